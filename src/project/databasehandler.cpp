@@ -1,0 +1,1 @@
+// Project database writer and reader live here.

@@ -1,0 +1,1 @@
+// Telegram building (CRC_check) lives here.
