@@ -1,1 +1,1 @@
-#include "recordingnotifier.h"
+#include "testsupport.h"

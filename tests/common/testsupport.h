@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+namespace testsupport {
+// Folder of the built program, holding setting.db and sources.rcc.
+inline QString binDir() { return QStringLiteral(PANEL_BIN_DIR); }
+}
