@@ -1,0 +1,85 @@
+#ifndef KNXCODES_H
+#define KNXCODES_H
+
+#include <QString>
+#include <QStringList>
+
+// Graphics-item type codes of the control items: the toolkit's user type
+// base plus a fixed number. Scene, copy format and property tree switch on
+// these values, so they must never be renumbered.
+constexpr int ControlItemTypeBase = 65536;
+
+enum ControlItemType : int {
+    SwitchItemType        = ControlItemTypeBase + 1,   // 65537
+    DimmingItemType       = ControlItemTypeBase + 2,   // 65538
+    CurtainItemType       = ControlItemTypeBase + 3,   // 65539
+    SceneItemType         = ControlItemTypeBase + 4,   // 65540
+    CustomItemType        = ControlItemTypeBase + 5,   // 65541
+    ThermostatItemType    = ControlItemTypeBase + 6,   // 65542
+    AirCondictionItemType = ControlItemTypeBase + 7,   // 65543
+    BgMusicItemType       = ControlItemTypeBase + 8,   // 65544
+    AirMeterItemType      = ControlItemTypeBase + 9,   // 65545
+    CatalogueItemType     = ControlItemTypeBase + 10,  // 65546
+    RgbItemType           = ControlItemTypeBase + 11,  // 65547
+    CurtainOpenItemType   = ControlItemTypeBase + 100, // 65636
+    CurtainCloseItemType  = ControlItemTypeBase + 101, // 65637
+    CurtainStopItemType   = ControlItemTypeBase + 102, // 65638
+    BgMusicPageItemType   = ControlItemTypeBase + 153  // 65689
+};
+
+// Thermostat, air conditioner, background music, air meter and RGB fill a page alone.
+inline bool isFullPageItemType(int type)
+{
+    return type == ThermostatItemType || type == AirCondictionItemType
+        || type == BgMusicItemType || type == AirMeterItemType || type == RgbItemType;
+}
+
+// Switch, dimming, curtain, scene and custom snap to the layout slots.
+inline bool isSlotItemType(int type)
+{
+    return type >= SwitchItemType && type <= CustomItemType;
+}
+
+// Panel type codes above 49 are the RS485 variants of the models.
+inline bool isRs485PanelType(int panelType) { return panelType > 49; }
+inline bool isKnxPanelType(int panelType) { return !isRs485PanelType(panelType); }
+
+// KNX data-length codes, stored in every `length` field of a KNX object.
+enum KnxLengthCode : int {
+    Length1Bit = 0,
+    Length2Bit = 1,
+    Length4Bit = 2,
+    Length6Bit = 3,
+    Length1Byte = 4,
+    Length2Byte = 5,
+    Length1BytePercent = 6,
+    Length2ByteSigned = 7,
+    Length2ByteFloat = 8
+};
+constexpr int KnxLengthCodeCount = 9;
+
+// "1 Bit" .. "2 Byte(float)", index = code. These texts are never translated.
+QStringList knxLengthTexts();
+// Code to text; codes outside 0..8 give "1 Bit".
+QString knxLengthText(int code);
+// Text to code for all nine texts (surrounding blanks ignored, case as listed);
+// any other text gives `unknown` (-1 unless the caller chooses otherwise).
+int knxLengthCode(const QString &text, int unknown = -1);
+
+// KNX priority codes.
+enum KnxPriorityCode : int {
+    PrioritySystem = 0,
+    PriorityHigh = 1,
+    PriorityAlarm = 2,
+    PriorityLow = 3
+};
+constexpr int DefaultKnxPriority = PriorityLow;
+
+// "System", "High", "Alarm", "Low", index = code.
+QStringList knxPriorityTexts();
+// Codes outside 0..3 give "Low".
+QString knxPriorityText(int code);
+// Unknown text gives `unknown` (-1 unless the caller chooses otherwise).
+int knxPriorityCode(const QString &text, int unknown = -1);
+
+#endif // KNXCODES_H

@@ -1,0 +1,31 @@
+#ifndef PANELRECORDS_H
+#define PANELRECORDS_H
+
+#include <QList>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+#include "model/knxcodes.h"
+
+// The panel model of a project or of one control.
+struct Panel_S
+{
+    int panel_type = 0;   // catalogue code; > 49 is the RS485 variant
+    QSize panel_size;     // screen in pixels; invalid (-1, -1) until set
+};
+
+inline bool isRs485Panel(const Panel_S &panel) { return isRs485PanelType(panel.panel_type); }
+inline bool isKnxPanel(const Panel_S &panel) { return isKnxPanelType(panel.panel_type); }
+
+// One entry of the group-address list.
+struct GroupAddrData
+{
+    QString addr;     // as typed or read, e.g. "1/2/3" or "12/34"
+    QString name;     // may be empty
+    QString length;   // KNX length text ("1 Bit" ...); empty on RS485 panels
+};
+
+#endif // PANELRECORDS_H
