@@ -1,0 +1,249 @@
+// The built-in image set packed into sources.rcc: every path the program and the
+// catalogue name resolves, with its state companions and its size.
+#include "testsupport.h"
+
+#include <QDirIterator>
+#include <QImage>
+#include <QImageReader>
+#include <QResource>
+#include <QtTest>
+
+namespace {
+
+// Sizes the catalogue's geometry expects: control icon, whole-page control, music list
+// picture, curtain-page buttons, back button, one-key button; RS485 panels exist or not.
+struct PanelSize
+{
+    const char *dir;
+    QSize screen;
+    int icon;
+    QSize full;
+    QSize second;
+    int button;
+    int back;
+    int onekey;
+    bool rs485;
+};
+
+const PanelSize kSizes[] = {
+    {"3.5_inch", QSize(320, 240), 64, QSize(320, 192), QSize(320, 240), 80, 40, 100, true},
+    {"5.0_inch", QSize(480, 800), 96, QSize(480, 720), QSize(480, 720), 128, 64, 160, true},
+    {"7.0_inch", QSize(800, 480), 96, QSize(800, 400), QSize(800, 400), 128, 64, 160, false},
+};
+
+enum Shape { Icon, Screen, Full, Button, Onekey };
+
+struct Kind
+{
+    const char *name;
+    int first, count;
+    QStringList companions; // prefixes of the state images of each N.png
+    Shape shape;
+    Shape companionShape;
+};
+
+QSize sizeFor(const PanelSize &s, Shape shape)
+{
+    switch (shape) {
+    case Icon: return QSize(s.icon, s.icon);
+    case Screen: return s.screen;
+    case Full: return s.full;
+    case Button: return QSize(s.button, s.button);
+    case Onekey: return QSize(s.onekey, s.onekey);
+    }
+    return QSize();
+}
+
+const QList<Kind> &controlKinds()
+{
+    static const QList<Kind> kinds = {
+        {"switch", 0, 8, {"s_"}, Icon, Icon},
+        {"dimming", 0, 8, {"s_"}, Icon, Icon},
+        {"curtain", 0, 4, {"o_", "c_", "s_"}, Icon, Button},
+        {"scene", 0, 8, {"s_"}, Icon, Icon},
+        {"customize", 0, 8, {"s_"}, Icon, Icon},
+        {"aircondiction", 0, 1, {}, Full, Full},
+        {"bgMusic", 0, 1, {}, Full, Full},
+        {"mainBg", 0, 5, {}, Screen, Screen},
+        {"onekeyBg", 0, 3, {}, Screen, Screen},
+    };
+    return kinds;
+}
+
+const QList<Kind> &knxOnlyKinds()
+{
+    static const QList<Kind> kinds = {
+        {"HVAC", 0, 1, {}, Full, Full},
+        {"airMeter", 0, 1, {}, Full, Full},
+        {"RGB", 0, 1, {}, Full, Full},
+        {"onekey", 0, 4, {"s_"}, Onekey, Onekey},
+    };
+    return kinds;
+}
+
+const QList<Kind> &rs485OnlyKinds()
+{
+    static const QList<Kind> kinds = {
+        {"catalogueBg", 0, 3, {}, Screen, Screen},
+        {"catalogueIcon", 0, 8, {}, Icon, Icon},
+    };
+    return kinds;
+}
+
+void addKind(const QString &dir, const PanelSize &s, const Kind &k)
+{
+    for (int n = k.first; n < k.first + k.count; ++n) {
+        const QString base = QString("%1/%2/").arg(dir, k.name);
+        QTest::addRow("%s", qPrintable(base.mid(9) + QString::number(n)))
+            << base + QString::number(n) + ".png" << sizeFor(s, k.shape);
+        for (const QString &prefix : k.companions)
+            QTest::addRow("%s", qPrintable(base.mid(9) + prefix + QString::number(n)))
+                << base + prefix + QString::number(n) + ".png" << sizeFor(s, k.companionShape);
+    }
+}
+
+void addPanelFolders(const QString &dir, const PanelSize &s, bool knx)
+{
+    for (const Kind &k : controlKinds())
+        addKind(dir, s, k);
+    for (const Kind &k : knx ? knxOnlyKinds() : rs485OnlyKinds())
+        addKind(dir, s, k);
+    const QString tag = dir.mid(9);
+    QTest::addRow("%s/curtain/back", qPrintable(tag)) << dir + "/curtain/back.png" << QSize(s.back, s.back);
+    QTest::addRow("%s/curtain/bg", qPrintable(tag)) << dir + "/curtain/bg.png" << s.screen;
+    QTest::addRow("%s/bgMusic/second", qPrintable(tag)) << dir + "/bgMusic/second.png" << s.second;
+    if (knx) {
+        QTest::addRow("%s/curtain_back/back", qPrintable(tag)) << dir + "/curtain_back/back.png"
+                                                              << QSize(s.back, s.back);
+        QTest::addRow("%s/bottom", qPrintable(tag)) << dir + "/bottom/bottom.png" << QSize(52, 3);
+        QTest::addRow("%s/header/setting", qPrintable(tag)) << dir + "/header/setting.png" << QSize();
+    }
+}
+
+}
+
+class TstImages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        const QString rcc = testsupport::binDir() + "/sources.rcc";
+        QVERIFY2(QFile::exists(rcc), qPrintable(rcc));
+        QVERIFY(QResource::registerResource(rcc));
+    }
+
+    // Paths that the program names literally, as written in the code that uses them.
+    void fixedPaths_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        const QSize any;
+        const char *icons[] = {"G", "button_set", "icon_select", "common_setting", "onescene_setting",
+                               "time_setting", "time_switch", "quick_navigation", "general_setting"};
+        for (const char *i : icons)
+            QTest::addRow("icons/%s", i) << QString(":/images/icons/%1.png").arg(i) << any;
+        // two dialogs name their window icon without the slash after the colon
+        QTest::newRow("save, no slash") << ":images/icons/save.png" << any;
+        QTest::newRow("time_part, no slash") << ":images/icons/time_part.png" << any;
+        QTest::newRow("toolbar setting") << ":/images/general/setting.png" << any;
+        QTest::newRow("page dot, current") << ":/images/general/A.png" << QSize(16, 16);
+        QTest::newRow("page dot, other") << ":/images/general/B.png" << QSize(16, 16);
+        QTest::newRow("arrow former") << ":/images/general/former.png" << QSize(24, 40);
+        QTest::newRow("arrow next") << ":/images/general/next.png" << QSize(24, 40);
+        QTest::newRow("slider up") << ":/images/slider/up.png" << QSize(64, 64);
+        QTest::newRow("slider down") << ":/images/slider/down.png" << QSize(64, 64);
+        QTest::newRow("slider bar") << ":/images/slider/slider.png" << any;
+        QTest::newRow("curtain back 3.5") << ":/images/3.5_inch/curtain_back/back.png" << QSize(40, 40);
+        QTest::newRow("curtain open 3.5") << ":/images/3.5_inch/curtain/o_0.png" << QSize(80, 80);
+        QTest::newRow("curtain stop 3.5") << ":/images/3.5_inch/curtain/s_0.png" << QSize(80, 80);
+        QTest::newRow("curtain close 3.5") << ":/images/3.5_inch/curtain/c_0.png" << QSize(80, 80);
+    }
+    void fixedPaths() { checkImage(); }
+
+    // Every catalogue folder with its numbered images and their state companions.
+    void catalogueFolders_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        for (const PanelSize &s : kSizes) {
+            addPanelFolders(QString(":/images/%1").arg(s.dir), s, true);
+            if (s.rs485)
+                addPanelFolders(QString(":/images/rs485/%1").arg(s.dir), s, false);
+        }
+    }
+    void catalogueFolders() { checkImage(); }
+
+    // The RS485 writer stores a built-in image by the sixth "/"-field of its path, so
+    // every numbered RS485 image must sit exactly four folders below the root.
+    void rs485Depth()
+    {
+        int numbered = 0;
+        QDirIterator it(":/images/rs485", QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QStringList fields = path.split('/');
+            QCOMPARE(fields.size(), 6);
+            const QString file = fields.at(5);
+            bool ok = false;
+            file.left(file.size() - 4).toInt(&ok);
+            if (ok)
+                ++numbered;
+            else
+                QVERIFY2(file.contains('_') || file == "back.png" || file == "bg.png" || file == "second.png",
+                         qPrintable(path));
+        }
+        // two RS485 sizes x (8+8+4+8+8+1+1+5+3+3+8) numbered images
+        QCOMPARE(numbered, 2 * 57);
+    }
+
+    // The one-key page draws the header setting picture unscaled at (5, 5) in a 40 x 28 box.
+    void headerSettingFitsItsBox()
+    {
+        for (const PanelSize &s : kSizes) {
+            const QImage img(QString(":/images/%1/header/setting.png").arg(s.dir));
+            QVERIFY(!img.isNull());
+            QVERIFY2(img.width() <= 35 && img.height() <= 23, s.dir);
+        }
+    }
+
+    // A state image must differ from its first image, or the panel shows no change.
+    void statesDiffer_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("state");
+        for (const char *kind : {"switch", "dimming", "scene", "customize", "onekey"})
+            QTest::addRow("%s", kind) << QString(":/images/3.5_inch/%1/0.png").arg(kind)
+                                      << QString(":/images/3.5_inch/%1/s_0.png").arg(kind);
+        QTest::newRow("curtain open/close") << ":/images/5.0_inch/curtain/o_0.png"
+                                            << ":/images/5.0_inch/curtain/c_0.png";
+        QTest::newRow("curtain open/stop") << ":/images/7.0_inch/curtain/o_1.png"
+                                           << ":/images/7.0_inch/curtain/s_1.png";
+    }
+    void statesDiffer()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, state);
+        const QImage a(first), b(state);
+        QVERIFY(!a.isNull() && !b.isNull());
+        QCOMPARE(a.size(), b.size());
+        QVERIFY(a.convertToFormat(QImage::Format_ARGB32) != b.convertToFormat(QImage::Format_ARGB32));
+    }
+
+private:
+    void checkImage()
+    {
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("png"));
+        const QImage img = reader.read();
+        QVERIFY2(!img.isNull(), qPrintable(path + ": " + reader.errorString()));
+        if (size.isValid())
+            QCOMPARE(img.size(), size);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstImages)
+#include "tst_images.moc"
