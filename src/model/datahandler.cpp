@@ -1,0 +1,32 @@
+#include "model/datahandler.h"
+
+#include "model/generalparameter.h"
+
+DataHandler::DataHandler(QObject *parent)
+    : QObject(parent)
+    , m_general(new GeneralParameter)
+{
+    connect(this, &DataHandler::setCurrentPageNum, m_general, &GeneralParameter::setCurrentPageNum);
+    connect(this, &DataHandler::setCataloguePageIcon, m_general,
+            &GeneralParameter::setGeneralCataloguePageIcon);
+}
+
+DataHandler::~DataHandler()
+{
+    delete m_general;
+}
+
+void DataHandler::setPanel(Panel_S *panel)
+{
+    m_general->setPanel(panel);
+}
+
+void DataHandler::pageAdd()
+{
+    m_general->pageAdd();
+}
+
+void DataHandler::pageDelete()
+{
+    m_general->pageDelete();
+}

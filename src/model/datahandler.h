@@ -1,0 +1,35 @@
+#ifndef DATAHANDLER_H
+#define DATAHANDLER_H
+
+#include <QObject>
+#include <QString>
+
+#include "model/panelrecords.h"
+
+class GeneralParameter;
+
+// The main window's handle on the general settings: owns the holder and
+// relays the page editor's page events to it.
+class DataHandler : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DataHandler(QObject *parent = nullptr);
+    ~DataHandler() override;
+
+    GeneralParameter *getGeneralData() const { return m_general; }
+    void setPanel(Panel_S *panel);
+
+public slots:
+    void pageAdd();
+    void pageDelete();
+
+signals:
+    void setCurrentPageNum(int num);
+    void setCataloguePageIcon(QString icon);
+
+private:
+    GeneralParameter *m_general;
+};
+
+#endif // DATAHANDLER_H

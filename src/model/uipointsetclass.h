@@ -1,0 +1,87 @@
+#ifndef UIPOINTSETCLASS_H
+#define UIPOINTSETCLASS_H
+
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class UiPointSetClass;
+
+// The cells of the current grid layout and the cell the scene snaps to.
+class LoactionClass : public QObject
+{
+    Q_OBJECT
+public:
+    explicit LoactionClass(UiPointSetClass *owner);
+
+    int getLineWidth() const;
+    // Separator rectangles of the current layout; rebuilds the cell list.
+    QList<QRectF> getLayoutLines();
+    void createGridCells(int rows, int columns, int rowHeight, int columnWidth, int top);
+    void locateCell(QPointF point);
+    void setCurrentItemPosition(int index);
+    // The current cell's rectangle, or a null rectangle when the number is
+    // outside the cell list.
+    QRectF currentCellRect() const;
+
+    int currentCell = 1;       // 1-based
+    QList<QRectF> cells;       // in cell-number order
+    bool slotTarget = false;   // the scene may highlight the target cell
+
+private:
+    struct Grid {
+        int rows = 0;
+        int columns = 0;
+        int top = 0;
+        int bottom = 0;
+        int rowHeight = 0;
+        int columnWidth = 0;
+    };
+    // False for the free layout and for a layout name without positive rows and columns.
+    bool currentGrid(Grid *grid) const;
+
+    UiPointSetClass *m_owner;
+};
+
+struct PanelPara_S
+{
+    QSize panelSize;                              // (-1, -1) until the main window sets it
+    int panelType = 0;
+    int whichLayout = 0;                          // the free layout is index n
+    QString layoutName = QStringLiteral("2*4");
+};
+
+// The editor's layout state: panel, offered layout names, current layout.
+class UiPointSetClass : public QObject
+{
+    Q_OBJECT
+public:
+    static UiPointSetClass *getInstance();
+
+    void setPanelType(int type);
+    QStringList getLayoutList() const { return m_layoutList; }
+    void updateLayoutList();
+    void UpdateCurrentLayoutPos(int index);
+    static QPointF stringToPoint(const QString &text);
+
+    // Whether whichLayout is the free layout for the catalogue's layouts now.
+    bool isFreeLayout() const;
+
+    PanelPara_S panelPara;
+    LoactionClass location;
+
+public slots:
+    void SetCurrentComcoboxIndex(int index);
+
+private:
+    UiPointSetClass();
+    int clampLayoutIndex(int index) const;
+
+    QStringList m_layoutList;
+};
+
+#endif // UIPOINTSETCLASS_H
