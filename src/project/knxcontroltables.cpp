@@ -1,0 +1,338 @@
+// KNX tables of the controls that sit in layout slots: switch, light
+// (dimming), curtain, scene and customize.
+
+#include "model/panelparameter.h"
+#include "project/knxsteps.h"
+
+#include <QCoreApplication>
+
+namespace project::knx {
+
+namespace {
+
+// Icon of a table row read back: a catalogue image for n <= 99, a project
+// file for n > 99 when it (or, with stateTwin, its "s_" twin) exists, else
+// the kind's default. A negative number names nothing and gives the default.
+QString readIcon(ReadContext &ctx, int n, const QString &kind, const QString &defaultPath, ImageFolder folder,
+                 bool stateTwin)
+{
+    if (n < 0)
+        return defaultPath;
+    return ctx.resolveImage(n, PanelParameter::getInstance()->getImagePath(kind, n), defaultPath, folder,
+                            QString(), QStringLiteral(".png"), stateTwin);
+}
+
+// ---- switch -----------------------------------------------------------------
+
+bool writeSwitch(WriteContext &ctx)
+{
+    Batch b(12);
+    const QList<SwitchData_S> &list = ctx.param.page_s.switch_l;
+    for (int i = 0; i < list.size(); ++i) {
+        const Switch_S &s = list.at(i).node;
+        const QString icon = iconValue(ctx, s.image, ImageFolder::Switch, 100 + i, true);
+        const QSize size = imageSize(s.image);
+        b.null() << list.at(i).page_num << s.name << num(s.pos.x()) << num(s.pos.y()) << size.width()
+                 << size.height() << icon << s.knx.length << s.knx.addr << s.knx.addr_read << 0;
+    }
+    return ctx.execBatch(QStringLiteral("switch"),
+                         QStringLiteral("insert into switch (id,page,name,x,y,width,height,icon,length,group1,"
+                                        "group2,status) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"),
+                         b.columns());
+}
+
+bool readSwitch(ReadContext &ctx, const QSqlQuery &q)
+{
+    SwitchData_S d;
+    d.page_num = intAt(q, 1);
+    Switch_S &s = d.node;
+    s.panel = ctx.panel;
+    s.name = textAt(q, 2);
+    s.pos = posAt(q, 3, 4);
+    s.image = readIcon(ctx, intAt(q, 7), QStringLiteral("switch"),
+                       PanelParameter::getInstance()->getDefaultSwitchIcon(), ImageFolder::Switch, true);
+    s.knx.length = intAt(q, 8);
+    s.knx.addr = textAt(q, 9);
+    s.knx.addr_read = textAt(q, 10);
+    s.knx.priority = DefaultKnxPriority;
+    ctx.param.page_s.switch_l.append(d);
+    return true;
+}
+
+// ---- light ------------------------------------------------------------------
+
+bool writeLight(WriteContext &ctx)
+{
+    Batch b(15);
+    const QList<DimmingData_S> &list = ctx.param.page_s.dimming_l;
+    for (int i = 0; i < list.size(); ++i) {
+        const Dimming_S &d = list.at(i).node;
+        const QString icon = iconValue(ctx, d.image, ImageFolder::Lighting, 100 + i, true);
+        const QSize size = imageSize(d.image);
+        b.null() << list.at(i).page_num << d.name << num(d.pos.x()) << num(d.pos.y()) << size.width()
+                 << size.height() << icon << d.knx.switch_length << d.knx.switch_group << d.knx.brightness_group
+                 << d.knx.absolute_group << 0 << 0 << d.interval_period;
+    }
+    return ctx.execBatch(QStringLiteral("light"),
+                         QStringLiteral("insert into light (id,page,name,x,y,width,height,icon,switch_length,"
+                                        "switch_group,brightness_group,absolute_group,brightness,switch_status,"
+                                        "interval_period) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                         b.columns());
+}
+
+bool readLight(ReadContext &ctx, const QSqlQuery &q)
+{
+    DimmingData_S w;
+    w.page_num = intAt(q, 1);
+    Dimming_S &d = w.node;
+    d.panel = ctx.panel;
+    d.name = textAt(q, 2);
+    d.pos = posAt(q, 3, 4);
+    d.image = readIcon(ctx, intAt(q, 7), QStringLiteral("dimming"),
+                       PanelParameter::getInstance()->getDefaultDimmingIcon(), ImageFolder::Lighting, true);
+    d.knx.switch_length = intAt(q, 8);
+    d.knx.switch_group = textAt(q, 9);
+    d.knx.brightness_group = textAt(q, 10);
+    d.knx.absolute_group = textAt(q, 11);
+    d.interval_period = intAt(q, 14);
+    d.knx.priority = DefaultKnxPriority;
+    d.knx.dimming_length = Length1Byte;
+    d.knx.status_length = Length1Byte;
+    ctx.param.page_s.dimming_l.append(w);
+    return true;
+}
+
+// ---- curtain ----------------------------------------------------------------
+
+// Catalogue number of a built-in curtain button ("o_3.png" gives 3); the
+// curtain's own number when the file name has no such form.
+QString builtinButtonNumber(const QString &path, const QString &prefix, const QString &fallback)
+{
+    const QString base = knxBuiltinNumber(path);
+    if (base.startsWith(prefix)) {
+        bool ok = false;
+        const int n = base.mid(prefix.size()).toInt(&ok);
+        if (ok && n >= 0)
+            return num(n);
+    }
+    return fallback;
+}
+
+void addCurtainButton(WriteContext &ctx, Batch &b, const CurtainNode_S &button, const QString &prefix, int n,
+                      const QString &mainNumber)
+{
+    QString icon;
+    if (isBuiltinImage(button.image)) {
+        icon = builtinButtonNumber(button.image, prefix, mainNumber);
+    } else {
+        if (!button.image.isEmpty())
+            ctx.copyImage(button.image, ImageFolder::Curtain, prefix + num(n) + QStringLiteral(".png"));
+        icon = num(n);
+    }
+    const QSize size = imageSize(button.image);
+    b << num(button.pos.x()) << num(button.pos.y()) << size.width() << size.height() << icon;
+}
+
+bool writeCurtain(WriteContext &ctx)
+{
+    Batch b(29);
+    const QList<CurtainData_S> &list = ctx.param.page_s.curtain_l;
+    for (int i = 0; i < list.size(); ++i) {
+        const Curtain_S &c = list.at(i).node;
+        const int n = 100 + i;
+        const QString mainNumber = knxBuiltinNumber(c.main.image);
+        const QString icon = iconValue(ctx, c.main.image, ImageFolder::Curtain, n, false);
+        const QSize size = imageSize(c.main.image);
+        b.null() << list.at(i).page_num << c.main.name << c.main.flag << c.part.curtain_type << c.main.length
+                 << c.main.travel_addr << c.main.stop_addr << 0 << num(c.main.pos.x()) << num(c.main.pos.y())
+                 << size.width() << size.height() << icon;
+        addCurtainButton(ctx, b, c.part.open, QStringLiteral("o_"), n, mainNumber);
+        addCurtainButton(ctx, b, c.part.close, QStringLiteral("c_"), n, mainNumber);
+        addCurtainButton(ctx, b, c.part.stop, QStringLiteral("s_"), n, mainNumber);
+    }
+    return ctx.execBatch(
+        QStringLiteral("curtain"),
+        QStringLiteral("insert into curtain (id, page, name, flag, type, length, travel_addr,stop_addr, value, x, "
+                       "y, width, height, icon, x_open,y_open,width_open, height_open, icon_open, x_close, y_close, "
+                       "width_close,height_close, icon_close,x_stop,y_stop,width_stop,height_stop,icon_stop)VALUES "
+                       "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+        b.columns());
+}
+
+QString readCurtainButton(ReadContext &ctx, int n, const QString &prefix, const QString &defaultPath)
+{
+    if (n < 0)
+        return defaultPath;
+    const QString builtin =
+        PanelParameter::getInstance()->getImageDir(QStringLiteral("curtain")) + QLatin1Char('/') + prefix
+        + num(n) + QStringLiteral(".png");
+    return ctx.resolveImage(n, builtin, defaultPath, ImageFolder::Curtain, prefix);
+}
+
+bool readCurtain(ReadContext &ctx, const QSqlQuery &q)
+{
+    PanelParameter *cat = PanelParameter::getInstance();
+    CurtainData_S w;
+    w.page_num = intAt(q, 1);
+    Curtain_S &c = w.node;
+    c.panel = ctx.panel;
+    c.main.name = textAt(q, 2);
+    c.main.flag = intAt(q, 3);
+    c.part.curtain_type = intAt(q, 4);
+    c.main.length = intAt(q, 5);
+    c.main.travel_addr = textAt(q, 6);
+    c.main.stop_addr = textAt(q, 7);
+    c.main.pos = posAt(q, 9, 10);
+    c.main.image = readIcon(ctx, intAt(q, 13), QStringLiteral("curtain"), cat->getDefaultCurtainIcon(),
+                            ImageFolder::Curtain, false);
+    c.main.priority = DefaultKnxPriority;
+
+    c.part.open.name = QCoreApplication::translate("DatabaseHandler", "open");
+    c.part.open.pos = posAt(q, 14, 15);
+    c.part.open.image = readCurtainButton(ctx, intAt(q, 18), QStringLiteral("o_"), cat->getDefaultCurtainOpenIcon());
+    c.part.close.name = QCoreApplication::translate("DatabaseHandler", "close");
+    c.part.close.pos = posAt(q, 19, 20);
+    c.part.close.image =
+        readCurtainButton(ctx, intAt(q, 23), QStringLiteral("c_"), cat->getDefaultCurtainCloseIcon());
+    c.part.stop.name = QCoreApplication::translate("DatabaseHandler", "stop");
+    c.part.stop.pos = posAt(q, 24, 25);
+    c.part.stop.image = readCurtainButton(ctx, intAt(q, 28), QStringLiteral("s_"), cat->getDefaultCurtainStopIcon());
+    ctx.param.page_s.curtain_l.append(w);
+    return true;
+}
+
+// ---- scene ------------------------------------------------------------------
+
+bool writeScene(WriteContext &ctx)
+{
+    Batch b(13);
+    const QList<SceneData_S> &list = ctx.param.page_s.scene_l;
+    for (int i = 0; i < list.size(); ++i) {
+        const Scene_S &s = list.at(i).node;
+        const QString icon = iconValue(ctx, s.image, ImageFolder::Scene, 100 + i, true);
+        const QSize size = imageSize(s.image);
+        b.null() << list.at(i).page_num << s.name << num(s.pos.x()) << num(s.pos.y()) << size.width()
+                 << size.height() << icon << s.length << s.group_add << s.flag << s.value1 << s.value2;
+    }
+    return ctx.execBatch(QStringLiteral("scene"),
+                         QStringLiteral("insert into scene (id,page,name,x,y,width,height,icon,length,group_add,"
+                                        "flag,value1,value2) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                         b.columns());
+}
+
+bool readScene(ReadContext &ctx, const QSqlQuery &q)
+{
+    SceneData_S w;
+    w.page_num = intAt(q, 1);
+    Scene_S &s = w.node;
+    s.panel = ctx.panel;
+    s.name = textAt(q, 2);
+    s.pos = posAt(q, 3, 4);
+    s.image = readIcon(ctx, intAt(q, 7), QStringLiteral("scene"), PanelParameter::getInstance()->getDefaultSceneIcon(),
+                       ImageFolder::Scene, true);
+    s.length = intAt(q, 8);
+    s.group_add = textAt(q, 9);
+    s.flag = intAt(q, 10);
+    s.value1 = intAt(q, 11);
+    s.value2 = intAt(q, 12);
+    s.priority = DefaultKnxPriority;
+    ctx.param.page_s.scene_l.append(w);
+    return true;
+}
+
+// ---- customize --------------------------------------------------------------
+
+bool writeCustomize(WriteContext &ctx)
+{
+    Batch b(27);
+    const QList<CustomizeData_S> &list = ctx.param.page_s.custom_l;
+    for (int i = 0; i < list.size(); ++i) {
+        const Customize_S &c = list.at(i).node;
+        const QString icon = iconValue(ctx, c.image, ImageFolder::Customize, 100 + i, false);
+        const QSize size = imageSize(c.image);
+        b.null() << list.at(i).page_num << c.name << num(c.pos.x()) << num(c.pos.y()) << size.width()
+                 << size.height() << icon;
+        for (int k = 0; k < CustomTelegramCount; ++k) {
+            const Telegram_S t = k < c.telegrams.size() ? c.telegrams.at(k) : Telegram_S();
+            b << t.addr << t.length << knxcodec::encodeTelegramValue(t.length, t.value);
+            if (k == 2)
+                b << c.num;
+        }
+    }
+    return ctx.execBatch(
+        QStringLiteral("customize"),
+        QStringLiteral("insert into customize (id, page, name, x, y, width, height, icon, addr1,length1,value1,"
+                       "addr2,length2,value2,addr3,length3,value3,num,addr4,length4,value4,addr5,length5,value5,"
+                       "addr6,length6,value6) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+        b.columns());
+}
+
+bool readCustomize(ReadContext &ctx, const QSqlQuery &q)
+{
+    CustomizeData_S w;
+    w.page_num = intAt(q, 1);
+    Customize_S &c = w.node;
+    c.panel = ctx.panel;
+    c.name = textAt(q, 2);
+    c.pos = posAt(q, 3, 4);
+    c.image = readIcon(ctx, intAt(q, 7), QStringLiteral("custom"),
+                       PanelParameter::getInstance()->getDefaultCustomizeIcon(), ImageFolder::Customize, true);
+    c.telegrams.clear();
+    for (int i = 0; i < CustomTelegramCount; ++i) {
+        const int pos = i < 3 ? 8 + 3 * i : 9 + 3 * i;
+        Telegram_S t;
+        t.addr = textAt(q, pos);
+        t.length = intAt(q, pos + 1);
+        t.value = knxcodec::decodeTelegramValue(t.length, intAt(q, pos + 2));
+        c.telegrams.append(t);
+    }
+    c.num = intAt(q, 17);
+    c.priority = DefaultKnxPriority;
+    ctx.param.page_s.custom_l.append(w);
+    return true;
+}
+
+} // namespace
+
+void addControlSteps(TableRegistry &r)
+{
+    r.add(Protocol::Knx,
+          {QStringLiteral("switch"),
+           QStringLiteral("CREATE TABLE switch (id integer PRIMARY KEY AUTOINCREMENT,page integer,name text,x "
+                          "integer,y integer,width integer,height integer,icon integer,length integer,group1 "
+                          "text,group2 text,status integer DEFAULT 0)"),
+           writeSwitch, readSwitch});
+    r.add(Protocol::Knx,
+          {QStringLiteral("light"),
+           QStringLiteral("CREATE TABLE light (id integer PRIMARY KEY AUTOINCREMENT,page integer,name text,x "
+                          "integer,y integer,width integer,height integer,icon integer,switch_length "
+                          "integer,switch_group text,brightness_group text,absolute_group text,brightness "
+                          "integer,switch_status integer,interval_period integer)"),
+           writeLight, readLight});
+    r.add(Protocol::Knx,
+          {QStringLiteral("curtain"),
+           QStringLiteral("CREATE TABLE curtain (id integer PRIMARY KEY AUTOINCREMENT,page integer,name text,flag "
+                          "integer,type integer,length integer,travel_addr text,stop_addr text,value integer "
+                          "DEFAULT 0,x integer,y integer,width integer,height integer,icon integer,x_open "
+                          "integer,y_open integer,width_open integer,height_open integer,icon_open "
+                          "integer,x_close integer,y_close integer,width_close integer,height_close "
+                          "integer,icon_close integer,x_stop integer,y_stop integer,width_stop "
+                          "integer,height_stop integer,icon_stop integer)"),
+           writeCurtain, readCurtain});
+    r.add(Protocol::Knx,
+          {QStringLiteral("scene"),
+           QStringLiteral("CREATE TABLE scene (id integer PRIMARY KEY AUTOINCREMENT,page integer,name text,x "
+                          "integer,y integer,width integer,height integer,icon integer,length integer,group_add "
+                          "text,flag integer,value1 integer,value2 integer)"),
+           writeScene, readScene});
+    r.add(Protocol::Knx,
+          {QStringLiteral("customize"),
+           QStringLiteral("CREATE TABLE customize (id integer PRIMARY KEY AUTOINCREMENT,page integer,name text,x "
+                          "integer,y integer,width integer,height integer,icon integer,addr1 text,length1 "
+                          "integer,value1 int, addr2 text,length2 integer,value2 int, addr3 text,length3 "
+                          "integer,value3 int,num integer,addr4 text,length4 integer,value4 int, addr5 "
+                          "text,length5 integer,value5 int, addr6 text,length6 integer,value6 int)"),
+           writeCustomize, readCustomize});
+}
+
+} // namespace project::knx

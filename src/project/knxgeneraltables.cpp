@@ -1,0 +1,398 @@
+// KNX tables of the panel as a whole: language, general, panel_type,
+// page_name, screen_saver, system_setting, the one-key scene
+// (IntelligentScene, ScenarioMode), the time switch (time_switch_setting,
+// time_switch_list) and logic_function_list.
+
+#include "model/panelparameter.h"
+#include "project/knxsteps.h"
+
+
+namespace project::knx {
+
+namespace {
+
+GeneralCommon_S &common(ReadContext &ctx) { return ctx.param.general_s.general; }
+const GeneralCommon_S &common(const WriteContext &ctx) { return ctx.param.general_s.general; }
+
+// Page and one-key backgrounds: built-in -> base name ("0" when empty);
+// a user file is copied as fileName and stored as "100".
+QString backgroundValue(WriteContext &ctx, const QString &path, ImageFolder folder, const QString &fileName)
+{
+    if (isBuiltinImage(path)) {
+        const QString base = knxBuiltinNumber(path);
+        return base.isEmpty() ? QStringLiteral("0") : base;
+    }
+    if (!path.isEmpty())
+        ctx.copyImage(path, folder, fileName);
+    return QStringLiteral("100");
+}
+
+// ---- language ---------------------------------------------------------------
+
+const char *const kLanguageCreate =
+    "CREATE TABLE language (id integer PRIMARY KEY AUTOINCREMENT,scene_str text,update_str text, "
+    "dimming_str text, fanspeed_str text, temperature_str text, time_setup_str text, time_switch_str text)";
+
+bool writeLanguage(WriteContext &ctx)
+{
+    const GeneralCommon_S &g = common(ctx);
+    const Language_S &l = g.language;
+    return ctx.exec(QStringLiteral("language"), QStringLiteral("insert into language values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                    textValues({num(g.language_option), l.scene_str, l.update_str, l.dimming_str, l.fanspeed_str,
+                     l.temperature_str, l.time_setup_str, l.time_switch_str}));
+}
+
+bool readLanguage(ReadContext &ctx, const QSqlQuery &q)
+{
+    if (!firstTime(ctx, QStringLiteral("language")))
+        return true;
+    Language_S &l = common(ctx).language;
+    l.scene_str = textAt(q, 1);
+    l.update_str = textAt(q, 2);
+    l.dimming_str = textAt(q, 3);
+    l.fanspeed_str = textAt(q, 4);
+    l.temperature_str = textAt(q, 5);
+    l.time_setup_str = textAt(q, 6);
+    l.time_switch_str = textAt(q, 7);
+    return true;
+}
+
+// ---- general ----------------------------------------------------------------
+
+const char *const kGeneralCreate =
+    "CREATE TABLE general (long_click_time integer, background text, page_count integer, OneSceneFlag "
+    "integer,interval_period integer, language_option integer, font_color text, beeper_flag integer, "
+    "timeswitch_flag integer,password_enable integer,password_type integer,password_str text,operation_enable "
+    "integer,operation_time integer,logic_enable integer,temp_sensor_type integer,temp_sensor_correction "
+    "integer,temp_group_addr text,temp_is_send_to_bus integer,temp_send_period integer)";
+
+bool writeGeneral(WriteContext &ctx)
+{
+    const GeneralCommon_S &g = common(ctx);
+    const QString background =
+        backgroundValue(ctx, g.general_backgound, ImageFolder::General, QStringLiteral("100.png"));
+    return ctx.exec(QStringLiteral("general"),
+                    QStringLiteral("insert into general values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                    textValues({num(g.long_click_time), background, num(int(ctx.param.page_s.page_l.size())),
+                     QStringLiteral(""), num(g.interval_period), num(g.language_option), g.font_color,
+                     num(g.beeper_flag), num(g.timeswitch_flag), num(g.password_enable), num(g.password_type),
+                     g.password_str, num(g.operation_enable), num(g.operation_time), num(g.logic_enable),
+                     num(g.temp_sensor_type), num(g.temp_sensor_correction), g.temp_group_addr,
+                     num(g.temp_is_send_to_bus), num(g.temp_send_period)}));
+}
+
+bool readGeneral(ReadContext &ctx, const QSqlQuery &q)
+{
+    if (!firstTime(ctx, QStringLiteral("general")))
+        return true;
+    GeneralCommon_S &g = common(ctx);
+    PanelParameter *cat = PanelParameter::getInstance();
+    g.long_click_time = intAt(q, 0);
+    const int bg = intAt(q, 1);
+    g.general_backgound = bg < 0 ? cat->getDefaultMainBg()
+                                 : ctx.resolveImage(bg, cat->getImagePath(QStringLiteral("mainBg"), bg),
+                                                    cat->getDefaultMainBg(), ImageFolder::General);
+    g.interval_period = intAt(q, 4);
+    g.language_option = intAt(q, 5);
+    g.font_color = textAt(q, 6);
+    g.beeper_flag = intAt(q, 7);
+    g.timeswitch_flag = intAt(q, 8);
+    g.password_enable = intAt(q, 9);
+    g.password_type = intAt(q, 10);
+    g.password_str = textAt(q, 11);
+    g.operation_enable = intAt(q, 12);
+    g.operation_time = intAt(q, 13);
+    g.logic_enable = intAt(q, 14);
+    g.temp_sensor_type = intAt(q, 15);
+    g.temp_sensor_correction = intAt(q, 16);
+    g.temp_group_addr = textAt(q, 17);
+    g.temp_is_send_to_bus = intAt(q, 18);
+    g.temp_send_period = intAt(q, 19);
+    return true;
+}
+
+// ---- panel_type, page_name (read by the loader frame) -----------------------
+
+bool writePanelType(WriteContext &ctx)
+{
+    return ctx.exec(QStringLiteral("panel_type"), QStringLiteral("insert into panel_type values (?,?)"),
+                    textValues({num(ctx.param.panel.panel_type), QStringLiteral("0")}));
+}
+
+bool writePageName(WriteContext &ctx)
+{
+    Batch b(2);
+    for (const PageName_S &p : ctx.param.page_s.page_l)
+        b << p.page_number << p.page_name;
+    return ctx.execBatch(QStringLiteral("page_name"), QStringLiteral("insert into page_name values (?, ?)"),
+                         b.columns());
+}
+
+// ---- screen_saver -----------------------------------------------------------
+
+bool writeScreenSaver(WriteContext &ctx)
+{
+    const ScreenSaver_S &s = common(ctx).screen_saver;
+    return ctx.exec(QStringLiteral("screen_saver"), QStringLiteral("insert into screen_saver values (?,?,?,?)"),
+                    textValues({num(s.enable), num(s.interval_time), num(s.light_level), num(s.saver_mode)}));
+}
+
+bool readScreenSaver(ReadContext &ctx, const QSqlQuery &q)
+{
+    if (!firstTime(ctx, QStringLiteral("screen_saver")))
+        return true;
+    ScreenSaver_S &s = common(ctx).screen_saver;
+    s.enable = intAt(q, 0);
+    s.interval_time = intAt(q, 1);
+    s.light_level = intAt(q, 2);
+    s.saver_mode = intAt(q, 3);
+    return true;
+}
+
+// ---- system_setting ---------------------------------------------------------
+
+bool writeSystemSetting(WriteContext &ctx)
+{
+    const GeneralCommon_S &g = common(ctx);
+    return ctx.exec(QStringLiteral("system_setting"),
+                    QStringLiteral("insert into system_setting values (?, ?, ?, ?, ?)"),
+                    textValues({0, g.obj_date_addr, g.obj_date_length, g.obj_time_addr, g.obj_time_length}));
+}
+
+bool readSystemSetting(ReadContext &ctx, const QSqlQuery &q)
+{
+    // Every row overwrites: the last one counts.
+    GeneralCommon_S &g = common(ctx);
+    g.obj_date_addr = textAt(q, 1);
+    g.obj_date_length = intAt(q, 2);
+    g.obj_time_addr = textAt(q, 3);
+    g.obj_time_length = intAt(q, 4);
+    return true;
+}
+
+// ---- IntelligentScene -------------------------------------------------------
+
+bool writeIntelligentScene(WriteContext &ctx)
+{
+    Batch b(5);
+    for (const TimeInfo &t : ctx.param.general_s.time_info_l)
+        b.null() << hhmm(t.startTime) << hhmm(t.endTime) << t.sceneNumber << t.sceneName;
+    return ctx.execBatch(QStringLiteral("IntelligentScene"),
+                         QStringLiteral("insert into IntelligentScene values (?, ?, ?, ? ,?)"), b.columns());
+}
+
+bool readIntelligentScene(ReadContext &ctx, const QSqlQuery &q)
+{
+    QList<TimeInfo> &list = ctx.param.general_s.time_info_l;
+    if (firstTime(ctx, QStringLiteral("IntelligentScene")))
+        list.clear();
+    TimeInfo t;
+    t.startTime = QTime::fromString(textAt(q, 1), QStringLiteral("hh:mm"));
+    t.endTime = QTime::fromString(textAt(q, 2), QStringLiteral("hh:mm"));
+    t.sceneNumber = intAt(q, 3);
+    t.sceneName = textAt(q, 4);
+    list.append(t);
+    return true;
+}
+
+// ---- ScenarioMode -----------------------------------------------------------
+
+bool writeScenarioMode(WriteContext &ctx)
+{
+    const Onekey_S &o = ctx.param.general_s.onekey;
+    const QString background =
+        backgroundValue(ctx, o.onekey_backgound, ImageFolder::Onescene, QStringLiteral("b_100.png"));
+    const QString icon = iconValue(ctx, o.icon, ImageFolder::Onescene, 100, true);
+    const QSize size = imageSize(o.icon);
+    return ctx.exec(QStringLiteral("ScenarioMode"),
+                    QStringLiteral("insert into ScenarioMode values (?,?,?,?,?,?,?,?,?,?,?)"),
+                    textValues({o.PageHeader, background, num(o.enable_flag), o.name, icon, num(o.pos.x()), num(o.pos.y()),
+                     num(size.width()), num(size.height()), o.GroupAddr, num(o.length)}));
+}
+
+bool readScenarioMode(ReadContext &ctx, const QSqlQuery &q)
+{
+    if (!firstTime(ctx, QStringLiteral("ScenarioMode")))
+        return true;
+    Onekey_S &o = ctx.param.general_s.onekey;
+    PanelParameter *cat = PanelParameter::getInstance();
+    o.panel = ctx.panel;
+    o.PageHeader = textAt(q, 0);
+    const int bg = intAt(q, 1);
+    o.onekey_backgound = bg < 0 ? cat->getDefaultOnekeyBg()
+                                : ctx.resolveImage(bg, cat->getImagePath(QStringLiteral("onekeyBg"), bg),
+                                                   cat->getDefaultOnekeyBg(), ImageFolder::Onescene,
+                                                   QStringLiteral("b_"));
+    o.enable_flag = intAt(q, 2);
+    o.name = textAt(q, 3);
+    const int icon = intAt(q, 4);
+    o.icon = icon < 0 ? cat->getDefaultOnekeyIcon()
+                      : ctx.resolveImage(icon, cat->getImagePath(QStringLiteral("onekey"), icon),
+                                         cat->getDefaultOnekeyIcon(), ImageFolder::Onescene, QString(),
+                                         QStringLiteral(".png"), true);
+    o.pos = posAt(q, 5, 6);
+    o.GroupAddr = textAt(q, 9);
+    o.length = intAt(q, 10);
+    return true;
+}
+
+// ---- time_switch_setting ----------------------------------------------------
+
+bool writeTimeSwitchSetting(WriteContext &ctx)
+{
+    const DataTimeswitchStru &t = ctx.param.general_s.timeswitch_data;
+    return ctx.exec(QStringLiteral("time_switch_setting"),
+                    QStringLiteral("insert into time_switch_setting values (?,?,?,?,?,?,?,?,?)"),
+                    textValues({QStringLiteral("1"), num(t.switch_mode), num(t.Sun_enable), num(t.Mon_enable),
+                     num(t.Tue_enable), num(t.Wed_enable), num(t.Thu_enable), num(t.Fri_enable),
+                     num(t.Sat_enable)}));
+}
+
+bool readTimeSwitchSetting(ReadContext &ctx, const QSqlQuery &q)
+{
+    if (!firstTime(ctx, QStringLiteral("time_switch_setting")))
+        return true;
+    DataTimeswitchStru &t = ctx.param.general_s.timeswitch_data;
+    t.switch_mode = intAt(q, 1);
+    t.Sun_enable = intAt(q, 2);
+    t.Mon_enable = intAt(q, 3);
+    t.Tue_enable = intAt(q, 4);
+    t.Wed_enable = intAt(q, 5);
+    t.Thu_enable = intAt(q, 6);
+    t.Fri_enable = intAt(q, 7);
+    t.Sat_enable = intAt(q, 8);
+    return true;
+}
+
+// ---- time_switch_list -------------------------------------------------------
+
+bool writeTimeSwitchList(WriteContext &ctx)
+{
+    Batch b(8);
+    for (const TimeswitchListNode_S &n : ctx.param.general_s.timeswitch_data.node_l)
+        b.null() << n.send_day << n.send_time << n.addr << n.length << n.value << n.interval_time << n.name;
+    return ctx.execBatch(QStringLiteral("time_switch_list"),
+                         QStringLiteral("insert into time_switch_list values (?,?,?,?,?,?,?,?)"), b.columns());
+}
+
+bool readTimeSwitchList(ReadContext &ctx, const QSqlQuery &q)
+{
+    QList<TimeswitchListNode_S> &list = ctx.param.general_s.timeswitch_data.node_l;
+    if (firstTime(ctx, QStringLiteral("time_switch_list")))
+        list.clear();
+    TimeswitchListNode_S n;
+    n.send_day = intAt(q, 1);
+    n.send_time = textAt(q, 2);
+    n.addr = textAt(q, 3);
+    n.length = intAt(q, 4);
+    n.value = intAt(q, 5);
+    n.interval_time = intAt(q, 6);
+    n.name = textAt(q, 7);
+    list.append(n);
+    return true;
+}
+
+// ---- logic_function_list ----------------------------------------------------
+
+const char *const kLogicCreate =
+    "CREATE TABLE logic_function_list(id integer PRIMARY KEY AUTOINCREMENT,group_addr_A text,length_A "
+    "integer,value_A integer,group_addr_B text,length_B integer,value_B integer,initial_A integer,initial_B "
+    "integer,initial_C integer,input_1_type integer,input_2_type integer,input_3_type integer,logic_func_1_2 "
+    "integer,logic_func_3_and_1_2 integer,result_true_behaviour integer,group_addr_true_o text,length_true_o "
+    "integer,value_true_o integer,result_false_behaviour integer,group_addr_false_o text,length_false_o "
+    "integer,value_false_o integer,send_condiction integer,send_delay integer)";
+
+bool writeLogic(WriteContext &ctx)
+{
+    Batch b(25);
+    const QList<Logic_Function> &list = common(ctx).logic_function_l;
+    for (int i = 0; i < list.size(); ++i) {
+        const Logic_Function &f = list.at(i);
+        const LogicInput_S &in = f.inputs;
+        b << i << in.group_addr_A << in.length_A << in.value_A << in.group_addr_B << in.length_B << in.value_B
+          << f.initial_A << f.initial_B << f.initial_C << f.input_1_type << f.input_2_type << f.input_3_type
+          << f.logic_func_1_2 << f.logic_func_3_and_1_2 << f.result_true_behaviour << f.group_addr_true_o
+          << f.length_true_o << f.value_true_o << f.result_false_behaviour << f.group_addr_false_o
+          << f.length_false_o << f.value_false_o << f.send_condiction << f.send_delay;
+    }
+    return ctx.execBatch(QStringLiteral("logic_function_list"),
+                         QStringLiteral("insert into logic_function_list values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?,?, "
+                                        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                         b.columns());
+}
+
+bool readLogic(ReadContext &ctx, const QSqlQuery &q)
+{
+    QList<Logic_Function> &list = common(ctx).logic_function_l;
+    if (firstTime(ctx, QStringLiteral("logic_function_list")))
+        list.clear();
+    Logic_Function f;
+    f.inputs.group_addr_A = textAt(q, 1);
+    f.inputs.length_A = intAt(q, 2);
+    f.inputs.value_A = intAt(q, 3);
+    f.inputs.group_addr_B = textAt(q, 4);
+    f.inputs.length_B = intAt(q, 5);
+    f.inputs.value_B = intAt(q, 6);
+    f.initial_A = intAt(q, 7);
+    f.initial_B = intAt(q, 8);
+    f.initial_C = intAt(q, 9);
+    f.input_1_type = intAt(q, 10);
+    f.input_2_type = intAt(q, 11);
+    f.input_3_type = intAt(q, 12);
+    f.logic_func_1_2 = intAt(q, 13);
+    f.logic_func_3_and_1_2 = intAt(q, 14);
+    f.result_true_behaviour = intAt(q, 15);
+    f.group_addr_true_o = textAt(q, 16);
+    f.length_true_o = intAt(q, 17);
+    f.value_true_o = intAt(q, 18);
+    f.result_false_behaviour = intAt(q, 19);
+    f.group_addr_false_o = textAt(q, 20);
+    f.length_false_o = intAt(q, 21);
+    f.value_false_o = intAt(q, 22);
+    f.send_condiction = intAt(q, 23);
+    f.send_delay = intAt(q, 24);
+    list.append(f);
+    return true;
+}
+
+} // namespace
+
+void addGeneralSteps(TableRegistry &r)
+{
+    const auto add = [&r](const char *table, const char *create, std::function<bool(WriteContext &)> write,
+                          std::function<bool(ReadContext &, const QSqlQuery &)> read) {
+        r.add(Protocol::Knx, {QString::fromLatin1(table), QString::fromLatin1(create), write, read});
+    };
+    add("language", kLanguageCreate, writeLanguage, readLanguage);
+    add("general", kGeneralCreate, writeGeneral, readGeneral);
+    add("panel_type", "CREATE TABLE panel_type (type text,protol integer)", writePanelType, {});
+    add("page_name", "CREATE TABLE page_name (page_number integer PRIMARY KEY AUTOINCREMENT,page_name text)",
+        writePageName, {});
+    add("screen_saver",
+        "CREATE TABLE screen_saver (enable integer,interval_time integer,light_level integer,saver_mode integer)",
+        writeScreenSaver, readScreenSaver);
+    add("system_setting",
+        "CREATE TABLE system_setting(id integer PRIMARY KEY AUTOINCREMENT,obj_date_addr TEXT,obj_date_length "
+        "INTEGER,obj_time_addr TEXT,obj_time_length INTEGER)",
+        writeSystemSetting, readSystemSetting);
+    add("IntelligentScene",
+        "CREATE TABLE IntelligentScene (id integer PRIMARY KEY AUTOINCREMENT,startTime time,endTime time, "
+        "sceneNumber integer,sceneName text)",
+        writeIntelligentScene, readIntelligentScene);
+    add("ScenarioMode",
+        "CREATE TABLE ScenarioMode (PageHeader text,background text,enable_flag text,name text,icon text,x "
+        "integer,y integer,width integer,height integer,GroupAddr text, nLength integer)",
+        writeScenarioMode, readScenarioMode);
+    add("time_switch_setting",
+        "CREATE TABLE time_switch_setting (id integer PRIMARY KEY AUTOINCREMENT,switch_mode INTEGER,Sun_enable "
+        "INTEGER,Mon_enable INTEGER,Tue_enable INTEGER,Wed_enable INTEGER,Thu_enable INTEGER,Fri_enable "
+        "INTEGER,Sat_enable INTEGER)",
+        writeTimeSwitchSetting, readTimeSwitchSetting);
+    add("time_switch_list",
+        "CREATE TABLE time_switch_list (id integer PRIMARY KEY AUTOINCREMENT,send_day INTEGER,send_time "
+        "TEXT,addr TEXT,length INTEGER,value INTEGER,interval_time INTEGER,name TEXT)",
+        writeTimeSwitchList, readTimeSwitchList);
+    add("logic_function_list", kLogicCreate, writeLogic, readLogic);
+}
+
+} // namespace project::knx

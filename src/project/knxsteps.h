@@ -1,0 +1,79 @@
+#pragma once
+
+// Helpers shared by the KNX table steps (not used outside src/project/knx*).
+
+#include "model/records.h"
+#include "project/knxcodec.h"
+#include "project/tablesteps.h"
+
+#include <QPointF>
+#include <QSize>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+namespace project::knx {
+
+// One column of a table composed from a column list.
+struct Column
+{
+    QString name;
+    QString type;
+};
+
+// "CREATE TABLE <table> (" + "name type" joined by "," + ")".
+QString composeCreate(const QString &table, const QList<Column> &columns);
+// head followed by `count` placeholders "?" joined by "," and ")".
+QString composeInsert(const QString &head, int count);
+
+// The values of a single-row insert, with unset (null) texts as empty texts.
+QVariantList textValues(const QVariantList &values);
+
+// Column readers by 0-based position (see knxcodec for the conversions).
+int intAt(const QSqlQuery &q, int pos);
+QString textAt(const QSqlQuery &q, int pos);
+// A coordinate keeps its fraction, so a saved position opens unchanged.
+double coordAt(const QSqlQuery &q, int pos);
+QPointF posAt(const QSqlQuery &q, int xPos, int yPos);
+
+// Pixel size of the image at path (built-in or file); 0 x 0 when unreadable.
+QSize imageSize(const QString &path);
+
+// Icon column of a KNX table: built-in -> its base name; user file -> n,
+// queuing the copy "n.png" (and "s_n.png" withState). An empty path names no
+// file: n is stored and nothing is copied.
+QString iconValue(WriteContext &ctx, const QString &path, ImageFolder folder, int n, bool withState);
+
+// True the first time a step sees `key` during one load.
+bool firstTime(ReadContext &ctx, const QString &key);
+
+// Accumulates one text per column and row for a batch insert.
+class Batch
+{
+public:
+    explicit Batch(int columns) : m_cols(columns) {}
+    Batch &operator<<(const QString &text);
+    Batch &operator<<(int n) { return *this << num(n); }
+    Batch &operator<<(double) = delete;   // positions go through num(double)
+    Batch &null();
+    // Number of values added since the last row started.
+    int pending() const { return m_next; }
+    bool complete() const { return m_next == 0; }
+    const QList<QVariantList> &columns() const { return m_cols; }
+
+private:
+    QList<QVariantList> m_cols;
+    int m_next = 0;
+};
+
+// The three columns of a group-address object.
+void addObj(Batch &b, const KnxObj_S &o);
+KnxObj_S objAt(const QSqlQuery &q, int pos);
+
+// Step groups, registered by registerKnxTableSteps.
+void addGeneralSteps(TableRegistry &r);
+void addControlSteps(TableRegistry &r);
+void addFullPageSteps(TableRegistry &r);
+
+} // namespace project::knx

@@ -1,0 +1,130 @@
+#include "project/knxtables.h"
+
+#include "project/knxsteps.h"
+
+#include <QImageReader>
+#include <QSqlRecord>
+
+namespace project::knx {
+
+QString composeCreate(const QString &table, const QList<Column> &columns)
+{
+    QStringList defs;
+    defs.reserve(columns.size());
+    for (const Column &c : columns)
+        defs << c.name + QLatin1Char(' ') + c.type;
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(table, defs.join(QLatin1Char(',')));
+}
+
+QString composeInsert(const QString &head, int count)
+{
+    QStringList marks;
+    for (int i = 0; i < count; ++i)
+        marks << QStringLiteral("?");
+    return head + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+static QVariant valueAt(const QSqlQuery &q, int pos)
+{
+    if (pos < 0 || pos >= q.record().count())
+        return QVariant();
+    return q.value(pos);
+}
+
+int intAt(const QSqlQuery &q, int pos)
+{
+    return knxcodec::columnInt(valueAt(q, pos));
+}
+
+QString textAt(const QSqlQuery &q, int pos)
+{
+    return knxcodec::columnText(valueAt(q, pos));
+}
+
+double coordAt(const QSqlQuery &q, int pos)
+{
+    return knxcodec::columnDouble(valueAt(q, pos));
+}
+
+QPointF posAt(const QSqlQuery &q, int xPos, int yPos)
+{
+    return QPointF(coordAt(q, xPos), coordAt(q, yPos));
+}
+
+QSize imageSize(const QString &path)
+{
+    if (path.isEmpty())
+        return QSize(0, 0);
+    QImageReader reader(path);
+    const QSize s = reader.size();
+    if (s.isValid())
+        return s;
+    // Some formats know their size only after decoding.
+    const QImage image = reader.read();
+    return image.isNull() ? QSize(0, 0) : image.size();
+}
+
+QString iconValue(WriteContext &ctx, const QString &path, ImageFolder folder, int n, bool withState)
+{
+    if (isBuiltinImage(path))
+        return knxBuiltinNumber(path);
+    if (path.isEmpty())
+        return num(n);
+    return ctx.knxIcon(path, folder, n, withState);
+}
+
+bool firstTime(ReadContext &ctx, const QString &key)
+{
+    const QString k = QStringLiteral("knx/") + key;
+    if (ctx.scratch.contains(k))
+        return false;
+    ctx.scratch.insert(k, true);
+    return true;
+}
+
+QVariantList textValues(const QVariantList &values)
+{
+    QVariantList out = values;
+    for (QVariant &v : out)
+        if (v.typeId() == QMetaType::QString && v.toString().isNull())
+            v = QStringLiteral("");
+    return out;
+}
+
+Batch &Batch::operator<<(const QString &text)
+{
+    // A text the record never set is stored as the empty text, not NULL.
+    m_cols[m_next].append(text.isNull() ? QStringLiteral("") : text);
+    m_next = (m_next + 1) % m_cols.size();
+    return *this;
+}
+
+Batch &Batch::null()
+{
+    m_cols[m_next].append(QVariant(QMetaType(QMetaType::QString)));
+    m_next = (m_next + 1) % m_cols.size();
+    return *this;
+}
+
+void addObj(Batch &b, const KnxObj_S &o)
+{
+    b << o.addr << o.length << o.value;
+}
+
+KnxObj_S objAt(const QSqlQuery &q, int pos)
+{
+    KnxObj_S o;
+    o.addr = textAt(q, pos);
+    o.length = intAt(q, pos + 1);
+    o.value = intAt(q, pos + 2);
+    return o;
+}
+
+} // namespace project::knx
+
+void registerKnxTableSteps(project::TableRegistry &registry)
+{
+    project::knx::addGeneralSteps(registry);
+    project::knx::addControlSteps(registry);
+    project::knx::addFullPageSteps(registry);
+}

@@ -1,0 +1,644 @@
+#include "project/mydatabase.h"
+
+#include "model/notifier.h"
+#include "project/cataloguelink.h"
+#include "project/databasehandler.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+
+using namespace project;
+
+namespace {
+
+QString prjFilter()
+{
+    return MyDatabase::tr("prj Files (*.prj);; prj Files (*.prj)");
+}
+
+bool writeWhole(const QString &path, const QByteArray &data)
+{
+    if (QFileInfo(path).isSymLink())
+        return false;
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (f.write(data) != data.size())
+        return false;
+    return f.commit();
+}
+
+} // namespace
+
+MyDatabase::MyDatabase(QObject *parent)
+    : QObject(parent)
+{
+    projectParameter = new Parameter_S;
+    databaseHandler = new DatabaseHandler(this);
+    connect(this, &MyDatabase::setPanelandProtol, this, &MyDatabase::eGetPanelandProtol, Qt::DirectConnection);
+    connect(this, &MyDatabase::sSetProtol, this, &MyDatabase::eSetProtol, Qt::DirectConnection);
+}
+
+MyDatabase::~MyDatabase()
+{
+    clearAllSetting();
+    delete projectParameter;
+    projectParameter = nullptr;
+    delete databaseHandler;
+    databaseHandler = nullptr;
+}
+
+QString MyDatabase::getProjectFileName() const
+{
+    return databaseHandler->getProjectFileName();
+}
+
+void MyDatabase::setPanel(const Panel_S &panel)
+{
+    databaseHandler->setPanel(panel);
+    projectParameter->panel = panel;
+}
+
+void MyDatabase::clearAllSetting()
+{
+    Page_S &p = projectParameter->page_s;
+    p.switch_l.clear();
+    p.dimming_l.clear();
+    p.curtain_l.clear();
+    p.scene_l.clear();
+    p.custom_l.clear();
+    p.thermostat_l.clear();
+    p.aircondiction_l.clear();
+    p.bgmusic_l.clear();
+    p.airmeter_l.clear();
+}
+
+QByteArray MyDatabase::markerText(const QDateTime &when)
+{
+    const QByteArray line = '#' + QByteArray(49, '-');
+    const QString stamp = when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss ")) +
+                          QLocale::system().dayName(when.date().dayOfWeek(), QLocale::ShortFormat);
+    return line + "\n#\n# Project created by Orlune " + stamp.toUtf8() + "\n#\n" + line + "\n";
+}
+
+// ---------------------------------------------------------------- change tracking
+
+void MyDatabase::sChangeNeedSave()
+{
+    saved = !hasPages;
+}
+
+void MyDatabase::sChangePageNumFlg(bool state)
+{
+    hasPages = state;
+    if (!state)
+        saved = true;
+}
+
+void MyDatabase::sSetAllSetting(Parameter_S *para_s)
+{
+    if (para_s && para_s != projectParameter)
+        *projectParameter = *para_s;
+}
+
+// ---------------------------------------------------------------- the rule
+
+void MyDatabase::applyRule()
+{
+    if (!projectOpen)
+        act();
+    else if (saved)
+        emit eClose();
+    else
+        mSaveOrNotDialog();
+}
+
+void MyDatabase::act()
+{
+    switch (pendingAction) {
+    case NewProject:
+    case NewCustomProject:
+        emitNew(m_requestedPanel);
+        break;
+    case QuitProgram:
+        endProgram();
+        break;
+    default:
+        break;
+    }
+}
+
+void MyDatabase::emitNew(const Panel_S &panel)
+{
+    // The catalogue switches only now that the old project is gone.
+    if (pendingAction == NewProject)
+        catalogueSetPanel(panel);
+    databaseHandler->setPanel(panel);
+    databaseHandler->resetProjectName();
+    emit eNew(panel);
+}
+
+void MyDatabase::endProgram()
+{
+    databaseHandler->closeDatabase();
+    notifier().quit(restartAfterQuit);
+}
+
+// ---------------------------------------------------------------- new project
+
+void MyDatabase::sNewProject()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    bool ok = false;
+    const int index = action->data().toInt(&ok);
+    if (ok) {
+        newProjectForModel(index);
+        return;
+    }
+    // No index: the first model whose name the action's text contains.
+    const QList<CatalogueModel> models = catalogueModels();
+    for (int i = 0; i < models.size(); ++i) {
+        if (!models.at(i).name.isEmpty() && action->text().contains(models.at(i).name)) {
+            newProjectForModel(i);
+            return;
+        }
+    }
+}
+
+void MyDatabase::newProjectForModel(int index)
+{
+    const QList<CatalogueModel> models = catalogueModels();
+    if (index < 0 || index >= models.size())
+        return;
+    newProject = true;
+    Panel_S panel;
+    panel.panel_type = models.at(index).type;
+    panel.panel_size = models.at(index).size;
+    pendingAction = NewProject;
+    emit setPanelandProtol(panel);
+}
+
+void MyDatabase::eGetPanelandProtol(Panel_S panel)
+{
+    if (catalogueHasRs485Model(panel.panel_size.width(), panel.panel_size.height())) {
+        emit eAskProtocol(panel, tr("Protocol setting"));
+        return;
+    }
+    emit sSetProtol(panel);
+}
+
+void MyDatabase::eSetProtol(Panel_S panel)
+{
+    // Ok in the protocol window is a new-project request of its own.
+    pendingAction = NewProject;
+    newProject = true;
+    m_requestedPanel = panel;
+    applyRule();
+}
+
+void MyDatabase::eNewCustomProject(Panel_S panel)
+{
+    pendingAction = NewCustomProject;
+    m_requestedPanel = panel;
+    applyRule();
+}
+
+// ---------------------------------------------------------------- close, quit, restart
+
+void MyDatabase::sCloseProject()
+{
+    pendingAction = CloseProject;
+    if (saved)
+        emit eClose();
+    else
+        mSaveOrNotDialog();
+}
+
+void MyDatabase::sQuitProject()
+{
+    pendingAction = QuitProgram;
+    if (projectOpen && !saved)
+        mSaveOrNotDialog();
+    else
+        endProgram();
+}
+
+void MyDatabase::sCloseProjectNeedRestart()
+{
+    restartAfterQuit = true;
+    pendingAction = QuitProgram;
+    applyRule();
+}
+
+void MyDatabase::mSaveOrNotDialog()
+{
+    saveToUdisk = false;
+    const int answer = notifier().message(Notifier::Warning, nullptr, tr("Save dialog"), tr("Save or not?"),
+                                          Notifier::Yes | Notifier::No | Notifier::Cancel, Notifier::NoButton);
+    if (answer == Notifier::Yes) {
+        const QFileInfo dir(databaseHandler->getProjectDirName());
+        saveInPlace = databaseHandler->hasProjectFolder() && dir.isDir() && !dir.isSymLink();
+        mSaveProject();
+        return;
+    }
+    if (answer != Notifier::No)
+        return;   // cancel, Escape or closed: nothing happens
+    switch (pendingAction) {
+    case OpenProject:
+        m_promptedForOpen = true;
+        m_savedBeforeOpenPrompt = saved;
+        saved = true;
+        mOpenProjectDialog();
+        break;
+    case QuitProgram:
+        saved = true;
+        endProgram();
+        break;
+    case NewProject:
+    case NewCustomProject:
+    case CloseProject:
+        saved = true;
+        emit eClose();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- replies
+
+void MyDatabase::sCloseOver()
+{
+    if (pendingAction == None)
+        return;
+    projectOpen = false;
+    switch (pendingAction) {
+    case NewProject:
+    case NewCustomProject:
+        databaseHandler->resetProjectName();
+        emitNew(m_requestedPanel);
+        break;
+    case CloseProject:
+        databaseHandler->resetProjectName();
+        clearAllSetting();
+        pendingAction = None;
+        break;
+    case OpenProject:
+        mOpenProject();
+        break;
+    case QuitProgram:
+        databaseHandler->resetProjectName();
+        endProgram();
+        break;
+    default:
+        break;
+    }
+}
+
+void MyDatabase::sNewOver()
+{
+    qDebug() << "MyDatabase:new over" << pendingAction;
+    if (pendingAction == None)
+        return;
+    projectOpen = true;
+    if (pendingAction == NewProject || pendingAction == NewCustomProject) {
+        pendingAction = None;
+        return;
+    }
+    if (pendingAction != OpenProject)
+        return;
+    qDebug() << "db =" << databaseHandler->getDatabaseFileName();
+    *projectParameter = m_loaded;
+    m_loaded = Parameter_S();
+    databaseHandler->setPanel(m_openLoadedPanel);
+    catalogueSetPanel(projectParameter->panel);
+    catalogueUpdateLayoutList();
+    emit eOpen(projectParameter);
+}
+
+void MyDatabase::sOpenOver()
+{
+    if (pendingAction == None)
+        return;
+    emit eSetRecentFile(databaseHandler->getProjectFileName());
+    newProject = false;
+    pendingAction = None;
+    databaseHandler->closeDatabase();
+}
+
+// ---------------------------------------------------------------- open
+
+void MyDatabase::sOpenProject()
+{
+    newProject = false;
+    pendingAction = OpenProject;
+    openRecent = false;
+    m_promptedForOpen = false;
+    if (projectOpen && !saved)
+        mSaveOrNotDialog();
+    else
+        mOpenProjectDialog();
+}
+
+void MyDatabase::sOpenRecentProject()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    const QString path = action->data().toString();
+    openRecentProject(path.isEmpty() ? action->text() : path);
+}
+
+void MyDatabase::openRecentProject(const QString &path)
+{
+    const QFileInfo fi(path);
+    if (!fi.exists()) {
+        openRecent = false;
+        notifier().information(nullptr, tr("Project Not Exist"), tr("Cannot find and open project %1.").arg(path));
+        return;
+    }
+    pendingAction = OpenProject;
+    openRecent = true;
+    m_promptedForOpen = false;
+    databaseHandler->setOpenPath(fi.path() + QLatin1Char('/') + fi.fileName().section(QLatin1Char('.'), 0, 0));
+    if (projectOpen && !saved)
+        mSaveOrNotDialog();
+    else
+        mOpenProjectDialog();
+}
+
+void MyDatabase::mOpenProjectDialog()
+{
+    const QString path = openRecent
+        ? databaseHandler->getOpenPath()
+        : notifier().openFileName(nullptr, tr("Open project"), QDir::currentPath(), prjFilter());
+    if (path.isEmpty()) {
+        pendingAction = None;
+        if (m_promptedForOpen)
+            saved = m_savedBeforeOpenPrompt;   // nothing was opened: the changes are still unsaved
+        m_promptedForOpen = false;
+        return;
+    }
+    if (!prepareOpen(path))
+        return;
+    m_promptedForOpen = false;
+    if (projectOpen)
+        emit eClose();   // sCloseOver continues with mOpenProject
+    else
+        mOpenProject();
+}
+
+void MyDatabase::failOpen(const QString &title, const QString &text)
+{
+    notifier().information(nullptr, title, text);
+    pendingAction = None;
+    databaseHandler->closeDatabase();
+    if (m_openCatalogueChanged && projectOpen)
+        catalogueSetPanel(m_openPrevPanel);
+    m_openCatalogueChanged = false;
+    databaseHandler->setPanel(m_openPrevPanel);
+    if (m_openPrevHasFolder)
+        databaseHandler->setProjectPath(m_openPrevDir);
+    else
+        databaseHandler->resetProjectName();
+    if (m_promptedForOpen)
+        saved = m_savedBeforeOpenPrompt;
+    m_promptedForOpen = false;
+    m_loaded = Parameter_S();
+}
+
+// Checks the chosen project and reads it completely while the open project
+// is still there, so a project that cannot be opened changes nothing.
+bool MyDatabase::prepareOpen(const QString &path)
+{
+    m_openPrevDir = databaseHandler->getProjectDirName();
+    m_openPrevHasFolder = databaseHandler->hasProjectFolder();
+    m_openPrevPanel = databaseHandler->getPanel();
+    m_openCatalogueChanged = false;
+
+    const QString dir = DatabaseHandler::projectDirFor(path);
+    const QFileInfo folder(dir);
+    if (dir.isEmpty() || !folder.isDir()) {
+        failOpen(tr("Open project folder error"),
+                 tr("Can not open folder %1, folder does not exist!").arg(dir.isEmpty() ? path : dir));
+        return false;
+    }
+    databaseHandler->setProjectPath(path);
+    const QString dbFile = databaseHandler->getDatabaseFileName();
+    if (!QFileInfo(dbFile).isFile()) {
+        failOpen(tr("Open database error"), tr("Can not connect with database %1,database not exist!").arg(dbFile));
+        return false;
+    }
+    if (!databaseHandler->connectDatabase(dbFile)) {
+        failOpen(tr("Can not connect with database"),
+                 tr("Can not connect with database %1, database error!").arg(dbFile));
+        return false;
+    }
+    if (!databaseHandler->hasPanelType()) {
+        failOpen(tr("Database parameter error"), tr("no panel parameter!"));
+        return false;
+    }
+    const Panel_S panel = databaseHandler->readPanelType();
+    bool known = false;
+    for (const CatalogueModel &m : catalogueModels())
+        known = known || m.type == panel.panel_type;
+    if (!known) {
+        failOpen(tr("Database parameter error"), tr("Unknown panel type %1.").arg(panel.panel_type));
+        return false;
+    }
+    m_openPanel = panel;
+    catalogueSetPanel(panel);
+    m_openCatalogueChanged = true;
+
+    m_loaded = Parameter_S();
+    m_loaded.panel = panel;
+    if (!databaseHandler->importsql(&m_loaded)) {
+        qDebug() << "load error" << databaseHandler->lastErrors();
+        failOpen(tr("Open database error"), tr("Can not read database %1, database error!").arg(dbFile));
+        return false;
+    }
+    m_openLoadedPanel = databaseHandler->getPanel();
+    databaseHandler->setPanel(panel);
+    return true;
+}
+
+void MyDatabase::mOpenProject()
+{
+    m_openCatalogueChanged = false;
+    emit eNew(m_openPanel);
+}
+
+// ---------------------------------------------------------------- save
+
+void MyDatabase::sSaveProject()
+{
+    pendingAction = SaveProject;
+    saveToUdisk = false;
+    const QFileInfo dir(databaseHandler->getProjectDirName());
+    saveInPlace = databaseHandler->hasProjectFolder() && dir.isDir() && !dir.isSymLink();
+    mSaveProject();
+}
+
+void MyDatabase::sSaveAsProject()
+{
+    pendingAction = SaveProject;
+    saveToUdisk = false;
+    saveInPlace = false;
+    mSaveProject();
+}
+
+void MyDatabase::sSaveProjectToDisk(QString disk)
+{
+    pendingAction = SaveProject;
+    saveToUdisk = true;
+    saveInPlace = false;
+    m_disk_name = disk;
+    mSaveProject();
+}
+
+bool MyDatabase::mSaveProject()
+{
+    m_saveCompleted = false;
+    QString target;
+    if (saveInPlace) {
+        target = databaseHandler->getProjectDirName();
+    } else if (saveToUdisk) {
+        QString disk = m_disk_name;
+        if (!disk.endsWith(QLatin1Char('/')))
+            disk += QLatin1Char('/');
+        target = disk + QStringLiteral("project.prj");
+        qDebug() << "disk" << m_disk_name << target;
+    } else {
+        target = notifier().saveFileName(nullptr, tr("Save project"), databaseHandler->getProjectFileName(),
+                                         prjFilter());
+        if (target.isEmpty())
+            return false;   // cancelled: nothing written, nothing reported
+        if (!target.endsWith(QStringLiteral(".prj"), Qt::CaseInsensitive))
+            target += QStringLiteral(".prj");
+    }
+
+    const QString dir = saveInPlace ? target : DatabaseHandler::projectDirFor(target);
+    if (dir.isEmpty()) {
+        notifier().warning(nullptr, tr("Save project"), tr("The project name of %1 is empty.").arg(target));
+        return false;
+    }
+    const QFileInfo dirInfo(dir);
+    if (!saveInPlace) {
+        const QFileInfo marker(target);
+        const bool foreignFolder = dirInfo.exists()
+            && (dirInfo.isSymLink() || !dirInfo.isDir()
+                || (!QDir(dir).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                    && !DatabaseHandler::isProjectFolder(dir)));
+        if (foreignFolder || marker.isSymLink() || marker.isDir()) {
+            notifier().warning(nullptr, tr("Save project"),
+                               tr("%1 exists and is not a project folder. Please choose another name.").arg(dir));
+            return false;
+        }
+    }
+
+    const QString prevDir = databaseHandler->getProjectDirName();
+    const bool prevHasFolder = databaseHandler->hasProjectFolder();
+    auto restore = [&] {
+        databaseHandler->closeDatabase();
+        if (prevHasFolder)
+            databaseHandler->setProjectPath(prevDir);
+        else
+            databaseHandler->resetProjectName();
+    };
+    auto failFiles = [&](const QString &file) {
+        restore();
+        notifier().critical(nullptr, tr("Save error"), tr("Can not write the file %1.").arg(file));
+        return false;
+    };
+
+    if (!saveInPlace && !writeWhole(target, markerText(QDateTime::currentDateTime())))
+        return failFiles(target);
+
+    databaseHandler->setProjectPath(saveInPlace ? dir + QStringLiteral(".prj") : target);
+    // Only a project that never had a folder of its own replaces an older project's folder.
+    if (dirInfo.exists() && newProject && !prevHasFolder && DatabaseHandler::isProjectFolder(dir))
+        databaseHandler->clearProjectDir();
+    if (!databaseHandler->makeProjectDirs())
+        return failFiles(dir);
+
+    const QString versionFile = dir + QStringLiteral("/version");
+    if (!writeWhole(versionFile, versionText()))
+        return failFiles(versionFile);
+
+    databaseHandler->copyScreensaver();
+
+    if (!databaseHandler->connectDatabase(databaseHandler->getDatabaseFileName())) {
+        restore();
+        return false;
+    }
+    mSendSaveSignals();
+    if (!m_saveCompleted) {
+        restore();
+        return false;
+    }
+    return true;
+}
+
+void MyDatabase::mSendSaveSignals()
+{
+    emit eSaveAllSettings();
+}
+
+bool MyDatabase::mExportSql(Parameter_S *para_s)
+{
+    return databaseHandler->exportsql(para_s);
+}
+
+void MyDatabase::sSaveAllSettings(Parameter_S *para_s)
+{
+    if (pendingAction == None)
+        return;
+    if (!mExportSql(para_s)) {
+        qDebug() << "save error";
+        notifier().critical(nullptr, tr("Save error"),
+                            tr("The project could not be saved; the previous save is kept.\n%1")
+                                .arg(databaseHandler->lastErrors().join(QLatin1Char('\n'))));
+        return;
+    }
+    m_saveCompleted = true;
+    emit eSetRecentFile(databaseHandler->getProjectFileName());
+    databaseHandler->closeDatabase();
+    saved = true;
+    const QStringList missing = databaseHandler->lastImageWarnings();
+    if (!missing.isEmpty())
+        notifier().warning(nullptr, tr("Save project"),
+                           tr("These images could not be copied into the project:\n%1")
+                               .arg(missing.join(QLatin1Char('\n'))));
+    continueAfterSave();
+}
+
+void MyDatabase::continueAfterSave()
+{
+    switch (pendingAction) {
+    case SaveProject:
+        pendingAction = None;
+        saveToUdisk = false;
+        notifier().information(nullptr, tr("Save ok"), tr("Database and project files have been saved."));
+        break;
+    case NewProject:
+    case NewCustomProject:
+    case CloseProject:
+        emit eClose();
+        break;
+    case OpenProject:
+        mOpenProjectDialog();
+        break;
+    case QuitProgram:
+        endProgram();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,152 @@
+#pragma once
+
+// MyDatabase runs every project action (new, open, open recent, save, save as,
+// copy to disk, close, quit, restart) as a pending action continued by the
+// main window's replies. All connections to the main window are direct.
+//
+// Seams for the main window (this library has no widgets):
+// - Protocol choice: when the chosen model also exists as RS485, MyDatabase
+//   emits eAskProtocol(panel, title) instead of showing a window. The receiver
+//   shows ProtolSetting for the panel (modeless, with that title) and connects
+//   its sendPanel(Panel_S) to MyDatabase::eSetProtol; Cancel sends nothing.
+//   Tests connect the signal to a lambda that calls eSetProtol (or not).
+// - New Project actions: sNewProject() reads the sender QAction's data(), the
+//   model's index in PanelParameter::getPanelModels(); newProjectForModel(index)
+//   does the same without an action.
+// - Recent Projects actions: sOpenRecentProject() reads the sender QAction's
+//   data() (the marker path; its text when data is empty); openRecentProject(path).
+// - Message boxes, the Save and Open dialogs, quit and restart go through
+//   notifier() (quit(restart) ends the program, restarting when asked).
+//
+// Replies expected from the main window (Qt::DirectConnection):
+//   eNew(Panel_S)            -> sNew ... calls setPanel(panel), then sNewOver()
+//   eOpen(Parameter_S*)      -> sOpen ... then sOpenOver()
+//   eClose()                 -> sClose ... then sCloseOver()
+//   eSaveAllSettings()       -> gathers the project, calls sSaveAllSettings(&record)
+//   eSetRecentFile(QString)  -> records the file, calls setNewProject(false)
+// and, from the page editor / main window: sChangeNeedSave(), sChangePageNumFlg(bool).
+
+#include "model/records.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class DatabaseHandler;
+
+class MyDatabase : public QObject
+{
+    Q_OBJECT
+public:
+    enum PendingAction {
+        None = 0,
+        NewProject = 1,
+        NewCustomProject = 2,
+        CloseProject = 3,
+        SaveProject = 4,
+        OpenProject = 5,
+        QuitProgram = 6,
+    };
+
+    explicit MyDatabase(QObject *parent = nullptr);
+    ~MyDatabase() override;
+
+    QString getProjectFileName() const;
+    void setPanel(const Panel_S &panel);
+    void setPanel(Panel_S *panel) { if (panel) setPanel(*panel); }
+    bool isNewProject() const { return newProject; }
+    void setNewProject(bool value) { newProject = value; }
+    void clearAllSetting();
+
+    // New Project for the catalogue model at index (getPanelModels order).
+    void newProjectForModel(int index);
+    // Open Recent for a marker file path.
+    void openRecentProject(const QString &path);
+
+    DatabaseHandler *handler() const { return databaseHandler; }
+    Parameter_S *parameter() const { return projectParameter; }
+    int pendingActionCode() const { return pendingAction; }
+    bool isSaved() const { return saved; }
+    bool isProjectOpen() const { return projectOpen; }
+    bool hasProjectPages() const { return hasPages; }
+    bool willRestart() const { return restartAfterQuit; }
+
+    // The marker file's header for a time.
+    static QByteArray markerText(const QDateTime &when);
+    static QByteArray versionText() { return QByteArrayLiteral("version 2.0.4"); }
+
+signals:
+    void eNew(Panel_S panel);
+    void eOpen(Parameter_S *para_s);
+    void eClose();
+    void eSaveAllSettings();
+    void eSetRecentFile(QString file);
+    void setPanelandProtol(Panel_S panel);
+    void sSetProtol(Panel_S panel);
+    // Seam: show the protocol window for panel (see above).
+    void eAskProtocol(Panel_S panel, QString title);
+
+public slots:
+    void sNewProject();
+    void eNewCustomProject(Panel_S panel);
+    void sOpenProject();
+    void sCloseProject();
+    void sCloseProjectNeedRestart();
+    void sSaveProject();
+    void sSaveAsProject();
+    void sQuitProject();
+    void sNewOver();
+    void sOpenOver();
+    void sCloseOver();
+    void sSaveAllSettings(Parameter_S *para_s);
+    void sSetAllSetting(Parameter_S *para_s);
+    void sChangeNeedSave();
+    void sChangePageNumFlg(bool state);
+    void sSaveProjectToDisk(QString disk);
+    void sOpenRecentProject();
+    void eGetPanelandProtol(Panel_S panel);
+    void eSetProtol(Panel_S panel);
+
+private:
+    void applyRule();               // act / close first / prompt
+    void act();                     // the "act at once" branch of the pending action
+    void emitNew(const Panel_S &panel);
+    void mSaveOrNotDialog();
+    bool mSaveProject();            // false when the save did not complete
+    void mSendSaveSignals();
+    bool mExportSql(Parameter_S *para_s);
+    void mOpenProjectDialog();
+    void mOpenProject();
+    bool prepareOpen(const QString &path);
+    void failOpen(const QString &title, const QString &text);
+    void continueAfterSave();
+    void endProgram();
+
+    bool saved = true;
+    bool projectOpen = false;
+    bool restartAfterQuit = false;
+    bool hasPages = false;
+    bool saveToUdisk = false;
+    bool saveInPlace = false;
+    bool openRecent = false;
+    bool newProject = false;
+    Parameter_S *projectParameter = nullptr;
+    int pendingAction = None;
+    QString m_disk_name;
+    DatabaseHandler *databaseHandler = nullptr;
+
+    Panel_S m_requestedPanel;       // panel of a pending new project
+    Parameter_S m_loaded;           // project read before the open project is closed
+    bool m_saveCompleted = false;
+    bool m_savedBeforeOpenPrompt = true;
+    bool m_promptedForOpen = false;
+    // State restored when an open fails before the old project was closed.
+    QString m_openPrevDir;
+    bool m_openPrevHasFolder = false;
+    Panel_S m_openPrevPanel;
+    bool m_openCatalogueChanged = false;
+    Panel_S m_openPanel;            // panel read from the project being opened
+    Panel_S m_openLoadedPanel;      // handler's panel as the loader left it
+};

@@ -1,0 +1,149 @@
+#include "project/projectloader.h"
+
+#include "model/records.h"
+#include "project/cataloguelink.h"
+
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+using namespace project;
+
+namespace {
+constexpr int MaxPages = 10;
+}
+
+ProjectLoader::ProjectLoader(QSqlDatabase db, Parameter_S &param, Panel_S &panel, const ProjectPaths &paths)
+    : m_db(db), m_param(param), m_panel(panel), m_paths(paths)
+{
+}
+
+bool ProjectLoader::select(const QString &table, QSqlQuery &q)
+{
+    if (!q.exec(QStringLiteral("select * from ") + table)) {
+        m_errors << QStringLiteral("%1: %2").arg(table, q.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool ProjectLoader::load()
+{
+    m_errors.clear();
+    m_layouts.clear();
+    qDebug() << "importsql";
+    qDebug() << "switch num deleteall after" << m_param.page_s.switch_l.size();
+
+    // Nothing of the previous project may leak into this one.
+    const Panel_S keptPanel = m_param.panel;
+    m_param = Parameter_S();
+    m_param.panel = keptPanel;
+    newProjectGeneral(m_param.general_s);
+    m_param.general_s.general.logic_function_l.clear();
+
+    if (!m_db.isOpen()) {
+        m_errors << QStringLiteral("the project database is not open");
+        return false;
+    }
+    {
+        QSqlQuery q(m_db);
+        if (!q.exec(QStringLiteral("select name from sqlite_master where type in ('table', 'view')"))) {
+            m_errors << q.lastError().text();
+            return false;
+        }
+        while (q.next())
+            m_tables << q.value(0).toString();
+    }
+
+    if (m_tables.contains(QStringLiteral("page_layouts"))) {
+        QSqlQuery q(m_db);
+        if (!select(QStringLiteral("page_layouts"), q))
+            return false;
+        while (q.next()) {
+            const int n = qMin(ReadContext::intAt(q, 0), MaxPages);
+            for (int i = 1; i <= n; ++i) {
+                m_layouts.append(ReadContext::intAt(q, i));
+                qDebug() << m_layouts.last() << "layout";
+            }
+        }
+    }
+
+    int protocol = 0;
+    QList<int> types;
+    if (m_tables.contains(QStringLiteral("panel_type"))) {
+        QSqlQuery q(m_db);
+        if (!select(QStringLiteral("panel_type"), q))
+            return false;
+        while (q.next()) {
+            types << ReadContext::intAt(q, 0);
+            protocol = ReadContext::intAt(q, 1);
+        }
+    }
+    qDebug() << "protol" << protocol;
+    const Protocol p = protocol == 0 ? Protocol::Knx : Protocol::Rs485;
+
+    if (p == Protocol::Rs485) {
+        for (int t : std::as_const(types))
+            m_panel.panel_type = t;
+        m_param.panel = m_panel;
+    }
+
+    ReadContext ctx(m_db, m_param, m_panel, m_paths);
+    for (const QString &table : readOrder(p)) {
+        if (!readTable(ctx, p, table))
+            return false;
+        if (p == Protocol::Knx && table == QLatin1String("customize"))
+            m_param.panel = m_panel;
+    }
+    if (p == Protocol::Knx && !readOrder(p).contains(QStringLiteral("customize")))
+        m_param.panel = m_panel;
+    return true;
+}
+
+bool ProjectLoader::readPages(const QString &table, int nameColumn)
+{
+    QSqlQuery q(m_db);
+    if (!select(table, q))
+        return false;
+    int k = 0;
+    while (q.next()) {
+        if (m_param.page_s.page_l.size() >= MaxPages)
+            break;
+        PageName_S page;
+        page.page_number = ReadContext::intAt(q, 0);
+        page.page_name = ReadContext::textAt(q, nameColumn);
+        page.layout = m_layouts.value(k, 0);
+        m_param.page_s.page_l.append(page);
+        ++k;
+    }
+    return true;
+}
+
+bool ProjectLoader::readTable(ReadContext &ctx, Protocol p, const QString &table)
+{
+    if (!m_tables.contains(table))
+        return true;   // missing table: skipped without a report
+    if (p == Protocol::Knx && table == QLatin1String("page_name"))
+        return readPages(table, 1);
+    if (p == Protocol::Rs485 && table == QLatin1String("page_setting"))
+        return readPages(table, 2);
+
+    const TableStep *step = TableRegistry::instance().find(p, table);
+    if (!step || !step->readRow)
+        return true;
+    QSqlQuery q(m_db);
+    if (!select(table, q))
+        return false;
+    while (q.next()) {
+        if (!step->readRow(ctx, q)) {
+            m_errors << QStringLiteral("%1: unreadable row").arg(table);
+            return false;
+        }
+    }
+    if (q.lastError().isValid()) {
+        m_errors << QStringLiteral("%1: %2").arg(table, q.lastError().text());
+        return false;
+    }
+    return true;
+}

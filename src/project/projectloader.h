@@ -1,0 +1,32 @@
+#pragma once
+
+#include "project/tablesteps.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+// Reads the open project database into a record: resets the record to a new
+// project's defaults (keeping its panel), reads page_layouts and panel_type,
+// then the tables of the stored protocol in their order. A missing table is
+// skipped; any other database error stops the load (false).
+class ProjectLoader
+{
+public:
+    ProjectLoader(QSqlDatabase db, Parameter_S &param, Panel_S &panel, const project::ProjectPaths &paths);
+
+    bool load();
+    QStringList errors() const { return m_errors; }
+
+private:
+    bool readTable(project::ReadContext &ctx, project::Protocol p, const QString &table);
+    bool readPages(const QString &table, int nameColumn);
+    bool select(const QString &table, QSqlQuery &q);
+
+    QSqlDatabase m_db;
+    Parameter_S &m_param;
+    Panel_S &m_panel;
+    project::ProjectPaths m_paths;
+    QStringList m_tables;
+    QList<int> m_layouts;
+    QStringList m_errors;
+};

@@ -1,0 +1,170 @@
+#include "project/projectwriter.h"
+
+#include "model/records.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSqlError>
+
+using namespace project;
+
+namespace {
+const char *const PageLayoutsCreate =
+    "CREATE TABLE page_layouts(page_num integer,page1 integer,page2 integer,page3 integer,page4 integer,"
+    "page5 integer,page6 integer,page7 integer,page8 integer,page9 integer,page10 integer)";
+const char *const PageLayoutsInsert = "insert into page_layouts values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+}
+
+ProjectWriter::ProjectWriter(QSqlDatabase db, const Parameter_S &param, const ProjectPaths &paths)
+    : m_db(db), m_param(param), m_paths(paths)
+{
+}
+
+QList<int> ProjectWriter::pageLayoutsRow(const Parameter_S &param)
+{
+    QList<int> row(11, 0);
+    QList<bool> set(11, false);
+    row[0] = int(param.page_s.page_l.size());
+    for (const PageName_S &page : param.page_s.page_l) {
+        const int k = page.page_number;
+        if (k < 1 || k > 10 || set.at(k))
+            continue;
+        row[k] = page.layout;
+        set[k] = true;
+    }
+    return row;
+}
+
+bool ProjectWriter::write()
+{
+    m_errors.clear();
+    m_imageWarnings.clear();
+    m_images.clear();
+    if (!m_db.isOpen()) {
+        m_errors << QStringLiteral("the project database is not open");
+        return false;
+    }
+    if (!m_db.transaction()) {
+        m_errors << m_db.lastError().text();
+        return false;
+    }
+    WriteContext ctx(m_db, m_param, m_paths);
+    bool ok = run(ctx) && !ctx.failed();
+    if (ok)
+        ok = readImages(ctx);
+    if (ok && !m_db.commit()) {
+        ctx.fail(QStringLiteral("commit"), m_db.lastError().text());
+        ok = false;
+    }
+    m_errors << ctx.errors();
+    if (!ok) {
+        if (m_errors.isEmpty())
+            m_errors << QStringLiteral("save error");
+        m_db.rollback();
+        qDebug() << "save error" << m_errors;
+        return false;
+    }
+    writeImages();
+    m_imageWarnings << ctx.imageWarnings;
+    return true;
+}
+
+bool ProjectWriter::run(WriteContext &ctx)
+{
+    const Protocol p = protocolOf(m_param.panel.panel_type);
+    const TableRegistry &registry = TableRegistry::instance();
+
+    for (const QString &table : dropList(p)) {
+        if (!ctx.execPlain(table, QStringLiteral("drop table if exists ") + table))
+            return false;
+    }
+    for (const QString &table : createOrder(p)) {
+        const TableStep *step = registry.find(p, table);
+        if (step && !step->createSql.isEmpty() && !ctx.execPlain(table, step->createSql))
+            return false;
+    }
+    for (const QString &table : writeOrder(p)) {
+        const TableStep *step = registry.find(p, table);
+        if (!step || !step->write)
+            continue;
+        if (!step->write(ctx)) {
+            if (!ctx.failed())
+                ctx.fail(table, QStringLiteral("exec Error"));
+            return false;
+        }
+        if (ctx.failed())
+            return false;
+    }
+
+    const QString layouts = QStringLiteral("page_layouts");
+    if (!ctx.execPlain(layouts, QLatin1String(PageLayoutsCreate)))
+        return false;
+    const QList<int> row = pageLayoutsRow(m_param);
+    QList<QVariantList> columns;
+    for (int v : row)
+        columns.append(QVariantList{num(v)});
+    if (!ctx.execBatch(layouts, QLatin1String(PageLayoutsInsert), columns)) {
+        qDebug() << "page_layout exec Error";
+        return false;
+    }
+    return true;
+}
+
+static bool sameFile(const QString &a, const QString &b)
+{
+    if (a == b)
+        return true;
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+// Phase one: every source is read before any target is replaced, so a
+// project image that moves to another number is not overwritten first.
+bool ProjectWriter::readImages(const WriteContext &ctx)
+{
+    for (const ImageCopy &c : ctx.imageCopies()) {
+        PendingImage img;
+        img.target = c.target;
+        const QFileInfo src(c.source);
+        if (!c.source.isEmpty() && src.isFile() && sameFile(c.source, c.target)) {
+            img.skip = true;
+        } else if (!c.source.isEmpty() && src.isFile()) {
+            QFile f(c.source);
+            if (f.open(QIODevice::ReadOnly)) {
+                img.data = f.readAll();
+            } else {
+                m_imageWarnings << c.source;
+                continue;
+            }
+        } else if (c.removeIfMissing) {
+            img.remove = true;
+        } else {
+            m_imageWarnings << (c.source.isEmpty() ? c.target : c.source);
+            continue;
+        }
+        m_images.append(img);
+    }
+    return true;
+}
+
+// Phase two: replace the targets (never writing through a link).
+void ProjectWriter::writeImages()
+{
+    for (const PendingImage &img : std::as_const(m_images)) {
+        if (img.skip)
+            continue;
+        const QFileInfo t(img.target);
+        if (img.remove) {
+            if (t.isSymLink() || t.isFile())
+                QFile::remove(img.target);
+            continue;
+        }
+        if (t.isSymLink())
+            QFile::remove(img.target);
+        QSaveFile f(img.target);
+        if (!f.open(QIODevice::WriteOnly) || f.write(img.data) != img.data.size() || !f.commit())
+            m_imageWarnings << img.target;
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "project/tablesteps.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+struct Parameter_S;
+
+// Writes one whole project into the open project database: one transaction,
+// drop list, CREATE TABLEs and registered table steps in their order,
+// page_layouts, then the image copies. Any failure rolls everything back.
+class ProjectWriter
+{
+public:
+    ProjectWriter(QSqlDatabase db, const Parameter_S &param, const project::ProjectPaths &paths);
+
+    bool write();
+
+    QStringList errors() const { return m_errors; }
+    QStringList imageWarnings() const { return m_imageWarnings; }
+
+    // The single page_layouts row: page count, then the layout of pages 1 to 10.
+    static QList<int> pageLayoutsRow(const Parameter_S &param);
+
+private:
+    bool run(project::WriteContext &ctx);
+    bool readImages(const project::WriteContext &ctx);
+    void writeImages();
+
+    QSqlDatabase m_db;
+    const Parameter_S &m_param;
+    project::ProjectPaths m_paths;
+    QStringList m_errors;
+    QStringList m_imageWarnings;
+
+    struct PendingImage
+    {
+        QString target;
+        QByteArray data;
+        bool remove = false;   // stale state image
+        bool skip = false;     // source is the target itself
+    };
+    QList<PendingImage> m_images;
+};

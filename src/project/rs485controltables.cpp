@@ -1,0 +1,457 @@
+// RS485 control tables: switch, dimming, curtain, scene, customize,
+// aircondiction and background_music.
+
+#include "project/rs485steps.h"
+
+#include "model/panelparameter.h"
+#include "model/recordpadding.h"
+
+#include <QCoreApplication>
+
+namespace project::rs485 {
+
+namespace {
+
+const QString kSwitch = QStringLiteral("switch");
+const QString kDimming = QStringLiteral("dimming");
+const QString kCurtain = QStringLiteral("curtain");
+const QString kScene = QStringLiteral("scene");
+const QString kCustomize = QStringLiteral("customize");
+const QString kAircondiction = QStringLiteral("aircondiction");
+const QString kBackgroundMusic = QStringLiteral("background_music");
+
+QString handlerText(const char *text)
+{
+    return QCoreApplication::translate("DatabaseHandler", text);
+}
+
+// Sub-button `index` of a dimmer; a new dimmer's button when the list is short.
+DimmingNode_S dimmingNode(const Dimming_S &d, int index)
+{
+    const DimmingNode_S *n = itemAt(d.dim_nodes, index);
+    return n ? *n : defaultDimmingNode(index);
+}
+
+// The twelve columns shared by switch, scene and customize.
+QString buttonTableSql(const QString &table)
+{
+    return QStringLiteral(
+               "CREATE TABLE %1 (id integer PRIMARY KEY AUTOINCREMENT,panelId integer,btnname text,btnbg text,"
+               "width integer,heigth integer,x integer,y integer,addr text,function text,data text,status text)")
+        .arg(table);
+}
+
+struct ButtonFields
+{
+    int page_num;
+    QString name;
+    QString image;
+    QPointF pos;
+    QString addr_485;
+    QString function_485;
+    int data;
+    int status;
+};
+
+void addButtonRow(WriteContext &ctx, Rows &rows, int i, const ButtonFields &f, ImageFolder folder, bool withState)
+{
+    const QSize item = catalogue()->getItemSize();
+    rows << i << f.page_num << f.name << iconValue(ctx, f.image, folder, 100 + i, withState) << item.width()
+         << item.height() << f.pos.x() << f.pos.y() << f.addr_485 << f.function_485 << f.data << f.status;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- switch
+
+TableStep switchStep()
+{
+    TableStep s;
+    s.table = kSwitch;
+    s.createSql = QStringLiteral(
+        "CREATE TABLE switch (id integer PRIMARY KEY AUTOINCREMENT,panelId integer,btnname text,btnbg text,"
+        "width integer,heigth integer,x integer,y integer,addr text,function text,data text,status text)");
+    s.write = [](WriteContext &ctx) {
+        Rows rows(12);
+        const QList<SwitchData_S> &l = ctx.param.page_s.switch_l;
+        for (int i = 0; i < l.size(); ++i) {
+            const Switch_S &n = l.at(i).node;
+            addButtonRow(ctx, rows, i,
+                         {l.at(i).page_num, n.name, n.image, n.pos, n.addr_485, n.function_485, n.data, n.status},
+                         ImageFolder::Switch, true);
+        }
+        return execRows(ctx, kSwitch, rows);
+    };
+    s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
+        SwitchData_S w;
+        w.page_num = intAt(q, 1);
+        Switch_S &n = w.node;
+        n.panel = ctx.panel;
+        n.name = textAt(q, 2);
+        n.image = iconPath(ctx, intAt(q, 3), QStringLiteral("switch"), catalogue()->getDefaultSwitchIcon(),
+                           ImageFolder::Switch);
+        n.pos = posAt(q, 6, 7);
+        n.addr_485 = textAt(q, 8);
+        n.function_485 = textAt(q, 9);
+        n.data = intAt(q, 10);
+        n.status = intAt(q, 11);
+        ctx.param.page_s.switch_l.append(w);
+        return true;
+    };
+    return s;
+}
+
+// ---------------------------------------------------------------- dimming
+
+TableStep dimmingStep()
+{
+    TableStep s;
+    s.table = kDimming;
+    s.createSql = QStringLiteral(
+        "CREATE TABLE dimming(id integer PRIMARY KEY AUTOINCREMENT,panelId integer,btnname text,btnbg text,"
+        "width integer,heigth integer,x integer,y integer,absolute_dim_x integer,absolute_dim_y integer,"
+        "absolute_width integer,absolute_heigth integer,active_dim_up_x integer,active_dim_up_y integer,"
+        "active_up_width integer,active_up_heigth integer,active_dim_down_x integer,active_dim_down_y integer,"
+        "active_down_width integer,active_down_heigth integer,back_x integer,back_y integer,back_width integer,"
+        "back_heigth integer,absolute_dim_image text,active_dim_up_image text,active_dim_down_image text,"
+        "back_image text,addr text,function text,data integer,status integer,mode integer)");
+    s.write = [](WriteContext &ctx) {
+        const QSize item = catalogue()->getItemSize();
+        const QSize back = catalogue()->getCurtainBackSize();
+        Rows rows(33);
+        const QList<DimmingData_S> &l = ctx.param.page_s.dimming_l;
+        for (int i = 0; i < l.size(); ++i) {
+            const Dimming_S &d = l.at(i).node;
+            const DimmingNode_S up = dimmingNode(d, DimmingNodeUp);
+            const DimmingNode_S down = dimmingNode(d, DimmingNodeDown);
+            const DimmingNode_S absolute = dimmingNode(d, DimmingNodeAbsolute);
+            const DimmingNode_S backNode = dimmingNode(d, DimmingNodeBack);
+            rows << i << l.at(i).page_num << d.name
+                 << iconValue(ctx, d.image, ImageFolder::Lighting, 100 + i, true) << item.width()
+                 << item.height() << d.pos.x() << d.pos.y()
+                 << absolute.x << absolute.y << item.width() << item.height()
+                 << up.x << up.y << up.size.width() << up.size.height()
+                 << down.x << down.y << down.size.width() << down.size.height()
+                 << backNode.x << backNode.y << back.width() << back.height()
+                 << QStringLiteral("slider") << QStringLiteral("up") << QStringLiteral("down")
+                 << QStringLiteral("back") << d.addr_485 << d.function_485 << d.data << d.status << d.mode;
+        }
+        return execRows(ctx, kDimming, rows);
+    };
+    s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
+        DimmingData_S w;
+        w.page_num = intAt(q, 1);
+        Dimming_S &d = w.node;
+        d.panel = ctx.panel;
+        d.name = textAt(q, 2);
+        d.image = iconPath(ctx, intAt(q, 3), QStringLiteral("dimming"), catalogue()->getDefaultDimmingIcon(),
+                           ImageFolder::Lighting);
+        d.pos = posAt(q, 6, 7);
+        padDimming(d);
+        DimmingNode_S &absolute = d.dim_nodes[DimmingNodeAbsolute];
+        absolute.name = handlerText(QT_TRANSLATE_NOOP("DatabaseHandler", "Dimming absolutely"));
+        absolute.x = intAt(q, 8);
+        absolute.y = intAt(q, 9);
+        absolute.size = QSize(intAt(q, 10), intAt(q, 11));
+        DimmingNode_S &up = d.dim_nodes[DimmingNodeUp];
+        up.name = handlerText(QT_TRANSLATE_NOOP("DatabaseHandler", "Active dimming up"));
+        up.x = intAt(q, 12);
+        up.y = intAt(q, 13);
+        up.size = QSize(intAt(q, 14), intAt(q, 15));
+        DimmingNode_S &down = d.dim_nodes[DimmingNodeDown];
+        down.name = handlerText(QT_TRANSLATE_NOOP("DatabaseHandler", "Active dimming down"));
+        down.x = intAt(q, 16);
+        down.y = intAt(q, 17);
+        down.size = QSize(intAt(q, 18), intAt(q, 19));
+        DimmingNode_S &back = d.dim_nodes[DimmingNodeBack];
+        back.x = intAt(q, 20);
+        back.y = intAt(q, 21);
+        d.addr_485 = textAt(q, 28);
+        d.function_485 = textAt(q, 29);
+        d.data = intAt(q, 30);
+        d.status = intAt(q, 31);
+        d.mode = intAt(q, 32);
+        ctx.param.page_s.dimming_l.append(w);
+        return true;
+    };
+    return s;
+}
+
+// ---------------------------------------------------------------- curtain
+
+TableStep curtainStep()
+{
+    TableStep s;
+    s.table = kCurtain;
+    s.createSql = QStringLiteral(
+        "CREATE TABLE curtain(id integer PRIMARY KEY AUTOINCREMENT,panelId integer,btnname text,btnbg text,"
+        "type intrger,width integer,heigth integer,x integer,y integer,open_x integer,open_y integer,"
+        "open_width integer,open_heigth integer,open_image text,stop_x integer,stop_y integer,stop_width integer,"
+        "stop_heigth integer,stop_image text,close_x integer,close_y integer,close_width integer,"
+        "close_heigth integer,close_image text,back_x integer,back_y integer,back_width integer,"
+        "back_heigth integer,back_image text,addr text,function text,data integer,status integer)");
+    s.write = [](WriteContext &ctx) {
+        const QSize item = catalogue()->getItemSize();
+        const QSize back = catalogue()->getCurtainBackSize();
+        Rows rows(33);
+        const QList<CurtainData_S> &l = ctx.param.page_s.curtain_l;
+        for (int i = 0; i < l.size(); ++i) {
+            const Curtain_S &c = l.at(i).node;
+            const CurtainPart_S &part = c.part;
+            const int n = 100 + i;
+            QString btnbg, openImage, stopImage, closeImage;
+            if (isBuiltinImage(c.main.image)) {
+                btnbg = rs485BuiltinNumber(c.main.image);
+                openImage = rs485BuiltinNumber(part.open.image);
+                stopImage = rs485BuiltinNumber(part.stop.image);
+                closeImage = rs485BuiltinNumber(part.close.image);
+            } else {
+                btnbg = num(n);
+                openImage = QStringLiteral("o_%1").arg(n);
+                stopImage = QStringLiteral("s_%1").arg(n);
+                closeImage = QStringLiteral("c_%1").arg(n);
+                if (!c.main.image.isEmpty()) {
+                    // The button images lie beside the icon, named after it.
+                    const QString file = num(n) + QStringLiteral(".png");
+                    const int slash = c.main.image.lastIndexOf(QLatin1Char('/'));
+                    const QString dir = c.main.image.left(slash + 1);
+                    const QString base = c.main.image.mid(slash + 1);
+                    ctx.copyImageWithState(c.main.image, ImageFolder::Curtain, file);
+                    ctx.copyImage(dir + QStringLiteral("o_") + base, ImageFolder::Curtain, QStringLiteral("o_") + file);
+                    ctx.copyImage(dir + QStringLiteral("c_") + base, ImageFolder::Curtain, QStringLiteral("c_") + file);
+                }
+            }
+            rows << i << l.at(i).page_num << c.main.name << btnbg << part.curtain_type << item.width()
+                 << item.height() << c.main.pos.x() << c.main.pos.y()
+                 << part.open.pos.x() << part.open.pos.y() << item.width() << item.height() << openImage
+                 << part.stop.pos.x() << part.stop.pos.y() << item.width() << item.height() << stopImage
+                 << part.close.pos.x() << part.close.pos.y() << item.width() << item.height() << closeImage
+                 << part.back.pos.x() << part.back.pos.y() << back.width() << back.height()
+                 << rs485BuiltinNumber(part.back.image) << c.main.addr_485 << c.main.function_485
+                 << c.main.data << c.main.status;
+        }
+        return execRows(ctx, kCurtain, rows);
+    };
+    s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
+        PanelParameter *pp = catalogue();
+        CurtainData_S w;
+        w.page_num = intAt(q, 1);
+        Curtain_S &c = w.node;
+        c.panel = ctx.panel;
+        c.main.name = textAt(q, 2);
+        c.part.curtain_type = intAt(q, 4);
+        c.main.pos = posAt(q, 7, 8);
+        c.part.open.pos = posAt(q, 9, 10);
+        c.part.stop.pos = posAt(q, 14, 15);
+        c.part.close.pos = posAt(q, 19, 20);
+        c.part.back.pos = posAt(q, 24, 25);
+        c.main.addr_485 = textAt(q, 29);
+        c.main.function_485 = textAt(q, 30);
+        c.main.data = intAt(q, 31);
+        c.main.status = intAt(q, 32);
+
+        c.part.open.name = handlerText(QT_TRANSLATE_NOOP("DatabaseHandler", "Open"));
+        c.part.stop.name = handlerText(QT_TRANSLATE_NOOP("DatabaseHandler", "Stop"));
+        c.part.close.name = handlerText(QT_TRANSLATE_NOOP("DatabaseHandler", "Close"));
+        c.part.back.name = handlerText(QT_TRANSLATE_NOOP("DatabaseHandler", "Back"));
+        c.part.back.image = pp->getDefaultCurtainBackIcon();
+
+        // The button columns name files "o_<n>", "s_<n>", "c_<n>" beside the icon;
+        // any other text falls back to the default button image.
+        const int n = intAt(q, 3);
+        QString dir;
+        if (n > 99) {
+            c.main.image = ctx.projectImage(ImageFolder::Curtain, n);
+            if (!c.main.image.isEmpty())
+                dir = ctx.paths.folder(ImageFolder::Curtain);
+        } else {
+            c.main.image = pp->getImagePath(QStringLiteral("curtain"), n);
+            dir = pp->getImageDir(QStringLiteral("curtain"));
+        }
+        const auto button = [&](int pos, const QString &prefix, const QString &fallback) {
+            const int m = curtainButtonNumber(textAt(q, pos), prefix);
+            if (dir.isEmpty() || m < 0)
+                return fallback;
+            return dir + QLatin1Char('/') + prefix + num(m) + QStringLiteral(".png");
+        };
+        if (c.main.image.isEmpty()) {
+            c.main.image = pp->getDefaultCurtainIcon();
+            c.part.open.image = pp->getDefaultCurtainOpenIcon();
+            c.part.stop.image = pp->getDefaultCurtainStopIcon();
+            c.part.close.image = pp->getDefaultCurtainCloseIcon();
+        } else {
+            c.part.open.image = button(13, QStringLiteral("o_"), pp->getDefaultCurtainOpenIcon());
+            c.part.stop.image = button(18, QStringLiteral("s_"), pp->getDefaultCurtainStopIcon());
+            c.part.close.image = button(23, QStringLiteral("c_"), pp->getDefaultCurtainCloseIcon());
+        }
+        ctx.param.page_s.curtain_l.append(w);
+        return true;
+    };
+    return s;
+}
+
+// ---------------------------------------------------------------- scene, customize
+
+TableStep sceneStep()
+{
+    TableStep s;
+    s.table = kScene;
+    s.createSql = buttonTableSql(kScene);
+    s.write = [](WriteContext &ctx) {
+        Rows rows(12);
+        const QList<SceneData_S> &l = ctx.param.page_s.scene_l;
+        for (int i = 0; i < l.size(); ++i) {
+            const Scene_S &n = l.at(i).node;
+            addButtonRow(ctx, rows, i,
+                         {l.at(i).page_num, n.name, n.image, n.pos, n.addr_485, n.function_485, n.data, n.status},
+                         ImageFolder::Scene, true);
+        }
+        return execRows(ctx, kScene, rows);
+    };
+    s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
+        SceneData_S w;
+        w.page_num = intAt(q, 1);
+        Scene_S &n = w.node;
+        n.panel = ctx.panel;
+        n.name = textAt(q, 2);
+        n.image = iconPath(ctx, intAt(q, 3), QStringLiteral("scene"), catalogue()->getDefaultSceneIcon(),
+                           ImageFolder::Scene);
+        n.pos = posAt(q, 6, 7);
+        n.addr_485 = textAt(q, 8);
+        n.function_485 = textAt(q, 9);
+        n.data = intAt(q, 10);
+        n.status = intAt(q, 11);
+        ctx.param.page_s.scene_l.append(w);
+        return true;
+    };
+    return s;
+}
+
+TableStep customizeStep()
+{
+    TableStep s;
+    s.table = kCustomize;
+    s.createSql = buttonTableSql(kCustomize);
+    s.write = [](WriteContext &ctx) {
+        Rows rows(12);
+        const QList<CustomizeData_S> &l = ctx.param.page_s.custom_l;
+        for (int i = 0; i < l.size(); ++i) {
+            const Customize_S &n = l.at(i).node;
+            addButtonRow(ctx, rows, i,
+                         {l.at(i).page_num, n.name, n.image, n.pos, n.addr_485, n.function_485, n.data, n.status},
+                         ImageFolder::Customize, false);
+        }
+        return execRows(ctx, kCustomize, rows);
+    };
+    s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
+        CustomizeData_S w;
+        w.page_num = intAt(q, 1);
+        Customize_S &n = w.node;
+        n.panel = ctx.panel;
+        n.name = textAt(q, 2);
+        n.image = iconPath(ctx, intAt(q, 3), QStringLiteral("custom"), catalogue()->getDefaultCustomizeIcon(),
+                           ImageFolder::Customize);
+        n.pos = posAt(q, 6, 7);
+        n.addr_485 = textAt(q, 8);
+        n.function_485 = textAt(q, 9);
+        n.data = intAt(q, 10);
+        n.status = intAt(q, 11);
+        padCustomize(n);
+        ctx.param.page_s.custom_l.append(w);
+        return true;
+    };
+    return s;
+}
+
+// ---------------------------------------------------------------- aircondiction
+
+TableStep aircondictionStep()
+{
+    TableStep s;
+    s.table = kAircondiction;
+    s.createSql = QStringLiteral(
+        "CREATE TABLE aircondiction (id integer PRIMARY KEY AUTOINCREMENT,panelId integer,name text,x integer,"
+        "y integer,mode integer,speed integer,isOpen integer,temperature integer,mode_addr text,speed_addr text,"
+        "temp_up_down_addr text,open_close_addr text)");
+    s.write = [](WriteContext &ctx) {
+        Rows rows(13);
+        const QList<AircondictionData_S> &l = ctx.param.page_s.aircondiction_l;
+        for (int i = 0; i < l.size(); ++i) {
+            const Aircondiction &a = l.at(i).node;
+            const Ac_485 &r = a.rs485;
+            rows << i << l.at(i).page_num << a.name << a.pos.x() << a.pos.y() << r.mode << r.speed << r.isOpen
+                 << r.temperature << r.mode_addr << r.speed_addr << r.temp_up_down_addr << r.open_close_addr;
+        }
+        return execRows(ctx, kAircondiction, rows);
+    };
+    s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
+        AircondictionData_S w;
+        w.page_num = intAt(q, 1);
+        Aircondiction &a = w.node;
+        a.name = textAt(q, 2);
+        a.pos = posAt(q, 3, 4);
+        a.rs485.mode = intAt(q, 5);
+        a.rs485.speed = intAt(q, 6);
+        a.rs485.isOpen = intAt(q, 7);
+        a.rs485.temperature = intAt(q, 8);
+        a.rs485.mode_addr = textAt(q, 9);
+        a.rs485.speed_addr = textAt(q, 10);
+        a.rs485.temp_up_down_addr = textAt(q, 11);
+        a.rs485.open_close_addr = textAt(q, 12);
+        a.panel = ctx.panel;
+        padAircondiction(a);
+        ctx.param.page_s.aircondiction_l.append(w);
+        return true;
+    };
+    return s;
+}
+
+// ---------------------------------------------------------------- background_music
+
+TableStep backgroundMusicStep()
+{
+    TableStep s;
+    s.table = kBackgroundMusic;
+    s.createSql = QStringLiteral(
+        "CREATE TABLE background_music (id integer PRIMARY KEY AUTOINCREMENT,panelId integer,name text,"
+        "x integer,y integer,isOpen integer,isPlay integer,volume integer,mode integer,voice_source integer,"
+        "mode_addr text,source_addr text,open_close_addr text,play_stop_addr text,volume_addr text,"
+        "music_former_next_addr text)");
+    s.write = [](WriteContext &ctx) {
+        Rows rows(16);
+        const QList<Background_MusicData_S> &l = ctx.param.page_s.bgmusic_l;
+        for (int i = 0; i < l.size(); ++i) {
+            const Background_Music &b = l.at(i).node;
+            const BgMusicAddr485_S &r = b.addr_485;
+            rows << i << l.at(i).page_num << b.name << b.pos.x() << b.pos.y() << b.isOpen << b.isPlay << b.volume
+                 << b.mode << b.voice_source << r.mode_addr << r.source_addr << r.open_close_addr
+                 << r.play_stop_addr << r.volume_addr << r.music_former_next_addr;
+        }
+        return execRows(ctx, kBackgroundMusic, rows);
+    };
+    s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
+        Background_MusicData_S w;
+        w.page_num = intAt(q, 1);
+        Background_Music &b = w.node;
+        b.name = textAt(q, 2);
+        b.pos = posAt(q, 3, 4);
+        b.isOpen = intAt(q, 5);
+        b.isPlay = intAt(q, 6);
+        b.volume = intAt(q, 7);
+        b.mode = intAt(q, 8);
+        b.voice_source = intAt(q, 9);
+        b.addr_485.mode_addr = textAt(q, 10);
+        b.addr_485.source_addr = textAt(q, 11);
+        b.addr_485.open_close_addr = textAt(q, 12);
+        b.addr_485.play_stop_addr = textAt(q, 13);
+        b.addr_485.volume_addr = textAt(q, 14);
+        b.addr_485.music_former_next_addr = textAt(q, 15);
+        b.panel = ctx.panel;
+        padBackgroundMusic(b);
+        ctx.param.page_s.bgmusic_l.append(w);
+        return true;
+    };
+    return s;
+}
+
+} // namespace project::rs485

@@ -1,0 +1,59 @@
+#pragma once
+
+// Helpers shared by the RS485 table steps (not used outside src/project/rs485*).
+
+#include "model/records.h"
+#include "project/rs485tables.h"
+#include "project/tablesteps.h"
+
+#include <QPointF>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+class PanelParameter;
+
+namespace project::rs485 {
+
+// "insert into <table> values (?, ..., ?)" with `count` placeholders.
+QString insertSql(const QString &table, int count);
+
+// Column readers by 0-based position.
+int intAt(const QSqlQuery &q, int pos);
+QString textAt(const QSqlQuery &q, int pos);
+// A coordinate keeps its fraction, so a saved position opens unchanged.
+double coordAt(const QSqlQuery &q, int pos);
+QPointF posAt(const QSqlQuery &q, int xPos, int yPos);
+
+PanelParameter *catalogue();
+
+// Control icon: built-in -> its catalogue number; user file -> n, queuing
+// "n.png" (and "s_n.png" withState). An empty path copies nothing.
+QString iconValue(WriteContext &ctx, const QString &path, ImageFolder folder, int n, bool withState);
+
+// Image number column of a control: n <= 99 built-in image `kind` n; above, the
+// project file n.png of folder when it exists, else defaultPath.
+QString iconPath(const ReadContext &ctx, int n, const QString &kind, const QString &defaultPath,
+                 ImageFolder folder);
+
+// Accumulates one text per column and row for a batch insert.
+class Rows
+{
+public:
+    explicit Rows(int columns) : m_cols(columns) {}
+    Rows &operator<<(const QString &text);
+    Rows &operator<<(int n) { return *this << num(n); }
+    Rows &operator<<(double x) { return *this << num(x); }
+    Rows &null();
+    bool complete() const { return m_next == 0; }
+    const QList<QVariantList> &columns() const { return m_cols; }
+
+private:
+    QList<QVariantList> m_cols;
+    int m_next = 0;
+};
+
+// Runs the batch; a row left incomplete is a failure of table.
+bool execRows(WriteContext &ctx, const QString &table, const Rows &rows);
+
+} // namespace project::rs485

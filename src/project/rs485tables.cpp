@@ -1,0 +1,344 @@
+#include "project/rs485tables.h"
+
+#include "model/panelparameter.h"
+#include "model/recordpadding.h"
+#include "project/rs485steps.h"
+#include "model/rs485verifymode.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlRecord>
+
+#include <cmath>
+
+namespace project::rs485 {
+
+namespace {
+
+const QString kPanelSetting = QStringLiteral("panel_setting");
+const QString kPageSetting = QStringLiteral("page_setting");
+const QString kPanelType = QStringLiteral("panel_type");
+const QString kCatalogue = QStringLiteral("catalogue");
+
+const QString kBackgroundText = QStringLiteral("background");
+
+QVariant valueAt(const QSqlQuery &q, int pos)
+{
+    if (pos < 0 || pos >= q.record().count())
+        return QVariant();
+    return q.value(pos);
+}
+
+bool isPlainFile(const QString &path)
+{
+    const QFileInfo fi(path);
+    return fi.exists() && fi.isFile() && !fi.isSymLink();
+}
+
+QString copiedIconName(int k)
+{
+    return QStringLiteral("icon%1").arg(k);
+}
+
+QString copiedIconFile(int k)
+{
+    return QStringLiteral("icon%1_100.png").arg(k);
+}
+
+// Page icon and catalogue icon k: built-in -> its number; user file -> "icon<k>",
+// copied to "icon<k>_100.png" of the catalog folder.
+QString catalogueIconValue(WriteContext &ctx, const QString &path, int k)
+{
+    if (isBuiltinImage(path))
+        return rs485BuiltinNumber(path);
+    if (!path.isEmpty())
+        ctx.copyImage(path, ImageFolder::Catalog, copiedIconFile(k));
+    return copiedIconName(k);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- helpers
+
+QString insertSql(const QString &table, int count)
+{
+    QStringList marks;
+    for (int i = 0; i < count; ++i)
+        marks << QStringLiteral("?");
+    return QStringLiteral("insert into %1 values (%2)").arg(table, marks.join(QStringLiteral(", ")));
+}
+
+int intAt(const QSqlQuery &q, int pos)
+{
+    return ReadContext::intAt(q, pos);
+}
+
+QString textAt(const QSqlQuery &q, int pos)
+{
+    return ReadContext::textAt(q, pos);
+}
+
+double coordAt(const QSqlQuery &q, int pos)
+{
+    const QVariant v = valueAt(q, pos);
+    if (v.isNull())
+        return 0.0;
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    return ok && std::isfinite(d) ? d : 0.0;
+}
+
+QPointF posAt(const QSqlQuery &q, int xPos, int yPos)
+{
+    return QPointF(coordAt(q, xPos), coordAt(q, yPos));
+}
+
+PanelParameter *catalogue()
+{
+    return PanelParameter::getInstance();
+}
+
+QString iconValue(WriteContext &ctx, const QString &path, ImageFolder folder, int n, bool withState)
+{
+    if (isBuiltinImage(path))
+        return rs485BuiltinNumber(path);
+    if (path.isEmpty())
+        return num(n);
+    return ctx.rs485Icon(path, folder, n, withState);
+}
+
+QString iconPath(const ReadContext &ctx, int n, const QString &kind, const QString &defaultPath,
+                 ImageFolder folder)
+{
+    return ctx.resolveImage(n, catalogue()->getImagePath(kind, n), defaultPath, folder);
+}
+
+Rows &Rows::operator<<(const QString &text)
+{
+    m_cols[m_next].append(text);
+    m_next = (m_next + 1) % m_cols.size();
+    return *this;
+}
+
+Rows &Rows::null()
+{
+    m_cols[m_next].append(QVariant(QMetaType(QMetaType::QString)));
+    m_next = (m_next + 1) % m_cols.size();
+    return *this;
+}
+
+bool execRows(WriteContext &ctx, const QString &table, const Rows &rows)
+{
+    if (!rows.complete()) {
+        ctx.fail(table, QStringLiteral("incomplete row"));
+        return false;
+    }
+    return ctx.execBatch(table, insertSql(table, int(rows.columns().size())), rows.columns());
+}
+
+QString specialPanelOf(const Parameter_S &param, int pageNumber)
+{
+    for (const AircondictionData_S &a : param.page_s.aircondiction_l)
+        if (a.page_num == pageNumber)
+            return QStringLiteral("aircondiction");
+    for (const Background_MusicData_S &b : param.page_s.bgmusic_l)
+        if (b.page_num == pageNumber)
+            return QStringLiteral("background music");
+    return QString();
+}
+
+int curtainButtonNumber(const QString &text, const QString &prefix)
+{
+    static const QRegularExpression digits(QStringLiteral("\\A[0-9]{1,9}\\z"));
+    if (prefix.isEmpty() || !text.startsWith(prefix))
+        return -1;
+    const QString rest = text.mid(prefix.size());
+    if (!digits.match(rest).hasMatch())
+        return -1;
+    return rest.toInt();
+}
+
+int copiedIconIndex(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("\\Aicon([0-9])\\z"));
+    const QRegularExpressionMatch m = form.match(text);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QStringList tableNames()
+{
+    return createOrder(Protocol::Rs485);
+}
+
+// ---------------------------------------------------------------- panel_setting
+
+TableStep panelSettingStep()
+{
+    TableStep s;
+    s.table = kPanelSetting;
+    s.createSql = QStringLiteral(
+        "CREATE TABLE panel_setting (id integer PRIMARY KEY AUTOINCREMENT,width integer,heigth integer,"
+        "background text,number integer,textcolor text,baud_rate integer,verfy integer)");
+    s.write = [](WriteContext &ctx) {
+        const Parameter_S &p = ctx.param;
+        const GeneralCommon_S &g = p.general_s.general;
+        QString background;
+        if (isBuiltinImage(g.general_backgound)) {
+            background = rs485BuiltinNumber(g.general_backgound);
+        } else {
+            if (!g.general_backgound.isEmpty())
+                ctx.copyImage(g.general_backgound, ImageFolder::General, QStringLiteral("100.png"));
+            background = QStringLiteral("100");
+        }
+        return ctx.exec(kPanelSetting, QStringLiteral("insert into panel_setting values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                        {0, p.panel.panel_size.width(), p.panel.panel_size.height(), background,
+                         int(p.page_s.page_l.size()), g.font_color, g.general_485.baud_rate,
+                         g.general_485.verify});
+    };
+    s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
+        GeneralCommon_S &g = ctx.param.general_s.general;
+        ctx.panel.panel_size = QSize(intAt(q, 1), intAt(q, 2));
+        PanelParameter *pp = catalogue();
+        const int n = intAt(q, 3);
+        g.general_backgound =
+            ctx.resolveImage(n, pp->getImagePath(QStringLiteral("mainBg"), n), pp->getDefaultMainBg(),
+                             ImageFolder::General);
+        g.page_num = intAt(q, 4);
+        g.font_color = textAt(q, 5);
+        g.general_485.baud_rate = intAt(q, 6);
+        int verify = intAt(q, 7);
+        if (!isValidRs485VerifyMode(verify))
+            verify = Rs485VerifyCrc;
+        g.general_485.verify = verify;
+        // The telegram check follows the opened project.
+        setRs485VerifyMode(verify);
+        return true;
+    };
+    return s;
+}
+
+// ---------------------------------------------------------------- page_setting
+
+TableStep pageSettingStep()
+{
+    TableStep s;
+    s.table = kPageSetting;
+    s.createSql = QStringLiteral(
+        "CREATE TABLE page_setting (id integer PRIMARY KEY AUTOINCREMENT,pageIcon text,panelname text,"
+        "specialpanel text)");
+    s.write = [](WriteContext &ctx) {
+        const Parameter_S &p = ctx.param;
+        const CataloguePage_485 &c = p.general_s.general.general_485.catalogue_page;
+        Rows rows(4);
+        for (int k = 0; k < p.page_s.page_l.size(); ++k) {
+            rows << num(k + 1) << catalogueIconValue(ctx, catalogueIcon(c, k), k)
+                 << p.page_s.page_l.at(k).page_name;
+            const QString special = specialPanelOf(p, k + 1);
+            if (special.isNull())
+                rows.null();
+            else
+                rows << special;
+        }
+        return execRows(ctx, kPageSetting, rows);
+    };
+    // The loader frame reads the page names itself.
+    return s;
+}
+
+// ---------------------------------------------------------------- panel_type
+
+TableStep panelTypeStep()
+{
+    TableStep s;
+    s.table = kPanelType;
+    s.createSql = QStringLiteral("CREATE TABLE panel_type (type integer,protol integer)");
+    s.write = [](WriteContext &ctx) {
+        return ctx.exec(kPanelType, QStringLiteral("insert into panel_type values ( ?, ?)"),
+                        {num(ctx.param.panel.panel_type), QStringLiteral("1")});
+    };
+    // The loader frame reads the panel type itself.
+    return s;
+}
+
+// ---------------------------------------------------------------- catalogue
+
+TableStep catalogueStep()
+{
+    TableStep s;
+    s.table = kCatalogue;
+    QStringList cols{QStringLiteral("pagebg text"), QStringLiteral("page_num integer")};
+    for (int k = 0; k < CatalogueButtonCount; ++k)
+        cols << QStringLiteral("page%1_icon text").arg(k);
+    s.createSql = QStringLiteral("CREATE TABLE catalogue (%1)").arg(cols.join(QLatin1Char(',')));
+    s.write = [](WriteContext &ctx) {
+        const GeneralCommon_S &g = ctx.param.general_s.general;
+        const CataloguePage_485 &c = g.general_485.catalogue_page;
+        Rows rows(2 + CatalogueButtonCount);
+        if (isBuiltinImage(c.pageBg)) {
+            rows << rs485BuiltinNumber(c.pageBg);
+        } else {
+            if (!c.pageBg.isEmpty())
+                ctx.copyImage(c.pageBg, ImageFolder::Catalog, QStringLiteral("100.png"));
+            rows << kBackgroundText;
+        }
+        rows << g.page_num;
+        for (int k = 0; k < CatalogueButtonCount; ++k)
+            rows << catalogueIconValue(ctx, catalogueIcon(c, k), k);
+        return execRows(ctx, kCatalogue, rows);
+    };
+    s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
+        PanelParameter *pp = catalogue();
+        GeneralCommon_S &g = ctx.param.general_s.general;
+        const QString catalogDir = ctx.paths.folder(ImageFolder::Catalog) + QLatin1Char('/');
+
+        // The page's own panel and button count are not stored: they keep the
+        // values of the new project the loader started from.
+        CataloguePage_485 &page = g.general_485.catalogue_page;
+
+        const QString bg = textAt(q, 0);
+        if (bg == kBackgroundText) {
+            const QString file = catalogDir + QStringLiteral("100.png");
+            page.pageBg = isPlainFile(file) ? file : pp->getDefaultOnekeyBg();
+        } else {
+            const int n = intAt(q, 0);
+            page.pageBg = ctx.resolveImage(n, pp->getImagePath(QStringLiteral("onekeyBg"), n),
+                                           pp->getDefaultOnekeyBg(), ImageFolder::Catalog);
+        }
+
+        g.page_num = intAt(q, 1);
+
+        padCataloguePage(page);
+        for (int k = 0; k < CatalogueButtonCount; ++k) {
+            const QString text = textAt(q, 2 + k);
+            const int copied = copiedIconIndex(text);
+            QString path;
+            if (copied >= 0) {
+                const QString file = catalogDir + copiedIconFile(copied);
+                path = isPlainFile(file) ? file : pp->getDefaultCatalogueIcon();
+            } else {
+                const int n = intAt(q, 2 + k);
+                path = ctx.resolveImage(n, pp->getImagePath(QStringLiteral("catalogueIcon"), n),
+                                        pp->getDefaultCatalogueIcon(), ImageFolder::Catalog, QString(),
+                                        QStringLiteral("_100.png"));
+            }
+            setCatalogueIcon(page, k, path);
+        }
+        // Button positions are not stored: they come from the panel model.
+        page.icon_pos_l.clear();
+        padCataloguePage(page, QString(), pp->getCataloguePositions());
+        return true;
+    };
+    return s;
+}
+
+} // namespace project::rs485
+
+void registerRs485TableSteps(project::TableRegistry &registry)
+{
+    using namespace project;
+    using namespace project::rs485;
+    for (const TableStep &s : {panelSettingStep(), pageSettingStep(), panelTypeStep(), switchStep(), dimmingStep(),
+                               curtainStep(), catalogueStep(), sceneStep(), customizeStep(), aircondictionStep(),
+                               backgroundMusicStep()})
+        registry.add(Protocol::Rs485, s);
+}

@@ -1,0 +1,329 @@
+#include "project/tablesteps.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace project {
+
+QString imageFolderName(ImageFolder folder)
+{
+    switch (folder) {
+    case ImageFolder::Switch: return QStringLiteral("images/switch");
+    case ImageFolder::Lighting: return QStringLiteral("images/lighting");
+    case ImageFolder::Curtain: return QStringLiteral("images/curtain");
+    case ImageFolder::Scene: return QStringLiteral("images/scene");
+    case ImageFolder::Customize: return QStringLiteral("images/customize");
+    case ImageFolder::Onescene: return QStringLiteral("images/onescene");
+    case ImageFolder::Screensaver: return QStringLiteral("images/screensaver");
+    case ImageFolder::General: return QStringLiteral("images/general");
+    case ImageFolder::Catalog: return QStringLiteral("images/catalog");
+    }
+    return QString();
+}
+
+QString ProjectPaths::folder(ImageFolder f) const
+{
+    return projectDir + QLatin1Char('/') + imageFolderName(f);
+}
+
+bool isBuiltinImage(const QString &path)
+{
+    return path.startsWith(QLatin1Char(':'));
+}
+
+QString knxBuiltinNumber(const QString &path)
+{
+    const QString file = path.section(QLatin1Char('/'), -1);
+    return file.section(QLatin1Char('.'), 0, 0);
+}
+
+QString rs485BuiltinNumber(const QString &path)
+{
+    const QStringList parts = path.split(QLatin1Char('/'));
+    if (parts.size() < 6)
+        return QString();
+    return parts.at(5).chopped(qMin(4, int(parts.at(5).size())));
+}
+
+QString stateImageOf(const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return QStringLiteral("s_") + path;
+    return path.left(slash + 1) + QStringLiteral("s_") + path.mid(slash + 1);
+}
+
+// ---------------------------------------------------------------- orders
+
+QStringList dropList(Protocol p)
+{
+    if (p == Protocol::Knx)
+        return {QStringLiteral("general"), QStringLiteral("panel_type"), QStringLiteral("IntelligentScene"),
+                QStringLiteral("ScenarioMode"), QStringLiteral("screen_saver"), QStringLiteral("page_name"),
+                QStringLiteral("switch"), QStringLiteral("light"), QStringLiteral("curtain"),
+                QStringLiteral("scene"), QStringLiteral("customize"), QStringLiteral("thermostat"),
+                QStringLiteral("language"), QStringLiteral("time_switch_setting"),
+                QStringLiteral("time_switch_list"), QStringLiteral("meter_air"), QStringLiteral("ac_page"),
+                QStringLiteral("rgb_page"), QStringLiteral("curtain"), QStringLiteral("dimming"),
+                QStringLiteral("page_setting"), QStringLiteral("panel_setting"), QStringLiteral("switch"),
+                QStringLiteral("protol"), QStringLiteral("catalogue"), QStringLiteral("aircondiction"),
+                QStringLiteral("background_music"), QStringLiteral("page_layouts"),
+                QStringLiteral("system_setting"), QStringLiteral("logic_function_list")};
+    return {QStringLiteral("curtain"), QStringLiteral("dimming"), QStringLiteral("page_setting"),
+            QStringLiteral("panel_setting"), QStringLiteral("switch"), QStringLiteral("protol"),
+            QStringLiteral("catalogue"), QStringLiteral("aircondiction"), QStringLiteral("background_music"),
+            QStringLiteral("rgb_page"), QStringLiteral("ac_page"), QStringLiteral("general"),
+            QStringLiteral("panel_type"), QStringLiteral("IntelligentScene"), QStringLiteral("ScenarioMode"),
+            QStringLiteral("screen_saver"), QStringLiteral("page_name"), QStringLiteral("switch"),
+            QStringLiteral("light"), QStringLiteral("curtain"), QStringLiteral("scene"),
+            QStringLiteral("customize"), QStringLiteral("thermostat"), QStringLiteral("language"),
+            QStringLiteral("time_switch_setting"), QStringLiteral("time_switch_list"),
+            QStringLiteral("page_layouts"), QStringLiteral("meter_air"), QStringLiteral("system_setting"),
+            QStringLiteral("logic_function_list")};
+}
+
+QStringList createOrder(Protocol p)
+{
+    if (p == Protocol::Knx)
+        return {QStringLiteral("general"), QStringLiteral("panel_type"), QStringLiteral("IntelligentScene"),
+                QStringLiteral("ScenarioMode"), QStringLiteral("screen_saver"), QStringLiteral("page_name"),
+                QStringLiteral("switch"), QStringLiteral("light"), QStringLiteral("curtain"),
+                QStringLiteral("scene"), QStringLiteral("customize"), QStringLiteral("ac_page"),
+                QStringLiteral("background_music"), QStringLiteral("meter_air"), QStringLiteral("thermostat"),
+                QStringLiteral("language"), QStringLiteral("time_switch_setting"),
+                QStringLiteral("time_switch_list"), QStringLiteral("system_setting"), QStringLiteral("rgb_page"),
+                QStringLiteral("logic_function_list")};
+    return {QStringLiteral("panel_setting"), QStringLiteral("page_setting"), QStringLiteral("switch"),
+            QStringLiteral("curtain"), QStringLiteral("dimming"), QStringLiteral("catalogue"),
+            QStringLiteral("scene"), QStringLiteral("customize"), QStringLiteral("aircondiction"),
+            QStringLiteral("background_music"), QStringLiteral("panel_type")};
+}
+
+QStringList writeOrder(Protocol p)
+{
+    if (p == Protocol::Knx)
+        return {QStringLiteral("language"), QStringLiteral("general"), QStringLiteral("logic_function_list"),
+                QStringLiteral("panel_type"), QStringLiteral("page_name"), QStringLiteral("IntelligentScene"),
+                QStringLiteral("ScenarioMode"), QStringLiteral("screen_saver"), QStringLiteral("switch"),
+                QStringLiteral("light"), QStringLiteral("curtain"), QStringLiteral("scene"),
+                QStringLiteral("customize"), QStringLiteral("thermostat"), QStringLiteral("time_switch_setting"),
+                QStringLiteral("time_switch_list"), QStringLiteral("meter_air"),
+                QStringLiteral("background_music"), QStringLiteral("ac_page"), QStringLiteral("rgb_page"),
+                QStringLiteral("system_setting")};
+    return {QStringLiteral("panel_setting"), QStringLiteral("page_setting"), QStringLiteral("panel_type"),
+            QStringLiteral("switch"), QStringLiteral("dimming"), QStringLiteral("curtain"),
+            QStringLiteral("catalogue"), QStringLiteral("scene"), QStringLiteral("customize"),
+            QStringLiteral("aircondiction"), QStringLiteral("background_music")};
+}
+
+QStringList readOrder(Protocol p)
+{
+    // page_name / page_setting are read by the loader frame itself.
+    if (p == Protocol::Knx)
+        return {QStringLiteral("page_name"), QStringLiteral("system_setting"), QStringLiteral("switch"),
+                QStringLiteral("light"), QStringLiteral("curtain"), QStringLiteral("scene"),
+                QStringLiteral("customize"), QStringLiteral("thermostat"), QStringLiteral("general"),
+                QStringLiteral("logic_function_list"), QStringLiteral("language"), QStringLiteral("screen_saver"),
+                QStringLiteral("ScenarioMode"), QStringLiteral("IntelligentScene"),
+                QStringLiteral("time_switch_setting"), QStringLiteral("time_switch_list"),
+                QStringLiteral("meter_air"), QStringLiteral("background_music"), QStringLiteral("rgb_page"),
+                QStringLiteral("ac_page")};
+    return {QStringLiteral("page_setting"), QStringLiteral("panel_setting"), QStringLiteral("switch"),
+            QStringLiteral("dimming"), QStringLiteral("curtain"), QStringLiteral("catalogue"),
+            QStringLiteral("scene"), QStringLiteral("customize"), QStringLiteral("aircondiction"),
+            QStringLiteral("background_music")};
+}
+
+// ---------------------------------------------------------------- write context
+
+WriteContext::WriteContext(QSqlDatabase database, const Parameter_S &p, const ProjectPaths &pp)
+    : db(database), param(p), paths(pp)
+{
+}
+
+bool WriteContext::exec(const QString &table, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q(db);
+    if (!q.prepare(sql)) {
+        fail(table, q.lastError().text());
+        return false;
+    }
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values.at(i));
+    if (!q.exec()) {
+        fail(table, q.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool WriteContext::execBatch(const QString &table, const QString &sql, const QList<QVariantList> &columns)
+{
+    const qsizetype rows = columns.isEmpty() ? 0 : columns.first().size();
+    for (const QVariantList &c : columns) {
+        if (c.size() != rows) {
+            fail(table, QStringLiteral("column lists of unequal length"));
+            return false;
+        }
+    }
+    QSqlQuery q(db);
+    if (!q.prepare(sql)) {
+        fail(table, q.lastError().text());
+        return false;
+    }
+    if (rows == 0)
+        return true;
+    for (int i = 0; i < columns.size(); ++i)
+        q.bindValue(i, columns.at(i));
+    if (!q.execBatch()) {
+        fail(table, q.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool WriteContext::execPlain(const QString &table, const QString &sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql)) {
+        fail(table, q.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+void WriteContext::fail(const QString &table, const QString &message)
+{
+    qDebug() << "exec Error" << table << message;
+    m_errors << QStringLiteral("%1: %2").arg(table, message);
+}
+
+void WriteContext::copyImage(const QString &source, ImageFolder folder, const QString &fileName)
+{
+    m_copies.append({source, paths.folder(folder) + QLatin1Char('/') + fileName, false});
+}
+
+void WriteContext::copyImageWithState(const QString &source, ImageFolder folder, const QString &fileName)
+{
+    copyImage(source, folder, fileName);
+    m_copies.append({stateImageOf(source), paths.folder(folder) + QStringLiteral("/s_") + fileName, true});
+}
+
+QString WriteContext::knxIcon(const QString &path, ImageFolder folder, int n, bool withState)
+{
+    if (isBuiltinImage(path))
+        return knxBuiltinNumber(path);
+    const QString name = num(n) + QStringLiteral(".png");
+    if (withState)
+        copyImageWithState(path, folder, name);
+    else
+        copyImage(path, folder, name);
+    return num(n);
+}
+
+QString WriteContext::rs485Icon(const QString &path, ImageFolder folder, int n, bool withState)
+{
+    if (isBuiltinImage(path))
+        return rs485BuiltinNumber(path);
+    const QString name = num(n) + QStringLiteral(".png");
+    if (withState)
+        copyImageWithState(path, folder, name);
+    else
+        copyImage(path, folder, name);
+    return num(n);
+}
+
+// ---------------------------------------------------------------- read context
+
+ReadContext::ReadContext(QSqlDatabase database, Parameter_S &p, Panel_S &pan, const ProjectPaths &pp)
+    : db(database), param(p), panel(pan), paths(pp)
+{
+}
+
+int ReadContext::intAt(const QSqlQuery &q, int pos)
+{
+    if (pos < 0 || pos >= q.record().count())
+        return 0;
+    const QVariant v = q.value(pos);
+    if (v.isNull())
+        return 0;
+    bool ok = false;
+    const qlonglong n = v.toString().trimmed().toLongLong(&ok);
+    if (!ok) {
+        // A real stored in an integer column reads by truncation.
+        const double d = v.toDouble(&ok);
+        return ok ? int(qint64(d)) : 0;
+    }
+    return int(qint32(n));
+}
+
+QString ReadContext::textAt(const QSqlQuery &q, int pos)
+{
+    if (pos < 0 || pos >= q.record().count())
+        return QString();
+    const QVariant v = q.value(pos);
+    return v.isNull() ? QString() : v.toString();
+}
+
+static bool isPlainFile(const QString &path)
+{
+    const QFileInfo fi(path);
+    return fi.exists() && fi.isFile() && !fi.isSymLink();
+}
+
+QString ReadContext::projectImage(ImageFolder folder, int n, const QString &prefix, const QString &suffix,
+                                  bool stateTwin) const
+{
+    if (n <= 99)
+        return QString();
+    const QString dir = paths.folder(folder) + QLatin1Char('/');
+    const QString file = dir + prefix + num(n) + suffix;
+    if (isPlainFile(file))
+        return file;
+    if (stateTwin && isPlainFile(dir + QStringLiteral("s_") + num(n) + QStringLiteral(".png")))
+        return file;
+    return QString();
+}
+
+QString ReadContext::resolveImage(int n, const QString &builtinPath, const QString &defaultPath, ImageFolder folder,
+                                  const QString &prefix, const QString &suffix, bool stateTwin) const
+{
+    if (n <= 99)
+        return builtinPath;
+    const QString file = projectImage(folder, n, prefix, suffix, stateTwin);
+    return file.isEmpty() ? defaultPath : file;
+}
+
+// ---------------------------------------------------------------- registry
+
+TableRegistry &TableRegistry::instance()
+{
+    static TableRegistry *registry = [] {
+        auto *r = new TableRegistry;
+        registerKnxTableSteps(*r);
+        registerRs485TableSteps(*r);
+        return r;
+    }();
+    return *registry;
+}
+
+void TableRegistry::add(Protocol p, const TableStep &step)
+{
+    (p == Protocol::Knx ? m_knx : m_rs485).insert(step.table, step);
+}
+
+const TableStep *TableRegistry::find(Protocol p, const QString &table) const
+{
+    const QMap<QString, TableStep> &m = p == Protocol::Knx ? m_knx : m_rs485;
+    auto it = m.constFind(table);
+    return it == m.constEnd() ? nullptr : &it.value();
+}
+
+void TableRegistry::remove(Protocol p, const QString &table)
+{
+    (p == Protocol::Knx ? m_knx : m_rs485).remove(table);
+}
+
+} // namespace project

@@ -1,0 +1,196 @@
+#pragma once
+
+// Table steps of the project database "panel.db".
+//
+// The writer frame (ProjectWriter) and the loader frame (ProjectLoader) own the
+// transaction, the drop list, the order of creation, writing and reading, the
+// table page_layouts and the protocol decision. Each other table is one
+// TableStep, registered per protocol by name:
+//
+//   registerKnxTableSteps(TableRegistry &)    defined by the KNX tables (knx*.cpp)
+//   registerRs485TableSteps(TableRegistry &)  defined by the RS485 tables (rs485*.cpp)
+//
+// Both hooks are called once, the first time TableRegistry::instance() is used.
+// A table the frame's order names but nobody registered is neither created,
+// written nor read. The frame reads page_layouts, panel_type, page_name (KNX)
+// and page_setting (RS485) itself; steps for those tables only create and
+// write, their readRow is ignored.
+//
+// Write: every value is bound (never spliced into SQL); use WriteContext::exec.
+// A step returns false on any failure after calling ctx.fail(...) (exec does
+// that for you); the frame then rolls the whole save back.
+//
+// Read: before any table the record is reset to a new project's values
+// (GeneralParameter defaults, empty page lists, logic_function_l emptied, the
+// panel kept); a step that reads a list (time_info_l, time switch nodes)
+// replaces the default entries rather than appending to them. The frame skips
+// a missing table silently, runs "select * from <table>" and calls readRow
+// once per row. readRow returns false only for an error that
+// must abort the open (the user then sees "Open database error").
+
+#include "model/panelrecords.h"
+
+#include <QMap>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QVariant>
+#include <QVariantList>
+
+#include <functional>
+
+struct Parameter_S;
+
+namespace project {
+
+enum class Protocol { Knx, Rs485 };
+
+inline Protocol protocolOf(int panelType) { return panelType > 49 ? Protocol::Rs485 : Protocol::Knx; }
+
+// The image folders of a project (relative to the project folder).
+enum class ImageFolder { Switch, Lighting, Curtain, Scene, Customize, Onescene, Screensaver, General, Catalog };
+
+// "images/switch" etc.
+QString imageFolderName(ImageFolder folder);
+
+// Image folder paths of one project folder.
+struct ProjectPaths
+{
+    QString projectDir;                           // D/N, without ".prj"
+    QString folder(ImageFolder f) const;          // projectDir + "/" + imageFolderName(f)
+};
+
+// Text conversions shared by all steps.
+inline QString num(int n) { return QString::number(n, 10); }
+inline QString num(double x) { return QString::number(x, 'g', 6); }
+inline QString hhmm(const QTime &t) { return t.toString(QStringLiteral("hh:mm")); }
+
+// Image rule helpers that need no project.
+bool isBuiltinImage(const QString &path);              // first character ':'
+QString knxBuiltinNumber(const QString &path);         // base name up to the first '.'
+QString rs485BuiltinNumber(const QString &path);       // part 5 of '/' split, without ".png"; "" if too short
+QString stateImageOf(const QString &path);             // same folder, "s_" + file name
+
+// One pending image copy; copies run after every step has succeeded, in two
+// phases (read all sources, then write all targets).
+struct ImageCopy
+{
+    QString source;         // user file
+    QString target;         // file inside the project
+    bool removeIfMissing;   // source missing: remove a stale target (state images)
+};
+
+class WriteContext
+{
+public:
+    WriteContext(QSqlDatabase db, const Parameter_S &param, const ProjectPaths &paths);
+
+    QSqlDatabase db;
+    const Parameter_S &param;
+    ProjectPaths paths;
+
+    // Prepares sql, binds each value positionally and runs it once.
+    // A null QString binds SQL NULL.
+    bool exec(const QString &table, const QString &sql, const QVariantList &values);
+    // Prepares sql, binds one list per column (all of equal length, one entry
+    // per row) and runs it as a batch. Empty lists write no row and succeed.
+    bool execBatch(const QString &table, const QString &sql, const QList<QVariantList> &columns);
+    // Runs a statement without values (CREATE TABLE ...).
+    bool execPlain(const QString &table, const QString &sql);
+
+    // Records a failure of table; the save will be rolled back.
+    void fail(const QString &table, const QString &message);
+    bool failed() const { return !m_errors.isEmpty(); }
+    QStringList errors() const { return m_errors; }
+
+    // Image rule. Queues a copy of source into folder as fileName (replace on).
+    void copyImage(const QString &source, ImageFolder folder, const QString &fileName);
+    // Queues fileName and "s_" + fileName from the chosen icon and its state twin;
+    // a missing state twin removes a stale "s_" file of the project.
+    void copyImageWithState(const QString &source, ImageFolder folder, const QString &fileName);
+
+    // Switch, dimming, scene, one-key icon (withState) and custom icon (no state):
+    // built-in -> base name; user file -> copies "n.png" (and "s_n.png"), returns "n".
+    QString knxIcon(const QString &path, ImageFolder folder, int n, bool withState);
+    // Same for RS485 columns: built-in -> rs485BuiltinNumber.
+    QString rs485Icon(const QString &path, ImageFolder folder, int n, bool withState);
+
+    const QList<ImageCopy> &imageCopies() const { return m_copies; }
+    // Image files that could not be read or written (reported after the save).
+    QStringList imageWarnings;
+
+private:
+    QList<ImageCopy> m_copies;
+    QStringList m_errors;
+};
+
+class ReadContext
+{
+public:
+    ReadContext(QSqlDatabase db, Parameter_S &param, Panel_S &panel, const ProjectPaths &paths);
+
+    QSqlDatabase db;
+    Parameter_S &param;
+    Panel_S &panel;          // the handler's panel; every loaded record copies it
+    ProjectPaths paths;
+
+    // Column by 0-based position: NULL, empty, non-integer text or missing -> 0.
+    static int intAt(const QSqlQuery &q, int pos);
+    // NULL or missing -> empty text.
+    static QString textAt(const QSqlQuery &q, int pos);
+
+    // Project image file folder/prefix + n + suffix when n > 99 and the file
+    // (or, with stateTwin, folder/"s_" + n + ".png") exists as a regular file;
+    // else an empty text. Names are built from the integer only.
+    QString projectImage(ImageFolder folder, int n, const QString &prefix = QString(),
+                         const QString &suffix = QStringLiteral(".png"), bool stateTwin = false) const;
+
+    // Image-reference rule: n <= 99 -> builtinPath; n > 99 -> projectImage(...)
+    // or defaultPath when no tested file exists.
+    QString resolveImage(int n, const QString &builtinPath, const QString &defaultPath, ImageFolder folder,
+                         const QString &prefix = QString(), const QString &suffix = QStringLiteral(".png"),
+                         bool stateTwin = false) const;
+
+    // Free slots for steps that need state across rows or tables.
+    QMap<QString, QVariant> scratch;
+};
+
+// Orders the frames use (table names exactly as in the database).
+QStringList dropList(Protocol p);     // thirty "drop table if exists" names
+QStringList createOrder(Protocol p);  // CREATE TABLE order, page_layouts excluded
+QStringList writeOrder(Protocol p);   // insert order, page_layouts excluded
+QStringList readOrder(Protocol p);    // loader order, after page_layouts and panel_type
+
+struct TableStep
+{
+    QString table;                                                   // name as in the frame's order lists
+    QString createSql;                                               // exact CREATE TABLE text
+    std::function<bool(WriteContext &)> write;                       // fills the table, false on failure
+    std::function<bool(ReadContext &, const QSqlQuery &row)> readRow; // one call per row; may be empty
+};
+
+class TableRegistry
+{
+public:
+    // The process-wide registry, filled by the two hooks on first use.
+    static TableRegistry &instance();
+
+    // Adds or replaces the step of step.table for protocol p.
+    void add(Protocol p, const TableStep &step);
+    // nullptr when nobody registered that table.
+    const TableStep *find(Protocol p, const QString &table) const;
+    bool has(Protocol p, const QString &table) const { return find(p, table) != nullptr; }
+    void remove(Protocol p, const QString &table);
+
+private:
+    QMap<QString, TableStep> m_knx;
+    QMap<QString, TableStep> m_rs485;
+};
+
+} // namespace project
+
+// Defined by the KNX and RS485 table files.
+void registerKnxTableSteps(project::TableRegistry &registry);
+void registerRs485TableSteps(project::TableRegistry &registry);

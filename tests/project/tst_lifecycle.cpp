@@ -1,0 +1,808 @@
+// Project actions through a stand-in main window: new, save, save as, copy to
+// disk, open, close, quit and restart, with the failures that must change nothing.
+
+#include "model/panelparameter.h"
+#include "model/records.h"
+#include "project/databasehandler.h"
+#include "project/mydatabase.h"
+#include "project/projectloader.h"
+#include "project/projectwriter.h"
+#include "project/tablesteps.h"
+#include "recordingnotifier.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <functional>
+#include <unistd.h>
+
+using namespace project;
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
+    f.write(data);
+}
+
+int modelIndex(int type)
+{
+    return PanelParameter::getInstance()->getPanelModels().types.indexOf(type);
+}
+
+const QStringList imageFolders = {"images", "images/switch", "images/lighting", "images/curtain",
+                                  "images/scene", "images/customize", "images/onescene",
+                                  "images/screensaver", "images/general", "images/catalog"};
+
+class StepOverride
+{
+public:
+    StepOverride(Protocol p, const TableStep &step) : m_p(p), m_table(step.table)
+    {
+        TableRegistry &r = TableRegistry::instance();
+        if (const TableStep *old = r.find(p, step.table)) {
+            m_old = *old;
+            m_hadOld = true;
+        }
+        r.add(p, step);
+    }
+    ~StepOverride()
+    {
+        TableRegistry &r = TableRegistry::instance();
+        if (m_hadOld)
+            r.add(m_p, m_old);
+        else
+            r.remove(m_p, m_table);
+    }
+
+private:
+    Protocol m_p;
+    QString m_table;
+    TableStep m_old;
+    bool m_hadOld = false;
+};
+
+TableStep failingStep()
+{
+    return {QStringLiteral("system_setting"), QStringLiteral("CREATE TABLE system_setting (a text)"),
+            [](WriteContext &ctx) {
+                return ctx.exec("system_setting", "insert into system_setting values (?, ?)",
+                                {QString("1"), QString("2")});
+            },
+            {}};
+}
+
+} // namespace
+
+// Answers MyDatabase as the main window does, directly and at once.
+class FakeMainWindow : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FakeMainWindow(MyDatabase &d) : db(d)
+    {
+        connect(&db, &MyDatabase::eNew, this, [this](Panel_S p) {
+            newPanels << p;
+            current = Parameter_S();
+            current.panel = p;
+            shown = true;
+            db.setPanel(p);
+            db.sNewOver();
+        }, Qt::DirectConnection);
+        connect(&db, &MyDatabase::eOpen, this, [this](Parameter_S *p) {
+            ++opens;
+            current = *p;
+            if (!current.page_s.page_l.isEmpty())
+                db.sChangePageNumFlg(true);
+            db.sOpenOver();
+        }, Qt::DirectConnection);
+        connect(&db, &MyDatabase::eClose, this, [this] {
+            ++closes;
+            shown = false;
+            current = Parameter_S();
+            db.sCloseOver();
+        }, Qt::DirectConnection);
+        connect(&db, &MyDatabase::eSaveAllSettings, this, [this] {
+            ++gathers;
+            Parameter_S p = current;
+            db.sSaveAllSettings(&p);
+        }, Qt::DirectConnection);
+        connect(&db, &MyDatabase::eSetRecentFile, this, [this](QString f) {
+            recent.removeAll(f);
+            recent.prepend(f);
+            db.setNewProject(false);
+        }, Qt::DirectConnection);
+        connect(&db, &MyDatabase::eAskProtocol, this, [this](Panel_S p, QString title) {
+            asked << p;
+            askTitle = title;
+            if (protocolAnswer)
+                protocolAnswer(p);
+        }, Qt::DirectConnection);
+    }
+
+    void addPage(const QString &name, int layout)
+    {
+        const int n = int(current.page_s.page_l.size()) + 1;
+        current.page_s.page_l.append({n, name, layout});
+        current.general_s.general.page_num = n;
+        db.sChangePageNumFlg(true);
+        db.sChangeNeedSave();
+    }
+
+    MyDatabase &db;
+    Parameter_S current;
+    bool shown = false;
+    QList<Panel_S> newPanels;
+    QStringList recent;
+    int opens = 0;
+    int closes = 0;
+    int gathers = 0;
+    QList<Panel_S> asked;
+    QString askTitle;
+    std::function<void(Panel_S)> protocolAnswer;
+};
+
+class TestLifecycle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void saveNewProject();
+    void roundTripPages();
+    void failedSaveKeepsPreviousAndPending();
+    void killedSaveKeepsPrevious();
+    void unwritableVersionFailsSave();
+    void openFailuresChangeNothing_data();
+    void openFailuresChangeNothing();
+    void closePrompt_data();
+    void closePrompt();
+    void cancelledOpenAfterNoStaysUnsaved();
+    void saveRefusesForeignFolders_data();
+    void saveRefusesForeignFolders();
+    void saveDialogAddsSuffix();
+    void newProjectReplacesOnlyOldProjectFolder();
+    void abandonedNewKeepsOpenProjectFolder();
+    void quitAndRestart_data();
+    void quitAndRestart();
+    void protocolChoice_data();
+    void protocolChoice();
+    void projectWithoutPagesNeverPrompts();
+    void copyToDisk();
+    void openRecentMissing();
+
+private:
+    // New project of model type, one page, saved as name.prj; returns the marker path.
+    QString savedProject(MyDatabase &db, FakeMainWindow &win, RecordingNotifier &rec, const QString &name,
+                         int type = 1);
+    QTemporaryDir *m_tmp = nullptr;
+    QString m_oldCwd;
+};
+
+static void runKilledSave(const QString &dir);
+
+void TestLifecycle::initTestCase()
+{
+    PanelParameter::setCataloguePath(testsupport::binDir() + QStringLiteral("/setting.db"));
+    const QString child = qEnvironmentVariable("LIFECYCLE_KILL_DIR");
+    if (!child.isEmpty()) {
+        runKilledSave(child);
+        ::_exit(3);   // not reached: the save kills the process
+    }
+    QVERIFY(modelIndex(0) >= 0);
+    QVERIFY(modelIndex(1) >= 0);
+}
+
+void TestLifecycle::init()
+{
+    m_tmp = new QTemporaryDir;
+    QVERIFY(m_tmp->isValid());
+    m_oldCwd = QDir::currentPath();
+    QDir::setCurrent(m_tmp->path());
+}
+
+void TestLifecycle::cleanup()
+{
+    QDir::setCurrent(m_oldCwd);
+    delete m_tmp;
+    m_tmp = nullptr;
+}
+
+QString TestLifecycle::savedProject(MyDatabase &db, FakeMainWindow &win, RecordingNotifier &rec,
+                                    const QString &name, int type)
+{
+    db.newProjectForModel(modelIndex(type));
+    win.addPage(QStringLiteral("Hall"), 2);
+    const QString path = m_tmp->path() + QLatin1Char('/') + name + QStringLiteral(".prj");
+    rec.saveNames << path;
+    db.sSaveProject();
+    return path;
+}
+
+void TestLifecycle::saveNewProject()
+{
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    db.newProjectForModel(modelIndex(1));
+    QCOMPARE(win.newPanels.size(), 1);
+    QCOMPARE(win.newPanels.first().panel_type, 1);
+    QVERIFY(db.isProjectOpen());
+    win.addPage("Hall", 2);
+    QVERIFY(!db.isSaved());
+
+    const QString path = m_tmp->path() + "/Hall.prj";
+    rec.saveNames << path;
+    db.sSaveProject();
+
+    const QStringList marker = QString::fromUtf8(readFile(path)).split('\n');
+    QCOMPARE(marker.size(), 6);   // five lines, each ending in a line feed
+    const QString dashes = "#" + QString(49, '-');
+    QCOMPARE(marker.at(0), dashes);
+    QCOMPARE(marker.at(1), QString("#"));
+    QVERIFY2(QRegularExpression("^# Project created by Orlune \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\S+$")
+                 .match(marker.at(2)).hasMatch(), qPrintable(marker.at(2)));
+    QCOMPARE(marker.at(3), QString("#"));
+    QCOMPARE(marker.at(4), dashes);
+    QCOMPARE(marker.at(5), QString());
+    QCOMPARE(readFile(m_tmp->path() + "/Hall/version"), QByteArray("version 2.0.4"));
+    QVERIFY(QFileInfo(m_tmp->path() + "/Hall/panel.db").isFile());
+    for (const QString &f : imageFolders)
+        QVERIFY2(QFileInfo(m_tmp->path() + "/Hall/" + f).isDir(), qPrintable(f));
+    QCOMPARE(rec.messages.last().title, QString("Save ok"));
+    QCOMPARE(rec.messages.last().text, QString("Database and project files have been saved."));
+    QCOMPARE(win.recent.value(0), path);
+    QVERIFY(db.isSaved());
+    QCOMPARE(db.getProjectFileName(), path);
+    QCOMPARE(db.pendingActionCode(), int(MyDatabase::None));
+    QVERIFY(!QSqlDatabase::contains(DatabaseHandler::connectionName()));
+
+    // Second save: in place, no dialog, marker untouched.
+    const QByteArray markerBytes = readFile(path);
+    win.addPage("Kitchen", 0);
+    rec.saveNames << m_tmp->path() + "/Other.prj";
+    const int before = int(rec.messages.size());
+    db.sSaveProject();
+    QCOMPARE(rec.saveNames.size(), 1);
+    QCOMPARE(rec.messages.size(), before + 1);
+    QCOMPARE(rec.messages.last().title, QString("Save ok"));
+    QCOMPARE(readFile(path), markerBytes);
+    QVERIFY(!QFileInfo::exists(m_tmp->path() + "/Other"));
+    QVERIFY(db.isSaved());
+}
+
+void TestLifecycle::roundTripPages()
+{
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    db.newProjectForModel(modelIndex(1));
+    win.addPage("Hall", 2);
+    win.addPage(QString::fromUtf8("Küche 厨房"), 0);
+    win.addPage("Bed", 5);
+    const QList<PageName_S> pages = win.current.page_s.page_l;
+    const QString path = m_tmp->path() + "/Hall.prj";
+    rec.saveNames << path;
+    db.sSaveProject();
+    QVERIFY(db.isSaved());
+
+    db.sCloseProject();
+    QCOMPARE(win.closes, 1);
+    QVERIFY(!db.isProjectOpen());
+    QCOMPARE(db.getProjectFileName(), QString("untitled.prj"));
+
+    rec.openNames << path;
+    db.sOpenProject();
+    QCOMPARE(win.opens, 1);
+    QVERIFY(db.isProjectOpen());
+    QCOMPARE(win.newPanels.last().panel_type, 1);
+    QCOMPARE(win.current.page_s.page_l.size(), pages.size());
+    for (int i = 0; i < pages.size(); ++i) {
+        QCOMPARE(win.current.page_s.page_l.at(i).page_number, pages.at(i).page_number);
+        QCOMPARE(win.current.page_s.page_l.at(i).page_name, pages.at(i).page_name);
+        QCOMPARE(win.current.page_s.page_l.at(i).layout, pages.at(i).layout);
+    }
+    QCOMPARE(win.recent.value(0), path);
+    QCOMPARE(db.pendingActionCode(), int(MyDatabase::None));
+    QVERIFY(!QSqlDatabase::contains(DatabaseHandler::connectionName()));
+    QVERIFY(!db.isNewProject());
+
+    // Saving the reopened project again gives the same page rows.
+    const QByteArray firstDb = readFile(m_tmp->path() + "/Hall/panel.db");
+    db.sSaveProject();
+    QCOMPARE(rec.messages.last().title, QString("Save ok"));
+    QCOMPARE(readFile(m_tmp->path() + "/Hall/panel.db").size(), firstDb.size());
+}
+
+void TestLifecycle::failedSaveKeepsPreviousAndPending()
+{
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    const QString path = savedProject(db, win, rec, "Hall");
+    QVERIFY(db.isSaved());
+    const QString dbFile = m_tmp->path() + "/Hall/panel.db";
+    const QByteArray before = readFile(dbFile);
+
+    StepOverride fail(Protocol::Knx, failingStep());
+    win.addPage("Kitchen", 1);
+    rec.answers << Notifier::Yes;   // "Save or not?" -> yes
+    db.sCloseProject();
+    QCOMPARE(rec.messages.at(rec.messages.size() - 2).text, QString("Save or not?"));
+    QCOMPARE(rec.messages.last().title, QString("Save error"));
+    QCOMPARE(rec.messages.last().icon, Notifier::Critical);
+    QCOMPARE(win.closes, 0);          // the pending close did not continue
+    QVERIFY(db.isProjectOpen());
+    QVERIFY(!db.isSaved());
+    QCOMPARE(db.getProjectFileName(), path);
+    QCOMPARE(readFile(dbFile), before);
+    QVERIFY(!QSqlDatabase::contains(DatabaseHandler::connectionName()));
+
+    // Plain Save fails the same way and shows no "Save ok".
+    db.sSaveProject();
+    QCOMPARE(rec.messages.last().title, QString("Save error"));
+    QVERIFY(!db.isSaved());
+    QCOMPARE(readFile(dbFile), before);
+}
+
+// Child process: writes a second version of the project and dies mid-transaction.
+static void runKilledSave(const QString &dir)
+{
+    QDir::setCurrent(dir);
+    StepOverride killer(Protocol::Knx, {QStringLiteral("system_setting"),
+                                        QStringLiteral("CREATE TABLE system_setting (a text)"),
+                                        [](WriteContext &) {
+                                            ::kill(::getpid(), SIGKILL);
+                                            return true;
+                                        },
+                                        {}});
+    DatabaseHandler h;
+    h.setProjectPath(dir + "/Hall.prj");
+    if (!h.connectDatabase(h.getDatabaseFileName()))
+        return;
+    // A tiny cache makes SQLite write changed pages into the file before the commit.
+    QSqlQuery(h.database()).exec("PRAGMA cache_size = 1");
+    Parameter_S p;
+    p.panel.panel_type = 1;
+    p.panel.panel_size = QSize(800, 480);
+    for (int i = 1; i <= 10; ++i)
+        p.page_s.page_l.append({i, QStringLiteral("Killed %1").arg(i), 1});
+    h.exportsql(&p);
+}
+
+void TestLifecycle::killedSaveKeepsPrevious()
+{
+    {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        savedProject(db, win, rec, "Hall");
+        QVERIFY(db.isSaved());
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LIFECYCLE_KILL_DIR", m_tmp->path());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {"openRecentMissing"});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QVERIFY(QFileInfo::exists(m_tmp->path() + "/Hall/panel.db-journal"));   // died mid-transaction
+
+    RecordingNotifier rec;
+    DatabaseHandler h;
+    h.setProjectPath(m_tmp->path() + "/Hall.prj");
+    QVERIFY(h.connectDatabase(h.getDatabaseFileName()));
+    QVERIFY(h.hasPanelType());
+    Parameter_S p;
+    QVERIFY(h.importsql(&p));
+    QCOMPARE(p.page_s.page_l.size(), 1);
+    QCOMPARE(p.page_s.page_l.first().page_name, QString("Hall"));
+    QCOMPARE(p.page_s.page_l.first().layout, 2);
+    h.closeDatabase();
+    QVERIFY(rec.messages.isEmpty());
+}
+
+void TestLifecycle::unwritableVersionFailsSave()
+{
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    const QString path = savedProject(db, win, rec, "Hall");
+    const QString dir = m_tmp->path() + "/Hall";
+    const QByteArray before = readFile(dir + "/panel.db");
+    QVERIFY(QFile::remove(dir + "/version"));
+    QVERIFY(QDir().mkdir(dir + "/version"));
+    win.addPage("Kitchen", 0);
+    db.sSaveProject();
+    QCOMPARE(rec.messages.last().title, QString("Save error"));
+    QVERIFY(!db.isSaved());
+    QCOMPARE(readFile(dir + "/panel.db"), before);
+    QCOMPARE(db.getProjectFileName(), path);
+}
+
+void TestLifecycle::openFailuresChangeNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("marker without folder") << "nofolder" << QStringList{"Open project folder error"};
+    QTest::newRow("folder without panel.db") << "nodb" << QStringList{"Open database error"};
+    QTest::newRow("panel.db not SQLite") << "garbage"
+                                         << QStringList{"Cannot open database", "Can not connect with database"};
+    QTest::newRow("no panel_type row") << "notype" << QStringList{"Database parameter error"};
+    QTest::newRow("unknown panel code") << "badtype" << QStringList{"Database parameter error"};
+    QTest::newRow("unreadable table") << "badtable" << QStringList{"Open database error"};
+}
+
+void TestLifecycle::openFailuresChangeNothing()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, titles);
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    const QString good = savedProject(db, win, rec, "Good");
+    QVERIFY(db.isSaved());
+
+    const QString bad = m_tmp->path() + "/Bad.prj";
+    writeFile(bad, "#");
+    const QString dbFile = m_tmp->path() + "/Bad/panel.db";
+    if (kind != "nofolder")
+        QDir().mkpath(m_tmp->path() + "/Bad");
+    if (kind == "garbage")
+        writeFile(dbFile, QByteArray(2048, 'g'));
+    if (kind == "notype" || kind == "badtype" || kind == "badtable") {
+        QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", "setup");
+        d.setDatabaseName(dbFile);
+        QVERIFY(d.open());
+        QSqlQuery q(d);
+        QVERIFY(q.exec("CREATE TABLE panel_type (type text,protol integer)"));
+        if (kind == "badtype")
+            QVERIFY(q.exec("insert into panel_type values ('47', 0)"));
+        if (kind == "badtable") {
+            QVERIFY(q.exec("insert into panel_type values ('1', 0)"));
+            // A view that fails when read: the table exists but cannot be selected.
+            QVERIFY(q.exec("CREATE TABLE gone (a)"));
+            QVERIFY(q.exec("CREATE VIEW page_name AS select a from gone"));
+            QVERIFY(q.exec("DROP TABLE gone"));
+        }
+        q.finish();
+        d.close();
+    }
+    QSqlDatabase::removeDatabase("setup");
+    const QByteArray dbBefore = readFile(dbFile);
+
+    rec.messages.clear();
+    rec.openNames << bad;
+    db.sOpenProject();
+    QCOMPARE(rec.titles(), titles);
+    QCOMPARE(win.closes, 0);
+    QVERIFY(win.shown);
+    QVERIFY(db.isProjectOpen());
+    QVERIFY(db.isSaved());
+    QCOMPARE(db.getProjectFileName(), good);
+    QCOMPARE(db.pendingActionCode(), int(MyDatabase::None));
+    QCOMPARE(win.current.page_s.page_l.size(), 1);
+    QCOMPARE(readFile(dbFile), dbBefore);
+    QVERIFY(!QSqlDatabase::contains(DatabaseHandler::connectionName()));
+    QCOMPARE(PanelParameter::getInstance()->getPanelModels().types.isEmpty(), false);
+}
+
+void TestLifecycle::closePrompt_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("savedToDisk");
+    QTest::newRow("cancel") << int(Notifier::Cancel) << false << false;
+    QTest::newRow("escape") << int(Notifier::NoButton) << false << false;
+    QTest::newRow("no") << int(Notifier::No) << true << false;
+    QTest::newRow("yes") << int(Notifier::Yes) << true << true;
+}
+
+void TestLifecycle::closePrompt()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, savedToDisk);
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    savedProject(db, win, rec, "Hall");
+    win.addPage("Kitchen", 1);
+    rec.messages.clear();
+    rec.answers << answer;
+    db.sCloseProject();
+    QCOMPARE(rec.messages.first().title, QString("Save dialog"));
+    QCOMPARE(rec.messages.first().text, QString("Save or not?"));
+    QCOMPARE(rec.messages.first().buttons, int(Notifier::Yes | Notifier::No | Notifier::Cancel));
+    QCOMPARE(win.closes, closed ? 1 : 0);
+    QCOMPARE(db.isProjectOpen(), !closed);
+    QCOMPARE(db.isSaved(), closed);
+    QCOMPARE(db.getProjectFileName(), closed ? QString("untitled.prj") : m_tmp->path() + "/Hall.prj");
+
+    RecordingNotifier check;
+    DatabaseHandler h;
+    h.setProjectPath(m_tmp->path() + "/Hall.prj");
+    QVERIFY(h.connectDatabase(h.getDatabaseFileName()));
+    Parameter_S p;
+    QVERIFY(h.importsql(&p));
+    QCOMPARE(p.page_s.page_l.size(), savedToDisk ? 2 : 1);
+    h.closeDatabase();
+}
+
+void TestLifecycle::cancelledOpenAfterNoStaysUnsaved()
+{
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    savedProject(db, win, rec, "Hall");
+    win.addPage("Kitchen", 1);
+    rec.answers << Notifier::No;
+    db.sOpenProject();   // no file chosen
+    QVERIFY(db.isProjectOpen());
+    QVERIFY(!db.isSaved());
+    QCOMPARE(win.closes, 0);
+    QCOMPARE(db.pendingActionCode(), int(MyDatabase::None));
+    QCOMPARE(db.getProjectFileName(), m_tmp->path() + "/Hall.prj");
+}
+
+void TestLifecycle::saveRefusesForeignFolders_data()
+{
+    QTest::addColumn<QString>("name");        // chosen in the Save dialog
+    QTest::addColumn<QString>("foreign");     // file inside the existing folder
+    QTest::newRow("documents folder") << "Documents.prj" << "Documents/letter.txt";
+    QTest::newRow("file named like the folder") << "Notes.prj" << "Notes";
+    QTest::newRow("empty base name") << ".prj" << "";
+}
+
+void TestLifecycle::saveRefusesForeignFolders()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, foreign);
+    if (!foreign.isEmpty())
+        writeFile(m_tmp->path() + "/" + foreign, "keep me");
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    db.newProjectForModel(modelIndex(1));
+    win.addPage("Hall", 0);
+    rec.saveNames << m_tmp->path() + "/" + name;
+    db.sSaveAsProject();
+    QCOMPARE(rec.messages.size(), 1);
+    QCOMPARE(rec.messages.first().icon, Notifier::Warning);
+    QVERIFY(!db.isSaved());
+    QCOMPARE(db.getProjectFileName(), QString("untitled.prj"));
+    QVERIFY(win.recent.isEmpty());
+    if (!foreign.isEmpty()) {
+        QCOMPARE(readFile(m_tmp->path() + "/" + foreign), QByteArray("keep me"));
+        QVERIFY(!QFileInfo::exists(m_tmp->path() + "/" + name));
+    }
+    QCOMPARE(QDir(m_tmp->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),
+             foreign.isEmpty() ? 0 : 1);
+}
+
+void TestLifecycle::saveDialogAddsSuffix()
+{
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    db.newProjectForModel(modelIndex(1));
+    win.addPage("Hall", 0);
+    rec.saveNames << m_tmp->path() + "/a.b";
+    db.sSaveProject();
+    QVERIFY(QFileInfo(m_tmp->path() + "/a.b.prj").isFile());
+    QVERIFY(QFileInfo(m_tmp->path() + "/a/panel.db").isFile());
+    QCOMPARE(db.getProjectFileName(), m_tmp->path() + "/a.prj");
+}
+
+void TestLifecycle::newProjectReplacesOnlyOldProjectFolder()
+{
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    savedProject(db, win, rec, "Hall");
+    writeFile(m_tmp->path() + "/Hall/images/switch/100.png", "old");
+
+    // A new project saved under the same name replaces the old project's folder.
+    db.newProjectForModel(modelIndex(1));
+    QCOMPARE(win.closes, 1);
+    win.addPage("Other", 0);
+    rec.saveNames << m_tmp->path() + "/Hall.prj";
+    db.sSaveProject();
+    QCOMPARE(rec.messages.last().title, QString("Save ok"));
+    QVERIFY(!QFileInfo::exists(m_tmp->path() + "/Hall/images/switch/100.png"));
+    QVERIFY(QFileInfo(m_tmp->path() + "/Hall/panel.db").isFile());
+
+    // Its next save keeps what the folder holds.
+    writeFile(m_tmp->path() + "/Hall/images/switch/100.png", "mine");
+    win.addPage("More", 0);
+    db.sSaveProject();
+    QCOMPARE(readFile(m_tmp->path() + "/Hall/images/switch/100.png"), QByteArray("mine"));
+}
+
+void TestLifecycle::abandonedNewKeepsOpenProjectFolder()
+{
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    savedProject(db, win, rec, "Hall");
+    writeFile(m_tmp->path() + "/Hall/images/switch/100.png", "mine");
+    // The 320 x 240 model has an RS485 variant: the protocol window is asked for and cancelled.
+    db.newProjectForModel(modelIndex(0));
+    QCOMPARE(win.asked.size(), 1);
+    QVERIFY(db.isNewProject());
+    win.addPage("Kitchen", 0);
+    db.sSaveProject();
+    QCOMPARE(rec.messages.last().title, QString("Save ok"));
+    QCOMPARE(readFile(m_tmp->path() + "/Hall/images/switch/100.png"), QByteArray("mine"));
+}
+
+void TestLifecycle::quitAndRestart_data()
+{
+    QTest::addColumn<int>("state");      // 0 no project, 1 saved project, 2 unsaved project
+    QTest::addColumn<bool>("restart");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("quits");
+    QTest::addColumn<int>("restarts");
+    QTest::addColumn<int>("closes");
+    QTest::addColumn<int>("prompts");
+    QTest::newRow("quit, nothing open") << 0 << false << 0 << 1 << 0 << 0 << 0;
+    QTest::newRow("quit, saved project") << 1 << false << 0 << 1 << 0 << 0 << 0;
+    QTest::newRow("quit, unsaved, cancel") << 2 << false << int(Notifier::Cancel) << 0 << 0 << 0 << 1;
+    QTest::newRow("quit, unsaved, no") << 2 << false << int(Notifier::No) << 1 << 0 << 0 << 1;
+    QTest::newRow("quit, unsaved, yes") << 2 << false << int(Notifier::Yes) << 1 << 0 << 0 << 1;
+    QTest::newRow("restart, nothing open") << 0 << true << 0 << 1 << 1 << 0 << 0;
+    QTest::newRow("restart, saved project") << 1 << true << 0 << 1 << 1 << 1 << 0;
+    QTest::newRow("restart, unsaved, cancel") << 2 << true << int(Notifier::Cancel) << 0 << 0 << 0 << 1;
+    QTest::newRow("restart, unsaved, no") << 2 << true << int(Notifier::No) << 1 << 1 << 0 << 1;
+}
+
+void TestLifecycle::quitAndRestart()
+{
+    QFETCH(int, state);
+    QFETCH(bool, restart);
+    QFETCH(int, answer);
+    QFETCH(int, quits);
+    QFETCH(int, restarts);
+    QFETCH(int, closes);
+    QFETCH(int, prompts);
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    if (state > 0)
+        savedProject(db, win, rec, "Hall");
+    if (state == 2)
+        win.addPage("Kitchen", 0);
+    rec.messages.clear();
+    if (answer)
+        rec.answers << answer;
+    if (restart)
+        db.sCloseProjectNeedRestart();
+    else
+        db.sQuitProject();
+    int promptCount = 0;
+    for (const auto &m : rec.messages)
+        promptCount += m.text == "Save or not?";
+    QCOMPARE(promptCount, prompts);
+    QCOMPARE(rec.quitCalls, quits);
+    QCOMPARE(rec.restartCalls, restarts);
+    QCOMPARE(win.closes, closes);
+    if (restart && answer == Notifier::Cancel) {
+        QVERIFY(db.willRestart());   // the next quit restarts
+        rec.answers << Notifier::No;
+        db.sQuitProject();
+        QCOMPARE(rec.restartCalls, 1);
+    }
+}
+
+void TestLifecycle::protocolChoice_data()
+{
+    QTest::addColumn<int>("modelType");
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<int>("answerType");   // -1: window cancelled
+    QTest::addColumn<int>("newType");      // -1: no new project
+    QTest::newRow("KNX-only model") << 1 << false << -1 << 1;
+    QTest::newRow("RS485 variant, cancelled") << 0 << true << -1 << -1;
+    QTest::newRow("RS485 variant, KNX chosen") << 0 << true << 0 << 0;
+    QTest::newRow("RS485 variant, RS485 chosen") << 0 << true << 50 << 50;
+}
+
+void TestLifecycle::protocolChoice()
+{
+    QFETCH(int, modelType);
+    QFETCH(bool, asks);
+    QFETCH(int, answerType);
+    QFETCH(int, newType);
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    win.protocolAnswer = [&](Panel_S p) {
+        if (answerType >= 0) {
+            p.panel_type = answerType;
+            db.eSetProtol(p);
+        }
+    };
+    db.newProjectForModel(modelIndex(modelType));
+    QCOMPARE(win.asked.size(), asks ? 1 : 0);
+    if (asks) {
+        QCOMPARE(win.askTitle, QString("Protocol setting"));
+        QCOMPARE(win.asked.first().panel_type, modelType);
+    }
+    QCOMPARE(win.newPanels.size(), newType >= 0 ? 1 : 0);
+    if (newType >= 0) {
+        QCOMPARE(win.newPanels.first().panel_type, newType);
+        QCOMPARE(db.handler()->getPanel().panel_type, newType);
+        QCOMPARE(db.pendingActionCode(), int(MyDatabase::None));
+    }
+    QVERIFY(rec.messages.isEmpty());
+}
+
+void TestLifecycle::projectWithoutPagesNeverPrompts()
+{
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    db.newProjectForModel(modelIndex(1));
+    db.sChangeNeedSave();
+    QVERIFY(db.isSaved());
+    win.addPage("Hall", 0);
+    QVERIFY(!db.isSaved());
+    db.sChangePageNumFlg(false);   // last page deleted
+    QVERIFY(db.isSaved());
+    db.sChangeNeedSave();
+    QVERIFY(db.isSaved());
+    db.newProjectForModel(modelIndex(1));
+    QCOMPARE(win.closes, 1);
+    QCOMPARE(win.newPanels.size(), 2);
+    QVERIFY(rec.messages.isEmpty());
+}
+
+void TestLifecycle::copyToDisk()
+{
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    savedProject(db, win, rec, "Hall");
+    QDir().mkpath(m_tmp->path() + "/disk");
+    db.sSaveProjectToDisk(m_tmp->path() + "/disk/");
+    QCOMPARE(rec.messages.last().title, QString("Save ok"));
+    QVERIFY(QFileInfo(m_tmp->path() + "/disk/project.prj").isFile());
+    QCOMPARE(readFile(m_tmp->path() + "/disk/project/version"), QByteArray("version 2.0.4"));
+    QVERIFY(QFileInfo(m_tmp->path() + "/disk/project/panel.db").isFile());
+    QCOMPARE(win.recent.value(0), m_tmp->path() + "/disk/project.prj");
+    QCOMPARE(db.getProjectFileName(), m_tmp->path() + "/disk/project.prj");
+}
+
+void TestLifecycle::openRecentMissing()
+{
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    QDir().mkpath(m_tmp->path() + "/Gone");   // folder still there, marker deleted
+    db.openRecentProject(m_tmp->path() + "/Gone.prj");
+    QCOMPARE(rec.titles(), QStringList{"Project Not Exist"});
+    QCOMPARE(rec.messages.first().text, "Cannot find and open project " + m_tmp->path() + "/Gone.prj.");
+    QCOMPARE(win.closes + win.opens, 0);
+}
+
+QTEST_GUILESS_MAIN(TestLifecycle)
+#include "tst_lifecycle.moc"

@@ -1,0 +1,634 @@
+// Project folder, image copies, the project connection, and the writer and
+// loader frames (drop list, page_layouts, rollback, two-phase image copy).
+
+#include "model/panelparameter.h"
+#include "model/records.h"
+#include "project/databasehandler.h"
+#include "project/projectloader.h"
+#include "project/projectwriter.h"
+#include "project/tablesteps.h"
+#include "recordingnotifier.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace project;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
+    f.write(data);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList tableNames(QSqlDatabase db)
+{
+    QStringList names;
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("select name from sqlite_master where type = 'table' order by name"));
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
+QList<QVariant> firstRow(QSqlDatabase db, const QString &table)
+{
+    QList<QVariant> row;
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("select * from ") + table) && q.next()) {
+        for (int i = 0; i < q.record().count(); ++i)
+            row << q.value(i);
+    }
+    return row;
+}
+
+// Replaces a registered step for the lifetime of the object.
+class StepOverride
+{
+public:
+    StepOverride(Protocol p, const TableStep &step) : m_p(p), m_table(step.table)
+    {
+        TableRegistry &r = TableRegistry::instance();
+        if (const TableStep *old = r.find(p, step.table)) {
+            m_old = *old;
+            m_hadOld = true;
+        }
+        r.add(p, step);
+    }
+    ~StepOverride()
+    {
+        TableRegistry &r = TableRegistry::instance();
+        if (m_hadOld)
+            r.add(m_p, m_old);
+        else
+            r.remove(m_p, m_table);
+    }
+
+private:
+    Protocol m_p;
+    QString m_table;
+    TableStep m_old;
+    bool m_hadOld = false;
+};
+
+} // namespace
+
+class TestProjectFolder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void setProjectPath_data();
+    void setProjectPath();
+    void copyImage_data();
+    void copyImage();
+    void removeDirKeepsLinkTargets();
+    void clearOnlyProjectFolders_data();
+    void clearOnlyProjectFolders();
+    void screensaverCopy();
+    void connectRefusesNonSqlite();
+    void panelType_data();
+    void panelType();
+
+    void pageLayouts_data();
+    void pageLayouts();
+    void dropListRemovesOtherSchema_data();
+    void dropListRemovesOtherSchema();
+    void failedStepRollsBack();
+    void imagesTwoPhase();
+    void loaderLayoutsAndProtocol_data();
+    void loaderLayoutsAndProtocol();
+    void loaderResetsRecord();
+    void loaderAbortsOnReadError();
+    void crafedImageNumbers_data();
+    void crafedImageNumbers();
+
+private:
+    QSqlDatabase openDb(const QString &file);
+    QTemporaryDir *m_tmp = nullptr;
+    QString m_oldCwd;
+};
+
+void TestProjectFolder::initTestCase()
+{
+    PanelParameter::setCataloguePath(testsupport::binDir() + QStringLiteral("/setting.db"));
+}
+
+void TestProjectFolder::init()
+{
+    m_tmp = new QTemporaryDir;
+    QVERIFY(m_tmp->isValid());
+    m_oldCwd = QDir::currentPath();
+    QDir::setCurrent(m_tmp->path());
+}
+
+void TestProjectFolder::cleanup()
+{
+    QSqlDatabase::removeDatabase(QStringLiteral("tst"));
+    QDir::setCurrent(m_oldCwd);
+    delete m_tmp;
+    m_tmp = nullptr;
+}
+
+QSqlDatabase TestProjectFolder::openDb(const QString &file)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst"));
+    db.setDatabaseName(file);
+    db.open();
+    return db;
+}
+
+void TestProjectFolder::setProjectPath_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("dir");
+    QTest::newRow("plain") << "/p/Hall.prj" << true << "/p/Hall";
+    QTest::newRow("several dots") << "/work/main.backup.prj" << true << "/work/main";
+    QTest::newRow("no folder part") << "a.b.prj" << true << "./a";
+    QTest::newRow("folder itself") << "/p/Hall" << true << "/p/Hall";
+    QTest::newRow("empty base name") << "/p/.prj" << false << "untitled";
+    QTest::newRow("only suffix") << ".prj" << false << "untitled";
+}
+
+void TestProjectFolder::setProjectPath()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, accepted);
+    QFETCH(QString, dir);
+    DatabaseHandler h;
+    QCOMPARE(h.setProjectPath(file), accepted);
+    QCOMPARE(h.getProjectDirName(), dir);
+    QCOMPARE(h.hasProjectFolder(), accepted);
+    if (accepted) {
+        QCOMPARE(h.getProjectFileName(), dir + ".prj");
+        QCOMPARE(h.getDatabaseFileName(), dir + "/panel.db");
+        QCOMPARE(h.paths().folder(ImageFolder::Catalog), dir + "/images/catalog");
+    }
+}
+
+void TestProjectFolder::copyImage_data()
+{
+    QTest::addColumn<QString>("source");      // relative to the temp dir; "" = missing
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("targetExists");
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QByteArray>("targetAfter");
+    QTest::newRow("backslashes, same file") << "a/1.png" << "a\\1.png" << true << true << true << QByteArray("new");
+    QTest::newRow("missing source") << "a/none.png" << "b/1.png" << true << true << false << QByteArray("old");
+    QTest::newRow("replace") << "a/1.png" << "b/1.png" << true << true << true << QByteArray("new");
+    QTest::newRow("no replace") << "a/1.png" << "b/1.png" << true << false << false << QByteArray("old");
+    QTest::newRow("fresh target") << "a/1.png" << "b/2.png" << false << false << true << QByteArray("new");
+}
+
+void TestProjectFolder::copyImage()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(bool, targetExists);
+    QFETCH(bool, replace);
+    QFETCH(bool, result);
+    QFETCH(QByteArray, targetAfter);
+    QDir().mkpath("a");
+    QDir().mkpath("b");
+    writeFile("a/1.png", "new");
+    QString t = m_tmp->path() + "/" + target;
+    if (targetExists && !t.contains('\\'))
+        writeFile(t, "old");
+    QCOMPARE(DatabaseHandler::copyImage(m_tmp->path() + "/" + source, t, replace), result);
+    QVERIFY(!t.contains('\\'));
+    QCOMPARE(readFile(t), targetAfter);
+}
+
+void TestProjectFolder::removeDirKeepsLinkTargets()
+{
+    QDir().mkpath("outside/sub");
+    writeFile("outside/keep.txt", "x");
+    writeFile("outside/sub/keep2.txt", "x");
+    QDir().mkpath("prj/images/switch");
+    writeFile("prj/panel.db", "");
+    QVERIFY(QFile::link(m_tmp->path() + "/outside", m_tmp->path() + "/prj/images/switch/link"));
+    QVERIFY(QFile::link(m_tmp->path() + "/outside/keep.txt", m_tmp->path() + "/prj/images/file.png"));
+    QVERIFY(DatabaseHandler::removeDir("prj"));
+    QVERIFY(!QFileInfo::exists("prj"));
+    QVERIFY(QFileInfo::exists("outside/keep.txt"));
+    QVERIFY(QFileInfo::exists("outside/sub/keep2.txt"));
+}
+
+void TestProjectFolder::clearOnlyProjectFolders_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("project") << QStringList{"panel.db", "version", "images/switch/100.png"} << true;
+    QTest::newRow("version only") << QStringList{"version", "images/x.png"} << true;
+    QTest::newRow("foreign file") << QStringList{"panel.db", "notes.txt"} << false;
+    QTest::newRow("no marker") << QStringList{"images/switch/100.png"} << false;
+    QTest::newRow("documents") << QStringList{"letter.odt", "photo.jpg"} << false;
+}
+
+void TestProjectFolder::clearOnlyProjectFolders()
+{
+    QFETCH(QStringList, files);
+    QFETCH(bool, cleared);
+    for (const QString &f : files) {
+        QDir().mkpath(QFileInfo("Hall/" + f).path());
+        writeFile("Hall/" + f, "x");
+    }
+    DatabaseHandler h;
+    h.setProjectPath("Hall.prj");
+    QCOMPARE(h.clearProjectDir(), cleared);
+    QCOMPARE(QFileInfo::exists("Hall"), !cleared);
+    if (!cleared) {
+        for (const QString &f : files)
+            QVERIFY(QFileInfo::exists("Hall/" + f));
+    }
+}
+
+void TestProjectFolder::screensaverCopy()
+{
+    DatabaseHandler h;
+    h.setProjectPath("Hall.prj");
+    QVERIFY(h.makeProjectDirs());
+    h.copyScreensaver();   // no screensaver_dir: created, nothing copied
+    QVERIFY(QFileInfo("screensaver_dir").isDir());
+    QVERIFY(QDir("Hall/images/screensaver").isEmpty());
+
+    writeFile("screensaver_dir/b.png", "B");
+    writeFile("screensaver_dir/A.png", "A");
+    QDir().mkpath("screensaver_dir/folder");
+    writeFile("Hall/images/screensaver/b.png", "old");
+    h.copyScreensaver();
+    QCOMPARE(readFile("Hall/images/screensaver/b.png"), QByteArray("B"));
+    QCOMPARE(readFile("Hall/images/screensaver/A.png"), QByteArray("A"));
+    QVERIFY(!QFileInfo::exists("Hall/images/screensaver/folder"));
+}
+
+void TestProjectFolder::connectRefusesNonSqlite()
+{
+    RecordingNotifier rec;
+    writeFile("panel.db", QByteArray(4096, 'z'));
+    DatabaseHandler h;
+    QVERIFY(!h.connectDatabase("panel.db"));
+    QCOMPARE(rec.titles(), QStringList{"Cannot open database"});
+    QCOMPARE(rec.messages.first().text, QString("Unable to establish a database connection."));
+    QVERIFY(!QSqlDatabase::contains(DatabaseHandler::connectionName()));
+    QCOMPARE(readFile("panel.db"), QByteArray(4096, 'z'));
+
+    QVERIFY(h.connectDatabase("fresh.db"));
+    QVERIFY(h.database().isOpen());
+    QVERIFY(DatabaseHandler::connectionName() != QSqlDatabase::defaultConnection);
+    QVERIFY(DatabaseHandler::connectionName() != PanelParameter::connectionName());
+    h.closeDatabase();
+    QVERIFY(!QSqlDatabase::contains(DatabaseHandler::connectionName()));
+}
+
+void TestProjectFolder::panelType_data()
+{
+    QTest::addColumn<QString>("setup");   // SQL run before; empty = none
+    QTest::addColumn<bool>("has");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QSize>("size");
+    // No row reads as code 0, which the catalogue knows as 320 x 240.
+    QTest::newRow("no table") << "" << false << 0 << QSize(320, 240);
+    QTest::newRow("empty table") << "CREATE TABLE panel_type (type text,protol integer)" << false << 0
+                                 << QSize(320, 240);
+    QTest::newRow("known 480x800") << "CREATE TABLE panel_type (type text,protol integer);"
+                                      "insert into panel_type values ('2', 0)"
+                                   << true << 2 << QSize(480, 800);
+    QTest::newRow("unknown code keeps size") << "CREATE TABLE panel_type (type text,protol integer);"
+                                                "insert into panel_type values ('47', 0)"
+                                             << true << 47 << QSize(111, 222);
+}
+
+void TestProjectFolder::panelType()
+{
+    QFETCH(QString, setup);
+    QFETCH(bool, has);
+    QFETCH(int, type);
+    QFETCH(QSize, size);
+    DatabaseHandler h;
+    h.setPanelParameter(5, 111, 222);
+    QVERIFY(h.connectDatabase("p.db"));
+    for (const QString &sql : setup.split(';', Qt::SkipEmptyParts))
+        QVERIFY(QSqlQuery(h.database()).exec(sql));
+    QCOMPARE(h.hasPanelType(), has);
+    const Panel_S p = h.readPanelType();
+    QCOMPARE(p.panel_type, type);
+    QCOMPARE(p.panel_size, size);
+}
+
+void TestProjectFolder::pageLayouts_data()
+{
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<QList<int>>("layouts");
+    QTest::addColumn<QList<int>>("row");
+    QTest::newRow("no pages") << QList<int>{} << QList<int>{} << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("three pages") << QList<int>{1, 2, 3} << QList<int>{2, 0, 5}
+                                 << QList<int>{3, 2, 0, 5, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("ten pages") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}
+                               << QList<int>{1, 2, 3, 4, 5, 0, 1, 2, 3, 4}
+                               << QList<int>{10, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4};
+    QTest::newRow("out of range and repeated") << QList<int>{0, 2, 2, 11} << QList<int>{7, 3, 4, 9}
+                                               << QList<int>{4, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0};
+}
+
+void TestProjectFolder::pageLayouts()
+{
+    QFETCH(QList<int>, numbers);
+    QFETCH(QList<int>, layouts);
+    QFETCH(QList<int>, row);
+    Parameter_S param;
+    param.panel.panel_type = 0;
+    for (int i = 0; i < numbers.size(); ++i)
+        param.page_s.page_l.append({numbers.at(i), QStringLiteral("p%1").arg(i), layouts.at(i)});
+    QCOMPARE(ProjectWriter::pageLayoutsRow(param), row);
+    if (QString(QTest::currentDataTag()).contains("repeated"))
+        return;   // page_name refuses a repeated number
+
+    QSqlDatabase db = openDb("panel.db");
+    ProjectWriter w(db, param, {m_tmp->path() + "/x"});
+    QVERIFY2(w.write(), qPrintable(w.errors().join('\n')));
+    QSqlQuery q(db);
+    QVERIFY(q.exec("select * from page_layouts"));
+    QVERIFY(q.next());
+    for (int i = 0; i < 11; ++i) {
+        QCOMPARE(q.value(i).toInt(), row.at(i));
+        QCOMPARE(q.value(i).metaType().id(), QMetaType::LongLong);   // integer affinity
+    }
+    QVERIFY(!q.next());
+}
+
+void TestProjectFolder::dropListRemovesOtherSchema_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("foreign");
+    QTest::newRow("49 writes KNX") << 49 << QStringList{"dimming", "page_setting", "panel_setting", "catalogue",
+                                                         "aircondiction", "protol"};
+    QTest::newRow("50 writes RS485") << 50 << QStringList{"general", "light", "thermostat", "rgb_page",
+                                                           "logic_function_list", "system_setting"};
+}
+
+void TestProjectFolder::dropListRemovesOtherSchema()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, foreign);
+    QSqlDatabase db = openDb("panel.db");
+    for (const QString &t : foreign)
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("create table %1 (a)").arg(t)));
+    Parameter_S param;
+    param.panel.panel_type = type;
+    ProjectWriter w(db, param, {m_tmp->path() + "/x"});
+    QVERIFY2(w.write(), qPrintable(w.errors().join('\n')));
+    const QStringList tables = tableNames(db);
+    for (const QString &t : foreign)
+        QVERIFY2(!tables.contains(t), qPrintable(t));
+    QVERIFY(tables.contains("page_layouts"));
+    // Every table that the other protocol's steps register is gone too.
+    const Protocol other = protocolOf(type) == Protocol::Knx ? Protocol::Rs485 : Protocol::Knx;
+    for (const QString &t : tables) {
+        if (!createOrder(protocolOf(type)).contains(t) && t != "page_layouts" && t != "sqlite_sequence")
+            QVERIFY2(!createOrder(other).contains(t), qPrintable(t));
+    }
+}
+
+void TestProjectFolder::failedStepRollsBack()
+{
+    QSqlDatabase db = openDb("panel.db");
+    Parameter_S first;
+    first.panel.panel_type = 0;
+    first.page_s.page_l = {{1, "Hall", 2}};
+    {
+        ProjectWriter w(db, first, {m_tmp->path() + "/x"});
+        QVERIFY(w.write());
+    }
+    db.close();
+    const QByteArray before = readFile("panel.db");
+    db.open();
+
+    // A step late in the order fails after earlier tables were rewritten.
+    StepOverride failing(Protocol::Knx, {QStringLiteral("system_setting"),
+                                         QStringLiteral("CREATE TABLE system_setting (a text)"),
+                                         [](WriteContext &ctx) {
+                                             return ctx.exec("system_setting",
+                                                             "insert into system_setting values (?, ?)",
+                                                             {QString("1"), QString("2")});
+                                         },
+                                         {}});
+    Parameter_S second = first;
+    second.page_s.page_l = {{1, "Kitchen", 5}, {2, "Bed", 1}};
+    ProjectWriter w(db, second, {m_tmp->path() + "/x"});
+    QVERIFY(!w.write());
+    QVERIFY(!w.errors().isEmpty());
+    QVERIFY(w.errors().join(' ').contains("system_setting"));
+    QCOMPARE(firstRow(db, "page_layouts").value(0).toInt(), 1);
+    QCOMPARE(firstRow(db, "page_layouts").value(1).toInt(), 2);
+    db.close();
+    QCOMPARE(readFile("panel.db"), before);
+}
+
+void TestProjectFolder::imagesTwoPhase()
+{
+    const QString prj = m_tmp->path() + "/Hall";
+    DatabaseHandler h;
+    h.setProjectPath(prj + ".prj");
+    QVERIFY(h.makeProjectDirs());
+    const QString sw = prj + "/images/switch/";
+    writeFile(sw + "100.png", "A");
+    writeFile(sw + "s_100.png", "sA");
+    writeFile(sw + "101.png", "B");
+    writeFile(sw + "s_101.png", "sB");
+    writeFile(sw + "s_102.png", "stale");
+    writeFile("user.png", "U");
+
+    // Icons 100 and 101 swap places; a user file without state twin becomes 102.
+    StepOverride swap(Protocol::Knx, {QStringLiteral("switch"), QStringLiteral("CREATE TABLE switch (icon text)"),
+                                      [&](WriteContext &ctx) {
+                                          const QList<QVariantList> cols{
+                                              {ctx.knxIcon(sw + "101.png", ImageFolder::Switch, 100, true),
+                                               ctx.knxIcon(sw + "100.png", ImageFolder::Switch, 101, true),
+                                               ctx.knxIcon(m_tmp->path() + "/user.png", ImageFolder::Switch, 102,
+                                                           true),
+                                               ctx.knxIcon(":/a/b/c/d/7.png", ImageFolder::Switch, 103, true),
+                                               ctx.knxIcon(m_tmp->path() + "/gone.png", ImageFolder::Switch, 104,
+                                                           false)}};
+                                          return ctx.execBatch("switch", "insert into switch values (?)", cols);
+                                      },
+                                      {}});
+    Parameter_S param;
+    param.panel.panel_type = 0;
+    QVERIFY(h.connectDatabase(h.getDatabaseFileName()));
+    QVERIFY2(h.exportsql(&param), qPrintable(h.lastErrors().join('\n')));
+    QCOMPARE(readFile(sw + "100.png"), QByteArray("B"));
+    QCOMPARE(readFile(sw + "s_100.png"), QByteArray("sB"));
+    QCOMPARE(readFile(sw + "101.png"), QByteArray("A"));
+    QCOMPARE(readFile(sw + "s_101.png"), QByteArray("sA"));
+    QCOMPARE(readFile(sw + "102.png"), QByteArray("U"));
+    QVERIFY(!QFileInfo::exists(sw + "s_102.png"));
+    QVERIFY(!QFileInfo::exists(sw + "103.png"));
+    QVERIFY(!QFileInfo::exists(sw + "104.png"));
+    QCOMPARE(h.lastImageWarnings(), QStringList{m_tmp->path() + "/gone.png"});
+
+    QSqlQuery q(h.database());
+    QVERIFY(q.exec("select icon from switch"));
+    QStringList icons;
+    while (q.next())
+        icons << q.value(0).toString();
+    QCOMPARE(icons, (QStringList{"100", "101", "102", "7", "104"}));
+    h.closeDatabase();
+}
+
+void TestProjectFolder::loaderLayoutsAndProtocol_data()
+{
+    QTest::addColumn<QStringList>("sql");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<int>>("layouts");
+    QTest::addColumn<int>("panelType");
+    const QString knxPages = "CREATE TABLE page_name (page_number integer PRIMARY KEY AUTOINCREMENT,page_name text);"
+                             "insert into page_name values (1, 'Hall');insert into page_name values (2, 'Kitchen');"
+                             "insert into page_name values (3, 'Bed')";
+    const QString rsPages = "CREATE TABLE page_setting (id integer, pageIcon text, panelname text, specialpanel text);"
+                            "insert into page_setting values (1, 'x', 'Hall', 'y');"
+                            "insert into page_setting values (2, 'x', 'Kitchen', 'y')";
+    const QString layouts = "CREATE TABLE page_layouts(page_num integer,page1 integer,page2 integer,page3 integer,"
+                            "page4 integer,page5 integer,page6 integer,page7 integer,page8 integer,page9 integer,"
+                            "page10 integer)";
+    QTest::newRow("three layouts") << (knxPages + ";" + layouts + ";insert into page_layouts values (3,2,0,5,0,0,0,0,0,0,0)").split(';')
+                                   << QStringList{"Hall", "Kitchen", "Bed"} << QList<int>{2, 0, 5} << 0;
+    QTest::newRow("no page_layouts") << knxPages.split(';') << QStringList{"Hall", "Kitchen", "Bed"}
+                                     << QList<int>{0, 0, 0} << 0;
+    QTest::newRow("fewer layouts") << (knxPages + ";" + layouts + ";insert into page_layouts values (1,4,0,0,0,0,0,0,0,0,0)").split(';')
+                                   << QStringList{"Hall", "Kitchen", "Bed"} << QList<int>{4, 0, 0} << 0;
+    QTest::newRow("page_num 0 adds nothing") << (knxPages + ";" + layouts + ";insert into page_layouts values (0,4,4,4,0,0,0,0,0,0,0)").split(';')
+                                             << QStringList{"Hall", "Kitchen", "Bed"} << QList<int>{0, 0, 0} << 0;
+    QTest::newRow("protol 0 ignores page_setting") << (knxPages + ";" + rsPages + ";CREATE TABLE panel_type (type text,protol integer);insert into panel_type values ('2', 0)").split(';')
+                                                  << QStringList{"Hall", "Kitchen", "Bed"} << QList<int>{0, 0, 0} << 0;
+    QTest::newRow("protol 1 reads page_setting") << (knxPages + ";" + rsPages + ";CREATE TABLE panel_type (type text,protol integer);insert into panel_type values ('50', 1)").split(';')
+                                                << QStringList{"Hall", "Kitchen"} << QList<int>{0, 0} << 50;
+    QTest::newRow("last panel_type row decides") << (rsPages + ";CREATE TABLE panel_type (type text,protol integer);insert into panel_type values ('0', 0);insert into panel_type values ('52', 1)").split(';')
+                                                << QStringList{"Hall", "Kitchen"} << QList<int>{0, 0} << 52;
+}
+
+void TestProjectFolder::loaderLayoutsAndProtocol()
+{
+    QFETCH(QStringList, sql);
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, layouts);
+    QFETCH(int, panelType);
+    QSqlDatabase db = openDb("panel.db");
+    for (const QString &s : sql)
+        QVERIFY2(QSqlQuery(db).exec(s), qPrintable(s));
+    Parameter_S param;
+    Panel_S panel;
+    panel.panel_type = 0;
+    panel.panel_size = QSize(320, 240);
+    param.panel = panel;
+    ProjectLoader loader(db, param, panel, {m_tmp->path() + "/Hall"});
+    QVERIFY2(loader.load(), qPrintable(loader.errors().join('\n')));
+    QCOMPARE(param.page_s.page_l.size(), names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        QCOMPARE(param.page_s.page_l.at(i).page_name, names.at(i));
+        QCOMPARE(param.page_s.page_l.at(i).page_number, i + 1);
+        QCOMPARE(param.page_s.page_l.at(i).layout, layouts.at(i));
+    }
+    QCOMPARE(param.panel.panel_type, panelType);
+    QCOMPARE(param.panel.panel_size, QSize(320, 240));
+}
+
+void TestProjectFolder::loaderResetsRecord()
+{
+    QSqlDatabase db = openDb("panel.db");
+    Parameter_S param;
+    param.panel.panel_type = 2;
+    param.page_s.page_l = {{1, "Old", 3}};
+    param.page_s.switch_l.append({1, Switch_S()});
+    param.page_s.rgb_l.append({1, Rgb_knx()});
+    param.general_s.general.logic_function_l.append(Logic_Function());
+    param.general_s.general.password_str = "1234";
+    Panel_S panel = param.panel;
+    ProjectLoader loader(db, param, panel, {m_tmp->path() + "/Hall"});
+    QVERIFY(loader.load());
+    QVERIFY(param.page_s.page_l.isEmpty());
+    QVERIFY(param.page_s.switch_l.isEmpty());
+    QVERIFY(param.page_s.rgb_l.isEmpty());
+    QVERIFY(param.general_s.general.logic_function_l.isEmpty());
+    QVERIFY(param.general_s.general.password_str.isEmpty());
+    QCOMPARE(param.panel.panel_type, 2);
+}
+
+void TestProjectFolder::loaderAbortsOnReadError()
+{
+    QSqlDatabase db = openDb("panel.db");
+    QVERIFY(QSqlQuery(db).exec("create table light (a)"));
+    QVERIFY(QSqlQuery(db).exec("insert into light values (1)"));
+    int calls = 0;
+    StepOverride broken(Protocol::Knx, {QStringLiteral("light"), QString(), {},
+                                        [&](ReadContext &, const QSqlQuery &) { ++calls; return false; }});
+    StepOverride missing(Protocol::Knx, {QStringLiteral("switch"), QString(), {},
+                                         [&](ReadContext &, const QSqlQuery &) { ++calls; return true; }});
+    Parameter_S param;
+    Panel_S panel;
+    ProjectLoader loader(db, param, panel, {m_tmp->path() + "/Hall"});
+    QVERIFY(!loader.load());
+    QCOMPARE(calls, 1);   // the missing switch table was skipped, light failed
+    QVERIFY(loader.errors().join(' ').contains("light"));
+}
+
+void TestProjectFolder::crafedImageNumbers_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<bool>("stateTwin");
+    QTest::addColumn<QString>("expected");   // "B" built-in, "D" default, "P" project file
+    QTest::newRow("built-in 99") << 99 << true << false << "B";
+    QTest::newRow("project 100") << 100 << true << false << "P";
+    QTest::newRow("project 100 missing") << 100 << false << false << "D";
+    QTest::newRow("only state twin") << 100 << false << true << "P";
+    QTest::newRow("huge number") << 2147483647 << false << false << "D";
+    QTest::newRow("negative") << -5 << false << false << "B";
+}
+
+void TestProjectFolder::crafedImageNumbers()
+{
+    QFETCH(int, n);
+    QFETCH(bool, fileExists);
+    QFETCH(bool, stateTwin);
+    QFETCH(QString, expected);
+    const QString prj = m_tmp->path() + "/Hall";
+    QDir().mkpath(prj + "/images/switch");
+    if (fileExists)
+        writeFile(prj + "/images/switch/100.png", "x");
+    if (stateTwin)
+        writeFile(prj + "/images/switch/s_100.png", "x");
+    Parameter_S param;
+    Panel_S panel;
+    ReadContext ctx(QSqlDatabase(), param, panel, {prj});
+    const QString path = ctx.resolveImage(n, "builtin", "default", ImageFolder::Switch, QString(), ".png", true);
+    if (expected == "B")
+        QCOMPARE(path, QString("builtin"));
+    else if (expected == "D")
+        QCOMPARE(path, QString("default"));
+    else
+        QCOMPARE(path, prj + "/images/switch/100.png");
+}
+
+QTEST_GUILESS_MAIN(TestProjectFolder)
+#include "tst_projectfolder.moc"

@@ -1,0 +1,170 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>MyDatabase</name>
+    <message>
+        <source>Protocol setting</source>
+        <translation>Protokolleinstellung</translation>
+    </message>
+    <message>
+        <source>Save dialog</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save or not?</source>
+        <translation>Speichern oder nicht?</translation>
+    </message>
+    <message>
+        <source>Project Not Exist</source>
+        <translation>Projekt existiert nicht</translation>
+    </message>
+    <message>
+        <source>Cannot find and open project %1.</source>
+        <translation>Projekt %1 wurde nicht gefunden und kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>prj Files (*.prj);; prj Files (*.prj)</source>
+        <translation>prj-Dateien (*.prj);; prj-Dateien (*.prj)</translation>
+    </message>
+    <message>
+        <source>Open project folder error</source>
+        <translation>Fehler beim Öffnen des Projektordners</translation>
+    </message>
+    <message>
+        <source>Can not open folder %1, folder does not exist!</source>
+        <translation>Ordner %1 kann nicht geöffnet werden, der Ordner existiert nicht!</translation>
+    </message>
+    <message>
+        <source>Open database error</source>
+        <translation>Fehler beim Öffnen der Datenbank</translation>
+    </message>
+    <message>
+        <source>Can not connect with database %1,database not exist!</source>
+        <translation>Keine Verbindung zur Datenbank %1, die Datenbank existiert nicht!</translation>
+    </message>
+    <message>
+        <source>Can not connect with database</source>
+        <translation>Keine Verbindung zur Datenbank</translation>
+    </message>
+    <message>
+        <source>Can not connect with database %1, database error!</source>
+        <translation>Keine Verbindung zur Datenbank %1, Datenbankfehler!</translation>
+    </message>
+    <message>
+        <source>Database parameter error</source>
+        <translation>Fehler in den Datenbankparametern</translation>
+    </message>
+    <message>
+        <source>no panel parameter!</source>
+        <translation>Keine Panelparameter!</translation>
+    </message>
+    <message>
+        <source>Unknown panel type %1.</source>
+        <translation>Unbekannter Paneltyp %1.</translation>
+    </message>
+    <message>
+        <source>Can not read database %1, database error!</source>
+        <translation>Datenbank %1 kann nicht gelesen werden, Datenbankfehler!</translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>The project name of %1 is empty.</source>
+        <translation>Der Projektname von %1 ist leer.</translation>
+    </message>
+    <message>
+        <source>%1 exists and is not a project folder. Please choose another name.</source>
+        <translation>%1 existiert und ist kein Projektordner. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Save error</source>
+        <translation>Fehler beim Speichern</translation>
+    </message>
+    <message>
+        <source>Can not write the file %1.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved; the previous save is kept.
+%1</source>
+        <translation>Das Projekt konnte nicht gespeichert werden; der letzte gespeicherte Stand bleibt erhalten.
+%1</translation>
+    </message>
+    <message>
+        <source>These images could not be copied into the project:
+%1</source>
+        <translation>Diese Bilder konnten nicht in das Projekt kopiert werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Save ok</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>Database and project files have been saved.</source>
+        <translation>Datenbank und Projektdateien wurden gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseHandler</name>
+    <message>
+        <source>Cannot open database</source>
+        <translation>Datenbank kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Unable to establish a database connection.</source>
+        <translation>Es kann keine Verbindung zur Datenbank hergestellt werden.</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>öffnen</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>schließen</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>stoppen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Rgb Dimming</source>
+        <translation>RGB-Dimmen</translation>
+    </message>
+    <message>
+        <source>Active dimming up</source>
+        <translation>Heller dimmen</translation>
+    </message>
+    <message>
+        <source>Active dimming down</source>
+        <translation>Dunkler dimmen</translation>
+    </message>
+    <message>
+        <source>Dimming absolutely</source>
+        <translation>Absolut dimmen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,170 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>MyDatabase</name>
+    <message>
+        <source>Protocol setting</source>
+        <translation>协议设置</translation>
+    </message>
+    <message>
+        <source>Save dialog</source>
+        <translation>保存对话框</translation>
+    </message>
+    <message>
+        <source>Save or not?</source>
+        <translation>是否保存？</translation>
+    </message>
+    <message>
+        <source>Project Not Exist</source>
+        <translation>工程不存在</translation>
+    </message>
+    <message>
+        <source>Cannot find and open project %1.</source>
+        <translation>找不到并无法打开工程 %1。</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>打开工程</translation>
+    </message>
+    <message>
+        <source>prj Files (*.prj);; prj Files (*.prj)</source>
+        <translation>prj 文件 (*.prj);; prj 文件 (*.prj)</translation>
+    </message>
+    <message>
+        <source>Open project folder error</source>
+        <translation>打开工程文件夹错误</translation>
+    </message>
+    <message>
+        <source>Can not open folder %1, folder does not exist!</source>
+        <translation>无法打开文件夹 %1，文件夹不存在！</translation>
+    </message>
+    <message>
+        <source>Open database error</source>
+        <translation>打开数据库错误</translation>
+    </message>
+    <message>
+        <source>Can not connect with database %1,database not exist!</source>
+        <translation>无法连接数据库 %1，数据库不存在！</translation>
+    </message>
+    <message>
+        <source>Can not connect with database</source>
+        <translation>无法连接数据库</translation>
+    </message>
+    <message>
+        <source>Can not connect with database %1, database error!</source>
+        <translation>无法连接数据库 %1，数据库错误！</translation>
+    </message>
+    <message>
+        <source>Database parameter error</source>
+        <translation>数据库参数错误</translation>
+    </message>
+    <message>
+        <source>no panel parameter!</source>
+        <translation>没有面板参数！</translation>
+    </message>
+    <message>
+        <source>Unknown panel type %1.</source>
+        <translation>未知的面板类型 %1。</translation>
+    </message>
+    <message>
+        <source>Can not read database %1, database error!</source>
+        <translation>无法读取数据库 %1，数据库错误！</translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation>保存工程</translation>
+    </message>
+    <message>
+        <source>The project name of %1 is empty.</source>
+        <translation>%1 的工程名称为空。</translation>
+    </message>
+    <message>
+        <source>%1 exists and is not a project folder. Please choose another name.</source>
+        <translation>%1 已存在且不是工程文件夹，请选择其他名称。</translation>
+    </message>
+    <message>
+        <source>Save error</source>
+        <translation>保存错误</translation>
+    </message>
+    <message>
+        <source>Can not write the file %1.</source>
+        <translation>无法写入文件 %1。</translation>
+    </message>
+    <message>
+        <source>The project could not be saved; the previous save is kept.
+%1</source>
+        <translation>工程无法保存；保留上一次保存的内容。
+%1</translation>
+    </message>
+    <message>
+        <source>These images could not be copied into the project:
+%1</source>
+        <translation>以下图片无法复制到工程中：
+%1</translation>
+    </message>
+    <message>
+        <source>Save ok</source>
+        <translation>保存成功</translation>
+    </message>
+    <message>
+        <source>Database and project files have been saved.</source>
+        <translation>数据库和工程文件已保存。</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseHandler</name>
+    <message>
+        <source>Cannot open database</source>
+        <translation>无法打开数据库</translation>
+    </message>
+    <message>
+        <source>Unable to establish a database connection.</source>
+        <translation>无法建立数据库连接。</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Rgb Dimming</source>
+        <translation>RGB调光</translation>
+    </message>
+    <message>
+        <source>Active dimming up</source>
+        <translation>调光增加</translation>
+    </message>
+    <message>
+        <source>Active dimming down</source>
+        <translation>调光减少</translation>
+    </message>
+    <message>
+        <source>Dimming absolutely</source>
+        <translation>绝对调光</translation>
+    </message>
+</context>
+</TS>
