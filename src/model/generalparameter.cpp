@@ -164,6 +164,10 @@ void GeneralParameter::fillDefaults(General_S &general, const Panel_S &panel)
 
 void GeneralParameter::resetParameter()
 {
+    // A new project starts from a fresh record: the fields the defaults leave
+    // alone (time and date addresses, one-key name and header, ...) must not
+    // carry over from the project before.
+    m_general_s = General_S();
     initParameter();
 }
 

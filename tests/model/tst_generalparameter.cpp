@@ -93,6 +93,13 @@ private slots:
         s.general.general_485.catalogue_page.icon_l.append("extra");
         s.general.page_num = 4;
         s.general.font_color = "#000000";
+        // Fields the defaults leave alone: a new project must not inherit them.
+        s.general.obj_time_addr = "1/1/1";
+        s.general.obj_date_addr = "1/1/2";
+        s.general.general_485.verify = 2;
+        s.general.general_485.catalogue_page.page_num = 5;
+        s.onekey.name = "old scene";
+        s.onekey.PageHeader = "old header";
         holder.setParameter(s);
         QCOMPARE(holder.getParameter().general.page_num, 4);
         QCOMPARE(holder.getParameter().time_info_l.size(), 2);
@@ -104,6 +111,12 @@ private slots:
         QCOMPARE(r.general.general_485.catalogue_page.icon_l, QStringList(10, kSmallIcon));
         QCOMPARE(r.general.page_num, 0);
         QCOMPARE(r.general.font_color, QStringLiteral("#ffffff"));
+        QVERIFY(r.general.obj_time_addr.isEmpty());
+        QVERIFY(r.general.obj_date_addr.isEmpty());
+        QCOMPARE(r.general.general_485.verify, 0);
+        QCOMPARE(r.general.general_485.catalogue_page.page_num, 0);
+        QVERIFY(r.onekey.name.isEmpty());
+        QVERIFY(r.onekey.PageHeader.isEmpty());
     }
 
     void panelChange_data()
