@@ -132,6 +132,9 @@ bool DatabaseHandler::isProjectFolder(const QString &dir)
             return false;
         if (e.fileName() == QLatin1String("images") && (!e.isDir() || e.isSymLink()))
             return false;
+        // A folder named like a project file is not ours to empty.
+        if (e.fileName() != QLatin1String("images") && e.isDir() && !e.isSymLink())
+            return false;
         if ((e.fileName() == QLatin1String("panel.db") || e.fileName() == QLatin1String("version"))
             && e.isFile() && !e.isSymLink())
             marker = true;

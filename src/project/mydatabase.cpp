@@ -1,6 +1,7 @@
 #include "project/mydatabase.h"
 
 #include "model/notifier.h"
+#include "model/rs485verifymode.h"
 #include "project/cataloguelink.h"
 #include "project/databasehandler.h"
 
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
+#include <QSqlQuery>
 
 using namespace project;
 
@@ -31,6 +33,27 @@ bool writeWhole(const QString &path, const QByteArray &data)
     if (f.write(data) != data.size())
         return false;
     return f.commit();
+}
+
+bool isKnownPanelType(int type)
+{
+    for (const CatalogueModel &m : catalogueModels()) {
+        if (m.type == type)
+            return true;
+    }
+    return false;
+}
+
+// The schema the loader read: the last panel_type row's protol (0 KNX).
+bool storedSchemaIsRs485(const QSqlDatabase &db)
+{
+    int protocol = 0;
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("select * from panel_type"))) {
+        while (q.next())
+            protocol = ReadContext::intAt(q, 1);
+    }
+    return protocol != 0;
 }
 
 } // namespace
@@ -404,6 +427,7 @@ void MyDatabase::failOpen(const QString &title, const QString &text)
         catalogueSetPanel(m_openPrevPanel);
     m_openCatalogueChanged = false;
     databaseHandler->setPanel(m_openPrevPanel);
+    setRs485VerifyMode(m_openPrevVerifyMode);   // the loader may have set the failed project's mode
     if (m_openPrevHasFolder)
         databaseHandler->setProjectPath(m_openPrevDir);
     else
@@ -421,6 +445,7 @@ bool MyDatabase::prepareOpen(const QString &path)
     m_openPrevDir = databaseHandler->getProjectDirName();
     m_openPrevHasFolder = databaseHandler->hasProjectFolder();
     m_openPrevPanel = databaseHandler->getPanel();
+    m_openPrevVerifyMode = rs485VerifyMode();
     m_openCatalogueChanged = false;
 
     const QString dir = DatabaseHandler::projectDirFor(path);
@@ -446,10 +471,7 @@ bool MyDatabase::prepareOpen(const QString &path)
         return false;
     }
     const Panel_S panel = databaseHandler->readPanelType();
-    bool known = false;
-    for (const CatalogueModel &m : catalogueModels())
-        known = known || m.type == panel.panel_type;
-    if (!known) {
+    if (!isKnownPanelType(panel.panel_type)) {
         failOpen(tr("Database parameter error"), tr("Unknown panel type %1.").arg(panel.panel_type));
         return false;
     }
@@ -462,6 +484,14 @@ bool MyDatabase::prepareOpen(const QString &path)
     if (!databaseHandler->importsql(&m_loaded)) {
         qDebug() << "load error" << databaseHandler->lastErrors();
         failOpen(tr("Open database error"), tr("Can not read database %1, database error!").arg(dbFile));
+        return false;
+    }
+    // The loaded panel must be a known model of the schema that was read;
+    // otherwise the project would open empty and its next save would lose it.
+    const int loadedType = m_loaded.panel.panel_type;
+    if (!isKnownPanelType(loadedType)
+        || (protocolOf(loadedType) == Protocol::Rs485) != storedSchemaIsRs485(databaseHandler->database())) {
+        failOpen(tr("Database parameter error"), tr("Unknown panel type %1.").arg(loadedType));
         return false;
     }
     m_openLoadedPanel = databaseHandler->getPanel();

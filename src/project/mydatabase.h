@@ -146,6 +146,7 @@ private:
     QString m_openPrevDir;
     bool m_openPrevHasFolder = false;
     Panel_S m_openPrevPanel;
+    int m_openPrevVerifyMode = 0;
     bool m_openCatalogueChanged = false;
     Panel_S m_openPanel;            // panel read from the project being opened
     Panel_S m_openLoadedPanel;      // handler's panel as the loader left it

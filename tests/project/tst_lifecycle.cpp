@@ -3,6 +3,7 @@
 
 #include "model/panelparameter.h"
 #include "model/records.h"
+#include "model/rs485verifymode.h"
 #include "project/databasehandler.h"
 #include "project/mydatabase.h"
 #include "project/projectloader.h"
@@ -451,6 +452,10 @@ void TestLifecycle::openFailuresChangeNothing_data()
     QTest::newRow("no panel_type row") << "notype" << QStringList{"Database parameter error"};
     QTest::newRow("unknown panel code") << "badtype" << QStringList{"Database parameter error"};
     QTest::newRow("unreadable table") << "badtable" << QStringList{"Open database error"};
+    QTest::newRow("protocol contradicts type") << "mismatch" << QStringList{"Database parameter error"};
+    QTest::newRow("last panel_type row unknown") << "lastunknown" << QStringList{"Database parameter error"};
+    QTest::newRow("RS485 table unreadable after its verify mode") << "rs485badtable"
+                                                                    << QStringList{"Open database error"};
 }
 
 void TestLifecycle::openFailuresChangeNothing()
@@ -470,7 +475,8 @@ void TestLifecycle::openFailuresChangeNothing()
         QDir().mkpath(m_tmp->path() + "/Bad");
     if (kind == "garbage")
         writeFile(dbFile, QByteArray(2048, 'g'));
-    if (kind == "notype" || kind == "badtype" || kind == "badtable") {
+    if (kind == "notype" || kind == "badtype" || kind == "badtable" || kind == "mismatch"
+        || kind == "lastunknown" || kind == "rs485badtable") {
         QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", "setup");
         d.setDatabaseName(dbFile);
         QVERIFY(d.open());
@@ -478,6 +484,24 @@ void TestLifecycle::openFailuresChangeNothing()
         QVERIFY(q.exec("CREATE TABLE panel_type (type text,protol integer)"));
         if (kind == "badtype")
             QVERIFY(q.exec("insert into panel_type values ('47', 0)"));
+        if (kind == "mismatch") {
+            // KNX pages under an RS485 flag: opening would show nothing of them.
+            QVERIFY(q.exec("insert into panel_type values ('1', 1)"));
+            QVERIFY(q.exec("CREATE TABLE page_name (page_number integer,page_name text)"));
+            QVERIFY(q.exec("insert into page_name values (1, 'Hall')"));
+        }
+        if (kind == "lastunknown") {
+            QVERIFY(q.exec("insert into panel_type values ('1', 0)"));
+            QVERIFY(q.exec("insert into panel_type values ('97', 1)"));
+        }
+        if (kind == "rs485badtable") {
+            QVERIFY(q.exec("insert into panel_type values ('50', 1)"));
+            QVERIFY(q.exec("CREATE TABLE panel_setting (a,b,c,d,e,f,g,h)"));
+            QVERIFY(q.exec("insert into panel_setting values (1, 320, 240, 0, 1, '#ffffff', 9600, 2)"));
+            QVERIFY(q.exec("CREATE TABLE gone (a)"));
+            QVERIFY(q.exec("CREATE VIEW switch AS select a from gone"));
+            QVERIFY(q.exec("DROP TABLE gone"));
+        }
         if (kind == "badtable") {
             QVERIFY(q.exec("insert into panel_type values ('1', 0)"));
             // A view that fails when read: the table exists but cannot be selected.
@@ -493,8 +517,10 @@ void TestLifecycle::openFailuresChangeNothing()
 
     rec.messages.clear();
     rec.openNames << bad;
+    const int verifyBefore = rs485VerifyMode();
     db.sOpenProject();
     QCOMPARE(rec.titles(), titles);
+    QCOMPARE(rs485VerifyMode(), verifyBefore);
     QCOMPARE(win.closes, 0);
     QVERIFY(win.shown);
     QVERIFY(db.isProjectOpen());

@@ -243,6 +243,7 @@ void TestProjectFolder::clearOnlyProjectFolders_data()
     QTest::newRow("foreign file") << QStringList{"panel.db", "notes.txt"} << false;
     QTest::newRow("no marker") << QStringList{"images/switch/100.png"} << false;
     QTest::newRow("documents") << QStringList{"letter.odt", "photo.jpg"} << false;
+    QTest::newRow("panel.db is a folder") << QStringList{"version", "panel.db/letter.odt"} << false;
 }
 
 void TestProjectFolder::clearOnlyProjectFolders()
