@@ -1,7 +1,12 @@
+#include "app/mainwindow.h"
+#include "app/startup.h"
 #include "app/widgetnotifier.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QDebug>
+#include <QIcon>
+#include <QScreen>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -9,9 +14,30 @@ int main(int argc, char *argv[])
     WidgetNotifier widgetNotifier;
     setNotifier(&widgetNotifier);
 
-    QMainWindow window;
-    window.setWindowTitle(QMainWindow::tr("Configration Software") + " V2.1.13");
-    window.resize(1000, 700);
-    window.show();
-    return app.exec();
+    // The images live in sources.rcc; register it before the icon is looked up.
+    qDebug() << "resource file:" << startup::resourceFile();
+    startup::registerResources();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icons/G.png")));
+    QCoreApplication::addLibraryPath(startup::programDir() + QStringLiteral("/plugins"));
+    startup::createScreensaverDir();
+    startup::installFontFallbacks();
+
+    QTranslator translator;
+    startup::loadTranslator(&translator);
+    QCoreApplication::installTranslator(&translator);
+
+    int code = 0;
+    {
+        MainWindow window;
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect desk = screen->availableGeometry();
+            window.move(desk.x() + (desk.width() - window.width()) / 2,
+                        desk.y() + (desk.height() - window.height()) / 3);
+        }
+        window.show();
+        code = app.exec();
+    }
+    QCoreApplication::removeTranslator(&translator);
+    setNotifier(nullptr);
+    return code;
 }

@@ -1,0 +1,49 @@
+#ifndef CONTROLTREE_H
+#define CONTROLTREE_H
+
+#include <QByteArray>
+#include <QPoint>
+
+#include "app/mytreewidgetbase.h"
+
+class QDrag;
+
+// The control palette: one category row per control type of the current panel
+// model, each with one control row that can be dragged onto a page.
+class ControlTree : public MyTreeWidget
+{
+    Q_OBJECT
+public:
+    static constexpr const char *MimeType = "application/x-dnditemdata";
+
+    ControlTree(QWidget *parent, Panel_S *panel);
+    ControlTree(QWidget *parent, const Panel_S &panel);
+
+    // Rebuilds the rows for the current catalogue model; the first control row becomes current.
+    void reload(Panel_S panel);
+    // Drags the current control row (waits until the drop ends).
+    void startDrag();
+    // The drag startDrag runs, built but not started; nullptr unless a control row is current.
+    QDrag *createDrag();
+
+    // Caption of a catalogue control name ("en/zh/de") in interface language `language`.
+    static QString controlCaption(const QString &name, int language);
+    // Interface language from the first line of "configure.ini" (0 when missing or no number).
+    static int interfaceLanguage();
+    // The drag payload: icon path, category caption, control caption, category index.
+    static QByteArray encodePayload(const QString &iconPath, const QString &category,
+                                    const QString &control, int categoryIndex);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void init();
+    void fill();
+
+    Panel_S m_palettePanel;
+    QPoint m_dragStartPoint;
+};
+
+#endif // CONTROLTREE_H

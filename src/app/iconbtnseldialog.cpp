@@ -1,0 +1,313 @@
+#include "app/iconbtnseldialog.h"
+#include "ui_iconbtnseldialog.h"
+
+#include "model/notifier.h"
+#include "model/panelparameter.h"
+
+#include <QDebug>
+#include <QFileSystemModel>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+
+namespace {
+
+// Catalogue word under which the kind's built-in images are kept; empty for kinds without.
+QString kindWord(int kind)
+{
+    switch (kind) {
+    case IconBtnSelDialog::KindSwitch: return QStringLiteral("switch");
+    case IconBtnSelDialog::KindDimming: return QStringLiteral("dimming");
+    case IconBtnSelDialog::KindCurtain: return QStringLiteral("curtain");
+    case IconBtnSelDialog::KindScene: return QStringLiteral("scene");
+    case IconBtnSelDialog::KindCustom: return QStringLiteral("custom");
+    case IconBtnSelDialog::KindOnekey: return QStringLiteral("onekey");
+    case IconBtnSelDialog::KindOnekeyBg: return QStringLiteral("onekeyBg");
+    case IconBtnSelDialog::KindMainBg: return QStringLiteral("mainBg");
+    case IconBtnSelDialog::KindCatalogueIcon: return QStringLiteral("catalogueIcon");
+    default: return QString();
+    }
+}
+
+// The one built-in image of a curtain sub-button kind.
+QString fixedImage(int kind)
+{
+    switch (kind) {
+    case IconBtnSelDialog::KindCurtainBack:
+        return QStringLiteral(":/images/3.5_inch/curtain_back/back.png");
+    case IconBtnSelDialog::KindCurtainOpen: return QStringLiteral(":/images/3.5_inch/curtain/o_0.png");
+    case IconBtnSelDialog::KindCurtainStop: return QStringLiteral(":/images/3.5_inch/curtain/s_0.png");
+    case IconBtnSelDialog::KindCurtainClose:
+        return QStringLiteral(":/images/3.5_inch/curtain/c_0.png");
+    default: return QString();
+    }
+}
+
+bool hasSecondState(int kind)
+{
+    return kind == IconBtnSelDialog::KindSwitch || kind == IconBtnSelDialog::KindDimming
+        || kind == IconBtnSelDialog::KindScene || kind == IconBtnSelDialog::KindOnekey;
+}
+
+bool loads(const QString &path)
+{
+    return !path.isEmpty() && !QImage(path).isNull();
+}
+
+} // namespace
+
+void MyIconListWidget::sShowIconFiles(QStringList files)
+{
+    clear();
+    setViewMode(QListView::IconMode);
+    setIconSize(QSize(50, 50));
+    setMovement(QListView::Static);
+    setResizeMode(QListView::Adjust);
+    setSpacing(5);
+    for (const QString &path : files) {
+        qDebug() << "file = " << path;
+        const QPixmap pixmap(path);
+        const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        QIcon icon;
+        if (!pixmap.isNull())
+            icon = QIcon(pixmap.scaled(50, 50, Qt::KeepAspectRatio, Qt::FastTransformation));
+        auto *item = new QListWidgetItem(icon, name);
+        item->setSizeHint(QSize(100, 80));
+        addItem(item);
+    }
+}
+
+IconBtnSelDialog::IconBtnSelDialog(QWidget *parent, int kind, Panel_S &panel)
+    : QDialog(parent), ui(new Ui::IconBtnSelDialog), m_kind(kind), m_panel(panel)
+{
+    ui->setupUi(this);
+    setWindowTitle(tr("Icon select dialog"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/icons/icon_select.png")));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    m_model = new QFileSystemModel(this);
+    m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    m_model->setRootPath(QString());
+    ui->tree_view_dir->setModel(m_model);
+    for (int column = 1; column <= 3; ++column)
+        ui->tree_view_dir->hideColumn(column);
+    ui->tree_view_dir->hide();
+
+    setupColumns();
+    fillBuiltinList();
+
+    connect(this, &IconBtnSelDialog::eDisplayFiles, ui->list_widget_icon,
+            &MyIconListWidget::sShowIconFiles);
+    connect(ui->list_widget_icon, &QListWidget::currentTextChanged, this,
+            &IconBtnSelDialog::sImageShow);
+    emit eDisplayFiles(m_builtin);
+
+    m_nameFilters << QStringLiteral("*.png");
+    m_dir = new QDir;
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+IconBtnSelDialog::~IconBtnSelDialog()
+{
+    delete m_dir;
+    delete ui;
+}
+
+int IconBtnSelDialog::usedColumns() const
+{
+    if (m_kind == KindCurtain)
+        return 4;
+    return hasSecondState(m_kind) ? 2 : 1;
+}
+
+void IconBtnSelDialog::setupColumns()
+{
+    QStringList captions;
+    switch (m_kind) {
+    case KindSwitch:
+    case KindDimming:
+        captions << tr("on") << tr("off");
+        break;
+    case KindCurtain:
+        captions << tr("icon") << tr("open") << tr("close") << tr("stop");
+        break;
+    case KindScene:
+    case KindOnekey:
+        captions << tr("active") << tr("disactive");
+        break;
+    case KindOnekeyBg:
+    case KindMainBg:
+        captions << tr("background");
+        break;
+    case KindCustom:
+    case KindCurtainBack:
+    case KindCurtainOpen:
+    case KindCurtainStop:
+    case KindCurtainClose:
+    case KindCatalogueIcon:
+        captions << tr("icon");
+        break;
+    default:
+        break;
+    }
+    QLabel *icons[] = {ui->label_icon_first, ui->label_icon_second, ui->label_icon_third,
+                       ui->label_icon_forth};
+    QLabel *texts[] = {ui->label_text_first, ui->label_text_second, ui->label_text_third,
+                       ui->label_text_forth};
+    const int used = usedColumns();
+    for (int i = 0; i < 4; ++i) {
+        icons[i]->setVisible(i < used);
+        texts[i]->setVisible(i < used);
+        if (i < captions.size())
+            texts[i]->setText(captions.at(i));
+    }
+}
+
+void IconBtnSelDialog::fillBuiltinList()
+{
+    PanelParameter *catalogue = PanelParameter::getInstance();
+    const QString word = kindWord(m_kind);
+    if (!word.isEmpty()) {
+        const int count = catalogue->getImageCount(word);
+        const int first = m_kind == KindCatalogueIcon ? 1 : 0;
+        for (int n = first; n < first + count; ++n)
+            m_builtin << catalogue->getImagePath(word, n);
+    } else if (m_kind >= KindCurtainBack && m_kind <= KindCurtainClose) {
+        if (m_panel.panel_size == QSize(320, 240))
+            m_builtin << fixedImage(m_kind);
+    }
+    qDebug() << "image_list_count = " << m_builtin.size();
+}
+
+void IconBtnSelDialog::on_combobox_sel_currentIndexChanged(int index)
+{
+    if (index == 0) {
+        ui->tree_view_dir->hide();
+        emit eDisplayFiles(m_builtin);
+    } else {
+        ui->tree_view_dir->show();
+        ui->list_widget_icon->clear();
+    }
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = screen->geometry();
+        move((desktop.width() - width()) / 2, (desktop.height() - height()) / 2);
+    }
+}
+
+void IconBtnSelDialog::on_tree_view_dir_clicked(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    m_currentPath = m_model->filePath(index);
+    m_dir->setPath(m_currentPath);
+    const QStringList names =
+        m_dir->entryList(m_nameFilters, QDir::Files, QDir::Unsorted | QDir::IgnoreCase);
+    m_folderImages.clear();
+    for (const QString &name : names)
+        m_folderImages << m_currentPath + QLatin1Char('/') + name;
+    emit eDisplayFiles(m_folderImages);
+}
+
+void IconBtnSelDialog::showPreview(QLabel *label, const QString &path)
+{
+    const QPixmap pixmap(path);
+    if (pixmap.isNull())
+        label->setPixmap(QPixmap());
+    else
+        label->setPixmap(pixmap.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void IconBtnSelDialog::sImageShow(QString name)
+{
+    qDebug() << "str" << name;
+    // A cleared grid has no current item; the last choice stays.
+    if (name.isEmpty())
+        return;
+
+    QString dir;
+    if (ui->combobox_sel->currentIndex() != 0) {
+        dir = m_currentPath;
+    } else if (m_kind == KindCurtainBack) {
+        m_paths.first = fixedImage(KindCurtainBack);
+    } else if (m_kind >= KindCurtainOpen && m_kind <= KindCurtainClose) {
+        dir = QStringLiteral(":/images/3.5_inch/curtain");
+    } else if (!kindWord(m_kind).isEmpty()) {
+        dir = PanelParameter::getInstance()->getImageDir(kindWord(m_kind));
+    } else {
+        return;
+    }
+    const bool fixedBack = ui->combobox_sel->currentIndex() == 0 && m_kind == KindCurtainBack;
+    const QString base = dir + QLatin1Char('/');
+
+    if (!fixedBack)
+        m_paths.first = base + name;
+    if (hasSecondState(m_kind)) {
+        m_paths.second = base + QStringLiteral("s_") + name;
+    } else if (m_kind == KindCurtain) {
+        m_paths.second = base + QStringLiteral("o_") + name;
+        m_paths.third = base + QStringLiteral("c_") + name;
+        m_paths.fourth = base + QStringLiteral("s_") + name;
+    }
+
+    showPreview(ui->label_icon_first, m_paths.first);
+    const int used = usedColumns();
+    if (used >= 2)
+        showPreview(ui->label_icon_second, m_paths.second);
+    if (used >= 4) {
+        showPreview(ui->label_icon_third, m_paths.third);
+        showPreview(ui->label_icon_forth, m_paths.fourth);
+    }
+}
+
+void IconBtnSelDialog::on_btn_ok_clicked()
+{
+    bool complete = loads(m_paths.first);
+    if (hasSecondState(m_kind) || m_kind == KindCurtain)
+        complete = complete && loads(m_paths.second);
+    if (m_kind == KindCurtain)
+        complete = complete && loads(m_paths.third) && loads(m_paths.fourth);
+    if (!complete) {
+        notifier().information(this, tr("Image Empty"), tr("Image is empty!"));
+        return;
+    }
+    emit eSaveImage(m_paths.first);
+    accept();
+}
+
+void IconBtnSelDialog::on_btn_cancel_clicked()
+{
+    reject();
+}
+
+ImageLabel::ImageLabel(QWidget *parent, const QString &imageDir, int kind, Panel_S &panel)
+    : QLabel(parent), m_imageDir(imageDir), m_kind(kind), m_panel(panel)
+{
+    setFixedSize(64, 64);
+}
+
+void ImageLabel::setImage(const QString &path)
+{
+    m_path = path;
+    const QPixmap pixmap(path);
+    setPixmap(pixmap.isNull() ? QPixmap()
+                              : pixmap.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void ImageLabel::sIconSave(QString path)
+{
+    setImage(path);
+    emit eImageChange(path);
+}
+
+void ImageLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    auto *dialog = new IconBtnSelDialog(this, m_kind, m_panel);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &IconBtnSelDialog::eSaveImage, this, &ImageLabel::sIconSave);
+    dialog->show();
+}

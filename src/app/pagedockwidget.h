@@ -1,0 +1,60 @@
+#ifndef PAGEDOCKWIDGET_H
+#define PAGEDOCKWIDGET_H
+
+#include <QStringList>
+
+#include "app/mydockwidget.h"
+#include "model/records.h"
+
+class PageEditWidget;
+class GraphicsScene;
+class SecondScene;
+class BgMusicSecondScene;
+class QGraphicsItem;
+
+// Right dock "Edit window" holding the page editor and relaying its signals.
+class PageDockWidget : public MyDockWidget
+{
+    Q_OBJECT
+public:
+    PageDockWidget(QWidget *parent, Panel_S panel);
+    PageDockWidget(QWidget *parent, Panel_S *panel);
+
+    void setPanel(Panel_S panel);
+    void setPanel(const Panel_S *panel) { if (panel) setPanel(*panel); }
+    Page_S getAllPages() const;
+    void setDockEnabled(bool enabled);
+    PageEditWidget *getPageEditWidget() const { return m_editor; }
+
+signals:
+    void eSceneToShow(GraphicsScene *scene);
+    void eChange();
+    void eSecondSceneToShow(SecondScene *scene);
+    void eBgMusicSecongSceneToShow(BgMusicSecondScene *scene);
+    void eSetPasterFlag(bool flag);
+    void eSetAllPages(Page_S *page_s);
+    void eSetAllPagesOk();
+    void eChangeTextColor(QString color);
+    void eScenePressUI(QGraphicsItem *item);
+    void eSceneClearFocus();
+    void eSceneCopyItem(QStringList list);
+    void eScenePasterItemCommand(GraphicsScene *scene);
+    void ePageNumFlag(bool flag);
+    void eChangeBackground(QString path);
+    void windowHidden(QString name);
+    void ePageAdd();
+    void ePageDelete();
+    void eSetCurrentPageNum(int num);
+    void eSetCataloguePageIcon(QString icon);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void init();
+
+    QWidget *m_widget = nullptr;
+    PageEditWidget *m_editor = nullptr;
+};
+
+#endif // PAGEDOCKWIDGET_H

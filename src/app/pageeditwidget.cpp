@@ -1,0 +1,407 @@
+#include "app/pageeditwidget.h"
+
+#include "model/panelparameter.h"
+#include "scene/graphicsscene.h"
+
+#include <QDebug>
+#include <QDropEvent>
+#include <QGraphicsItem>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int MaxPages = 10;
+
+// Appends a wrapper for every item of the record's type, in the given item order.
+template <class Wrapper, class Record>
+void gatherType(QList<Wrapper> &list, const QList<QGraphicsItem *> &items, int pageNum)
+{
+    for (const QGraphicsItem *item : items) {
+        if (const Record *record = controlRecord(item, static_cast<const Record *>(nullptr)))
+            list.append(Wrapper{pageNum, *record});
+    }
+}
+
+// The records of one type that belong to the page numbered pageNum.
+template <class Wrapper, class Record>
+void takeType(QList<Record> &out, const QList<Wrapper> &list, int pageNum)
+{
+    for (const Wrapper &w : list) {
+        if (w.page_num == pageNum)
+            out.append(w.node);
+    }
+}
+
+} // namespace
+
+PageList::~PageList()
+{
+    delete m_scene;
+    delete m_item;
+}
+
+void PageListWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_N)
+        emit ePageAdd();
+    else if (event->key() == Qt::Key_Delete)
+        emit ePageDelete();
+    // Handed on to the enclosing widgets so the main window's shortcuts still arrive.
+    event->ignore();
+}
+
+void PageListWidget::dropEvent(QDropEvent *event)
+{
+    QListWidget::dropEvent(event);
+    emit eRefreshBox();
+}
+
+PageEditWidget::PageEditWidget(QWidget *parent, Panel_S panel)
+    : QWidget(parent), m_panel(panel)
+{
+    m_list_widget = new PageListWidget(this);
+    m_list_widget->setStyleSheet(QStringLiteral("QListWidget{margin:0;padding:0px}"));
+    setStyleSheet(QStringLiteral(
+        "QListWidget::item{height:25px}QListWidget{margin:0px;border:2px groove gray;"
+        "border-radius:10px;padding:2px 4px;background-color: qlineargradient(spread:pad, x1:0, "
+        "y1:0, x2:1, y2:0, stop:0 rgba(120, 120, 120, 255), stop:1 rgba(255, 255, 255, 255));}"));
+    m_list_widget->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list_widget->setDragEnabled(true);
+    m_list_widget->viewport()->setAcceptDrops(true);
+    m_list_widget->setDropIndicatorShown(true);
+    m_list_widget->setDragDropMode(QAbstractItemView::InternalMove);
+
+    m_add_button = new QPushButton(tr("add"), this);
+    m_delete_button = new QPushButton(tr("delete"), this);
+    auto *buttons = new QVBoxLayout;
+    buttons->setAlignment(Qt::AlignHCenter);
+    buttons->addWidget(m_add_button);
+    buttons->addWidget(m_delete_button);
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(m_list_widget, 0, 0, 5, 1);
+    grid->addLayout(buttons, 2, 1);
+
+    connect(m_add_button, &QPushButton::clicked, this, &PageEditWidget::sPageAdd);
+    connect(m_delete_button, &QPushButton::clicked, this, &PageEditWidget::sPageDelete);
+    connect(m_list_widget, &QListWidget::itemClicked, this, &PageEditWidget::sListItemClick);
+    connect(m_list_widget, &QListWidget::itemClicked, this, &PageEditWidget::sChangeNeedSave);
+    connect(m_list_widget, &PageListWidget::eRefreshBox, this, &PageEditWidget::sRefreshBox);
+    connect(m_list_widget, &PageListWidget::ePageAdd, this, &PageEditWidget::sPageAdd);
+    connect(m_list_widget, &PageListWidget::ePageDelete, this, &PageEditWidget::sPageDelete);
+    connect(m_list_widget, &QListWidget::itemChanged, this, &PageEditWidget::sChangePageName);
+
+    reset();
+}
+
+PageEditWidget::~PageEditWidget()
+{
+    // Rows and scenes go before the list widget and the editor they belong to.
+    qDeleteAll(m_pages_list);
+    m_pages_list.clear();
+}
+
+void PageEditWidget::setPanel(Panel_S panel)
+{
+    m_panel = panel;
+    m_background = PanelParameter::getInstance()->getDefaultMainBg();
+    update();
+}
+
+void PageEditWidget::deleteAllPages()
+{
+    const QList<PageList *> pages = m_pages_list;
+    m_pages_list.clear();
+    qDeleteAll(pages);
+}
+
+void PageEditWidget::reset()
+{
+    const bool hadPages = !m_pages_list.isEmpty();
+    m_page_count = 0;
+    m_text_color = QStringLiteral("#ffffff");
+    m_background = PanelParameter::getInstance()->getDefaultMainBg();
+    m_add_button->setEnabled(true);
+    m_delete_button->setEnabled(false);
+    if (hadPages) {
+        // Nobody may keep showing a scene that is about to go.
+        emit eSceneClearFocus();
+        emit eSceneToShow(nullptr);
+    }
+    deleteAllPages();
+}
+
+PageList *PageEditWidget::entryOf(const QListWidgetItem *item) const
+{
+    for (PageList *page : m_pages_list) {
+        if (page->getItem() == item)
+            return page;
+    }
+    return nullptr;
+}
+
+PageList *PageEditWidget::entryOf(const QObject *scene) const
+{
+    for (PageList *page : m_pages_list) {
+        if (page->getScene() == scene)
+            return page;
+    }
+    return nullptr;
+}
+
+GraphicsScene *PageEditWidget::sceneAt(int row) const
+{
+    const PageList *page = entryOf(m_list_widget->item(row));
+    return page ? page->getScene() : nullptr;
+}
+
+GraphicsScene *PageEditWidget::addPage(QString name)
+{
+    auto *item = new QListWidgetItem(name);
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    m_list_widget->addItem(item);
+
+    auto *scene = new GraphicsScene(this, &m_panel);
+    scene->setTextColor(m_text_color);
+    scene->setPageName(name);
+    scene->setBackground(m_background);
+    scene->setPasterFlag(m_paste_flag);
+
+    // By name: the sub-page classes need not be complete here.
+    connect(scene, SIGNAL(eDoubleClickUI(SecondScene*)), this,
+            SIGNAL(eSecondSceneToShow(SecondScene*)));
+    connect(scene, SIGNAL(eDoubleClickBgMusicList(BgMusicSecondScene*)), this,
+            SIGNAL(eBgMusicSecondSceneToShow(BgMusicSecondScene*)));
+    connect(scene, &GraphicsScene::ePressFocusUI, this, &PageEditWidget::eScenePressUI);
+    connect(scene, &GraphicsScene::eClearFocus, this, &PageEditWidget::eSceneClearFocus);
+    connect(scene, &GraphicsScene::eCopyUI, this, &PageEditWidget::eSceneCopyItem);
+    connect(scene, &GraphicsScene::ePasterItem, this, &PageEditWidget::sScenePasterItemCommand);
+    connect(scene, &GraphicsScene::eChange, this, &PageEditWidget::eChange);
+    connect(this, &PageEditWidget::eChangeTextColor, scene, &GraphicsScene::sSetColor);
+    connect(scene, &GraphicsScene::eShowCurrentPage, this, &PageEditWidget::sShowCurrentPage);
+    connect(scene, &GraphicsScene::eSetCurrentCataloguePageIcon, this,
+            &PageEditWidget::eSetCataloguePageIcon);
+
+    auto *page = new PageList;
+    page->setItem(item);
+    page->setScene(scene);
+    m_pages_list.append(page);
+    ++m_page_count;
+    return scene;
+}
+
+void PageEditWidget::sPageAdd()
+{
+    emit eChange();
+    if (m_page_count >= MaxPages)
+        return;
+    addPage(tr("page ") + QString::number(m_page_count));
+    if (m_page_count >= MaxPages)
+        m_add_button->setEnabled(false);
+    m_delete_button->setEnabled(true);
+    emit ePageNumFlag(true);
+    if (m_page_count == 1) {
+        m_list_widget->setCurrentRow(0);
+        emit eSceneToShow(sceneAt(0));
+    }
+    emit epageAdd();
+    refreshPages();
+}
+
+void PageEditWidget::sPageDelete()
+{
+    QListWidgetItem *current = m_list_widget->currentItem();
+    PageList *victim = entryOf(current);
+    if (!victim) {
+        refreshPages();
+        return;
+    }
+    emit eChange();
+    const int n = m_list_widget->count();
+    const int p = m_list_widget->row(current);
+    // The page that moves into the deleted one's place, else the new last page.
+    const int nextRow = p < n - 1 ? p + 1 : p - 1;
+    PageList *next = nextRow >= 0 ? entryOf(m_list_widget->item(nextRow)) : nullptr;
+
+    // Show the next page (or nothing) before the deleted page's scene goes away.
+    emit eSceneClearFocus();
+    if (next)
+        m_list_widget->setCurrentItem(next->getItem());
+    emit eSceneToShow(next ? next->getScene() : nullptr);
+    m_pages_list.removeOne(victim);
+    delete victim;
+
+    --m_page_count;
+    if (m_page_count < MaxPages)
+        m_add_button->setEnabled(true);
+    if (m_page_count < 1) {
+        emit ePageNumFlag(false);
+        m_delete_button->setEnabled(false);
+    }
+    emit epageDelete();
+    refreshPages();
+}
+
+void PageEditWidget::sListItemClick(QListWidgetItem *item)
+{
+    emit eSceneClearFocus();
+    for (PageList *page : m_pages_list) {
+        if (page->getItem() == item) {
+            page->getScene()->setCurrentPage(true);
+            emit eSceneToShow(page->getScene());
+            emit eSetCurrentPageNum(m_list_widget->row(item));
+        } else {
+            page->getScene()->setCurrentPage(false);
+        }
+    }
+}
+
+void PageEditWidget::sChangeNeedSave(QListWidgetItem *)
+{
+    emit eChange();
+}
+
+void PageEditWidget::sShowCurrentPage()
+{
+    qDebug() << "PageEditWidget::sShowCurrentPage";
+    const QObject *from = sender();
+    for (PageList *page : m_pages_list) {
+        if (page->getScene() == from) {
+            m_list_widget->setCurrentItem(page->getItem());
+            page->getScene()->setCurrentPage(true);
+            emit eSceneToShow(page->getScene());
+        } else {
+            page->getScene()->setCurrentPage(false);
+        }
+    }
+}
+
+void PageEditWidget::refreshPages()
+{
+    emit eSceneClearFocus();
+    for (PageList *page : m_pages_list)
+        page->getScene()->setPageNumber(m_page_count, m_list_widget->row(page->getItem()));
+    const int currentRow = m_list_widget->currentRow();
+    for (PageList *page : m_pages_list)
+        page->getScene()->setCurrentPage(m_list_widget->row(page->getItem()) == currentRow);
+}
+
+void PageEditWidget::sRefreshBox()
+{
+    if (GraphicsScene *scene = sceneAt(m_list_widget->currentRow()))
+        emit eSceneToShow(scene);
+    refreshPages();
+    emit eChange();
+}
+
+void PageEditWidget::sChangePageName(QListWidgetItem *item)
+{
+    if (PageList *page = entryOf(item))
+        page->getScene()->setPageName(item->text());
+}
+
+void PageEditWidget::sChangeTextColor(QString color)
+{
+    m_text_color = color;
+    emit eChangeTextColor(color);
+}
+
+void PageEditWidget::sChangeBackground(QString path)
+{
+    m_background = path;
+    for (PageList *page : m_pages_list)
+        page->getScene()->setBackground(path);
+}
+
+void PageEditWidget::sSetPasterFlag(bool flag)
+{
+    m_paste_flag = flag;
+    for (PageList *page : m_pages_list)
+        page->getScene()->setPasterFlag(flag);
+}
+
+void PageEditWidget::sScenePasterItemCommand()
+{
+    emit eScenePasterItemCommand(qobject_cast<GraphicsScene *>(sender()));
+}
+
+void PageEditWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    refreshPages();
+    QWidget::mouseReleaseEvent(event);
+}
+
+Page_S PageEditWidget::getAllPages() const
+{
+    Page_S result;
+    for (int row = 0; row < m_list_widget->count(); ++row) {
+        QListWidgetItem *item = m_list_widget->item(row);
+        const PageList *page = entryOf(item);
+        if (!page)
+            continue;
+        GraphicsScene *scene = page->getScene();
+        const int pageNum = row + 1;
+        result.page_l.append(PageName_S{pageNum, item->text(), scene->getSceneLayout()});
+
+        // Stacking order ascending: the order in which the controls were added.
+        const QList<QGraphicsItem *> items = scene->items(Qt::AscendingOrder);
+        gatherType<SwitchData_S, Switch_S>(result.switch_l, items, pageNum);
+        gatherType<DimmingData_S, Dimming_S>(result.dimming_l, items, pageNum);
+        gatherType<CurtainData_S, Curtain_S>(result.curtain_l, items, pageNum);
+        gatherType<SceneData_S, Scene_S>(result.scene_l, items, pageNum);
+        gatherType<CustomizeData_S, Customize_S>(result.custom_l, items, pageNum);
+        gatherType<ThermostatData_S, Thermostat_S>(result.thermostat_l, items, pageNum);
+        gatherType<AircondictionData_S, Aircondiction>(result.aircondiction_l, items, pageNum);
+        gatherType<Background_MusicData_S, Background_Music>(result.bgmusic_l, items, pageNum);
+        gatherType<AirMeterData_S, AirMeter_S>(result.airmeter_l, items, pageNum);
+        gatherType<Rgb_knxData_S, Rgb_knx>(result.rgb_l, items, pageNum);
+    }
+    return result;
+}
+
+void PageEditWidget::sSetAllPages(Page_S *page_s)
+{
+    if (!page_s)
+        return;
+    const Page_S pages = *page_s;
+    // Start empty, whatever the caller did before.
+    reset();
+
+    for (const PageName_S &name : pages.page_l) {
+        OnePage_S one;
+        one.page_num = name.page_number;
+        takeType(one.switch_l, pages.switch_l, name.page_number);
+        takeType(one.dimming_l, pages.dimming_l, name.page_number);
+        takeType(one.curtain_l, pages.curtain_l, name.page_number);
+        takeType(one.scene_l, pages.scene_l, name.page_number);
+        takeType(one.custom_l, pages.custom_l, name.page_number);
+        takeType(one.thermostat_l, pages.thermostat_l, name.page_number);
+        takeType(one.aircondiction_l, pages.aircondiction_l, name.page_number);
+        takeType(one.bgmusic_l, pages.bgmusic_l, name.page_number);
+        takeType(one.airmeter_l, pages.airmeter_l, name.page_number);
+        takeType(one.rgb_l, pages.rgb_l, name.page_number);
+        const bool fullPage = !one.thermostat_l.isEmpty() || !one.aircondiction_l.isEmpty()
+            || !one.bgmusic_l.isEmpty() || !one.airmeter_l.isEmpty() || !one.rgb_l.isEmpty();
+
+        GraphicsScene *scene = addPage(name.page_name);
+        scene->setPageItems(one);
+        scene->setSceneLayout(name.layout);
+        if (fullPage)
+            scene->setLargeIconFlag(true);
+    }
+
+    if (m_page_count >= MaxPages)
+        m_add_button->setEnabled(false);
+    if (m_page_count > 0) {
+        m_delete_button->setEnabled(true);
+        emit ePageNumFlag(true);
+        m_list_widget->setCurrentRow(0);
+    }
+    emit eSetAllPagesOk();
+    refreshPages();
+    if (m_page_count > 0)
+        emit eSceneToShow(sceneAt(0));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The recent project list kept in "project.rcp" (working directory): UTF-8,
+// one path per line, newest first, at most five, no line feed after the last.
+class RecentProjects
+{
+public:
+    static constexpr int MaxCount = 5;
+
+    explicit RecentProjects(const QString &fileName = QStringLiteral("project.rcp"));
+
+    // Reads the file; creates it empty when it is missing. Returns false when
+    // it exists but cannot be read (the list is then left as it was).
+    bool load();
+    // Rewrites the file with the list; false (traced) when it cannot be written.
+    bool save() const;
+    // Puts path first: an entry already listed moves to the front, a new one
+    // pushes out the oldest when the list is full.
+    void add(const QString &path);
+
+    const QStringList &paths() const { return m_paths; }
+    bool isEmpty() const { return m_paths.isEmpty(); }
+    QString fileName() const { return m_fileName; }
+
+private:
+    QString m_fileName;
+    QStringList m_paths;
+};

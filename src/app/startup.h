@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+class QTranslator;
+
+// Interface language in force: 0 English, 1 Chinese, 2 German. Set once at start.
+extern int uiLanguage;
+
+namespace startup {
+
+// Files in the working directory.
+inline QString configureFile() { return QStringLiteral("configure.ini"); }
+inline QString screensaverDir() { return QStringLiteral("screensaver_dir"); }
+
+// The language digit of "configure.ini": its first line as a decimal number,
+// 0 for a missing first line or text that is no number; -1 when the file
+// exists but cannot be read. A missing file is created holding "0".
+int readLanguageChoice();
+// Replaces "configure.ini" by the single digit (0, 1 or 2, no line end).
+bool writeLanguageChoice(int language);
+
+// Reads the choice, sets uiLanguage and loads the matching catalogue into
+// the translator (":/tr_SC.qm" or ":/tr_de_SC.qm"; nothing for English).
+// Returns the language in force.
+int loadTranslator(QTranslator *translator);
+
+// Makes sure "screensaver_dir" exists in the working directory.
+void createScreensaverDir();
+
+// The page and label font "YaHei" falls back to a CJK-capable family.
+void installFontFallbacks();
+
+// "sources.rcc" beside the program, and its one-time registration (the
+// images under ":/images/..."); a missing file is not reported.
+QString resourceFile();
+bool registerResources();
+
+// Folder of the executable (where setting.db, sources.rcc and the manual are).
+QString programDir();
+
+} // namespace startup

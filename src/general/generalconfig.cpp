@@ -1,0 +1,92 @@
+#include "generalconfig.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+GeneralConfig::GeneralConfig(QWidget *parent, Panel_S *panel)
+    : QWidget(parent)
+{
+    setWindowTitle(tr("General configure"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/icons/general_setting.png")));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    if (panel) {
+        m_panel = *panel;
+        m_setting.onekey.panel = *panel;
+    }
+    m_pageList = new QListWidget(this);
+    m_pageList->setViewMode(QListView::IconMode);
+    m_pageList->setIconSize(QSize(50, 50));
+    m_pageList->setMovement(QListView::Static);
+    m_pageList->setMaximumWidth(150);
+    m_pageList->setSpacing(15);
+    m_pageList->setStyleSheet(QStringLiteral(
+        "QListWidget::item{height:25px}QListWidget{margin:0px;border:2px groove gray;"
+        "border-radius:10px;padding:2px 4px;background-color: qlineargradient(spread:pad, "
+        "x1:0, y1:0, x2:1, y2:0, stop:0 rgba(120, 120, 120, 255), stop:1 rgba(255, 255, 255, "
+        "255));}"));
+    m_pageStack = new QStackedWidget(this);
+    m_pageStack->setMinimumWidth(600);
+    m_okButton = new QPushButton(tr("Ok"));
+    m_cancelButton = new QPushButton(tr("Cancel"));
+}
+
+GeneralConfig::~GeneralConfig()
+{
+    // The buttons belong to the window once a layout placed them.
+    if (!m_okButton->parent())
+        delete m_okButton;
+    if (!m_cancelButton->parent())
+        delete m_cancelButton;
+}
+
+void GeneralConfig::importParameter(General_S para)
+{
+    Q_UNUSED(para);
+}
+
+void GeneralConfig::changePage(QListWidgetItem *current, QListWidgetItem *previous)
+{
+    QListWidgetItem *item = current ? current : previous;
+    const int row = item ? m_pageList->row(item) : -1;
+    if (row >= 0 && row < m_pageStack->count())
+        m_pageStack->setCurrentIndex(row);
+}
+
+void GeneralConfig::sSaveAndQuit() {}
+void GeneralConfig::sSetTimePageHidden(bool) {}
+void GeneralConfig::sChangeTimeswitchEnable(int) {}
+
+void GeneralConfig::catalogueBgChanged(QString image)
+{
+    m_setting.general.general_485.catalogue_page.pageBg = image;
+    qDebug() << "m_setting.general.general_485.catalogue_page.pageBg 3" << image;
+}
+
+void GeneralConfig::catalogueIconChanged(CataloguePage_Icon) {}
+
+void GeneralConfig::createPageList() {}
+
+void GeneralConfig::buildFrameLayout()
+{
+    auto *top = new QHBoxLayout;
+    top->addWidget(m_pageList);
+    top->addWidget(m_pageStack, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
+    auto *main = new QVBoxLayout;
+    main->addLayout(top);
+    main->addStretch(1);
+    main->addSpacing(12);
+    main->addLayout(buttons);
+    main->setSizeConstraint(QLayout::SetFixedSize);
+    setLayout(main);
+    connect(m_okButton, &QPushButton::clicked, this, &GeneralConfig::sSaveAndQuit);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QWidget::close);
+}

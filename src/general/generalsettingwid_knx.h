@@ -1,0 +1,17 @@
+#pragma once
+
+#include "general/generalconfig.h"
+
+// General settings window of KNX panels. Minimal for now: it keeps the record
+// it is given and hands it back on Ok; its pages come with the general settings.
+class GeneralSettingWid_knx : public GeneralConfig
+{
+    Q_OBJECT
+public:
+    GeneralSettingWid_knx(QWidget *parent, Panel_S *panel);
+
+    void importParameter(General_S para) override;
+
+public slots:
+    void sSaveAndQuit() override;
+};

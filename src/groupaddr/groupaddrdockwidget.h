@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/records.h"
+
+#include <QDockWidget>
+
+class GroupAddrListWidget;
+
+// The group-address dock on the left of the main window; holds the address list.
+// Minimal for now: the list's editing comes with the group-address management.
+class GroupAddrDockWidget : public QDockWidget
+{
+    Q_OBJECT
+public:
+    GroupAddrDockWidget(QWidget *parent, Panel_S *panel);
+
+    void setPanel(Panel_S *panel);
+    void setDockEnabled(bool enabled);
+    void clearAll();
+    GroupAddrListWidget *getGroupAddrListWidget() const { return m_list; }
+
+signals:
+    void eAddGroupAddr(QString address, QString lenth, QString name);
+    void windowHidden(QString name);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    Panel_S m_panel;
+    QWidget *m_inner = nullptr;
+    GroupAddrListWidget *m_list = nullptr;
+};

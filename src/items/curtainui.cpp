@@ -1,0 +1,256 @@
+#include "items/curtainui.h"
+
+#include "items/copylist.h"
+#include "items/dialogfactory.h"
+#include "items/itemrules.h"
+#include "model/panelparameter.h"
+#include "scene/secondscene.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+
+using namespace copylist;
+
+namespace {
+constexpr int CurtainKnxListLength = 26;
+constexpr int CurtainRs485ListLength = 25;
+
+void writeNode(QStringList &l, const CurtainNode_S &n)
+{
+    l << coord(n.pos.x()) << coord(n.pos.y()) << n.name << n.image;
+}
+
+void readNode(const QStringList &l, int at, CurtainNode_S &n)
+{
+    n.pos = QPointF(int(toCoord(l.at(at))), int(toCoord(l.at(at + 1))));
+    n.name = l.at(at + 2);
+    n.image = l.at(at + 3);
+}
+} // namespace
+
+CurtainUI::CurtainUI(Panel_S panel)
+    : NodeUI(panel)
+{
+    setFlag(QGraphicsItem::ItemIsMovable);
+    setAcceptDrops(true);
+    setObjectName(QStringLiteral("curtain"));
+    PanelParameter *catalogue = PanelParameter::getInstance();
+    m_parameter = newCurtain(panel, tr("Curtain"), catalogue->getDefaultCurtainIcon(),
+                             catalogue->getDefaultCurtainOpenIcon(),
+                             catalogue->getDefaultCurtainCloseIcon(),
+                             catalogue->getDefaultCurtainStopIcon(),
+                             catalogue->getDefaultCurtainBackIcon(), tr("back"));
+    m_secondScene = new SecondScene(&m_parameter);
+    mSetParam(m_parameter);
+
+    connect(m_secondScene, &SecondScene::eShowCurrentPage, this, &CurtainUI::eShowCurrentPage);
+    connect(m_secondScene, &SecondScene::ePartParameter, this, &CurtainUI::sPartParameter);
+    connect(m_secondScene, &SecondScene::ePressUI, this, &CurtainUI::ePressUI);
+    connect(m_secondScene, &SecondScene::eClearFocus, this, &CurtainUI::eClearFocus);
+    // Moves and edits on the curtain page change this item's record.
+    connect(m_secondScene, &SecondScene::eChange, this, &NodeUI::eChange);
+}
+
+CurtainUI::~CurtainUI()
+{
+    delete m_secondScene;
+    m_secondScene = nullptr;
+}
+
+void CurtainUI::mSetParam(Curtain_S stru)
+{
+    m_parameter = stru;
+    qDebug() << "curtainui::m_parameter.panel.panel_size" << m_parameter.panel.panel_size;
+    Curtain_S &p = m_parameter;
+    PanelParameter *catalogue = PanelParameter::getInstance();
+    itemrules::fixPanelSize(p.panel);
+    if (p.main.name.isEmpty())
+        p.main.name = tr("Curtain");
+    if (p.main.image.isEmpty())
+        p.main.image = catalogue->getDefaultCurtainIcon();
+    itemrules::fixPos(p.main.pos, p.panel);
+    p.main.length = itemrules::inRange(p.main.length, 0, 8, 0);
+    p.main.priority = itemrules::inRange(p.main.priority, 0, 3, 3);
+    itemrules::fixAddress(p.main.travel_addr);
+    itemrules::fixAddress(p.main.stop_addr);
+    p.main.flag = itemrules::inRange(p.main.flag, 0, 1, 0);
+    p.part.curtain_type = itemrules::inRange(p.part.curtain_type, 0, 1, 1);
+    if (p.part.open.name.isEmpty())
+        p.part.open.name = tr("Open");
+    if (p.part.open.image.isEmpty())
+        p.part.open.image = catalogue->getDefaultCurtainOpenIcon();
+    if (p.part.close.name.isEmpty())
+        p.part.close.name = tr("Close");
+    if (p.part.close.image.isEmpty())
+        p.part.close.image = catalogue->getDefaultCurtainCloseIcon();
+    if (p.part.stop.name.isEmpty())
+        p.part.stop.name = tr("Stop");
+    if (p.part.stop.image.isEmpty())
+        p.part.stop.image = catalogue->getDefaultCurtainStopIcon();
+    setName(p.main.name);
+    setImage(p.main.image);
+    if (m_secondScene)
+        m_secondScene->refreshCurtainType();
+}
+
+QStringList CurtainUI::toStringList() const
+{
+    const Curtain_S &p = m_parameter;
+    qDebug() << p.main.length << p.main.travel_addr << "te";
+    QStringList l;
+    l << num(p.panel.panel_type) << num(p.panel.panel_size.width())
+      << num(p.panel.panel_size.height()) << coord(p.main.pos.x()) << coord(p.main.pos.y())
+      << p.main.name << p.main.image;
+    if (isKnxPanel(m_panel))
+        l << num(p.main.priority) << num(p.main.length) << p.main.travel_addr << p.main.stop_addr
+          << num(p.main.flag);
+    else
+        l << p.main.addr_485 << p.main.function_485 << num(p.main.data) << num(p.main.status);
+    l << p.part.text << num(p.part.curtain_type);
+    writeNode(l, p.part.open);
+    writeNode(l, p.part.close);
+    writeNode(l, p.part.stop);
+    return l;
+}
+
+bool CurtainUI::setFromStringList(const QStringList &list)
+{
+    qDebug() << "set curtain list" << list;
+    const bool rs485 = isRs485Panel(m_panel);
+    if (!accepts(list, rs485 ? CurtainRs485ListLength : CurtainKnxListLength, rs485))
+        return false;
+    Curtain_S p = m_parameter;
+    p.panel.panel_type = toInt(list.at(0));
+    p.panel.panel_size = QSize(toInt(list.at(1)), toInt(list.at(2)));
+    p.main.pos = QPointF(toCoord(list.at(3)), toCoord(list.at(4)));
+    p.main.name = list.at(5);
+    p.main.image = list.at(6);
+    int at = 7;
+    if (!rs485) {
+        p.main.priority = toInt(list.at(at++));
+        p.main.length = toInt(list.at(at++));
+        p.main.travel_addr = list.at(at++);
+        p.main.stop_addr = list.at(at++);
+        p.main.flag = toInt(list.at(at++));
+    } else {
+        p.main.addr_485 = list.at(at++);
+        p.main.function_485 = list.at(at++);
+        p.main.data = toInt(list.at(at++));
+        p.main.status = toInt(list.at(at++));
+    }
+    p.part.text = list.at(at++);
+    p.part.curtain_type = toInt(list.at(at++));
+    readNode(list, at, p.part.open);
+    readNode(list, at + 4, p.part.close);
+    readNode(list, at + 8, p.part.stop);
+    mSetParam(p);
+    return true;
+}
+
+QPoint CurtainUI::adjustPos()
+{
+    const QPoint p = NodeUI::adjustPos();
+    m_parameter.main.pos = QPointF(p);
+    return p;
+}
+
+QPoint CurtainUI::checkPos()
+{
+    const QPoint p = NodeUI::checkPos();
+    m_parameter.main.pos = QPointF(p);
+    return p;
+}
+
+QString CurtainUI::toolTipText() const
+{
+    QString text = tr("type:curtain") + QStringLiteral("<p>");
+    if (isKnxPanel(m_parameter.panel))
+        text += tr("travel addr.:") + m_parameter.main.travel_addr + QStringLiteral("<p>")
+                + tr("stop addr.:") + m_parameter.main.stop_addr;
+    else
+        text += tr("Address:") + m_parameter.main.addr_485;
+    return text;
+}
+
+void CurtainUI::sEditWidShow()
+{
+    qDebug() << "CurtainUI edit show" << m_parameter.part.curtain_type;
+    DialogFactory::Request request;
+    request.kind = DialogFactory::CurtainSettings;
+    request.item = this;
+    request.receiver = this;
+    request.rs485 = isRs485Panel(m_parameter.panel);
+    DialogFactory::open(request);
+}
+
+void CurtainUI::sEditSave(Curtain_S stru)
+{
+    qDebug() << "edit save" << stru.main.length << stru.main.travel_addr << stru.main.pos;
+    m_parameter = stru;
+    setName(m_parameter.main.name);
+    setImage(m_parameter.main.image);
+    setPos(m_parameter.main.pos);
+    checkPos();
+
+    const QFileInfo icon(m_parameter.main.image);
+    const QString folder = icon.absolutePath();
+    const QString file = icon.fileName();
+    m_parameter.part.open.image = folder + QStringLiteral("/o_") + file;
+    m_parameter.part.close.image = folder + QStringLiteral("/c_") + file;
+    m_parameter.part.stop.image = folder + QStringLiteral("/s_") + file;
+    qDebug() << m_parameter.part.open.image;
+
+    m_secondScene->setCurtainType(m_parameter.part.curtain_type);
+    m_secondScene->refreshCurtainType();
+    emit NodeUI::ePressUI();
+    emit eChange();
+}
+
+void CurtainUI::sPartParameter(CurtainPart_S part)
+{
+    qDebug() << "spartParameter";
+    m_parameter.part = part;
+}
+
+void CurtainUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    qDebug() << "press " << scenePos();
+    emit NodeUI::ePressUI();
+    NodeUI::mousePressEvent(event);
+}
+
+void CurtainUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (m_doubleClicked) {
+        m_doubleClicked = false;
+        emit eDoubleClick(m_secondScene);
+    } else {
+        adjustPos();
+        emit NodeUI::ePressUI();
+    }
+    NodeUI::mouseReleaseEvent(event);
+}
+
+void CurtainUI::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
+{
+    setToolTip(toolTipText());
+    NodeUI::hoverEnterEvent(event);
+}
+
+void CurtainUI::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_doubleClicked = true;
+    NodeUI::mouseDoubleClickEvent(event);
+}
+
+void CurtainUI::keyPressEvent(QKeyEvent *event)
+{
+    m_parameter.main.pos = itemrules::nudged(m_parameter.main.pos, event->key());
+    setPos(m_parameter.main.pos);
+    adjustPos();
+    emit NodeUI::ePressUI();
+    emit eChange();
+    NodeUI::keyPressEvent(event);
+}

@@ -1,0 +1,52 @@
+#ifndef CURTAINUI_H
+#define CURTAINUI_H
+
+#include "items/nodeui.h"
+
+class SecondScene;
+
+// Curtain: KNX travel and stop addresses or one RS485 device address, and a
+// second-level page with its buttons, which works on this item's record.
+class CurtainUI : public NodeUI
+{
+    Q_OBJECT
+public:
+    explicit CurtainUI(Panel_S panel);
+    ~CurtainUI() override;
+
+    int type() const override { return CurtainItemType; }
+
+    // Applies a record on construction, load and paste; does not move the item.
+    void mSetParam(Curtain_S stru);
+    QStringList toStringList() const;
+    // False (and nothing changed) for a short list or one of the other protocol.
+    bool setFromStringList(const QStringList &list);
+    QPoint adjustPos();
+    QPoint checkPos();
+    QString toolTipText() const;
+    SecondScene *secondScene() const { return m_secondScene; }
+
+    SecondScene *m_secondScene = nullptr;
+    Curtain_S m_parameter;
+    bool m_doubleClicked = false;
+
+signals:
+    void eDoubleClick(SecondScene *scene);
+    void eShowCurrentPage();
+    void ePressUI(QGraphicsItem *item);
+    void eClearFocus();
+
+public slots:
+    void sEditWidShow();
+    void sEditSave(Curtain_S stru);
+    void sPartParameter(CurtainPart_S part);
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+#endif // CURTAINUI_H

@@ -1,0 +1,184 @@
+#include "items/customui.h"
+
+#include "items/copylist.h"
+#include "items/dialogfactory.h"
+#include "items/itemrules.h"
+#include "model/panelparameter.h"
+
+#include <QDebug>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+
+using namespace copylist;
+
+namespace {
+constexpr int CustomKnxListLength = 9 + 3 * CustomTelegramCount;
+constexpr int CustomRs485ListLength = 11;
+}
+
+CustomUI::CustomUI(Panel_S panel)
+    : NodeUI(panel)
+{
+    setFlag(QGraphicsItem::ItemIsMovable);
+    setAcceptDrops(true);
+    setObjectName(QStringLiteral("custom"));
+    qDebug() << "customui::panel->panel_size" << panel.panel_size;
+    m_parameter = newCustomize(panel, tr("Customize"),
+                               PanelParameter::getInstance()->getDefaultCustomizeIcon());
+    mSetParam(m_parameter);
+}
+
+void CustomUI::mSetParam(Customize_S stru)
+{
+    qDebug() << "void CustomUI::mSetParam(Customize_S stru)";
+    qDebug() << "CustomUI::m_parameter.panel.panel_size" << m_parameter.panel.panel_size;
+    m_parameter = stru;
+    Customize_S &p = m_parameter;
+    itemrules::fixPanelSize(p.panel);
+    if (p.name.isEmpty())
+        p.name = tr("Customize");
+    if (p.image.isEmpty())
+        p.image = PanelParameter::getInstance()->getDefaultCustomizeIcon();
+    itemrules::fixPos(p.pos, p.panel);
+    p.priority = itemrules::inRange(p.priority, 0, 3, 3);
+    p.num = itemrules::inRange(p.num, 1, 10, 1);
+    // Six telegram slots; num never points past them.
+    padCustomize(p);
+    if (isKnxPanel(m_panel)) {
+        for (Telegram_S &t : p.telegrams)
+            t.length = itemrules::inRange(t.length, 0, 8, 0);
+    }
+    setName(p.name);
+    setImage(p.image);
+    setPos(p.pos);
+}
+
+QStringList CustomUI::toStringList() const
+{
+    const Customize_S &p = m_parameter;
+    QStringList l;
+    l << num(p.panel.panel_type) << num(p.panel.panel_size.width())
+      << num(p.panel.panel_size.height()) << coord(p.pos.x()) << coord(p.pos.y()) << p.name
+      << p.image;
+    if (isKnxPanel(m_panel)) {
+        l << num(p.priority) << num(p.num);
+        for (int i = 0; i < CustomTelegramCount; ++i) {
+            const Telegram_S t = p.telegrams.value(i);
+            l << num(t.length) << t.addr << num(t.value);
+        }
+    } else {
+        l << p.addr_485 << p.function_485 << num(p.data) << num(p.status);
+    }
+    return l;
+}
+
+bool CustomUI::setFromStringList(const QStringList &list)
+{
+    const bool rs485 = isRs485Panel(m_panel);
+    if (!accepts(list, rs485 ? CustomRs485ListLength : CustomKnxListLength, rs485))
+        return false;
+    Customize_S p = m_parameter;
+    p.panel.panel_type = toInt(list.at(0));
+    p.panel.panel_size = QSize(toInt(list.at(1)), toInt(list.at(2)));
+    p.pos = QPointF(toCoord(list.at(3)), toCoord(list.at(4)));
+    p.name = list.at(5);
+    p.image = list.at(6);
+    if (!rs485) {
+        p.priority = toInt(list.at(7));
+        p.num = toInt(list.at(8));
+        padCustomize(p);
+        for (int i = 0; i < CustomTelegramCount; ++i) {
+            Telegram_S &t = p.telegrams[i];
+            t.length = toInt(list.at(9 + 3 * i));
+            t.addr = list.at(10 + 3 * i);
+            t.value = toInt(list.at(11 + 3 * i));
+        }
+    } else {
+        p.addr_485 = list.at(7);
+        p.function_485 = list.at(8);
+        p.data = toInt(list.at(9));
+        p.status = toInt(list.at(10));
+    }
+    mSetParam(p);
+    return true;
+}
+
+QPoint CustomUI::adjustPos()
+{
+    const QPoint p = NodeUI::adjustPos();
+    m_parameter.pos = QPointF(p);
+    return p;
+}
+
+QPoint CustomUI::checkPos()
+{
+    const QPoint p = NodeUI::checkPos();
+    m_parameter.pos = QPointF(p);
+    return p;
+}
+
+QString CustomUI::toolTipText() const
+{
+    QString text = tr("type:customize") + QStringLiteral("<p>");
+    if (isRs485Panel(m_panel))
+        return text + tr("Address:") + m_parameter.addr_485;
+    text += tr("telegram 1 addr.:") + m_parameter.telegrams.value(0).addr;
+    for (int k = 2; k <= CustomTelegramCount; ++k) {
+        if (k <= m_parameter.num)
+            text += QStringLiteral("<p>") + tr("telegram %1 addr.:").arg(k)
+                    + m_parameter.telegrams.value(k - 1).addr;
+    }
+    return text;
+}
+
+void CustomUI::sEditWidShow()
+{
+    DialogFactory::Request request;
+    request.kind = DialogFactory::CustomSettings;
+    request.item = this;
+    request.receiver = this;
+    request.rs485 = m_panel.panel_type > 49;
+    DialogFactory::open(request);
+}
+
+void CustomUI::sEditSave(Customize_S stru)
+{
+    m_parameter = stru;
+    padCustomize(m_parameter);
+    setName(m_parameter.name);
+    setImage(m_parameter.image);
+    setPos(m_parameter.pos);
+    checkPos();
+    emit ePressUI();
+    emit eChange();
+}
+
+void CustomUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    qDebug() << "press " << scenePos();
+    emit ePressUI();
+    NodeUI::mousePressEvent(event);
+}
+
+void CustomUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    adjustPos();
+    emit ePressUI();
+    NodeUI::mouseReleaseEvent(event);
+}
+
+void CustomUI::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
+{
+    setToolTip(toolTipText());
+    NodeUI::hoverEnterEvent(event);
+}
+
+void CustomUI::keyPressEvent(QKeyEvent *event)
+{
+    m_parameter.pos = itemrules::nudged(m_parameter.pos, event->key());
+    setPos(m_parameter.pos);
+    adjustPos();
+    emit ePressUI();
+    emit eChange();
+    NodeUI::keyPressEvent(event);
+}

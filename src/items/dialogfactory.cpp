@@ -1,0 +1,69 @@
+#include "items/dialogfactory.h"
+
+#include <QDebug>
+#include <QDialog>
+#include <QMetaObject>
+
+namespace {
+
+DialogFactory::Creator &creatorOf(DialogFactory::Kind kind)
+{
+    static DialogFactory::Creator creators[DialogFactory::KindCount];
+    return creators[kind];
+}
+
+bool validKind(DialogFactory::Kind kind)
+{
+    return kind >= 0 && kind < DialogFactory::KindCount;
+}
+
+} // namespace
+
+void DialogFactory::setCreator(Kind kind, Creator creator)
+{
+    if (validKind(kind))
+        creatorOf(kind) = std::move(creator);
+}
+
+bool DialogFactory::hasCreator(Kind kind)
+{
+    return validKind(kind) && bool(creatorOf(kind));
+}
+
+QDialog *DialogFactory::open(const Request &request)
+{
+    if (!hasCreator(request.kind)) {
+        qDebug() << "no dialog installed for" << kindName(request.kind);
+        return nullptr;
+    }
+    QDialog *dialog = creatorOf(request.kind)(request);
+    if (!dialog) {
+        qDebug() << "dialog creator declined" << kindName(request.kind);
+        return nullptr;
+    }
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (request.receiver
+        && dialog->metaObject()->indexOfSignal("eNeedUpdate()") >= 0
+        && request.receiver->metaObject()->indexOfSlot("sNeedUpdate()") >= 0) {
+        QObject::connect(dialog, SIGNAL(eNeedUpdate()), request.receiver, SLOT(sNeedUpdate()));
+    }
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    return dialog;
+}
+
+QString DialogFactory::kindName(Kind kind)
+{
+    switch (kind) {
+    case SwitchSettings: return QStringLiteral("switch settings");
+    case DimmingSettings: return QStringLiteral("dimming settings");
+    case CurtainSettings: return QStringLiteral("curtain settings");
+    case SceneSettings: return QStringLiteral("scene settings");
+    case CustomSettings: return QStringLiteral("custom telegram settings");
+    case CurtainPartSettings: return QStringLiteral("curtain button settings");
+    case KnxAddressSelect: return QStringLiteral("group address select");
+    case Rs485AddressSelect: return QStringLiteral("address select");
+    case KindCount: break;
+    }
+    return QStringLiteral("unknown dialog");
+}

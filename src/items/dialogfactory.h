@@ -1,0 +1,56 @@
+#ifndef DIALOGFACTORY_H
+#define DIALOGFACTORY_H
+
+// The one place where the control items open a settings or address dialog.
+// The subsystems that own the dialogs register a creator per kind; the
+// creator builds the dialog for the request (loaded with a copy of the item's
+// record, its save signal connected to the receiver) and returns it. The
+// factory then does what every such dialog needs: delete on close, its
+// eNeedUpdate() to the receiver's sNeedUpdate(), application modality, show.
+// Without a creator nothing opens and a trace says so.
+
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+class QGraphicsItem;
+class QObject;
+
+class DialogFactory
+{
+public:
+    enum Kind {
+        SwitchSettings,        // SwitchSetWid_Knx / SwitchSetWid_Rs485
+        DimmingSettings,       // DimmingSetWid_Knx / DimmingSetWid_Rs485
+        CurtainSettings,       // CurtainSetWid
+        SceneSettings,         // SceneSetWid
+        CustomSettings,        // CustomSettingDialog_Knx / CustomSettingDialog_RS485
+        CurtainPartSettings,   // CurtainPartSetWid, for a curtain page button
+        KnxAddressSelect,      // GroupAddrSelectDialog, a dropped group address
+        Rs485AddressSelect,    // AddrSelectWid, a dropped RS485 address
+        KindCount
+    };
+
+    struct Request {
+        Kind kind = SwitchSettings;
+        QGraphicsItem *item = nullptr;   // the item the dialog works on
+        QObject *receiver = nullptr;     // same object as item; takes the save signal
+        bool rs485 = false;              // which variant, for kinds that have two
+        QString text;                    // dropped text (address kinds)
+        int part = -1;                   // curtain page button: 0 back, 1 open, 2 stop, 3 close
+    };
+
+    using Creator = std::function<QDialog *(const Request &request)>;
+
+    // Installs (or with an empty function removes) the creator of a kind.
+    static void setCreator(Kind kind, Creator creator);
+    static bool hasCreator(Kind kind);
+    // Opens the dialog of the request without waiting for it; nullptr when
+    // no creator is installed or the creator declines.
+    static QDialog *open(const Request &request);
+
+    static QString kindName(Kind kind);
+};
+
+#endif // DIALOGFACTORY_H

@@ -1,0 +1,234 @@
+#include "items/nodeui.h"
+
+#include "items/dialogfactory.h"
+#include "model/panelparameter.h"
+
+#include <QCursor>
+#include <QDebug>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGraphicsScene>
+#include <QGraphicsSceneDragDropEvent>
+#include <QImage>
+#include <QMimeData>
+#include <QPainter>
+
+namespace {
+
+const QString LabelFamily = QStringLiteral("YaHei");
+// Largest label pixel size tried; the fit stops here whatever the label strip allows.
+constexpr int LabelMaxPixelSize = 512;
+
+// Largest pixel size at which text stays narrower than maxWidth and the line
+// lower than maxHeight; 0 when not even pixel size 1 fits.
+int fitPixelSize(const QString &text, int maxWidth, int maxHeight)
+{
+    for (int n = 1; n <= LabelMaxPixelSize; ++n) {
+        QFont font(LabelFamily);
+        font.setPixelSize(n);
+        const QFontMetrics fm(font);
+        if (fm.horizontalAdvance(text) >= maxWidth || fm.height() >= maxHeight)
+            return n - 1;
+    }
+    return LabelMaxPixelSize;
+}
+
+} // namespace
+
+NodeUI::NodeUI(Panel_S panel)
+    : QObject(nullptr)
+    , QGraphicsPixmapItem(nullptr)
+    , m_panel(panel)
+{
+    setFlag(QGraphicsItem::ItemIsFocusable);
+    setAcceptHoverEvents(true);
+}
+
+NodeUI::~NodeUI() = default;
+
+QSize NodeUI::getItemSize() const
+{
+    return PanelParameter::getInstance()->getItemSize();
+}
+
+int NodeUI::labelHeight()
+{
+    return PanelParameter::getInstance()->addTextHeight(QSize(0, 0)).height();
+}
+
+QRectF NodeUI::boundingRect() const
+{
+    const QSize size = PanelParameter::getInstance()->addTextHeight(pixmap().size());
+    return QRectF(0, 0, size.width(), size.height());
+}
+
+QPainterPath NodeUI::shape() const
+{
+    QPainterPath path;
+    path.addRoundedRect(boundingRect(), 5, 5, Qt::RelativeSize);
+    return path;
+}
+
+bool NodeUI::overlapsOther() const
+{
+    return scene() && !scene()->collidingItems(this, Qt::IntersectsItemShape).isEmpty();
+}
+
+QColor NodeUI::markColor() const
+{
+    if (overlapsOther())
+        return QColor(255, 0, 0, 80);
+    if (hasFocus())
+        return QColor(127, 127, 127, 128);
+    return QColor(255, 255, 255, 0);
+}
+
+int NodeUI::labelPixelSize() const
+{
+    return fitPixelSize(m_name, pixmap().width() + 70, labelHeight());
+}
+
+void NodeUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    const QPixmap pix = pixmap();
+    const QRect r(0, 0, pix.width(), pix.height());
+    painter->fillRect(r, markColor());
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(r, pix);
+
+    painter->setPen(QColor(m_textColor));
+    const int maxWidth = pix.width() + 70;
+    const int height = labelHeight();
+    const int n = fitPixelSize(m_name, maxWidth, height);
+    QFont font(LabelFamily);
+    font.setWeight(QFont::Normal);
+    if (n > 0)
+        font.setPixelSize(n);
+    else
+        font.setPointSize(1);
+    painter->setFont(font);
+    painter->drawText(QRect(-35, pix.height() + 1, maxWidth, height), Qt::AlignCenter, m_name);
+}
+
+void NodeUI::setImage(const QString &path)
+{
+    m_image = path;
+    QImage image(path);
+    const QSize target = type() == CustomItemType ? image.size() : getItemSize();
+    if (!image.isNull() && target.isValid() && !target.isEmpty())
+        image = image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    setPixmap(QPixmap::fromImage(image));
+    qDebug() << "pixmap set" << path;
+    qDebug() << "first::m_panel.panel_size" << m_panel.panel_size;
+}
+
+void NodeUI::setTextColor(const QString &color)
+{
+    m_textColor = color;
+    update();
+}
+
+QPoint NodeUI::clampPos()
+{
+    const QPointF p = pos();
+    const QRectF b = boundingRect();
+    const int w = m_panel.panel_size.width();
+    const int h = m_panel.panel_size.height();
+    int x;
+    if (p.x() < 0) {
+        x = 0;
+    } else if (p.x() > w - b.width()) {
+        x = int(w - b.width());
+        qDebug() << "x = " << w << b.width();
+    } else {
+        x = int(p.x());
+    }
+    int y;
+    if (p.y() < 0) {
+        y = 0;
+    } else if (p.y() > h - b.height()) {
+        y = int(h - b.height());
+        qDebug() << "y = " << h << b.height();
+    } else {
+        y = int(p.y());
+    }
+    qDebug() << "pos()" << p;
+    return QPoint(x, y);
+}
+
+QPoint NodeUI::adjustPos()
+{
+    const QPoint p = clampPos();
+    setPos(p);
+    return p;
+}
+
+QPoint NodeUI::checkPos()
+{
+    return adjustPos();
+}
+
+void NodeUI::sCut()
+{
+    emit eCopyUI();
+    deleteLater();
+    emit eUpdate();
+}
+
+void NodeUI::sDelete()
+{
+    deleteLater();
+    emit eUpdate();
+}
+
+void NodeUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsPixmapItem::mousePressEvent(event);
+}
+
+void NodeUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    update(boundingRect());
+    emit eChange();
+    QGraphicsPixmapItem::mouseReleaseEvent(event);
+}
+
+void NodeUI::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
+{
+    setCursor(Qt::OpenHandCursor);
+    QGraphicsPixmapItem::hoverEnterEvent(event);
+}
+
+void NodeUI::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
+{
+    qDebug() << "drag enter event";
+    if (event->mimeData() && event->mimeData()->hasText()) {
+        event->accept();
+        update();
+    } else {
+        event->ignore();
+    }
+}
+
+void NodeUI::dropEvent(QGraphicsSceneDragDropEvent *event)
+{
+    if (!event->mimeData() || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    qDebug() << "drop addr. event" << event->pos();
+    DialogFactory::Request request;
+    request.item = this;
+    request.receiver = this;
+    request.text = event->mimeData()->text();
+    if (m_panel.panel_type < 50) {
+        request.kind = DialogFactory::KnxAddressSelect;
+        DialogFactory::open(request);
+        qDebug() << "---drop!!!" << type();
+    } else if (m_panel.panel_type < 100) {
+        request.kind = DialogFactory::Rs485AddressSelect;
+        request.rs485 = true;
+        DialogFactory::open(request);
+    }
+    event->accept();
+}

@@ -1,0 +1,167 @@
+#include "items/sceneui.h"
+
+#include "items/copylist.h"
+#include "items/dialogfactory.h"
+#include "items/itemrules.h"
+#include "model/panelparameter.h"
+
+#include <QDebug>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+
+using namespace copylist;
+
+namespace {
+constexpr int SceneKnxListLength = 13;
+constexpr int SceneRs485ListLength = 11;
+}
+
+SceneUI::SceneUI(Panel_S panel)
+    : NodeUI(panel)
+{
+    setFlag(QGraphicsItem::ItemIsMovable);
+    setAcceptDrops(true);
+    setObjectName(QStringLiteral("scene"));
+    m_parameter = newScene(panel, tr("Scene"), PanelParameter::getInstance()->getDefaultSceneIcon());
+    mSetParam(m_parameter);
+}
+
+void SceneUI::mSetParam(Scene_S stru)
+{
+    m_parameter = stru;
+    Scene_S &p = m_parameter;
+    itemrules::fixPanelSize(p.panel);
+    if (p.name.isEmpty())
+        p.name = tr("Scene");
+    if (p.image.isEmpty())
+        p.image = PanelParameter::getInstance()->getDefaultSceneIcon();
+    itemrules::fixPos(p.pos, p.panel);
+    p.length = itemrules::inRange(p.length, 0, 8, 0);
+    p.priority = itemrules::inRange(p.priority, 0, 3, 3);
+    p.value1 = itemrules::inRange(p.value1, 0, 63, 0);
+    p.value2 = itemrules::inRange(p.value2, 0, 63, 0);
+    p.flag = itemrules::inRange(p.flag, 0, 1, 0);
+    setName(p.name);
+    setImage(p.image);
+    setPos(p.pos);
+}
+
+QStringList SceneUI::toStringList() const
+{
+    const Scene_S &p = m_parameter;
+    QStringList l;
+    l << num(p.panel.panel_type) << num(p.panel.panel_size.width())
+      << num(p.panel.panel_size.height()) << coord(p.pos.x()) << coord(p.pos.y()) << p.name
+      << p.image;
+    if (isKnxPanel(m_panel))
+        l << num(p.length) << num(p.priority) << p.group_add << num(p.value1) << num(p.value2)
+          << num(p.flag);
+    else
+        l << p.addr_485 << p.function_485 << num(p.data) << num(p.status);
+    return l;
+}
+
+bool SceneUI::setFromStringList(const QStringList &list)
+{
+    const bool rs485 = isRs485Panel(m_panel);
+    if (!accepts(list, rs485 ? SceneRs485ListLength : SceneKnxListLength, rs485))
+        return false;
+    Scene_S p = m_parameter;
+    p.panel.panel_type = toInt(list.at(0));
+    p.panel.panel_size = QSize(toInt(list.at(1)), toInt(list.at(2)));
+    p.pos = QPointF(toCoord(list.at(3)), toCoord(list.at(4)));
+    p.name = list.at(5);
+    p.image = list.at(6);
+    if (!rs485) {
+        p.length = toInt(list.at(7));
+        p.priority = toInt(list.at(8));
+        p.group_add = list.at(9);
+        p.value1 = toInt(list.at(10));
+        p.value2 = toInt(list.at(11));
+        p.flag = toInt(list.at(12));
+    } else {
+        p.addr_485 = list.at(7);
+        p.function_485 = list.at(8);
+        p.data = toInt(list.at(9));
+        p.status = toInt(list.at(10));
+    }
+    mSetParam(p);
+    return true;
+}
+
+QPoint SceneUI::adjustPos()
+{
+    const QPoint p = NodeUI::adjustPos();
+    m_parameter.pos = QPointF(p);
+    return p;
+}
+
+QPoint SceneUI::checkPos()
+{
+    const QPoint p = NodeUI::checkPos();
+    m_parameter.pos = QPointF(p);
+    return p;
+}
+
+QString SceneUI::toolTipText() const
+{
+    QString text = tr("type:scene") + QStringLiteral("<p>");
+    if (isKnxPanel(m_panel))
+        text += tr("group addr.:") + m_parameter.group_add;
+    else
+        text += tr("Address:") + m_parameter.addr_485;
+    return text;
+}
+
+void SceneUI::sEditWidShow()
+{
+    qDebug() << "scene set dialog" << m_parameter.name;
+    DialogFactory::Request request;
+    request.kind = DialogFactory::SceneSettings;
+    request.item = this;
+    request.receiver = this;
+    request.rs485 = isRs485Panel(m_parameter.panel);
+    DialogFactory::open(request);
+}
+
+void SceneUI::sEditSave(Scene_S stru)
+{
+    m_parameter = stru;
+    qDebug() << "edit save" << m_parameter.name << m_parameter.image << m_parameter.addr_485;
+    setName(m_parameter.name);
+    setImage(m_parameter.image);
+    setPos(m_parameter.pos);
+    checkPos();
+    emit ePressUI();
+    emit eChange();
+}
+
+void SceneUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    qDebug() << "press " << scenePos();
+    emit ePressUI();
+    NodeUI::mousePressEvent(event);
+}
+
+void SceneUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    adjustPos();
+    emit ePressUI();
+    NodeUI::mouseReleaseEvent(event);
+}
+
+void SceneUI::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
+{
+    setToolTip(toolTipText());
+    NodeUI::hoverEnterEvent(event);
+}
+
+void SceneUI::keyPressEvent(QKeyEvent *event)
+{
+    m_parameter.pos = itemrules::nudged(m_parameter.pos, event->key());
+    setPos(m_parameter.pos);
+    adjustPos();
+    emit ePressUI();
+    emit eChange();
+    NodeUI::keyPressEvent(event);
+}

@@ -1,0 +1,166 @@
+#include "items/switchui.h"
+
+#include "items/copylist.h"
+#include "items/dialogfactory.h"
+#include "items/itemrules.h"
+#include "model/panelparameter.h"
+
+#include <QDebug>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+
+using namespace copylist;
+
+namespace {
+constexpr int SwitchListLength = 11;
+}
+
+SwitchUI::SwitchUI(Panel_S panel)
+    : NodeUI(panel)
+{
+    setFlag(QGraphicsItem::ItemIsMovable);
+    setAcceptDrops(true);
+    setObjectName(QStringLiteral("switch"));
+    qDebug() << "switchUI Panel:" << panel.panel_size;
+    m_parameter = newSwitch(panel, tr("Switch"),
+                            PanelParameter::getInstance()->getDefaultSwitchIcon());
+    mSetParam(m_parameter);
+}
+
+void SwitchUI::mSetParam(Switch_S stru)
+{
+    qDebug() << "length switch" << m_parameter.knx.length;
+    m_parameter = stru;
+    itemrules::fixPanelSize(m_parameter.panel);
+    if (m_parameter.name.isEmpty())
+        m_parameter.name = tr("Switch");
+    if (m_parameter.image.isEmpty())
+        m_parameter.image = PanelParameter::getInstance()->getDefaultSwitchIcon();
+    itemrules::fixPos(m_parameter.pos, m_parameter.panel);
+    if (isKnxPanel(m_parameter.panel)) {
+        m_parameter.knx.length = itemrules::inRange(m_parameter.knx.length, 0, 8, 0);
+        m_parameter.knx.priority = itemrules::inRange(m_parameter.knx.priority, 0, 3, 3);
+    }
+    setName(m_parameter.name);
+    setImage(m_parameter.image);
+    setPos(m_parameter.pos);
+}
+
+QStringList SwitchUI::toStringList() const
+{
+    const Switch_S &p = m_parameter;
+    QStringList l;
+    l << num(p.panel.panel_type) << num(p.panel.panel_size.width())
+      << num(p.panel.panel_size.height()) << coord(p.pos.x()) << coord(p.pos.y()) << p.name
+      << p.image;
+    if (isKnxPanel(p.panel))
+        l << num(p.knx.length) << num(p.knx.priority) << p.knx.addr_read << p.knx.addr;
+    else
+        l << p.addr_485 << num(p.status) << p.function_485 << num(p.data);
+    return l;
+}
+
+bool SwitchUI::setFromStringList(const QStringList &list)
+{
+    const bool rs485 = isRs485Panel(m_parameter.panel);
+    if (!accepts(list, SwitchListLength, rs485))
+        return false;
+    Switch_S p = m_parameter;
+    p.panel.panel_type = toInt(list.at(0));
+    p.panel.panel_size = QSize(toInt(list.at(1)), toInt(list.at(2)));
+    p.pos = QPointF(toCoord(list.at(3)), toCoord(list.at(4)));
+    p.name = list.at(5);
+    p.image = list.at(6);
+    if (!rs485) {
+        p.knx.length = toInt(list.at(7));
+        p.knx.priority = toInt(list.at(8));
+        p.knx.addr_read = list.at(9);
+        p.knx.addr = list.at(10);
+    } else {
+        p.addr_485 = list.at(7);
+        p.status = toInt(list.at(8));
+        p.function_485 = list.at(9);
+        p.data = toInt(list.at(10));
+    }
+    mSetParam(p);
+    return true;
+}
+
+QPoint SwitchUI::adjustPos()
+{
+    const QPoint p = NodeUI::adjustPos();
+    m_parameter.pos = QPointF(p);
+    return p;
+}
+
+QPoint SwitchUI::checkPos()
+{
+    const QPoint p = NodeUI::checkPos();
+    m_parameter.pos = QPointF(p);
+    return p;
+}
+
+QString SwitchUI::toolTipText() const
+{
+    QString text = tr("type:switch") + QStringLiteral("<p>");
+    if (isKnxPanel(m_parameter.panel))
+        text += tr("switch addr.:") + m_parameter.knx.addr + QStringLiteral("<p>")
+                + tr("status addr.:") + m_parameter.knx.addr_read;
+    else
+        text += tr("Address:") + m_parameter.addr_485;
+    return text;
+}
+
+void SwitchUI::sEditWidShow()
+{
+    qDebug() << "switch set dialog" << m_parameter.name;
+    DialogFactory::Request request;
+    request.kind = DialogFactory::SwitchSettings;
+    request.item = this;
+    request.receiver = this;
+    request.rs485 = m_panel.panel_type > 49;
+    DialogFactory::open(request);
+}
+
+void SwitchUI::sEditSave(Switch_S stru)
+{
+    qDebug() << "edit save SwitchUI::sEditSave" << stru.name << stru.image;
+    m_parameter = stru;
+    setName(m_parameter.name);
+    setImage(m_parameter.image);
+    setPos(m_parameter.pos);
+    checkPos();
+    emit ePressUI();
+    emit eChange();
+}
+
+void SwitchUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    qDebug() << "press " << scenePos();
+    emit ePressUI();
+    NodeUI::mousePressEvent(event);
+}
+
+void SwitchUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    adjustPos();
+    emit ePressUI();
+    NodeUI::mouseReleaseEvent(event);
+}
+
+void SwitchUI::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
+{
+    qDebug() << "over";
+    setToolTip(toolTipText());
+    NodeUI::hoverEnterEvent(event);
+}
+
+void SwitchUI::keyPressEvent(QKeyEvent *event)
+{
+    m_parameter.pos = itemrules::nudged(m_parameter.pos, event->key());
+    setPos(m_parameter.pos);
+    adjustPos();
+    emit ePressUI();
+    emit eChange();
+    NodeUI::keyPressEvent(event);
+}

@@ -1,0 +1,30 @@
+#ifndef MYTREEWIDGET_H
+#define MYTREEWIDGET_H
+
+// Minimal property tree: the signals and slots the property dock and the main window
+// wire up. The rows of each control type come with the property editor.
+
+#include <QString>
+
+#include "app/mytreewidgetbase.h"
+
+class QGraphicsItem;
+
+class ViewTree : public MyTreeWidget
+{
+    Q_OBJECT
+public:
+    ViewTree(QWidget *parent, Panel_S *panel);
+
+    void setPanel(Panel_S *panel);
+
+public slots:
+    void sViewUI(QGraphicsItem *item);
+    void sClear();
+
+signals:
+    void sUpadteGroupAddrList(QString address, QString lenth, QString name);
+    void sChangeItem(QTreeWidgetItem *item, QString parent, QString granddad);
+};
+
+#endif // MYTREEWIDGET_H

@@ -1,0 +1,838 @@
+#include "scene/graphicsscene.h"
+
+#include "items/nodeui.h"
+#include "model/notifier.h"
+#include "model/panelparameter.h"
+#include "model/uipointsetclass.h"
+#include "scene/boxgroupitem.h"
+#include "scene/sceneheaderui.h"
+
+#include <QAction>
+#include <QBrush>
+#include <QColor>
+#include <QCursor>
+#include <QDataStream>
+#include <QDebug>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QIODevice>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+const QString DragMimeType = QStringLiteral("application/x-dnditemdata");
+
+// Palette captions, compared after translation in this class's context.
+struct DropKind
+{
+    const char *category;
+    const char *control;
+    int type;
+    bool categoryContains;
+};
+
+const DropKind DropKinds[] = {
+    {QT_TRANSLATE_NOOP("GraphicsScene", "switch function"),
+     QT_TRANSLATE_NOOP("GraphicsScene", "switch"), SwitchItemType, false},
+    {QT_TRANSLATE_NOOP("GraphicsScene", "dimming function"),
+     QT_TRANSLATE_NOOP("GraphicsScene", "dimming"), DimmingItemType, false},
+    {QT_TRANSLATE_NOOP("GraphicsScene", "curtain function"),
+     QT_TRANSLATE_NOOP("GraphicsScene", "curtain"), CurtainItemType, false},
+    {QT_TRANSLATE_NOOP("GraphicsScene", "scene function"),
+     QT_TRANSLATE_NOOP("GraphicsScene", "scene"), SceneItemType, false},
+    {QT_TRANSLATE_NOOP("GraphicsScene", "customize function"),
+     QT_TRANSLATE_NOOP("GraphicsScene", "customize"), CustomItemType, false},
+    {QT_TRANSLATE_NOOP("GraphicsScene", "HVAC function"),
+     QT_TRANSLATE_NOOP("GraphicsScene", "HVAC"), ThermostatItemType, false},
+    {QT_TRANSLATE_NOOP("GraphicsScene", "aircondiction function"),
+     QT_TRANSLATE_NOOP("GraphicsScene", "aircondiction"), AirCondictionItemType, false},
+    {QT_TRANSLATE_NOOP("GraphicsScene", "bgMusic"),
+     QT_TRANSLATE_NOOP("GraphicsScene", "bgMusic"), BgMusicItemType, true},
+    {QT_TRANSLATE_NOOP("GraphicsScene", "airMeter function"),
+     QT_TRANSLATE_NOOP("GraphicsScene", "airMeter"), AirMeterItemType, false},
+    {QT_TRANSLATE_NOOP("GraphicsScene", "RGB function"),
+     QT_TRANSLATE_NOOP("GraphicsScene", "RGB"), RgbItemType, false},
+};
+
+bool isControlItemType(int type)
+{
+    return isSlotItemType(type) || isFullPageItemType(type);
+}
+
+// Connects a signal of the item only when its class has it.
+void connectIfPresent(QObject *sender, const char *signal, QObject *receiver, const char *method)
+{
+    // SIGNAL() prefixes the signature with its code digit.
+    if (sender->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signal + 1)) < 0)
+        return;
+    QObject::connect(sender, signal, receiver, method);
+}
+
+} // namespace
+
+int GraphicsScene::fullPageItemPressed = 0;
+int GraphicsScene::currentItem_ListIndex = 0;
+
+GraphicsScene::GraphicsScene(QObject *parent, Panel_S *panel)
+    : QGraphicsScene(parent)
+{
+    if (panel)
+        m_panel = *panel;
+    const int width = m_panel.panel_size.width();
+    const int height = m_panel.panel_size.height();
+    setSceneRect(0, 0, width, height);
+
+    PanelParameter *catalogue = PanelParameter::getInstance();
+    m_Background_file_path = catalogue->getDefaultMainBg();
+    qDebug() << "GraphicsScene background" << m_Background_file_path;
+    setBackground(m_Background_file_path);
+
+    const QRect panelRect(0, 0, width, height);
+    m_headerName = new SceneHeaderNameUI(panelRect);
+    m_headerName->setPos(catalogue->getHeaderNamePos());
+    addItem(m_headerName);
+    connect(this, &GraphicsScene::eChangeTextColor, m_headerName,
+            &SceneHeaderNameUI::sChangeTextColor);
+
+    m_headerTime = new SceneHeaderTimeUI(panelRect);
+    m_headerTime->setPos(catalogue->getHeaderTimePos());
+    addItem(m_headerTime);
+    connect(this, &GraphicsScene::eChangeTextColor, m_headerTime,
+            &SceneHeaderTimeUI::sChangeTextColor);
+    connect(m_headerTime, &SceneHeaderTimeUI::eUpdate, this, &GraphicsScene::sUpdate);
+
+    m_boxGroup = new BoxGroupItem(10, 2, m_panel);
+    addItem(m_boxGroup);
+    m_boxGroup->setPos(catalogue->getPageIndexPos());
+
+    m_textColor = QStringLiteral("#ffffff");
+    qDebug() << "add graphicsscene**********************************" << m_Background_file_path;
+}
+
+GraphicsScene::~GraphicsScene()
+{
+    // The items outlive this part of the scene; they must not call back into it.
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *item : all) {
+        if (auto *object = dynamic_cast<QObject *>(item))
+            disconnect(object, nullptr, this, nullptr);
+    }
+    delete m_headerName;
+    delete m_headerTime;
+    delete m_boxGroup;
+}
+
+// ---------------------------------------------------------------- setters
+
+QGraphicsItem *GraphicsScene::getCurrentItem() const
+{
+    if (!m_currentItem)
+        return nullptr;
+    if (m_currentGuard.isNull() && !dynamic_cast<QObject *>(m_currentItem)) {
+        // Plain items (the page-index boxes) are checked against the scene's items.
+        return items().contains(m_currentItem) ? m_currentItem : nullptr;
+    }
+    return m_currentGuard.isNull() ? nullptr : m_currentItem;
+}
+
+void GraphicsScene::setCurrentItem(QGraphicsItem *item)
+{
+    m_currentItem = item;
+    m_currentGuard = item ? dynamic_cast<QObject *>(item) : nullptr;
+}
+
+void GraphicsScene::setCurrentPage(bool current)
+{
+    m_currentPage = current;
+    m_itemSelected = false;
+    update();
+}
+
+void GraphicsScene::setBackground(const QString &path)
+{
+    m_Background_file_path = path;
+    setBackgroundBrush(path.isEmpty() ? QBrush() : QBrush(QPixmap(path)));
+}
+
+void GraphicsScene::setPageNumber(int count, int current)
+{
+    m_boxGroup->setIndexCount(count, current);
+    update(m_boxGroup->sceneBoundingRect());
+}
+
+int GraphicsScene::getPageCount() const
+{
+    return m_boxGroup->count();
+}
+
+int GraphicsScene::getPageIndex() const
+{
+    return m_boxGroup->current();
+}
+
+void GraphicsScene::setPageName(const QString &name)
+{
+    m_pageName = name;
+    m_headerName->setText(name);
+    update();
+}
+
+void GraphicsScene::setTextColor(const QString &colorName)
+{
+    if (!QColor::isValidColorName(colorName))
+        return;
+    m_textColor = colorName;
+    emit eChangeTextColor(colorName);
+}
+
+void GraphicsScene::setPanel(Panel_S panel)
+{
+    if (panel.panel_type != m_panel.panel_type) {
+        m_panel = panel;
+        m_Background_file_path = PanelParameter::getInstance()->getDefaultMainBg();
+    }
+    setBackground(m_Background_file_path);
+}
+
+void GraphicsScene::setPageItems(OnePage_S page)
+{
+    auto load = [this](NodeUI *item, const auto &record) {
+        if (!item)
+            return;
+        setItemParam(item, record);
+        checkItemPos(item);
+        appendItem(item);
+    };
+    for (const Switch_S &r : page.switch_l)
+        load(addSwitch(r.pos), r);
+    for (const Dimming_S &r : page.dimming_l)
+        load(addDimming(r.pos), r);
+    for (const Curtain_S &r : page.curtain_l)
+        load(addCurtain(r.main.pos), r);
+    for (const Scene_S &r : page.scene_l)
+        load(addScene(r.pos), r);
+    for (const Customize_S &r : page.custom_l)
+        load(addCustom(r.pos), r);
+    for (const Thermostat_S &r : page.thermostat_l)
+        load(addThermostat(), r);
+    for (const Aircondiction &r : page.aircondiction_l)
+        load(addAircondiction(), r);
+    for (const Background_Music &r : page.bgmusic_l)
+        load(addBgMusic(), r);
+    for (const AirMeter_S &r : page.airmeter_l)
+        load(addAirMeter(), r);
+    for (const Rgb_knx &r : page.rgb_l)
+        load(addRgb(), r);
+}
+
+void GraphicsScene::appendItem(NodeUI *item)
+{
+    m_items_list.append(item);
+    item->m_listIndex = m_items_list.size() - 1;
+    // An item destroyed behind the scene's back leaves the list too.
+    connect(item, &QObject::destroyed, this, [this](QObject *object) {
+        for (int i = 0; i < m_items_list.size(); ++i) {
+            if (static_cast<QObject *>(m_items_list.at(i)) != object)
+                continue;
+            m_items_list.removeAt(i);
+            for (int j = i; j < m_items_list.size(); ++j)
+                m_items_list.at(j)->m_listIndex = j;
+            break;
+        }
+    });
+}
+
+// ---------------------------------------------------------------- creators
+
+NodeUI *GraphicsScene::createAndAdd(int itemType, QPointF pos)
+{
+    NodeUI *item = createItem(itemType, &m_panel);
+    if (!item)
+        return nullptr;
+    item->setPos(pos);
+    item->setTextColor(m_textColor);
+    addItem(item);
+    item->setFocus(Qt::OtherFocusReason);
+
+    connect(item, SIGNAL(ePressUI()), this, SLOT(sPressUI()));
+    connect(item, SIGNAL(eCopyUI()), this, SLOT(sCopyUI()));
+    connect(item, SIGNAL(eChange()), this, SIGNAL(eChange()));
+    if (itemType == BgMusicItemType) {
+        connectIfPresent(item, SIGNAL(eShowCurrentPage()), this, SIGNAL(eShowCurrentPage()));
+        connectIfPresent(item, SIGNAL(DoubleClickListUI(BgMusicSecondScene*)), this,
+                         SIGNAL(eDoubleClickBgMusicList(BgMusicSecondScene*)));
+    }
+    connect(this, SIGNAL(eChangeTextColor(QString)), item, SLOT(sChangeTextColor(QString)));
+    if (itemType == CurtainItemType) {
+        connectIfPresent(item, SIGNAL(eShowCurrentPage()), this, SIGNAL(eShowCurrentPage()));
+        connectIfPresent(item, SIGNAL(eDoubleClick(SecondScene*)), this,
+                         SLOT(sSecondSceneDoubleClick(SecondScene*)));
+        connectIfPresent(item, SIGNAL(ePressUI(QGraphicsItem*)), this,
+                         SIGNAL(ePressFocusUI(QGraphicsItem*)));
+        connectIfPresent(item, SIGNAL(eClearFocus()), this, SIGNAL(eClearFocus()));
+    }
+    connect(item, SIGNAL(eUpdate()), this, SLOT(sUpdate()));
+    if (itemType == DimmingItemType) {
+        connectIfPresent(item, SIGNAL(eShowCurrentPage()), this, SIGNAL(eShowCurrentPage()));
+        connectIfPresent(item, SIGNAL(PressUI(QGraphicsItem*)), this,
+                         SIGNAL(ePressFocusUI(QGraphicsItem*)));
+    }
+    return item;
+}
+
+NodeUI *GraphicsScene::addControl(int itemType, QPointF pos)
+{
+    PanelParameter *catalogue = PanelParameter::getInstance();
+    switch (itemType) {
+    case ThermostatItemType: pos = catalogue->getHvacPos(); break;
+    case AirCondictionItemType: pos = catalogue->getAircondictionPos(); break;
+    case BgMusicItemType: pos = catalogue->getBgMusicPos(); break;
+    case AirMeterItemType: pos = catalogue->getAirMeterPos(); break;
+    case RgbItemType: pos = catalogue->getRgbPos(); break;
+    default: break;
+    }
+    return createAndAdd(itemType, pos);
+}
+
+NodeUI *GraphicsScene::addSwitch(QPointF pos) { return addControl(SwitchItemType, pos); }
+NodeUI *GraphicsScene::addDimming(QPointF pos) { return addControl(DimmingItemType, pos); }
+NodeUI *GraphicsScene::addCurtain(QPointF pos) { return addControl(CurtainItemType, pos); }
+NodeUI *GraphicsScene::addScene(QPointF pos) { return addControl(SceneItemType, pos); }
+NodeUI *GraphicsScene::addCustom(QPointF pos) { return addControl(CustomItemType, pos); }
+NodeUI *GraphicsScene::addThermostat() { return addControl(ThermostatItemType, QPointF()); }
+NodeUI *GraphicsScene::addAircondiction() { return addControl(AirCondictionItemType, QPointF()); }
+NodeUI *GraphicsScene::addBgMusic() { return addControl(BgMusicItemType, QPointF()); }
+NodeUI *GraphicsScene::addAirMeter() { return addControl(AirMeterItemType, QPointF()); }
+NodeUI *GraphicsScene::addRgb() { return addControl(RgbItemType, QPointF()); }
+
+// ---------------------------------------------------------------- layout slots
+
+bool GraphicsScene::holdsFullPageControl() const
+{
+    for (NodeUI *item : m_items_list) {
+        if (isFullPageItemType(item->type()))
+            return true;
+    }
+    return false;
+}
+
+bool GraphicsScene::isFreeLayout() const
+{
+    return UiPointSetClass::getInstance()->isFreeLayout();
+}
+
+QPointF GraphicsScene::parseLayoutPoint(const QString &text)
+{
+    return UiPointSetClass::stringToPoint(text);
+}
+
+bool GraphicsScene::currentSlotPoint(QPointF *point) const
+{
+    UiPointSetClass *layout = UiPointSetClass::getInstance();
+    const QStringList positions = PanelParameter::getInstance()->getLayoutPositions();
+    const int which = layout->panelPara.whichLayout;
+    if (which < 0 || which >= positions.size())
+        return false;
+    const QStringList slotTexts = positions.at(which).split(QLatin1Char(','));
+    const int index = layout->location.currentCell - 1;
+    // A cell number beyond this layout's slots has no position.
+    if (index < 0 || index >= slotTexts.size())
+        return false;
+    *point = parseLayoutPoint(slotTexts.at(index));
+    return true;
+}
+
+QPointF GraphicsScene::layoutSlotPoint(QPointF point)
+{
+    if (isFreeLayout())
+        return point;
+    UiPointSetClass::getInstance()->location.locateCell(point);
+    QPointF slot;
+    return currentSlotPoint(&slot) ? slot : point;
+}
+
+QPointF GraphicsScene::snapToLayoutSlot(QGraphicsItem *item)
+{
+    if (!item)
+        return QPointF();
+    QPointF slot;
+    if (!isFreeLayout() && currentSlotPoint(&slot))
+        item->setPos(slot);
+    return item->pos();
+}
+
+void GraphicsScene::selectItem(QGraphicsItem *item)
+{
+    if (!item)
+        return;
+    m_itemSelected = true;
+    const QPointF p = item->scenePos();
+    const QRectF b = item->boundingRect();
+    m_selectRect = QRect(int(p.x()), int(p.y()), qRound(b.width()), qRound(b.height()));
+    redrawAll();
+    emit ePressFocusUI(item);
+}
+
+void GraphicsScene::setItemsList(const QList<NodeUI *> &list)
+{
+    m_items_list = list;
+    for (NodeUI *item : list)
+        repositionItem(item, item->pos());
+}
+
+void GraphicsScene::repositionItem(NodeUI *item, QPointF point)
+{
+    if (!item || !isSlotItemType(item->type()))
+        return;
+    setItemRecordPos(item, point);
+    selectItem(item);
+}
+
+// ---------------------------------------------------------------- slots
+
+void GraphicsScene::sPressUI()
+{
+    if (auto *item = dynamic_cast<QGraphicsItem *>(sender()))
+        selectItem(item);
+}
+
+void GraphicsScene::sCopyUI()
+{
+    QGraphicsItem *focus = focusItem();
+    if (focus && isControlItemType(focus->type())) {
+        if (auto *node = dynamic_cast<NodeUI *>(focus)) {
+            QStringList list;
+            list << QString::number(focus->type());
+            list << itemToStringList(node);
+            emit eCopyUI(list);
+        }
+    }
+    sUpdate();
+}
+
+void GraphicsScene::sPasterUI()
+{
+    emit ePasterItem();
+}
+
+void GraphicsScene::sSetColor(QString colorStr)
+{
+    setTextColor(colorStr);
+}
+
+void GraphicsScene::sChangePageName(QString str)
+{
+    setPageName(str);
+}
+
+void GraphicsScene::sUpdate()
+{
+    m_mousePressed = false;
+    m_moveRect = QRect();
+    setBackground(m_Background_file_path);
+    update(QRectF(0, 0, m_panel.panel_size.width(), m_panel.panel_size.height()));
+}
+
+void GraphicsScene::sClearFocus()
+{
+    m_itemSelected = false;
+    m_selectRect = QRect();
+    emit eClearFocus();
+}
+
+void GraphicsScene::sSecondSceneDoubleClick(SecondScene *scene)
+{
+    emit eDoubleClickUI(scene);
+}
+
+void GraphicsScene::ShiftOut_ItemList()
+{
+    const int n = m_items_list.size();
+    const int k = currentItem_ListIndex;
+    qDebug() << "ShiftOut_ItemList" << n << k;
+    if (k >= 0 && k < n) {
+        for (int i = k + 1; i < n; ++i)
+            m_items_list.at(i)->m_listIndex -= 1;
+        m_items_list.removeAt(k);
+    }
+    setCurrentItem(nullptr);
+}
+
+void GraphicsScene::redrawAll()
+{
+    update();
+}
+
+void GraphicsScene::showPageRefusal()
+{
+    notifier().information(nullptr, tr("Warnning"),
+                           tr("This page had another item.\nPlease create another page!"));
+}
+
+// ---------------------------------------------------------------- copy and paste
+
+int GraphicsScene::copyListPositionIndex(int itemType)
+{
+    switch (itemType) {
+    case SwitchItemType:
+    case DimmingItemType:
+    case CurtainItemType:
+    case SceneItemType:
+    case CustomItemType:
+    case ThermostatItemType:
+        return 3;
+    case AirCondictionItemType:
+    case BgMusicItemType:
+    case AirMeterItemType:
+        return 2;
+    case RgbItemType:
+        return 4;
+    default:
+        return -1;
+    }
+}
+
+void GraphicsScene::pasteItem(QStringList list)
+{
+    emit eChange();
+    if (list.isEmpty())
+        return;
+    const QPointF d = layoutSlotPoint(m_pastePoint);
+    qDebug() << "paste at" << m_pastePoint << d;
+
+    bool ok = false;
+    const int type = list.first().toInt(&ok, 10);
+    const int x = ok ? copyListPositionIndex(type) : -1;
+    if (x < 0)
+        return;
+    QStringList body = list.mid(1);
+    if (body.size() < x + 2) {
+        qDebug() << "paste: copy list too short, discarded";
+        return;
+    }
+
+    const bool fullPage = isFullPageItemType(type);
+    if (fullPage ? !m_items_list.isEmpty() : m_largeIconFlag) {
+        showPageRefusal();
+        return;
+    }
+    NodeUI *item = addControl(type, d);
+    if (!item)
+        return;
+    const QPointF at = item->pos();
+    body[x] = QString::number(at.x(), 'g', 6);
+    body[x + 1] = QString::number(at.y(), 'g', 6);
+    if (!itemFromStringList(item, body)) {
+        qDebug() << "paste: copy list refused by the control, discarded";
+        removeItem(item);
+        delete item;
+        return;
+    }
+    adjustItemPos(item);
+
+    selectItem(item);
+    setCurrentItem(item);
+    appendItem(item);
+    if (fullPage)
+        m_largeIconFlag = true;
+}
+
+void GraphicsScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
+{
+    QGraphicsItem *item = itemAt(event->scenePos(), QTransform());
+    if (!item) {
+        auto *menu = new QMenu;
+        m_contextMenu = menu;
+        auto *paste = new QAction(tr("Paste"), this);
+        m_pasteAction = paste;
+        menu->addAction(paste);
+        m_pastePoint = event->scenePos();
+        connect(paste, &QAction::triggered, this, &GraphicsScene::sPasterUI);
+        paste->setEnabled(m_pasteEnabled);
+        notifier().execMenu(menu, event->screenPos());
+        delete menu;
+        delete paste;
+        return;
+    }
+    if (!isControlItemType(item->type()))
+        return;
+    auto *node = dynamic_cast<NodeUI *>(item);
+    if (!node)
+        return;
+    currentItem_ListIndex = node->m_listIndex;
+    qDebug() << "context menu on list index" << currentItem_ListIndex;
+
+    auto *menu = new QMenu;
+    m_contextMenu = menu;
+    QAction *edit = menu->addAction(tr("Edit"));
+    QAction *copy = menu->addAction(tr("Copy"));
+    QAction *cut = menu->addAction(tr("Cut"));
+    QAction *remove = menu->addAction(tr("Delete"));
+
+    if (node->metaObject()->indexOfSlot("sEditWidShow()") >= 0)
+        connect(edit, SIGNAL(triggered()), node, SLOT(sEditWidShow()));
+    connect(copy, SIGNAL(triggered()), node, SIGNAL(eCopyUI()));
+    connect(cut, SIGNAL(triggered()), node, SLOT(sCut()));
+    connect(remove, SIGNAL(triggered()), this, SLOT(sClearFocus()));
+    connect(remove, SIGNAL(triggered()), node, SLOT(sDelete()));
+    if (isFullPageItemType(node->type())) {
+        connect(cut, SIGNAL(triggered()), this, SLOT(sClearLargeIconFlag()));
+        connect(remove, SIGNAL(triggered()), this, SLOT(sClearLargeIconFlag()));
+    }
+    connect(remove, SIGNAL(triggered()), this, SLOT(ShiftOut_ItemList()));
+    connect(cut, SIGNAL(triggered()), this, SLOT(ShiftOut_ItemList()));
+
+    QPointer<NodeUI> guard(node);
+    notifier().execMenu(menu, QCursor::pos());
+    if (guard)
+        guard->sNeedUpdate();
+    delete menu;
+}
+
+// ---------------------------------------------------------------- drag and drop
+
+void GraphicsScene::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
+{
+    if (event->mimeData() && event->mimeData()->hasFormat(DragMimeType)) {
+        event->accept();
+        redrawAll();
+        m_moveFeedback = true;
+        return;
+    }
+    event->ignore();
+    QGraphicsScene::dragEnterEvent(event);
+}
+
+void GraphicsScene::dragMoveEvent(QGraphicsSceneDragDropEvent *event)
+{
+    m_moveRect = QRect();
+    redrawAll();
+    if (event->mimeData() && event->mimeData()->hasFormat(DragMimeType)) {
+        event->accept();
+        const QPointF p = event->scenePos();
+        UiPointSetClass::getInstance()->location.locateCell(QPointF(int(p.x()), int(p.y())));
+        return;
+    }
+    event->ignore();
+    qDebug() << "drag move, focus item" << focusItem();
+    QGraphicsScene::dragMoveEvent(event);
+}
+
+void GraphicsScene::dragLeaveEvent(QGraphicsSceneDragDropEvent *event)
+{
+    m_moveFeedback = false;
+    redrawAll();
+    QGraphicsScene::dragLeaveEvent(event);
+}
+
+void GraphicsScene::dropEvent(QGraphicsSceneDragDropEvent *event)
+{
+    if (!event->mimeData() || !event->mimeData()->hasFormat(DragMimeType)) {
+        event->ignore();
+        QGraphicsScene::dropEvent(event);
+        redrawAll();
+        return;
+    }
+    emit eChange();
+    m_moveFeedback = false;
+
+    QByteArray data = event->mimeData()->data(DragMimeType);
+    QDataStream in(&data, QIODevice::ReadOnly);
+    QString iconPath, category, control;
+    qint32 categoryIndex = 0;
+    in >> iconPath >> category >> control >> categoryIndex;
+    category.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    control.replace(QLatin1Char('\\'), QLatin1Char('/'));
+
+    const QImage icon(iconPath);
+    const QPointF cursor = event->scenePos();
+    const QPointF dropPoint(int(cursor.x() - icon.width() / 2), int(cursor.y() - icon.height() / 2));
+
+    int type = 0;
+    for (const DropKind &kind : DropKinds) {
+        const QString categoryText = tr(kind.category);
+        const bool categoryMatches = kind.categoryContains ? category.contains(categoryText)
+                                                           : category == categoryText;
+        if (!categoryMatches)
+            continue;
+        if (isSlotItemType(kind.type))
+            fullPageItemPressed = 0;
+        if (control == tr(kind.control)) {
+            type = kind.type;
+            break;
+        }
+    }
+
+    if (isSlotItemType(type)) {
+        if (m_largeIconFlag) {
+            showPageRefusal();
+        } else if (NodeUI *item = addControl(type, dropPoint)) {
+            setCurrentItem(item);
+            setItemRecordPos(item, dropPoint);
+            prepareDroppedItem(item);
+            adjustItemPos(item);
+            selectItem(item);
+            setItemRecordPos(item, snapToLayoutSlot(item));
+            appendItem(item);
+        }
+    } else if (isFullPageItemType(type)) {
+        if (!m_items_list.isEmpty()) {
+            showPageRefusal();
+        } else {
+            QPointF point = dropPoint;
+            if (type == AirMeterItemType)
+                point = PanelParameter::getInstance()->getAirMeterPos();
+            if (NodeUI *item = addControl(type, point)) {
+                setCurrentItem(item);
+                m_largeIconFlag = true;
+                fullPageItemPressed = 1;
+                setItemRecordPos(item, point);
+                adjustItemPos(item);
+                selectItem(item);
+                appendItem(item);
+                if (isRs485PanelType(m_panel.panel_type)) {
+                    if (type == ThermostatItemType || type == AirCondictionItemType)
+                        emit eSetCurrentCataloguePageIcon(QStringLiteral("3"));
+                    else if (type == BgMusicItemType)
+                        emit eSetCurrentCataloguePageIcon(QStringLiteral("7"));
+                }
+            }
+        }
+    }
+    event->acceptProposedAction();
+    redrawAll();
+}
+
+// ---------------------------------------------------------------- mouse
+
+void GraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_mousePressed = true;
+    if (QGraphicsItem *item = itemAt(event->scenePos(), QTransform())) {
+        m_itemSelected = true;
+        setCurrentItem(item);
+        if (isFullPageItemType(item->type())) {
+            fullPageItemPressed = 1;
+            m_largeIconFlag = true;
+        } else {
+            fullPageItemPressed = 0;
+            // A press on the header or dots must not open a full-page control's page to others.
+            m_largeIconFlag = holdsFullPageControl();
+        }
+    } else {
+        m_itemSelected = false;
+        sClearFocus();
+    }
+    redrawAll();
+    qDebug() << "mouse press, focus item" << focusItem();
+    QGraphicsScene::mousePressEvent(event);
+}
+
+void GraphicsScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (m_mousePressed) {
+        QGraphicsItem *item = focusItem();
+        if (!item)
+            return;
+        const QRectF b = item->boundingRect();
+        const int w = int(b.width());
+        const int h = int(b.height());
+        const int x = int(item->pos().x());
+        const int y = int(item->pos().y());
+        const int gx = (x / 3) * 3;
+        const int gy = (y / 3) * 3;
+        m_moveRect = QRect(QPoint(gx, gy), QPoint(gx + w - 1, gy + h - 1));
+        m_moveFeedback = true;
+        LoactionClass &location = UiPointSetClass::getInstance()->location;
+        location.locateCell(QPointF(x, y));
+        location.slotTarget = !isFullPageItemType(item->type());
+    }
+    redrawAll();
+    QGraphicsScene::mouseMoveEvent(event);
+}
+
+void GraphicsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    sUpdate();
+    QGraphicsItem *item = focusItem();
+    qDebug() << "mouse release, focus item" << item;
+    if (item) {
+        setCurrentItem(item);
+        if (m_moveFeedback && !isFullPageItemType(item->type())
+                && item->type() != QGraphicsPixmapItem::Type)
+            snapToLayoutSlot(item);
+    }
+    m_moveFeedback = false;
+    UiPointSetClass::getInstance()->location.slotTarget = false;
+    QGraphicsScene::mouseReleaseEvent(event);
+}
+
+void GraphicsScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsScene::mouseDoubleClickEvent(event);
+    qDebug() << "double click, focus item" << focusItem();
+}
+
+// ---------------------------------------------------------------- drawing
+
+void GraphicsScene::drawBackground(QPainter *painter, const QRectF &)
+{
+    const QRectF page(0, 0, m_panel.panel_size.width(), m_panel.panel_size.height());
+    const QImage image = m_Background_file_path.isEmpty() ? QImage() : QImage(m_Background_file_path);
+    if (!image.isNull())
+        painter->drawImage(page, image);
+    if (m_moveRect.isValid()) {
+        painter->fillRect(m_moveRect, QColor(120, 125, 255, 180));
+    }
+}
+
+void GraphicsScene::drawForeground(QPainter *painter, const QRectF &)
+{
+    UiPointSetClass *layout = UiPointSetClass::getInstance();
+    const bool freeLayout = layout->isFreeLayout();
+
+    if (freeLayout && m_itemSelected && m_currentPage) {
+        QBrush brush(QColor(0, 255, 0, 180), Qt::Dense4Pattern);
+        if (m_panel.panel_size.width() > 320)
+            brush.setStyle(Qt::SolidPattern);
+        const int l = m_selectRect.left();
+        const int t = m_selectRect.top();
+        const int r = m_selectRect.right();
+        const int b = m_selectRect.bottom();
+        const int mx = l + (r - l + 1) / 2 - 3;
+        const int my = t + (b - t + 1) / 2 - 3;
+        auto handle = [&](int x1, int y1, int x2, int y2) {
+            painter->fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), brush);
+        };
+        handle(l - 3, t - 3, l + 2, t + 2);
+        handle(r - 2, t - 3, r + 3, t + 2);
+        handle(l - 3, b - 2, l + 2, b + 3);
+        handle(r - 2, b - 2, r + 3, b + 3);
+        handle(mx, t - 3, mx + 5, t + 2);
+        handle(mx, b - 2, mx + 5, b + 3);
+        handle(l - 3, my, l + 2, my + 5);
+        handle(r - 2, my, r + 3, my + 5);
+        if (fullPageItemPressed == 1) {
+            const int q1 = l + (r - l + 1) / 4 - 3;
+            const int q3 = l + ((r - l + 1) / 4) * 3 - 3;
+            handle(q1, t - 3, q1 + 5, t + 2);
+            handle(q1, b - 2, q1 + 5, b + 3);
+            handle(q3, t - 3, q3 + 5, t + 2);
+            handle(q3, b - 2, q3 + 5, b + 3);
+        }
+    }
+
+    if (m_moveFeedback && layout->location.slotTarget && !m_largeIconFlag && !freeLayout) {
+        const QList<QRectF> lines = layout->location.getLayoutLines();
+        for (const QRectF &line : lines)
+            painter->fillRect(line, QColor(255, 255, 255, 200));
+        const QRectF cell = layout->location.currentCellRect();
+        if (!cell.isNull())
+            painter->fillRect(cell, QColor(255, 255, 255, 100));
+    }
+}

@@ -1,0 +1,274 @@
+#include "scene/sceneheaderui.h"
+
+#include "app/startup.h"
+#include "model/panelparameter.h"
+
+#include <QDebug>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+
+namespace {
+
+std::function<QDateTime()> &clockSource()
+{
+    static std::function<QDateTime()> source;
+    return source;
+}
+
+QFont headerFont(int pixelSize)
+{
+    QFont font(QStringLiteral("YaHei"));
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    return font;
+}
+
+} // namespace
+
+QString headerClockText(const QDateTime &time, bool onekey, int language)
+{
+    if (language == 2)
+        return time.toString(QStringLiteral("dd.MM.yy hh:mm"));
+    return time.toString(onekey ? QStringLiteral("MM-dd  hh : mm")
+                                : QStringLiteral("MM - dd  hh : mm"));
+}
+
+void setHeaderClockSource(std::function<QDateTime()> source)
+{
+    clockSource() = std::move(source);
+}
+
+QDateTime headerClockNow()
+{
+    return clockSource() ? clockSource()() : QDateTime::currentDateTime();
+}
+
+int headerFitPixelSize(const QString &text, int first, int maxWidth, int maxHeight)
+{
+    int s = first;
+    for (; s < HeaderMaxPixelSize; ++s) {
+        const QFontMetrics fm(headerFont(s));
+        if (fm.horizontalAdvance(text) >= maxWidth || fm.height() >= maxHeight)
+            break;
+    }
+    return s;
+}
+
+// ---------------------------------------------------------------- base
+
+SceneHeaderBase::SceneHeaderBase(const QRect &rect)
+    : QObject(nullptr)
+    , QGraphicsPixmapItem(nullptr)
+    , m_rect(rect)
+{
+}
+
+QPainterPath SceneHeaderBase::shape() const
+{
+    QPainterPath path;
+    path.addRoundedRect(boundingRect(), 5, 5, Qt::RelativeSize);
+    return path;
+}
+
+void SceneHeaderBase::paintMark(QPainter *painter, const QRectF &rect)
+{
+    QColor color(255, 255, 255, 0);
+    if (scene() && !scene()->collidingItems(this, Qt::IntersectsItemShape).isEmpty())
+        color = QColor(255, 0, 0, 127);
+    else if (hasFocus())
+        color = QColor(127, 127, 127, 127);
+    painter->fillRect(rect, color);
+}
+
+void SceneHeaderBase::paintText(QPainter *painter, const QRectF &rect, const QString &text,
+                                const QString &color, int pixelSize)
+{
+    painter->setPen(QColor(color));
+    painter->setRenderHint(QPainter::TextAntialiasing);
+    painter->setFont(headerFont(pixelSize));
+    painter->drawText(rect, Qt::AlignCenter, text);
+}
+
+// ---------------------------------------------------------------- header band
+
+SceneHeaderUI::SceneHeaderUI(const QRect &rect)
+    : SceneHeaderBase(rect)
+    , m_headerHeight(PanelParameter::getInstance()->getHeaderHeight())
+{
+}
+
+QRectF SceneHeaderUI::boundingRect() const
+{
+    return QRectF(0, 0, m_rect.width(), m_headerHeight);
+}
+
+void SceneHeaderUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    paintMark(painter, boundingRect());
+}
+
+// ---------------------------------------------------------------- page name
+
+SceneHeaderNameUI::SceneHeaderNameUI(const QRect &rect)
+    : SceneHeaderBase(rect)
+    , m_height(PanelParameter::getInstance()->getHeaderHeight())
+{
+    qDebug() << "rec.height" << m_height;
+}
+
+QRectF SceneHeaderNameUI::boundingRect() const
+{
+    return QRectF(0, 0, 100, m_height);
+}
+
+int SceneHeaderNameUI::pixelSize() const
+{
+    return headerFitPixelSize(m_text, 1, 100, m_height * 11 / 16);
+}
+
+void SceneHeaderNameUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    const QRectF rect = boundingRect();
+    paintMark(painter, rect);
+    paintText(painter, rect, m_text, m_textColor, pixelSize());
+}
+
+void SceneHeaderNameUI::setText(const QString &text)
+{
+    m_text = text;
+    update();
+}
+
+void SceneHeaderNameUI::setTextColor(const QString &color)
+{
+    m_textColor = color;
+    update();
+}
+
+// ---------------------------------------------------------------- page clock
+
+SceneHeaderTimeUI::SceneHeaderTimeUI(const QRect &rect)
+    : SceneHeaderBase(rect)
+    , m_height(PanelParameter::getInstance()->getHeaderHeight())
+{
+    m_timer = new QTimer(this);
+    connect(m_timer, &QTimer::timeout, this, &SceneHeaderTimeUI::timerUpDate);
+    m_timer->start(1000);
+    m_timeText = headerClockText(headerClockNow(), false, uiLanguage);
+}
+
+QRectF SceneHeaderTimeUI::boundingRect() const
+{
+    return QRectF(0, 0, 13 * PanelParameter::getInstance()->getHeaderFontSize(), m_height);
+}
+
+int SceneHeaderTimeUI::pixelSize() const
+{
+    const int width = 13 * PanelParameter::getInstance()->getHeaderFontSize();
+    return headerFitPixelSize(m_timeText, 13, width, m_height) - 1;
+}
+
+void SceneHeaderTimeUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    const QRectF rect = boundingRect();
+    paintMark(painter, rect);
+    paintText(painter, rect, m_timeText, m_textColor, pixelSize());
+}
+
+void SceneHeaderTimeUI::setTextColor(const QString &color)
+{
+    m_textColor = color;
+    update();
+}
+
+void SceneHeaderTimeUI::timerUpDate()
+{
+    m_timeText = headerClockText(headerClockNow(), false, uiLanguage);
+    update();
+}
+
+// ---------------------------------------------------------------- one-key clock
+
+SceneHeaderTimeOnekeyUI::SceneHeaderTimeOnekeyUI(const QRect &rect)
+    : SceneHeaderBase(rect)
+{
+    if (rect.width() == 320 && rect.height() == 240)
+        m_height = 28;
+    else if (rect.width() == 480 && rect.height() == 800)
+        m_height = 46;
+    else
+        m_height = PanelParameter::getInstance()->getHeaderHeight();
+    m_timer = new QTimer(this);
+    connect(m_timer, &QTimer::timeout, this, &SceneHeaderTimeOnekeyUI::timerUpDate);
+    m_timer->start(1000);
+    m_timeText = headerClockText(headerClockNow(), true, uiLanguage);
+}
+
+QRectF SceneHeaderTimeOnekeyUI::boundingRect() const
+{
+    return QRectF(0, 0, 58, m_height);
+}
+
+void SceneHeaderTimeOnekeyUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    const int width = 11 * PanelParameter::getInstance()->getHeaderFontSize();
+    const QRectF rect(0, 0, width, m_height);
+    paintMark(painter, rect);
+    const int size = headerFitPixelSize(m_timeText, 13, width, m_height) - 1;
+    paintText(painter, rect, m_timeText, m_textColor, size);
+}
+
+void SceneHeaderTimeOnekeyUI::setTextColor(const QString &color)
+{
+    m_textColor = color;
+    update();
+}
+
+void SceneHeaderTimeOnekeyUI::timerUpDate()
+{
+    m_timeText = headerClockText(headerClockNow(), true, uiLanguage);
+    update();
+}
+
+// ---------------------------------------------------------------- one-key pictures
+
+SceneHeaderSetUI::SceneHeaderSetUI(const QRect &rect)
+    : SceneHeaderBase(rect)
+{
+    setPixmap(QPixmap(PanelParameter::getInstance()->getHeaderSettingImage()));
+}
+
+QRectF SceneHeaderSetUI::boundingRect() const
+{
+    return QRectF(0, 0, 40, 28);
+}
+
+void SceneHeaderSetUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    paintMark(painter, boundingRect());
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(5, 5, pixmap());
+}
+
+ScenePageBottomUI::ScenePageBottomUI(const QRect &rect)
+    : SceneHeaderBase(rect)
+{
+    setPixmap(QPixmap(PanelParameter::getInstance()->getPageBottomImage()));
+}
+
+QRectF ScenePageBottomUI::boundingRect() const
+{
+    return QRectF(0, 0, 52, 3);
+}
+
+void ScenePageBottomUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    const QRectF rect = boundingRect();
+    paintMark(painter, rect);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(rect, pixmap(), QRectF(pixmap().rect()));
+}

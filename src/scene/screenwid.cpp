@@ -1,0 +1,231 @@
+#include "scene/screenwid.h"
+
+#include "items/nodeui.h"
+#include "model/notifier.h"
+#include "model/panelparameter.h"
+#include "model/uipointsetclass.h"
+#include "scene/graphicsscene.h"
+
+#include "scene/secondscene.h"
+#if __has_include("items/bgmusicsecondscene.h")
+#include "items/bgmusicsecondscene.h"
+#define PANEL_HAVE_BGMUSIC_SCENE 1
+#endif
+
+#include <QDebug>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGridLayout>
+#include <QWheelEvent>
+
+QPointer<GraphicsScene> ScreenWid::mCurrentScene;
+
+namespace {
+ScreenWid::PropertyEditApplier &propertyEditApplier()
+{
+    static ScreenWid::PropertyEditApplier applier;
+    return applier;
+}
+} // namespace
+
+ScreenWid::ScreenWid(QWidget *parent, Panel_S *panel)
+    : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    if (panel)
+        m_panel = *panel;
+    m_layoutDiffers = false;
+    m_view = new QGraphicsView(this);
+    m_view->setFixedSize(m_panel.panel_size.width() + 2, m_panel.panel_size.height() + 2);
+    m_view->setAttribute(Qt::WA_TranslucentBackground);
+    m_layout = new QGridLayout(this);
+    m_layout->addWidget(m_view, 0, 1, 6, 4, Qt::AlignHCenter);
+    setLayout(m_layout);
+    m_placeholder = new QGraphicsScene(this);
+    mCurrentScene = nullptr;
+}
+
+ScreenWid::~ScreenWid()
+{
+    // Page and sub-page scenes belong to their owners; the view must not keep one.
+    m_view->setScene(nullptr);
+    delete m_view;
+    m_view = nullptr;
+    delete m_layout;
+    m_layout = nullptr;
+    delete m_placeholder;
+    m_placeholder = nullptr;
+    mCurrentScene = nullptr;
+}
+
+QGraphicsScene *ScreenWid::shownScene() const
+{
+    return m_view ? m_view->scene() : nullptr;
+}
+
+void ScreenWid::fitViewScale(Panel_S *panel)
+{
+    if (panel)
+        m_panel = *panel;
+    PanelParameter *catalogue = PanelParameter::getInstance();
+    const double previous = catalogue->getScaleX();
+    if (previous > 0)
+        m_view->scale(previous, previous);
+    const int longer = qMax(m_panel.panel_size.width(), m_panel.panel_size.height());
+    const double e = longer <= 502 ? 1.0 : longer / 502.0;
+    m_view->setFixedSize(int(m_panel.panel_size.width() / e + 3),
+                         int(m_panel.panel_size.height() / e + 3));
+    m_view->scale(1 / e, 1 / e);
+    catalogue->setScaleX(e);
+    update();
+}
+
+void ScreenWid::resetCurrentScene()
+{
+    mCurrentScene = nullptr;
+}
+
+void ScreenWid::sGraphicsSceneToShow(GraphicsScene *scene)
+{
+    if (!scene)
+        return;
+    scene->setPanel(m_panel);
+    if (mCurrentScene)
+        m_layoutDiffers = mCurrentScene->getSceneLayout() != scene->getSceneLayout();
+    m_view->setScene(scene);
+    mCurrentScene = scene;
+    UiPointSetClass::getInstance()->panelPara.whichLayout = scene->getSceneLayout();
+    qDebug() << "ScreenWid: scene items" << scene->items().size() << "layout"
+             << scene->getSceneLayout();
+    emit eClearFocus();
+    emit eSetcurrentSceneLayout(scene->getSceneLayout());
+}
+
+void ScreenWid::showSubPage(QGraphicsScene *scene)
+{
+    if (!scene)
+        return;
+    m_view->setScene(scene);
+    scene->update();
+    emit eClearFocus();
+}
+
+void ScreenWid::sSecondSceneToShow(SecondScene *scene)
+{
+    qDebug() << "screen second scene:curtain second scene";
+    if (!scene)
+        return;
+    m_view->setScene(scene);
+    scene->setItemSelected(false);
+    scene->update();
+    emit eClearFocus();
+}
+
+void ScreenWid::sBgMusicSecondSceneToShow(BgMusicSecondScene *scene)
+{
+    qDebug() << "screen second scene:bgmusic second scene";
+#ifdef PANEL_HAVE_BGMUSIC_SCENE
+    showSubPage(scene);
+#else
+    Q_UNUSED(scene)
+    emit eClearFocus();
+#endif
+}
+
+void ScreenWid::sClearGraphicsScene()
+{
+    m_view->setScene(m_placeholder);
+}
+
+void ScreenWid::sPasterItemCommand(GraphicsScene *scene)
+{
+    if (scene)
+        scene->pasteItem(m_copyBuffer);
+}
+
+void ScreenWid::sCopyItem(QStringList list)
+{
+    qDebug() << "ScreenWid copy" << list;
+    m_copyBuffer = list;
+    emit eSetPasterFlag(true);
+}
+
+QGraphicsItem *ScreenWid::editTarget() const
+{
+    QGraphicsScene *shown = shownScene();
+    if (!shown)
+        return nullptr;
+    if (auto *page = qobject_cast<GraphicsScene *>(shown))
+        return page->getCurrentItem();
+    return shown->focusItem();
+}
+
+void ScreenWid::setPropertyEditApplier(PropertyEditApplier applier)
+{
+    propertyEditApplier() = std::move(applier);
+}
+
+void ScreenWid::eItemChanged(QTreeWidgetItem *item, QString parent, QString granddad)
+{
+    QGraphicsItem *target = editTarget();
+    if (!target || !item) {
+        qDebug() << "ScreenWid::eItemChanged: no current item";
+        return;
+    }
+    if (propertyEditApplier())
+        propertyEditApplier()(target, item, parent, granddad);
+}
+
+bool ScreenWid::isAllowToChangeLayout(QList<NodeUI *> list)
+{
+    const QList<int> slotCounts = PanelParameter::getInstance()->getLayoutSlotCounts();
+    const int which = UiPointSetClass::getInstance()->panelPara.whichLayout;
+    if (which < 0 || which >= slotCounts.size())
+        return true;
+    return list.size() <= slotCounts.at(which);
+}
+
+void ScreenWid::sSetCurrentLayout(int index)
+{
+    if (!mCurrentScene) {
+        qDebug() << "mCurrentScene is NULL";
+        return;
+    }
+    GraphicsScene *scene = mCurrentScene.data();
+    const int n = PanelParameter::getInstance()->getLayoutNames().size();
+    if (index < 0 || index > n) {
+        // The selector being emptied or refilled: the page keeps its layout.
+        qDebug() << "ScreenWid: no layout" << index;
+        return;
+    }
+    const QList<NodeUI *> list = scene->getItemsList();
+    if (index == n) {
+        scene->setSceneLayout(index);
+        qDebug() << "Allow change layout to Custom!";
+        return;
+    }
+    if (isAllowToChangeLayout(list)) {
+        scene->setSceneLayout(index);
+        LoactionClass &location = UiPointSetClass::getInstance()->location;
+        for (int i = 1; i <= list.size(); ++i) {
+            NodeUI *c = list.at(i - 1);
+            if (isFullPageItemType(c->type()))
+                continue;
+            if (!m_layoutDiffers) {
+                location.setCurrentItemPosition(i);
+                scene->snapToLayoutSlot(c);
+            }
+        }
+        m_layoutDiffers = false;
+        scene->setItemsList(list);
+        qDebug() << "Allow to change the layout!";
+        return;
+    }
+    emit eReturnTheFormerLayout(scene->getSceneLayout());
+    notifier().information(nullptr, tr("Warnning!"), tr("There are too many Control-Items!"));
+}
+
+void ScreenWid::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "model/records.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class BgMusicSecondScene;
+class GraphicsScene;
+class NodeUI;
+class QGraphicsItem;
+class QGraphicsScene;
+class QGraphicsView;
+class QGridLayout;
+class QTreeWidgetItem;
+class SecondScene;
+
+// The widget in the middle of the main window that shows one scene at a time:
+// the current page, a sub-page or an empty placeholder. It scales the view for
+// large panels, keeps the copy buffer and applies layout changes to the page.
+class ScreenWid : public QWidget
+{
+    Q_OBJECT
+public:
+    // Applies one edited property cell to a control item.
+    using PropertyEditApplier =
+        std::function<void(QGraphicsItem *item, QTreeWidgetItem *cell, const QString &parent,
+                           const QString &granddad)>;
+
+    ScreenWid(QWidget *parent, Panel_S *panel);
+    ~ScreenWid() override;
+
+    void setPanel(const Panel_S &panel) { m_panel = panel; }
+    Panel_S getPanel() const { return m_panel; }
+    void fitViewScale(Panel_S *panel);
+    void resetCurrentScene();
+    static GraphicsScene *currentScene() { return mCurrentScene.data(); }
+    QGraphicsScene *shownScene() const;
+    QGraphicsView *view() const { return m_view; }
+    QStringList copyBuffer() const { return m_copyBuffer; }
+    bool layoutDiffers() const { return m_layoutDiffers; }
+
+    // The item a property edit goes to: the current item of the shown scene.
+    QGraphicsItem *editTarget() const;
+    // Installed by the property editor; edits reach the item through it.
+    static void setPropertyEditApplier(PropertyEditApplier applier);
+
+signals:
+    void ePressUI(QGraphicsItem *item);
+    void eSetPasterFlag(bool flag);
+    void eClearFocus();
+    void eSetcurrentSceneLayout(int index);
+    void eReturnTheFormerLayout(int index);
+
+public slots:
+    void sGraphicsSceneToShow(GraphicsScene *scene);
+    void sSecondSceneToShow(SecondScene *scene);
+    void sBgMusicSecondSceneToShow(BgMusicSecondScene *scene);
+    void sClearGraphicsScene();
+    void sPasterItemCommand(GraphicsScene *scene);
+    void sCopyItem(QStringList list);
+    void eItemChanged(QTreeWidgetItem *item, QString parent, QString granddad);
+    void sSetCurrentLayout(int index);
+    bool isAllowToChangeLayout(QList<NodeUI *> list);
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void showSubPage(QGraphicsScene *scene);
+
+    Panel_S m_panel;
+    QGraphicsScene *m_placeholder = nullptr;
+    QGraphicsView *m_view = nullptr;
+    QGridLayout *m_layout = nullptr;
+    QStringList m_copyBuffer;
+    bool m_layoutDiffers = false;
+    static QPointer<GraphicsScene> mCurrentScene;
+};

@@ -1,0 +1,216 @@
+#include "scene/secondscene.h"
+
+#include "model/panelparameter.h"
+#include "scene/sceneheaderui.h"
+#include "scene/secondui.h"
+
+#include <QDebug>
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+
+namespace {
+
+// Position index of the open and close buttons for a curtain type.
+int positionIndex(int type)
+{
+    return type == 1 ? 1 : 0;
+}
+
+} // namespace
+
+SecondScene::SecondScene(Curtain_S *parameter)
+    : QGraphicsScene(nullptr)
+    , p_parameter(parameter)
+{
+    PanelParameter *catalogue = PanelParameter::getInstance();
+    const int W = p_parameter->panel.panel_size.width();
+    const int H = p_parameter->panel.panel_size.height();
+    setSceneRect(0, 0, W, H);
+    m_background = QPixmap(catalogue->getCurtainPageBg());
+
+    m_back = new CurtainBackUI(p_parameter);
+    m_back->setPos(catalogue->getCurtainBackPos());
+
+    m_header = new SceneHeaderUI(QRect(QPoint(0, 0), QPoint(W - 1, H - 1)));
+    m_header->setPos(0, 0);
+    addItem(m_header);
+
+    m_open = new CurtainOpen(p_parameter);
+    m_close = new CurtainClose(p_parameter);
+    m_stop = new CurtainStop(p_parameter);
+
+    const int index = positionIndex(p_parameter->part.curtain_type);
+    addItem(m_back);
+    addItem(m_open);
+    m_open->setPos(catalogue->getCurtainOpenPos(index));
+    p_parameter->part.open.pos = m_open->pos();
+    addItem(m_close);
+    m_close->setPos(catalogue->getCurtainClosePos(index));
+    p_parameter->part.close.pos = m_close->pos();
+    addItem(m_stop);
+    m_stop->setPos(catalogue->getCurtainStopPos());
+    p_parameter->part.stop.pos = m_stop->pos();
+
+    setCurtainType(p_parameter->part.curtain_type);
+
+    for (SecondUI *button : {static_cast<SecondUI *>(m_open), static_cast<SecondUI *>(m_close),
+                             static_cast<SecondUI *>(m_stop)}) {
+        connect(button, &SecondUI::ePressUI, this, &SecondScene::sPressUI);
+        connect(button, &SecondUI::eUpdate, this, &SecondScene::sUpdate);
+        connect(button, &SecondUI::eChange, this, &SecondScene::eChange);
+    }
+    connect(m_back, &CurtainBackUI::eShowCurrentPage, this, &SecondScene::eShowCurrentPage);
+}
+
+SecondScene::~SecondScene()
+{
+    // The items go with the scene (QGraphicsScene deletes what it holds).
+}
+
+void SecondScene::setCurtainType(int type)
+{
+    qDebug() << "set curtainType " << type;
+    PanelParameter *catalogue = PanelParameter::getInstance();
+    if (type == 1) {
+        m_stop->setVisible(true);
+        if (m_open->scene() != this)
+            addItem(m_open);
+        m_open->setPos(catalogue->getCurtainOpenPos(1));
+        m_close->setPos(catalogue->getCurtainClosePos(1));
+        m_stop->setPos(catalogue->getCurtainStopPos());
+        p_parameter->part.stop.pos = m_stop->pos();
+    } else {
+        m_stop->setVisible(false);
+        m_open->setPos(catalogue->getCurtainOpenPos(0));
+        m_close->setPos(catalogue->getCurtainClosePos(0));
+    }
+    p_parameter->part.open.pos = m_open->pos();
+    p_parameter->part.close.pos = m_close->pos();
+    p_parameter->part.curtain_type = type;
+}
+
+void SecondScene::refreshCurtainType()
+{
+    const int type = p_parameter->part.curtain_type;
+    const bool laidOut = !p_parameter->part.open.pos.isNull() || !p_parameter->part.close.pos.isNull();
+    if (laidOut)
+        m_stop->setVisible(type == 1);
+    else
+        setCurtainType(type);
+    qDebug() << "secondscene::p_parameter->part.curtain_type" << type;
+    m_open->refreshNode();
+    m_close->refreshNode();
+    m_stop->refreshNode();
+}
+
+void SecondScene::setItemSelected(bool on)
+{
+    m_selected = on;
+    if (!on)
+        m_select_rect = QRect(QPoint(-3, -3), QPoint(-4, -4));
+    update();
+}
+
+void SecondScene::selectItem(QGraphicsItem *item)
+{
+    if (!item)
+        return;
+    m_selected = true;
+    const int left = int(item->scenePos().x());
+    const int top = int(item->scenePos().y());
+    const QRectF b = item->boundingRect();
+    m_select_rect = QRect(QPoint(left, top),
+                          QPoint(left + qRound(b.width()) - 1, top + qRound(b.height()) - 1));
+    emit ePressUI(item);
+}
+
+void SecondScene::sPressUI()
+{
+    if (auto *button = qobject_cast<SecondUI *>(sender()))
+        selectItem(button);
+    update();
+}
+
+void SecondScene::sUpdate()
+{
+    m_pressed = false;
+    m_move_rect = QRect(0, 0, 0, 0);
+    update();
+}
+
+void SecondScene::sClearFocus()
+{
+    m_selected = false;
+    m_select_rect = QRect(0, 0, 0, 0);
+    emit eClearFocus();
+}
+
+void SecondScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_pressed = true;
+    if (itemAt(event->scenePos(), QTransform())) {
+        m_selected = true;
+    } else {
+        m_selected = false;
+        sClearFocus();
+    }
+    update();
+    QGraphicsScene::mousePressEvent(event);
+}
+
+void SecondScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsItem *focus = focusItem();
+    if (m_pressed && focus) {
+        const int left = int(focus->pos().x()) / 3 * 3;
+        const int top = int(focus->pos().y()) / 3 * 3;
+        const QRectF b = focus->boundingRect();
+        m_move_rect = QRect(QPoint(left, top),
+                            QPoint(left + int(b.width()) - 1, top + int(b.height()) - 1));
+    } else if (m_pressed) {
+        return;
+    }
+    update();
+    QGraphicsScene::mouseMoveEvent(event);
+}
+
+void SecondScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_pressed = false;
+    m_move_rect = QRect(0, 0, 0, 0);
+    update();
+    QGraphicsScene::mouseReleaseEvent(event);
+}
+
+void SecondScene::drawBackground(QPainter *painter, const QRectF &)
+{
+    const int W = p_parameter->panel.panel_size.width();
+    const int H = p_parameter->panel.panel_size.height();
+    if (!m_background.isNull())
+        painter->drawPixmap(QRect(0, 0, W, H), m_background);
+    if (!m_move_rect.isEmpty())
+        painter->fillRect(m_move_rect, QColor(120, 125, 255, 180));
+}
+
+void SecondScene::drawForeground(QPainter *painter, const QRectF &)
+{
+    if (!m_selected)
+        return;
+    const bool dense = p_parameter->panel.panel_size == QSize(480, 800);
+    const QBrush brush(QColor(0, 255, 0, 180), dense ? Qt::Dense1Pattern : Qt::Dense4Pattern);
+    const int L = m_select_rect.left();
+    const int T = m_select_rect.top();
+    const int R = m_select_rect.right();
+    const int B = m_select_rect.bottom();
+    const int mx = L + (R - L + 1) / 2 - 3;
+    const int my = T + (B - T + 1) / 2 - 3;
+    const QRect handles[] = {
+        QRect(L - 3, T - 3, 6, 6), QRect(R - 2, T - 3, 6, 6),
+        QRect(L - 3, B - 2, 6, 6), QRect(R - 2, B - 2, 6, 6),
+        QRect(mx, T - 3, 6, 6),    QRect(mx, B - 2, 6, 6),
+        QRect(L - 3, my, 6, 6),    QRect(R - 2, my, 6, 6),
+    };
+    painter->setPen(Qt::NoPen);
+    for (const QRect &h : handles)
+        painter->fillRect(h, brush);
+}

@@ -1,0 +1,310 @@
+#include "scene/secondui.h"
+
+#include "items/dialogfactory.h"
+#include "model/notifier.h"
+#include "model/panelparameter.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QDebug>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+QPixmap loadPicture(const QString &path)
+{
+    QImage image(path);
+    if (!image.isNull())
+        image = image.scaled(image.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return QPixmap::fromImage(image);
+}
+
+bool collides(const QGraphicsItem *item)
+{
+    return item->scene()
+        && !item->scene()->collidingItems(item, Qt::IntersectsItemShape).isEmpty();
+}
+
+QPainterPath roundedShape(const QRectF &rect)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect, 5, 5, Qt::RelativeSize);
+    return path;
+}
+
+// Runs the one-entry "edit" menu; true when the entry was chosen.
+bool execEditMenu(const QString &caption)
+{
+    QMenu *menu = new QMenu;
+    QAction *edit = menu->addAction(caption);
+    QAction *chosen = notifier().execMenu(menu, QCursor::pos());
+    const bool editChosen = chosen && chosen == edit;
+    delete menu;
+    return editChosen;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- SecondUI
+
+SecondUI::SecondUI(Curtain_S *parameter)
+    : QObject(nullptr)
+    , QGraphicsPixmapItem(nullptr)
+    , p_parameter(parameter)
+{
+    setFlag(QGraphicsItem::ItemIsMovable);
+    setFlag(QGraphicsItem::ItemIsFocusable);
+    setAcceptHoverEvents(true);
+}
+
+void SecondUI::setImage(const QString &path)
+{
+    m_image = path;
+    setPixmap(loadPicture(path));
+}
+
+QRectF SecondUI::boundingRect() const
+{
+    return QRectF(0, 0, pixmap().width(), pixmap().height());
+}
+
+QPainterPath SecondUI::shape() const
+{
+    return roundedShape(boundingRect());
+}
+
+bool SecondUI::overlapsOther() const
+{
+    return collides(this);
+}
+
+void SecondUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    const QRect r(0, 0, pixmap().width(), pixmap().height());
+    painter->fillRect(r, overlapsOther() ? QColor(255, 0, 0, 127) : QColor(255, 255, 255, 0));
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(r, pixmap());
+}
+
+void SecondUI::refreshNode()
+{
+    const CurtainNode_S &n = node();
+    m_name = n.name;
+    setImage(n.image);
+    setPos(n.pos);
+}
+
+QPoint SecondUI::clampPos(bool snap)
+{
+    const QPointF p = pos();
+    const int W = p_parameter->panel.panel_size.width();
+    const int H = p_parameter->panel.panel_size.height();
+    const QRectF b = boundingRect();
+    int x;
+    if (p.x() < 0) {
+        x = 0;
+    } else if (p.x() > W - b.width()) {
+        x = int(W - b.width());
+        qDebug() << "x = " << W << b.width();
+    } else {
+        x = int(p.x());
+    }
+    int y;
+    if (p.y() < 0) {
+        y = 0;
+    } else if (p.y() > H - b.height()) {
+        y = int(H - b.height());
+        qDebug() << "y = " << H << b.height();
+    } else {
+        y = int(p.y());
+    }
+    if (snap) {
+        x = x / 3 * 3;
+        y = y / 3 * 3;
+    }
+    setPos(x, y);
+    node().pos = QPointF(x, y);
+    return QPoint(x, y);
+}
+
+QPoint SecondUI::adjustPos()
+{
+    return clampPos(true);
+}
+
+QPoint SecondUI::checkPos()
+{
+    return clampPos(false);
+}
+
+void SecondUI::sEditWidShow()
+{
+    qDebug() << "curtain button set dialog" << node().name;
+    DialogFactory::Request request;
+    request.kind = DialogFactory::CurtainPartSettings;
+    request.item = this;
+    request.receiver = this;
+    request.rs485 = isRs485Panel(p_parameter->panel);
+    request.part = partNumber();
+    DialogFactory::open(request);
+}
+
+void SecondUI::sEditSave(CurtainNode_S stru)
+{
+    qDebug() << "edit save" << stru.name << stru.image;
+    node() = stru;
+    m_name = stru.name;
+    setImage(stru.image);
+    setPos(stru.pos);
+    checkPos();
+    qDebug() << "curtain node set pos " << node().pos;
+    emit eNodeParameter(node());
+    emit ePressUI();
+    emit eChange();
+    emit eUpdate();
+}
+
+void SecondUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        if (execEditMenu(tr("edit")))
+            sEditWidShow();
+        emit eUpdate();
+    }
+    QGraphicsPixmapItem::mousePressEvent(event);
+}
+
+void SecondUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    const QPointF before = node().pos;
+    adjustPos();
+    emit ePressUI();
+    if (node().pos != before)
+        emit eChange();
+    update(boundingRect());
+    QGraphicsPixmapItem::mouseReleaseEvent(event);
+}
+
+void SecondUI::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
+{
+    setToolTip(toolTipText());
+    setCursor(Qt::OpenHandCursor);
+    QGraphicsPixmapItem::hoverEnterEvent(event);
+}
+
+void SecondUI::keyPressEvent(QKeyEvent *event)
+{
+    QPointF p = node().pos;
+    switch (event->key()) {
+    case Qt::Key_Left: p.rx() -= 3; break;
+    case Qt::Key_Up: p.ry() -= 3; break;
+    case Qt::Key_Right: p.rx() += 3; break;
+    case Qt::Key_Down: p.ry() += 3; break;
+    default: break;
+    }
+    const QPointF before = node().pos;
+    node().pos = p;
+    setPos(p);
+    adjustPos();
+    emit ePressUI();
+    if (node().pos != before)
+        emit eChange();
+    QGraphicsPixmapItem::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------- open, close, stop
+
+CurtainOpen::CurtainOpen(Curtain_S *parameter)
+    : SecondUI(parameter)
+{
+    refreshNode();
+    qDebug() << "p_parameter->part.open.image" << parameter->part.open.image;
+}
+
+CurtainClose::CurtainClose(Curtain_S *parameter)
+    : SecondUI(parameter)
+{
+    refreshNode();
+}
+
+CurtainStop::CurtainStop(Curtain_S *parameter)
+    : SecondUI(parameter)
+{
+    refreshNode();
+}
+
+// ---------------------------------------------------------------- back
+
+CurtainBackUI::CurtainBackUI(Curtain_S *parameter)
+    : QObject(nullptr)
+    , QGraphicsPixmapItem(nullptr)
+{
+    PanelParameter *catalogue = PanelParameter::getInstance();
+    if (parameter)
+        m_parameter.panel = parameter->panel;
+    m_parameter.part.back.name = tr("back");
+    m_parameter.part.back.image = catalogue->getDefaultCurtainBackIcon();
+    m_parameter.part.back.pos = catalogue->getCurtainBackPos();
+    setPixmap(loadPicture(m_parameter.part.back.image));
+}
+
+QRectF CurtainBackUI::boundingRect() const
+{
+    return QRectF(0, 0, pixmap().width(), pixmap().height());
+}
+
+QPainterPath CurtainBackUI::shape() const
+{
+    return roundedShape(boundingRect());
+}
+
+void CurtainBackUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    const QRect r(0, 0, pixmap().width(), pixmap().height());
+    painter->fillRect(r, collides(this) ? QColor(255, 0, 0, 127) : QColor(255, 255, 255, 0));
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(r, pixmap());
+}
+
+void CurtainBackUI::sEditWidShow()
+{
+    DialogFactory::Request request;
+    request.kind = DialogFactory::CurtainPartSettings;
+    request.item = this;
+    request.receiver = this;
+    request.rs485 = isRs485Panel(m_parameter.panel);
+    request.part = 0;
+    DialogFactory::open(request);
+}
+
+void CurtainBackUI::sEditSave(CurtainNode_S stru)
+{
+    m_parameter.part.back = stru;
+    setPixmap(QPixmap(stru.image));
+    emit eNodeParameter(m_parameter.part.back);
+}
+
+void CurtainBackUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    qDebug() << "press";
+    event->accept();
+}
+
+void CurtainBackUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        qDebug() << "emit to show current page";
+        emit eShowCurrentPage();
+    } else if (event->button() == Qt::RightButton) {
+        if (execEditMenu(tr("edit")))
+            sEditWidShow();
+    }
+    update(boundingRect());
+    QGraphicsPixmapItem::mouseReleaseEvent(event);
+}

@@ -1,0 +1,124 @@
+#ifndef SECONDUI_H
+#define SECONDUI_H
+
+// Buttons of the curtain's second-level page. The open, close and stop
+// buttons read and write their node of the curtain item's record directly;
+// the back button keeps a node of its own and leaves the page.
+
+#include "model/records.h"
+
+#include <QGraphicsPixmapItem>
+#include <QObject>
+
+class SecondUI : public QObject, public QGraphicsPixmapItem
+{
+    Q_OBJECT
+public:
+    explicit SecondUI(Curtain_S *parameter);
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget = nullptr) override;
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+
+    void setImage(const QString &path);
+    QString getName() const { return m_name; }
+    QString getImage() const { return m_image; }
+    bool overlapsOther() const;
+
+    // The button's node of the record.
+    virtual CurtainNode_S &node() const = 0;
+    // Part number handed to the button dialog: 1 open, 2 stop, 3 close.
+    virtual int partNumber() const = 0;
+    virtual QString toolTipText() const = 0;
+
+    // Name, picture and position again from the record.
+    void refreshNode();
+    // Clamp into the page, round down to a multiple of 3, store in the record.
+    QPoint adjustPos();
+    // Clamp into the page and store in the record, without rounding.
+    QPoint checkPos();
+
+signals:
+    void eNodeParameter(CurtainNode_S node);
+    void ePressUI();
+    void eChange();
+    void eUpdate();
+
+public slots:
+    void sEditWidShow();
+    void sEditSave(CurtainNode_S stru);
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+    QPoint clampPos(bool snap);
+
+    Curtain_S *p_parameter = nullptr;
+    QString m_name;
+    QString m_image;
+};
+
+class CurtainOpen : public SecondUI
+{
+    Q_OBJECT
+public:
+    explicit CurtainOpen(Curtain_S *parameter);
+    int type() const override { return CurtainOpenItemType; }
+    CurtainNode_S &node() const override { return p_parameter->part.open; }
+    int partNumber() const override { return 1; }
+    QString toolTipText() const override { return tr("open"); }
+};
+
+class CurtainClose : public SecondUI
+{
+    Q_OBJECT
+public:
+    explicit CurtainClose(Curtain_S *parameter);
+    int type() const override { return CurtainCloseItemType; }
+    CurtainNode_S &node() const override { return p_parameter->part.close; }
+    int partNumber() const override { return 3; }
+    QString toolTipText() const override { return tr("close"); }
+};
+
+class CurtainStop : public SecondUI
+{
+    Q_OBJECT
+public:
+    explicit CurtainStop(Curtain_S *parameter);
+    int type() const override { return CurtainStopItemType; }
+    CurtainNode_S &node() const override { return p_parameter->part.stop; }
+    int partNumber() const override { return 2; }
+    QString toolTipText() const override { return tr("stop"); }
+};
+
+class CurtainBackUI : public QObject, public QGraphicsPixmapItem
+{
+    Q_OBJECT
+public:
+    explicit CurtainBackUI(Curtain_S *parameter);
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget = nullptr) override;
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+
+    Curtain_S m_parameter;
+
+signals:
+    void eShowCurrentPage();
+    void eNodeParameter(CurtainNode_S node);
+
+public slots:
+    void sEditWidShow();
+    void sEditSave(CurtainNode_S stru);
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+};
+
+#endif // SECONDUI_H

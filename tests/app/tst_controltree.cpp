@@ -1,0 +1,291 @@
+// Control palette: rows from the catalogue in the interface language, and the drag it starts.
+#include "app/controltree.h"
+#include "cataloguefixture.h"
+#include "model/panelparameter.h"
+#include "model/uipointsetclass.h"
+#include "recordingnotifier.h"
+#include "testsupport.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QDrag>
+#include <QFile>
+#include <QImage>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+struct Payload {
+    QString icon;
+    QString category;
+    QString control;
+    qint32 index = -1;
+};
+
+Payload decode(const QByteArray &bytes)
+{
+    Payload p;
+    QDataStream in(bytes);
+    in >> p.icon >> p.category >> p.control >> p.index;
+    return p;
+}
+
+quint32 be32(const QByteArray &bytes, int at)
+{
+    return (quint32(quint8(bytes[at])) << 24) | (quint32(quint8(bytes[at + 1])) << 16)
+        | (quint32(quint8(bytes[at + 2])) << 8) | quint32(quint8(bytes[at + 3]));
+}
+
+void writeFile(const QString &name, const QByteArray &content)
+{
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+
+QTreeWidgetItem *controlRow(ControlTree &tree, int category)
+{
+    return tree.topLevelItem(category)->child(0);
+}
+
+} // namespace
+
+class TstControlTree : public QObject
+{
+    Q_OBJECT
+private:
+    RecordingNotifier m_notifier;
+    CatalogueFixture m_catalogue;
+    QTemporaryDir m_dir;
+    QString m_oldDir;
+    QString m_images;
+
+    void useLanguage(int language)
+    {
+        if (language < 0)
+            QFile::remove("configure.ini");
+        else
+            writeFile("configure.ini", QByteArray::number(language));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_oldDir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+
+        // Icons 200 x 100 for the drag image.
+        m_images = m_dir.filePath("img");
+        for (const char *kind : {"switch", "dimming", "hidden", "curtain"}) {
+            QVERIFY(QDir().mkpath(m_images + "/" + kind));
+            QImage image(200, 100, QImage::Format_ARGB32);
+            image.fill(Qt::red);
+            QVERIFY(image.save(m_images + "/" + kind + "/0.png"));
+        }
+
+        QVERIFY(m_catalogue.isValid());
+        auto control = [&](const QString &name, const QString &dir, int dragFlag, int visible) {
+            return m_catalogue.addControl("KNX", "3.5", 320, 240, 0, name,
+                                          {{6, "60/60"}, {7, m_images + "/" + dir},
+                                           {8, m_images + "/" + dir + "/0.png"}, {9, 3},
+                                           {10, dragFlag}, {12, visible}});
+        };
+        QVERIFY(control("switch/开关/Schalter", "switch", 0, 1));
+        QVERIFY(control("dimming/调光/Dimmen", "dimming", 1, 1));
+        QVERIFY(control("hidden/隐藏/Versteckt", "hidden", 0, 0));
+        QVERIFY(control("curtain/窗帘/Vorhang", "curtain", 0, 1));
+        QVERIFY(m_catalogue.load(0, 320, 240));
+    }
+
+    void cleanupTestCase() { QDir::setCurrent(m_oldDir); }
+
+    void init()
+    {
+        useLanguage(-1);
+        PanelParameter::getInstance()->setScaleX(1.0);
+    }
+
+    void caption_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("English") << "switch/开关/Schalter" << 0 << "switch";
+        QTest::newRow("Chinese") << "switch/开关/Schalter" << 1 << "开关";
+        QTest::newRow("German") << "switch/开关/Schalter" << 2 << "Schalter";
+        QTest::newRow("German missing") << "switch/开关" << 2 << "switch";
+        QTest::newRow("beyond the parts") << "switch/开关/Schalter" << 7 << "switch";
+        QTest::newRow("empty part kept") << "switch//Schalter" << 1 << "";
+        QTest::newRow("leading slash") << "/开关/Schalter" << 1 << "";
+        QTest::newRow("backslash is a slash") << "on\\off/开\\关" << 1 << "开/关";
+    }
+
+    void caption()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, language);
+        QFETCH(QString, caption);
+        QCOMPARE(ControlTree::controlCaption(name, language), caption);
+    }
+
+    void languageFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");   // "-" for no file
+        QTest::addColumn<int>("language");
+        QTest::newRow("missing") << QByteArray("-") << 0;
+        QTest::newRow("Chinese") << QByteArray("1") << 1;
+        QTest::newRow("German with line end") << QByteArray("2\n") << 2;
+        QTest::newRow("empty") << QByteArray() << 0;
+        QTest::newRow("no number") << QByteArray("abc") << 0;
+    }
+
+    void languageFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, language);
+        if (content == "-")
+            QFile::remove("configure.ini");
+        else
+            writeFile("configure.ini", content);
+        QCOMPARE(ControlTree::interfaceLanguage(), language);
+    }
+
+    void rowsFollowTheCatalogue()
+    {
+        ControlTree tree(nullptr, Panel_S());
+        QCOMPARE(tree.topLevelItemCount(), 4);
+        QCOMPARE(tree.topLevelItem(0)->text(0), QString("switch function"));
+        QCOMPARE(controlRow(tree, 0)->text(0), QString("switch"));
+        QCOMPARE(tree.topLevelItem(0)->childCount(), 1);
+        QVERIFY(!controlRow(tree, 0)->icon(0).isNull());
+        // Hidden in the palette, but still counted.
+        QVERIFY(tree.topLevelItem(2)->isHidden());
+        QVERIFY(controlRow(tree, 2)->isHidden());
+        QCOMPARE(tree.topLevelItem(3)->text(0), QString("curtain function"));
+        QVERIFY(!tree.topLevelItem(3)->isHidden());
+        QVERIFY(tree.isHeaderHidden());
+        QVERIFY(!tree.currentItem());
+    }
+
+    void rowsInInterfaceLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("qm");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Chinese") << 1 << "tr_SC.qm" << "开关功能" << "开关";
+        QTest::newRow("German") << 2 << "tr_de_SC.qm" << "Funktion Schalter" << "Schalter";
+    }
+
+    void rowsInInterfaceLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, qm);
+        QFETCH(QString, category);
+        QFETCH(QString, control);
+        QTranslator translator;
+        QVERIFY2(translator.load(testsupport::binDir() + "/../translations/" + qm),
+                 "build the translations first");
+        QCoreApplication::installTranslator(&translator);
+        useLanguage(language);
+        ControlTree tree(nullptr, Panel_S());
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(tree.topLevelItem(0)->text(0), category);
+        QCOMPARE(controlRow(tree, 0)->text(0), control);
+    }
+
+    void reloadMakesFirstControlCurrent()
+    {
+        ControlTree tree(nullptr, Panel_S());
+        tree.collapseAll();
+        Panel_S panel;
+        panel.panel_type = 0;
+        panel.panel_size = QSize(320, 240);
+        tree.reload(panel);
+        QCOMPARE(tree.topLevelItemCount(), 4);
+        QCOMPARE(tree.currentItem(), controlRow(tree, 0));
+        for (int i = 0; i < tree.topLevelItemCount(); ++i)
+            QVERIFY(tree.topLevelItem(i)->isHidden() || tree.topLevelItem(i)->isExpanded());
+    }
+
+    void payloadEncoding()
+    {
+        const QByteArray bytes = ControlTree::encodePayload("ab", "", QString(), -2);
+        // "ab": byte count 4, then UTF-16 big-endian.
+        QCOMPARE(be32(bytes, 0), 4u);
+        QCOMPARE(bytes.mid(4, 4), QByteArray("\0a\0b", 4));
+        QCOMPARE(be32(bytes, 8), 0u);            // empty string
+        QCOMPARE(be32(bytes, 12), 0xffffffffu);  // null string
+        QCOMPARE(be32(bytes, 16), 0xfffffffeu);  // int32 -2
+        QCOMPARE(bytes.size(), 20);
+    }
+
+    void dragCarriesTheControl_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("slotTarget");
+        QTest::newRow("switch") << 0 << "switch" << true;
+        QTest::newRow("dimming, no slot highlight") << 1 << "dimming" << false;
+        QTest::newRow("after a hidden control") << 3 << "curtain" << true;
+    }
+
+    void dragCarriesTheControl()
+    {
+        QFETCH(int, category);
+        QFETCH(QString, kind);
+        QFETCH(bool, slotTarget);
+        ControlTree tree(nullptr, Panel_S());
+        UiPointSetClass::getInstance()->location.slotTarget = !slotTarget;
+        tree.setCurrentItem(controlRow(tree, category));
+
+        QScopedPointer<QDrag> drag(tree.createDrag());
+        QVERIFY(drag);
+        QVERIFY(drag->mimeData()->hasFormat(ControlTree::MimeType));
+        const Payload p = decode(drag->mimeData()->data(ControlTree::MimeType));
+        QCOMPARE(p.icon, m_images + "/" + kind + "/0.png");
+        QCOMPARE(p.category, kind + " function");
+        QCOMPARE(p.control, kind);
+        QCOMPARE(p.index, category);
+        QCOMPARE(UiPointSetClass::getInstance()->location.slotTarget, slotTarget);
+    }
+
+    void dragImageFollowsTheZoom_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("unzoomed") << 1.0 << QSize(200, 100);
+        QTest::newRow("zoom 2") << 2.0 << QSize(100, 50);
+        QTest::newRow("zoom 1.5") << 1.5 << QSize(132, 66);   // 133 x 66 box, aspect kept
+    }
+
+    void dragImageFollowsTheZoom()
+    {
+        QFETCH(double, scale);
+        QFETCH(QSize, size);
+        PanelParameter::getInstance()->setScaleX(scale);
+        ControlTree tree(nullptr, Panel_S());
+        tree.setCurrentItem(controlRow(tree, 0));
+        QScopedPointer<QDrag> drag(tree.createDrag());
+        QVERIFY(drag);
+        QCOMPARE(drag->pixmap().size(), size);
+        QCOMPARE(drag->hotSpot(), QPoint(size.width() / 2, size.height() / 2));
+    }
+
+    void categoryRowStartsNoDrag()
+    {
+        ControlTree tree(nullptr, Panel_S());
+        tree.setCurrentItem(tree.topLevelItem(0));
+        QVERIFY(!tree.createDrag());
+        tree.setCurrentItem(nullptr);
+        QVERIFY(!tree.createDrag());
+    }
+};
+
+QTEST_MAIN(TstControlTree)
+#include "tst_controltree.moc"

@@ -1,0 +1,335 @@
+// Icon selection dialog: built-in lists per icon kind, user folders and the
+// state images a choice needs before OK is accepted.
+#include "app/iconbtnseldialog.h"
+#include "cataloguefixture.h"
+#include "model/panelparameter.h"
+#include "recordingnotifier.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QtTest>
+
+namespace {
+
+Panel_S panelOf(int width, int height)
+{
+    Panel_S p;
+    p.panel_type = 0;
+    p.panel_size = QSize(width, height);
+    return p;
+}
+
+bool writePng(const QString &path)
+{
+    QImage image(20, 10, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    return image.save(path, "PNG");
+}
+
+// Drives one dialog the way the user does.
+struct DialogDriver
+{
+    IconBtnSelDialog *dialog;
+
+    QComboBox *mode() const { return dialog->findChild<QComboBox *>("combobox_sel"); }
+    QListWidget *grid() const { return dialog->findChild<QListWidget *>("list_widget_icon"); }
+    QTreeView *tree() const { return dialog->findChild<QTreeView *>("tree_view_dir"); }
+    QPushButton *ok() const { return dialog->findChild<QPushButton *>("btn_ok"); }
+
+    void openFolder(const QString &path)
+    {
+        mode()->setCurrentIndex(1);
+        emit tree()->clicked(dialog->folderModel()->index(path));
+    }
+    bool choose(const QString &fileName)
+    {
+        const QList<QListWidgetItem *> found = grid()->findItems(fileName, Qt::MatchExactly);
+        if (found.size() != 1)
+            return false;
+        grid()->setCurrentItem(found.first());
+        return true;
+    }
+    QStringList gridTexts() const
+    {
+        QStringList texts;
+        for (int i = 0; i < grid()->count(); ++i)
+            texts << grid()->item(i)->text();
+        texts.sort();
+        return texts;
+    }
+};
+
+} // namespace
+
+class TstIconSel : public QObject
+{
+    Q_OBJECT
+private:
+    RecordingNotifier m_notifier;
+    CatalogueFixture m_catalogue;
+    QTemporaryDir m_dir;
+
+    QString builtin(const QString &kind) const { return m_dir.filePath("builtin/" + kind); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        for (const char *kind : {"switch", "curtain", "customize", "mainBg"}) {
+            QVERIFY(QDir().mkpath(builtin(kind)));
+            for (int n = 0; n < 3; ++n)
+                for (const char *prefix : {"", "s_", "o_", "c_"})
+                    QVERIFY(writePng(builtin(kind) + QString("/%1%2.png").arg(prefix).arg(n)));
+        }
+        QVERIFY(m_catalogue.isValid());
+        auto control = [&](const QString &name, const QString &dir, int count) {
+            return m_catalogue.addControl("KNX", "3.5", 320, 240, 0, name,
+                                          {{6, "60/60"}, {7, builtin(dir)}, {9, count}, {12, 1}});
+        };
+        QVERIFY(control("switch/开关/Schalter", "switch", 3));
+        QVERIFY(control("curtain/窗帘/Vorhang", "curtain", 2));
+        QVERIFY(control("customize/自定义/Benutzer", "customize", 1));
+        QVERIFY(m_catalogue.addRow("knx_project",
+                                   {{1, 320}, {2, 240}, {7, builtin("mainBg")}, {8, 2}}));
+        QVERIFY(m_catalogue.addRow("rs485_project", {{1, 320}, {2, 240}, {20, ":/cat"}}));
+        QVERIFY(m_catalogue.load(0, 320, 240));
+    }
+
+    void init() { m_notifier.messages.clear(); }
+
+    void builtinList_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QSize>("panel");
+        QTest::addColumn<QStringList>("images");
+        const QString sw = builtin("switch"), cu = builtin("curtain");
+        QTest::newRow("switch") << 0 << QSize(320, 240)
+                                << QStringList{sw + "/0.png", sw + "/1.png", sw + "/2.png"};
+        QTest::newRow("curtain") << 2 << QSize(320, 240)
+                                 << QStringList{cu + "/0.png", cu + "/1.png"};
+        QTest::newRow("custom found in customize") << 4 << QSize(320, 240)
+                                                   << QStringList{builtin("customize") + "/0.png"};
+        QTest::newRow("page background") << 7 << QSize(320, 240)
+                                         << QStringList{builtin("mainBg") + "/0.png",
+                                                        builtin("mainBg") + "/1.png"};
+        QTest::newRow("catalogue icons from 1")
+            << 15 << QSize(320, 240)
+            << QStringList{":/cat/1.png", ":/cat/2.png", ":/cat/3.png", ":/cat/4.png",
+                           ":/cat/5.png", ":/cat/6.png", ":/cat/7.png"};
+        QTest::newRow("curtain open button")
+            << 12 << QSize(320, 240) << QStringList{":/images/3.5_inch/curtain/o_0.png"};
+        QTest::newRow("curtain back button on a large panel") << 11 << QSize(480, 800)
+                                                              << QStringList();
+        QTest::newRow("unused kind") << 9 << QSize(320, 240) << QStringList();
+    }
+
+    void builtinList()
+    {
+        QFETCH(int, kind);
+        QFETCH(QSize, panel);
+        QFETCH(QStringList, images);
+        Panel_S p = panelOf(panel.width(), panel.height());
+        IconBtnSelDialog dialog(nullptr, kind, p);
+        QCOMPARE(dialog.builtinImages(), images);
+        DialogDriver d{&dialog};
+        QCOMPARE(d.grid()->count(), images.size());
+        QVERIFY(d.tree()->isHidden());
+    }
+
+    void previewColumns_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("switch") << 0 << QStringList{"on", "off"};
+        QTest::newRow("curtain") << 2 << QStringList{"icon", "open", "close", "stop"};
+        QTest::newRow("scene") << 3 << QStringList{"active", "disactive"};
+        QTest::newRow("custom") << 4 << QStringList{"icon"};
+        QTest::newRow("background") << 7 << QStringList{"background"};
+    }
+
+    void previewColumns()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, captions);
+        Panel_S p = panelOf(320, 240);
+        IconBtnSelDialog dialog(nullptr, kind, p);
+        const QStringList names{"first", "second", "third", "forth"};
+        for (int i = 0; i < 4; ++i) {
+            auto *text = dialog.findChild<QLabel *>("label_text_" + names[i]);
+            auto *icon = dialog.findChild<QLabel *>("label_icon_" + names[i]);
+            QVERIFY(text && icon);
+            QCOMPARE(!text->isHidden(), i < captions.size());
+            QCOMPARE(!icon->isHidden(), i < captions.size());
+            if (i < captions.size())
+                QCOMPARE(text->text(), captions[i]);
+        }
+    }
+
+    void builtinChoiceNamesItsStateImages()
+    {
+        Panel_S p = panelOf(320, 240);
+        IconBtnSelDialog dialog(nullptr, 2, p);
+        DialogDriver d{&dialog};
+        QVERIFY(d.choose("1.png"));
+        const IconGroup_S paths = dialog.chosenPaths();
+        QCOMPARE(paths.first, builtin("curtain") + "/1.png");
+        QCOMPARE(paths.second, builtin("curtain") + "/o_1.png");
+        QCOMPARE(paths.third, builtin("curtain") + "/c_1.png");
+        QCOMPARE(paths.fourth, builtin("curtain") + "/s_1.png");
+
+        QSignalSpy saved(&dialog, &IconBtnSelDialog::eSaveImage);
+        d.ok()->click();
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(saved.at(0).at(0).toString(), builtin("curtain") + "/1.png");
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(m_notifier.messages.isEmpty());
+    }
+
+    void userImageNeedsItsCompanions_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("accepted");
+        const QStringList curtainFiles{"lamp.png", "o_lamp.png", "c_lamp.png", "s_lamp.png"};
+        QTest::newRow("switch without s_") << 0 << QStringList{"lamp.png"} << "lamp.png" << false;
+        QTest::newRow("switch with s_") << 0 << QStringList{"lamp.png", "s_lamp.png"} << "lamp.png"
+                                        << true;
+        QTest::newRow("switch state file chosen")
+            << 0 << QStringList{"lamp.png", "s_lamp.png"} << "s_lamp.png" << false;
+        QTest::newRow("one-key button without s_") << 5 << QStringList{"lamp.png"} << "lamp.png"
+                                                   << false;
+        QTest::newRow("curtain without s_")
+            << 2 << QStringList{"lamp.png", "o_lamp.png", "c_lamp.png"} << "lamp.png" << false;
+        QTest::newRow("curtain complete") << 2 << curtainFiles << "lamp.png" << true;
+        QTest::newRow("custom alone") << 4 << QStringList{"lamp.png"} << "lamp.png" << true;
+        QTest::newRow("background alone") << 7 << QStringList{"lamp.png"} << "lamp.png" << true;
+        QTest::newRow("curtain button alone") << 12 << QStringList{"lamp.png"} << "lamp.png" << true;
+        QTest::newRow("capital extension") << 0 << QStringList{"LAMP.PNG", "s_LAMP.PNG"}
+                                           << "LAMP.PNG" << true;
+    }
+
+    void userImageNeedsItsCompanions()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, files);
+        QFETCH(QString, chosen);
+        QFETCH(bool, accepted);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const QString &f : files)
+            QVERIFY(writePng(folder.filePath(f)));
+        QFile text(folder.filePath("notes.txt"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.close();
+
+        Panel_S p = panelOf(320, 240);
+        IconBtnSelDialog dialog(nullptr, kind, p);
+        dialog.show();
+        DialogDriver d{&dialog};
+        d.openFolder(folder.path());
+        QVERIFY(!d.tree()->isHidden());
+        QStringList listed = files;
+        listed.sort();
+        QCOMPARE(d.gridTexts(), listed);
+        QVERIFY(d.choose(chosen));
+
+        QSignalSpy saved(&dialog, &IconBtnSelDialog::eSaveImage);
+        d.ok()->click();
+        if (accepted) {
+            QCOMPARE(saved.count(), 1);
+            QCOMPARE(saved.at(0).at(0).toString(), folder.path() + "/" + chosen);
+            QVERIFY(m_notifier.messages.isEmpty());
+            QVERIFY(!dialog.isVisible());
+        } else {
+            QCOMPARE(saved.count(), 0);
+            QCOMPARE(m_notifier.messages.size(), 1);
+            QCOMPARE(m_notifier.messages.at(0).title, QString("Image Empty"));
+            QCOMPARE(m_notifier.messages.at(0).text, QString("Image is empty!"));
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(dialog.chosenPaths().first, folder.path() + "/" + chosen);
+        }
+    }
+
+    void okWithoutChoiceIsRefused()
+    {
+        Panel_S p = panelOf(320, 240);
+        IconBtnSelDialog dialog(nullptr, 4, p);
+        QSignalSpy saved(&dialog, &IconBtnSelDialog::eSaveImage);
+        DialogDriver{&dialog}.ok()->click();
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(m_notifier.titles(), QStringList{"Image Empty"});
+    }
+
+    void userChoiceSurvivesSwitchingBack()
+    {
+        QTemporaryDir folder;
+        QVERIFY(writePng(folder.filePath("lamp.png")));
+        QVERIFY(writePng(folder.filePath("s_lamp.png")));
+        Panel_S p = panelOf(320, 240);
+        IconBtnSelDialog dialog(nullptr, 0, p);
+        DialogDriver d{&dialog};
+        d.openFolder(folder.path());
+        QVERIFY(d.choose("lamp.png"));
+        d.mode()->setCurrentIndex(0);
+        QVERIFY(d.tree()->isHidden());
+        QCOMPARE(d.grid()->count(), 3);   // the built-in list again
+
+        QSignalSpy saved(&dialog, &IconBtnSelDialog::eSaveImage);
+        d.ok()->click();
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(saved.at(0).at(0).toString(), folder.path() + "/lamp.png");
+    }
+
+    void cancelAnswersNothing()
+    {
+        Panel_S p = panelOf(320, 240);
+        IconBtnSelDialog dialog(nullptr, 0, p);
+        dialog.show();
+        DialogDriver d{&dialog};
+        QVERIFY(d.choose("0.png"));
+        QSignalSpy saved(&dialog, &IconBtnSelDialog::eSaveImage);
+        dialog.findChild<QPushButton *>("btn_cancel")->click();
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        dialog.show();
+        dialog.close();
+        QCOMPARE(saved.count(), 0);
+    }
+
+    void imageLabelShowsTheAnswer()
+    {
+        Panel_S p = panelOf(320, 240);
+        ImageLabel label(nullptr, builtin("mainBg"), 7, p);
+        QCOMPARE(label.size(), QSize(64, 64));
+        QSignalSpy changed(&label, &ImageLabel::eImageChange);
+        label.sIconSave(builtin("mainBg") + "/1.png");
+        QCOMPARE(label.image(), builtin("mainBg") + "/1.png");
+        QVERIFY(!label.pixmap().isNull());
+        QCOMPARE(changed.count(), 1);
+
+        // A left click opens the dialog over the label; its answer comes back.
+        label.show();
+        QTest::mouseClick(&label, Qt::RightButton);
+        QVERIFY(!label.findChild<IconBtnSelDialog *>());
+        QTest::mouseClick(&label, Qt::LeftButton);
+        auto *dialog = label.findChild<IconBtnSelDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
+        emit dialog->eSaveImage(builtin("mainBg") + "/0.png");
+        QCOMPARE(label.image(), builtin("mainBg") + "/0.png");
+        QCOMPARE(changed.count(), 2);
+        dialog->close();
+    }
+};
+
+QTEST_MAIN(TstIconSel)
+#include "tst_iconsel.moc"

@@ -1,0 +1,173 @@
+// The project exchange as the main window takes part in it: a project with
+// pages is saved, closed and opened again through the menu, the title marks
+// unsaved changes, and general settings reach the pages.
+#include "mainwindowfixture.h"
+
+#include "app/pagedockwidget.h"
+#include "app/pageeditwidget.h"
+#include "general/generalconfig.h"
+#include "model/datahandler.h"
+#include "model/generalparameter.h"
+#include "project/mydatabase.h"
+
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QSignalSpy>
+
+using namespace mwfixture;
+
+class TstMainWindowProject : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString m_oldDir;
+    CatalogueFixture *m_catalogue = nullptr;
+
+    static PageEditWidget *editor(MainWindow &mw)
+    {
+        return mw.findChild<PageDockWidget *>()->getPageEditWidget();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_oldDir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+        m_catalogue = new CatalogueFixture;
+        QVERIFY(fillCatalogue(*m_catalogue));
+        QVERIFY(m_catalogue->load());
+    }
+    void cleanupTestCase()
+    {
+        delete m_catalogue;
+        QDir::setCurrent(m_oldDir);
+    }
+
+    void saveCloseAndOpenAgain_data()
+    {
+        QTest::addColumn<QString>("protocol");
+        QTest::addColumn<int>("type");
+        QTest::newRow("KNX") << "knx" << 0;
+        QTest::newRow("RS485") << "rs485" << 50;
+    }
+
+    void saveCloseAndOpenAgain()
+    {
+        QFETCH(QString, protocol);
+        QFETCH(int, type);
+        const QString file = QDir::current().filePath(protocol + "/site.prj");
+        QDir().mkpath(QFileInfo(file).path());
+        RecordingNotifier rec;
+        MainWindow mw;
+        QVERIFY(newProject(mw, "3.5", protocol));
+        editor(mw)->sPageAdd();
+        editor(mw)->sPageAdd();
+        QVERIFY(mw.findChild<QAction *>("saveAction")->isEnabled());
+        QCOMPARE(mw.screenSubWindow()->windowTitle(), QString("untitled.prj *"));
+
+        rec.saveNames << file;
+        mw.findChild<QAction *>("saveAction")->trigger();
+        QVERIFY2(rec.titles().contains("Save ok"), qPrintable(rec.titles().join(", ")));
+        QCOMPARE(mw.screenSubWindow()->windowTitle(), QDir::current().filePath(protocol + "/site.prj"));
+        QCOMPARE(mw.recentFiles().value(0), file);
+
+        mw.findChild<QAction *>("closeAction")->trigger();
+        QCOMPARE(editor(mw)->pageCount(), 0);
+        QCOMPARE(mw.screenSubWindow()->windowTitle(), QString(" "));
+
+        rec.openNames << file;
+        mw.findChild<QAction *>("openAction")->trigger();
+        QCOMPARE(mw.currentPanel().panel_type, type);
+        QCOMPARE(editor(mw)->pageCount(), 2);
+        QCOMPARE(mw.screenSubWindow()->windowTitle(), file);
+        QCOMPARE(mw.recentFiles().value(0), file);
+        QCOMPARE(mw.recentFiles().count(file), 1);
+        QVERIFY(mw.findChild<QAction *>("saveAction")->isVisible());
+    }
+
+    void failedSaveKeepsTheUnsavedMark()
+    {
+        RecordingNotifier rec;
+        MainWindow mw;
+        QVERIFY(newProject(mw, "3.5", "knx"));
+        editor(mw)->sPageAdd();
+        // A folder that cannot be created: the save must not look successful.
+        QFile blocker(QDir::current().filePath("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        rec.saveNames << QDir::current().filePath("blocker/inner/p.prj");
+        mw.findChild<QAction *>("saveAction")->trigger();
+        QVERIFY(!rec.titles().contains("Save ok"));
+        QCOMPARE(mw.screenSubWindow()->windowTitle(), QString("untitled.prj *"));
+        QVERIFY(mw.recentFiles().isEmpty() || mw.recentFiles().value(0) != rec.saveNames.value(0));
+    }
+
+    void generalSettingsReachThePages()
+    {
+        RecordingNotifier rec;
+        MainWindow mw;
+        QVERIFY(newProject(mw, "3.5", "knx"));
+        QSignalSpy background(&mw, &MainWindow::eChangeBackground);
+        QSignalSpy color(&mw, &MainWindow::eChangeTextColor);
+        General_S g = mw.dataHandler()->getGeneralData()->getParameter();
+        g.general.general_backgound = ":/bg/7.png";
+        g.general.font_color = "#123456";
+        mw.sEditGeneralSave(g);
+        QCOMPARE(background.count(), 1);
+        QCOMPARE(background.at(0).at(0).toString(), QString(":/bg/7.png"));
+        QCOMPARE(color.at(0).at(0).toString(), QString("#123456"));
+        QCOMPARE(mw.dataHandler()->getGeneralData()->getParameter().general.font_color,
+                 QString("#123456"));
+        QCOMPARE(mw.screenSubWindow()->windowTitle(), QString("untitled.prj *"));
+    }
+
+    void generalSettingsWindowFollowsTheProtocol_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("className");
+        QTest::newRow("KNX") << 0 << "GeneralSettingWid_knx";
+        QTest::newRow("RS485") << 50 << "GeneralSettingWid_rs485";
+        QTest::newRow("type 200") << 200 << "GeneralSettingWid_rs485";
+    }
+
+    void generalSettingsWindowFollowsTheProtocol()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, className);
+        RecordingNotifier rec;
+        MainWindow mw;
+        mw.sNew(Panel_S{type, QSize(320, 240)});
+        mw.findChild<QAction *>("generalAction")->trigger();
+        GeneralConfig *dialog = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *g = qobject_cast<GeneralConfig *>(w); g && g->isVisible())
+                dialog = g;
+        QVERIFY(dialog);
+        QCOMPARE(QString(dialog->metaObject()->className()), className);
+        QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
+        QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
+        dialog->close();
+    }
+
+    void newProjectResetsTheGeneralSettings()
+    {
+        RecordingNotifier rec;
+        MainWindow mw;
+        QVERIFY(newProject(mw, "3.5", "knx"));
+        General_S g = mw.dataHandler()->getGeneralData()->getParameter();
+        g.general.font_color = "#123456";
+        mw.sEditGeneralSave(g);
+        mw.findChild<QAction *>("closeAction")->trigger();   // no pages: no prompt
+        QVERIFY(rec.messages.isEmpty());
+        QCOMPARE(mw.dataHandler()->getGeneralData()->getParameter().general.font_color,
+                 QString("#123456"));
+        QVERIFY(newProject(mw, "3.5", "knx"));
+        QCOMPARE(mw.dataHandler()->getGeneralData()->getParameter().general.font_color,
+                 QString("#ffffff"));
+    }
+};
+
+QTEST_MAIN(TstMainWindowProject)
+#include "tst_mainwindow_project.moc"

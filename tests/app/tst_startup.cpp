@@ -1,0 +1,115 @@
+// Start-up: the language file, the translator it selects and the screen-saver folder.
+#include "app/startup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+class TstStartup : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString m_oldDir;
+
+    static void writeFile(const QString &name, const QByteArray &content)
+    {
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    }
+    static QByteArray readFile(const QString &name)
+    {
+        QFile f(name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_oldDir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+    }
+    void cleanupTestCase() { QDir::setCurrent(m_oldDir); }
+    void init()
+    {
+        QFile::remove("configure.ini");
+        QDir().rmdir("screensaver_dir");
+    }
+
+    void languageChoice_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("translated");
+        QTest::newRow("English") << QByteArray("0") << 0 << "Configration Software";
+        QTest::newRow("Chinese") << QByteArray("1") << 1 << QString::fromUtf8("配置软件");
+        QTest::newRow("German, more lines") << QByteArray("2\n1\n0\n") << 2
+                                            << "Konfigurationssoftware";
+        QTest::newRow("German with CRLF") << QByteArray("2\r\n") << 2 << "Konfigurationssoftware";
+        QTest::newRow("unknown number") << QByteArray("3") << 0 << "Configration Software";
+        QTest::newRow("not a number") << QByteArray("abc") << 0 << "Configration Software";
+        QTest::newRow("empty file") << QByteArray() << 0 << "Configration Software";
+        QTest::newRow("empty first line") << QByteArray("\n2") << 0 << "Configration Software";
+    }
+
+    void languageChoice()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, language);
+        QFETCH(QString, translated);
+        writeFile("configure.ini", content);
+
+        QTranslator translator;
+        uiLanguage = 7;
+        QCOMPARE(startup::loadTranslator(&translator), language);
+        QCOMPARE(uiLanguage, language);
+        QCOMPARE(translator.isEmpty(), language == 0);
+        const QString text = translator.translate("MainWindow", "Configration Software");
+        QCOMPARE(text.isEmpty() ? QStringLiteral("Configration Software") : text, translated);
+        // Reading never rewrites an existing file.
+        QCOMPARE(readFile("configure.ini"), content);
+    }
+
+    void missingFileIsCreatedWithZero()
+    {
+        QTranslator translator;
+        QCOMPARE(startup::loadTranslator(&translator), 0);
+        QVERIFY(translator.isEmpty());
+        QCOMPARE(readFile("configure.ini"), QByteArray("0"));
+    }
+
+    void unreadableFileGivesEnglish()
+    {
+        QVERIFY(QDir().mkdir("configure.ini"));
+        QTranslator translator;
+        QCOMPARE(startup::loadTranslator(&translator), 0);
+        QCOMPARE(startup::readLanguageChoice(), -1);
+        QVERIFY(QDir().rmdir("configure.ini"));
+    }
+
+    void writeReplacesTheFileByOneDigit()
+    {
+        writeFile("configure.ini", "1\nmore text\n");
+        QVERIFY(startup::writeLanguageChoice(2));
+        QCOMPARE(readFile("configure.ini"), QByteArray("2"));
+        QCOMPARE(startup::readLanguageChoice(), 2);
+    }
+
+    void screensaverDirIsCreatedOnce()
+    {
+        startup::createScreensaverDir();
+        QVERIFY(QFileInfo("screensaver_dir").isDir());
+        writeFile("screensaver_dir/a.png", "x");
+        startup::createScreensaverDir();
+        QVERIFY(QFile::exists("screensaver_dir/a.png"));
+        QFile::remove("screensaver_dir/a.png");
+    }
+};
+
+QTEST_GUILESS_MAIN(TstStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,260 @@
+// The curtain item and its second-level page: showing and leaving the page,
+// two and three buttons at the catalogue positions, moving the buttons, and
+// keeping their positions through paste and reload.
+
+#include "itemtestsupport.h"
+#include "recordingnotifier.h"
+
+#include "items/curtainui.h"
+#include "items/dialogfactory.h"
+#include "scene/secondscene.h"
+#include "scene/secondui.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Picks the menu entry with the given text.
+class MenuNotifier : public RecordingNotifier
+{
+public:
+    QString choose;
+    QAction *execMenu(QMenu *menu, const QPoint &) override
+    {
+        ++menuCalls;
+        for (QAction *action : menu->actions())
+            if (action->text() == choose)
+                return action;
+        return nullptr;
+    }
+};
+
+QPointF centre(const QGraphicsItem *item)
+{
+    return item->scenePos() + item->boundingRect().center();
+}
+
+} // namespace
+
+class TstCurtainPage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(itemtest::registerImages()); }
+    void init() { QVERIFY(itemtest::usePanel(itemtest::knx320())); }
+    void cleanup() { DialogFactory::setCreator(DialogFactory::CurtainPartSettings, {}); }
+
+    void buttonsOfCurtainType_data()
+    {
+        QTest::addColumn<int>("curtainType");
+        QTest::addColumn<bool>("stopShown");
+        QTest::addColumn<int>("positionIndex");
+        QTest::newRow("three buttons") << 1 << true << 1;
+        QTest::newRow("two buttons") << 0 << false << 0;
+    }
+
+    void buttonsOfCurtainType()
+    {
+        QFETCH(int, curtainType);
+        QFETCH(bool, stopShown);
+        QFETCH(int, positionIndex);
+        PanelParameter *catalogue = PanelParameter::getInstance();
+        CurtainUI curtain(itemtest::knx320());
+        Curtain_S p = curtain.m_parameter;
+        p.part.curtain_type = curtainType;
+        curtain.sEditSave(p);
+
+        SecondScene *page = curtain.secondScene();
+        QCOMPARE(page->sceneRect(), QRectF(0, 0, 320, 240));
+        QCOMPARE(page->stopButton()->isVisible(), stopShown);
+        QVERIFY(page->backButton()->isVisible());
+        QCOMPARE(page->backButton()->pos(), catalogue->getCurtainBackPos());
+        QCOMPARE(page->openButton()->pos(), catalogue->getCurtainOpenPos(positionIndex));
+        QCOMPARE(page->closeButton()->pos(), catalogue->getCurtainClosePos(positionIndex));
+        QCOMPARE(curtain.m_parameter.part.open.pos, catalogue->getCurtainOpenPos(positionIndex));
+        QCOMPARE(curtain.m_parameter.part.close.pos, catalogue->getCurtainClosePos(positionIndex));
+        if (stopShown) {
+            QCOMPARE(page->stopButton()->pos(), QPointF(120, 86));
+            QCOMPARE(curtain.m_parameter.part.stop.pos, QPointF(120, 86));
+        }
+        QVERIFY(!page->openButton()->pixmap().isNull());
+        QVERIFY(!page->backButton()->pixmap().isNull());
+    }
+
+    void doubleClickShowsPageAndBackReturns()
+    {
+        QGraphicsScene scene(0, 0, 320, 240);
+        auto *curtain = new CurtainUI(itemtest::knx320());
+        scene.addItem(curtain);
+        curtain->setPos(10, 60);
+        QSignalSpy press(curtain, &NodeUI::ePressUI);
+        QList<SecondScene *> shown;
+        connect(curtain, &CurtainUI::eDoubleClick, this,
+                [&shown](SecondScene *page) { shown << page; });
+        QSignalSpy back(curtain, &CurtainUI::eShowCurrentPage);
+
+        itemtest::click(&scene, QPointF(30, 80));
+        QCOMPARE(press.count(), 2);
+        QCOMPARE(shown.size(), 0);
+
+        press.clear();
+        itemtest::doubleClick(&scene, QPointF(30, 80));
+        QCOMPARE(press.count(), 3);
+        QCOMPARE(shown.size(), 1);
+        SecondScene *page = shown.first();
+        QCOMPARE(page, curtain->secondScene());
+
+        itemtest::click(page, centre(page->backButton()));
+        QCOMPARE(back.count(), 1);
+        itemtest::click(page, centre(page->backButton()), Qt::RightButton);
+        QCOMPARE(back.count(), 1);
+    }
+
+    void pressOnEmptySpaceClearsSelection()
+    {
+        CurtainUI curtain(itemtest::knx320());
+        SecondScene *page = curtain.secondScene();
+        QSignalSpy selected(&curtain, &CurtainUI::ePressUI);
+        QSignalSpy cleared(&curtain, &CurtainUI::eClearFocus);
+        itemtest::click(page, centre(page->openButton()));
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected.first().first().value<QGraphicsItem *>(),
+                 static_cast<QGraphicsItem *>(page->openButton()));
+        QVERIFY(page->isItemSelected());
+        itemtest::click(page, QPointF(300, 230));
+        QCOMPARE(cleared.count(), 1);
+        QVERIFY(!page->isItemSelected());
+    }
+
+    void buttonMovesSnapAndMarkChanged_data()
+    {
+        QTest::addColumn<QPointF>("to");
+        QTest::addColumn<QPointF>("expected");
+        QTest::newRow("fraction, snapped down") << QPointF(100.7, 50) << QPointF(99, 48);
+        QTest::newRow("past the right edge") << QPointF(900, 50) << QPointF((320 - 80) / 3 * 3, 48);
+        QTest::newRow("past the top left") << QPointF(-50, -50) << QPointF(0, 0);
+    }
+
+    void buttonMovesSnapAndMarkChanged()
+    {
+        QFETCH(QPointF, to);
+        QFETCH(QPointF, expected);
+        CurtainUI curtain(itemtest::knx320());
+        SecondScene *page = curtain.secondScene();
+        CurtainOpen *open = page->openButton();
+        QSignalSpy change(&curtain, &NodeUI::eChange);
+        const QPointF from = open->pos() + QPointF(5, 5);
+        itemtest::drag(page, from, to + QPointF(5, 5));
+        QCOMPARE(open->pos(), expected);
+        QCOMPARE(curtain.m_parameter.part.open.pos, expected);
+        QCOMPARE(change.count(), 1);
+    }
+
+    void arrowKeyNudgesButton()
+    {
+        CurtainUI curtain(itemtest::knx320());
+        SecondScene *page = curtain.secondScene();
+        CurtainClose *close = page->closeButton();
+        QSignalSpy change(&curtain, &NodeUI::eChange);
+        close->setPos(1, 30);
+        close->checkPos();
+        QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+        page->sendEvent(close, &left);
+        QCOMPARE(curtain.m_parameter.part.close.pos, QPointF(0, 30));
+        QCOMPARE(change.count(), 1);
+    }
+
+    void buttonEditThroughMenu()
+    {
+        MenuNotifier menus;
+        menus.choose = QStringLiteral("edit");
+        QList<DialogFactory::Request> requests;
+        DialogFactory::setCreator(DialogFactory::CurtainPartSettings,
+                                  [&](const DialogFactory::Request &r) {
+                                      requests << r;
+                                      return nullptr;
+                                  });
+        CurtainUI curtain(itemtest::knx320());
+        SecondScene *page = curtain.secondScene();
+        itemtest::click(page, centre(page->stopButton()), Qt::RightButton);
+        itemtest::click(page, centre(page->backButton()), Qt::RightButton);
+        QCOMPARE(menus.menuCalls, 2);
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests[0].part, 2);
+        QCOMPARE(requests[1].part, 0);
+
+        // What the dialog saves: kept exactly, not snapped.
+        QSignalSpy change(&curtain, &NodeUI::eChange);
+        CurtainNode_S node = curtain.m_parameter.part.stop;
+        node.pos = QPointF(101, 50);
+        node.name = QStringLiteral("Halt");
+        page->stopButton()->sEditSave(node);
+        QCOMPARE(curtain.m_parameter.part.stop.pos, QPointF(101, 50));
+        QCOMPARE(curtain.m_parameter.part.stop.name, QStringLiteral("Halt"));
+        QCOMPARE(change.count(), 1);
+    }
+
+    void buttonPositionsSurvivePasteAndReload()
+    {
+        CurtainUI curtain(itemtest::knx320());
+        SecondScene *page = curtain.secondScene();
+        itemtest::drag(page, centre(page->openButton()), QPointF(70, 190));
+        const QPointF moved = curtain.m_parameter.part.open.pos;
+        QVERIFY(moved != PanelParameter::getInstance()->getCurtainOpenPos(1));
+
+        CurtainUI pasted(itemtest::knx320());
+        QVERIFY(pasted.setFromStringList(curtain.toStringList()));
+        QCOMPARE(pasted.m_parameter.part.open.pos, moved);
+        QCOMPARE(pasted.secondScene()->openButton()->pos(), moved);
+
+        CurtainUI loaded(itemtest::knx320());
+        loaded.mSetParam(curtain.m_parameter);
+        QCOMPARE(loaded.m_parameter.part.open.pos, moved);
+        QCOMPARE(loaded.secondScene()->openButton()->pos(), moved);
+        QCOMPARE(loaded.m_parameter.part.close.pos, curtain.m_parameter.part.close.pos);
+    }
+
+    void recordNeverLaidOutGetsCataloguePositions()
+    {
+        CurtainUI curtain(itemtest::knx320());
+        Curtain_S stored = curtain.m_parameter;
+        stored.part.open.pos = QPointF();
+        stored.part.close.pos = QPointF();
+        stored.part.curtain_type = 0;
+        curtain.mSetParam(stored);
+        QCOMPARE(curtain.m_parameter.part.open.pos, PanelParameter::getInstance()->getCurtainOpenPos(0));
+        QVERIFY(!curtain.secondScene()->stopButton()->isVisible());
+    }
+
+    void settingsSaveDerivesButtonImages()
+    {
+        CurtainUI curtain(itemtest::knx320());
+        Curtain_S p = curtain.m_parameter;
+        p.main.image = QStringLiteral(":/images/3.5_inch/curtain/2.png");
+        p.part.back.image = QStringLiteral("keep.png");
+        curtain.sEditSave(p);
+        QCOMPARE(curtain.m_parameter.part.open.image, QStringLiteral(":/images/3.5_inch/curtain/o_2.png"));
+        QCOMPARE(curtain.m_parameter.part.close.image, QStringLiteral(":/images/3.5_inch/curtain/c_2.png"));
+        QCOMPARE(curtain.m_parameter.part.stop.image, QStringLiteral(":/images/3.5_inch/curtain/s_2.png"));
+        QCOMPARE(curtain.m_parameter.part.back.image, QStringLiteral("keep.png"));
+        QCOMPARE(curtain.secondScene()->openButton()->getImage(),
+                 QStringLiteral(":/images/3.5_inch/curtain/o_2.png"));
+        QVERIFY(!curtain.secondScene()->openButton()->pixmap().isNull());
+    }
+
+    void overlappingButtonIsMarked()
+    {
+        CurtainUI curtain(itemtest::knx320());
+        SecondScene *page = curtain.secondScene();
+        QVERIFY(!page->openButton()->overlapsOther());
+        page->closeButton()->setPos(page->openButton()->pos() + QPointF(10, 10));
+        QVERIFY(page->openButton()->overlapsOther());
+    }
+};
+
+QTEST_MAIN(TstCurtainPage)
+#include "tst_curtainpage.moc"

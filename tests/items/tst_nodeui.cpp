@@ -1,0 +1,273 @@
+// The control item base: overlap and focus marks, the label fit, clamping
+// into the panel, mouse and key moves, address drops and the dialog factory.
+
+#include "itemtestsupport.h"
+
+#include "items/customui.h"
+#include "items/dialogfactory.h"
+#include "items/switchui.h"
+
+#include <QDialog>
+#include <QGraphicsSceneDragDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class FakeDialog : public QDialog
+{
+    Q_OBJECT
+signals:
+    void eNeedUpdate();
+};
+
+void sendDrop(QGraphicsScene *scene, QPointF pos, QMimeData *mime)
+{
+    for (QEvent::Type type : {QEvent::GraphicsSceneDragEnter, QEvent::GraphicsSceneDragMove,
+                              QEvent::GraphicsSceneDrop}) {
+        QGraphicsSceneDragDropEvent event(type);
+        event.setScenePos(pos);
+        event.setMimeData(mime);
+        event.setPossibleActions(Qt::CopyAction);
+        event.setProposedAction(Qt::CopyAction);
+        QCoreApplication::sendEvent(scene, &event);
+    }
+}
+
+void pressKey(QGraphicsItem *item, int key)
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    item->scene()->sendEvent(item, &event);
+}
+
+} // namespace
+
+class TstNodeUI : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(itemtest::registerImages()); }
+    void init() { QVERIFY(itemtest::usePanel(itemtest::knx320())); }
+
+    void cleanup()
+    {
+        for (int k = 0; k < DialogFactory::KindCount; ++k)
+            DialogFactory::setCreator(DialogFactory::Kind(k), {});
+    }
+
+    void itemTakesCatalogueSizePlusLabel()
+    {
+        SwitchUI item(itemtest::knx320());
+        QCOMPARE(item.pixmap().size(), QSize(56, 56));
+        QCOMPARE(item.boundingRect(), QRectF(0, 0, 56, 56 + 16));
+    }
+
+    void customItemKeepsPictureSize()
+    {
+        CustomUI item(itemtest::knx320());
+        const QImage picture(item.m_parameter.image);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(item.pixmap().size(), picture.size());
+    }
+
+    void overlapMarkWinsOverFocus()
+    {
+        QGraphicsScene scene(0, 0, 320, 240);
+        auto *a = new SwitchUI(itemtest::knx320());
+        auto *b = new SwitchUI(itemtest::knx320());
+        scene.addItem(a);
+        scene.addItem(b);
+        a->setPos(10, 10);
+        b->setPos(40, 40);
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&scene, &activate);
+        scene.setFocusItem(a);
+        QVERIFY(a->hasFocus());
+        QCOMPARE(a->markColor(), QColor(255, 0, 0, 80));
+        QCOMPARE(b->markColor(), QColor(255, 0, 0, 80));
+
+        b->setPos(200, 100);
+        QCOMPARE(a->markColor(), QColor(127, 127, 127, 128));
+        QCOMPARE(b->markColor().alpha(), 0);
+    }
+
+    void labelFitIsBounded_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("labelHeight");
+        QTest::addColumn<bool>("fitsAtAll");
+        QTest::newRow("short label") << "Switch" << 16 << true;
+        QTest::newRow("empty label, tall strip") << "" << 1000000 << true;
+        QTest::newRow("too wide even at 1 px") << QString(2000, QLatin1Char('W')) << 16 << false;
+        QTest::newRow("no strip") << "Switch" << 0 << false;
+    }
+
+    void labelFitIsBounded()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, labelHeight);
+        QFETCH(bool, fitsAtAll);
+        CatalogueFixture fixture;
+        QVERIFY(fixture.isValid());
+        QVERIFY(fixture.addRow("generalSetting",
+                               {{1, 320}, {2, 240}, {4, "56/56"}, {15, labelHeight}}));
+        QVERIFY(fixture.load(0, 320, 240));
+        SwitchUI item(itemtest::knx320());
+        item.setName(name);
+        const int size = item.labelPixelSize();
+        QCOMPARE(size > 0, fitsAtAll);
+        QVERIFY(size <= 512);
+        if (fitsAtAll && labelHeight < 1000) {
+            QFont font(QStringLiteral("YaHei"));
+            font.setPixelSize(size);
+            QVERIFY(QFontMetrics(font).height() < labelHeight);
+        }
+        // Painting must end as well.
+        QImage image(200, 200, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        item.paint(&painter, nullptr);
+        painter.end();
+    }
+
+    void clampPos_data()
+    {
+        QTest::addColumn<QPointF>("pos");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("left and above") << QPointF(-10, -5) << QPoint(0, 0);
+        QTest::newRow("inside, fraction cut") << QPointF(12.7, 30.2) << QPoint(12, 30);
+        QTest::newRow("exactly at the limit") << QPointF(320 - 56, 240 - 72) << QPoint(264, 168);
+        QTest::newRow("beyond right and bottom") << QPointF(400, 239) << QPoint(264, 168);
+    }
+
+    void clampPos()
+    {
+        QFETCH(QPointF, pos);
+        QFETCH(QPoint, expected);
+        SwitchUI item(itemtest::knx320());
+        item.setPos(pos);
+        QCOMPARE(item.adjustPos(), expected);
+        QCOMPARE(item.pos(), QPointF(expected));
+        QCOMPARE(item.m_parameter.pos, QPointF(expected));
+    }
+
+    void draggedPastTheEdgeStaysInside()
+    {
+        QGraphicsScene scene(0, 0, 320, 240);
+        auto *item = new SwitchUI(itemtest::knx320());
+        scene.addItem(item);
+        item->setPos(100, 100);
+        QSignalSpy press(item, &NodeUI::ePressUI);
+        QSignalSpy change(item, &NodeUI::eChange);
+        itemtest::drag(&scene, QPointF(110, 110), QPointF(900, 700));
+        QCOMPARE(item->pos(), QPointF(264, 168));
+        QCOMPARE(item->m_parameter.pos, QPointF(264, 168));
+        QCOMPARE(press.count(), 2);
+        QCOMPARE(change.count(), 1);
+
+        itemtest::drag(&scene, QPointF(270, 170), QPointF(-300, -300));
+        QCOMPARE(item->pos(), QPointF(0, 0));
+    }
+
+    void keysNudgeAndMarkChanged()
+    {
+        QGraphicsScene scene(0, 0, 320, 240);
+        auto *item = new SwitchUI(itemtest::knx320());
+        scene.addItem(item);
+        item->setPos(1, 50);
+        item->adjustPos();
+        scene.setFocusItem(item);
+        QSignalSpy press(item, &NodeUI::ePressUI);
+        QSignalSpy change(item, &NodeUI::eChange);
+
+        pressKey(item, Qt::Key_Left);
+        QCOMPARE(item->m_parameter.pos, QPointF(0, 50));
+        pressKey(item, Qt::Key_Down);
+        QCOMPARE(item->m_parameter.pos, QPointF(0, 53));
+        pressKey(item, Qt::Key_A);
+        QCOMPARE(item->m_parameter.pos, QPointF(0, 53));
+        QCOMPARE(press.count(), 3);
+        QCOMPARE(change.count(), 3);
+    }
+
+    void addressDrop_data()
+    {
+        QTest::addColumn<int>("panelType");
+        QTest::addColumn<int>("expectedKind");
+        QTest::newRow("KNX") << 0 << int(DialogFactory::KnxAddressSelect);
+        QTest::newRow("RS485") << 50 << int(DialogFactory::Rs485AddressSelect);
+        QTest::newRow("neither") << 100 << -1;
+    }
+
+    void addressDrop()
+    {
+        QFETCH(int, panelType);
+        QFETCH(int, expectedKind);
+        QList<DialogFactory::Request> requests;
+        for (DialogFactory::Kind kind : {DialogFactory::KnxAddressSelect,
+                                         DialogFactory::Rs485AddressSelect}) {
+            DialogFactory::setCreator(kind, [&requests](const DialogFactory::Request &r) {
+                requests << r;
+                return nullptr;
+            });
+        }
+        QGraphicsScene scene(0, 0, 320, 240);
+        auto *item = new SwitchUI(itemtest::panel(panelType, 320, 240));
+        scene.addItem(item);
+        item->setPos(10, 10);
+
+        QMimeData noText;
+        noText.setData("application/x-other", "1/2/3");
+        sendDrop(&scene, QPointF(20, 20), &noText);
+        QVERIFY(requests.isEmpty());
+
+        QMimeData text;
+        text.setText(QStringLiteral("1/2/3;lamp;1 Bit"));
+        sendDrop(&scene, QPointF(20, 20), &text);
+        if (expectedKind < 0) {
+            QVERIFY(requests.isEmpty());
+            return;
+        }
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(int(requests.first().kind), expectedKind);
+        QCOMPARE(requests.first().item, static_cast<QGraphicsItem *>(item));
+        QCOMPARE(requests.first().text, QStringLiteral("1/2/3;lamp;1 Bit"));
+    }
+
+    void factoryOpensModalSelfDeletingDialog()
+    {
+        SwitchUI item(itemtest::rs320());
+        DialogFactory::Request request;
+        request.kind = DialogFactory::SwitchSettings;
+        request.item = &item;
+        request.receiver = &item;
+        QVERIFY(!DialogFactory::open(request));
+
+        QPointer<FakeDialog> made;
+        bool rs485 = false;
+        DialogFactory::setCreator(DialogFactory::SwitchSettings,
+                                  [&](const DialogFactory::Request &r) {
+                                      rs485 = r.rs485;
+                                      made = new FakeDialog;
+                                      return made.data();
+                                  });
+        QSignalSpy update(&item, &NodeUI::eUpdate);
+        item.sEditWidShow();
+        QVERIFY(made);
+        QVERIFY(rs485);
+        QVERIFY(made->isVisible());
+        QCOMPARE(made->windowModality(), Qt::ApplicationModal);
+        QVERIFY(made->testAttribute(Qt::WA_DeleteOnClose));
+        emit made->eNeedUpdate();
+        QCOMPARE(update.count(), 1);
+        made->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!made);
+    }
+};
+
+QTEST_MAIN(TstNodeUI)
+#include "tst_nodeui.moc"

@@ -1,0 +1,275 @@
+// The screen host: view size and zoom per panel, showing pages, layout
+// changes with the slot-count rule, and the guarded current page.
+#include "scenetestsupport.h"
+
+#include "items/nodeui.h"
+#include "scene/graphicsscene.h"
+#include "scene/screenwid.h"
+
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QSignalSpy>
+#include <QTreeWidgetItem>
+#include <QtTest>
+
+using namespace scenetest;
+
+namespace {
+
+// The layout selector wired as the main window wires it.
+struct Selector
+{
+    QComboBox combo;
+
+    explicit Selector(ScreenWid *screen)
+    {
+        UiPointSetClass *layouts = UiPointSetClass::getInstance();
+        combo.addItems(layouts->getLayoutList());
+        QObject::connect(&combo, &QComboBox::currentIndexChanged, layouts,
+                         &UiPointSetClass::SetCurrentComcoboxIndex);
+        QObject::connect(&combo, &QComboBox::currentIndexChanged, screen,
+                         &ScreenWid::sSetCurrentLayout);
+        QObject::connect(screen, &ScreenWid::eSetcurrentSceneLayout, &combo,
+                         &QComboBox::setCurrentIndex);
+        QObject::connect(screen, &ScreenWid::eReturnTheFormerLayout, &combo,
+                         &QComboBox::setCurrentIndex);
+        QObject::connect(screen, &ScreenWid::eReturnTheFormerLayout, layouts,
+                         &UiPointSetClass::SetCurrentComcoboxIndex);
+    }
+};
+
+Panel_S panelOf(int type, int w, int h)
+{
+    Panel_S p;
+    p.panel_type = type;
+    p.panel_size = QSize(w, h);
+    return p;
+}
+
+} // namespace
+
+class TstScreenWid : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { registerImages(); }
+
+    void init() { usePanel(0, 320, 240); }
+
+    void viewIsScaledToTheLongerSide_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QSize>("viewSize");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("320x240") << 320 << 240 << QSize(323, 243) << 1.0;
+        QTest::newRow("480x800") << 480 << 800 << QSize(304, 505) << 800 / 502.0;
+        QTest::newRow("502 wide") << 502 << 300 << QSize(505, 303) << 1.0;
+        QTest::newRow("503 wide") << 503 << 300 << QSize(505, 302) << 503 / 502.0;
+    }
+
+    void viewIsScaledToTheLongerSide()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QSize, viewSize);
+        QFETCH(double, factor);
+        Panel_S start = panelOf(0, 320, 240);
+        ScreenWid screen(nullptr, &start);
+        QCOMPARE(screen.view()->size(), QSize(322, 242));
+
+        Panel_S panel = panelOf(0, width, height);
+        screen.fitViewScale(&panel);
+        QCOMPARE(screen.view()->size(), viewSize);
+        QCOMPARE(PanelParameter::getInstance()->getScaleX(), factor);
+        QVERIFY(qAbs(screen.view()->transform().m11() - 1 / factor) < 1e-9);
+        QVERIFY(qAbs(screen.view()->transform().m22() - 1 / factor) < 1e-9);
+
+        // The next project's panel first undoes this zoom.
+        Panel_S small = panelOf(0, 320, 240);
+        screen.fitViewScale(&small);
+        QVERIFY(qAbs(screen.view()->transform().m11() - 1.0) < 1e-9);
+        QCOMPARE(PanelParameter::getInstance()->getScaleX(), 1.0);
+    }
+
+    void largePageIsShownAt502()
+    {
+        usePanel(2, 480, 800);
+        Panel_S panel = panelOf(2, 480, 800);
+        ScreenWid screen(nullptr, &panel);
+        screen.fitViewScale(&panel);
+        GraphicsScene scene(nullptr, &panel);
+        screen.sGraphicsSceneToShow(&scene);
+        QCOMPARE(screen.shownScene(), &scene);
+        const QRectF shown = screen.view()->transform().mapRect(scene.sceneRect());
+        QCOMPARE(qRound(qMax(shown.width(), shown.height())), 502);
+        QCOMPARE(qRound(shown.width()), 301);
+    }
+
+    void showingAPageFollowsItsLayout()
+    {
+        Panel_S panel = panelOf(0, 320, 240);
+        ScreenWid screen(nullptr, &panel);
+        Selector selector(&screen);
+        GraphicsScene a(nullptr, &panel), b(nullptr, &panel);
+        a.setSceneLayout(0);
+        b.setSceneLayout(1);
+        NodeUI *onB = b.addSwitch(QPointF(200, 150));
+        b.setItemsList({onB});
+        QSignalSpy cleared(&screen, &ScreenWid::eClearFocus);
+
+        screen.sGraphicsSceneToShow(&a);
+        QCOMPARE(ScreenWid::currentScene(), &a);
+        screen.sGraphicsSceneToShow(&b);
+        QCOMPARE(ScreenWid::currentScene(), &b);
+        QCOMPARE(UiPointSetClass::getInstance()->panelPara.whichLayout, 1);
+        QCOMPARE(selector.combo.currentIndex(), 1);
+        QVERIFY(cleared.count() >= 2);
+        // A page switch that changed the selector moves none of the new page's controls.
+        QCOMPARE(onB->pos(), QPointF(200, 150));
+        QCOMPARE(b.getSceneLayout(), 1);
+    }
+
+    void tooManyControlsForTheLayout()
+    {
+        RecordingNotifier notes;
+        Panel_S panel = panelOf(0, 320, 240);
+        ScreenWid screen(nullptr, &panel);
+        Selector selector(&screen);
+        GraphicsScene page(nullptr, &panel);
+        const int grid24 = layoutIndex(QStringLiteral("2*4"));
+        const int grid23 = layoutIndex(QStringLiteral("2*3"));
+        page.setSceneLayout(grid24);
+        screen.sGraphicsSceneToShow(&page);
+        OnePage_S one;
+        for (int i = 0; i < 7; ++i) {
+            Switch_S s;
+            s.panel = panel;
+            s.pos = QPointF(5 + i * 3, 50);
+            one.switch_l << s;
+        }
+        page.setPageItems(one);
+        QCOMPARE(selector.combo.currentIndex(), grid24);
+
+        selector.combo.setCurrentIndex(grid23);
+        QCOMPARE(notes.messages.size(), 1);
+        QCOMPARE(notes.messages.first().title, QStringLiteral("Warnning!"));
+        QCOMPARE(notes.messages.first().text, QStringLiteral("There are too many Control-Items!"));
+        QCOMPARE(selector.combo.currentIndex(), grid24);
+        QCOMPARE(page.getSceneLayout(), grid24);
+        QCOMPARE(UiPointSetClass::getInstance()->panelPara.whichLayout, grid24);
+        // Returning to "2*4" placed the seven controls into slots 1 to 7.
+        const QStringList slots24 = PanelParameter::getInstance()->getLayoutPositions()
+                                        .at(grid24).split(QLatin1Char(','));
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(page.getItemsList().at(i)->pos(), UiPointSetClass::stringToPoint(slots24.at(i)));
+    }
+
+    void acceptedLayoutPlacesControlsInListOrder()
+    {
+        RecordingNotifier notes;
+        Panel_S panel = panelOf(0, 320, 240);
+        ScreenWid screen(nullptr, &panel);
+        Selector selector(&screen);
+        GraphicsScene page(nullptr, &panel);
+        page.setSceneLayout(freeLayoutIndex());
+        screen.sGraphicsSceneToShow(&page);
+        NodeUI *first = page.addSwitch(QPointF(200, 150));
+        NodeUI *second = page.addSwitch(QPointF(10, 150));
+        page.setItemsList({first, second});
+
+        const int grid22 = layoutIndex(QStringLiteral("2*2"));
+        selector.combo.setCurrentIndex(grid22);
+        QVERIFY(notes.messages.isEmpty());
+        QCOMPARE(page.getSceneLayout(), grid22);
+        const QStringList slots22 = PanelParameter::getInstance()->getLayoutPositions()
+                                        .at(grid22).split(QLatin1Char(','));
+        QCOMPARE(first->pos(), UiPointSetClass::stringToPoint(slots22.at(0)));
+        QCOMPARE(second->pos(), UiPointSetClass::stringToPoint(slots22.at(1)));
+        QCOMPARE(itemRecordPos(second), second->pos());
+
+        // The free layout moves nothing.
+        selector.combo.setCurrentIndex(freeLayoutIndex());
+        QCOMPARE(page.getSceneLayout(), freeLayoutIndex());
+        QCOMPARE(first->pos(), UiPointSetClass::stringToPoint(slots22.at(0)));
+
+        // Emptying the selector leaves the page's layout alone.
+        selector.combo.clear();
+        QCOMPARE(page.getSceneLayout(), freeLayoutIndex());
+    }
+
+    void deletedPageLeavesNoDanglingScene()
+    {
+        Panel_S panel = panelOf(0, 320, 240);
+        ScreenWid screen(nullptr, &panel);
+        auto *page = new GraphicsScene(nullptr, &panel);
+        screen.sGraphicsSceneToShow(page);
+        NodeUI *item = page->addSwitch(QPointF(10, 10));
+        page->selectItem(item);
+        delete page;   // the last page removed
+        QCOMPARE(ScreenWid::currentScene(), nullptr);
+        screen.sSetCurrentLayout(0);
+        screen.eItemChanged(nullptr, QString(), QString());
+        QCOMPARE(screen.editTarget(), nullptr);
+    }
+
+    void propertyEditReachesTheCurrentItem()
+    {
+        Panel_S panel = panelOf(0, 320, 240);
+        ScreenWid screen(nullptr, &panel);
+        GraphicsScene page(nullptr, &panel);
+        screen.sGraphicsSceneToShow(&page);
+        NodeUI *item = page.addSwitch(QPointF(10, 10));
+        page.pasteItem({});   // no control; the current item stays unset
+        QGraphicsItem *seen = nullptr;
+        QString seenParent;
+        ScreenWid::setPropertyEditApplier(
+            [&](QGraphicsItem *target, QTreeWidgetItem *, const QString &parent, const QString &) {
+                seen = target;
+                seenParent = parent;
+            });
+        QTreeWidgetItem row;
+        QTreeWidgetItem *cell = &row;
+        screen.eItemChanged(cell, QStringLiteral("switch"), QString());
+        QCOMPARE(seen, nullptr);
+
+        page.sClearFocus();
+        QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+        press.setScenePos(item->pos() + QPointF(5, 5));
+        press.setButton(Qt::LeftButton);
+        press.setButtons(Qt::LeftButton);
+        QCoreApplication::sendEvent(&page, &press);
+        screen.eItemChanged(cell, QStringLiteral("switch"), QString());
+        QCOMPARE(seen, static_cast<QGraphicsItem *>(item));
+        QCOMPARE(seenParent, QStringLiteral("switch"));
+        ScreenWid::setPropertyEditApplier({});
+    }
+
+    void copyBufferPastesIntoAnyPage()
+    {
+        Panel_S panel = panelOf(0, 320, 240);
+        ScreenWid screen(nullptr, &panel);
+        QSignalSpy flag(&screen, &ScreenWid::eSetPasterFlag);
+        GraphicsScene source(nullptr, &panel);
+        NodeUI *original = source.addSwitch(QPointF(10, 20));
+        original->setFocus();
+        connect(&source, &GraphicsScene::eCopyUI, &screen, &ScreenWid::sCopyItem);
+        source.sCopyUI();
+        const QStringList copied = screen.copyBuffer();
+        QCOMPARE(copied.value(0), QStringLiteral("65537"));
+        QCOMPARE(flag.count(), 1);
+        QCOMPARE(flag.first().first().toBool(), true);
+        GraphicsScene a(nullptr, &panel), b(nullptr, &panel);
+        screen.sPasterItemCommand(&a);
+        screen.sPasterItemCommand(&a);
+        screen.sPasterItemCommand(&b);
+        screen.sPasterItemCommand(nullptr);
+        QCOMPARE(a.getItemsList().size(), 2);
+        QCOMPARE(b.getItemsList().size(), 1);
+        QCOMPARE(screen.copyBuffer(), copied);
+    }
+};
+
+QTEST_MAIN(TstScreenWid)
+#include "tst_screenwid.moc"

@@ -1,0 +1,190 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CurtainBackUI</name>
+    <message>
+        <source>back</source>
+        <translation>zurück</translation>
+    </message>
+    <message>
+        <source>edit</source>
+        <translation>bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>CurtainClose</name>
+    <message>
+        <source>close</source>
+        <translation>schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CurtainOpen</name>
+    <message>
+        <source>open</source>
+        <translation>öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>CurtainStop</name>
+    <message>
+        <source>stop</source>
+        <translation>stoppen</translation>
+    </message>
+</context>
+<context>
+    <name>CurtainUI</name>
+    <message>
+        <source>Curtain</source>
+        <translation>Vorhang</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>zurück</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>type:curtain</source>
+        <translation>Typ:Vorhang</translation>
+    </message>
+    <message>
+        <source>travel addr.:</source>
+        <translation>Fahradresse:</translation>
+    </message>
+    <message>
+        <source>stop addr.:</source>
+        <translation>Stoppadresse:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+</context>
+<context>
+    <name>CustomUI</name>
+    <message>
+        <source>Customize</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>type:customize</source>
+        <translation>Typ:Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>telegram 1 addr.:</source>
+        <translation>Telegramm 1 Adresse:</translation>
+    </message>
+    <message>
+        <source>telegram %1 addr.:</source>
+        <translation>Telegramm %1 Adresse:</translation>
+    </message>
+</context>
+<context>
+    <name>DimmingUI</name>
+    <message>
+        <source>Dimming</source>
+        <translation>Dimmen</translation>
+    </message>
+    <message>
+        <source>Active dimming up</source>
+        <translation>Heller dimmen</translation>
+    </message>
+    <message>
+        <source>Active dimming down</source>
+        <translation>Dunkler dimmen</translation>
+    </message>
+    <message>
+        <source>Dimming absolutely</source>
+        <translation>Absolut dimmen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>type:dimming</source>
+        <translation>Typ:Dimmen</translation>
+    </message>
+    <message>
+        <source>switch addr.:</source>
+        <translation>Schaltadresse:</translation>
+    </message>
+    <message>
+        <source>dimming addr.:</source>
+        <translation>Dimmadresse:</translation>
+    </message>
+    <message>
+        <source>status addr.:</source>
+        <translation>Statusadresse:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+</context>
+<context>
+    <name>SceneUI</name>
+    <message>
+        <source>Scene</source>
+        <translation>Szene</translation>
+    </message>
+    <message>
+        <source>type:scene</source>
+        <translation>Typ:Szene</translation>
+    </message>
+    <message>
+        <source>group addr.:</source>
+        <translation>Gruppenadresse:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+</context>
+<context>
+    <name>SecondUI</name>
+    <message>
+        <source>edit</source>
+        <translation>bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchUI</name>
+    <message>
+        <source>Switch</source>
+        <translation>Schalter</translation>
+    </message>
+    <message>
+        <source>type:switch</source>
+        <translation>Typ:Schalter</translation>
+    </message>
+    <message>
+        <source>switch addr.:</source>
+        <translation>Schaltadresse:</translation>
+    </message>
+    <message>
+        <source>status addr.:</source>
+        <translation>Statusadresse:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+</context>
+</TS>

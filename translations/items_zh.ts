@@ -1,0 +1,190 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CurtainBackUI</name>
+    <message>
+        <source>back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>edit</source>
+        <translation>编辑</translation>
+    </message>
+</context>
+<context>
+    <name>CurtainClose</name>
+    <message>
+        <source>close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>CurtainOpen</name>
+    <message>
+        <source>open</source>
+        <translation>打开</translation>
+    </message>
+</context>
+<context>
+    <name>CurtainStop</name>
+    <message>
+        <source>stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>CurtainUI</name>
+    <message>
+        <source>Curtain</source>
+        <translation>窗帘</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>type:curtain</source>
+        <translation>类型:窗帘</translation>
+    </message>
+    <message>
+        <source>travel addr.:</source>
+        <translation>运行地址:</translation>
+    </message>
+    <message>
+        <source>stop addr.:</source>
+        <translation>停止地址:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>地址:</translation>
+    </message>
+</context>
+<context>
+    <name>CustomUI</name>
+    <message>
+        <source>Customize</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>type:customize</source>
+        <translation>类型:自定义</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>地址:</translation>
+    </message>
+    <message>
+        <source>telegram 1 addr.:</source>
+        <translation>报文 1 地址:</translation>
+    </message>
+    <message>
+        <source>telegram %1 addr.:</source>
+        <translation>报文 %1 地址:</translation>
+    </message>
+</context>
+<context>
+    <name>DimmingUI</name>
+    <message>
+        <source>Dimming</source>
+        <translation>调光</translation>
+    </message>
+    <message>
+        <source>Active dimming up</source>
+        <translation>调光增加</translation>
+    </message>
+    <message>
+        <source>Active dimming down</source>
+        <translation>调光减少</translation>
+    </message>
+    <message>
+        <source>Dimming absolutely</source>
+        <translation>绝对调光</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>type:dimming</source>
+        <translation>类型:调光</translation>
+    </message>
+    <message>
+        <source>switch addr.:</source>
+        <translation>开关地址:</translation>
+    </message>
+    <message>
+        <source>dimming addr.:</source>
+        <translation>调光地址:</translation>
+    </message>
+    <message>
+        <source>status addr.:</source>
+        <translation>状态地址:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>地址:</translation>
+    </message>
+</context>
+<context>
+    <name>SceneUI</name>
+    <message>
+        <source>Scene</source>
+        <translation>场景</translation>
+    </message>
+    <message>
+        <source>type:scene</source>
+        <translation>类型:场景</translation>
+    </message>
+    <message>
+        <source>group addr.:</source>
+        <translation>组地址:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>地址:</translation>
+    </message>
+</context>
+<context>
+    <name>SecondUI</name>
+    <message>
+        <source>edit</source>
+        <translation>编辑</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchUI</name>
+    <message>
+        <source>Switch</source>
+        <translation>开关</translation>
+    </message>
+    <message>
+        <source>type:switch</source>
+        <translation>类型:开关</translation>
+    </message>
+    <message>
+        <source>switch addr.:</source>
+        <translation>开关地址:</translation>
+    </message>
+    <message>
+        <source>status addr.:</source>
+        <translation>状态地址:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>地址:</translation>
+    </message>
+</context>
+</TS>

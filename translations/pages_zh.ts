@@ -1,0 +1,145 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>ControlTree</name>
+    <message>
+        <source>%1 function</source>
+        <translation>%1功能</translation>
+    </message>
+</context>
+<context>
+    <name>ControlDockWidget</name>
+    <message>
+        <source>Controls window</source>
+        <translation>控件窗口</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDockWidget</name>
+    <message>
+        <source>Propertise window</source>
+        <translation>属性窗口</translation>
+    </message>
+</context>
+<context>
+    <name>ViewTree</name>
+    <message>
+        <source>properties</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>值</translation>
+    </message>
+</context>
+<context>
+    <name>PageEditWidget</name>
+    <message>
+        <source>add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>page </source>
+        <translation>页面 </translation>
+    </message>
+</context>
+<context>
+    <name>PageDockWidget</name>
+    <message>
+        <source>Edit window</source>
+        <translation>编辑窗口</translation>
+    </message>
+</context>
+<context>
+    <name>IconBtnSelDialog</name>
+    <message>
+        <source>Icon select dialog</source>
+        <translation>图标选择</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>第一</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>第二</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>第三</translation>
+    </message>
+    <message>
+        <source>forth</source>
+        <translation>第四</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>激活</translation>
+    </message>
+    <message>
+        <source>disactive</source>
+        <translation>未激活</translation>
+    </message>
+    <message>
+        <source>background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Image Empty</source>
+        <translation>图片为空</translation>
+    </message>
+    <message>
+        <source>Image is empty!</source>
+        <translation>图片为空！</translation>
+    </message>
+</context>
+</TS>
