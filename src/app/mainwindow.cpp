@@ -522,7 +522,7 @@ void MainWindow::sAskProtocol(Panel_S panel, QString title)
     MyDatabase *db = m_database;
     connect(window, &ProtolSetting::sendPanel, db, &MyDatabase::eSetProtol);
     // Nothing chosen: the request is dropped and no project counts as new.
-    connect(window, &ProtolSetting::cancelled, db, [db] { db->setNewProject(false); });
+    connect(window, &ProtolSetting::cancelled, db, &MyDatabase::sProtocolCancelled);
     connect(this, &QObject::destroyed, window, &QObject::deleteLater);
     window->show();
 }
@@ -734,7 +734,11 @@ void MainWindow::saveRecentFiles()
 
 void MainWindow::updateRecentFileActions()
 {
-    m_recentMenu->clear();   // deletes the entries it owns
+    // The entry that opened a project may still be emitting: delete later.
+    for (QAction *old : m_recentMenu->actions()) {
+        m_recentMenu->removeAction(old);
+        old->deleteLater();
+    }
     for (const QString &path : m_recent.paths()) {
         QAction *a = m_recentMenu->addAction(plainMenuText(path));
         a->setData(path);

@@ -226,6 +226,13 @@ void MyDatabase::eSetProtol(Panel_S panel)
     applyRule();
 }
 
+void MyDatabase::sProtocolCancelled()
+{
+    if (pendingAction == NewProject)
+        pendingAction = None;
+    newProject = false;
+}
+
 void MyDatabase::eNewCustomProject(Panel_S panel)
 {
     pendingAction = NewCustomProject;

@@ -108,6 +108,8 @@ public slots:
     void sOpenRecentProject();
     void eGetPanelandProtol(Panel_S panel);
     void eSetProtol(Panel_S panel);
+    // The protocol window was cancelled: the new-project request is dropped.
+    void sProtocolCancelled();
 
 private:
     void applyRule();               // act / close first / prompt

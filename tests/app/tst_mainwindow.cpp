@@ -169,6 +169,7 @@ private slots:
         QCOMPARE(over.count(), 0);
         QVERIFY(!mw.database()->isProjectOpen());
         QVERIFY(!mw.database()->isNewProject());
+        QCOMPARE(mw.database()->pendingActionCode(), int(MyDatabase::None));
         QVERIFY(!action(mw, "saveAction")->isVisible());
         QVERIFY(rec.messages.isEmpty());
     }
