@@ -111,6 +111,18 @@
         <source>Database and project files have been saved.</source>
         <translation>Datenbank und Projektdateien wurden gespeichert.</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

@@ -111,6 +111,18 @@
         <source>Database and project files have been saved.</source>
         <translation>数据库和工程文件已保存。</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

@@ -4,7 +4,9 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QIcon>
 #include <QMenu>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QProcess>
 
@@ -13,23 +15,58 @@ QWidget *asWidget(QObject *o)
 {
     return qobject_cast<QWidget *>(o);
 }
+
+QMessageBox::Icon boxIcon(Notifier::Icon icon)
+{
+    switch (icon) {
+    case Notifier::Information: return QMessageBox::Information;
+    case Notifier::Warning: return QMessageBox::Warning;
+    case Notifier::Critical: return QMessageBox::Critical;
+    case Notifier::Question: return QMessageBox::Question;
+    case Notifier::NoIcon: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::ButtonRole roleOf(Notifier::Button answer)
+{
+    switch (answer) {
+    case Notifier::Yes: return QMessageBox::YesRole;
+    case Notifier::No: return QMessageBox::NoRole;
+    case Notifier::Cancel: return QMessageBox::RejectRole;
+    default: return QMessageBox::AcceptRole;
+    }
+}
 }
 
 int WidgetNotifier::message(Icon icon, QObject *parent, const QString &title, const QString &text,
                             int buttons, int defaultButton)
 {
-    QMessageBox::Icon i = QMessageBox::NoIcon;
-    switch (icon) {
-    case Information: i = QMessageBox::Information; break;
-    case Warning: i = QMessageBox::Warning; break;
-    case Critical: i = QMessageBox::Critical; break;
-    case Question: i = QMessageBox::Question; break;
-    case NoIcon: break;
-    }
-    QMessageBox box(i, title, text, QMessageBox::StandardButtons(buttons), asWidget(parent));
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::StandardButtons(buttons), asWidget(parent));
     if (defaultButton != NoButton)
         box.setDefaultButton(QMessageBox::StandardButton(defaultButton));
     return box.exec();
+}
+
+int WidgetNotifier::messageWithButtons(Icon icon, QObject *parent, const QString &title,
+                                       const QString &text, const QList<TextButton> &buttons,
+                                       Button escapeAnswer, const QString &windowIcon)
+{
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::NoButton, asWidget(parent));
+    if (!windowIcon.isEmpty())
+        box.setWindowIcon(QIcon(windowIcon));
+    QList<QPair<QAbstractButton *, Button>> added;
+    for (const TextButton &b : buttons) {
+        QPushButton *button = box.addButton(b.text, roleOf(b.answer));
+        added.append({button, b.answer});
+        if (b.answer == escapeAnswer)
+            box.setEscapeButton(button);
+    }
+    box.exec();
+    for (const auto &a : added)
+        if (box.clickedButton() == a.first)
+            return a.second;
+    return escapeAnswer;
 }
 
 QString WidgetNotifier::saveFileName(QObject *parent, const QString &caption, const QString &dir,

@@ -8,6 +8,9 @@ class WidgetNotifier : public Notifier
 public:
     int message(Icon icon, QObject *parent, const QString &title, const QString &text, int buttons,
                 int defaultButton) override;
+    int messageWithButtons(Icon icon, QObject *parent, const QString &title, const QString &text,
+                           const QList<TextButton> &buttons, Button escapeAnswer,
+                           const QString &windowIcon) override;
     QString saveFileName(QObject *parent, const QString &caption, const QString &dir,
                          const QString &filter) override;
     QString openFileName(QObject *parent, const QString &caption, const QString &dir,

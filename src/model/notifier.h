@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QUrl>
@@ -40,6 +41,26 @@ public:
     // Shows a message box; returns the button pressed.
     virtual int message(Icon icon, QObject *parent, const QString &title, const QString &text,
                         int buttons = Ok, int defaultButton = NoButton) = 0;
+
+    // A button with a text of its own; pressing it answers `answer`.
+    struct TextButton {
+        QString text;
+        Button answer;
+    };
+    // Message box whose buttons are added in the given order; Escape or closing
+    // the box answers escapeAnswer. Without an override it is a plain message
+    // box with the answers' standard buttons.
+    virtual int messageWithButtons(Icon icon, QObject *parent, const QString &title, const QString &text,
+                                   const QList<TextButton> &buttons, Button escapeAnswer,
+                                   const QString &windowIcon = QString())
+    {
+        Q_UNUSED(escapeAnswer)
+        Q_UNUSED(windowIcon)
+        int flags = NoButton;
+        for (const TextButton &b : buttons)
+            flags |= b.answer;
+        return message(icon, parent, title, text, flags, NoButton);
+    }
 
     virtual QString saveFileName(QObject *parent, const QString &caption, const QString &dir,
                                  const QString &filter) = 0;

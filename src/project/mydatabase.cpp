@@ -270,8 +270,10 @@ void MyDatabase::sCloseProjectNeedRestart()
 void MyDatabase::mSaveOrNotDialog()
 {
     saveToUdisk = false;
-    const int answer = notifier().message(Notifier::Warning, nullptr, tr("Save dialog"), tr("Save or not?"),
-                                          Notifier::Yes | Notifier::No | Notifier::Cancel, Notifier::NoButton);
+    const int answer = notifier().messageWithButtons(
+        Notifier::Warning, nullptr, tr("Save dialog"), tr("Save or not?"),
+        {{tr("yes"), Notifier::Yes}, {tr("no"), Notifier::No}, {tr("cancel"), Notifier::Cancel}},
+        Notifier::Cancel, QStringLiteral(":images/icons/save.png"));
     if (answer == Notifier::Yes) {
         const QFileInfo dir(databaseHandler->getProjectDirName());
         saveInPlace = databaseHandler->hasProjectFolder() && dir.isDir() && !dir.isSymLink();
