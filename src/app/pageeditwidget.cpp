@@ -182,8 +182,15 @@ GraphicsScene *PageEditWidget::addPage(QString name)
     connect(scene, &GraphicsScene::eChange, this, &PageEditWidget::eChange);
     connect(this, &PageEditWidget::eChangeTextColor, scene, &GraphicsScene::sSetColor);
     connect(scene, &GraphicsScene::eShowCurrentPage, this, &PageEditWidget::sShowCurrentPage);
+    // The icon belongs to the page that asked for it, which need not be the
+    // page clicked last (deletions, reorders and opening show other pages):
+    // its row is reported first, so the icon lands in that page's entry.
     connect(scene, &GraphicsScene::eSetCurrentCataloguePageIcon, this,
-            &PageEditWidget::eSetCataloguePageIcon);
+            [this, scene](const QString &icon) {
+                if (const PageList *page = entryOf(scene))
+                    emit eSetCurrentPageNum(m_list_widget->row(page->getItem()));
+                emit eSetCataloguePageIcon(icon);
+            });
 
     auto *page = new PageList;
     page->setItem(item);
@@ -367,8 +374,13 @@ void PageEditWidget::sSetAllPages(Page_S *page_s)
     if (!page_s)
         return;
     const Page_S pages = *page_s;
-    // Start empty, whatever the caller did before.
+    // Start empty, whatever the caller did before; the label colour and the
+    // background the project brought along just before stay for its pages.
+    const QString textColor = m_text_color;
+    const QString background = m_background;
     reset();
+    m_text_color = textColor;
+    m_background = background;
 
     for (const PageName_S &name : pages.page_l) {
         OnePage_S one;

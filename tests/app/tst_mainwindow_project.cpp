@@ -9,6 +9,7 @@
 #include "model/datahandler.h"
 #include "model/generalparameter.h"
 #include "project/mydatabase.h"
+#include "scene/graphicsscene.h"
 
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -64,6 +65,9 @@ private slots:
         QVERIFY(newProject(mw, "3.5", protocol));
         editor(mw)->sPageAdd();
         editor(mw)->sPageAdd();
+        General_S g = mw.dataHandler()->getGeneralData()->getParameter();
+        g.general.font_color = "#123456";
+        mw.sEditGeneralSave(g);
         QVERIFY(mw.findChild<QAction *>("saveAction")->isEnabled());
         QCOMPARE(mw.screenSubWindow()->windowTitle(), QString("untitled.prj *"));
 
@@ -81,6 +85,8 @@ private slots:
         mw.findChild<QAction *>("openAction")->trigger();
         QCOMPARE(mw.currentPanel().panel_type, type);
         QCOMPARE(editor(mw)->pageCount(), 2);
+        // The opened pages take the project's label colour.
+        QCOMPARE(editor(mw)->sceneAt(1)->getTextColor(), QString("#123456"));
         QCOMPARE(mw.screenSubWindow()->windowTitle(), file);
         QCOMPARE(mw.recentFiles().value(0), file);
         QCOMPARE(mw.recentFiles().count(file), 1);

@@ -216,6 +216,23 @@ private slots:
         QCOMPARE(editor.listWidget()->item(0)->text(), QString("Only"));
     }
 
+    // Opening a project hands over its colours first, then its pages.
+    void distributedPagesTakeTheProjectColours()
+    {
+        PageEditWidget editor(nullptr, panel320());
+        editor.sPageAdd();
+        editor.sChangeTextColor("#123456");
+        editor.sChangeBackground(":/bg/stored.png");
+        Page_S p;
+        p.page_l << PageName_S{1, "Hall", 0} << PageName_S{2, "Kitchen", 0};
+        editor.sSetAllPages(&p);
+        QCOMPARE(editor.pageCount(), 2);
+        for (int row = 0; row < 2; ++row) {
+            QCOMPARE(editor.sceneAt(row)->getTextColor(), QString("#123456"));
+            QCOMPARE(editor.sceneAt(row)->getBackground(), QString(":/bg/stored.png"));
+        }
+    }
+
     void moreThanTenPagesAreTakenWhole()
     {
         Page_S p;
