@@ -1,5 +1,6 @@
 #include "app/controltree.h"
 
+#include "app/startup.h"
 #include "model/panelparameter.h"
 #include "model/uipointsetclass.h"
 
@@ -7,12 +8,10 @@
 #include <QDataStream>
 #include <QDebug>
 #include <QDrag>
-#include <QFile>
 #include <QIcon>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QTextStream>
 
 ControlTree::ControlTree(QWidget *parent, Panel_S *panel)
     : MyTreeWidget(parent, panel), m_palettePanel(m_panel)
@@ -53,14 +52,11 @@ void ControlTree::reload(Panel_S panel)
 
 int ControlTree::interfaceLanguage()
 {
-    QFile file(QStringLiteral("configure.ini"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return 0;
-    QTextStream in(&file);
-    const QString line = in.readLine();
-    bool ok = false;
-    const int language = line.trimmed().toInt(&ok);
-    return ok && language >= 0 ? language : 0;
+    // The language in force, not what "configure.ini" says now: after a
+    // language change whose restart was cancelled the file already names the
+    // next language, while the page scenes still match drops against the
+    // captions of the running one.
+    return uiLanguage >= 0 ? uiLanguage : 0;
 }
 
 QString ControlTree::controlCaption(const QString &name, int language)

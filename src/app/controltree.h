@@ -28,7 +28,7 @@ public:
 
     // Caption of a catalogue control name ("en/zh/de") in interface language `language`.
     static QString controlCaption(const QString &name, int language);
-    // Interface language from the first line of "configure.ini" (0 when missing or no number).
+    // Interface language in force (uiLanguage, read from "configure.ini" at start).
     static int interfaceLanguage();
     // The drag payload: icon path, category caption, control caption, category index.
     static QByteArray encodePayload(const QString &iconPath, const QString &category,

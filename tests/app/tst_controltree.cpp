@@ -1,5 +1,6 @@
 // Control palette: rows from the catalogue in the interface language, and the drag it starts.
 #include "app/controltree.h"
+#include "app/startup.h"
 #include "cataloguefixture.h"
 #include "model/panelparameter.h"
 #include "model/uipointsetclass.h"
@@ -64,12 +65,10 @@ private:
     QString m_oldDir;
     QString m_images;
 
+    // The language in force, as start-up leaves it.
     void useLanguage(int language)
     {
-        if (language < 0)
-            QFile::remove("configure.ini");
-        else
-            writeFile("configure.ini", QByteArray::number(language));
+        uiLanguage = language < 0 ? 0 : language;
     }
 
 private slots:
@@ -133,26 +132,16 @@ private slots:
         QCOMPARE(ControlTree::controlCaption(name, language), caption);
     }
 
-    void languageFile_data()
+    // A language chosen in the menu takes effect only after the restart; until
+    // then the palette keeps the captions the page scenes match drops against.
+    void paletteKeepsTheLanguageInForce()
     {
-        QTest::addColumn<QByteArray>("content");   // "-" for no file
-        QTest::addColumn<int>("language");
-        QTest::newRow("missing") << QByteArray("-") << 0;
-        QTest::newRow("Chinese") << QByteArray("1") << 1;
-        QTest::newRow("German with line end") << QByteArray("2\n") << 2;
-        QTest::newRow("empty") << QByteArray() << 0;
-        QTest::newRow("no number") << QByteArray("abc") << 0;
-    }
-
-    void languageFile()
-    {
-        QFETCH(QByteArray, content);
-        QFETCH(int, language);
-        if (content == "-")
-            QFile::remove("configure.ini");
-        else
-            writeFile("configure.ini", content);
-        QCOMPARE(ControlTree::interfaceLanguage(), language);
+        useLanguage(0);
+        writeFile("configure.ini", "2");
+        ControlTree tree(nullptr, Panel_S());
+        QCOMPARE(tree.topLevelItem(0)->text(0), QString("switch function"));
+        QCOMPARE(controlRow(tree, 0)->text(0), QString("switch"));
+        QFile::remove("configure.ini");
     }
 
     void rowsFollowTheCatalogue()
