@@ -192,8 +192,9 @@ void IconBtnSelDialog::on_combobox_sel_currentIndexChanged(int index)
         ui->list_widget_icon->clear();
     }
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect desktop = screen->geometry();
-        move((desktop.width() - width()) / 2, (desktop.height() - height()) / 2);
+        const QRect desktop = screen->availableGeometry();
+        move(desktop.x() + (desktop.width() - width()) / 2,
+             desktop.y() + (desktop.height() - height()) / 2);
     }
 }
 

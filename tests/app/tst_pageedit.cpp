@@ -295,6 +295,26 @@ private slots:
         QCOMPARE(icon.at(0).at(0).toString(), QString("3"));
     }
 
+    // The catalogue icon goes to the page that asked, whatever row was clicked last.
+    void catalogueIconReportsTheAskingPageFirst()
+    {
+        PageEditWidget editor(nullptr, panel320());
+        for (int i = 0; i < 3; ++i)
+            editor.sPageAdd();
+        editor.listWidget()->setCurrentRow(2);
+        editor.sListItemClick(editor.listWidget()->item(2));
+        editor.sPageDelete();
+        QCOMPARE(editor.listWidget()->currentRow(), 1);
+
+        QStringList order;
+        connect(&editor, &PageEditWidget::eSetCurrentPageNum, &editor,
+                [&order](int num) { order << QString("page %1").arg(num); });
+        connect(&editor, &PageEditWidget::eSetCataloguePageIcon, &editor,
+                [&order](const QString &icon) { order << QString("icon %1").arg(icon); });
+        emit editor.sceneAt(1)->eSetCurrentCataloguePageIcon("7");
+        QCOMPARE(order, (QStringList{"page 1", "icon 7"}));
+    }
+
     void resetLeavesNothingShown()
     {
         PageEditWidget editor(nullptr, panel320());
