@@ -201,6 +201,8 @@ void ScreenWid::sSetCurrentLayout(int index)
     const QList<NodeUI *> list = scene->getItemsList();
     if (index == n) {
         scene->setSceneLayout(index);
+        // The page switch that set the flag ends here; the next grid choice places the controls.
+        m_layoutDiffers = false;
         qDebug() << "Allow change layout to Custom!";
         return;
     }

@@ -131,6 +131,30 @@ private slots:
         QCOMPARE(b.getSceneLayout(), 1);
     }
 
+    void gridChosenAfterSwitchingToAFreePagePlacesControls()
+    {
+        Panel_S panel = panelOf(0, 320, 240);
+        ScreenWid screen(nullptr, &panel);
+        Selector selector(&screen);
+        GraphicsScene grid(nullptr, &panel), free(nullptr, &panel);
+        const int grid24 = layoutIndex(QStringLiteral("2*4"));
+        grid.setSceneLayout(grid24);
+        free.setSceneLayout(freeLayoutIndex());
+        NodeUI *item = free.addSwitch(QPointF(201, 151));
+        free.setItemsList({item});
+
+        screen.sGraphicsSceneToShow(&grid);
+        screen.sGraphicsSceneToShow(&free);
+        QCOMPARE(selector.combo.currentIndex(), freeLayoutIndex());
+        QCOMPARE(item->pos(), QPointF(201, 151));
+
+        selector.combo.setCurrentIndex(grid24);
+        const QStringList slots24 = PanelParameter::getInstance()->getLayoutPositions()
+                                        .at(grid24).split(QLatin1Char(','));
+        QCOMPARE(item->pos(), UiPointSetClass::stringToPoint(slots24.at(0)));
+        QCOMPARE(itemRecordPos(item), item->pos());
+    }
+
     void tooManyControlsForTheLayout()
     {
         RecordingNotifier notes;
