@@ -210,6 +210,9 @@ void PageEditWidget::sPageAdd()
         m_add_button->setEnabled(false);
     m_delete_button->setEnabled(true);
     emit ePageNumFlag(true);
+    // The change above came while the project had no page yet and did not count.
+    if (m_page_count == 1)
+        emit eChange();
     if (m_page_count == 1) {
         m_list_widget->setCurrentRow(0);
         emit eSceneToShow(sceneAt(0));

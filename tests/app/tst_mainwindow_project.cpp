@@ -110,6 +110,19 @@ private slots:
         QVERIFY(mw.recentFiles().isEmpty() || mw.recentFiles().value(0) != rec.saveNames.value(0));
     }
 
+    void quitAfterTheFirstPageAsksToSave()
+    {
+        RecordingNotifier rec;
+        MainWindow mw;
+        QVERIFY(newProject(mw, "3.5", "knx"));
+        editor(mw)->sPageAdd();
+        QVERIFY(!mw.database()->isSaved());
+        rec.answers << Notifier::Cancel;   // "Save or not?" -> cancel
+        mw.findChild<QAction *>("quitAction")->trigger();
+        QVERIFY2(rec.titles().contains("Save dialog"), qPrintable(rec.titles().join(", ")));
+        QCOMPARE(rec.quitCalls, 0);
+    }
+
     void generalSettingsReachThePages()
     {
         RecordingNotifier rec;
