@@ -93,9 +93,16 @@ QAction *WidgetNotifier::execMenu(QMenu *menu, const QPoint &screenPos)
 
 void WidgetNotifier::quit(bool restart)
 {
+    // Once only: leaving the loop must not start a second copy.
+    static bool quitting = false;
+    if (quitting)
+        return;
+    quitting = true;
     if (restart)
         QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
-    QCoreApplication::quit();
+    // exit(), not quit(): quit() would first close the main window, whose close
+    // event asks to quit again.
+    QCoreApplication::exit(0);
 }
 
 bool WidgetNotifier::openUrl(const QUrl &url)
