@@ -578,6 +578,8 @@ void MainWindow::sNew(Panel_S panel)
                                                             : tr("Group addr. window"));
     if (m_panel.panel_size == QSize(480, 800))
         resize(1000, 700);
+    // Room for the whole page beside the docks; the window grows when it must.
+    m_mdiArea->setMinimumSize(m_screenWid->minimumSize() + QSize(15, 15));
 
     emit eNewOver();
 }

@@ -77,6 +77,9 @@ void ScreenWid::fitViewScale(Panel_S *panel)
                          int(m_panel.panel_size.height() / e + 3));
     m_view->scale(1 / e, 1 / e);
     catalogue->setScaleX(e);
+    // Never narrower than the page it shows: the area around scrolls instead of cutting it.
+    m_layout->activate();
+    setMinimumSize(m_layout->minimumSize());
     update();
 }
 

@@ -85,6 +85,9 @@ private slots:
         QCOMPARE(PanelParameter::getInstance()->getScaleX(), factor);
         QVERIFY(qAbs(screen.view()->transform().m11() - 1 / factor) < 1e-9);
         QVERIFY(qAbs(screen.view()->transform().m22() - 1 / factor) < 1e-9);
+        // The host never gets narrower than the page it shows.
+        QVERIFY(screen.minimumWidth() >= viewSize.width());
+        QVERIFY(screen.minimumHeight() >= viewSize.height());
 
         // The next project's panel first undoes this zoom.
         Panel_S small = panelOf(0, 320, 240);
