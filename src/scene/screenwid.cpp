@@ -93,11 +93,13 @@ void ScreenWid::sGraphicsSceneToShow(GraphicsScene *scene)
     if (!scene)
         return;
     scene->setPanel(m_panel);
-    if (mCurrentScene)
-        m_layoutDiffers = mCurrentScene->getSceneLayout() != scene->getSceneLayout();
+    // Set only when the selector will move to this page's layout (and so call
+    // sSetCurrentLayout, which must not re-place the page's controls then).
+    int &selected = UiPointSetClass::getInstance()->panelPara.whichLayout;
+    m_layoutDiffers = selected != scene->getSceneLayout();
     m_view->setScene(scene);
     mCurrentScene = scene;
-    UiPointSetClass::getInstance()->panelPara.whichLayout = scene->getSceneLayout();
+    selected = scene->getSceneLayout();
     qDebug() << "ScreenWid: scene items" << scene->items().size() << "layout"
              << scene->getSceneLayout();
     emit eClearFocus();
