@@ -5,6 +5,7 @@
 // text, the item's own position with six significant digits.
 
 #include "model/knxcodes.h"
+#include "model/panelrecords.h"
 
 #include <QPointF>
 #include <QString>
@@ -40,6 +41,25 @@ inline bool accepts(const QStringList &list, int length, bool rs485)
     bool ok = false;
     const int panelType = list.at(0).toInt(&ok, 10);
     return ok && isRs485PanelType(panelType) == rs485;
+}
+
+// The seven elements every control list starts with: panel type, panel
+// width and height, position, name, icon.
+inline void writeHead(QStringList &l, const Panel_S &panel, const QPointF &pos, const QString &name,
+                      const QString &image)
+{
+    l << num(panel.panel_type) << num(panel.panel_size.width()) << num(panel.panel_size.height())
+      << coord(pos.x()) << coord(pos.y()) << name << image;
+}
+
+// Reads the head of a list `accepts` has let through.
+inline void readHead(const QStringList &l, Panel_S &panel, QPointF &pos, QString &name, QString &image)
+{
+    panel.panel_type = toInt(l.at(0));
+    panel.panel_size = QSize(toInt(l.at(1)), toInt(l.at(2)));
+    pos = QPointF(toCoord(l.at(3)), toCoord(l.at(4)));
+    name = l.at(5);
+    image = l.at(6);
 }
 
 } // namespace copylist

@@ -1,7 +1,6 @@
 #include "items/curtainui.h"
 
 #include "items/copylist.h"
-#include "items/dialogfactory.h"
 #include "items/itemrules.h"
 #include "model/panelparameter.h"
 #include "scene/secondscene.h"
@@ -9,7 +8,6 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QGraphicsSceneMouseEvent>
-#include <QKeyEvent>
 
 using namespace copylist;
 
@@ -31,11 +29,8 @@ void readNode(const QStringList &l, int at, CurtainNode_S &n)
 } // namespace
 
 CurtainUI::CurtainUI(Panel_S panel)
-    : NodeUI(panel)
+    : ControlUI(panel, QStringLiteral("curtain"))
 {
-    setFlag(QGraphicsItem::ItemIsMovable);
-    setAcceptDrops(true);
-    setObjectName(QStringLiteral("curtain"));
     PanelParameter *catalogue = PanelParameter::getInstance();
     m_parameter = newCurtain(panel, tr("Curtain"), catalogue->getDefaultCurtainIcon(),
                              catalogue->getDefaultCurtainOpenIcon(),
@@ -100,9 +95,7 @@ QStringList CurtainUI::toStringList() const
     const Curtain_S &p = m_parameter;
     qDebug() << p.main.length << p.main.travel_addr << "te";
     QStringList l;
-    l << num(p.panel.panel_type) << num(p.panel.panel_size.width())
-      << num(p.panel.panel_size.height()) << coord(p.main.pos.x()) << coord(p.main.pos.y())
-      << p.main.name << p.main.image;
+    writeHead(l, p.panel, p.main.pos, p.main.name, p.main.image);
     if (isKnxPanel(m_panel))
         l << num(p.main.priority) << num(p.main.length) << p.main.travel_addr << p.main.stop_addr
           << num(p.main.flag);
@@ -122,11 +115,7 @@ bool CurtainUI::setFromStringList(const QStringList &list)
     if (!accepts(list, rs485 ? CurtainRs485ListLength : CurtainKnxListLength, rs485))
         return false;
     Curtain_S p = m_parameter;
-    p.panel.panel_type = toInt(list.at(0));
-    p.panel.panel_size = QSize(toInt(list.at(1)), toInt(list.at(2)));
-    p.main.pos = QPointF(toCoord(list.at(3)), toCoord(list.at(4)));
-    p.main.name = list.at(5);
-    p.main.image = list.at(6);
+    readHead(list, p.panel, p.main.pos, p.main.name, p.main.image);
     int at = 7;
     if (!rs485) {
         p.main.priority = toInt(list.at(at++));
@@ -149,20 +138,6 @@ bool CurtainUI::setFromStringList(const QStringList &list)
     return true;
 }
 
-QPoint CurtainUI::adjustPos()
-{
-    const QPoint p = NodeUI::adjustPos();
-    m_parameter.main.pos = QPointF(p);
-    return p;
-}
-
-QPoint CurtainUI::checkPos()
-{
-    const QPoint p = NodeUI::checkPos();
-    m_parameter.main.pos = QPointF(p);
-    return p;
-}
-
 QString CurtainUI::toolTipText() const
 {
     QString text = tr("type:curtain") + QStringLiteral("<p>");
@@ -177,22 +152,14 @@ QString CurtainUI::toolTipText() const
 void CurtainUI::sEditWidShow()
 {
     qDebug() << "CurtainUI edit show" << m_parameter.part.curtain_type;
-    DialogFactory::Request request;
-    request.kind = DialogFactory::CurtainSettings;
-    request.item = this;
-    request.receiver = this;
-    request.rs485 = isRs485Panel(m_parameter.panel);
-    DialogFactory::open(request);
+    openSettings(DialogFactory::CurtainSettings, isRs485Panel(m_parameter.panel));
 }
 
 void CurtainUI::sEditSave(Curtain_S stru)
 {
     qDebug() << "edit save" << stru.main.length << stru.main.travel_addr << stru.main.pos;
     m_parameter = stru;
-    setName(m_parameter.main.name);
-    setImage(m_parameter.main.image);
-    setPos(m_parameter.main.pos);
-    checkPos();
+    showEdited(m_parameter.main.name, m_parameter.main.image);
 
     const QFileInfo icon(m_parameter.main.image);
     const QString folder = icon.absolutePath();
@@ -214,43 +181,19 @@ void CurtainUI::sPartParameter(CurtainPart_S part)
     m_parameter.part = part;
 }
 
-void CurtainUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
-{
-    qDebug() << "press " << scenePos();
-    emit NodeUI::ePressUI();
-    NodeUI::mousePressEvent(event);
-}
-
 void CurtainUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (m_doubleClicked) {
-        m_doubleClicked = false;
-        emit eDoubleClick(m_secondScene);
-    } else {
-        adjustPos();
-        emit NodeUI::ePressUI();
+    if (!m_doubleClicked) {
+        ControlUI::mouseReleaseEvent(event);
+        return;
     }
+    m_doubleClicked = false;
+    emit eDoubleClick(m_secondScene);
     NodeUI::mouseReleaseEvent(event);
-}
-
-void CurtainUI::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
-{
-    setToolTip(toolTipText());
-    NodeUI::hoverEnterEvent(event);
 }
 
 void CurtainUI::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 {
     m_doubleClicked = true;
     NodeUI::mouseDoubleClickEvent(event);
-}
-
-void CurtainUI::keyPressEvent(QKeyEvent *event)
-{
-    m_parameter.main.pos = itemrules::nudged(m_parameter.main.pos, event->key());
-    setPos(m_parameter.main.pos);
-    adjustPos();
-    emit NodeUI::ePressUI();
-    emit eChange();
-    NodeUI::keyPressEvent(event);
 }

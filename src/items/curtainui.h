@@ -1,13 +1,13 @@
 #ifndef CURTAINUI_H
 #define CURTAINUI_H
 
-#include "items/nodeui.h"
+#include "items/controlui.h"
 
 class SecondScene;
 
 // Curtain: KNX travel and stop addresses or one RS485 device address, and a
 // second-level page with its buttons, which works on this item's record.
-class CurtainUI : public NodeUI
+class CurtainUI : public ControlUI
 {
     Q_OBJECT
 public:
@@ -21,9 +21,7 @@ public:
     QStringList toStringList() const;
     // False (and nothing changed) for a short list or one of the other protocol.
     bool setFromStringList(const QStringList &list);
-    QPoint adjustPos();
-    QPoint checkPos();
-    QString toolTipText() const;
+    QString toolTipText() const override;
     SecondScene *secondScene() const { return m_secondScene; }
 
     SecondScene *m_secondScene = nullptr;
@@ -42,11 +40,9 @@ public slots:
     void sPartParameter(CurtainPart_S part);
 
 protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    QPointF &recordPos() override { return m_parameter.main.pos; }
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
-    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 };
 
 #endif // CURTAINUI_H

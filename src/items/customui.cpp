@@ -1,13 +1,10 @@
 #include "items/customui.h"
 
 #include "items/copylist.h"
-#include "items/dialogfactory.h"
 #include "items/itemrules.h"
 #include "model/panelparameter.h"
 
 #include <QDebug>
-#include <QGraphicsSceneMouseEvent>
-#include <QKeyEvent>
 
 using namespace copylist;
 
@@ -17,11 +14,8 @@ constexpr int CustomRs485ListLength = 11;
 }
 
 CustomUI::CustomUI(Panel_S panel)
-    : NodeUI(panel)
+    : ControlUI(panel, QStringLiteral("custom"))
 {
-    setFlag(QGraphicsItem::ItemIsMovable);
-    setAcceptDrops(true);
-    setObjectName(QStringLiteral("custom"));
     qDebug() << "customui::panel->panel_size" << panel.panel_size;
     m_parameter = newCustomize(panel, tr("Customize"),
                                PanelParameter::getInstance()->getDefaultCustomizeIcon());
@@ -57,9 +51,7 @@ QStringList CustomUI::toStringList() const
 {
     const Customize_S &p = m_parameter;
     QStringList l;
-    l << num(p.panel.panel_type) << num(p.panel.panel_size.width())
-      << num(p.panel.panel_size.height()) << coord(p.pos.x()) << coord(p.pos.y()) << p.name
-      << p.image;
+    writeHead(l, p.panel, p.pos, p.name, p.image);
     if (isKnxPanel(m_panel)) {
         l << num(p.priority) << num(p.num);
         for (int i = 0; i < CustomTelegramCount; ++i) {
@@ -78,11 +70,7 @@ bool CustomUI::setFromStringList(const QStringList &list)
     if (!accepts(list, rs485 ? CustomRs485ListLength : CustomKnxListLength, rs485))
         return false;
     Customize_S p = m_parameter;
-    p.panel.panel_type = toInt(list.at(0));
-    p.panel.panel_size = QSize(toInt(list.at(1)), toInt(list.at(2)));
-    p.pos = QPointF(toCoord(list.at(3)), toCoord(list.at(4)));
-    p.name = list.at(5);
-    p.image = list.at(6);
+    readHead(list, p.panel, p.pos, p.name, p.image);
     if (!rs485) {
         p.priority = toInt(list.at(7));
         p.num = toInt(list.at(8));
@@ -103,20 +91,6 @@ bool CustomUI::setFromStringList(const QStringList &list)
     return true;
 }
 
-QPoint CustomUI::adjustPos()
-{
-    const QPoint p = NodeUI::adjustPos();
-    m_parameter.pos = QPointF(p);
-    return p;
-}
-
-QPoint CustomUI::checkPos()
-{
-    const QPoint p = NodeUI::checkPos();
-    m_parameter.pos = QPointF(p);
-    return p;
-}
-
 QString CustomUI::toolTipText() const
 {
     QString text = tr("type:customize") + QStringLiteral("<p>");
@@ -133,52 +107,14 @@ QString CustomUI::toolTipText() const
 
 void CustomUI::sEditWidShow()
 {
-    DialogFactory::Request request;
-    request.kind = DialogFactory::CustomSettings;
-    request.item = this;
-    request.receiver = this;
-    request.rs485 = m_panel.panel_type > 49;
-    DialogFactory::open(request);
+    openSettings(DialogFactory::CustomSettings, m_panel.panel_type > 49);
 }
 
 void CustomUI::sEditSave(Customize_S stru)
 {
     m_parameter = stru;
     padCustomize(m_parameter);
-    setName(m_parameter.name);
-    setImage(m_parameter.image);
-    setPos(m_parameter.pos);
-    checkPos();
+    showEdited(m_parameter.name, m_parameter.image);
     emit ePressUI();
     emit eChange();
-}
-
-void CustomUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
-{
-    qDebug() << "press " << scenePos();
-    emit ePressUI();
-    NodeUI::mousePressEvent(event);
-}
-
-void CustomUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
-{
-    adjustPos();
-    emit ePressUI();
-    NodeUI::mouseReleaseEvent(event);
-}
-
-void CustomUI::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
-{
-    setToolTip(toolTipText());
-    NodeUI::hoverEnterEvent(event);
-}
-
-void CustomUI::keyPressEvent(QKeyEvent *event)
-{
-    m_parameter.pos = itemrules::nudged(m_parameter.pos, event->key());
-    setPos(m_parameter.pos);
-    adjustPos();
-    emit ePressUI();
-    emit eChange();
-    NodeUI::keyPressEvent(event);
 }

@@ -1,11 +1,11 @@
 #ifndef CUSTOMUI_H
 #define CUSTOMUI_H
 
-#include "items/nodeui.h"
+#include "items/controlui.h"
 
 // Custom telegram button: up to six KNX telegrams, or one RS485 device address.
 // Shows its icon at the picture's own size.
-class CustomUI : public NodeUI
+class CustomUI : public ControlUI
 {
     Q_OBJECT
 public:
@@ -17,9 +17,7 @@ public:
     QStringList toStringList() const;
     // False (and nothing changed) for a short list or one of the other protocol.
     bool setFromStringList(const QStringList &list);
-    QPoint adjustPos();
-    QPoint checkPos();
-    QString toolTipText() const;
+    QString toolTipText() const override;
 
     Customize_S m_parameter;
 
@@ -28,10 +26,7 @@ public slots:
     void sEditSave(Customize_S stru);
 
 protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
-    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    QPointF &recordPos() override { return m_parameter.pos; }
 };
 
 #endif // CUSTOMUI_H

@@ -1,13 +1,11 @@
 #include "items/dimmingui.h"
 
 #include "items/copylist.h"
-#include "items/dialogfactory.h"
 #include "items/itemrules.h"
 #include "model/panelparameter.h"
 
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>
-#include <QKeyEvent>
 
 using namespace copylist;
 
@@ -17,11 +15,8 @@ constexpr int DimmingRs485ListLength = 12;
 }
 
 DimmingUI::DimmingUI(Panel_S panel)
-    : NodeUI(panel)
+    : ControlUI(panel, QStringLiteral("dimming"))
 {
-    setFlag(QGraphicsItem::ItemIsMovable);
-    setAcceptDrops(true);
-    setObjectName(QStringLiteral("dimming"));
     qDebug() << "dimming panel type" << panel.panel_type;
     m_parameter = newDimming(panel, tr("Dimming"),
                              PanelParameter::getInstance()->getDefaultDimmingIcon(),
@@ -69,9 +64,7 @@ QStringList DimmingUI::toStringList() const
 {
     const Dimming_S &p = m_parameter;
     QStringList l;
-    l << num(p.panel.panel_type) << num(p.panel.panel_size.width())
-      << num(p.panel.panel_size.height()) << coord(p.pos.x()) << coord(p.pos.y()) << p.name
-      << p.image;
+    writeHead(l, p.panel, p.pos, p.name, p.image);
     if (isKnxPanel(m_panel))
         l << num(p.knx.priority) << num(p.knx.switch_length) << num(p.knx.dimming_length)
           << num(p.knx.status_length) << p.knx.switch_group << p.knx.absolute_group
@@ -87,11 +80,7 @@ bool DimmingUI::setFromStringList(const QStringList &list)
     if (!accepts(list, rs485 ? DimmingRs485ListLength : DimmingKnxListLength, rs485))
         return false;
     Dimming_S p = m_parameter;
-    p.panel.panel_type = toInt(list.at(0));
-    p.panel.panel_size = QSize(toInt(list.at(1)), toInt(list.at(2)));
-    p.pos = QPointF(toCoord(list.at(3)), toCoord(list.at(4)));
-    p.name = list.at(5);
-    p.image = list.at(6);
+    readHead(list, p.panel, p.pos, p.name, p.image);
     if (!rs485) {
         p.knx.priority = toInt(list.at(7));
         p.knx.switch_length = toInt(list.at(8));
@@ -112,20 +101,6 @@ bool DimmingUI::setFromStringList(const QStringList &list)
     return true;
 }
 
-QPoint DimmingUI::adjustPos()
-{
-    const QPoint p = NodeUI::adjustPos();
-    m_parameter.pos = QPointF(p);
-    return p;
-}
-
-QPoint DimmingUI::checkPos()
-{
-    const QPoint p = NodeUI::checkPos();
-    m_parameter.pos = QPointF(p);
-    return p;
-}
-
 QString DimmingUI::toolTipText() const
 {
     QString text = tr("type:dimming") + QStringLiteral("<p>");
@@ -141,12 +116,7 @@ QString DimmingUI::toolTipText() const
 void DimmingUI::sEditWidShow()
 {
     qDebug() << "DimmingSetWid" << m_parameter.name;
-    DialogFactory::Request request;
-    request.kind = DialogFactory::DimmingSettings;
-    request.item = this;
-    request.receiver = this;
-    request.rs485 = m_panel.panel_type > 49;
-    DialogFactory::open(request);
+    openSettings(DialogFactory::DimmingSettings, m_panel.panel_type > 49);
 }
 
 void DimmingUI::sEditSave(Dimming_S stru)
@@ -154,42 +124,9 @@ void DimmingUI::sEditSave(Dimming_S stru)
     qDebug() << "edit save" << stru.name << stru.image << stru.pos;
     m_parameter = stru;
     padDimming(m_parameter);
-    setName(m_parameter.name);
-    setImage(m_parameter.image);
-    setPos(m_parameter.pos);
-    checkPos();
+    showEdited(m_parameter.name, m_parameter.image);
     emit ePressUI();
     emit eChange();
-}
-
-void DimmingUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
-{
-    qDebug() << "press " << scenePos();
-    emit ePressUI();
-    NodeUI::mousePressEvent(event);
-}
-
-void DimmingUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
-{
-    adjustPos();
-    emit ePressUI();
-    NodeUI::mouseReleaseEvent(event);
-}
-
-void DimmingUI::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
-{
-    setToolTip(toolTipText());
-    NodeUI::hoverEnterEvent(event);
-}
-
-void DimmingUI::keyPressEvent(QKeyEvent *event)
-{
-    m_parameter.pos = itemrules::nudged(m_parameter.pos, event->key());
-    setPos(m_parameter.pos);
-    adjustPos();
-    emit ePressUI();
-    emit eChange();
-    NodeUI::keyPressEvent(event);
 }
 
 void DimmingUI::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)

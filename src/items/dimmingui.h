@@ -1,10 +1,10 @@
 #ifndef DIMMINGUI_H
 #define DIMMINGUI_H
 
-#include "items/nodeui.h"
+#include "items/controlui.h"
 
 // Dimmable light: KNX switch, dimming and status addresses, or one RS485 device address.
-class DimmingUI : public NodeUI
+class DimmingUI : public ControlUI
 {
     Q_OBJECT
 public:
@@ -16,9 +16,7 @@ public:
     QStringList toStringList() const;
     // False (and nothing changed) for a short list or one of the other protocol.
     bool setFromStringList(const QStringList &list);
-    QPoint adjustPos();
-    QPoint checkPos();
-    QString toolTipText() const;
+    QString toolTipText() const override;
 
     Dimming_S m_parameter;
 
@@ -31,10 +29,7 @@ public slots:
     void sEditSave(Dimming_S stru);
 
 protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
-    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    QPointF &recordPos() override { return m_parameter.pos; }
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
 };
 

@@ -1,13 +1,10 @@
 #include "items/sceneui.h"
 
 #include "items/copylist.h"
-#include "items/dialogfactory.h"
 #include "items/itemrules.h"
 #include "model/panelparameter.h"
 
 #include <QDebug>
-#include <QGraphicsSceneMouseEvent>
-#include <QKeyEvent>
 
 using namespace copylist;
 
@@ -17,11 +14,8 @@ constexpr int SceneRs485ListLength = 11;
 }
 
 SceneUI::SceneUI(Panel_S panel)
-    : NodeUI(panel)
+    : ControlUI(panel, QStringLiteral("scene"))
 {
-    setFlag(QGraphicsItem::ItemIsMovable);
-    setAcceptDrops(true);
-    setObjectName(QStringLiteral("scene"));
     m_parameter = newScene(panel, tr("Scene"), PanelParameter::getInstance()->getDefaultSceneIcon());
     mSetParam(m_parameter);
 }
@@ -50,9 +44,7 @@ QStringList SceneUI::toStringList() const
 {
     const Scene_S &p = m_parameter;
     QStringList l;
-    l << num(p.panel.panel_type) << num(p.panel.panel_size.width())
-      << num(p.panel.panel_size.height()) << coord(p.pos.x()) << coord(p.pos.y()) << p.name
-      << p.image;
+    writeHead(l, p.panel, p.pos, p.name, p.image);
     if (isKnxPanel(m_panel))
         l << num(p.length) << num(p.priority) << p.group_add << num(p.value1) << num(p.value2)
           << num(p.flag);
@@ -67,11 +59,7 @@ bool SceneUI::setFromStringList(const QStringList &list)
     if (!accepts(list, rs485 ? SceneRs485ListLength : SceneKnxListLength, rs485))
         return false;
     Scene_S p = m_parameter;
-    p.panel.panel_type = toInt(list.at(0));
-    p.panel.panel_size = QSize(toInt(list.at(1)), toInt(list.at(2)));
-    p.pos = QPointF(toCoord(list.at(3)), toCoord(list.at(4)));
-    p.name = list.at(5);
-    p.image = list.at(6);
+    readHead(list, p.panel, p.pos, p.name, p.image);
     if (!rs485) {
         p.length = toInt(list.at(7));
         p.priority = toInt(list.at(8));
@@ -89,20 +77,6 @@ bool SceneUI::setFromStringList(const QStringList &list)
     return true;
 }
 
-QPoint SceneUI::adjustPos()
-{
-    const QPoint p = NodeUI::adjustPos();
-    m_parameter.pos = QPointF(p);
-    return p;
-}
-
-QPoint SceneUI::checkPos()
-{
-    const QPoint p = NodeUI::checkPos();
-    m_parameter.pos = QPointF(p);
-    return p;
-}
-
 QString SceneUI::toolTipText() const
 {
     QString text = tr("type:scene") + QStringLiteral("<p>");
@@ -116,52 +90,14 @@ QString SceneUI::toolTipText() const
 void SceneUI::sEditWidShow()
 {
     qDebug() << "scene set dialog" << m_parameter.name;
-    DialogFactory::Request request;
-    request.kind = DialogFactory::SceneSettings;
-    request.item = this;
-    request.receiver = this;
-    request.rs485 = isRs485Panel(m_parameter.panel);
-    DialogFactory::open(request);
+    openSettings(DialogFactory::SceneSettings, isRs485Panel(m_parameter.panel));
 }
 
 void SceneUI::sEditSave(Scene_S stru)
 {
     m_parameter = stru;
     qDebug() << "edit save" << m_parameter.name << m_parameter.image << m_parameter.addr_485;
-    setName(m_parameter.name);
-    setImage(m_parameter.image);
-    setPos(m_parameter.pos);
-    checkPos();
+    showEdited(m_parameter.name, m_parameter.image);
     emit ePressUI();
     emit eChange();
-}
-
-void SceneUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
-{
-    qDebug() << "press " << scenePos();
-    emit ePressUI();
-    NodeUI::mousePressEvent(event);
-}
-
-void SceneUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
-{
-    adjustPos();
-    emit ePressUI();
-    NodeUI::mouseReleaseEvent(event);
-}
-
-void SceneUI::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
-{
-    setToolTip(toolTipText());
-    NodeUI::hoverEnterEvent(event);
-}
-
-void SceneUI::keyPressEvent(QKeyEvent *event)
-{
-    m_parameter.pos = itemrules::nudged(m_parameter.pos, event->key());
-    setPos(m_parameter.pos);
-    adjustPos();
-    emit ePressUI();
-    emit eChange();
-    NodeUI::keyPressEvent(event);
 }

@@ -1,10 +1,10 @@
 #ifndef SCENEUI_H
 #define SCENEUI_H
 
-#include "items/nodeui.h"
+#include "items/controlui.h"
 
 // Scene button: one KNX group address with two scene values, or one RS485 device address.
-class SceneUI : public NodeUI
+class SceneUI : public ControlUI
 {
     Q_OBJECT
 public:
@@ -16,9 +16,7 @@ public:
     QStringList toStringList() const;
     // False (and nothing changed) for a short list or one of the other protocol.
     bool setFromStringList(const QStringList &list);
-    QPoint adjustPos();
-    QPoint checkPos();
-    QString toolTipText() const;
+    QString toolTipText() const override;
 
     Scene_S m_parameter;
 
@@ -27,10 +25,7 @@ public slots:
     void sEditSave(Scene_S stru);
 
 protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
-    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    QPointF &recordPos() override { return m_parameter.pos; }
 };
 
 #endif // SCENEUI_H

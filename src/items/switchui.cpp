@@ -1,13 +1,10 @@
 #include "items/switchui.h"
 
 #include "items/copylist.h"
-#include "items/dialogfactory.h"
 #include "items/itemrules.h"
 #include "model/panelparameter.h"
 
 #include <QDebug>
-#include <QGraphicsSceneMouseEvent>
-#include <QKeyEvent>
 
 using namespace copylist;
 
@@ -16,11 +13,8 @@ constexpr int SwitchListLength = 11;
 }
 
 SwitchUI::SwitchUI(Panel_S panel)
-    : NodeUI(panel)
+    : ControlUI(panel, QStringLiteral("switch"))
 {
-    setFlag(QGraphicsItem::ItemIsMovable);
-    setAcceptDrops(true);
-    setObjectName(QStringLiteral("switch"));
     qDebug() << "switchUI Panel:" << panel.panel_size;
     m_parameter = newSwitch(panel, tr("Switch"),
                             PanelParameter::getInstance()->getDefaultSwitchIcon());
@@ -50,9 +44,7 @@ QStringList SwitchUI::toStringList() const
 {
     const Switch_S &p = m_parameter;
     QStringList l;
-    l << num(p.panel.panel_type) << num(p.panel.panel_size.width())
-      << num(p.panel.panel_size.height()) << coord(p.pos.x()) << coord(p.pos.y()) << p.name
-      << p.image;
+    writeHead(l, p.panel, p.pos, p.name, p.image);
     if (isKnxPanel(p.panel))
         l << num(p.knx.length) << num(p.knx.priority) << p.knx.addr_read << p.knx.addr;
     else
@@ -66,11 +58,7 @@ bool SwitchUI::setFromStringList(const QStringList &list)
     if (!accepts(list, SwitchListLength, rs485))
         return false;
     Switch_S p = m_parameter;
-    p.panel.panel_type = toInt(list.at(0));
-    p.panel.panel_size = QSize(toInt(list.at(1)), toInt(list.at(2)));
-    p.pos = QPointF(toCoord(list.at(3)), toCoord(list.at(4)));
-    p.name = list.at(5);
-    p.image = list.at(6);
+    readHead(list, p.panel, p.pos, p.name, p.image);
     if (!rs485) {
         p.knx.length = toInt(list.at(7));
         p.knx.priority = toInt(list.at(8));
@@ -84,20 +72,6 @@ bool SwitchUI::setFromStringList(const QStringList &list)
     }
     mSetParam(p);
     return true;
-}
-
-QPoint SwitchUI::adjustPos()
-{
-    const QPoint p = NodeUI::adjustPos();
-    m_parameter.pos = QPointF(p);
-    return p;
-}
-
-QPoint SwitchUI::checkPos()
-{
-    const QPoint p = NodeUI::checkPos();
-    m_parameter.pos = QPointF(p);
-    return p;
 }
 
 QString SwitchUI::toolTipText() const
@@ -114,53 +88,14 @@ QString SwitchUI::toolTipText() const
 void SwitchUI::sEditWidShow()
 {
     qDebug() << "switch set dialog" << m_parameter.name;
-    DialogFactory::Request request;
-    request.kind = DialogFactory::SwitchSettings;
-    request.item = this;
-    request.receiver = this;
-    request.rs485 = m_panel.panel_type > 49;
-    DialogFactory::open(request);
+    openSettings(DialogFactory::SwitchSettings, m_panel.panel_type > 49);
 }
 
 void SwitchUI::sEditSave(Switch_S stru)
 {
     qDebug() << "edit save SwitchUI::sEditSave" << stru.name << stru.image;
     m_parameter = stru;
-    setName(m_parameter.name);
-    setImage(m_parameter.image);
-    setPos(m_parameter.pos);
-    checkPos();
+    showEdited(m_parameter.name, m_parameter.image);
     emit ePressUI();
     emit eChange();
-}
-
-void SwitchUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
-{
-    qDebug() << "press " << scenePos();
-    emit ePressUI();
-    NodeUI::mousePressEvent(event);
-}
-
-void SwitchUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
-{
-    adjustPos();
-    emit ePressUI();
-    NodeUI::mouseReleaseEvent(event);
-}
-
-void SwitchUI::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
-{
-    qDebug() << "over";
-    setToolTip(toolTipText());
-    NodeUI::hoverEnterEvent(event);
-}
-
-void SwitchUI::keyPressEvent(QKeyEvent *event)
-{
-    m_parameter.pos = itemrules::nudged(m_parameter.pos, event->key());
-    setPos(m_parameter.pos);
-    adjustPos();
-    emit ePressUI();
-    emit eChange();
-    NodeUI::keyPressEvent(event);
 }

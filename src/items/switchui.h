@@ -1,10 +1,10 @@
 #ifndef SWITCHUI_H
 #define SWITCHUI_H
 
-#include "items/nodeui.h"
+#include "items/controlui.h"
 
 // On/off switch: two KNX group addresses (switch, status) or one RS485 device address.
-class SwitchUI : public NodeUI
+class SwitchUI : public ControlUI
 {
     Q_OBJECT
 public:
@@ -17,9 +17,7 @@ public:
     QStringList toStringList() const;
     // False (and nothing changed) for a short list or one of the other protocol.
     bool setFromStringList(const QStringList &list);
-    QPoint adjustPos();
-    QPoint checkPos();
-    QString toolTipText() const;
+    QString toolTipText() const override;
 
     Switch_S m_parameter;
 
@@ -28,10 +26,7 @@ public slots:
     void sEditSave(Switch_S stru);
 
 protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
-    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    QPointF &recordPos() override { return m_parameter.pos; }
 };
 
 #endif // SWITCHUI_H

@@ -177,14 +177,6 @@ bool DatabaseHandler::removeDir(const QString &dir)
     return true;
 }
 
-static bool sameFile(const QString &a, const QString &b)
-{
-    if (a == b)
-        return true;
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
-}
-
 bool DatabaseHandler::copyImage(const QString &source, QString &target, bool replace)
 {
     target.replace(QLatin1Char('\\'), QLatin1Char('/'));

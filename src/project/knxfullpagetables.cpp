@@ -263,28 +263,45 @@ QList<Column> acColumns()
     return c;
 }
 
-void addValueObj(Batch &b, const AcValueObj_S &v)
+// The eleven columns of a set/status value object, one layout for the air
+// conditioner and the music page: setting, set address, four set values,
+// status address, four status values.
+template <class V, int V::*Setting, QString V::*SetAddr, QList<int> V::*SetValues,
+          QString V::*StatusAddr, QList<int> V::*StatusValues>
+struct ValueObjColumns
 {
-    b << v.workmode << v.obj_set_addr;
-    for (int k = 0; k < AcValueCount; ++k)
-        b << v.obj_set_value.at(k);
-    b << v.obj_status_addr;
-    for (int k = 0; k < AcValueCount; ++k)
-        b << v.obj_status_value.at(k);
-}
+    static void add(Batch &b, const V &v)
+    {
+        b << v.*Setting << v.*SetAddr;
+        for (int k = 0; k < AcValueCount; ++k)
+            b << (v.*SetValues).at(k);
+        b << v.*StatusAddr;
+        for (int k = 0; k < AcValueCount; ++k)
+            b << (v.*StatusValues).at(k);
+    }
 
-void readValueObj(const QSqlQuery &q, int pos, AcValueObj_S &v)
-{
-    v.workmode = intAt(q, pos);
-    v.obj_set_addr = textAt(q, pos + 1);
-    v.obj_set_value.clear();
-    for (int k = 0; k < AcValueCount; ++k)
-        v.obj_set_value.append(intAt(q, pos + 2 + k));
-    v.obj_status_addr = textAt(q, pos + 6);
-    v.obj_status_value.clear();
-    for (int k = 0; k < AcValueCount; ++k)
-        v.obj_status_value.append(intAt(q, pos + 7 + k));
-}
+    static void read(const QSqlQuery &q, int pos, V &v)
+    {
+        v.*Setting = intAt(q, pos);
+        v.*SetAddr = textAt(q, pos + 1);
+        (v.*SetValues).clear();
+        for (int k = 0; k < AcValueCount; ++k)
+            (v.*SetValues).append(intAt(q, pos + 2 + k));
+        v.*StatusAddr = textAt(q, pos + 6);
+        (v.*StatusValues).clear();
+        for (int k = 0; k < AcValueCount; ++k)
+            (v.*StatusValues).append(intAt(q, pos + 7 + k));
+    }
+};
+
+using AcValueColumns =
+    ValueObjColumns<AcValueObj_S, &AcValueObj_S::workmode, &AcValueObj_S::obj_set_addr,
+                    &AcValueObj_S::obj_set_value, &AcValueObj_S::obj_status_addr,
+                    &AcValueObj_S::obj_status_value>;
+using MusicValueColumns =
+    ValueObjColumns<BgMusicValueObj_S, &BgMusicValueObj_S::setting_value, &BgMusicValueObj_S::set_addr,
+                    &BgMusicValueObj_S::set_value, &BgMusicValueObj_S::status_addr,
+                    &BgMusicValueObj_S::status_value>;
 
 bool writeAcPage(WriteContext &ctx)
 {
@@ -299,8 +316,8 @@ bool writeAcPage(WriteContext &ctx)
           << a.temperature_internal_percent << a.power.workmode_power << a.power.obj_set_power_addr
           << a.power.obj_status_power_addr << a.temperature.workmode_temperature
           << a.temperature.obj_set_settemp_addr << a.temperature.obj_status_indoortemp_addr;
-        addValueObj(b, a.fanspeed);
-        addValueObj(b, a.mode);
+        AcValueColumns::add(b, a.fanspeed);
+        AcValueColumns::add(b, a.mode);
         b << a.temperature.obj_status_settemp_addr;
         for (int k = 0; k < AcTemperatureCount; ++k)
             b << a.temperature.temp_heat.at(k);
@@ -335,8 +352,8 @@ bool readAcPage(ReadContext &ctx, const QSqlQuery &q)
     a.temperature.workmode_temperature = intAt(q, 13);
     a.temperature.obj_set_settemp_addr = textAt(q, 14);
     a.temperature.obj_status_indoortemp_addr = textAt(q, 15);
-    readValueObj(q, 16, a.fanspeed);
-    readValueObj(q, 27, a.mode);
+    AcValueColumns::read(q, 16, a.fanspeed);
+    AcValueColumns::read(q, 27, a.mode);
     a.temperature.obj_status_settemp_addr = textAt(q, 38);
     a.temperature.temp_heat.clear();
     a.temperature.temp_cool.clear();
@@ -535,29 +552,6 @@ QList<Column> musicColumns()
     return c;
 }
 
-void addMusicValueObj(Batch &b, const BgMusicValueObj_S &v)
-{
-    b << v.setting_value << v.set_addr;
-    for (int k = 0; k < AcValueCount; ++k)
-        b << v.set_value.at(k);
-    b << v.status_addr;
-    for (int k = 0; k < AcValueCount; ++k)
-        b << v.status_value.at(k);
-}
-
-void readMusicValueObj(const QSqlQuery &q, int pos, BgMusicValueObj_S &v)
-{
-    v.setting_value = intAt(q, pos);
-    v.set_addr = textAt(q, pos + 1);
-    v.set_value.clear();
-    for (int k = 0; k < AcValueCount; ++k)
-        v.set_value.append(intAt(q, pos + 2 + k));
-    v.status_addr = textAt(q, pos + 6);
-    v.status_value.clear();
-    for (int k = 0; k < AcValueCount; ++k)
-        v.status_value.append(intAt(q, pos + 7 + k));
-}
-
 bool writeBackgroundMusic(WriteContext &ctx)
 {
     static const int columns = int(musicColumns().size());
@@ -572,8 +566,8 @@ bool writeBackgroundMusic(WriteContext &ctx)
           << m.obj_prenext_setting_value << m.obj_set_prenext_addr << m.volume_obj.volum_type
           << m.volume_obj.obj_volum_setting_value << m.volume_obj.volum_init << m.volume_obj.obj_set_volum_addr
           << m.volume_obj.obj_status_volum_addr;
-        addMusicValueObj(b, m.mode_obj);
-        addMusicValueObj(b, m.music_format_obj);
+        MusicValueColumns::add(b, m.mode_obj);
+        MusicValueColumns::add(b, m.music_format_obj);
     }
     return ctx.execBatch(QStringLiteral("background_music"),
                          QStringLiteral("insert into background_music values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?,?, ?, ?, "
@@ -607,8 +601,8 @@ bool readBackgroundMusic(ReadContext &ctx, const QSqlQuery &q)
     m.volume_obj.volum_init = intAt(q, 18);
     m.volume_obj.obj_set_volum_addr = textAt(q, 19);
     m.volume_obj.obj_status_volum_addr = textAt(q, 20);
-    readMusicValueObj(q, 21, m.mode_obj);
-    readMusicValueObj(q, 32, m.music_format_obj);
+    MusicValueColumns::read(q, 21, m.mode_obj);
+    MusicValueColumns::read(q, 32, m.music_format_obj);
     ctx.param.page_s.bgmusic_l.append(w);
     return true;
 }

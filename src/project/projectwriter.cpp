@@ -112,14 +112,6 @@ bool ProjectWriter::run(WriteContext &ctx)
     return true;
 }
 
-static bool sameFile(const QString &a, const QString &b)
-{
-    if (a == b)
-        return true;
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
-}
-
 // Phase one: every source is read before any target is replaced, so a
 // project image that moves to another number is not overwritten first.
 bool ProjectWriter::readImages(const WriteContext &ctx)

@@ -60,45 +60,56 @@ void addButtonRow(WriteContext &ctx, Rows &rows, int i, const ButtonFields &f, I
          << item.height() << f.pos.x() << f.pos.y() << f.addr_485 << f.function_485 << f.data << f.status;
 }
 
+
+// Switch, scene and customize: one twelve-column button row per control.
+// finish (may be empty) completes a record read back.
+template <class Data>
+TableStep buttonStep(const QString &table, QList<Data> Page_S::*list, ImageFolder folder, bool withState,
+                     const QString &iconKey, QString (PanelParameter::*defaultIcon)() const,
+                     void (*finish)(decltype(Data::node) &) = nullptr)
+{
+    TableStep s;
+    s.table = table;
+    s.createSql = buttonTableSql(table);
+    s.write = [table, list, folder, withState](WriteContext &ctx) {
+        Rows rows(12);
+        const QList<Data> &l = ctx.param.page_s.*list;
+        for (int i = 0; i < l.size(); ++i) {
+            const auto &n = l.at(i).node;
+            addButtonRow(ctx, rows, i,
+                         {l.at(i).page_num, n.name, n.image, n.pos, n.addr_485, n.function_485, n.data, n.status},
+                         folder, withState);
+        }
+        return execRows(ctx, table, rows);
+    };
+    s.readRow = [list, folder, iconKey, defaultIcon, finish](ReadContext &ctx, const QSqlQuery &q) {
+        Data w;
+        w.page_num = intAt(q, 1);
+        auto &n = w.node;
+        n.panel = ctx.panel;
+        n.name = textAt(q, 2);
+        n.image = iconPath(ctx, intAt(q, 3), iconKey, (catalogue()->*defaultIcon)(), folder);
+        n.pos = posAt(q, 6, 7);
+        n.addr_485 = textAt(q, 8);
+        n.function_485 = textAt(q, 9);
+        n.data = intAt(q, 10);
+        n.status = intAt(q, 11);
+        if (finish)
+            finish(n);
+        (ctx.param.page_s.*list).append(w);
+        return true;
+    };
+    return s;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- switch
 
 TableStep switchStep()
 {
-    TableStep s;
-    s.table = kSwitch;
-    s.createSql = QStringLiteral(
-        "CREATE TABLE switch (id integer PRIMARY KEY AUTOINCREMENT,panelId integer,btnname text,btnbg text,"
-        "width integer,heigth integer,x integer,y integer,addr text,function text,data text,status text)");
-    s.write = [](WriteContext &ctx) {
-        Rows rows(12);
-        const QList<SwitchData_S> &l = ctx.param.page_s.switch_l;
-        for (int i = 0; i < l.size(); ++i) {
-            const Switch_S &n = l.at(i).node;
-            addButtonRow(ctx, rows, i,
-                         {l.at(i).page_num, n.name, n.image, n.pos, n.addr_485, n.function_485, n.data, n.status},
-                         ImageFolder::Switch, true);
-        }
-        return execRows(ctx, kSwitch, rows);
-    };
-    s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
-        SwitchData_S w;
-        w.page_num = intAt(q, 1);
-        Switch_S &n = w.node;
-        n.panel = ctx.panel;
-        n.name = textAt(q, 2);
-        n.image = iconPath(ctx, intAt(q, 3), QStringLiteral("switch"), catalogue()->getDefaultSwitchIcon(),
-                           ImageFolder::Switch);
-        n.pos = posAt(q, 6, 7);
-        n.addr_485 = textAt(q, 8);
-        n.function_485 = textAt(q, 9);
-        n.data = intAt(q, 10);
-        n.status = intAt(q, 11);
-        ctx.param.page_s.switch_l.append(w);
-        return true;
-    };
-    return s;
+    return buttonStep(kSwitch, &Page_S::switch_l, ImageFolder::Switch, true, QStringLiteral("switch"),
+                      &PanelParameter::getDefaultSwitchIcon);
 }
 
 // ---------------------------------------------------------------- dimming
@@ -294,73 +305,14 @@ TableStep curtainStep()
 
 TableStep sceneStep()
 {
-    TableStep s;
-    s.table = kScene;
-    s.createSql = buttonTableSql(kScene);
-    s.write = [](WriteContext &ctx) {
-        Rows rows(12);
-        const QList<SceneData_S> &l = ctx.param.page_s.scene_l;
-        for (int i = 0; i < l.size(); ++i) {
-            const Scene_S &n = l.at(i).node;
-            addButtonRow(ctx, rows, i,
-                         {l.at(i).page_num, n.name, n.image, n.pos, n.addr_485, n.function_485, n.data, n.status},
-                         ImageFolder::Scene, true);
-        }
-        return execRows(ctx, kScene, rows);
-    };
-    s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
-        SceneData_S w;
-        w.page_num = intAt(q, 1);
-        Scene_S &n = w.node;
-        n.panel = ctx.panel;
-        n.name = textAt(q, 2);
-        n.image = iconPath(ctx, intAt(q, 3), QStringLiteral("scene"), catalogue()->getDefaultSceneIcon(),
-                           ImageFolder::Scene);
-        n.pos = posAt(q, 6, 7);
-        n.addr_485 = textAt(q, 8);
-        n.function_485 = textAt(q, 9);
-        n.data = intAt(q, 10);
-        n.status = intAt(q, 11);
-        ctx.param.page_s.scene_l.append(w);
-        return true;
-    };
-    return s;
+    return buttonStep(kScene, &Page_S::scene_l, ImageFolder::Scene, true, QStringLiteral("scene"),
+                      &PanelParameter::getDefaultSceneIcon);
 }
 
 TableStep customizeStep()
 {
-    TableStep s;
-    s.table = kCustomize;
-    s.createSql = buttonTableSql(kCustomize);
-    s.write = [](WriteContext &ctx) {
-        Rows rows(12);
-        const QList<CustomizeData_S> &l = ctx.param.page_s.custom_l;
-        for (int i = 0; i < l.size(); ++i) {
-            const Customize_S &n = l.at(i).node;
-            addButtonRow(ctx, rows, i,
-                         {l.at(i).page_num, n.name, n.image, n.pos, n.addr_485, n.function_485, n.data, n.status},
-                         ImageFolder::Customize, false);
-        }
-        return execRows(ctx, kCustomize, rows);
-    };
-    s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
-        CustomizeData_S w;
-        w.page_num = intAt(q, 1);
-        Customize_S &n = w.node;
-        n.panel = ctx.panel;
-        n.name = textAt(q, 2);
-        n.image = iconPath(ctx, intAt(q, 3), QStringLiteral("custom"), catalogue()->getDefaultCustomizeIcon(),
-                           ImageFolder::Customize);
-        n.pos = posAt(q, 6, 7);
-        n.addr_485 = textAt(q, 8);
-        n.function_485 = textAt(q, 9);
-        n.data = intAt(q, 10);
-        n.status = intAt(q, 11);
-        padCustomize(n);
-        ctx.param.page_s.custom_l.append(w);
-        return true;
-    };
-    return s;
+    return buttonStep(kCustomize, &Page_S::custom_l, ImageFolder::Customize, false, QStringLiteral("custom"),
+                      &PanelParameter::getDefaultCustomizeIcon, &padCustomize);
 }
 
 // ---------------------------------------------------------------- aircondiction

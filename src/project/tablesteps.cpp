@@ -55,6 +55,14 @@ QString stateImageOf(const QString &path)
     return path.left(slash + 1) + QStringLiteral("s_") + path.mid(slash + 1);
 }
 
+bool sameFile(const QString &a, const QString &b)
+{
+    if (a == b)
+        return true;
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
 // ---------------------------------------------------------------- orders
 
 QStringList dropList(Protocol p)

@@ -72,6 +72,8 @@ bool isBuiltinImage(const QString &path);              // first character ':'
 QString knxBuiltinNumber(const QString &path);         // base name up to the first '.'
 QString rs485BuiltinNumber(const QString &path);       // part 5 of '/' split, without ".png"; "" if too short
 QString stateImageOf(const QString &path);             // same folder, "s_" + file name
+// Same path, or both name the same existing file.
+bool sameFile(const QString &a, const QString &b);
 
 // One pending image copy; copies run after every step has succeeded, in two
 // phases (read all sources, then write all targets).

@@ -1,0 +1,78 @@
+#include "items/controlui.h"
+
+#include "items/itemrules.h"
+
+#include <QDebug>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+
+ControlUI::ControlUI(Panel_S panel, const QString &objectName)
+    : NodeUI(panel)
+{
+    setFlag(QGraphicsItem::ItemIsMovable);
+    setAcceptDrops(true);
+    setObjectName(objectName);
+}
+
+QPoint ControlUI::adjustPos()
+{
+    const QPoint p = NodeUI::adjustPos();
+    recordPos() = QPointF(p);
+    return p;
+}
+
+QPoint ControlUI::checkPos()
+{
+    const QPoint p = NodeUI::checkPos();
+    recordPos() = QPointF(p);
+    return p;
+}
+
+void ControlUI::openSettings(DialogFactory::Kind kind, bool rs485)
+{
+    DialogFactory::Request request;
+    request.kind = kind;
+    request.item = this;
+    request.receiver = this;
+    request.rs485 = rs485;
+    DialogFactory::open(request);
+}
+
+void ControlUI::showEdited(const QString &name, const QString &image)
+{
+    setName(name);
+    setImage(image);
+    setPos(recordPos());
+    checkPos();
+}
+
+void ControlUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    qDebug() << "press " << scenePos();
+    emit ePressUI();
+    NodeUI::mousePressEvent(event);
+}
+
+void ControlUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    adjustPos();
+    emit ePressUI();
+    NodeUI::mouseReleaseEvent(event);
+}
+
+void ControlUI::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
+{
+    setToolTip(toolTipText());
+    NodeUI::hoverEnterEvent(event);
+}
+
+void ControlUI::keyPressEvent(QKeyEvent *event)
+{
+    QPointF &pos = recordPos();
+    pos = itemrules::nudged(pos, event->key());
+    setPos(pos);
+    adjustPos();
+    emit ePressUI();
+    emit eChange();
+    NodeUI::keyPressEvent(event);
+}
