@@ -223,8 +223,7 @@ private slots:
     void everyImageExists()
     {
         const QString rcc = testsupport::binDir() + "/sources.rcc";
-        if (!QFile::exists(rcc))
-            QSKIP("sources.rcc is not built yet");
+        QVERIFY2(QFile::exists(rcc), qPrintable(rcc));
         QVERIFY(QResource::registerResource(rcc));
         QStringList missing;
         auto check = [&missing](const QString &path) {

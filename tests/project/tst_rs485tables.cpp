@@ -446,8 +446,7 @@ private slots:
     void initTestCase()
     {
         const QString settingDb = testsupport::binDir() + QStringLiteral("/setting.db");
-        if (!QFile::exists(settingDb))
-            QSKIP("setting.db is not built");
+        QVERIFY2(QFile::exists(settingDb), qPrintable(settingDb));
         PanelParameter::setCataloguePath(settingDb);
         cat()->setPanel(kPanel);
         QVERIFY(cat()->getItemSize().isValid());
