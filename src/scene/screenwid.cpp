@@ -228,6 +228,8 @@ void ScreenWid::sSetCurrentLayout(int index)
         qDebug() << "Allow to change the layout!";
         return;
     }
+    // A refused page switch ends here too: the user's next choice places the controls.
+    m_layoutDiffers = false;
     emit eReturnTheFormerLayout(scene->getSceneLayout());
     notifier().information(nullptr, tr("Warnning!"), tr("There are too many Control-Items!"));
 }

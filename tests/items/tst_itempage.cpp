@@ -4,7 +4,9 @@
 #include "itemtestsupport.h"
 #include "recordingnotifier.h"
 
+#include "app/controltree.h"
 #include "items/curtainui.h"
+#include "items/itemrules.h"
 #include "items/nodeui.h"
 #include "model/uipointsetclass.h"
 #include "scene/graphicsscene.h"
@@ -17,6 +19,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDrag>
+#include <QKeyEvent>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QMenu>
 #include <QGraphicsSceneDragDropEvent>
@@ -226,6 +230,63 @@ private slots:
         const QPointF back = second->backButton()->pos() + QPointF(5, 5);
         itemtest::click(second, back);
         QCOMPARE(screen.shownScene(), static_cast<QGraphicsScene *>(&page));
+    }
+
+    // Every control the shipped palette offers for the model reaches the page
+    // through its drag payload; each small one is then selected, moved with the
+    // mouse and nudged with the arrow keys, and its record follows.
+    void everyPaletteControlDropsMovesAndNudges_data()
+    {
+        QTest::addColumn<Panel_S>("panel");
+        QTest::newRow("KNX") << itemtest::knx320();
+        QTest::newRow("RS485") << itemtest::rs320();
+    }
+
+    void everyPaletteControlDropsMovesAndNudges()
+    {
+        QFETCH(Panel_S, panel);
+        usePanel(panel);
+        RecordingNotifier notes;
+        ControlTree palette(nullptr, panel);
+        QSet<int> smallTypes;
+        for (int i = 0; i < palette.topLevelItemCount(); ++i) {
+            QTreeWidgetItem *row = palette.topLevelItem(i)->child(0);
+            if (!row || row->isHidden())
+                continue;
+            palette.setCurrentItem(row);
+            std::unique_ptr<QDrag> drag(palette.createDrag());
+            QVERIFY(drag);
+            GraphicsScene page(nullptr, &panel);
+            const QPointF point(100, 100);
+            for (QEvent::Type type : {QEvent::GraphicsSceneDragEnter, QEvent::GraphicsSceneDragMove,
+                                      QEvent::GraphicsSceneDrop}) {
+                QGraphicsSceneDragDropEvent event(type);
+                event.setScenePos(point);
+                event.setMimeData(drag->mimeData());
+                event.setPossibleActions(Qt::CopyAction);
+                event.setProposedAction(Qt::CopyAction);
+                QCoreApplication::sendEvent(&page, &event);
+            }
+            QVERIFY2(page.getItemsList().size() == 1, qPrintable(row->text(0)));
+            NodeUI *item = page.getItemsList().first();
+            if (item->type() < SwitchItemType || item->type() > CustomItemType)
+                continue;
+            smallTypes << item->type();
+            QCOMPARE(page.getCurrentItem(), static_cast<QGraphicsItem *>(item));
+
+            const QPointF start = item->pos();
+            itemtest::drag(&page, start + QPointF(5, 5), start + QPointF(45, 25));
+            QCOMPARE(item->pos(), start + QPointF(40, 20));
+            QCOMPARE(itemRecordPos(item), item->pos());
+
+            page.setFocusItem(item);
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            page.sendEvent(item, &down);
+            QCOMPARE(itemRecordPos(item), start + QPointF(40, 20 + itemrules::NudgeStep));
+            QCOMPARE(item->pos(), itemRecordPos(item));
+        }
+        QCOMPARE(smallTypes, (QSet<int>{SwitchItemType, DimmingItemType, CurtainItemType,
+                                        SceneItemType, CustomItemType}));
     }
 
     void pageWithEachSmallControl()

@@ -424,6 +424,7 @@ private slots:
         QTest::newRow("thermostat onto thermostat") << "thermostat" << true << 0 << true;
         QTest::newRow("thermostat onto empty page") << "thermostat" << false << 1 << false;
         QTest::newRow("no position") << "short" << false << 0 << false;
+        QTest::newRow("five elements") << "five" << false << 0 << false;
         QTest::newRow("short body") << "short body" << false << 0 << false;
         QTest::newRow("other protocol") << "rs485 switch" << false << 0 << false;
         QTest::newRow("unknown type") << "catalogue" << false << 0 << false;
@@ -447,6 +448,8 @@ private slots:
             list = copyListOf(0, ThermostatItemType);
         else if (source == QLatin1String("short"))
             list = switchList.mid(0, 4);
+        else if (source == QLatin1String("five"))
+            list = switchList.mid(0, 5);
         else if (source == QLatin1String("short body"))
             list = switchList.mid(0, 7);
         else if (source == QLatin1String("rs485 switch"))

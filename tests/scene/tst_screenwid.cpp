@@ -2,6 +2,7 @@
 // changes with the slot-count rule, and the guarded current page.
 #include "scenetestsupport.h"
 
+#include "app/pageeditwidget.h"
 #include "items/nodeui.h"
 #include "scene/graphicsscene.h"
 #include "scene/screenwid.h"
@@ -271,6 +272,81 @@ private slots:
         QCOMPARE(seen, static_cast<QGraphicsItem *>(item));
         QCOMPARE(seenParent, QStringLiteral("switch"));
         ScreenWid::setPropertyEditApplier({});
+    }
+
+    // Deleting the last page shows the remaining one; a grid too small for its
+    // controls (drops are not limited to the slots) refuses that switch. The
+    // user's next grid choice must still place the controls.
+    void gridChosenAfterDeletingTheLastPagePlacesControls()
+    {
+        RecordingNotifier notes;
+        Panel_S panel = panelOf(0, 320, 240);
+        ScreenWid screen(nullptr, &panel);
+        Selector selector(&screen);
+        PageEditWidget editor(nullptr, panel);
+        connect(&editor, &PageEditWidget::eSceneToShow, &screen, &ScreenWid::sGraphicsSceneToShow);
+        const int grid22 = layoutIndex(QStringLiteral("2*2"));
+        const int grid24 = layoutIndex(QStringLiteral("2*4"));
+
+        editor.sPageAdd();
+        editor.sPageAdd();
+        GraphicsScene *remaining = editor.sceneAt(0);
+        QCOMPARE(ScreenWid::currentScene(), remaining);
+        selector.combo.setCurrentIndex(grid22);
+        QList<NodeUI *> controls;
+        for (int i = 0; i < 5; ++i)
+            controls << remaining->addSwitch(QPointF(3 + 20 * i, 60));
+        remaining->setItemsList(controls);
+        QList<QPointF> dropped;
+        for (NodeUI *c : controls)
+            dropped << c->pos();
+
+        editor.listWidget()->setCurrentRow(1);
+        editor.sListItemClick(editor.listWidget()->item(1));
+        selector.combo.setCurrentIndex(grid24);
+        editor.sPageDelete();
+        QCOMPARE(ScreenWid::currentScene(), remaining);
+        QCOMPARE(remaining->getSceneLayout(), grid22);
+        QCOMPARE(selector.combo.currentIndex(), grid22);
+        for (int i = 0; i < controls.size(); ++i)
+            QCOMPARE(controls.at(i)->pos(), dropped.at(i));
+
+        notes.messages.clear();
+        selector.combo.setCurrentIndex(grid24);
+        QVERIFY(notes.messages.isEmpty());
+        QCOMPARE(remaining->getSceneLayout(), grid24);
+        const QStringList slots24 = PanelParameter::getInstance()->getLayoutPositions()
+                                        .at(grid24).split(QLatin1Char(','));
+        for (int i = 0; i < controls.size(); ++i)
+            QCOMPARE(controls.at(i)->pos(), UiPointSetClass::stringToPoint(slots24.at(i)));
+    }
+
+    // No page shown (the only page deleted): showing the next page moves the
+    // selector, which must not move that page's controls; the next choice must.
+    void pageShownAfterTheOnlyPageWasDeletedKeepsItsControls()
+    {
+        Panel_S panel = panelOf(0, 320, 240);
+        ScreenWid screen(nullptr, &panel);
+        Selector selector(&screen);
+        const int grid22 = layoutIndex(QStringLiteral("2*2"));
+        const int grid24 = layoutIndex(QStringLiteral("2*4"));
+        auto *deleted = new GraphicsScene(nullptr, &panel);
+        deleted->setSceneLayout(grid24);
+        screen.sGraphicsSceneToShow(deleted);
+        delete deleted;
+
+        GraphicsScene next(nullptr, &panel);
+        next.setSceneLayout(grid22);
+        NodeUI *item = next.addSwitch(QPointF(201, 151));
+        next.setItemsList({item});
+        screen.sGraphicsSceneToShow(&next);
+        QCOMPARE(selector.combo.currentIndex(), grid22);
+        QCOMPARE(item->pos(), QPointF(201, 151));
+
+        selector.combo.setCurrentIndex(grid24);
+        const QStringList slots24 = PanelParameter::getInstance()->getLayoutPositions()
+                                        .at(grid24).split(QLatin1Char(','));
+        QCOMPARE(item->pos(), UiPointSetClass::stringToPoint(slots24.at(0)));
     }
 
     void copyBufferPastesIntoAnyPage()
