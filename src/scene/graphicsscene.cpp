@@ -544,6 +544,9 @@ void GraphicsScene::pasteItem(QStringList list)
 
 void GraphicsScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
 {
+    // The press that opened the menu gets no release here: end it now, or the
+    // next hover and click would move a control as if dragged.
+    m_mousePressed = false;
     QGraphicsItem *item = itemAt(event->scenePos(), QTransform());
     if (!item) {
         auto *menu = new QMenu;

@@ -635,6 +635,48 @@ private slots:
         QVERIFY(!scene.getMoveRect().isValid());
         QVERIFY(!layouts->location.slotTarget);
     }
+
+    void clickAfterPasteLeavesOtherControlsInPlace()
+    {
+        // The right-button press that opens a menu gets no release; a plain click
+        // afterwards must not snap the clicked control into the pasted one's slot.
+        UiPointSetClass::getInstance()->SetCurrentComcoboxIndex(layoutIndex(QStringLiteral("2*4")));
+        MenuNotifier notes;
+        ScreenWid screen(nullptr, &m_panel);
+        GraphicsScene scene(nullptr, &m_panel);
+        connect(&scene, &GraphicsScene::eCopyUI, &screen, &ScreenWid::sCopyItem);
+        connect(&scene, &GraphicsScene::ePasterItem, &screen,
+                [&] { screen.sPasterItemCommand(&scene); });
+        connect(&screen, &ScreenWid::eSetPasterFlag, &scene, &GraphicsScene::setPasterFlag);
+        scene.setSceneLayout(layoutIndex(QStringLiteral("2*4")));
+        screen.sGraphicsSceneToShow(&scene);
+        dropSwitch(&scene, QPointF(30, 60));
+        dropSwitch(&scene, QPointF(110, 60));
+        QCOMPARE(scene.getItemsList().size(), 2);
+        NodeUI *first = scene.getItemsList().at(0);
+        NodeUI *other = scene.getItemsList().at(1);
+        const QPointF otherPos = other->pos();
+
+        auto mouse = [&](QEvent::Type type, QPointF at, Qt::MouseButton button) {
+            QGraphicsSceneMouseEvent e(type);
+            e.setScenePos(at);
+            e.setButton(button);
+            e.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::MouseButtons(button));
+            QCoreApplication::sendEvent(&scene, &e);
+        };
+        mouse(QEvent::GraphicsSceneMousePress, first->pos() + QPointF(5, 5), Qt::RightButton);
+        notes.choose = QStringLiteral("Copy");
+        contextMenuAt(&scene, first->pos() + QPointF(5, 5));
+        mouse(QEvent::GraphicsSceneMousePress, QPointF(200, 150), Qt::RightButton);
+        notes.choose = QStringLiteral("Paste");
+        contextMenuAt(&scene, QPointF(200, 150));
+        QCOMPARE(scene.getItemsList().size(), 3);
+
+        mouse(QEvent::GraphicsSceneMouseMove, QPointF(150, 100), Qt::NoButton);
+        mouse(QEvent::GraphicsSceneMousePress, otherPos + QPointF(5, 5), Qt::LeftButton);
+        mouse(QEvent::GraphicsSceneMouseRelease, otherPos + QPointF(5, 5), Qt::LeftButton);
+        QCOMPARE(other->pos(), otherPos);
+    }
 };
 
 QTEST_MAIN(TstGraphicsScene)
