@@ -203,6 +203,11 @@ void ScreenWid::sSetCurrentLayout(int index)
         qDebug() << "ScreenWid: no layout" << index;
         return;
     }
+    if (m_layoutDiffers && index == scene->getSceneLayout()) {
+        // The selector only follows the page just shown: nothing to place or refuse.
+        m_layoutDiffers = false;
+        return;
+    }
     const QList<NodeUI *> list = scene->getItemsList();
     if (index == n) {
         scene->setSceneLayout(index);

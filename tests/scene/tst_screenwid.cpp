@@ -304,7 +304,10 @@ private slots:
         editor.listWidget()->setCurrentRow(1);
         editor.sListItemClick(editor.listWidget()->item(1));
         selector.combo.setCurrentIndex(grid24);
+        notes.messages.clear();
         editor.sPageDelete();
+        // Showing a page holds no layout change to refuse.
+        QVERIFY(notes.messages.isEmpty());
         QCOMPARE(ScreenWid::currentScene(), remaining);
         QCOMPARE(remaining->getSceneLayout(), grid22);
         QCOMPARE(selector.combo.currentIndex(), grid22);
