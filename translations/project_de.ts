@@ -113,11 +113,11 @@
     </message>
     <message>
         <source>yes</source>
-        <translation>ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>no</source>
-        <translation>nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>cancel</source>

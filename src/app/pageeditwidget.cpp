@@ -81,7 +81,8 @@ PageEditWidget::PageEditWidget(QWidget *parent, Panel_S panel)
     buttons->addWidget(m_add_button);
     buttons->addWidget(m_delete_button);
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
+    // A little room on the right, so the buttons' frames are not cut at the window edge.
+    grid->setContentsMargins(0, 0, 6, 0);
     grid->addWidget(m_list_widget, 0, 0, 5, 1);
     grid->addLayout(buttons, 2, 1);
 
