@@ -2,6 +2,7 @@
 
 #include "model/panelparameter.h"
 #include "model/records.h"
+#include "project/cataloguelink.h"
 #include "project/projectwriter.h"
 
 #include <QCoreApplication>
@@ -75,7 +76,7 @@ void BenchKnxWrite::writeAllTables()
 {
     QSqlDatabase db = QSqlDatabase::database(QStringLiteral("bench_knxwrite"));
     QBENCHMARK {
-        ProjectWriter writer(db, m_project, m_paths);
+        ProjectWriter writer(db, m_project, m_paths, project::standardTableSteps(), project::catalogue());
         QVERIFY(writer.write());
     }
 }

@@ -74,7 +74,7 @@ void BenchLifecycle::save()
     QVERIFY(h.makeProjectDirs());
     QBENCHMARK {
         QVERIFY(h.connectDatabase(h.getDatabaseFileName()));
-        QVERIFY(h.exportsql(&m_project));
+        QVERIFY(h.exportsql(m_project, h.paths()));
         h.closeDatabase();
     }
 }
@@ -88,7 +88,7 @@ void BenchLifecycle::open()
     QBENCHMARK {
         QVERIFY(h.connectDatabase(h.getDatabaseFileName()));
         loaded.panel = m_project.panel;
-        QVERIFY(h.importsql(&loaded));
+        QVERIFY(h.importsql(loaded, h.paths()));
         h.closeDatabase();
     }
     QCOMPARE(loaded.page_s.page_l.size(), 10);

@@ -1,12 +1,11 @@
 #include "app/controltree.h"
 
-#include "app/startup.h"
 #include "model/panelparameter.h"
+#include "model/uilanguage.h"
 #include "model/uipointsetclass.h"
 
 #include <QApplication>
 #include <QDataStream>
-#include <QDebug>
 #include <QDrag>
 #include <QIcon>
 #include <QMimeData>
@@ -125,7 +124,6 @@ QDrag *ControlTree::createDrag()
     if (index < 0 || index >= controls.size())
         return nullptr;
     const ControlUISetting_S &c = controls.at(index);
-    qDebug() << "ControlTree currentItem:" << item->text(0);
 
     const QString iconPath = c.imageDir + QStringLiteral("/0.png");
     UiPointSetClass::getInstance()->location.slotTarget = (c.dragFlag == 0);

@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QPoint>
 
-#include "app/mytreewidgetbase.h"
+#include "properties/mytreewidgetbase.h"
 
 class QDrag;
 

@@ -1,4 +1,4 @@
-#include "disksource.h"
+#include "app/disksource.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,6 @@
 #include "model/notifier.h"
 #include "model/panelparameter.h"
 
-#include <QDebug>
 #include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QIcon>
@@ -68,7 +67,6 @@ void MyIconListWidget::sShowIconFiles(QStringList files)
     setResizeMode(QListView::Adjust);
     setSpacing(5);
     for (const QString &path : files) {
-        qDebug() << "file = " << path;
         const QPixmap pixmap(path);
         const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
         QIcon icon;
@@ -179,7 +177,6 @@ void IconBtnSelDialog::fillBuiltinList()
         if (m_panel.panel_size == QSize(320, 240))
             m_builtin << fixedImage(m_kind);
     }
-    qDebug() << "image_list_count = " << m_builtin.size();
 }
 
 void IconBtnSelDialog::on_combobox_sel_currentIndexChanged(int index)
@@ -223,7 +220,6 @@ void IconBtnSelDialog::showPreview(QLabel *label, const QString &path)
 
 void IconBtnSelDialog::sImageShow(QString name)
 {
-    qDebug() << "str" << name;
     // A cleared grid has no current item; the last choice stays.
     if (name.isEmpty())
         return;

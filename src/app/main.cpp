@@ -1,21 +1,25 @@
+#include "app/applog.h"
+#include "app/features.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "app/widgetnotifier.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QTranslator>
 
 int main(int argc, char *argv[])
 {
+    // Our traces stay quiet unless QT_LOGGING_RULES asks for them.
+    QLoggingCategory::setFilterRules(QStringLiteral("panel.*.debug=false"));
     QApplication app(argc, argv);
     WidgetNotifier widgetNotifier;
     setNotifier(&widgetNotifier);
 
     // The images live in sources.rcc; register it before the icon is looked up.
-    qDebug() << "resource file:" << startup::resourceFile();
+    qCDebug(lcApp) << "resource file:" << startup::resourceFile();
     startup::registerResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icons/G.png")));
     QCoreApplication::addLibraryPath(startup::programDir() + QStringLiteral("/plugins"));
@@ -25,6 +29,7 @@ int main(int argc, char *argv[])
     QTranslator translator;
     startup::loadTranslator(&translator);
     QCoreApplication::installTranslator(&translator);
+    installFeatures();
 
     int code = 0;
     {

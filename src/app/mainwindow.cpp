@@ -1,5 +1,6 @@
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
+#include "app/applog.h"
 #include "app/controltree.h"
 #include "app/disksource.h"
 #include "app/mydockwidget.h"
@@ -17,13 +18,11 @@
 #include "model/uipointsetclass.h"
 #include "project/mydatabase.h"
 #include "properties/mytreewidget.h"
-#include "scene/graphicsscene.h"
 #include "scene/screenwid.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDebug>
 #include <QGraphicsItem>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -100,7 +99,6 @@ MainWindow::~MainWindow()
 
 void MainWindow::init()
 {
-    qDebug() << "init";
     createMenus();
     createToolBar();
     createCentralWidget();
@@ -331,11 +329,7 @@ void MainWindow::createConnections()
     connect(this, &MainWindow::eSetAllPages, m_pageDock, &PageDockWidget::eSetAllPages);
     connect(m_pageDock, &PageDockWidget::eSetAllPagesOk, this, &MainWindow::sSetAllPagesOver);
     connect(this, &MainWindow::eChangeTextColor, m_pageDock, &PageDockWidget::eChangeTextColor);
-    // The sub-page scenes are only declared here; these two are joined by name.
-    connect(m_pageDock, SIGNAL(eSecondSceneToShow(SecondScene*)), m_screenWid,
-            SLOT(sSecondSceneToShow(SecondScene*)));
-    connect(m_pageDock, SIGNAL(eBgMusicSecongSceneToShow(BgMusicSecondScene*)), m_screenWid,
-            SLOT(sBgMusicSecondSceneToShow(BgMusicSecondScene*)));
+    connect(m_pageDock, &PageDockWidget::eSubPageToShow, m_screenWid, &ScreenWid::sSubPageToShow);
     connect(m_pageDock, &PageDockWidget::eScenePressUI, viewTree, &ViewTree::sViewUI);
     connect(m_pageDock, &PageDockWidget::eSceneClearFocus, viewTree, &ViewTree::sClear);
     connect(m_pageDock, &PageDockWidget::eSceneCopyItem, m_screenWid, &ScreenWid::sCopyItem);
@@ -362,13 +356,8 @@ void MainWindow::createConnections()
     connect(m_screenWid, &ScreenWid::eReturnTheFormerLayout, layoutSlots,
             &UiPointSetClass::SetCurrentComcoboxIndex);
 
-    // Telegram export
-    // The export belongs to the telegram part of the project lifecycle; it is
-    // joined by name so the window works before that part is there.
-    if (db->metaObject()->indexOfSlot("exportMessage()") >= 0)
-        connect(this, SIGNAL(sExportAllMessages()), db, SLOT(exportMessage()));
-    else
-        qDebug() << "MyDatabase::exportMessage() is not available";
+    // Telegram export: the gathered project goes to the installed message exporter.
+    connect(this, &MainWindow::sExportAllMessages, db, &MyDatabase::exportMessage);
     connect(m_exportMessagesAction, &QAction::triggered, this, &MainWindow::sGetAllPagesSetting);
 }
 
@@ -436,7 +425,7 @@ void MainWindow::sChangeLanguage()
     if (digit < 0)
         return;
     if (!startup::writeLanguageChoice(digit))
-        qDebug() << "configure.ini could not be written";
+        qCDebug(lcApp) << "configure.ini could not be written";
     emit eCloseAndRestart();
 }
 
@@ -506,7 +495,6 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    qDebug() << "quit";
     emit eQuitNotRestart();
     event->ignore();
 }
@@ -589,13 +577,11 @@ void MainWindow::sOpen(Parameter_S *para_s)
     if (!para_s)
         return;
     fillLayoutSelector();
-    qDebug() << "MainWindow::sOpen" << UiPointSetClass::getInstance()->getLayoutList();
 
     Page_S pages = para_s->page_s;
     GeneralParameter *general = m_dataHandler->getGeneralData();
     general->setParameter(para_s->general_s);
     const General_S stored = general->getParameter();
-    qDebug() << "general background" << stored.general.general_backgound;
     emit eChangeBackground(stored.general.general_backgound);
     emit eChangeTextColor(stored.general.font_color);
     emit eSetAllPages(&pages);
@@ -603,7 +589,6 @@ void MainWindow::sOpen(Parameter_S *para_s)
 
 void MainWindow::sSetAllPagesOver()
 {
-    qDebug() << "MinWindow:set all pages over";
     emit eOpenOver();
 }
 
@@ -615,7 +600,6 @@ void MainWindow::sClose()
 
 void MainWindow::closeProject()
 {
-    qDebug() << "void MainWindow::closeProject()" << m_panel.panel_type;
     m_saveAction->setVisible(false);
     m_saveAsAction->setVisible(false);
     m_closeAction->setVisible(false);
@@ -641,18 +625,7 @@ Parameter_S MainWindow::gatherProject() const
 {
     Parameter_S p;
     p.panel = m_panel;
-    const Page_S pages = m_pageDock->getAllPages();
-    p.page_s.page_l = pages.page_l;
-    p.page_s.switch_l = pages.switch_l;
-    p.page_s.dimming_l = pages.dimming_l;
-    p.page_s.curtain_l = pages.curtain_l;
-    p.page_s.scene_l = pages.scene_l;
-    p.page_s.custom_l = pages.custom_l;
-    p.page_s.thermostat_l = pages.thermostat_l;
-    p.page_s.aircondiction_l = pages.aircondiction_l;
-    p.page_s.bgmusic_l = pages.bgmusic_l;
-    p.page_s.airmeter_l = pages.airmeter_l;
-    p.page_s.rgb_l = pages.rgb_l;
+    p.page_s = m_pageDock->getAllPages();
     p.general_s = m_dataHandler->getGeneralData()->getParameter();
     return p;
 }
@@ -660,11 +633,7 @@ Parameter_S MainWindow::gatherProject() const
 void MainWindow::sSaveAllSettings()
 {
     Parameter_S record = gatherProject();
-    qDebug() << "onekey background" << record.general_s.onekey.onekey_backgound;
     m_database->sSaveAllSettings(&record);
-    // The mark of unsaved changes goes only when the project was written.
-    if (m_database->isProjectOpen() && m_database->isSaved())
-        setScreenTitle(m_database->getProjectFileName());
 }
 
 void MainWindow::sGetAllSetting()
@@ -752,17 +721,18 @@ void MainWindow::updateRecentFileActions()
 void MainWindow::sSetRecentFile(QString path)
 {
     m_database->setNewProject(false);
-    qDebug() << "add new recent file" << path;
     m_recent.add(path);
     updateRecentFileActions();
     saveRecentFiles();
+    // Written or opened just now: the mark of unsaved changes goes.
+    setScreenTitle(m_database->getProjectFileName());
 }
 
 // ---- removable disks -----------------------------------------------------------
 
 void MainWindow::usbDiskArrived(const QString &root, const QString &name)
 {
-    qDebug() << "mFoundSD!!" << root << name;
+    qCDebug(lcApp) << "removable disk" << root << name;
     for (const UdiskInfo_S &d : std::as_const(m_driveList))
         if (d.root == root)
             return;
@@ -783,7 +753,6 @@ void MainWindow::usbDiskRemoved(const QString &root)
     for (int i = m_driveList.size() - 1; i >= 0; --i) {
         if (m_driveList.at(i).root != root)
             continue;
-        qDebug() << "remove num " << m_driveList.at(i).name;
         delete m_driveList.at(i).action;
         m_driveList.removeAt(i);
         found = true;
@@ -794,7 +763,6 @@ void MainWindow::usbDiskRemoved(const QString &root)
 
 void MainWindow::sCopyToUdisk()
 {
-    qDebug() << "mainwindow copy slot";
     auto *action = qobject_cast<QAction *>(sender());
     if (!action)
         return;

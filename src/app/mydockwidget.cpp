@@ -4,7 +4,6 @@
 #include "properties/mytreewidget.h"
 
 #include <QCloseEvent>
-#include <QDebug>
 #include <QHBoxLayout>
 
 MyDockWidget::MyDockWidget(QWidget *parent, Panel_S *panel)
@@ -75,7 +74,6 @@ void ViewDockWidget::setPanel(const Panel_S *panel)
 
 void ViewDockWidget::clearAll()
 {
-    qDebug() << "clear all but not use now";
     m_tree->clear();
 }
 

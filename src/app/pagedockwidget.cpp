@@ -41,10 +41,7 @@ void PageDockWidget::init()
     connect(this, &PageDockWidget::eSetAllPages, e, &PageEditWidget::sSetAllPages);
     connect(e, &PageEditWidget::eSetAllPagesOk, this, &PageDockWidget::eSetAllPagesOk);
     connect(this, &PageDockWidget::eChangeTextColor, e, &PageEditWidget::sChangeTextColor);
-    connect(e, SIGNAL(eSecondSceneToShow(SecondScene*)), this,
-            SIGNAL(eSecondSceneToShow(SecondScene*)));
-    connect(e, SIGNAL(eBgMusicSecondSceneToShow(BgMusicSecondScene*)), this,
-            SIGNAL(eBgMusicSecongSceneToShow(BgMusicSecondScene*)));
+    connect(e, &PageEditWidget::eSubPageToShow, this, &PageDockWidget::eSubPageToShow);
     connect(e, &PageEditWidget::eScenePressUI, this, &PageDockWidget::eScenePressUI);
     connect(e, &PageEditWidget::eSceneClearFocus, this, &PageDockWidget::eSceneClearFocus);
     connect(e, &PageEditWidget::eSceneCopyItem, this, &PageDockWidget::eSceneCopyItem);

@@ -1,15 +1,13 @@
-#ifndef PAGEDOCKWIDGET_H
-#define PAGEDOCKWIDGET_H
-
-#include <QStringList>
+#pragma once
 
 #include "app/mydockwidget.h"
 #include "model/records.h"
 
-class PageEditWidget;
+#include <QGraphicsScene>
+#include <QStringList>
+
 class GraphicsScene;
-class SecondScene;
-class BgMusicSecondScene;
+class PageEditWidget;
 class QGraphicsItem;
 
 // Right dock "Edit window" holding the page editor and relaying its signals.
@@ -29,8 +27,7 @@ public:
 signals:
     void eSceneToShow(GraphicsScene *scene);
     void eChange();
-    void eSecondSceneToShow(SecondScene *scene);
-    void eBgMusicSecongSceneToShow(BgMusicSecondScene *scene);
+    void eSubPageToShow(QGraphicsScene *scene);
     void eSetPasterFlag(bool flag);
     void eSetAllPages(Page_S *page_s);
     void eSetAllPagesOk();
@@ -57,4 +54,3 @@ private:
     PageEditWidget *m_editor = nullptr;
 };
 
-#endif // PAGEDOCKWIDGET_H

@@ -1,9 +1,10 @@
 #include "app/pageeditwidget.h"
 
+#include "items/nodeui.h"
+#include "model/controlkinds.h"
 #include "model/panelparameter.h"
 #include "scene/graphicsscene.h"
 
-#include <QDebug>
 #include <QDropEvent>
 #include <QGraphicsItem>
 #include <QGridLayout>
@@ -14,26 +15,6 @@
 namespace {
 
 constexpr int MaxPages = 10;
-
-// Appends a wrapper for every item of the record's type, in the given item order.
-template <class Wrapper, class Record>
-void gatherType(QList<Wrapper> &list, const QList<QGraphicsItem *> &items, int pageNum)
-{
-    for (const QGraphicsItem *item : items) {
-        if (const Record *record = controlRecord(item, static_cast<const Record *>(nullptr)))
-            list.append(Wrapper{pageNum, *record});
-    }
-}
-
-// The records of one type that belong to the page numbered pageNum.
-template <class Wrapper, class Record>
-void takeType(QList<Record> &out, const QList<Wrapper> &list, int pageNum)
-{
-    for (const Wrapper &w : list) {
-        if (w.page_num == pageNum)
-            out.append(w.node);
-    }
-}
 
 } // namespace
 
@@ -171,11 +152,7 @@ GraphicsScene *PageEditWidget::addPage(QString name)
     scene->setBackground(m_background);
     scene->setPasterFlag(m_paste_flag);
 
-    // By name: the sub-page classes need not be complete here.
-    connect(scene, SIGNAL(eDoubleClickUI(SecondScene*)), this,
-            SIGNAL(eSecondSceneToShow(SecondScene*)));
-    connect(scene, SIGNAL(eDoubleClickBgMusicList(BgMusicSecondScene*)), this,
-            SIGNAL(eBgMusicSecondSceneToShow(BgMusicSecondScene*)));
+    connect(scene, &GraphicsScene::eShowSubPage, this, &PageEditWidget::eSubPageToShow);
     connect(scene, &GraphicsScene::ePressFocusUI, this, &PageEditWidget::eScenePressUI);
     connect(scene, &GraphicsScene::eClearFocus, this, &PageEditWidget::eSceneClearFocus);
     connect(scene, &GraphicsScene::eCopyUI, this, &PageEditWidget::eSceneCopyItem);
@@ -277,7 +254,6 @@ void PageEditWidget::sChangeNeedSave(QListWidgetItem *)
 
 void PageEditWidget::sShowCurrentPage()
 {
-    qDebug() << "PageEditWidget::sShowCurrentPage";
     const QObject *from = sender();
     for (PageList *page : m_pages_list) {
         if (page->getScene() == from) {
@@ -358,17 +334,10 @@ Page_S PageEditWidget::getAllPages() const
         result.page_l.append(PageName_S{pageNum, item->text(), scene->getSceneLayout()});
 
         // Stacking order ascending: the order in which the controls were added.
-        const QList<QGraphicsItem *> items = scene->items(Qt::AscendingOrder);
-        gatherType<SwitchData_S, Switch_S>(result.switch_l, items, pageNum);
-        gatherType<DimmingData_S, Dimming_S>(result.dimming_l, items, pageNum);
-        gatherType<CurtainData_S, Curtain_S>(result.curtain_l, items, pageNum);
-        gatherType<SceneData_S, Scene_S>(result.scene_l, items, pageNum);
-        gatherType<CustomizeData_S, Customize_S>(result.custom_l, items, pageNum);
-        gatherType<ThermostatData_S, Thermostat_S>(result.thermostat_l, items, pageNum);
-        gatherType<AircondictionData_S, Aircondiction>(result.aircondiction_l, items, pageNum);
-        gatherType<Background_MusicData_S, Background_Music>(result.bgmusic_l, items, pageNum);
-        gatherType<AirMeterData_S, AirMeter_S>(result.airmeter_l, items, pageNum);
-        gatherType<Rgb_knxData_S, Rgb_knx>(result.rgb_l, items, pageNum);
+        for (QGraphicsItem *item : scene->items(Qt::AscendingOrder)) {
+            if (const auto *control = dynamic_cast<const NodeUI *>(item))
+                addControl(result, pageNum, control->record());
+        }
     }
     return result;
 }
@@ -387,25 +356,11 @@ void PageEditWidget::sSetAllPages(Page_S *page_s)
     m_background = background;
 
     for (const PageName_S &name : pages.page_l) {
-        OnePage_S one;
-        one.page_num = name.page_number;
-        takeType(one.switch_l, pages.switch_l, name.page_number);
-        takeType(one.dimming_l, pages.dimming_l, name.page_number);
-        takeType(one.curtain_l, pages.curtain_l, name.page_number);
-        takeType(one.scene_l, pages.scene_l, name.page_number);
-        takeType(one.custom_l, pages.custom_l, name.page_number);
-        takeType(one.thermostat_l, pages.thermostat_l, name.page_number);
-        takeType(one.aircondiction_l, pages.aircondiction_l, name.page_number);
-        takeType(one.bgmusic_l, pages.bgmusic_l, name.page_number);
-        takeType(one.airmeter_l, pages.airmeter_l, name.page_number);
-        takeType(one.rgb_l, pages.rgb_l, name.page_number);
-        const bool fullPage = !one.thermostat_l.isEmpty() || !one.aircondiction_l.isEmpty()
-            || !one.bgmusic_l.isEmpty() || !one.airmeter_l.isEmpty() || !one.rgb_l.isEmpty();
-
+        const OnePage_S one = controlsOfPage(pages, name.page_number);
         GraphicsScene *scene = addPage(name.page_name);
         scene->setPageItems(one);
         scene->setSceneLayout(name.layout);
-        if (fullPage)
+        if (hasFullPageControl(one))
             scene->setLargeIconFlag(true);
     }
 

@@ -1,17 +1,15 @@
-#ifndef PAGEEDITWIDGET_H
-#define PAGEEDITWIDGET_H
+#pragma once
 
+#include "model/records.h"
+
+#include <QGraphicsScene>
 #include <QList>
 #include <QListWidget>
 #include <QObject>
 #include <QStringList>
 #include <QWidget>
 
-#include "model/records.h"
-
 class GraphicsScene;
-class SecondScene;
-class BgMusicSecondScene;
 class QGraphicsItem;
 class QPushButton;
 
@@ -100,8 +98,7 @@ signals:
     void eChange();
     void eSetAllPagesOk();
     void eChangeTextColor(QString color);
-    void eSecondSceneToShow(SecondScene *scene);
-    void eBgMusicSecondSceneToShow(BgMusicSecondScene *scene);
+    void eSubPageToShow(QGraphicsScene *scene);
     void eScenePressUI(QGraphicsItem *item);
     void eSceneClearFocus();
     void eSceneCopyItem(QStringList list);
@@ -131,4 +128,3 @@ private:
     bool m_paste_flag = false;
 };
 
-#endif // PAGEEDITWIDGET_H

@@ -1,4 +1,4 @@
-#include "protolsetting.h"
+#include "app/protolsetting.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

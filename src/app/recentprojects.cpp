@@ -1,6 +1,7 @@
-#include "recentprojects.h"
+#include "app/recentprojects.h"
 
-#include <QDebug>
+#include "app/applog.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
@@ -38,12 +39,12 @@ bool RecentProjects::save() const
 {
     QSaveFile file(m_fileName);
     if (!file.open(QIODevice::WriteOnly)) {
-        qDebug() << "project.rcp:" << file.errorString();
+        qCDebug(lcApp) << "project.rcp:" << file.errorString();
         return false;
     }
     file.write(m_paths.join(QLatin1Char('\n')).toUtf8());
     if (!file.commit()) {
-        qDebug() << "project.rcp:" << file.errorString();
+        qCDebug(lcApp) << "project.rcp:" << file.errorString();
         return false;
     }
     return true;

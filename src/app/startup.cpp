@@ -1,15 +1,14 @@
-#include "startup.h"
+#include "app/startup.h"
+
+#include "app/applog.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QResource>
 #include <QTextStream>
 #include <QTranslator>
-
-int uiLanguage = 0;
 
 namespace startup {
 
@@ -47,11 +46,11 @@ int loadTranslator(QTranslator *translator)
     if (choice == 1) {
         uiLanguage = 1;
         if (translator && !translator->load(QStringLiteral(":/tr_SC.qm")))
-            qDebug() << "Chinese catalogue not found";
+            qCDebug(lcApp) << "Chinese catalogue not found";
     } else if (choice == 2) {
         uiLanguage = 2;
         if (translator && !translator->load(QStringLiteral(":/tr_de_SC.qm")))
-            qDebug() << "German catalogue not found";
+            qCDebug(lcApp) << "German catalogue not found";
     }
     return uiLanguage;
 }

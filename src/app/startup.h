@@ -1,11 +1,10 @@
 #pragma once
 
+#include "model/uilanguage.h"
+
 #include <QString>
 
 class QTranslator;
-
-// Interface language in force: 0 English, 1 Chinese, 2 German. Set once at start.
-extern int uiLanguage;
 
 namespace startup {
 

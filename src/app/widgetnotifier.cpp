@@ -1,4 +1,4 @@
-#include "widgetnotifier.h"
+#include "app/widgetnotifier.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -1,6 +1,5 @@
-#include "generalconfig.h"
+#include "general/generalconfig.h"
 
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -64,7 +63,6 @@ void GeneralConfig::sChangeTimeswitchEnable(int) {}
 void GeneralConfig::catalogueBgChanged(QString image)
 {
     m_setting.general.general_485.catalogue_page.pageBg = image;
-    qDebug() << "m_setting.general.general_485.catalogue_page.pageBg 3" << image;
 }
 
 void GeneralConfig::catalogueIconChanged(CataloguePage_Icon) {}

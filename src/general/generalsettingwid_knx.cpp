@@ -1,4 +1,4 @@
-#include "generalsettingwid_knx.h"
+#include "general/generalsettingwid_knx.h"
 
 GeneralSettingWid_knx::GeneralSettingWid_knx(QWidget *parent, Panel_S *panel)
     : GeneralConfig(parent, panel)

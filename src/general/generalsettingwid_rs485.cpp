@@ -1,4 +1,4 @@
-#include "generalsettingwid_rs485.h"
+#include "general/generalsettingwid_rs485.h"
 
 GeneralSettingWid_rs485::GeneralSettingWid_rs485(QWidget *parent, Panel_S *panel)
     : GeneralConfig(parent, panel)

@@ -1,4 +1,4 @@
-#include "groupaddrdockwidget.h"
+#include "groupaddr/groupaddrdockwidget.h"
 
 #include "groupaddr/groupaddrlistwidget.h"
 

@@ -1,4 +1,4 @@
-#include "groupaddrlistwidget.h"
+#include "groupaddr/groupaddrlistwidget.h"
 
 GroupAddrListWidget::GroupAddrListWidget(QWidget *parent, Panel_S *panel)
     : QListWidget(parent)

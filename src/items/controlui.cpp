@@ -2,7 +2,6 @@
 
 #include "items/itemrules.h"
 
-#include <QDebug>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 
@@ -12,20 +11,6 @@ ControlUI::ControlUI(Panel_S panel, const QString &objectName)
     setFlag(QGraphicsItem::ItemIsMovable);
     setAcceptDrops(true);
     setObjectName(objectName);
-}
-
-QPoint ControlUI::adjustPos()
-{
-    const QPoint p = NodeUI::adjustPos();
-    recordPos() = QPointF(p);
-    return p;
-}
-
-QPoint ControlUI::checkPos()
-{
-    const QPoint p = NodeUI::checkPos();
-    recordPos() = QPointF(p);
-    return p;
 }
 
 void ControlUI::openSettings(DialogFactory::Kind kind, bool rs485)
@@ -48,7 +33,6 @@ void ControlUI::showEdited(const QString &name, const QString &image)
 
 void ControlUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
-    qDebug() << "press " << scenePos();
     emit ePressUI();
     NodeUI::mousePressEvent(event);
 }
@@ -68,9 +52,8 @@ void ControlUI::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
 
 void ControlUI::keyPressEvent(QKeyEvent *event)
 {
-    QPointF &pos = recordPos();
-    pos = itemrules::nudged(pos, event->key());
-    setPos(pos);
+    setRecordPos(itemrules::nudged(recordPos(), event->key()));
+    setPos(recordPos());
     adjustPos();
     emit ePressUI();
     emit eChange();

@@ -1,5 +1,4 @@
-#ifndef CONTROLUI_H
-#define CONTROLUI_H
+#pragma once
 
 // What the small control items (switch, dimming, curtain, scene, custom)
 // share: a movable item that takes address drops, keeps its position in its
@@ -14,15 +13,9 @@ class ControlUI : public NodeUI
 public:
     ControlUI(Panel_S panel, const QString &objectName);
 
-    // NodeUI's adjustPos / checkPos, and the position copied into the record.
-    QPoint adjustPos();
-    QPoint checkPos();
     virtual QString toolTipText() const = 0;
 
 protected:
-    // The position field of the control's record.
-    virtual QPointF &recordPos() = 0;
-
     // Opens the control's settings dialog on this item.
     void openSettings(DialogFactory::Kind kind, bool rs485);
     // Shows an edited record: name, icon, its position clamped into the panel.
@@ -33,5 +26,3 @@ protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 };
-
-#endif // CONTROLUI_H

@@ -2,10 +2,9 @@
 
 #include "items/copylist.h"
 #include "items/itemrules.h"
+#include "items/secondscene.h"
 #include "model/panelparameter.h"
-#include "scene/secondscene.h"
 
-#include <QDebug>
 #include <QFileInfo>
 #include <QGraphicsSceneMouseEvent>
 
@@ -40,10 +39,10 @@ CurtainUI::CurtainUI(Panel_S panel)
     m_secondScene = new SecondScene(&m_parameter);
     mSetParam(m_parameter);
 
-    connect(m_secondScene, &SecondScene::eShowCurrentPage, this, &CurtainUI::eShowCurrentPage);
+    connect(m_secondScene, &SecondScene::eShowCurrentPage, this, &NodeUI::eShowCurrentPage);
     connect(m_secondScene, &SecondScene::ePartParameter, this, &CurtainUI::sPartParameter);
-    connect(m_secondScene, &SecondScene::ePressUI, this, &CurtainUI::ePressUI);
-    connect(m_secondScene, &SecondScene::eClearFocus, this, &CurtainUI::eClearFocus);
+    connect(m_secondScene, &SecondScene::ePressUI, this, &NodeUI::eSubPagePressUI);
+    connect(m_secondScene, &SecondScene::eClearFocus, this, &NodeUI::eClearFocus);
     // Moves and edits on the curtain page change this item's record.
     connect(m_secondScene, &SecondScene::eChange, this, &NodeUI::eChange);
 }
@@ -57,7 +56,6 @@ CurtainUI::~CurtainUI()
 void CurtainUI::mSetParam(Curtain_S stru)
 {
     m_parameter = stru;
-    qDebug() << "curtainui::m_parameter.panel.panel_size" << m_parameter.panel.panel_size;
     Curtain_S &p = m_parameter;
     PanelParameter *catalogue = PanelParameter::getInstance();
     itemrules::fixPanelSize(p.panel);
@@ -93,7 +91,6 @@ void CurtainUI::mSetParam(Curtain_S stru)
 QStringList CurtainUI::toStringList() const
 {
     const Curtain_S &p = m_parameter;
-    qDebug() << p.main.length << p.main.travel_addr << "te";
     QStringList l;
     writeHead(l, p.panel, p.main.pos, p.main.name, p.main.image);
     if (isKnxPanel(m_panel))
@@ -110,7 +107,6 @@ QStringList CurtainUI::toStringList() const
 
 bool CurtainUI::setFromStringList(const QStringList &list)
 {
-    qDebug() << "set curtain list" << list;
     const bool rs485 = isRs485Panel(m_panel);
     if (!accepts(list, rs485 ? CurtainRs485ListLength : CurtainKnxListLength, rs485))
         return false;
@@ -151,13 +147,11 @@ QString CurtainUI::toolTipText() const
 
 void CurtainUI::sEditWidShow()
 {
-    qDebug() << "CurtainUI edit show" << m_parameter.part.curtain_type;
     openSettings(DialogFactory::CurtainSettings, isRs485Panel(m_parameter.panel));
 }
 
 void CurtainUI::sEditSave(Curtain_S stru)
 {
-    qDebug() << "edit save" << stru.main.length << stru.main.travel_addr << stru.main.pos;
     m_parameter = stru;
     showEdited(m_parameter.main.name, m_parameter.main.image);
 
@@ -167,18 +161,22 @@ void CurtainUI::sEditSave(Curtain_S stru)
     m_parameter.part.open.image = folder + QStringLiteral("/o_") + file;
     m_parameter.part.close.image = folder + QStringLiteral("/c_") + file;
     m_parameter.part.stop.image = folder + QStringLiteral("/s_") + file;
-    qDebug() << m_parameter.part.open.image;
 
     m_secondScene->setCurtainType(m_parameter.part.curtain_type);
     m_secondScene->refreshCurtainType();
-    emit NodeUI::ePressUI();
+    emit ePressUI();
     emit eChange();
 }
 
 void CurtainUI::sPartParameter(CurtainPart_S part)
 {
-    qDebug() << "spartParameter";
     m_parameter.part = part;
+}
+
+void CurtainUI::prepareDropped()
+{
+    m_parameter.main.data = 0;
+    m_parameter.main.status = 1;
 }
 
 void CurtainUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
@@ -188,7 +186,10 @@ void CurtainUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         return;
     }
     m_doubleClicked = false;
+    // The page opens without the selection marks of its last visit.
+    m_secondScene->setItemSelected(false);
     emit eDoubleClick(m_secondScene);
+    emit eShowSubPage(m_secondScene);
     NodeUI::mouseReleaseEvent(event);
 }
 

@@ -1,5 +1,4 @@
-#ifndef CURTAINUI_H
-#define CURTAINUI_H
+#pragma once
 
 #include "items/controlui.h"
 
@@ -18,10 +17,18 @@ public:
 
     // Applies a record on construction, load and paste; does not move the item.
     void mSetParam(Curtain_S stru);
-    QStringList toStringList() const;
-    // False (and nothing changed) for a short list or one of the other protocol.
-    bool setFromStringList(const QStringList &list);
+    ControlRecord record() const override { return m_parameter; }
+    bool setRecord(const ControlRecord &record) override
+    {
+        return applyRecord<Curtain_S>(record, [this](const Curtain_S &r) { mSetParam(r); });
+    }
+    QPointF recordPos() const override { return positionOf(m_parameter); }
+    void setRecordPos(const QPointF &pos) override { positionOf(m_parameter) = pos; }
+    QStringList toStringList() const override;
+    bool setFromStringList(const QStringList &list) override;
     QString toolTipText() const override;
+    // A curtain from the palette: RS485 data value 0, status 1.
+    void prepareDropped() override;
     SecondScene *secondScene() const { return m_secondScene; }
 
     SecondScene *m_secondScene = nullptr;
@@ -29,20 +36,16 @@ public:
     bool m_doubleClicked = false;
 
 signals:
+    // The second-level page is to be shown (eShowSubPage follows with the same page).
     void eDoubleClick(SecondScene *scene);
-    void eShowCurrentPage();
-    void ePressUI(QGraphicsItem *item);
-    void eClearFocus();
 
 public slots:
-    void sEditWidShow();
+    void sEditWidShow() override;
     void sEditSave(Curtain_S stru);
     void sPartParameter(CurtainPart_S part);
 
 protected:
-    QPointF &recordPos() override { return m_parameter.main.pos; }
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
 };
 
-#endif // CURTAINUI_H

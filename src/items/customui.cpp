@@ -4,7 +4,6 @@
 #include "items/itemrules.h"
 #include "model/panelparameter.h"
 
-#include <QDebug>
 
 using namespace copylist;
 
@@ -16,7 +15,6 @@ constexpr int CustomRs485ListLength = 11;
 CustomUI::CustomUI(Panel_S panel)
     : ControlUI(panel, QStringLiteral("custom"))
 {
-    qDebug() << "customui::panel->panel_size" << panel.panel_size;
     m_parameter = newCustomize(panel, tr("Customize"),
                                PanelParameter::getInstance()->getDefaultCustomizeIcon());
     mSetParam(m_parameter);
@@ -24,8 +22,6 @@ CustomUI::CustomUI(Panel_S panel)
 
 void CustomUI::mSetParam(Customize_S stru)
 {
-    qDebug() << "void CustomUI::mSetParam(Customize_S stru)";
-    qDebug() << "CustomUI::m_parameter.panel.panel_size" << m_parameter.panel.panel_size;
     m_parameter = stru;
     Customize_S &p = m_parameter;
     itemrules::fixPanelSize(p.panel);

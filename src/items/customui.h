@@ -1,5 +1,4 @@
-#ifndef CUSTOMUI_H
-#define CUSTOMUI_H
+#pragma once
 
 #include "items/controlui.h"
 
@@ -14,19 +13,21 @@ public:
     int type() const override { return CustomItemType; }
 
     void mSetParam(Customize_S stru);
-    QStringList toStringList() const;
-    // False (and nothing changed) for a short list or one of the other protocol.
-    bool setFromStringList(const QStringList &list);
+    ControlRecord record() const override { return m_parameter; }
+    bool setRecord(const ControlRecord &record) override
+    {
+        return applyRecord<Customize_S>(record, [this](const Customize_S &r) { mSetParam(r); });
+    }
+    QPointF recordPos() const override { return positionOf(m_parameter); }
+    void setRecordPos(const QPointF &pos) override { positionOf(m_parameter) = pos; }
+    QStringList toStringList() const override;
+    bool setFromStringList(const QStringList &list) override;
     QString toolTipText() const override;
 
     Customize_S m_parameter;
 
 public slots:
-    void sEditWidShow();
+    void sEditWidShow() override;
     void sEditSave(Customize_S stru);
-
-protected:
-    QPointF &recordPos() override { return m_parameter.pos; }
 };
 
-#endif // CUSTOMUI_H

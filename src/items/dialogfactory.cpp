@@ -1,8 +1,9 @@
 #include "items/dialogfactory.h"
 
-#include <QDebug>
+#include "items/itemslog.h"
+#include "items/nodeui.h"
+
 #include <QDialog>
-#include <QMetaObject>
 
 namespace {
 
@@ -33,20 +34,15 @@ bool DialogFactory::hasCreator(Kind kind)
 QDialog *DialogFactory::open(const Request &request)
 {
     if (!hasCreator(request.kind)) {
-        qDebug() << "no dialog installed for" << kindName(request.kind);
+        qCDebug(lcItems) << "no dialog installed for" << kindName(request.kind);
         return nullptr;
     }
     QDialog *dialog = creatorOf(request.kind)(request);
     if (!dialog) {
-        qDebug() << "dialog creator declined" << kindName(request.kind);
+        qCDebug(lcItems) << "dialog creator declined" << kindName(request.kind);
         return nullptr;
     }
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    if (request.receiver
-        && dialog->metaObject()->indexOfSignal("eNeedUpdate()") >= 0
-        && request.receiver->metaObject()->indexOfSlot("sNeedUpdate()") >= 0) {
-        QObject::connect(dialog, SIGNAL(eNeedUpdate()), request.receiver, SLOT(sNeedUpdate()));
-    }
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
     return dialog;
@@ -66,4 +62,10 @@ QString DialogFactory::kindName(Kind kind)
     case KindCount: break;
     }
     return QStringLiteral("unknown dialog");
+}
+
+void DialogFactory::needUpdate(QObject *receiver)
+{
+    if (auto *item = qobject_cast<NodeUI *>(receiver))
+        item->sNeedUpdate();
 }

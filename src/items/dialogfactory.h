@@ -1,14 +1,15 @@
-#ifndef DIALOGFACTORY_H
-#define DIALOGFACTORY_H
+#pragma once
 
 // The one place where the control items open a settings or address dialog.
-// The subsystems that own the dialogs register a creator per kind; the
-// creator builds the dialog for the request (loaded with a copy of the item's
-// record, its save signal connected to the receiver) and returns it. The
-// factory then does what every such dialog needs: delete on close, its
-// eNeedUpdate() to the receiver's sNeedUpdate(), application modality, show.
-// Without a creator nothing opens and a trace says so.
+// The folders that own the dialogs register a creator per kind at start-up;
+// the creator builds the dialog for the request, loads it with a copy of the
+// item's record, connects its save signal to the receiver and, for a dialog
+// with a need-update signal, calls connectNeedUpdate; then it returns the
+// dialog. The factory does what every such dialog needs: delete on close,
+// application modality, show. Without a creator nothing opens and a trace
+// says so.
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -51,6 +52,17 @@ public:
     static QDialog *open(const Request &request);
 
     static QString kindName(Kind kind);
-};
 
-#endif // DIALOGFACTORY_H
+    // Connects the dialog's need-update signal (eNeedUpdate()) to the
+    // receiving control item's sNeedUpdate().
+    template<typename Dialog>
+    static void connectNeedUpdate(Dialog *dialog, void (Dialog::*signal)(), const Request &request)
+    {
+        QObject *receiver = request.receiver;
+        if (dialog && receiver)
+            QObject::connect(dialog, signal, receiver, [receiver] { needUpdate(receiver); });
+    }
+
+private:
+    static void needUpdate(QObject *receiver);
+};

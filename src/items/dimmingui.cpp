@@ -1,10 +1,10 @@
 #include "items/dimmingui.h"
+#include "items/itemslog.h"
 
 #include "items/copylist.h"
 #include "items/itemrules.h"
 #include "model/panelparameter.h"
 
-#include <QDebug>
 #include <QGraphicsSceneMouseEvent>
 
 using namespace copylist;
@@ -17,7 +17,6 @@ constexpr int DimmingRs485ListLength = 12;
 DimmingUI::DimmingUI(Panel_S panel)
     : ControlUI(panel, QStringLiteral("dimming"))
 {
-    qDebug() << "dimming panel type" << panel.panel_type;
     m_parameter = newDimming(panel, tr("Dimming"),
                              PanelParameter::getInstance()->getDefaultDimmingIcon(),
                              {tr("Active dimming up"), tr("Active dimming down"),
@@ -115,13 +114,12 @@ QString DimmingUI::toolTipText() const
 
 void DimmingUI::sEditWidShow()
 {
-    qDebug() << "DimmingSetWid" << m_parameter.name;
     openSettings(DialogFactory::DimmingSettings, m_panel.panel_type > 49);
 }
 
 void DimmingUI::sEditSave(Dimming_S stru)
 {
-    qDebug() << "edit save" << stru.name << stru.image << stru.pos;
+    qCDebug(lcItems) << "dimmer edited:" << stru.name;
     m_parameter = stru;
     padDimming(m_parameter);
     showEdited(m_parameter.name, m_parameter.image);

@@ -1,5 +1,4 @@
-#ifndef DIMMINGUI_H
-#define DIMMINGUI_H
+#pragma once
 
 #include "items/controlui.h"
 
@@ -13,24 +12,24 @@ public:
     int type() const override { return DimmingItemType; }
 
     void mSetParam(Dimming_S stru);
-    QStringList toStringList() const;
-    // False (and nothing changed) for a short list or one of the other protocol.
-    bool setFromStringList(const QStringList &list);
+    ControlRecord record() const override { return m_parameter; }
+    bool setRecord(const ControlRecord &record) override
+    {
+        return applyRecord<Dimming_S>(record, [this](const Dimming_S &r) { mSetParam(r); });
+    }
+    QPointF recordPos() const override { return positionOf(m_parameter); }
+    void setRecordPos(const QPointF &pos) override { positionOf(m_parameter) = pos; }
+    QStringList toStringList() const override;
+    bool setFromStringList(const QStringList &list) override;
     QString toolTipText() const override;
 
     Dimming_S m_parameter;
 
-signals:
-    void eShowCurrentPage();
-    void PressUI(QGraphicsItem *item);
-
 public slots:
-    void sEditWidShow();
+    void sEditWidShow() override;
     void sEditSave(Dimming_S stru);
 
 protected:
-    QPointF &recordPos() override { return m_parameter.pos; }
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
 };
 
-#endif // DIMMINGUI_H

@@ -1,10 +1,10 @@
 #include "items/nodeui.h"
 
 #include "items/dialogfactory.h"
+#include "items/itemslog.h"
 #include "model/panelparameter.h"
 
 #include <QCursor>
-#include <QDebug>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGraphicsScene>
@@ -118,8 +118,6 @@ void NodeUI::setImage(const QString &path)
     if (!image.isNull() && target.isValid() && !target.isEmpty())
         image = image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     setPixmap(QPixmap::fromImage(image));
-    qDebug() << "pixmap set" << path;
-    qDebug() << "first::m_panel.panel_size" << m_panel.panel_size;
 }
 
 void NodeUI::setTextColor(const QString &color)
@@ -139,7 +137,6 @@ QPoint NodeUI::clampPos()
         x = 0;
     } else if (p.x() > w - b.width()) {
         x = int(w - b.width());
-        qDebug() << "x = " << w << b.width();
     } else {
         x = int(p.x());
     }
@@ -148,11 +145,9 @@ QPoint NodeUI::clampPos()
         y = 0;
     } else if (p.y() > h - b.height()) {
         y = int(h - b.height());
-        qDebug() << "y = " << h << b.height();
     } else {
         y = int(p.y());
     }
-    qDebug() << "pos()" << p;
     return QPoint(x, y);
 }
 
@@ -160,6 +155,7 @@ QPoint NodeUI::adjustPos()
 {
     const QPoint p = clampPos();
     setPos(p);
+    setRecordPos(QPointF(p));
     return p;
 }
 
@@ -201,7 +197,6 @@ void NodeUI::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
 
 void NodeUI::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
 {
-    qDebug() << "drag enter event";
     if (event->mimeData() && event->mimeData()->hasText()) {
         event->accept();
         update();
@@ -216,7 +211,7 @@ void NodeUI::dropEvent(QGraphicsSceneDragDropEvent *event)
         event->ignore();
         return;
     }
-    qDebug() << "drop addr. event" << event->pos();
+    qCDebug(lcItems) << "address dropped on" << m_name << event->mimeData()->text();
     DialogFactory::Request request;
     request.item = this;
     request.receiver = this;
@@ -224,7 +219,6 @@ void NodeUI::dropEvent(QGraphicsSceneDragDropEvent *event)
     if (m_panel.panel_type < 50) {
         request.kind = DialogFactory::KnxAddressSelect;
         DialogFactory::open(request);
-        qDebug() << "---drop!!!" << type();
     } else if (m_panel.panel_type < 100) {
         request.kind = DialogFactory::Rs485AddressSelect;
         request.rs485 = true;

@@ -1,14 +1,17 @@
-#ifndef NODEUI_H
-#define NODEUI_H
+#pragma once
 
-// Base of every control item on a page: icon with the control's name under
-// it, overlap and focus marks, clamping into the panel, address drops and the
-// four signals the page scene connects.
+// Base of every control item on a page and the contract the page scene, the
+// page editor and the item factory work with: icon with the control's name
+// under it, overlap and focus marks, clamping into the panel, address drops,
+// the control's record in and out, its copy list, and the signals the page
+// scene relays.
 
+#include "model/controlkinds.h"
 #include "model/records.h"
 
 #include <QColor>
 #include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QObject>
 #include <QString>
 
@@ -25,6 +28,34 @@ public:
     QPainterPath shape() const override;
     // Size into which setImage scales the icon.
     virtual QSize getItemSize() const;
+
+    // ---- the control's record, as far as the page needs it
+
+    // A copy of the control's record.
+    virtual ControlRecord record() const = 0;
+    // Applies a stored record (load); false, and nothing changed, for a record
+    // of another kind.
+    virtual bool setRecord(const ControlRecord &record) = 0;
+    // The position held in the record.
+    virtual QPointF recordPos() const = 0;
+    virtual void setRecordPos(const QPointF &pos) = 0;
+    // The copy list without its leading type element, and back; the reader
+    // refuses (false, nothing changed) a list too short or of the other protocol.
+    virtual QStringList toStringList() const = 0;
+    virtual bool setFromStringList(const QStringList &list) = 0;
+    // Values the control takes when it is dropped from the palette.
+    virtual void prepareDropped() {}
+
+    // ---- position
+
+    // Point at which the item lies inside the panel; does not move it.
+    QPoint clampPos();
+    // Moves to clampPos and stores that position in the record; returns it.
+    virtual QPoint adjustPos();
+    // As adjustPos, for a position that comes from a record (load, edit).
+    virtual QPoint checkPos();
+
+    // ---- look
 
     void setName(const QString &name) { m_name = name; }
     QString getName() const { return m_name; }
@@ -43,12 +74,6 @@ public:
     // Height of the label strip under the icon.
     static int labelHeight();
 
-    // Point at which the item lies inside the panel; does not move it.
-    QPoint clampPos();
-    // Move to clampPos and return it (the control classes also copy it into their record).
-    QPoint adjustPos();
-    QPoint checkPos();
-
     Panel_S m_panel;
     int m_listIndex = 0;
     QString m_textColor = QStringLiteral("#ffffff");
@@ -60,8 +85,17 @@ signals:
     void ePressUI();
     void eCopyUI();
     void eUpdate();
+    // For a control with a page of its own (the curtain's buttons, the music
+    // list): show that page instead of the control's page, an item on it was
+    // pressed, its selection was cleared, and back to the control's page.
+    void eShowSubPage(QGraphicsScene *page);
+    void eSubPagePressUI(QGraphicsItem *item);
+    void eClearFocus();
+    void eShowCurrentPage();
 
 public slots:
+    // Opens the control's settings dialog; a control without one does nothing.
+    virtual void sEditWidShow() {}
     void sChangeTextColor(QString color) { setTextColor(color); }
     void sCopy() { emit eCopyUI(); }
     void sCut();
@@ -76,4 +110,13 @@ protected:
     void dropEvent(QGraphicsSceneDragDropEvent *event) override;
 };
 
-#endif // NODEUI_H
+// Applies the record through apply when it holds a Record; false otherwise.
+template<typename Record, typename Apply>
+bool applyRecord(const ControlRecord &record, Apply apply)
+{
+    const Record *r = std::get_if<Record>(&record);
+    if (!r)
+        return false;
+    apply(*r);
+    return true;
+}

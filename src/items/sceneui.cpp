@@ -1,10 +1,10 @@
 #include "items/sceneui.h"
+#include "items/itemslog.h"
 
 #include "items/copylist.h"
 #include "items/itemrules.h"
 #include "model/panelparameter.h"
 
-#include <QDebug>
 
 using namespace copylist;
 
@@ -89,14 +89,13 @@ QString SceneUI::toolTipText() const
 
 void SceneUI::sEditWidShow()
 {
-    qDebug() << "scene set dialog" << m_parameter.name;
     openSettings(DialogFactory::SceneSettings, isRs485Panel(m_parameter.panel));
 }
 
 void SceneUI::sEditSave(Scene_S stru)
 {
     m_parameter = stru;
-    qDebug() << "edit save" << m_parameter.name << m_parameter.image << m_parameter.addr_485;
+    qCDebug(lcItems) << "scene edited:" << m_parameter.name;
     showEdited(m_parameter.name, m_parameter.image);
     emit ePressUI();
     emit eChange();

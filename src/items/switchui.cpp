@@ -1,10 +1,10 @@
 #include "items/switchui.h"
+#include "items/itemslog.h"
 
 #include "items/copylist.h"
 #include "items/itemrules.h"
 #include "model/panelparameter.h"
 
-#include <QDebug>
 
 using namespace copylist;
 
@@ -15,7 +15,6 @@ constexpr int SwitchListLength = 11;
 SwitchUI::SwitchUI(Panel_S panel)
     : ControlUI(panel, QStringLiteral("switch"))
 {
-    qDebug() << "switchUI Panel:" << panel.panel_size;
     m_parameter = newSwitch(panel, tr("Switch"),
                             PanelParameter::getInstance()->getDefaultSwitchIcon());
     mSetParam(m_parameter);
@@ -23,7 +22,6 @@ SwitchUI::SwitchUI(Panel_S panel)
 
 void SwitchUI::mSetParam(Switch_S stru)
 {
-    qDebug() << "length switch" << m_parameter.knx.length;
     m_parameter = stru;
     itemrules::fixPanelSize(m_parameter.panel);
     if (m_parameter.name.isEmpty())
@@ -87,13 +85,12 @@ QString SwitchUI::toolTipText() const
 
 void SwitchUI::sEditWidShow()
 {
-    qDebug() << "switch set dialog" << m_parameter.name;
     openSettings(DialogFactory::SwitchSettings, m_panel.panel_type > 49);
 }
 
 void SwitchUI::sEditSave(Switch_S stru)
 {
-    qDebug() << "edit save SwitchUI::sEditSave" << stru.name << stru.image;
+    qCDebug(lcItems) << "switch edited:" << stru.name;
     m_parameter = stru;
     showEdited(m_parameter.name, m_parameter.image);
     emit ePressUI();

@@ -1,5 +1,4 @@
-#ifndef SWITCHUI_H
-#define SWITCHUI_H
+#pragma once
 
 #include "items/controlui.h"
 
@@ -14,19 +13,21 @@ public:
 
     // Applies a record on construction, load and paste, with its range rules.
     void mSetParam(Switch_S stru);
-    QStringList toStringList() const;
-    // False (and nothing changed) for a short list or one of the other protocol.
-    bool setFromStringList(const QStringList &list);
+    ControlRecord record() const override { return m_parameter; }
+    bool setRecord(const ControlRecord &record) override
+    {
+        return applyRecord<Switch_S>(record, [this](const Switch_S &r) { mSetParam(r); });
+    }
+    QPointF recordPos() const override { return positionOf(m_parameter); }
+    void setRecordPos(const QPointF &pos) override { positionOf(m_parameter) = pos; }
+    QStringList toStringList() const override;
+    bool setFromStringList(const QStringList &list) override;
     QString toolTipText() const override;
 
     Switch_S m_parameter;
 
 public slots:
-    void sEditWidShow();
+    void sEditWidShow() override;
     void sEditSave(Switch_S stru);
-
-protected:
-    QPointF &recordPos() override { return m_parameter.pos; }
 };
 
-#endif // SWITCHUI_H

@@ -1,9 +1,9 @@
 #include "model/generalparameter.h"
 
+#include "model/modellog.h"
 #include "model/panelparameter.h"
 #include "model/recordpadding.h"
 
-#include <QDebug>
 
 namespace {
 
@@ -70,14 +70,10 @@ GeneralParameter::~GeneralParameter()
 void GeneralParameter::setParameter(General_S para)
 {
     m_general_s = para;
-    qDebug() << m_general_s.general.general_backgound
-             << "GeneralParameter::setParameter(General_S para)";
-    qDebug() << "m_general_s.onekey.pos" << m_general_s.onekey.pos;
 }
 
 void GeneralParameter::initParameter()
 {
-    qDebug() << "init general parameter";
     fillDefaults(m_general_s, *m_panel);
 }
 
@@ -201,24 +197,21 @@ void GeneralParameter::setPanel(Panel_S *panel)
 void GeneralParameter::pageAdd()
 {
     ++m_general_s.general.page_num;
-    qDebug() << "m_general_s.general.page_num" << m_general_s.general.page_num;
 }
 
 void GeneralParameter::pageDelete()
 {
     --m_general_s.general.page_num;
-    qDebug() << "m_general_s.general.page_num" << m_general_s.general.page_num;
 }
 
 void GeneralParameter::setCurrentPageNum(int num)
 {
     m_current_page = num;
-    qDebug() << "GeneralParameter::setCurrentPageNum(int num)" << num;
 }
 
 void GeneralParameter::setGeneralCataloguePageIcon(QString icon)
 {
-    qDebug() << icon << m_current_page;
+    qCDebug(lcModel) << "catalogue icon" << icon << "for page" << m_current_page;
     QStringList &icons = m_general_s.general.general_485.catalogue_page.icon_l;
     // A page beyond the list (a shorter loaded list) leaves the list as it is.
     if (m_current_page < 0 || m_current_page >= icons.size())

@@ -1,6 +1,6 @@
-#include "notifier.h"
+#include "model/notifier.h"
 
-#include <QDebug>
+#include "model/modellog.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ public:
     int message(Icon, QObject *, const QString &title, const QString &text, int buttons,
                 int defaultButton) override
     {
-        qDebug().noquote() << "message:" << title << "-" << text;
+        qCDebug(lcModel).noquote() << "message:" << title << "-" << text;
         if (defaultButton != NoButton)
             return defaultButton;
         for (int b : {Cancel, No, Ok})

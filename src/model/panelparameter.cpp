@@ -1,9 +1,9 @@
 #include "model/panelparameter.h"
 
+#include "model/modellog.h"
 #include "model/notifier.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -122,12 +122,12 @@ void PanelParameter::loadSetting()
         }
         if (!ok) {
             db.close();
-            qDebug() << "PanelParameter: cannot open" << cataloguePath();
+            qCDebug(lcModel) << "catalogue cannot be opened:" << cataloguePath();
             notifier().critical(nullptr, tr("Cannot open database"),
                                 tr("Unable to establish a database connection."),
                                 Notifier::Cancel);
         } else {
-            qDebug() << "PanelParameter::loadSetting" << m_panelSize << m_panelType;
+            qCDebug(lcModel) << "catalogue loaded for" << m_panelSize << m_panelType;
             QSqlQuery query(db);
             if (query.exec(QStringLiteral("select * from knx_project")))
                 readKnxProject(query);
@@ -293,7 +293,6 @@ QSize PanelParameter::parseSize(const QString &text)
 QList<ControlUIPart_S> PanelParameter::parseParts(const QString &names, const QString &sizes,
                                                   const QString &positions)
 {
-    qDebug() << "PanelParameter::parseParts" << names << sizes << positions;
     QList<ControlUIPart_S> parts;
     if (names == QLatin1String("0"))
         return parts;

@@ -1,8 +1,8 @@
 #include "model/uipointsetclass.h"
 
+#include "model/modellog.h"
 #include "model/panelparameter.h"
 
-#include <QDebug>
 
 namespace {
 UiPointSetClass *s_instance = nullptr;
@@ -155,8 +155,7 @@ void UiPointSetClass::SetCurrentComcoboxIndex(int index)
     const QStringList names = PanelParameter::getInstance()->getLayoutNames();
     const int n = names.size();
     panelPara.whichLayout = clampLayoutIndex(index);
-    qDebug() << "UiPointSetClass::SetCurrentComcoboxIndex" << index << panelPara.layoutName;
-    qDebug() << names << panelPara.whichLayout;
+    qCDebug(lcModel) << "layout chosen:" << index << "of" << names;
     UpdateCurrentLayoutPos(panelPara.whichLayout);
     panelPara.layoutName = panelPara.whichLayout == n ? tr("custom")
                                                       : names.at(panelPara.whichLayout);
@@ -171,7 +170,7 @@ void UiPointSetClass::UpdateCurrentLayoutPos(int index)
         for (const QString &pair : positions.at(which).split(QLatin1Char(','), Qt::SkipEmptyParts))
             points.append(stringToPoint(pair));
     }
-    qDebug() << "UiPointSetClass::UpdateCurrentLayoutPos" << which << points;
+    qCDebug(lcModel) << "layout slots of" << which << points;
 }
 
 QPointF UiPointSetClass::stringToPoint(const QString &text)

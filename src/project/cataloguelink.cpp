@@ -1,14 +1,15 @@
 #include "project/cataloguelink.h"
 
+#include "model/generalparameter.h"
 #include "model/panelparameter.h"
 #include "model/uipointsetclass.h"
 
-#if __has_include("model/generalparameter.h")
-#include "model/generalparameter.h"
-#define PANEL_HAS_GENERALPARAMETER 1
-#endif
-
 namespace project {
+
+const PanelParameter &catalogue()
+{
+    return *PanelParameter::getInstance();
+}
 
 QList<CatalogueModel> catalogueModels()
 {
@@ -37,9 +38,7 @@ void catalogueUpdateLayoutList()
 void newProjectGeneral(General_S &general)
 {
     general = General_S();
-#ifdef PANEL_HAS_GENERALPARAMETER
     GeneralParameter::initParameter(general);
-#endif
 }
 
 } // namespace project

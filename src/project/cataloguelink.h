@@ -6,7 +6,9 @@
 #include <QSize>
 #include <QString>
 
-// The few catalogue services the project lifecycle uses, in one place.
+class PanelParameter;
+
+// The catalogue services the project lifecycle uses, in one place.
 namespace project {
 
 struct CatalogueModel
@@ -16,6 +18,8 @@ struct CatalogueModel
     QString name;
 };
 
+// The catalogue of the current panel, as the writer and loader read it.
+const PanelParameter &catalogue();
 // Models in catalogue order.
 QList<CatalogueModel> catalogueModels();
 bool catalogueHasRs485Model(int width, int height);

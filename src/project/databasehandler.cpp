@@ -2,10 +2,10 @@
 
 #include "model/notifier.h"
 #include "project/cataloguelink.h"
+#include "project/projectlog.h"
 #include "project/projectloader.h"
 #include "project/projectwriter.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,18 +32,6 @@ QString DatabaseHandler::connectionName()
     return QStringLiteral("panel_project_db");
 }
 
-void DatabaseHandler::setPanelParameter(int type, int width, int height)
-{
-    m_panel.panel_type = type;
-    m_panel.panel_size = QSize(width, height);
-}
-
-void DatabaseHandler::setProjectDirName(const QString &dir)
-{
-    m_prj_dir_name = dir;
-    m_hasFolder = dir != placeholderName();
-}
-
 void DatabaseHandler::resetProjectName()
 {
     m_prj_dir_name = placeholderName();
@@ -66,25 +54,7 @@ bool DatabaseHandler::setProjectPath(const QString &file)
         return false;
     m_prj_dir_name = dir;
     m_hasFolder = true;
-    const ProjectPaths p{dir};
-    m_prj_dir_images = dir + QStringLiteral("/images");
-    m_prj_dir_switch = p.folder(ImageFolder::Switch);
-    m_prj_dir_lighting = p.folder(ImageFolder::Lighting);
-    m_prj_dir_curtain = p.folder(ImageFolder::Curtain);
-    m_prj_dir_scene = p.folder(ImageFolder::Scene);
-    m_prj_dir_customize = p.folder(ImageFolder::Customize);
-    m_prj_dir_onescene = p.folder(ImageFolder::Onescene);
-    m_prj_dir_screensaver = p.folder(ImageFolder::Screensaver);
-    m_prj_dir_general = p.folder(ImageFolder::General);
-    m_prj_catalog_name = p.folder(ImageFolder::Catalog);
     return true;
-}
-
-bool DatabaseHandler::isProjectDirExist() const
-{
-    const QFileInfo fi(m_prj_dir_name);
-    qDebug() << "test exist the dir " << (fi.exists() ? "true" : "false");
-    return fi.exists();
 }
 
 bool DatabaseHandler::makeProjectDirs()
@@ -145,7 +115,7 @@ bool DatabaseHandler::isProjectFolder(const QString &dir)
 bool DatabaseHandler::clearProjectDir()
 {
     if (!isProjectFolder(m_prj_dir_name)) {
-        qDebug() << "not a project folder, kept:" << m_prj_dir_name;
+        qCDebug(lcProject) << "not a project folder, kept:" << m_prj_dir_name;
         return false;
     }
     return removeDir(m_prj_dir_name);
@@ -177,21 +147,9 @@ bool DatabaseHandler::removeDir(const QString &dir)
     return true;
 }
 
-bool DatabaseHandler::copyImage(const QString &source, QString &target, bool replace)
+void DatabaseHandler::copyScreensaver()
 {
-    target.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (sameFile(source, target))
-        return true;
-    if (!QFileInfo(source).isFile())
-        return false;
-    const QFileInfo t(target);
-    if ((t.exists() || t.isSymLink()) && replace)
-        QFile::remove(target);
-    return QFile::copy(source, target);
-}
-
-void DatabaseHandler::copyScreensaverImages(const QString &dir)
-{
+    const QString dir = paths().folder(ImageFolder::Screensaver);
     const QString source = QStringLiteral("screensaver_dir");
     if (!QFileInfo(source).isDir()) {
         QDir().mkpath(QFileInfo(source).absoluteFilePath());
@@ -211,11 +169,6 @@ void DatabaseHandler::copyScreensaverImages(const QString &dir)
     }
 }
 
-void DatabaseHandler::copyScreensaver()
-{
-    copyScreensaverImages(paths().folder(ImageFolder::Screensaver));
-}
-
 bool DatabaseHandler::connectDatabase(const QString &file)
 {
     closeDatabase();
@@ -228,7 +181,7 @@ bool DatabaseHandler::connectDatabase(const QString &file)
             QSqlQuery q(db);
             ok = q.exec(QStringLiteral("select count(*) from sqlite_master")) && q.next();
             if (!ok)
-                qDebug() << "not a database:" << file << q.lastError().text();
+                qCDebug(lcProject) << "not a database:" << file << q.lastError().text();
         }
     }
     if (!ok) {
@@ -237,7 +190,7 @@ bool DatabaseHandler::connectDatabase(const QString &file)
                             Notifier::Cancel);
         return false;
     }
-    qDebug() << "connection ok" << file;
+    qCDebug(lcProject) << "project database open:" << file;
     return true;
 }
 
@@ -273,7 +226,6 @@ Panel_S DatabaseHandler::readPanelType()
             type = ReadContext::intAt(q, 0);
     }
     m_panel.panel_type = type;
-    qDebug() << "panel type" << type;
     const QList<CatalogueModel> models = catalogueModels();
     for (const CatalogueModel &m : models) {
         if (m.type == type)
@@ -282,25 +234,21 @@ Panel_S DatabaseHandler::readPanelType()
     return m_panel;
 }
 
-bool DatabaseHandler::exportsql(Parameter_S *param)
+bool DatabaseHandler::exportsql(const Parameter_S &param, const ProjectPaths &paths)
 {
     m_errors.clear();
     m_imageWarnings.clear();
-    if (!param)
-        return false;
-    ProjectWriter writer(database(), *param, paths());
+    ProjectWriter writer(database(), param, paths, m_tables, catalogue());
     const bool ok = writer.write();
     m_errors = writer.errors();
     m_imageWarnings = writer.imageWarnings();
     return ok;
 }
 
-bool DatabaseHandler::importsql(Parameter_S *param)
+bool DatabaseHandler::importsql(Parameter_S &param, const ProjectPaths &paths)
 {
     m_errors.clear();
-    if (!param)
-        return false;
-    ProjectLoader loader(database(), *param, m_panel, paths());
+    ProjectLoader loader(database(), param, m_panel, paths, m_tables, catalogue());
     const bool ok = loader.load();
     m_errors = loader.errors();
     return ok;

@@ -9,8 +9,8 @@
 #include <QStringList>
 
 // The storage side of a project: its folder "D/N" beside the marker "D/N.prj",
-// the ten image folders, image copies, and the connection to "D/N/panel.db"
-// (under its own connection name, never the catalogue's).
+// the ten image folders, and the connection to "D/N/panel.db" (under its own
+// connection name, never the catalogue's) that the writer and loader use.
 class DatabaseHandler : public QObject
 {
     Q_OBJECT
@@ -23,12 +23,10 @@ public:
     static QString placeholderName() { return QStringLiteral("untitled"); }
 
     void setPanel(const Panel_S &panel) { m_panel = panel; }
-    void setPanelParameter(int type, int width, int height);
     Panel_S getPanel() const { return m_panel; }
+    // The table steps the writer and the loader use; the standard ones unless set.
+    void setTableSteps(const project::TableRegistry &tables) { m_tables = tables; }
 
-    // Sets the folder only (image folders untouched); the folder counts as the
-    // project's own folder when it is not the placeholder.
-    void setProjectDirName(const QString &dir);
     // Back to the placeholder "untitled"; the project has no folder of its own.
     void resetProjectName();
     QString getProjectDirName() const { return m_prj_dir_name; }
@@ -36,9 +34,8 @@ public:
     QString getDatabaseFileName() const { return m_prj_dir_name + QStringLiteral("/panel.db"); }
     void setOpenPath(const QString &path) { m_open_dir_name = path; }
     QString getOpenPath() const { return m_open_dir_name; }
-    QString getOpenFileName() const { return m_open_dir_name + QStringLiteral(".prj"); }
 
-    // "D/N.prj" (or "D/N") -> folder "D/N" and its image folders. Refuses
+    // "D/N.prj" (or "D/N") -> folder "D/N". Refuses
     // (false, nothing changed) a name whose base name is empty.
     bool setProjectPath(const QString &file);
     // Folder "D/N" for "D/N.prj"; empty when the base name is empty.
@@ -47,7 +44,6 @@ public:
     bool hasProjectFolder() const { return m_hasFolder; }
     project::ProjectPaths paths() const { return {m_prj_dir_name}; }
 
-    bool isProjectDirExist() const;
     // Creates the folder and the ten image folders; false when one is missing afterwards.
     bool makeProjectDirs();
     // Removes the project folder, but only when it is recognisably a project folder.
@@ -56,10 +52,8 @@ public:
     static bool isProjectFolder(const QString &dir);
     // Deletes a folder tree without following symbolic links.
     static bool removeDir(const QString &dir);
-    // Copies source to target (backslashes in target become '/'); same file -> true.
-    static bool copyImage(const QString &source, QString &target, bool replace);
-    // Copies the files of "screensaver_dir" (working directory) into dir.
-    static void copyScreensaverImages(const QString &dir);
+    // Copies the files of "screensaver_dir" (working directory) into the
+    // project's screensaver folder.
     void copyScreensaver();
 
     // Opens path as the project connection. Shows "Cannot open database" and
@@ -70,10 +64,12 @@ public:
     bool hasPanelType() const;
     Panel_S readPanelType();
 
-    // Writes the whole project in one transaction; false (rolled back) on any failure.
-    bool exportsql(Parameter_S *param);
-    // Reads the open project into param; false on a database error (missing tables are skipped).
-    bool importsql(Parameter_S *param);
+    // Writes the whole project in one transaction, its images into the folder
+    // of paths; false (rolled back) on any failure.
+    bool exportsql(const Parameter_S &param, const project::ProjectPaths &paths);
+    // Reads the open project into param, its images from the folder of paths;
+    // false on a database error (missing tables are skipped).
+    bool importsql(Parameter_S &param, const project::ProjectPaths &paths);
     // Errors of the last exportsql / importsql, and images that could not be copied.
     QStringList lastErrors() const { return m_errors; }
     QStringList lastImageWarnings() const { return m_imageWarnings; }
@@ -82,17 +78,8 @@ private:
     Panel_S m_panel;
     QString m_prj_dir_name;
     QString m_open_dir_name;
-    QString m_prj_dir_images;
-    QString m_prj_dir_switch;
-    QString m_prj_dir_lighting;
-    QString m_prj_dir_curtain;
-    QString m_prj_dir_scene;
-    QString m_prj_dir_customize;
-    QString m_prj_dir_onescene;
-    QString m_prj_dir_screensaver;
-    QString m_prj_dir_general;
-    QString m_prj_catalog_name;
     bool m_hasFolder = false;
+    project::TableRegistry m_tables = project::standardTableSteps();
     QStringList m_errors;
     QStringList m_imageWarnings;
 };

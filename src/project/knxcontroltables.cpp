@@ -18,7 +18,7 @@ QString readIcon(ReadContext &ctx, int n, const QString &kind, const QString &de
 {
     if (n < 0)
         return defaultPath;
-    return ctx.resolveImage(n, PanelParameter::getInstance()->getImagePath(kind, n), defaultPath, folder,
+    return ctx.resolveImage(n, ctx.catalogue.getImagePath(kind, n), defaultPath, folder,
                             QString(), QStringLiteral(".png"), stateTwin);
 }
 
@@ -50,7 +50,7 @@ bool readSwitch(ReadContext &ctx, const QSqlQuery &q)
     s.name = textAt(q, 2);
     s.pos = posAt(q, 3, 4);
     s.image = readIcon(ctx, intAt(q, 7), QStringLiteral("switch"),
-                       PanelParameter::getInstance()->getDefaultSwitchIcon(), ImageFolder::Switch, true);
+                       ctx.catalogue.getDefaultSwitchIcon(), ImageFolder::Switch, true);
     s.knx.length = intAt(q, 8);
     s.knx.addr = textAt(q, 9);
     s.knx.addr_read = textAt(q, 10);
@@ -89,7 +89,7 @@ bool readLight(ReadContext &ctx, const QSqlQuery &q)
     d.name = textAt(q, 2);
     d.pos = posAt(q, 3, 4);
     d.image = readIcon(ctx, intAt(q, 7), QStringLiteral("dimming"),
-                       PanelParameter::getInstance()->getDefaultDimmingIcon(), ImageFolder::Lighting, true);
+                       ctx.catalogue.getDefaultDimmingIcon(), ImageFolder::Lighting, true);
     d.knx.switch_length = intAt(q, 8);
     d.knx.switch_group = textAt(q, 9);
     d.knx.brightness_group = textAt(q, 10);
@@ -164,14 +164,14 @@ QString readCurtainButton(ReadContext &ctx, int n, const QString &prefix, const 
     if (n < 0)
         return defaultPath;
     const QString builtin =
-        PanelParameter::getInstance()->getImageDir(QStringLiteral("curtain")) + QLatin1Char('/') + prefix
+        ctx.catalogue.getImageDir(QStringLiteral("curtain")) + QLatin1Char('/') + prefix
         + num(n) + QStringLiteral(".png");
     return ctx.resolveImage(n, builtin, defaultPath, ImageFolder::Curtain, prefix);
 }
 
 bool readCurtain(ReadContext &ctx, const QSqlQuery &q)
 {
-    PanelParameter *cat = PanelParameter::getInstance();
+    const PanelParameter &cat = ctx.catalogue;
     CurtainData_S w;
     w.page_num = intAt(q, 1);
     Curtain_S &c = w.node;
@@ -183,20 +183,20 @@ bool readCurtain(ReadContext &ctx, const QSqlQuery &q)
     c.main.travel_addr = textAt(q, 6);
     c.main.stop_addr = textAt(q, 7);
     c.main.pos = posAt(q, 9, 10);
-    c.main.image = readIcon(ctx, intAt(q, 13), QStringLiteral("curtain"), cat->getDefaultCurtainIcon(),
+    c.main.image = readIcon(ctx, intAt(q, 13), QStringLiteral("curtain"), cat.getDefaultCurtainIcon(),
                             ImageFolder::Curtain, false);
     c.main.priority = DefaultKnxPriority;
 
     c.part.open.name = QCoreApplication::translate("DatabaseHandler", "open");
     c.part.open.pos = posAt(q, 14, 15);
-    c.part.open.image = readCurtainButton(ctx, intAt(q, 18), QStringLiteral("o_"), cat->getDefaultCurtainOpenIcon());
+    c.part.open.image = readCurtainButton(ctx, intAt(q, 18), QStringLiteral("o_"), cat.getDefaultCurtainOpenIcon());
     c.part.close.name = QCoreApplication::translate("DatabaseHandler", "close");
     c.part.close.pos = posAt(q, 19, 20);
     c.part.close.image =
-        readCurtainButton(ctx, intAt(q, 23), QStringLiteral("c_"), cat->getDefaultCurtainCloseIcon());
+        readCurtainButton(ctx, intAt(q, 23), QStringLiteral("c_"), cat.getDefaultCurtainCloseIcon());
     c.part.stop.name = QCoreApplication::translate("DatabaseHandler", "stop");
     c.part.stop.pos = posAt(q, 24, 25);
-    c.part.stop.image = readCurtainButton(ctx, intAt(q, 28), QStringLiteral("s_"), cat->getDefaultCurtainStopIcon());
+    c.part.stop.image = readCurtainButton(ctx, intAt(q, 28), QStringLiteral("s_"), cat.getDefaultCurtainStopIcon());
     ctx.param.page_s.curtain_l.append(w);
     return true;
 }
@@ -228,7 +228,7 @@ bool readScene(ReadContext &ctx, const QSqlQuery &q)
     s.panel = ctx.panel;
     s.name = textAt(q, 2);
     s.pos = posAt(q, 3, 4);
-    s.image = readIcon(ctx, intAt(q, 7), QStringLiteral("scene"), PanelParameter::getInstance()->getDefaultSceneIcon(),
+    s.image = readIcon(ctx, intAt(q, 7), QStringLiteral("scene"), ctx.catalogue.getDefaultSceneIcon(),
                        ImageFolder::Scene, true);
     s.length = intAt(q, 8);
     s.group_add = textAt(q, 9);
@@ -276,7 +276,7 @@ bool readCustomize(ReadContext &ctx, const QSqlQuery &q)
     c.name = textAt(q, 2);
     c.pos = posAt(q, 3, 4);
     c.image = readIcon(ctx, intAt(q, 7), QStringLiteral("custom"),
-                       PanelParameter::getInstance()->getDefaultCustomizeIcon(), ImageFolder::Customize, true);
+                       ctx.catalogue.getDefaultCustomizeIcon(), ImageFolder::Customize, true);
     c.telegrams.clear();
     for (int i = 0; i < CustomTelegramCount; ++i) {
         const int pos = i < 3 ? 8 + 3 * i : 9 + 3 * i;

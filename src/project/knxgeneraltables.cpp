@@ -86,12 +86,12 @@ bool readGeneral(ReadContext &ctx, const QSqlQuery &q)
     if (!firstTime(ctx, QStringLiteral("general")))
         return true;
     GeneralCommon_S &g = common(ctx);
-    PanelParameter *cat = PanelParameter::getInstance();
+    const PanelParameter &cat = ctx.catalogue;
     g.long_click_time = intAt(q, 0);
     const int bg = intAt(q, 1);
-    g.general_backgound = bg < 0 ? cat->getDefaultMainBg()
-                                 : ctx.resolveImage(bg, cat->getImagePath(QStringLiteral("mainBg"), bg),
-                                                    cat->getDefaultMainBg(), ImageFolder::General);
+    g.general_backgound = bg < 0 ? cat.getDefaultMainBg()
+                                 : ctx.resolveImage(bg, cat.getImagePath(QStringLiteral("mainBg"), bg),
+                                                    cat.getDefaultMainBg(), ImageFolder::General);
     g.interval_period = intAt(q, 4);
     g.language_option = intAt(q, 5);
     g.font_color = textAt(q, 6);
@@ -215,20 +215,20 @@ bool readScenarioMode(ReadContext &ctx, const QSqlQuery &q)
     if (!firstTime(ctx, QStringLiteral("ScenarioMode")))
         return true;
     Onekey_S &o = ctx.param.general_s.onekey;
-    PanelParameter *cat = PanelParameter::getInstance();
+    const PanelParameter &cat = ctx.catalogue;
     o.panel = ctx.panel;
     o.PageHeader = textAt(q, 0);
     const int bg = intAt(q, 1);
-    o.onekey_backgound = bg < 0 ? cat->getDefaultOnekeyBg()
-                                : ctx.resolveImage(bg, cat->getImagePath(QStringLiteral("onekeyBg"), bg),
-                                                   cat->getDefaultOnekeyBg(), ImageFolder::Onescene,
+    o.onekey_backgound = bg < 0 ? cat.getDefaultOnekeyBg()
+                                : ctx.resolveImage(bg, cat.getImagePath(QStringLiteral("onekeyBg"), bg),
+                                                   cat.getDefaultOnekeyBg(), ImageFolder::Onescene,
                                                    QStringLiteral("b_"));
     o.enable_flag = intAt(q, 2);
     o.name = textAt(q, 3);
     const int icon = intAt(q, 4);
-    o.icon = icon < 0 ? cat->getDefaultOnekeyIcon()
-                      : ctx.resolveImage(icon, cat->getImagePath(QStringLiteral("onekey"), icon),
-                                         cat->getDefaultOnekeyIcon(), ImageFolder::Onescene, QString(),
+    o.icon = icon < 0 ? cat.getDefaultOnekeyIcon()
+                      : ctx.resolveImage(icon, cat.getImagePath(QStringLiteral("onekey"), icon),
+                                         cat.getDefaultOnekeyIcon(), ImageFolder::Onescene, QString(),
                                          QStringLiteral(".png"), true);
     o.pos = posAt(q, 5, 6);
     o.GroupAddr = textAt(q, 9);

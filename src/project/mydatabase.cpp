@@ -4,10 +4,11 @@
 #include "model/rs485verifymode.h"
 #include "project/cataloguelink.h"
 #include "project/databasehandler.h"
+#include "project/messageexport.h"
+#include "project/projectlog.h"
 
 #include <QAction>
 #include <QDateTime>
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -89,16 +90,7 @@ void MyDatabase::setPanel(const Panel_S &panel)
 
 void MyDatabase::clearAllSetting()
 {
-    Page_S &p = projectParameter->page_s;
-    p.switch_l.clear();
-    p.dimming_l.clear();
-    p.curtain_l.clear();
-    p.scene_l.clear();
-    p.custom_l.clear();
-    p.thermostat_l.clear();
-    p.aircondiction_l.clear();
-    p.bgmusic_l.clear();
-    p.airmeter_l.clear();
+    *projectParameter = Parameter_S();
 }
 
 QByteArray MyDatabase::markerText(const QDateTime &when)
@@ -127,6 +119,11 @@ void MyDatabase::sSetAllSetting(Parameter_S *para_s)
 {
     if (para_s && para_s != projectParameter)
         *projectParameter = *para_s;
+}
+
+void MyDatabase::exportMessage()
+{
+    exportMessages(*projectParameter);
 }
 
 // ---------------------------------------------------------------- the rule
@@ -336,7 +333,6 @@ void MyDatabase::sCloseOver()
 
 void MyDatabase::sNewOver()
 {
-    qDebug() << "MyDatabase:new over" << pendingAction;
     if (pendingAction == None)
         return;
     projectOpen = true;
@@ -346,7 +342,6 @@ void MyDatabase::sNewOver()
     }
     if (pendingAction != OpenProject)
         return;
-    qDebug() << "db =" << databaseHandler->getDatabaseFileName();
     *projectParameter = m_loaded;
     m_loaded = Parameter_S();
     databaseHandler->setPanel(m_openLoadedPanel);
@@ -490,8 +485,8 @@ bool MyDatabase::prepareOpen(const QString &path)
 
     m_loaded = Parameter_S();
     m_loaded.panel = panel;
-    if (!databaseHandler->importsql(&m_loaded)) {
-        qDebug() << "load error" << databaseHandler->lastErrors();
+    if (!databaseHandler->importsql(m_loaded, databaseHandler->paths())) {
+        qCDebug(lcProject) << "open failed:" << databaseHandler->lastErrors();
         failOpen(tr("Open database error"), tr("Can not read database %1, database error!").arg(dbFile));
         return false;
     }
@@ -544,7 +539,6 @@ void MyDatabase::sSaveProjectToDisk(QString disk)
 
 bool MyDatabase::mSaveProject()
 {
-    m_saveCompleted = false;
     QString target;
     if (saveInPlace) {
         target = databaseHandler->getProjectDirName();
@@ -553,7 +547,6 @@ bool MyDatabase::mSaveProject()
         if (!disk.endsWith(QLatin1Char('/')))
             disk += QLatin1Char('/');
         target = disk + QStringLiteral("project.prj");
-        qDebug() << "disk" << m_disk_name << target;
     } else {
         target = notifier().saveFileName(nullptr, tr("Save project"), databaseHandler->getProjectFileName(),
                                          prjFilter());
@@ -617,36 +610,35 @@ bool MyDatabase::mSaveProject()
         restore();
         return false;
     }
-    mSendSaveSignals();
-    if (!m_saveCompleted) {
+    // The main window answers at once with the gathered project.
+    m_gathered.reset();
+    m_gathering = true;
+    emit eSaveAllSettings();
+    m_gathering = false;
+    const std::optional<Parameter_S> record = std::move(m_gathered);
+    m_gathered.reset();
+    if (!record || !writeProject(*record, ProjectPaths{dir})) {
         restore();
         return false;
     }
     return true;
 }
 
-void MyDatabase::mSendSaveSignals()
-{
-    emit eSaveAllSettings();
-}
-
-bool MyDatabase::mExportSql(Parameter_S *para_s)
-{
-    return databaseHandler->exportsql(para_s);
-}
-
 void MyDatabase::sSaveAllSettings(Parameter_S *para_s)
 {
-    if (pendingAction == None)
-        return;
-    if (!mExportSql(para_s)) {
-        qDebug() << "save error";
+    if (m_gathering && para_s)
+        m_gathered = *para_s;
+}
+
+bool MyDatabase::writeProject(const Parameter_S &record, const ProjectPaths &paths)
+{
+    if (!databaseHandler->exportsql(record, paths)) {
+        qCDebug(lcProject) << "save failed:" << databaseHandler->lastErrors();
         notifier().critical(nullptr, tr("Save error"),
                             tr("The project could not be saved; the previous save is kept.\n%1")
                                 .arg(databaseHandler->lastErrors().join(QLatin1Char('\n'))));
-        return;
+        return false;
     }
-    m_saveCompleted = true;
     emit eSetRecentFile(databaseHandler->getProjectFileName());
     databaseHandler->closeDatabase();
     saved = true;
@@ -656,6 +648,7 @@ void MyDatabase::sSaveAllSettings(Parameter_S *para_s)
                            tr("These images could not be copied into the project:\n%1")
                                .arg(missing.join(QLatin1Char('\n'))));
     continueAfterSave();
+    return true;
 }
 
 void MyDatabase::continueAfterSave()

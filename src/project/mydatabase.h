@@ -22,7 +22,8 @@
 //   eNew(Panel_S)            -> sNew ... calls setPanel(panel), then sNewOver()
 //   eOpen(Parameter_S*)      -> sOpen ... then sOpenOver()
 //   eClose()                 -> sClose ... then sCloseOver()
-//   eSaveAllSettings()       -> gathers the project, calls sSaveAllSettings(&record)
+//   eSaveAllSettings()       -> gathers the project, calls sSaveAllSettings(&record);
+//                               the save then writes that record
 //   eSetRecentFile(QString)  -> records the file, calls setNewProject(false)
 // and, from the page editor / main window: sChangeNeedSave(), sChangePageNumFlg(bool).
 
@@ -34,7 +35,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class DatabaseHandler;
+
+namespace project {
+struct ProjectPaths;
+}
 
 class MyDatabase : public QObject
 {
@@ -58,6 +65,7 @@ public:
     void setPanel(Panel_S *panel) { if (panel) setPanel(*panel); }
     bool isNewProject() const { return newProject; }
     void setNewProject(bool value) { newProject = value; }
+    // Resets the project record to an empty one.
     void clearAllSetting();
 
     // New Project for the catalogue model at index (getPanelModels order).
@@ -100,6 +108,7 @@ public slots:
     void sNewOver();
     void sOpenOver();
     void sCloseOver();
+    // The record a save writes; the main window's answer to eSaveAllSettings.
     void sSaveAllSettings(Parameter_S *para_s);
     void sSetAllSetting(Parameter_S *para_s);
     void sChangeNeedSave();
@@ -110,6 +119,9 @@ public slots:
     void eSetProtol(Panel_S panel);
     // The protocol window was cancelled: the new-project request is dropped.
     void sProtocolCancelled();
+    // "Export messages": the project record last handed over by sSetAllSetting
+    // goes to the installed message exporter (project/messageexport.h).
+    void exportMessage();
 
 private:
     void applyRule();               // act / close first / prompt
@@ -117,8 +129,9 @@ private:
     void emitNew(const Panel_S &panel);
     void mSaveOrNotDialog();
     bool mSaveProject();            // false when the save did not complete
-    void mSendSaveSignals();
-    bool mExportSql(Parameter_S *para_s);
+    // Writes the record into the open project database and its images into
+    // the folder of paths, then continues the pending action.
+    bool writeProject(const Parameter_S &record, const project::ProjectPaths &paths);
     void mOpenProjectDialog();
     void mOpenProject();
     bool prepareOpen(const QString &path);
@@ -141,7 +154,8 @@ private:
 
     Panel_S m_requestedPanel;       // panel of a pending new project
     Parameter_S m_loaded;           // project read before the open project is closed
-    bool m_saveCompleted = false;
+    bool m_gathering = false;       // a save waits for the main window's record
+    std::optional<Parameter_S> m_gathered;
     bool m_savedBeforeOpenPrompt = true;
     bool m_promptedForOpen = false;
     // State restored when an open fails before the old project was closed.

@@ -2,8 +2,8 @@
 
 #include "model/records.h"
 #include "project/cataloguelink.h"
+#include "project/projectlog.h"
 
-#include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -14,8 +14,9 @@ namespace {
 constexpr int MaxPages = 10;
 }
 
-ProjectLoader::ProjectLoader(QSqlDatabase db, Parameter_S &param, Panel_S &panel, const ProjectPaths &paths)
-    : m_db(db), m_param(param), m_panel(panel), m_paths(paths)
+ProjectLoader::ProjectLoader(QSqlDatabase db, Parameter_S &param, Panel_S &panel, const ProjectPaths &paths,
+                             const TableRegistry &tables, const PanelParameter &catalogue)
+    : m_db(db), m_param(param), m_panel(panel), m_paths(paths), m_steps(tables), m_catalogue(catalogue)
 {
 }
 
@@ -32,8 +33,6 @@ bool ProjectLoader::load()
 {
     m_errors.clear();
     m_layouts.clear();
-    qDebug() << "importsql";
-    qDebug() << "switch num deleteall after" << m_param.page_s.switch_l.size();
 
     // Nothing of the previous project may leak into this one.
     const Panel_S keptPanel = m_param.panel;
@@ -62,10 +61,8 @@ bool ProjectLoader::load()
             return false;
         while (q.next()) {
             const int n = qMin(ReadContext::intAt(q, 0), MaxPages);
-            for (int i = 1; i <= n; ++i) {
+            for (int i = 1; i <= n; ++i)
                 m_layouts.append(ReadContext::intAt(q, i));
-                qDebug() << m_layouts.last() << "layout";
-            }
         }
     }
 
@@ -80,7 +77,7 @@ bool ProjectLoader::load()
             protocol = ReadContext::intAt(q, 1);
         }
     }
-    qDebug() << "protol" << protocol;
+    qCDebug(lcProject) << "loading a project of protocol" << protocol << "with page layouts" << m_layouts;
     const Protocol p = protocol == 0 ? Protocol::Knx : Protocol::Rs485;
 
     if (p == Protocol::Rs485) {
@@ -89,7 +86,7 @@ bool ProjectLoader::load()
         m_param.panel = m_panel;
     }
 
-    ReadContext ctx(m_db, m_param, m_panel, m_paths);
+    ReadContext ctx(m_db, m_param, m_panel, m_paths, m_catalogue);
     for (const QString &table : readOrder(p)) {
         if (!readTable(ctx, p, table))
             return false;
@@ -129,7 +126,7 @@ bool ProjectLoader::readTable(ReadContext &ctx, Protocol p, const QString &table
     if (p == Protocol::Rs485 && table == QLatin1String("page_setting"))
         return readPages(table, 2);
 
-    const TableStep *step = TableRegistry::instance().find(p, table);
+    const TableStep *step = m_steps.find(p, table);
     if (!step || !step->readRow)
         return true;
     QSqlQuery q(m_db);

@@ -5,14 +5,18 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
+class PanelParameter;
+
 // Reads the open project database into a record: resets the record to a new
 // project's defaults (keeping its panel), reads page_layouts and panel_type,
-// then the tables of the stored protocol in their order. A missing table is
-// skipped; any other database error stops the load (false).
+// then the tables of the stored protocol in their order with the steps of
+// `tables`; project images are looked up in the folder of `paths`. A missing
+// table is skipped; any other database error stops the load (false).
 class ProjectLoader
 {
 public:
-    ProjectLoader(QSqlDatabase db, Parameter_S &param, Panel_S &panel, const project::ProjectPaths &paths);
+    ProjectLoader(QSqlDatabase db, Parameter_S &param, Panel_S &panel, const project::ProjectPaths &paths,
+                  const project::TableRegistry &tables, const PanelParameter &catalogue);
 
     bool load();
     QStringList errors() const { return m_errors; }
@@ -26,6 +30,8 @@ private:
     Parameter_S &m_param;
     Panel_S &m_panel;
     project::ProjectPaths m_paths;
+    const project::TableRegistry &m_steps;
+    const PanelParameter &m_catalogue;
     QStringList m_tables;
     QList<int> m_layouts;
     QStringList m_errors;

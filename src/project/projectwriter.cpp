@@ -1,8 +1,8 @@
 #include "project/projectwriter.h"
 
 #include "model/records.h"
+#include "project/projectlog.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -17,8 +17,9 @@ const char *const PageLayoutsCreate =
 const char *const PageLayoutsInsert = "insert into page_layouts values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 }
 
-ProjectWriter::ProjectWriter(QSqlDatabase db, const Parameter_S &param, const ProjectPaths &paths)
-    : m_db(db), m_param(param), m_paths(paths)
+ProjectWriter::ProjectWriter(QSqlDatabase db, const Parameter_S &param, const ProjectPaths &paths,
+                             const TableRegistry &tables, const PanelParameter &catalogue)
+    : m_db(db), m_param(param), m_paths(paths), m_tables(tables), m_catalogue(catalogue)
 {
 }
 
@@ -50,7 +51,7 @@ bool ProjectWriter::write()
         m_errors << m_db.lastError().text();
         return false;
     }
-    WriteContext ctx(m_db, m_param, m_paths);
+    WriteContext ctx(m_db, m_param, m_paths, m_catalogue);
     bool ok = run(ctx) && !ctx.failed();
     if (ok)
         ok = readImages(ctx);
@@ -63,7 +64,7 @@ bool ProjectWriter::write()
         if (m_errors.isEmpty())
             m_errors << QStringLiteral("save error");
         m_db.rollback();
-        qDebug() << "save error" << m_errors;
+        qCDebug(lcProject) << "save rolled back:" << m_errors;
         return false;
     }
     writeImages();
@@ -74,7 +75,7 @@ bool ProjectWriter::write()
 bool ProjectWriter::run(WriteContext &ctx)
 {
     const Protocol p = protocolOf(m_param.panel.panel_type);
-    const TableRegistry &registry = TableRegistry::instance();
+    const TableRegistry &registry = m_tables;
 
     for (const QString &table : dropList(p)) {
         if (!ctx.execPlain(table, QStringLiteral("drop table if exists ") + table))
@@ -105,11 +106,7 @@ bool ProjectWriter::run(WriteContext &ctx)
     QList<QVariantList> columns;
     for (int v : row)
         columns.append(QVariantList{num(v)});
-    if (!ctx.execBatch(layouts, QLatin1String(PageLayoutsInsert), columns)) {
-        qDebug() << "page_layout exec Error";
-        return false;
-    }
-    return true;
+    return ctx.execBatch(layouts, QLatin1String(PageLayoutsInsert), columns);
 }
 
 // Phase one: every source is read before any target is replaced, so a

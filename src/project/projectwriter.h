@@ -5,15 +5,18 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
+class PanelParameter;
 struct Parameter_S;
 
 // Writes one whole project into the open project database: one transaction,
-// drop list, CREATE TABLEs and registered table steps in their order,
-// page_layouts, then the image copies. Any failure rolls everything back.
+// drop list, CREATE TABLEs and the table steps in their order, page_layouts,
+// then the image copies into the project folder of `paths`. Any failure
+// rolls everything back.
 class ProjectWriter
 {
 public:
-    ProjectWriter(QSqlDatabase db, const Parameter_S &param, const project::ProjectPaths &paths);
+    ProjectWriter(QSqlDatabase db, const Parameter_S &param, const project::ProjectPaths &paths,
+                  const project::TableRegistry &tables, const PanelParameter &catalogue);
 
     bool write();
 
@@ -31,6 +34,8 @@ private:
     QSqlDatabase m_db;
     const Parameter_S &m_param;
     project::ProjectPaths m_paths;
+    const project::TableRegistry &m_tables;
+    const PanelParameter &m_catalogue;
     QStringList m_errors;
     QStringList m_imageWarnings;
 

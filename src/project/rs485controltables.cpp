@@ -55,7 +55,7 @@ struct ButtonFields
 
 void addButtonRow(WriteContext &ctx, Rows &rows, int i, const ButtonFields &f, ImageFolder folder, bool withState)
 {
-    const QSize item = catalogue()->getItemSize();
+    const QSize item = ctx.catalogue.getItemSize();
     rows << i << f.page_num << f.name << iconValue(ctx, f.image, folder, 100 + i, withState) << item.width()
          << item.height() << f.pos.x() << f.pos.y() << f.addr_485 << f.function_485 << f.data << f.status;
 }
@@ -88,7 +88,7 @@ TableStep buttonStep(const QString &table, QList<Data> Page_S::*list, ImageFolde
         auto &n = w.node;
         n.panel = ctx.panel;
         n.name = textAt(q, 2);
-        n.image = iconPath(ctx, intAt(q, 3), iconKey, (catalogue()->*defaultIcon)(), folder);
+        n.image = iconPath(ctx, intAt(q, 3), iconKey, (ctx.catalogue.*defaultIcon)(), folder);
         n.pos = posAt(q, 6, 7);
         n.addr_485 = textAt(q, 8);
         n.function_485 = textAt(q, 9);
@@ -127,8 +127,8 @@ TableStep dimmingStep()
         "back_heigth integer,absolute_dim_image text,active_dim_up_image text,active_dim_down_image text,"
         "back_image text,addr text,function text,data integer,status integer,mode integer)");
     s.write = [](WriteContext &ctx) {
-        const QSize item = catalogue()->getItemSize();
-        const QSize back = catalogue()->getCurtainBackSize();
+        const QSize item = ctx.catalogue.getItemSize();
+        const QSize back = ctx.catalogue.getCurtainBackSize();
         Rows rows(33);
         const QList<DimmingData_S> &l = ctx.param.page_s.dimming_l;
         for (int i = 0; i < l.size(); ++i) {
@@ -155,7 +155,7 @@ TableStep dimmingStep()
         Dimming_S &d = w.node;
         d.panel = ctx.panel;
         d.name = textAt(q, 2);
-        d.image = iconPath(ctx, intAt(q, 3), QStringLiteral("dimming"), catalogue()->getDefaultDimmingIcon(),
+        d.image = iconPath(ctx, intAt(q, 3), QStringLiteral("dimming"), ctx.catalogue.getDefaultDimmingIcon(),
                            ImageFolder::Lighting);
         d.pos = posAt(q, 6, 7);
         padDimming(d);
@@ -202,8 +202,8 @@ TableStep curtainStep()
         "close_heigth integer,close_image text,back_x integer,back_y integer,back_width integer,"
         "back_heigth integer,back_image text,addr text,function text,data integer,status integer)");
     s.write = [](WriteContext &ctx) {
-        const QSize item = catalogue()->getItemSize();
-        const QSize back = catalogue()->getCurtainBackSize();
+        const QSize item = ctx.catalogue.getItemSize();
+        const QSize back = ctx.catalogue.getCurtainBackSize();
         Rows rows(33);
         const QList<CurtainData_S> &l = ctx.param.page_s.curtain_l;
         for (int i = 0; i < l.size(); ++i) {
@@ -244,7 +244,7 @@ TableStep curtainStep()
         return execRows(ctx, kCurtain, rows);
     };
     s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
-        PanelParameter *pp = catalogue();
+        const PanelParameter &pp = ctx.catalogue;
         CurtainData_S w;
         w.page_num = intAt(q, 1);
         Curtain_S &c = w.node;
@@ -265,7 +265,7 @@ TableStep curtainStep()
         c.part.stop.name = handlerText(QT_TRANSLATE_NOOP("DatabaseHandler", "Stop"));
         c.part.close.name = handlerText(QT_TRANSLATE_NOOP("DatabaseHandler", "Close"));
         c.part.back.name = handlerText(QT_TRANSLATE_NOOP("DatabaseHandler", "Back"));
-        c.part.back.image = pp->getDefaultCurtainBackIcon();
+        c.part.back.image = pp.getDefaultCurtainBackIcon();
 
         // The button columns name files "o_<n>", "s_<n>", "c_<n>" beside the icon;
         // any other text falls back to the default button image.
@@ -276,8 +276,8 @@ TableStep curtainStep()
             if (!c.main.image.isEmpty())
                 dir = ctx.paths.folder(ImageFolder::Curtain);
         } else {
-            c.main.image = pp->getImagePath(QStringLiteral("curtain"), n);
-            dir = pp->getImageDir(QStringLiteral("curtain"));
+            c.main.image = pp.getImagePath(QStringLiteral("curtain"), n);
+            dir = pp.getImageDir(QStringLiteral("curtain"));
         }
         const auto button = [&](int pos, const QString &prefix, const QString &fallback) {
             const int m = curtainButtonNumber(textAt(q, pos), prefix);
@@ -286,14 +286,14 @@ TableStep curtainStep()
             return dir + QLatin1Char('/') + prefix + num(m) + QStringLiteral(".png");
         };
         if (c.main.image.isEmpty()) {
-            c.main.image = pp->getDefaultCurtainIcon();
-            c.part.open.image = pp->getDefaultCurtainOpenIcon();
-            c.part.stop.image = pp->getDefaultCurtainStopIcon();
-            c.part.close.image = pp->getDefaultCurtainCloseIcon();
+            c.main.image = pp.getDefaultCurtainIcon();
+            c.part.open.image = pp.getDefaultCurtainOpenIcon();
+            c.part.stop.image = pp.getDefaultCurtainStopIcon();
+            c.part.close.image = pp.getDefaultCurtainCloseIcon();
         } else {
-            c.part.open.image = button(13, QStringLiteral("o_"), pp->getDefaultCurtainOpenIcon());
-            c.part.stop.image = button(18, QStringLiteral("s_"), pp->getDefaultCurtainStopIcon());
-            c.part.close.image = button(23, QStringLiteral("c_"), pp->getDefaultCurtainCloseIcon());
+            c.part.open.image = button(13, QStringLiteral("o_"), pp.getDefaultCurtainOpenIcon());
+            c.part.stop.image = button(18, QStringLiteral("s_"), pp.getDefaultCurtainStopIcon());
+            c.part.close.image = button(23, QStringLiteral("c_"), pp.getDefaultCurtainCloseIcon());
         }
         ctx.param.page_s.curtain_l.append(w);
         return true;

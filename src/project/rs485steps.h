@@ -25,8 +25,6 @@ QString textAt(const QSqlQuery &q, int pos);
 double coordAt(const QSqlQuery &q, int pos);
 QPointF posAt(const QSqlQuery &q, int xPos, int yPos);
 
-PanelParameter *catalogue();
-
 // Control icon: built-in -> its catalogue number; user file -> n, queuing
 // "n.png" (and "s_n.png" withState). An empty path copies nothing.
 QString iconValue(WriteContext &ctx, const QString &path, ImageFolder folder, int n, bool withState);

@@ -93,11 +93,6 @@ QPointF posAt(const QSqlQuery &q, int xPos, int yPos)
     return QPointF(coordAt(q, xPos), coordAt(q, yPos));
 }
 
-PanelParameter *catalogue()
-{
-    return PanelParameter::getInstance();
-}
-
 QString iconValue(WriteContext &ctx, const QString &path, ImageFolder folder, int n, bool withState)
 {
     if (isBuiltinImage(path))
@@ -110,7 +105,7 @@ QString iconValue(WriteContext &ctx, const QString &path, ImageFolder folder, in
 QString iconPath(const ReadContext &ctx, int n, const QString &kind, const QString &defaultPath,
                  ImageFolder folder)
 {
-    return ctx.resolveImage(n, catalogue()->getImagePath(kind, n), defaultPath, folder);
+    return ctx.resolveImage(n, ctx.catalogue.getImagePath(kind, n), defaultPath, folder);
 }
 
 Rows &Rows::operator<<(const QString &text)
@@ -198,10 +193,10 @@ TableStep panelSettingStep()
     s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
         GeneralCommon_S &g = ctx.param.general_s.general;
         ctx.panel.panel_size = QSize(intAt(q, 1), intAt(q, 2));
-        PanelParameter *pp = catalogue();
+        const PanelParameter &pp = ctx.catalogue;
         const int n = intAt(q, 3);
         g.general_backgound =
-            ctx.resolveImage(n, pp->getImagePath(QStringLiteral("mainBg"), n), pp->getDefaultMainBg(),
+            ctx.resolveImage(n, pp.getImagePath(QStringLiteral("mainBg"), n), pp.getDefaultMainBg(),
                              ImageFolder::General);
         g.page_num = intAt(q, 4);
         g.font_color = textAt(q, 5);
@@ -287,7 +282,7 @@ TableStep catalogueStep()
         return execRows(ctx, kCatalogue, rows);
     };
     s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
-        PanelParameter *pp = catalogue();
+        const PanelParameter &pp = ctx.catalogue;
         GeneralCommon_S &g = ctx.param.general_s.general;
         const QString catalogDir = ctx.paths.folder(ImageFolder::Catalog) + QLatin1Char('/');
 
@@ -298,11 +293,11 @@ TableStep catalogueStep()
         const QString bg = textAt(q, 0);
         if (bg == kBackgroundText) {
             const QString file = catalogDir + QStringLiteral("100.png");
-            page.pageBg = isPlainFile(file) ? file : pp->getDefaultOnekeyBg();
+            page.pageBg = isPlainFile(file) ? file : pp.getDefaultOnekeyBg();
         } else {
             const int n = intAt(q, 0);
-            page.pageBg = ctx.resolveImage(n, pp->getImagePath(QStringLiteral("onekeyBg"), n),
-                                           pp->getDefaultOnekeyBg(), ImageFolder::Catalog);
+            page.pageBg = ctx.resolveImage(n, pp.getImagePath(QStringLiteral("onekeyBg"), n),
+                                           pp.getDefaultOnekeyBg(), ImageFolder::Catalog);
         }
 
         g.page_num = intAt(q, 1);
@@ -314,18 +309,18 @@ TableStep catalogueStep()
             QString path;
             if (copied >= 0) {
                 const QString file = catalogDir + copiedIconFile(copied);
-                path = isPlainFile(file) ? file : pp->getDefaultCatalogueIcon();
+                path = isPlainFile(file) ? file : pp.getDefaultCatalogueIcon();
             } else {
                 const int n = intAt(q, 2 + k);
-                path = ctx.resolveImage(n, pp->getImagePath(QStringLiteral("catalogueIcon"), n),
-                                        pp->getDefaultCatalogueIcon(), ImageFolder::Catalog, QString(),
+                path = ctx.resolveImage(n, pp.getImagePath(QStringLiteral("catalogueIcon"), n),
+                                        pp.getDefaultCatalogueIcon(), ImageFolder::Catalog, QString(),
                                         QStringLiteral("_100.png"));
             }
             setCatalogueIcon(page, k, path);
         }
         // Button positions are not stored: they come from the panel model.
         page.icon_pos_l.clear();
-        padCataloguePage(page, QString(), pp->getCataloguePositions());
+        padCataloguePage(page, QString(), pp.getCataloguePositions());
         return true;
     };
     return s;

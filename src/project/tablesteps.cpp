@@ -1,6 +1,7 @@
 #include "project/tablesteps.h"
 
-#include <QDebug>
+#include "project/projectlog.h"
+
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -146,8 +147,9 @@ QStringList readOrder(Protocol p)
 
 // ---------------------------------------------------------------- write context
 
-WriteContext::WriteContext(QSqlDatabase database, const Parameter_S &p, const ProjectPaths &pp)
-    : db(database), param(p), paths(pp)
+WriteContext::WriteContext(QSqlDatabase database, const Parameter_S &p, const ProjectPaths &pp,
+                           const PanelParameter &cat)
+    : db(database), param(p), paths(pp), catalogue(cat)
 {
 }
 
@@ -204,7 +206,7 @@ bool WriteContext::execPlain(const QString &table, const QString &sql)
 
 void WriteContext::fail(const QString &table, const QString &message)
 {
-    qDebug() << "exec Error" << table << message;
+    qCDebug(lcProject) << "write error in" << table << message;
     m_errors << QStringLiteral("%1: %2").arg(table, message);
 }
 
@@ -245,8 +247,9 @@ QString WriteContext::rs485Icon(const QString &path, ImageFolder folder, int n, 
 
 // ---------------------------------------------------------------- read context
 
-ReadContext::ReadContext(QSqlDatabase database, Parameter_S &p, Panel_S &pan, const ProjectPaths &pp)
-    : db(database), param(p), panel(pan), paths(pp)
+ReadContext::ReadContext(QSqlDatabase database, Parameter_S &p, Panel_S &pan, const ProjectPaths &pp,
+                         const PanelParameter &cat)
+    : db(database), param(p), panel(pan), paths(pp), catalogue(cat)
 {
 }
 
@@ -306,17 +309,6 @@ QString ReadContext::resolveImage(int n, const QString &builtinPath, const QStri
 
 // ---------------------------------------------------------------- registry
 
-TableRegistry &TableRegistry::instance()
-{
-    static TableRegistry *registry = [] {
-        auto *r = new TableRegistry;
-        registerKnxTableSteps(*r);
-        registerRs485TableSteps(*r);
-        return r;
-    }();
-    return *registry;
-}
-
 void TableRegistry::add(Protocol p, const TableStep &step)
 {
     (p == Protocol::Knx ? m_knx : m_rs485).insert(step.table, step);
@@ -329,9 +321,15 @@ const TableStep *TableRegistry::find(Protocol p, const QString &table) const
     return it == m.constEnd() ? nullptr : &it.value();
 }
 
-void TableRegistry::remove(Protocol p, const QString &table)
+const TableRegistry &standardTableSteps()
 {
-    (p == Protocol::Knx ? m_knx : m_rs485).remove(table);
+    static const TableRegistry registry = [] {
+        TableRegistry r;
+        registerKnxTableSteps(r);
+        registerRs485TableSteps(r);
+        return r;
+    }();
+    return registry;
 }
 
 } // namespace project

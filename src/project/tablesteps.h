@@ -5,14 +5,17 @@
 // The writer frame (ProjectWriter) and the loader frame (ProjectLoader) own the
 // transaction, the drop list, the order of creation, writing and reading, the
 // table page_layouts and the protocol decision. Each other table is one
-// TableStep, registered per protocol by name:
+// TableStep, registered per protocol by name into a TableRegistry that the
+// frames are given:
 //
 //   registerKnxTableSteps(TableRegistry &)    defined by the KNX tables (knx*.cpp)
 //   registerRs485TableSteps(TableRegistry &)  defined by the RS485 tables (rs485*.cpp)
+//   standardTableSteps()                      both, built once; tests copy it
+//                                             and replace single steps
 //
-// Both hooks are called once, the first time TableRegistry::instance() is used.
-// A table the frame's order names but nobody registered is neither created,
-// written nor read. The frame reads page_layouts, panel_type, page_name (KNX)
+// A table the frame's order names but the registry lacks is neither created,
+// written nor read. The catalogue facts a step needs (default images, item
+// sizes) come from the context's catalogue. The frame reads page_layouts, panel_type, page_name (KNX)
 // and page_setting (RS485) itself; steps for those tables only create and
 // write, their readRow is ignored.
 //
@@ -41,6 +44,7 @@
 
 #include <functional>
 
+class PanelParameter;
 struct Parameter_S;
 
 namespace project {
@@ -87,11 +91,13 @@ struct ImageCopy
 class WriteContext
 {
 public:
-    WriteContext(QSqlDatabase db, const Parameter_S &param, const ProjectPaths &paths);
+    WriteContext(QSqlDatabase db, const Parameter_S &param, const ProjectPaths &paths,
+                 const PanelParameter &catalogue);
 
     QSqlDatabase db;
     const Parameter_S &param;
     ProjectPaths paths;
+    const PanelParameter &catalogue;   // of the project's panel
 
     // Prepares sql, binds each value positionally and runs it once.
     // A null QString binds SQL NULL.
@@ -131,12 +137,14 @@ private:
 class ReadContext
 {
 public:
-    ReadContext(QSqlDatabase db, Parameter_S &param, Panel_S &panel, const ProjectPaths &paths);
+    ReadContext(QSqlDatabase db, Parameter_S &param, Panel_S &panel, const ProjectPaths &paths,
+                const PanelParameter &catalogue);
 
     QSqlDatabase db;
     Parameter_S &param;
     Panel_S &panel;          // the handler's panel; every loaded record copies it
     ProjectPaths paths;
+    const PanelParameter &catalogue;   // of the project's panel
 
     // Column by 0-based position: NULL, empty, non-integer text or missing -> 0.
     static int intAt(const QSqlQuery &q, int pos);
@@ -173,23 +181,23 @@ struct TableStep
     std::function<bool(ReadContext &, const QSqlQuery &row)> readRow; // one call per row; may be empty
 };
 
+// The steps of both protocols, by table name.
 class TableRegistry
 {
 public:
-    // The process-wide registry, filled by the two hooks on first use.
-    static TableRegistry &instance();
-
     // Adds or replaces the step of step.table for protocol p.
     void add(Protocol p, const TableStep &step);
-    // nullptr when nobody registered that table.
+    // nullptr when the registry has no step for that table.
     const TableStep *find(Protocol p, const QString &table) const;
     bool has(Protocol p, const QString &table) const { return find(p, table) != nullptr; }
-    void remove(Protocol p, const QString &table);
 
 private:
     QMap<QString, TableStep> m_knx;
     QMap<QString, TableStep> m_rs485;
 };
+
+// Every KNX and RS485 step, built on first use.
+const TableRegistry &standardTableSteps();
 
 } // namespace project
 

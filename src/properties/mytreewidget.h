@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "app/mytreewidgetbase.h"
+#include "properties/mytreewidgetbase.h"
 
 class QGraphicsItem;
 

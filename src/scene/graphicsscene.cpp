@@ -1,18 +1,19 @@
 #include "scene/graphicsscene.h"
 
+#include "items/boxgroupitem.h"
 #include "items/nodeui.h"
+#include "items/sceneheaderui.h"
 #include "model/notifier.h"
 #include "model/panelparameter.h"
 #include "model/uipointsetclass.h"
-#include "scene/boxgroupitem.h"
-#include "scene/sceneheaderui.h"
+#include "scene/itemfactory.h"
+#include "scene/scenelog.h"
 
 #include <QAction>
 #include <QBrush>
 #include <QColor>
 #include <QCursor>
 #include <QDataStream>
-#include <QDebug>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -64,15 +65,6 @@ bool isControlItemType(int type)
     return isSlotItemType(type) || isFullPageItemType(type);
 }
 
-// Connects a signal of the item only when its class has it.
-void connectIfPresent(QObject *sender, const char *signal, QObject *receiver, const char *method)
-{
-    // SIGNAL() prefixes the signature with its code digit.
-    if (sender->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signal + 1)) < 0)
-        return;
-    QObject::connect(sender, signal, receiver, method);
-}
-
 } // namespace
 
 int GraphicsScene::fullPageItemPressed = 0;
@@ -89,7 +81,6 @@ GraphicsScene::GraphicsScene(QObject *parent, Panel_S *panel)
 
     PanelParameter *catalogue = PanelParameter::getInstance();
     m_Background_file_path = catalogue->getDefaultMainBg();
-    qDebug() << "GraphicsScene background" << m_Background_file_path;
     setBackground(m_Background_file_path);
 
     const QRect panelRect(0, 0, width, height);
@@ -111,7 +102,6 @@ GraphicsScene::GraphicsScene(QObject *parent, Panel_S *panel)
     m_boxGroup->setPos(catalogue->getPageIndexPos());
 
     m_textColor = QStringLiteral("#ffffff");
-    qDebug() << "add graphicsscene**********************************" << m_Background_file_path;
 }
 
 GraphicsScene::~GraphicsScene()
@@ -201,33 +191,14 @@ void GraphicsScene::setPanel(Panel_S panel)
 
 void GraphicsScene::setPageItems(OnePage_S page)
 {
-    auto load = [this](NodeUI *item, const auto &record) {
+    for (const ControlRecord &record : controlsOf(page)) {
+        NodeUI *item = addControl(controlItemType(record), controlPos(record));
         if (!item)
-            return;
-        setItemParam(item, record);
-        checkItemPos(item);
+            continue;
+        item->setRecord(record);
+        item->checkPos();
         appendItem(item);
-    };
-    for (const Switch_S &r : page.switch_l)
-        load(addSwitch(r.pos), r);
-    for (const Dimming_S &r : page.dimming_l)
-        load(addDimming(r.pos), r);
-    for (const Curtain_S &r : page.curtain_l)
-        load(addCurtain(r.main.pos), r);
-    for (const Scene_S &r : page.scene_l)
-        load(addScene(r.pos), r);
-    for (const Customize_S &r : page.custom_l)
-        load(addCustom(r.pos), r);
-    for (const Thermostat_S &r : page.thermostat_l)
-        load(addThermostat(), r);
-    for (const Aircondiction &r : page.aircondiction_l)
-        load(addAircondiction(), r);
-    for (const Background_Music &r : page.bgmusic_l)
-        load(addBgMusic(), r);
-    for (const AirMeter_S &r : page.airmeter_l)
-        load(addAirMeter(), r);
-    for (const Rgb_knx &r : page.rgb_l)
-        load(addRgb(), r);
+    }
 }
 
 void GraphicsScene::appendItem(NodeUI *item)
@@ -251,7 +222,7 @@ void GraphicsScene::appendItem(NodeUI *item)
 
 NodeUI *GraphicsScene::createAndAdd(int itemType, QPointF pos)
 {
-    NodeUI *item = createItem(itemType, &m_panel);
+    NodeUI *item = createItem(itemType, m_panel);
     if (!item)
         return nullptr;
     item->setPos(pos);
@@ -259,29 +230,16 @@ NodeUI *GraphicsScene::createAndAdd(int itemType, QPointF pos)
     addItem(item);
     item->setFocus(Qt::OtherFocusReason);
 
-    connect(item, SIGNAL(ePressUI()), this, SLOT(sPressUI()));
-    connect(item, SIGNAL(eCopyUI()), this, SLOT(sCopyUI()));
-    connect(item, SIGNAL(eChange()), this, SIGNAL(eChange()));
-    if (itemType == BgMusicItemType) {
-        connectIfPresent(item, SIGNAL(eShowCurrentPage()), this, SIGNAL(eShowCurrentPage()));
-        connectIfPresent(item, SIGNAL(DoubleClickListUI(BgMusicSecondScene*)), this,
-                         SIGNAL(eDoubleClickBgMusicList(BgMusicSecondScene*)));
-    }
-    connect(this, SIGNAL(eChangeTextColor(QString)), item, SLOT(sChangeTextColor(QString)));
-    if (itemType == CurtainItemType) {
-        connectIfPresent(item, SIGNAL(eShowCurrentPage()), this, SIGNAL(eShowCurrentPage()));
-        connectIfPresent(item, SIGNAL(eDoubleClick(SecondScene*)), this,
-                         SLOT(sSecondSceneDoubleClick(SecondScene*)));
-        connectIfPresent(item, SIGNAL(ePressUI(QGraphicsItem*)), this,
-                         SIGNAL(ePressFocusUI(QGraphicsItem*)));
-        connectIfPresent(item, SIGNAL(eClearFocus()), this, SIGNAL(eClearFocus()));
-    }
-    connect(item, SIGNAL(eUpdate()), this, SLOT(sUpdate()));
-    if (itemType == DimmingItemType) {
-        connectIfPresent(item, SIGNAL(eShowCurrentPage()), this, SIGNAL(eShowCurrentPage()));
-        connectIfPresent(item, SIGNAL(PressUI(QGraphicsItem*)), this,
-                         SIGNAL(ePressFocusUI(QGraphicsItem*)));
-    }
+    connect(item, &NodeUI::ePressUI, this, &GraphicsScene::sPressUI);
+    connect(item, &NodeUI::eCopyUI, this, &GraphicsScene::sCopyUI);
+    connect(item, &NodeUI::eChange, this, &GraphicsScene::eChange);
+    connect(this, &GraphicsScene::eChangeTextColor, item, &NodeUI::sChangeTextColor);
+    connect(item, &NodeUI::eUpdate, this, &GraphicsScene::sUpdate);
+    // A control's own page: shown, left again, and its selection relayed.
+    connect(item, &NodeUI::eShowSubPage, this, &GraphicsScene::eShowSubPage);
+    connect(item, &NodeUI::eShowCurrentPage, this, &GraphicsScene::eShowCurrentPage);
+    connect(item, &NodeUI::eSubPagePressUI, this, &GraphicsScene::ePressFocusUI);
+    connect(item, &NodeUI::eClearFocus, this, &GraphicsScene::eClearFocus);
     return item;
 }
 
@@ -389,7 +347,7 @@ void GraphicsScene::repositionItem(NodeUI *item, QPointF point)
 {
     if (!item || !isSlotItemType(item->type()))
         return;
-    setItemRecordPos(item, point);
+    item->setRecordPos(point);
     selectItem(item);
 }
 
@@ -408,7 +366,7 @@ void GraphicsScene::sCopyUI()
         if (auto *node = dynamic_cast<NodeUI *>(focus)) {
             QStringList list;
             list << QString::number(focus->type());
-            list << itemToStringList(node);
+            list << node->toStringList();
             emit eCopyUI(list);
         }
     }
@@ -445,16 +403,10 @@ void GraphicsScene::sClearFocus()
     emit eClearFocus();
 }
 
-void GraphicsScene::sSecondSceneDoubleClick(SecondScene *scene)
-{
-    emit eDoubleClickUI(scene);
-}
-
 void GraphicsScene::ShiftOut_ItemList()
 {
     const int n = m_items_list.size();
     const int k = currentItem_ListIndex;
-    qDebug() << "ShiftOut_ItemList" << n << k;
     if (k >= 0 && k < n) {
         for (int i = k + 1; i < n; ++i)
             m_items_list.at(i)->m_listIndex -= 1;
@@ -503,7 +455,6 @@ void GraphicsScene::pasteItem(QStringList list)
     if (list.isEmpty())
         return;
     const QPointF d = layoutSlotPoint(m_pastePoint);
-    qDebug() << "paste at" << m_pastePoint << d;
 
     bool ok = false;
     const int type = list.first().toInt(&ok, 10);
@@ -512,7 +463,7 @@ void GraphicsScene::pasteItem(QStringList list)
         return;
     QStringList body = list.mid(1);
     if (body.size() < x + 2) {
-        qDebug() << "paste: copy list too short, discarded";
+        qCDebug(lcScene) << "paste: copy list too short, discarded";
         return;
     }
 
@@ -527,13 +478,13 @@ void GraphicsScene::pasteItem(QStringList list)
     const QPointF at = item->pos();
     body[x] = QString::number(at.x(), 'g', 6);
     body[x + 1] = QString::number(at.y(), 'g', 6);
-    if (!itemFromStringList(item, body)) {
-        qDebug() << "paste: copy list refused by the control, discarded";
+    if (!item->setFromStringList(body)) {
+        qCDebug(lcScene) << "paste: copy list refused by the control, discarded";
         removeItem(item);
         delete item;
         return;
     }
-    adjustItemPos(item);
+    item->adjustPos();
 
     selectItem(item);
     setCurrentItem(item);
@@ -568,7 +519,6 @@ void GraphicsScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
     if (!node)
         return;
     currentItem_ListIndex = node->m_listIndex;
-    qDebug() << "context menu on list index" << currentItem_ListIndex;
 
     auto *menu = new QMenu;
     m_contextMenu = menu;
@@ -577,18 +527,17 @@ void GraphicsScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
     QAction *cut = menu->addAction(tr("Cut"));
     QAction *remove = menu->addAction(tr("Delete"));
 
-    if (node->metaObject()->indexOfSlot("sEditWidShow()") >= 0)
-        connect(edit, SIGNAL(triggered()), node, SLOT(sEditWidShow()));
-    connect(copy, SIGNAL(triggered()), node, SIGNAL(eCopyUI()));
-    connect(cut, SIGNAL(triggered()), node, SLOT(sCut()));
-    connect(remove, SIGNAL(triggered()), this, SLOT(sClearFocus()));
-    connect(remove, SIGNAL(triggered()), node, SLOT(sDelete()));
+    connect(edit, &QAction::triggered, node, &NodeUI::sEditWidShow);
+    connect(copy, &QAction::triggered, node, &NodeUI::eCopyUI);
+    connect(cut, &QAction::triggered, node, &NodeUI::sCut);
+    connect(remove, &QAction::triggered, this, &GraphicsScene::sClearFocus);
+    connect(remove, &QAction::triggered, node, &NodeUI::sDelete);
     if (isFullPageItemType(node->type())) {
-        connect(cut, SIGNAL(triggered()), this, SLOT(sClearLargeIconFlag()));
-        connect(remove, SIGNAL(triggered()), this, SLOT(sClearLargeIconFlag()));
+        connect(cut, &QAction::triggered, this, &GraphicsScene::sClearLargeIconFlag);
+        connect(remove, &QAction::triggered, this, &GraphicsScene::sClearLargeIconFlag);
     }
-    connect(remove, SIGNAL(triggered()), this, SLOT(ShiftOut_ItemList()));
-    connect(cut, SIGNAL(triggered()), this, SLOT(ShiftOut_ItemList()));
+    connect(remove, &QAction::triggered, this, &GraphicsScene::ShiftOut_ItemList);
+    connect(cut, &QAction::triggered, this, &GraphicsScene::ShiftOut_ItemList);
 
     QPointer<NodeUI> guard(node);
     notifier().execMenu(menu, QCursor::pos());
@@ -622,7 +571,6 @@ void GraphicsScene::dragMoveEvent(QGraphicsSceneDragDropEvent *event)
         return;
     }
     event->ignore();
-    qDebug() << "drag move, focus item" << focusItem();
     QGraphicsScene::dragMoveEvent(event);
 }
 
@@ -676,11 +624,11 @@ void GraphicsScene::dropEvent(QGraphicsSceneDragDropEvent *event)
             showPageRefusal();
         } else if (NodeUI *item = addControl(type, dropPoint)) {
             setCurrentItem(item);
-            setItemRecordPos(item, dropPoint);
-            prepareDroppedItem(item);
-            adjustItemPos(item);
+            item->setRecordPos(dropPoint);
+            item->prepareDropped();
+            item->adjustPos();
             selectItem(item);
-            setItemRecordPos(item, snapToLayoutSlot(item));
+            item->setRecordPos(snapToLayoutSlot(item));
             appendItem(item);
         }
     } else if (isFullPageItemType(type)) {
@@ -694,8 +642,8 @@ void GraphicsScene::dropEvent(QGraphicsSceneDragDropEvent *event)
                 setCurrentItem(item);
                 m_largeIconFlag = true;
                 fullPageItemPressed = 1;
-                setItemRecordPos(item, point);
-                adjustItemPos(item);
+                item->setRecordPos(point);
+                item->adjustPos();
                 selectItem(item);
                 appendItem(item);
                 if (isRs485PanelType(m_panel.panel_type)) {
@@ -732,7 +680,6 @@ void GraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
         sClearFocus();
     }
     redrawAll();
-    qDebug() << "mouse press, focus item" << focusItem();
     QGraphicsScene::mousePressEvent(event);
 }
 
@@ -763,7 +710,6 @@ void GraphicsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     sUpdate();
     QGraphicsItem *item = focusItem();
-    qDebug() << "mouse release, focus item" << item;
     if (item) {
         setCurrentItem(item);
         if (m_moveFeedback && !isFullPageItemType(item->type())
@@ -773,12 +719,6 @@ void GraphicsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     m_moveFeedback = false;
     UiPointSetClass::getInstance()->location.slotTarget = false;
     QGraphicsScene::mouseReleaseEvent(event);
-}
-
-void GraphicsScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
-{
-    QGraphicsScene::mouseDoubleClickEvent(event);
-    qDebug() << "double click, focus item" << focusItem();
 }
 
 // ---------------------------------------------------------------- drawing

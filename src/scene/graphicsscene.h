@@ -1,5 +1,4 @@
-#ifndef GRAPHICSSCENE_H
-#define GRAPHICSSCENE_H
+#pragma once
 
 // The editing canvas of one page: the panel's screen with its background,
 // header (page name and clock), page-index dots and the page's controls.
@@ -13,16 +12,13 @@
 #include <QStringList>
 
 #include "model/records.h"
-#include "scene/itemfactory.h"
 
-class BgMusicSecondScene;
 class BoxGroupItem;
 class NodeUI;
 class QAction;
 class QMenu;
 class SceneHeaderNameUI;
 class SceneHeaderTimeUI;
-class SecondScene;
 
 class GraphicsScene : public QGraphicsScene
 {
@@ -97,8 +93,8 @@ public:
     BoxGroupItem *boxGroup() const { return m_boxGroup; }
 
 signals:
-    void eDoubleClickUI(SecondScene *scene);
-    void eDoubleClickBgMusicList(BgMusicSecondScene *scene);
+    // A control asks for one of its own pages (curtain buttons, music list) to be shown.
+    void eShowSubPage(QGraphicsScene *page);
     void eCopyUI(QStringList list);
     void ePasterItem();
     void eChange();
@@ -116,7 +112,6 @@ public slots:
     void sChangePageName(QString str);
     void sUpdate();
     void sClearFocus();
-    void sSecondSceneDoubleClick(SecondScene *scene);
     void sClearLargeIconFlag() { m_largeIconFlag = false; }
     void sSetLargeIconFlag() { m_largeIconFlag = true; }
     void ShiftOut_ItemList();
@@ -130,7 +125,6 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
-    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
     void drawForeground(QPainter *painter, const QRectF &rect) override;
 
@@ -169,4 +163,3 @@ private:
     bool m_largeIconFlag = false;
 };
 
-#endif // GRAPHICSSCENE_H

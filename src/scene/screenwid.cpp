@@ -5,14 +5,8 @@
 #include "model/panelparameter.h"
 #include "model/uipointsetclass.h"
 #include "scene/graphicsscene.h"
+#include "scene/scenelog.h"
 
-#include "scene/secondscene.h"
-#if __has_include("items/bgmusicsecondscene.h")
-#include "items/bgmusicsecondscene.h"
-#define PANEL_HAVE_BGMUSIC_SCENE 1
-#endif
-
-#include <QDebug>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGridLayout>
@@ -100,41 +94,19 @@ void ScreenWid::sGraphicsSceneToShow(GraphicsScene *scene)
     m_view->setScene(scene);
     mCurrentScene = scene;
     selected = scene->getSceneLayout();
-    qDebug() << "ScreenWid: scene items" << scene->items().size() << "layout"
-             << scene->getSceneLayout();
+    qCDebug(lcScene) << "page shown:" << scene->getPageName() << "layout" << scene->getSceneLayout();
     emit eClearFocus();
     emit eSetcurrentSceneLayout(scene->getSceneLayout());
 }
 
-void ScreenWid::showSubPage(QGraphicsScene *scene)
+void ScreenWid::sSubPageToShow(QGraphicsScene *scene)
 {
     if (!scene)
         return;
+    qCDebug(lcScene) << "sub-page shown";
     m_view->setScene(scene);
     scene->update();
     emit eClearFocus();
-}
-
-void ScreenWid::sSecondSceneToShow(SecondScene *scene)
-{
-    qDebug() << "screen second scene:curtain second scene";
-    if (!scene)
-        return;
-    m_view->setScene(scene);
-    scene->setItemSelected(false);
-    scene->update();
-    emit eClearFocus();
-}
-
-void ScreenWid::sBgMusicSecondSceneToShow(BgMusicSecondScene *scene)
-{
-    qDebug() << "screen second scene:bgmusic second scene";
-#ifdef PANEL_HAVE_BGMUSIC_SCENE
-    showSubPage(scene);
-#else
-    Q_UNUSED(scene)
-    emit eClearFocus();
-#endif
 }
 
 void ScreenWid::sClearGraphicsScene()
@@ -150,7 +122,6 @@ void ScreenWid::sPasterItemCommand(GraphicsScene *scene)
 
 void ScreenWid::sCopyItem(QStringList list)
 {
-    qDebug() << "ScreenWid copy" << list;
     m_copyBuffer = list;
     emit eSetPasterFlag(true);
 }
@@ -174,7 +145,7 @@ void ScreenWid::eItemChanged(QTreeWidgetItem *item, QString parent, QString gran
 {
     QGraphicsItem *target = editTarget();
     if (!target || !item) {
-        qDebug() << "ScreenWid::eItemChanged: no current item";
+        qCDebug(lcScene) << "property edit without a current item";
         return;
     }
     if (propertyEditApplier())
@@ -192,15 +163,12 @@ bool ScreenWid::isAllowToChangeLayout(QList<NodeUI *> list)
 
 void ScreenWid::sSetCurrentLayout(int index)
 {
-    if (!mCurrentScene) {
-        qDebug() << "mCurrentScene is NULL";
+    if (!mCurrentScene)
         return;
-    }
     GraphicsScene *scene = mCurrentScene.data();
     const int n = PanelParameter::getInstance()->getLayoutNames().size();
     if (index < 0 || index > n) {
         // The selector being emptied or refilled: the page keeps its layout.
-        qDebug() << "ScreenWid: no layout" << index;
         return;
     }
     if (m_layoutDiffers && index == scene->getSceneLayout()) {
@@ -213,7 +181,6 @@ void ScreenWid::sSetCurrentLayout(int index)
         scene->setSceneLayout(index);
         // The page switch that set the flag ends here; the next grid choice places the controls.
         m_layoutDiffers = false;
-        qDebug() << "Allow change layout to Custom!";
         return;
     }
     if (isAllowToChangeLayout(list)) {
@@ -230,7 +197,6 @@ void ScreenWid::sSetCurrentLayout(int index)
         }
         m_layoutDiffers = false;
         scene->setItemsList(list);
-        qDebug() << "Allow to change the layout!";
         return;
     }
     // A refused page switch ends here too: the user's next choice places the controls.

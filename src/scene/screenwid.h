@@ -1,6 +1,8 @@
 #pragma once
 
+#include "items/nodeui.h"
 #include "model/records.h"
+#include "scene/graphicsscene.h"
 
 #include <QList>
 #include <QPointer>
@@ -9,15 +11,11 @@
 
 #include <functional>
 
-class BgMusicSecondScene;
-class GraphicsScene;
-class NodeUI;
 class QGraphicsItem;
 class QGraphicsScene;
 class QGraphicsView;
 class QGridLayout;
 class QTreeWidgetItem;
-class SecondScene;
 
 // The widget in the middle of the main window that shows one scene at a time:
 // the current page, a sub-page or an empty placeholder. It scales the view for
@@ -58,8 +56,9 @@ signals:
 
 public slots:
     void sGraphicsSceneToShow(GraphicsScene *scene);
-    void sSecondSceneToShow(SecondScene *scene);
-    void sBgMusicSecondSceneToShow(BgMusicSecondScene *scene);
+    // Shows one of a control's own pages (curtain buttons, music list) in
+    // place of the page; the current page stays the current page.
+    void sSubPageToShow(QGraphicsScene *scene);
     void sClearGraphicsScene();
     void sPasterItemCommand(GraphicsScene *scene);
     void sCopyItem(QStringList list);
@@ -71,8 +70,6 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    void showSubPage(QGraphicsScene *scene);
-
     Panel_S m_panel;
     QGraphicsScene *m_placeholder = nullptr;
     QGraphicsView *m_view = nullptr;

@@ -4,6 +4,7 @@
 // recording notifier and a small catalogue with three models.
 #include "cataloguefixture.h"
 #include "recordingnotifier.h"
+#include "testsupport.h"
 
 #include "app/mainwindow.h"
 #include "app/protolsetting.h"

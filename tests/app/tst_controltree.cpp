@@ -41,13 +41,6 @@ quint32 be32(const QByteArray &bytes, int at)
         | (quint32(quint8(bytes[at + 2])) << 8) | quint32(quint8(bytes[at + 3]));
 }
 
-void writeFile(const QString &name, const QByteArray &content)
-{
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(content);
-}
-
 QTreeWidgetItem *controlRow(ControlTree &tree, int category)
 {
     return tree.topLevelItem(category)->child(0);

@@ -18,17 +18,6 @@ private:
     QString m_oldDir;
     CatalogueFixture *m_catalogue = nullptr;
 
-    static void writeFile(const QString &name, const QByteArray &content)
-    {
-        QFile f(name);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(content);
-    }
-    static QByteArray readFile(const QString &name)
-    {
-        QFile f(name);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-    }
     static QStringList menuPaths(MainWindow &mw)
     {
         QStringList paths;

@@ -1,4 +1,6 @@
 // Start-up: the language file, the translator it selects and the screen-saver folder.
+#include "testsupport.h"
+
 #include "app/startup.h"
 
 #include <QCoreApplication>
@@ -15,17 +17,6 @@ private:
     QTemporaryDir m_dir;
     QString m_oldDir;
 
-    static void writeFile(const QString &name, const QByteArray &content)
-    {
-        QFile f(name);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(content);
-    }
-    static QByteArray readFile(const QString &name)
-    {
-        QFile f(name);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-    }
 
 private slots:
     void initTestCase()

@@ -9,21 +9,12 @@
 #include "model/panelparameter.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
-#include <QResource>
 
 namespace itemtest {
 
-inline bool registerImages()
-{
-    static bool done = false;
-    const QString rcc = testsupport::binDir() + QStringLiteral("/sources.rcc");
-    if (!done && QFile::exists(rcc))
-        done = QResource::registerResource(rcc);
-    return done;
-}
+using testsupport::registerImages;
 
 inline Panel_S panel(int type, int width, int height)
 {

@@ -7,8 +7,8 @@
 
 #include "items/curtainui.h"
 #include "items/dialogfactory.h"
-#include "scene/secondscene.h"
-#include "scene/secondui.h"
+#include "items/secondscene.h"
+#include "items/secondui.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -118,7 +118,7 @@ private slots:
     {
         CurtainUI curtain(itemtest::knx320());
         SecondScene *page = curtain.secondScene();
-        QSignalSpy selected(&curtain, &CurtainUI::ePressUI);
+        QSignalSpy selected(&curtain, &NodeUI::eSubPagePressUI);
         QSignalSpy cleared(&curtain, &CurtainUI::eClearFocus);
         itemtest::click(page, centre(page->openButton()));
         QCOMPARE(selected.count(), 1);

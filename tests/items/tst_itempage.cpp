@@ -10,10 +10,9 @@
 #include "items/nodeui.h"
 #include "model/uipointsetclass.h"
 #include "scene/graphicsscene.h"
-#include "scene/itemfactory.h"
 #include "scene/screenwid.h"
-#include "scene/secondscene.h"
-#include "scene/secondui.h"
+#include "items/secondscene.h"
+#include "items/secondui.h"
 
 #include "items/dialogfactory.h"
 
@@ -152,7 +151,7 @@ private slots:
         QSignalSpy copied(&page, &GraphicsScene::eCopyUI);
         NodeUI *item = page.addControl(type, QPointF(30, 50));
         QVERIFY(item);
-        adjustItemPos(item);
+        item->adjustPos();
         item->setName(QStringLiteral("kept"));
         page.sCopyUI();
         QCOMPARE(copied.size(), 1);
@@ -165,7 +164,7 @@ private slots:
             if (i != item && i->type() == type)
                 pasted = dynamic_cast<NodeUI *>(i);
         QVERIFY(pasted);
-        QCOMPARE(itemToStringList(pasted).mid(5), itemToStringList(item).mid(5));
+        QCOMPARE(pasted->toStringList().mid(5), item->toStringList().mid(5));
         QVERIFY(!pasted->pixmap().isNull());
 
         // The same list on a page of the other protocol adds nothing.
@@ -211,7 +210,7 @@ private slots:
         GraphicsScene page(nullptr, &panel);
         screen.sGraphicsSceneToShow(&page);
         // The page editor's relay between page and screen host.
-        connect(&page, &GraphicsScene::eDoubleClickUI, &screen, &ScreenWid::sSecondSceneToShow);
+        connect(&page, &GraphicsScene::eShowSubPage, &screen, &ScreenWid::sSubPageToShow);
         connect(&page, &GraphicsScene::eShowCurrentPage, &screen,
                 [&] { screen.sGraphicsSceneToShow(&page); });
 
@@ -277,13 +276,13 @@ private slots:
             const QPointF start = item->pos();
             itemtest::drag(&page, start + QPointF(5, 5), start + QPointF(45, 25));
             QCOMPARE(item->pos(), start + QPointF(40, 20));
-            QCOMPARE(itemRecordPos(item), item->pos());
+            QCOMPARE(item->recordPos(), item->pos());
 
             page.setFocusItem(item);
             QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
             page.sendEvent(item, &down);
-            QCOMPARE(itemRecordPos(item), start + QPointF(40, 20 + itemrules::NudgeStep));
-            QCOMPARE(item->pos(), itemRecordPos(item));
+            QCOMPARE(item->recordPos(), start + QPointF(40, 20 + itemrules::NudgeStep));
+            QCOMPARE(item->pos(), item->recordPos());
         }
         QCOMPARE(smallTypes, (QSet<int>{SwitchItemType, DimmingItemType, CurtainItemType,
                                         SceneItemType, CustomItemType}));
@@ -305,8 +304,8 @@ private slots:
         for (const auto &c : controls) {
             NodeUI *item = page.addControl(c.first, c.second);
             QVERIFY(item);
-            setItemRecordPos(item, c.second);
-            QCOMPARE(QPointF(adjustItemPos(item)), c.second);
+            item->setRecordPos(c.second);
+            QCOMPARE(QPointF(item->adjustPos()), c.second);
             item->clearFocus();
             items << item;
         }

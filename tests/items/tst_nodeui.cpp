@@ -252,6 +252,8 @@ private slots:
                                   [&](const DialogFactory::Request &r) {
                                       rs485 = r.rs485;
                                       made = new FakeDialog;
+                                      DialogFactory::connectNeedUpdate(made.data(),
+                                                                       &FakeDialog::eNeedUpdate, r);
                                       return made.data();
                                   });
         QSignalSpy update(&item, &NodeUI::eUpdate);

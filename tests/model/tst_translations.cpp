@@ -142,6 +142,19 @@ private slots:
         }
     }
 
+    // A catalogue pair in translations/ that the build does not list would
+    // never reach the program.
+    void buildListsEveryCatalogue()
+    {
+        QStringList listed;
+        for (const QString &area : QStringLiteral(PANEL_TS_AREAS).split(','))
+            listed << area + "_zh.ts" << area + "_de.ts";
+        const QDir dir(testsupport::sourceDir() + "/translations");
+        QStringList present = dir.entryList({"*_zh.ts", "*_de.ts"}, QDir::Files, QDir::Name);
+        listed.sort();
+        QCOMPARE(present, listed);
+    }
+
     void bothLanguagesCoverTheSameTexts()
     {
         QString error;

@@ -3,6 +3,7 @@
 #include "model/panelparameter.h"
 #include "model/records.h"
 #include "project/knxcodec.h"
+#include "project/cataloguelink.h"
 #include "project/projectloader.h"
 #include "project/projectwriter.h"
 #include "project/tablesteps.h"
@@ -509,7 +510,7 @@ void TestKnxTables::cleanup()
 
 bool TestKnxTables::save(const Parameter_S &p, QStringList *errors)
 {
-    ProjectWriter w(db(), p, m_paths);
+    ProjectWriter w(db(), p, m_paths, standardTableSteps(), catalogue());
     const bool ok = w.write();
     if (errors)
         *errors = w.errors() + w.imageWarnings();
@@ -523,7 +524,7 @@ Parameter_S TestKnxTables::load()
     Parameter_S p;
     p.panel = m_panel;
     Panel_S panel = m_panel;
-    ProjectLoader l(db(), p, panel, m_paths);
+    ProjectLoader l(db(), p, panel, m_paths, standardTableSteps(), catalogue());
     if (!l.load())
         qWarning() << l.errors();
     return p;

@@ -4,6 +4,7 @@
 #include "model/panelparameter.h"
 #include "model/records.h"
 #include "model/rs485verifymode.h"
+#include "project/cataloguelink.h"
 #include "project/databasehandler.h"
 #include "project/mydatabase.h"
 #include "project/projectloader.h"
@@ -29,20 +30,6 @@ using namespace project;
 
 namespace {
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
-    f.write(data);
-}
-
 int modelIndex(int type)
 {
     return PanelParameter::getInstance()->getPanelModels().types.indexOf(type);
@@ -51,34 +38,6 @@ int modelIndex(int type)
 const QStringList imageFolders = {"images", "images/switch", "images/lighting", "images/curtain",
                                   "images/scene", "images/customize", "images/onescene",
                                   "images/screensaver", "images/general", "images/catalog"};
-
-class StepOverride
-{
-public:
-    StepOverride(Protocol p, const TableStep &step) : m_p(p), m_table(step.table)
-    {
-        TableRegistry &r = TableRegistry::instance();
-        if (const TableStep *old = r.find(p, step.table)) {
-            m_old = *old;
-            m_hadOld = true;
-        }
-        r.add(p, step);
-    }
-    ~StepOverride()
-    {
-        TableRegistry &r = TableRegistry::instance();
-        if (m_hadOld)
-            r.add(m_p, m_old);
-        else
-            r.remove(m_p, m_table);
-    }
-
-private:
-    Protocol m_p;
-    QString m_table;
-    TableStep m_old;
-    bool m_hadOld = false;
-};
 
 TableStep failingStep()
 {
@@ -345,7 +304,9 @@ void TestLifecycle::failedSaveKeepsPreviousAndPending()
     const QString dbFile = m_tmp->path() + "/Hall/panel.db";
     const QByteArray before = readFile(dbFile);
 
-    StepOverride fail(Protocol::Knx, failingStep());
+    TableRegistry failing = standardTableSteps();
+    failing.add(Protocol::Knx, failingStep());
+    db.handler()->setTableSteps(failing);
     win.addPage("Kitchen", 1);
     rec.answers << Notifier::Yes;   // "Save or not?" -> yes
     db.sCloseProject();
@@ -370,7 +331,8 @@ void TestLifecycle::failedSaveKeepsPreviousAndPending()
 static void runKilledSave(const QString &dir)
 {
     QDir::setCurrent(dir);
-    StepOverride killer(Protocol::Knx, {QStringLiteral("system_setting"),
+    TableRegistry killer = standardTableSteps();
+    killer.add(Protocol::Knx, {QStringLiteral("system_setting"),
                                         QStringLiteral("CREATE TABLE system_setting (a text)"),
                                         [](WriteContext &) {
                                             ::kill(::getpid(), SIGKILL);
@@ -388,7 +350,8 @@ static void runKilledSave(const QString &dir)
     p.panel.panel_size = QSize(800, 480);
     for (int i = 1; i <= 10; ++i)
         p.page_s.page_l.append({i, QStringLiteral("Killed %1").arg(i), 1});
-    h.exportsql(&p);
+    h.setTableSteps(killer);
+    h.exportsql(p, h.paths());
 }
 
 void TestLifecycle::killedSaveKeepsPrevious()
@@ -415,7 +378,7 @@ void TestLifecycle::killedSaveKeepsPrevious()
     QVERIFY(h.connectDatabase(h.getDatabaseFileName()));
     QVERIFY(h.hasPanelType());
     Parameter_S p;
-    QVERIFY(h.importsql(&p));
+    QVERIFY(h.importsql(p, h.paths()));
     QCOMPARE(p.page_s.page_l.size(), 1);
     QCOMPARE(p.page_s.page_l.first().page_name, QString("Hall"));
     QCOMPARE(p.page_s.page_l.first().layout, 2);
@@ -570,7 +533,7 @@ void TestLifecycle::closePrompt()
     h.setProjectPath(m_tmp->path() + "/Hall.prj");
     QVERIFY(h.connectDatabase(h.getDatabaseFileName()));
     Parameter_S p;
-    QVERIFY(h.importsql(&p));
+    QVERIFY(h.importsql(p, h.paths()));
     QCOMPARE(p.page_s.page_l.size(), savedToDisk ? 2 : 1);
     h.closeDatabase();
 }

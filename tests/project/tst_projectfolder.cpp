@@ -3,6 +3,7 @@
 
 #include "model/panelparameter.h"
 #include "model/records.h"
+#include "project/cataloguelink.h"
 #include "project/databasehandler.h"
 #include "project/projectloader.h"
 #include "project/projectwriter.h"
@@ -21,19 +22,6 @@
 using namespace project;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
-    f.write(data);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList tableNames(QSqlDatabase db)
 {
@@ -56,34 +44,13 @@ QList<QVariant> firstRow(QSqlDatabase db, const QString &table)
     return row;
 }
 
-// Replaces a registered step for the lifetime of the object.
-class StepOverride
+// The standard table steps with one step replaced.
+TableRegistry tablesWith(const TableStep &step)
 {
-public:
-    StepOverride(Protocol p, const TableStep &step) : m_p(p), m_table(step.table)
-    {
-        TableRegistry &r = TableRegistry::instance();
-        if (const TableStep *old = r.find(p, step.table)) {
-            m_old = *old;
-            m_hadOld = true;
-        }
-        r.add(p, step);
-    }
-    ~StepOverride()
-    {
-        TableRegistry &r = TableRegistry::instance();
-        if (m_hadOld)
-            r.add(m_p, m_old);
-        else
-            r.remove(m_p, m_table);
-    }
-
-private:
-    Protocol m_p;
-    QString m_table;
-    TableStep m_old;
-    bool m_hadOld = false;
-};
+    TableRegistry tables = standardTableSteps();
+    tables.add(Protocol::Knx, step);
+    return tables;
+}
 
 } // namespace
 
@@ -98,8 +65,6 @@ private slots:
 
     void setProjectPath_data();
     void setProjectPath();
-    void copyImage_data();
-    void copyImage();
     void removeDirKeepsLinkTargets();
     void clearOnlyProjectFolders_data();
     void clearOnlyProjectFolders();
@@ -183,40 +148,6 @@ void TestProjectFolder::setProjectPath()
         QCOMPARE(h.getDatabaseFileName(), dir + "/panel.db");
         QCOMPARE(h.paths().folder(ImageFolder::Catalog), dir + "/images/catalog");
     }
-}
-
-void TestProjectFolder::copyImage_data()
-{
-    QTest::addColumn<QString>("source");      // relative to the temp dir; "" = missing
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<bool>("targetExists");
-    QTest::addColumn<bool>("replace");
-    QTest::addColumn<bool>("result");
-    QTest::addColumn<QByteArray>("targetAfter");
-    QTest::newRow("backslashes, same file") << "a/1.png" << "a\\1.png" << true << true << true << QByteArray("new");
-    QTest::newRow("missing source") << "a/none.png" << "b/1.png" << true << true << false << QByteArray("old");
-    QTest::newRow("replace") << "a/1.png" << "b/1.png" << true << true << true << QByteArray("new");
-    QTest::newRow("no replace") << "a/1.png" << "b/1.png" << true << false << false << QByteArray("old");
-    QTest::newRow("fresh target") << "a/1.png" << "b/2.png" << false << false << true << QByteArray("new");
-}
-
-void TestProjectFolder::copyImage()
-{
-    QFETCH(QString, source);
-    QFETCH(QString, target);
-    QFETCH(bool, targetExists);
-    QFETCH(bool, replace);
-    QFETCH(bool, result);
-    QFETCH(QByteArray, targetAfter);
-    QDir().mkpath("a");
-    QDir().mkpath("b");
-    writeFile("a/1.png", "new");
-    QString t = m_tmp->path() + "/" + target;
-    if (targetExists && !t.contains('\\'))
-        writeFile(t, "old");
-    QCOMPARE(DatabaseHandler::copyImage(m_tmp->path() + "/" + source, t, replace), result);
-    QVERIFY(!t.contains('\\'));
-    QCOMPARE(readFile(t), targetAfter);
 }
 
 void TestProjectFolder::removeDirKeepsLinkTargets()
@@ -327,7 +258,7 @@ void TestProjectFolder::panelType()
     QFETCH(int, type);
     QFETCH(QSize, size);
     DatabaseHandler h;
-    h.setPanelParameter(5, 111, 222);
+    h.setPanel({5, QSize(111, 222)});
     QVERIFY(h.connectDatabase("p.db"));
     for (const QString &sql : setup.split(';', Qt::SkipEmptyParts))
         QVERIFY(QSqlQuery(h.database()).exec(sql));
@@ -366,7 +297,7 @@ void TestProjectFolder::pageLayouts()
         return;   // page_name refuses a repeated number
 
     QSqlDatabase db = openDb("panel.db");
-    ProjectWriter w(db, param, {m_tmp->path() + "/x"});
+    ProjectWriter w(db, param, {m_tmp->path() + "/x"}, standardTableSteps(), catalogue());
     QVERIFY2(w.write(), qPrintable(w.errors().join('\n')));
     QSqlQuery q(db);
     QVERIFY(q.exec("select * from page_layouts"));
@@ -397,7 +328,7 @@ void TestProjectFolder::dropListRemovesOtherSchema()
         QVERIFY(QSqlQuery(db).exec(QStringLiteral("create table %1 (a)").arg(t)));
     Parameter_S param;
     param.panel.panel_type = type;
-    ProjectWriter w(db, param, {m_tmp->path() + "/x"});
+    ProjectWriter w(db, param, {m_tmp->path() + "/x"}, standardTableSteps(), catalogue());
     QVERIFY2(w.write(), qPrintable(w.errors().join('\n')));
     const QStringList tables = tableNames(db);
     for (const QString &t : foreign)
@@ -418,7 +349,7 @@ void TestProjectFolder::failedStepRollsBack()
     first.panel.panel_type = 0;
     first.page_s.page_l = {{1, "Hall", 2}};
     {
-        ProjectWriter w(db, first, {m_tmp->path() + "/x"});
+        ProjectWriter w(db, first, {m_tmp->path() + "/x"}, standardTableSteps(), catalogue());
         QVERIFY(w.write());
     }
     db.close();
@@ -426,7 +357,7 @@ void TestProjectFolder::failedStepRollsBack()
     db.open();
 
     // A step late in the order fails after earlier tables were rewritten.
-    StepOverride failing(Protocol::Knx, {QStringLiteral("system_setting"),
+    const TableRegistry failing = tablesWith({QStringLiteral("system_setting"),
                                          QStringLiteral("CREATE TABLE system_setting (a text)"),
                                          [](WriteContext &ctx) {
                                              return ctx.exec("system_setting",
@@ -436,7 +367,7 @@ void TestProjectFolder::failedStepRollsBack()
                                          {}});
     Parameter_S second = first;
     second.page_s.page_l = {{1, "Kitchen", 5}, {2, "Bed", 1}};
-    ProjectWriter w(db, second, {m_tmp->path() + "/x"});
+    ProjectWriter w(db, second, {m_tmp->path() + "/x"}, failing, catalogue());
     QVERIFY(!w.write());
     QVERIFY(!w.errors().isEmpty());
     QVERIFY(w.errors().join(' ').contains("system_setting"));
@@ -461,7 +392,7 @@ void TestProjectFolder::imagesTwoPhase()
     writeFile("user.png", "U");
 
     // Icons 100 and 101 swap places; a user file without state twin becomes 102.
-    StepOverride swap(Protocol::Knx, {QStringLiteral("switch"), QStringLiteral("CREATE TABLE switch (icon text)"),
+    h.setTableSteps(tablesWith({QStringLiteral("switch"), QStringLiteral("CREATE TABLE switch (icon text)"),
                                       [&](WriteContext &ctx) {
                                           const QList<QVariantList> cols{
                                               {ctx.knxIcon(sw + "101.png", ImageFolder::Switch, 100, true),
@@ -473,11 +404,11 @@ void TestProjectFolder::imagesTwoPhase()
                                                            false)}};
                                           return ctx.execBatch("switch", "insert into switch values (?)", cols);
                                       },
-                                      {}});
+                                      {}}));
     Parameter_S param;
     param.panel.panel_type = 0;
     QVERIFY(h.connectDatabase(h.getDatabaseFileName()));
-    QVERIFY2(h.exportsql(&param), qPrintable(h.lastErrors().join('\n')));
+    QVERIFY2(h.exportsql(param, h.paths()), qPrintable(h.lastErrors().join('\n')));
     QCOMPARE(readFile(sw + "100.png"), QByteArray("B"));
     QCOMPARE(readFile(sw + "s_100.png"), QByteArray("sB"));
     QCOMPARE(readFile(sw + "101.png"), QByteArray("A"));
@@ -542,7 +473,7 @@ void TestProjectFolder::loaderLayoutsAndProtocol()
     panel.panel_type = 0;
     panel.panel_size = QSize(320, 240);
     param.panel = panel;
-    ProjectLoader loader(db, param, panel, {m_tmp->path() + "/Hall"});
+    ProjectLoader loader(db, param, panel, {m_tmp->path() + "/Hall"}, standardTableSteps(), catalogue());
     QVERIFY2(loader.load(), qPrintable(loader.errors().join('\n')));
     QCOMPARE(param.page_s.page_l.size(), names.size());
     for (int i = 0; i < names.size(); ++i) {
@@ -565,7 +496,7 @@ void TestProjectFolder::loaderResetsRecord()
     param.general_s.general.logic_function_l.append(Logic_Function());
     param.general_s.general.password_str = "1234";
     Panel_S panel = param.panel;
-    ProjectLoader loader(db, param, panel, {m_tmp->path() + "/Hall"});
+    ProjectLoader loader(db, param, panel, {m_tmp->path() + "/Hall"}, standardTableSteps(), catalogue());
     QVERIFY(loader.load());
     QVERIFY(param.page_s.page_l.isEmpty());
     QVERIFY(param.page_s.switch_l.isEmpty());
@@ -581,13 +512,14 @@ void TestProjectFolder::loaderAbortsOnReadError()
     QVERIFY(QSqlQuery(db).exec("create table light (a)"));
     QVERIFY(QSqlQuery(db).exec("insert into light values (1)"));
     int calls = 0;
-    StepOverride broken(Protocol::Knx, {QStringLiteral("light"), QString(), {},
-                                        [&](ReadContext &, const QSqlQuery &) { ++calls; return false; }});
-    StepOverride missing(Protocol::Knx, {QStringLiteral("switch"), QString(), {},
-                                         [&](ReadContext &, const QSqlQuery &) { ++calls; return true; }});
+    TableRegistry tables = standardTableSteps();
+    tables.add(Protocol::Knx, {QStringLiteral("light"), QString(), {},
+                               [&](ReadContext &, const QSqlQuery &) { ++calls; return false; }});
+    tables.add(Protocol::Knx, {QStringLiteral("switch"), QString(), {},
+                               [&](ReadContext &, const QSqlQuery &) { ++calls; return true; }});
     Parameter_S param;
     Panel_S panel;
-    ProjectLoader loader(db, param, panel, {m_tmp->path() + "/Hall"});
+    ProjectLoader loader(db, param, panel, {m_tmp->path() + "/Hall"}, tables, catalogue());
     QVERIFY(!loader.load());
     QCOMPARE(calls, 1);   // the missing switch table was skipped, light failed
     QVERIFY(loader.errors().join(' ').contains("light"));
@@ -621,7 +553,7 @@ void TestProjectFolder::crafedImageNumbers()
         writeFile(prj + "/images/switch/s_100.png", "x");
     Parameter_S param;
     Panel_S panel;
-    ReadContext ctx(QSqlDatabase(), param, panel, {prj});
+    ReadContext ctx(QSqlDatabase(), param, panel, {prj}, catalogue());
     const QString path = ctx.resolveImage(n, "builtin", "default", ImageFolder::Switch, QString(), ".png", true);
     if (expected == "B")
         QCOMPARE(path, QString("builtin"));

@@ -3,6 +3,7 @@
 #include "model/panelparameter.h"
 #include "model/recordpadding.h"
 #include "model/records.h"
+#include "project/cataloguelink.h"
 #include "project/projectloader.h"
 #include "project/projectwriter.h"
 #include "project/rs485tables.h"
@@ -387,7 +388,8 @@ private:
     {
         bool ok = false;
         {
-            ProjectWriter writer(openDb(prj), param, project::ProjectPaths{prj});
+            ProjectWriter writer(openDb(prj), param, project::ProjectPaths{prj}, project::standardTableSteps(),
+                                 project::catalogue());
             ok = writer.write();
             if (!ok)
                 qWarning() << writer.errors();
@@ -402,7 +404,8 @@ private:
         Panel_S handlerPanel = kPanel;
         param.panel = handlerPanel;
         {
-            ProjectLoader loader(openDb(prj), param, handlerPanel, project::ProjectPaths{prj});
+            ProjectLoader loader(openDb(prj), param, handlerPanel, project::ProjectPaths{prj},
+                                 project::standardTableSteps(), project::catalogue());
             ok = loader.load();
             if (!ok)
                 qWarning() << loader.errors();
@@ -526,7 +529,7 @@ private slots:
                        + (r.at(5).toInt() ? QStringLiteral(" pk") : QString());
         QCOMPARE(got.join(QLatin1Char(',')), columns);
         // The file keeps the CREATE TABLE text of the step.
-        const project::TableStep *step = project::TableRegistry::instance().find(project::Protocol::Rs485, table);
+        const project::TableStep *step = project::standardTableSteps().find(project::Protocol::Rs485, table);
         QVERIFY(step);
         QCOMPARE(rows(prj, QStringLiteral("select sql from sqlite_master where name = '%1'").arg(table)),
                  (QList<QVariantList>{{step->createSql}}));

@@ -13,25 +13,16 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDataStream>
-#include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneDragDropEvent>
 #include <QIODevice>
 #include <QMenu>
 #include <QMimeData>
-#include <QResource>
 
 namespace scenetest {
 
-inline bool registerImages()
-{
-    static bool done = false;
-    const QString rcc = testsupport::binDir() + QStringLiteral("/sources.rcc");
-    if (!done && QFile::exists(rcc))
-        done = QResource::registerResource(rcc);
-    return done;
-}
+using testsupport::registerImages;
 
 // Catalogue and layout state for a panel, as the main window sets them on New Project.
 inline PanelParameter *usePanel(int type, int width, int height)

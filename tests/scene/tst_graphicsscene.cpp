@@ -4,10 +4,9 @@
 #include "scenetestsupport.h"
 
 #include "items/nodeui.h"
-#include "scene/boxgroupitem.h"
+#include "items/boxgroupitem.h"
 #include "scene/graphicsscene.h"
-#include "scene/itemfactory.h"
-#include "scene/sceneheaderui.h"
+#include "items/sceneheaderui.h"
 #include "scene/screenwid.h"
 
 #include <QImage>
@@ -200,7 +199,8 @@ private slots:
                                qMin(drop.y(), double(int(240 - b.height()))));
         }
         QCOMPARE(item->pos(), expected);
-        const Switch_S *record = controlRecord(item, static_cast<const Switch_S *>(nullptr));
+        const ControlRecord held = item->record();
+        const Switch_S *record = std::get_if<Switch_S>(&held);
         QVERIFY(record);
         QCOMPARE(record->pos, expected);
     }
@@ -301,7 +301,7 @@ private slots:
         NodeUI *item = scene.getItemsList().first();
         const QPointF expected = catalogue->getControlPosByName(control);
         QCOMPARE(item->pos(), expected);
-        QCOMPARE(itemRecordPos(item), expected);
+        QCOMPARE(item->recordPos(), expected);
     }
 
     void pressOnHeaderKeepsFullPageRule()
@@ -387,8 +387,10 @@ private slots:
         QCOMPARE(second->type(), int(SwitchItemType));
         QCOMPARE(second->m_listIndex, 1);
         QCOMPARE(second->pos(), QPointF(200, 60));
-        const Switch_S *a = controlRecord(first, static_cast<const Switch_S *>(nullptr));
-        const Switch_S *b = controlRecord(second, static_cast<const Switch_S *>(nullptr));
+        const ControlRecord firstRecord = first->record();
+        const ControlRecord secondRecord = second->record();
+        const Switch_S *a = std::get_if<Switch_S>(&firstRecord);
+        const Switch_S *b = std::get_if<Switch_S>(&secondRecord);
         QVERIFY(a && b);
         QCOMPARE(b->name, a->name);
         QCOMPARE(b->image, a->image);
@@ -481,7 +483,7 @@ private slots:
         QCOMPARE(scene.getItemsList().size(), 1);
         QVERIFY(scene.getLargeIconFlag());
         NodeUI *item = scene.getItemsList().first();
-        QCOMPARE(itemRecordPos(item), item->pos());
+        QCOMPARE(item->recordPos(), item->pos());
         QCOMPARE(QPointF(item->clampPos()), item->pos());
     }
 
@@ -533,8 +535,7 @@ private slots:
         QCOMPARE(items.at(1)->m_listIndex, 1);
         const QRectF b = items.at(0)->boundingRect();
         QCOMPARE(items.at(0)->pos(), QPointF(int(320 - b.width()), int(240 - b.height())));
-        QCOMPARE(controlRecord(items.at(0), static_cast<const Switch_S *>(nullptr))->pos,
-                 items.at(0)->pos());
+        QCOMPARE(items.at(0)->recordPos(), items.at(0)->pos());
         QCOMPARE(items.at(1)->pos().x(), 0.0);
     }
 

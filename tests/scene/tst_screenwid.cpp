@@ -156,7 +156,7 @@ private slots:
         const QStringList slots24 = PanelParameter::getInstance()->getLayoutPositions()
                                         .at(grid24).split(QLatin1Char(','));
         QCOMPARE(item->pos(), UiPointSetClass::stringToPoint(slots24.at(0)));
-        QCOMPARE(itemRecordPos(item), item->pos());
+        QCOMPARE(item->recordPos(), item->pos());
     }
 
     void tooManyControlsForTheLayout()
@@ -215,7 +215,7 @@ private slots:
                                         .at(grid22).split(QLatin1Char(','));
         QCOMPARE(first->pos(), UiPointSetClass::stringToPoint(slots22.at(0)));
         QCOMPARE(second->pos(), UiPointSetClass::stringToPoint(slots22.at(1)));
-        QCOMPARE(itemRecordPos(second), second->pos());
+        QCOMPARE(second->recordPos(), second->pos());
 
         // The free layout moves nothing.
         selector.combo.setCurrentIndex(freeLayoutIndex());

@@ -1,17 +1,15 @@
 // The fixed items of a page: header clock texts and text fitting, the
 // page-index dots, and the page arrows.
-#include "scenetestsupport.h"
+#include "itemtestsupport.h"
 
-#include "scene/boxgroupitem.h"
-#include "scene/pagearrows.h"
-#include "scene/sceneheaderui.h"
+#include "items/boxgroupitem.h"
+#include "items/pagearrows.h"
+#include "items/sceneheaderui.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
-
-using namespace scenetest;
 
 class TstSceneItems : public QObject
 {
@@ -20,8 +18,8 @@ class TstSceneItems : public QObject
 private slots:
     void initTestCase()
     {
-        registerImages();
-        usePanel(0, 320, 240);
+        itemtest::registerImages();
+        itemtest::usePanel(itemtest::knx320());
     }
 
     void clockText_data()

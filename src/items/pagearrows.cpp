@@ -1,7 +1,6 @@
-#include "scene/pagearrows.h"
+#include "items/pagearrows.h"
 
 #include <QCursor>
-#include <QDebug>
 #include <QPainter>
 
 PageArrowBase::PageArrowBase(QObject *parent, const QString &picture)
@@ -53,7 +52,6 @@ Former::Former(QObject *parent)
 void Former::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     emit FormerPage();
-    qDebug() << "44";
     QGraphicsPixmapItem::mousePressEvent(event);
 }
 
@@ -70,12 +68,10 @@ Next::Next(QObject *parent)
 void Next::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     emit NextPage();
-    qDebug() << "33";
     QGraphicsPixmapItem::mousePressEvent(event);
 }
 
 void Next::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    qDebug() << "11";
     QGraphicsPixmapItem::mouseReleaseEvent(event);
 }

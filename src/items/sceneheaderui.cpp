@@ -1,9 +1,8 @@
-#include "scene/sceneheaderui.h"
+#include "items/sceneheaderui.h"
 
-#include "app/startup.h"
 #include "model/panelparameter.h"
+#include "model/uilanguage.h"
 
-#include <QDebug>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGraphicsScene>
@@ -117,7 +116,6 @@ SceneHeaderNameUI::SceneHeaderNameUI(const QRect &rect)
     : SceneHeaderBase(rect)
     , m_height(PanelParameter::getInstance()->getHeaderHeight())
 {
-    qDebug() << "rec.height" << m_height;
 }
 
 QRectF SceneHeaderNameUI::boundingRect() const

@@ -1,4 +1,4 @@
-#include "scene/boxgroupitem.h"
+#include "items/boxgroupitem.h"
 
 #include "model/panelparameter.h"
 

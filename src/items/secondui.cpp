@@ -1,4 +1,5 @@
-#include "scene/secondui.h"
+#include "items/secondui.h"
+#include "items/itemslog.h"
 
 #include "items/dialogfactory.h"
 #include "model/notifier.h"
@@ -6,7 +7,6 @@
 
 #include <QAction>
 #include <QCursor>
-#include <QDebug>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
@@ -111,7 +111,6 @@ QPoint SecondUI::clampPos(bool snap)
         x = 0;
     } else if (p.x() > W - b.width()) {
         x = int(W - b.width());
-        qDebug() << "x = " << W << b.width();
     } else {
         x = int(p.x());
     }
@@ -120,7 +119,6 @@ QPoint SecondUI::clampPos(bool snap)
         y = 0;
     } else if (p.y() > H - b.height()) {
         y = int(H - b.height());
-        qDebug() << "y = " << H << b.height();
     } else {
         y = int(p.y());
     }
@@ -145,7 +143,6 @@ QPoint SecondUI::checkPos()
 
 void SecondUI::sEditWidShow()
 {
-    qDebug() << "curtain button set dialog" << node().name;
     DialogFactory::Request request;
     request.kind = DialogFactory::CurtainPartSettings;
     request.item = this;
@@ -157,13 +154,12 @@ void SecondUI::sEditWidShow()
 
 void SecondUI::sEditSave(CurtainNode_S stru)
 {
-    qDebug() << "edit save" << stru.name << stru.image;
+    qCDebug(lcItems) << "curtain button edited:" << stru.name;
     node() = stru;
     m_name = stru.name;
     setImage(stru.image);
     setPos(stru.pos);
     checkPos();
-    qDebug() << "curtain node set pos " << node().pos;
     emit eNodeParameter(node());
     emit ePressUI();
     emit eChange();
@@ -224,7 +220,6 @@ CurtainOpen::CurtainOpen(Curtain_S *parameter)
     : SecondUI(parameter)
 {
     refreshNode();
-    qDebug() << "p_parameter->part.open.image" << parameter->part.open.image;
 }
 
 CurtainClose::CurtainClose(Curtain_S *parameter)
@@ -292,14 +287,12 @@ void CurtainBackUI::sEditSave(CurtainNode_S stru)
 
 void CurtainBackUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
-    qDebug() << "press";
     event->accept();
 }
 
 void CurtainBackUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
-        qDebug() << "emit to show current page";
         emit eShowCurrentPage();
     } else if (event->button() == Qt::RightButton) {
         if (execEditMenu(tr("edit")))

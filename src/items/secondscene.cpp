@@ -1,10 +1,9 @@
-#include "scene/secondscene.h"
+#include "items/secondscene.h"
 
 #include "model/panelparameter.h"
-#include "scene/sceneheaderui.h"
-#include "scene/secondui.h"
+#include "items/sceneheaderui.h"
+#include "items/secondui.h"
 
-#include <QDebug>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
@@ -69,7 +68,6 @@ SecondScene::~SecondScene()
 
 void SecondScene::setCurtainType(int type)
 {
-    qDebug() << "set curtainType " << type;
     PanelParameter *catalogue = PanelParameter::getInstance();
     if (type == 1) {
         m_stop->setVisible(true);
@@ -97,7 +95,6 @@ void SecondScene::refreshCurtainType()
         m_stop->setVisible(type == 1);
     else
         setCurtainType(type);
-    qDebug() << "secondscene::p_parameter->part.curtain_type" << type;
     m_open->refreshNode();
     m_close->refreshNode();
     m_stop->refreshNode();

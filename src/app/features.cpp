@@ -1,0 +1,5 @@
+#include "app/features.h"
+
+void installFeatures()
+{
+}

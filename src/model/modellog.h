@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Traces of the records, the catalogue and the layout slots.
+// Off by default; on with e.g. QT_LOGGING_RULES="panel.model.debug=true".
+Q_DECLARE_LOGGING_CATEGORY(lcModel)

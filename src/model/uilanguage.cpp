@@ -1,0 +1,3 @@
+#include "model/uilanguage.h"
+
+int uiLanguage = 0;
