@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTextStream>
+
 #include <cstdio>
 
 namespace {

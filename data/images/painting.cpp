@@ -1,7 +1,7 @@
 #include "painting.h"
 
-#include <QRadialGradient>
 #include <QLinearGradient>
+#include <QRadialGradient>
 
 QImage blank(const QSize &size)
 {

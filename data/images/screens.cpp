@@ -1,6 +1,7 @@
 // Page backgrounds and the pictures of the whole-page controls. The keys of the
 // 320 x 240 and 480 x 800 pictures sit on the hot-spot rectangles the items test.
 #include "screens.h"
+
 #include "painting.h"
 
 #include <QConicalGradient>

@@ -1,10 +1,9 @@
-#ifndef CONTROLTREE_H
-#define CONTROLTREE_H
+#pragma once
+
+#include "properties/mytreewidgetbase.h"
 
 #include <QByteArray>
 #include <QPoint>
-
-#include "properties/mytreewidgetbase.h"
 
 class QDrag;
 
@@ -45,5 +44,3 @@ private:
     Panel_S m_palettePanel;
     QPoint m_dragStartPoint;
 };
-
-#endif // CONTROLTREE_H

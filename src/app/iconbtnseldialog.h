@@ -1,5 +1,6 @@
-#ifndef ICONBTNSELDIALOG_H
-#define ICONBTNSELDIALOG_H
+#pragma once
+
+#include "model/panelrecords.h"
 
 #include <QDialog>
 #include <QDir>
@@ -7,8 +8,6 @@
 #include <QListWidget>
 #include <QModelIndex>
 #include <QStringList>
-
-#include "model/panelrecords.h"
 
 class QFileSystemModel;
 namespace Ui { class IconBtnSelDialog; }
@@ -110,5 +109,3 @@ private:
     int m_kind = 0;
     Panel_S m_panel;
 };
-
-#endif // ICONBTNSELDIALOG_H

@@ -1,10 +1,9 @@
-#ifndef MYDOCKWIDGET_H
-#define MYDOCKWIDGET_H
+#pragma once
+
+#include "model/panelrecords.h"
 
 #include <QDockWidget>
 #include <QString>
-
-#include "model/panelrecords.h"
 
 class ControlTree;
 class ViewTree;
@@ -69,5 +68,3 @@ private:
     QWidget *m_widget = nullptr;
     ViewTree *m_tree = nullptr;
 };
-
-#endif // MYDOCKWIDGET_H

@@ -6,9 +6,9 @@
 #include <QFileDialog>
 #include <QIcon>
 #include <QMenu>
-#include <QPushButton>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 
 namespace {
 QWidget *asWidget(QObject *o)

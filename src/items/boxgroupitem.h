@@ -1,5 +1,4 @@
-#ifndef BOXGROUPITEM_H
-#define BOXGROUPITEM_H
+#pragma once
 
 // The page-index dots near the bottom of a page: one box per page, the
 // page's own box with its own picture.
@@ -63,5 +62,3 @@ private:
     Panel_S m_panel;
     QSize m_boxSize;
 };
-
-#endif // BOXGROUPITEM_H

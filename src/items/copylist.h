@@ -1,5 +1,4 @@
-#ifndef COPYLIST_H
-#define COPYLIST_H
+#pragma once
 
 // Reading and writing the copy list of a control item: integers as decimal
 // text, the item's own position with six significant digits.
@@ -63,5 +62,3 @@ inline void readHead(const QStringList &l, Panel_S &panel, QPointF &pos, QString
 }
 
 } // namespace copylist
-
-#endif // COPYLIST_H

@@ -4,7 +4,6 @@
 #include "items/itemrules.h"
 #include "model/panelparameter.h"
 
-
 using namespace copylist;
 
 namespace {

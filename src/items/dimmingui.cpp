@@ -1,8 +1,8 @@
 #include "items/dimmingui.h"
-#include "items/itemslog.h"
 
 #include "items/copylist.h"
 #include "items/itemrules.h"
+#include "items/itemslog.h"
 #include "model/panelparameter.h"
 
 #include <QGraphicsSceneMouseEvent>

@@ -1,5 +1,4 @@
-#ifndef ITEMRULES_H
-#define ITEMRULES_H
+#pragma once
 
 // Range rules that the small control items apply to a record on
 // construction, load and paste, and the arrow-key nudge.
@@ -56,5 +55,3 @@ inline QPointF nudged(QPointF pos, int key)
 }
 
 } // namespace itemrules
-
-#endif // ITEMRULES_H

@@ -1,5 +1,4 @@
-#ifndef PAGEARROWS_H
-#define PAGEARROWS_H
+#pragma once
 
 // Previous / next page arrows of the preview pages: drawn only while the
 // mouse is over them, a faint grey patch otherwise.
@@ -53,5 +52,3 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 };
-
-#endif // PAGEARROWS_H

@@ -1,5 +1,4 @@
-#ifndef SCENEHEADERUI_H
-#define SCENEHEADERUI_H
+#pragma once
 
 // Fixed decoration items of a page: header band, page name, clocks, the
 // one-key settings button picture and bottom bar. Not movable or selectable;
@@ -158,5 +157,3 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
 };
-
-#endif // SCENEHEADERUI_H

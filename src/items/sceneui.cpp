@@ -1,10 +1,9 @@
 #include "items/sceneui.h"
-#include "items/itemslog.h"
 
 #include "items/copylist.h"
 #include "items/itemrules.h"
+#include "items/itemslog.h"
 #include "model/panelparameter.h"
-
 
 using namespace copylist;
 

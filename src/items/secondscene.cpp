@@ -1,8 +1,8 @@
 #include "items/secondscene.h"
 
-#include "model/panelparameter.h"
 #include "items/sceneheaderui.h"
 #include "items/secondui.h"
+#include "model/panelparameter.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>

@@ -1,5 +1,4 @@
-#ifndef SECONDSCENE_H
-#define SECONDSCENE_H
+#pragma once
 
 // The curtain's second-level page: back, open, close and (three-button
 // curtains) stop buttons under the header band. Works on the curtain item's
@@ -77,5 +76,3 @@ private:
     QRect m_select_rect{0, 0, 0, 0};
     QPixmap m_background;
 };
-
-#endif // SECONDSCENE_H

@@ -1,7 +1,7 @@
 #include "items/secondui.h"
-#include "items/itemslog.h"
 
 #include "items/dialogfactory.h"
+#include "items/itemslog.h"
 #include "model/notifier.h"
 #include "model/panelparameter.h"
 

@@ -1,5 +1,4 @@
-#ifndef SECONDUI_H
-#define SECONDUI_H
+#pragma once
 
 // Buttons of the curtain's second-level page. The open, close and stop
 // buttons read and write their node of the curtain item's record directly;
@@ -120,5 +119,3 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 };
-
-#endif // SECONDUI_H

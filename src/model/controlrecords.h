@@ -1,5 +1,4 @@
-#ifndef CONTROLRECORDS_H
-#define CONTROLRECORDS_H
+#pragma once
 
 // Records of the controls that sit in layout slots: switch, dimmer, curtain,
 // scene and custom telegrams. Both protocols' fields live side by side; the
@@ -213,5 +212,3 @@ struct Telegrams_S
     int count = 1;
     QList<Telegram_S> telegrams = QList<Telegram_S>(CustomTelegramCount);
 };
-
-#endif // CONTROLRECORDS_H

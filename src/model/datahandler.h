@@ -1,10 +1,9 @@
-#ifndef DATAHANDLER_H
-#define DATAHANDLER_H
+#pragma once
+
+#include "model/panelrecords.h"
 
 #include <QObject>
 #include <QString>
-
-#include "model/panelrecords.h"
 
 class GeneralParameter;
 
@@ -31,5 +30,3 @@ signals:
 private:
     GeneralParameter *m_general;
 };
-
-#endif // DATAHANDLER_H

@@ -1,5 +1,4 @@
-#ifndef FULLPAGERECORDS_H
-#define FULLPAGERECORDS_H
+#pragma once
 
 // Records of the full-page controls: thermostat, air conditioner, background
 // music, air meter and RGB light, with the KNX object records they share.
@@ -401,5 +400,3 @@ struct Rgb_knx
     QString white_channel_set;
     QString white_channel_status;
 };
-
-#endif // FULLPAGERECORDS_H

@@ -4,7 +4,6 @@
 #include "model/panelparameter.h"
 #include "model/recordpadding.h"
 
-
 namespace {
 
 // An empty text that is not null, as the project stores it.

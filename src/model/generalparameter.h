@@ -1,9 +1,8 @@
-#ifndef GENERALPARAMETER_H
-#define GENERALPARAMETER_H
-
-#include <QObject>
+#pragma once
 
 #include "model/generalrecords.h"
+
+#include <QObject>
 
 // Holds the general settings of the project being edited, with the defaults
 // of a new project taken from the panel catalogue.
@@ -39,5 +38,3 @@ private:
     Panel_S *m_panel;
     General_S m_general_s;
 };
-
-#endif // GENERALPARAMETER_H

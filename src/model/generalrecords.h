@@ -1,5 +1,4 @@
-#ifndef GENERALRECORDS_H
-#define GENERALRECORDS_H
+#pragma once
 
 // Records of the panel's general settings, the one-key scene, the scene
 // times, the time switch and the logic functions. The values of a new
@@ -184,5 +183,3 @@ struct General_S
     QList<TimeInfo> time_info_l;
     DataTimeswitchStru timeswitch_data;
 };
-
-#endif // GENERALRECORDS_H

@@ -1,5 +1,4 @@
-#ifndef KNXCODES_H
-#define KNXCODES_H
+#pragma once
 
 #include <QString>
 #include <QStringList>
@@ -81,5 +80,3 @@ QStringList knxPriorityTexts();
 QString knxPriorityText(int code);
 // Unknown text gives `unknown` (-1 unless the caller chooses otherwise).
 int knxPriorityCode(const QString &text, int unknown = -1);
-
-#endif // KNXCODES_H

@@ -1,5 +1,4 @@
-#ifndef PAGERECORDS_H
-#define PAGERECORDS_H
+#pragma once
 
 // The page records and the whole project record.
 
@@ -65,5 +64,3 @@ struct Parameter_S
     Page_S page_s;
     General_S general_s;
 };
-
-#endif // PAGERECORDS_H

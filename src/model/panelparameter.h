@@ -1,5 +1,6 @@
-#ifndef PANELPARAMETER_H
-#define PANELPARAMETER_H
+#pragma once
+
+#include "model/panelrecords.h"
 
 #include <QList>
 #include <QObject>
@@ -7,8 +8,6 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
-
-#include "model/panelrecords.h"
 
 class QSqlQuery;
 
@@ -258,5 +257,3 @@ private:
     PanelModel_S m_currentModel;
     PanelModels_S m_models;
 };
-
-#endif // PANELPARAMETER_H

@@ -1,5 +1,6 @@
-#ifndef PANELRECORDS_H
-#define PANELRECORDS_H
+#pragma once
+
+#include "model/knxcodes.h"
 
 #include <QList>
 #include <QPointF>
@@ -7,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
-
-#include "model/knxcodes.h"
 
 // The panel model of a project or of one control.
 struct Panel_S
@@ -27,5 +26,3 @@ struct GroupAddrData
     QString name;     // may be empty
     QString length;   // KNX length text ("1 Bit" ...); empty on RS485 panels
 };
-
-#endif // PANELRECORDS_H

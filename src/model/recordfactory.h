@@ -1,5 +1,4 @@
-#ifndef RECORDFACTORY_H
-#define RECORDFACTORY_H
+#pragma once
 
 // Records of newly created controls. The record types start at a new
 // control's defaults; these add the values that the control item takes
@@ -23,5 +22,3 @@ Background_Music newBackgroundMusic(const Panel_S &panel, const QString &name);
 AirMeter_S newAirMeter(const Panel_S &panel, const QString &name, const QString &image,
                        const QPointF &pos);
 Rgb_knx newRgb(const Panel_S &panel, const QString &name, const QPointF &pos);
-
-#endif // RECORDFACTORY_H

@@ -1,5 +1,4 @@
-#ifndef RECORDPADDING_H
-#define RECORDPADDING_H
+#pragma once
 
 // Fixed-length lists of the records are brought to exactly their length
 // wherever a record arrives from outside (load, paste, dialog): missing
@@ -90,5 +89,3 @@ QString catalogueIcon(const CataloguePage_485 &c, int index);
 bool setCatalogueIcon(CataloguePage_485 &c, int index, const QString &path);
 QPointF cataloguePos(const CataloguePage_485 &c, int index);
 bool setCataloguePos(CataloguePage_485 &c, int index, const QPointF &pos);
-
-#endif // RECORDPADDING_H

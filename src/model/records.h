@@ -1,15 +1,12 @@
-#ifndef RECORDS_H
-#define RECORDS_H
+#pragma once
 
 // All project records, their code tables and their helpers.
 
-#include "model/knxcodes.h"
-#include "model/panelrecords.h"
 #include "model/controlrecords.h"
 #include "model/fullpagerecords.h"
 #include "model/generalrecords.h"
+#include "model/knxcodes.h"
 #include "model/pagerecords.h"
-#include "model/recordpadding.h"
+#include "model/panelrecords.h"
 #include "model/recordfactory.h"
-
-#endif // RECORDS_H
+#include "model/recordpadding.h"

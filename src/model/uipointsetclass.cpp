@@ -3,7 +3,6 @@
 #include "model/modellog.h"
 #include "model/panelparameter.h"
 
-
 namespace {
 UiPointSetClass *s_instance = nullptr;
 }

@@ -1,5 +1,4 @@
-#ifndef UIPOINTSETCLASS_H
-#define UIPOINTSETCLASS_H
+#pragma once
 
 #include <QList>
 #include <QObject>
@@ -83,5 +82,3 @@ private:
 
     QStringList m_layoutList;
 };
-
-#endif // UIPOINTSETCLASS_H

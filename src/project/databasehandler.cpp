@@ -2,8 +2,8 @@
 
 #include "model/notifier.h"
 #include "project/cataloguelink.h"
-#include "project/projectlog.h"
 #include "project/projectloader.h"
+#include "project/projectlog.h"
 #include "project/projectwriter.h"
 
 #include <QDir>

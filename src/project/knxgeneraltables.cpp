@@ -6,7 +6,6 @@
 #include "model/panelparameter.h"
 #include "project/knxsteps.h"
 
-
 namespace project::knx {
 
 namespace {

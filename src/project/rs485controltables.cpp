@@ -1,10 +1,9 @@
 // RS485 control tables: switch, dimming, curtain, scene, customize,
 // aircondiction and background_music.
 
-#include "project/rs485steps.h"
-
 #include "model/panelparameter.h"
 #include "model/recordpadding.h"
+#include "project/rs485steps.h"
 
 #include <QCoreApplication>
 
@@ -59,7 +58,6 @@ void addButtonRow(WriteContext &ctx, Rows &rows, int i, const ButtonFields &f, I
     rows << i << f.page_num << f.name << iconValue(ctx, f.image, folder, 100 + i, withState) << item.width()
          << item.height() << f.pos.x() << f.pos.y() << f.addr_485 << f.function_485 << f.data << f.status;
 }
-
 
 // Switch, scene and customize: one twelve-column button row per control.
 // finish (may be empty) completes a record read back.

@@ -2,8 +2,8 @@
 
 #include "model/panelparameter.h"
 #include "model/recordpadding.h"
-#include "project/rs485steps.h"
 #include "model/rs485verifymode.h"
+#include "project/rs485steps.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,12 +1,11 @@
-#ifndef MYTREEWIDGET_H
-#define MYTREEWIDGET_H
+#pragma once
 
 // Minimal property tree: the signals and slots the property dock and the main window
 // wire up. The rows of each control type come with the property editor.
 
-#include <QString>
-
 #include "properties/mytreewidgetbase.h"
+
+#include <QString>
 
 class QGraphicsItem;
 
@@ -26,5 +25,3 @@ signals:
     void sUpadteGroupAddrList(QString address, QString lenth, QString name);
     void sChangeItem(QTreeWidgetItem *item, QString parent, QString granddad);
 };
-
-#endif // MYTREEWIDGET_H

@@ -1,9 +1,8 @@
-#ifndef MYTREEWIDGETBASE_H
-#define MYTREEWIDGETBASE_H
-
-#include <QTreeWidget>
+#pragma once
 
 #include "model/panelrecords.h"
+
+#include <QTreeWidget>
 
 // Common base of the control palette and the property tree: a tree with a copy
 // of the project's panel.
@@ -19,5 +18,3 @@ public:
 protected:
     Panel_S m_panel;
 };
-
-#endif // MYTREEWIDGETBASE_H

@@ -5,13 +5,13 @@
 // Controls arrive by a palette drop, a paste or a page load, move with the
 // mouse and snap to the slots of the page's grid layout.
 
+#include "model/records.h"
+
 #include <QGraphicsScene>
 #include <QList>
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
-
-#include "model/records.h"
 
 class BoxGroupItem;
 class NodeUI;

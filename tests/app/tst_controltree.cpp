@@ -1,11 +1,12 @@
 // Control palette: rows from the catalogue in the interface language, and the drag it starts.
-#include "app/controltree.h"
-#include "app/startup.h"
 #include "cataloguefixture.h"
-#include "model/panelparameter.h"
-#include "model/uipointsetclass.h"
 #include "recordingnotifier.h"
 #include "testsupport.h"
+
+#include "app/controltree.h"
+#include "app/startup.h"
+#include "model/panelparameter.h"
+#include "model/uipointsetclass.h"
 
 #include <QCoreApplication>
 #include <QDataStream>

@@ -1,14 +1,14 @@
 // Removable disks: which mounted volumes count as removable, which changes are
 // reported, and how the Copy to Udisk submenu follows them.
-#include "app/disksource.h"
 #include "fakedisksource.h"
 #include "mainwindowfixture.h"
-#include "project/mydatabase.h"
 
-#include <QMenu>
+#include "app/disksource.h"
+#include "project/mydatabase.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,9 +1,10 @@
 // Icon selection dialog: built-in lists per icon kind, user folders and the
 // state images a choice needs before OK is accepted.
-#include "app/iconbtnseldialog.h"
 #include "cataloguefixture.h"
-#include "model/panelparameter.h"
 #include "recordingnotifier.h"
+
+#include "app/iconbtnseldialog.h"
+#include "model/panelparameter.h"
 
 #include <QComboBox>
 #include <QDir>

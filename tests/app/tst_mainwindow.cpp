@@ -30,7 +30,6 @@ private:
     QString m_oldDir;
     CatalogueFixture *m_catalogue = nullptr;
 
-
 private slots:
     void initTestCase()
     {

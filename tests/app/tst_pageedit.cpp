@@ -1,8 +1,9 @@
 // Page editor: adding, deleting, choosing, renaming and reordering pages.
-#include "app/pageeditwidget.h"
 #include "cataloguefixture.h"
-#include "model/panelparameter.h"
 #include "recordingnotifier.h"
+
+#include "app/pageeditwidget.h"
+#include "model/panelparameter.h"
 #include "scene/graphicsscene.h"
 
 #include <QPushButton>

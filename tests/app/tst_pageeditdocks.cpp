@@ -1,12 +1,13 @@
 // The palette, property and page docks: titles, closing, enabling and relays.
+#include "cataloguefixture.h"
+#include "recordingnotifier.h"
+
 #include "app/controltree.h"
 #include "app/mydockwidget.h"
 #include "app/pagedockwidget.h"
 #include "app/pageeditwidget.h"
-#include "cataloguefixture.h"
 #include "model/panelparameter.h"
 #include "properties/mytreewidget.h"
-#include "recordingnotifier.h"
 #include "scene/graphicsscene.h"
 
 #include <QMainWindow>

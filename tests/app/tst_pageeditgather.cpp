@@ -1,8 +1,9 @@
 // Gathering the pages into one Page_S for saving, and distributing a loaded one.
-#include "app/pageeditwidget.h"
 #include "cataloguefixture.h"
-#include "model/panelparameter.h"
 #include "recordingnotifier.h"
+
+#include "app/pageeditwidget.h"
+#include "model/panelparameter.h"
 #include "scene/graphicsscene.h"
 
 #include <QPushButton>

@@ -7,7 +7,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-
 class TstProtolSetting : public QObject
 {
     Q_OBJECT

@@ -17,7 +17,6 @@ private:
     QTemporaryDir m_dir;
     QString m_oldDir;
 
-
 private slots:
     void initTestCase()
     {

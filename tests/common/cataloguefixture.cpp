@@ -1,7 +1,8 @@
 #include "cataloguefixture.h"
 
-#include "model/panelparameter.h"
 #include "testsupport.h"
+
+#include "model/panelparameter.h"
 
 #include <QDebug>
 #include <QSqlDatabase>

@@ -6,26 +6,25 @@
 
 #include "app/controltree.h"
 #include "items/curtainui.h"
+#include "items/dialogfactory.h"
 #include "items/itemrules.h"
 #include "items/nodeui.h"
+#include "items/secondscene.h"
+#include "items/secondui.h"
 #include "model/uipointsetclass.h"
 #include "scene/graphicsscene.h"
 #include "scene/screenwid.h"
-#include "items/secondscene.h"
-#include "items/secondui.h"
-
-#include "items/dialogfactory.h"
 
 #include <QAction>
 #include <QDir>
 #include <QDrag>
-#include <QKeyEvent>
 #include <QGraphicsSceneContextMenuEvent>
-#include <QMenu>
 #include <QGraphicsSceneDragDropEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
-#include <QSignalSpy>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {

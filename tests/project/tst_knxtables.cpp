@@ -1,14 +1,15 @@
 // KNX project database: every table written and read back.
 
+#include "recordingnotifier.h"
+#include "testsupport.h"
+
 #include "model/panelparameter.h"
 #include "model/records.h"
-#include "project/knxcodec.h"
 #include "project/cataloguelink.h"
+#include "project/knxcodec.h"
 #include "project/projectloader.h"
 #include "project/projectwriter.h"
 #include "project/tablesteps.h"
-#include "recordingnotifier.h"
-#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,9 @@
 // Project actions through a stand-in main window: new, save, save as, copy to
 // disk, open, close, quit and restart, with the failures that must change nothing.
 
+#include "recordingnotifier.h"
+#include "testsupport.h"
+
 #include "model/panelparameter.h"
 #include "model/records.h"
 #include "model/rs485verifymode.h"
@@ -10,8 +13,6 @@
 #include "project/projectloader.h"
 #include "project/projectwriter.h"
 #include "project/tablesteps.h"
-#include "recordingnotifier.h"
-#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>

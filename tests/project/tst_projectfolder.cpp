@@ -1,6 +1,9 @@
 // Project folder, image copies, the project connection, and the writer and
 // loader frames (drop list, page_layouts, rollback, two-phase image copy).
 
+#include "recordingnotifier.h"
+#include "testsupport.h"
+
 #include "model/panelparameter.h"
 #include "model/records.h"
 #include "project/cataloguelink.h"
@@ -8,8 +11,6 @@
 #include "project/projectloader.h"
 #include "project/projectwriter.h"
 #include "project/tablesteps.h"
-#include "recordingnotifier.h"
-#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>

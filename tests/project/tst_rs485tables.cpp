@@ -1,15 +1,16 @@
 // RS485 schema of panel.db: every table written and read back.
 
+#include "recordingnotifier.h"
+#include "testsupport.h"
+
 #include "model/panelparameter.h"
 #include "model/recordpadding.h"
 #include "model/records.h"
+#include "model/rs485verifymode.h"
 #include "project/cataloguelink.h"
 #include "project/projectloader.h"
 #include "project/projectwriter.h"
 #include "project/rs485tables.h"
-#include "model/rs485verifymode.h"
-#include "recordingnotifier.h"
-#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>

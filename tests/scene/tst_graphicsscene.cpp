@@ -3,10 +3,10 @@
 // draws (handles, overlap marks).
 #include "scenetestsupport.h"
 
-#include "items/nodeui.h"
 #include "items/boxgroupitem.h"
-#include "scene/graphicsscene.h"
+#include "items/nodeui.h"
 #include "items/sceneheaderui.h"
+#include "scene/graphicsscene.h"
 #include "scene/screenwid.h"
 
 #include <QImage>
