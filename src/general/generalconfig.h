@@ -11,7 +11,6 @@ class QStackedWidget;
 
 // Frame of the general settings window: page list, page stack, Ok and Cancel,
 // and the record being edited. The KNX and RS485 windows build on it.
-// Minimal for now: the pages are added with the general settings.
 class GeneralConfig : public QWidget
 {
     Q_OBJECT

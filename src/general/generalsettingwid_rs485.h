@@ -2,8 +2,8 @@
 
 #include "general/generalconfig.h"
 
-// General settings window of RS485 panels. Minimal for now: it keeps the record
-// it is given and hands it back on Ok; its pages come with the general settings.
+// General settings window of RS485 panels: keeps the record it is given and
+// hands it back on Ok.
 class GeneralSettingWid_rs485 : public GeneralConfig
 {
     Q_OBJECT

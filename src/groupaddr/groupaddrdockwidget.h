@@ -7,7 +7,6 @@
 class GroupAddrListWidget;
 
 // The group-address dock on the left of the main window; holds the address list.
-// Minimal for now: the list's editing comes with the group-address management.
 class GroupAddrDockWidget : public QDockWidget
 {
     Q_OBJECT

@@ -31,10 +31,8 @@ void GroupAddrListWidget::sAddGroupAddr(QString address, QString lenth, QString 
 
 void GroupAddrListWidget::sImportFromFile()
 {
-    // Import comes with the group-address management.
 }
 
 void GroupAddrListWidget::sExportToFile()
 {
-    // Export comes with the group-address management.
 }

@@ -6,8 +6,7 @@
 #include <QListWidget>
 
 // The group-address list of the address dock. The addresses it keeps live only
-// while the program runs. Minimal for now: import, export and editing come
-// with the group-address management.
+// while the program runs; import and export do nothing.
 class GroupAddrListWidget : public QListWidget
 {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #pragma once
 
-// Minimal property tree: the signals and slots the property dock and the main window
-// wire up. The rows of each control type come with the property editor.
+// The property tree of the property dock: its columns, the signals and slots
+// the dock and the main window connect; it shows no rows.
 
 #include "properties/mytreewidgetbase.h"
 
