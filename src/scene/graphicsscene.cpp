@@ -257,17 +257,6 @@ NodeUI *GraphicsScene::addControl(int itemType, QPointF pos)
     return createAndAdd(itemType, pos);
 }
 
-NodeUI *GraphicsScene::addSwitch(QPointF pos) { return addControl(SwitchItemType, pos); }
-NodeUI *GraphicsScene::addDimming(QPointF pos) { return addControl(DimmingItemType, pos); }
-NodeUI *GraphicsScene::addCurtain(QPointF pos) { return addControl(CurtainItemType, pos); }
-NodeUI *GraphicsScene::addScene(QPointF pos) { return addControl(SceneItemType, pos); }
-NodeUI *GraphicsScene::addCustom(QPointF pos) { return addControl(CustomItemType, pos); }
-NodeUI *GraphicsScene::addThermostat() { return addControl(ThermostatItemType, QPointF()); }
-NodeUI *GraphicsScene::addAircondiction() { return addControl(AirCondictionItemType, QPointF()); }
-NodeUI *GraphicsScene::addBgMusic() { return addControl(BgMusicItemType, QPointF()); }
-NodeUI *GraphicsScene::addAirMeter() { return addControl(AirMeterItemType, QPointF()); }
-NodeUI *GraphicsScene::addRgb() { return addControl(RgbItemType, QPointF()); }
-
 // ---------------------------------------------------------------- layout slots
 
 bool GraphicsScene::holdsFullPageControl() const

@@ -56,18 +56,9 @@ public:
     // Creates the page's stored controls, in type order.
     void setPageItems(OnePage_S page);
 
-    // Item creators: create, position, colour, add, focus and connect.
-    NodeUI *addSwitch(QPointF pos);
-    NodeUI *addDimming(QPointF pos);
-    NodeUI *addCurtain(QPointF pos);
-    NodeUI *addScene(QPointF pos);
-    NodeUI *addCustom(QPointF pos);
-    NodeUI *addThermostat();
-    NodeUI *addAircondiction();
-    NodeUI *addBgMusic();
-    NodeUI *addAirMeter();
-    NodeUI *addRgb();
-    // The creator for a type code; nullptr for other codes.
+    // A new control of the type code, positioned (a whole-page control at its
+    // default position), coloured, added, focused and connected; nullptr for
+    // other codes.
     NodeUI *addControl(int itemType, QPointF pos);
 
     // Layout slots.

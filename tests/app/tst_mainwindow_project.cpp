@@ -1,6 +1,7 @@
 // The project exchange as the main window takes part in it: a project with
 // pages is saved, closed and opened again through the menu, the title marks
-// unsaved changes, and general settings reach the pages.
+// unsaved changes, general settings reach the pages, messages are exported
+// and a control's own page reaches the screen host.
 #include "mainwindowfixture.h"
 
 #include "app/pagedockwidget.h"
@@ -8,8 +9,10 @@
 #include "general/generalconfig.h"
 #include "model/datahandler.h"
 #include "model/generalparameter.h"
+#include "project/messageexport.h"
 #include "project/mydatabase.h"
 #include "scene/graphicsscene.h"
+#include "scene/screenwid.h"
 
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -185,6 +188,44 @@ private slots:
         QVERIFY(newProject(mw, "3.5", "knx"));
         QCOMPARE(mw.dataHandler()->getGeneralData()->getParameter().general.font_color,
                  QString("#ffffff"));
+    }
+
+    void exportMessagesHandsTheProjectToTheExporter()
+    {
+        RecordingNotifier rec;
+        MainWindow mw;
+        QVERIFY(newProject(mw, "3.5", "rs485"));
+        editor(mw)->sPageAdd();
+        editor(mw)->sPageAdd();
+        QAction *exportAction = mw.findChild<QAction *>("exportMessagesAction");
+        QVERIFY(exportAction->isVisible());
+
+        // Without an exporter the action does nothing.
+        exportAction->trigger();
+        QVERIFY(rec.messages.isEmpty());
+
+        QList<Parameter_S> exported;
+        project::setMessageExporter([&exported](const Parameter_S &p) { exported << p; });
+        exportAction->trigger();
+        project::setMessageExporter({});
+        QCOMPARE(exported.size(), 1);
+        QCOMPARE(exported.first().panel.panel_type, 50);
+        QCOMPARE(exported.first().page_s.page_l.size(), 2);
+    }
+
+    void controlPageReachesTheScreenHost()
+    {
+        RecordingNotifier rec;
+        MainWindow mw;
+        QVERIFY(newProject(mw, "3.5", "knx"));
+        editor(mw)->sPageAdd();
+        GraphicsScene *page = editor(mw)->sceneAt(0);
+        QCOMPARE(mw.screenWid()->shownScene(), static_cast<QGraphicsScene *>(page));
+        QGraphicsScene own;
+        emit page->eShowSubPage(&own);
+        QCOMPARE(mw.screenWid()->shownScene(), &own);
+        emit page->eShowCurrentPage();
+        QCOMPARE(mw.screenWid()->shownScene(), static_cast<QGraphicsScene *>(page));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "recordingnotifier.h"
 #include "testsupport.h"
 
+#include "model/controlkinds.h"
 #include "model/panelparameter.h"
 #include "model/records.h"
 #include "model/rs485verifymode.h"
@@ -151,6 +152,7 @@ private slots:
     void projectWithoutPagesNeverPrompts();
     void copyToDisk();
     void openRecentMissing();
+    void clearedRecordHasNoPagesOrControls();
 
 private:
     // New project of model type, one page, saved as name.prj; returns the marker path.
@@ -792,6 +794,24 @@ void TestLifecycle::openRecentMissing()
     QCOMPARE(rec.titles(), QStringList{"Project Not Exist"});
     QCOMPARE(rec.messages.first().text, "Cannot find and open project " + m_tmp->path() + "/Gone.prj.");
     QCOMPARE(win.closes + win.opens, 0);
+}
+
+void TestLifecycle::clearedRecordHasNoPagesOrControls()
+{
+    MyDatabase db;
+    Parameter_S &record = *db.parameter();
+    record.page_s.page_l.append({1, QStringLiteral("Hall"), 0});
+    forEachControlKind([&record](auto kind) {
+        addControl(record.page_s, 1, typename decltype(kind)::Record());
+    });
+    record.general_s.time_info_l.append(TimeInfo());
+    db.clearAllSetting();
+    QVERIFY(record.page_s.page_l.isEmpty());
+    forEachControlKind([&record](auto kind) {
+        QVERIFY2((record.page_s.*decltype(kind)::pageList).isEmpty(),
+                 qPrintable(QString::number(decltype(kind)::itemType)));
+    });
+    QVERIFY(record.general_s.time_info_l.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestLifecycle)

@@ -145,7 +145,7 @@ private slots:
         QFETCH(QString, colour);
         QFETCH(bool, accepted);
         GraphicsScene scene(nullptr, &m_panel);
-        NodeUI *item = scene.addSwitch(QPointF(100, 100));
+        NodeUI *item = scene.addControl(SwitchItemType, QPointF(100, 100));
         QSignalSpy spy(&scene, &GraphicsScene::eChangeTextColor);
         scene.setTextColor(colour);
         const QString expected = accepted ? colour : QStringLiteral("#ffffff");
@@ -341,7 +341,7 @@ private slots:
         layouts->SetCurrentComcoboxIndex(layoutIndex(QStringLiteral("1*2")));
         layouts->location.currentCell = 8;   // left over from a layout with more cells
         GraphicsScene scene(nullptr, &m_panel);
-        NodeUI *item = scene.addSwitch(QPointF(40, 50));
+        NodeUI *item = scene.addControl(SwitchItemType, QPointF(40, 50));
         QCOMPARE(scene.snapToLayoutSlot(item), QPointF(40, 50));
         layouts->location.currentCell = 0;
         QCOMPARE(scene.snapToLayoutSlot(item), QPointF(40, 50));
@@ -558,7 +558,7 @@ private slots:
         GraphicsScene scene(nullptr, &m_panel);
         scene.setBackground(QString());   // plain black page
         scene.setCurrentPage(currentPage);
-        NodeUI *item = scene.addSwitch(QPointF(100, 100));
+        NodeUI *item = scene.addControl(SwitchItemType, QPointF(100, 100));
         scene.selectItem(item);
         const QRect sel = scene.getSelectRect();
         QCOMPARE(sel.topLeft(), QPoint(100, 100));
@@ -580,7 +580,7 @@ private slots:
         scene.setBackground(QString());
         const QPointF namePos = scene.headerName()->pos();
         const QPoint probe = (namePos + QPointF(2, 2)).toPoint();
-        NodeUI *item = scene.addSwitch(QPointF(150, 120));
+        NodeUI *item = scene.addControl(SwitchItemType, QPointF(150, 120));
         QImage image = render(&scene);
         QCOMPARE(image.pixelColor(probe).red(), 0);
 
@@ -592,7 +592,7 @@ private slots:
 
         // Two controls overlapping: the mark shows through the icon's clear parts.
         item->setPos(150, 120);
-        NodeUI *other = scene.addSwitch(QPointF(240, 120));
+        NodeUI *other = scene.addControl(SwitchItemType, QPointF(240, 120));
         const QImage apart = render(&scene);
         other->setPos(150 + item->boundingRect().width() / 2, 120);
         const QImage together = render(&scene);
@@ -610,7 +610,7 @@ private slots:
         UiPointSetClass *layouts = UiPointSetClass::getInstance();
         layouts->SetCurrentComcoboxIndex(layoutIndex(QStringLiteral("2*4")));
         GraphicsScene scene(nullptr, &m_panel);
-        NodeUI *item = scene.addSwitch(QPointF(10.7, 125.2));
+        NodeUI *item = scene.addControl(SwitchItemType, QPointF(10.7, 125.2));
         item->setFocus();
 
         QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);

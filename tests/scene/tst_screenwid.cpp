@@ -119,7 +119,7 @@ private slots:
         GraphicsScene a(nullptr, &panel), b(nullptr, &panel);
         a.setSceneLayout(0);
         b.setSceneLayout(1);
-        NodeUI *onB = b.addSwitch(QPointF(200, 150));
+        NodeUI *onB = b.addControl(SwitchItemType, QPointF(200, 150));
         b.setItemsList({onB});
         QSignalSpy cleared(&screen, &ScreenWid::eClearFocus);
 
@@ -144,7 +144,7 @@ private slots:
         const int grid24 = layoutIndex(QStringLiteral("2*4"));
         grid.setSceneLayout(grid24);
         free.setSceneLayout(freeLayoutIndex());
-        NodeUI *item = free.addSwitch(QPointF(201, 151));
+        NodeUI *item = free.addControl(SwitchItemType, QPointF(201, 151));
         free.setItemsList({item});
 
         screen.sGraphicsSceneToShow(&grid);
@@ -203,8 +203,8 @@ private slots:
         GraphicsScene page(nullptr, &panel);
         page.setSceneLayout(freeLayoutIndex());
         screen.sGraphicsSceneToShow(&page);
-        NodeUI *first = page.addSwitch(QPointF(200, 150));
-        NodeUI *second = page.addSwitch(QPointF(10, 150));
+        NodeUI *first = page.addControl(SwitchItemType, QPointF(200, 150));
+        NodeUI *second = page.addControl(SwitchItemType, QPointF(10, 150));
         page.setItemsList({first, second});
 
         const int grid22 = layoutIndex(QStringLiteral("2*2"));
@@ -233,7 +233,7 @@ private slots:
         ScreenWid screen(nullptr, &panel);
         auto *page = new GraphicsScene(nullptr, &panel);
         screen.sGraphicsSceneToShow(page);
-        NodeUI *item = page->addSwitch(QPointF(10, 10));
+        NodeUI *item = page->addControl(SwitchItemType, QPointF(10, 10));
         page->selectItem(item);
         delete page;   // the last page removed
         QCOMPARE(ScreenWid::currentScene(), nullptr);
@@ -248,7 +248,7 @@ private slots:
         ScreenWid screen(nullptr, &panel);
         GraphicsScene page(nullptr, &panel);
         screen.sGraphicsSceneToShow(&page);
-        NodeUI *item = page.addSwitch(QPointF(10, 10));
+        NodeUI *item = page.addControl(SwitchItemType, QPointF(10, 10));
         page.pasteItem({});   // no control; the current item stays unset
         QGraphicsItem *seen = nullptr;
         QString seenParent;
@@ -295,7 +295,7 @@ private slots:
         selector.combo.setCurrentIndex(grid22);
         QList<NodeUI *> controls;
         for (int i = 0; i < 5; ++i)
-            controls << remaining->addSwitch(QPointF(3 + 20 * i, 60));
+            controls << remaining->addControl(SwitchItemType, QPointF(3 + 20 * i, 60));
         remaining->setItemsList(controls);
         QList<QPointF> dropped;
         for (NodeUI *c : controls)
@@ -340,7 +340,7 @@ private slots:
 
         GraphicsScene next(nullptr, &panel);
         next.setSceneLayout(grid22);
-        NodeUI *item = next.addSwitch(QPointF(201, 151));
+        NodeUI *item = next.addControl(SwitchItemType, QPointF(201, 151));
         next.setItemsList({item});
         screen.sGraphicsSceneToShow(&next);
         QCOMPARE(selector.combo.currentIndex(), grid22);
@@ -358,7 +358,7 @@ private slots:
         ScreenWid screen(nullptr, &panel);
         QSignalSpy flag(&screen, &ScreenWid::eSetPasterFlag);
         GraphicsScene source(nullptr, &panel);
-        NodeUI *original = source.addSwitch(QPointF(10, 20));
+        NodeUI *original = source.addControl(SwitchItemType, QPointF(10, 20));
         original->setFocus();
         connect(&source, &GraphicsScene::eCopyUI, &screen, &ScreenWid::sCopyItem);
         source.sCopyUI();
