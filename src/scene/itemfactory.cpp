@@ -1,19 +1,23 @@
 #include "scene/itemfactory.h"
 
+#include "items/aircondictionui.h"
+#include "items/bgmusicui.h"
 #include "items/curtainui.h"
 #include "items/customui.h"
 #include "items/dimmingui.h"
 #include "items/nodeui.h"
 #include "items/sceneui.h"
 #include "items/switchui.h"
+#include "items/thermostatui.h"
 #include "model/panelparameter.h"
 
 #include <QPixmap>
 
-// Switch, dimming, curtain, scene and custom are the real control item
-// classes. The whole-page controls are stand-ins until their classes exist: a
-// NodeUI of the type code that carries its record, shows the control's default
-// icon and writes a copy list with the position where the scene expects it.
+// Switch, dimming, curtain, scene, custom, thermostat, air conditioner and
+// background music are the real control item classes. The air meter and the
+// RGB light are stand-ins: a NodeUI of the type code that carries its record,
+// shows the control's default icon and writes a copy list with the position
+// where the scene expects it.
 
 namespace {
 
@@ -144,15 +148,19 @@ public:
     Record m_parameter;
 };
 
-using ThermostatStandIn = StandInItem<Thermostat_S, ThermostatItemType>;
-using AirCondictionStandIn = StandInItem<Aircondiction, AirCondictionItemType>;
-using BgMusicStandIn = StandInItem<Background_Music, BgMusicItemType>;
 using AirMeterStandIn = StandInItem<AirMeter_S, AirMeterItemType>;
 using RgbStandIn = StandInItem<Rgb_knx, RgbItemType>;
 
 StandInItemBase *standIn(const QGraphicsItem *item)
 {
     return dynamic_cast<StandInItemBase *>(const_cast<QGraphicsItem *>(item));
+}
+
+FullPageUI *fullPage(const QGraphicsItem *item)
+{
+    return item && isFullPageItemType(item->type())
+        ? dynamic_cast<FullPageUI *>(const_cast<QGraphicsItem *>(item))
+        : nullptr;
 }
 
 template <class Record, int TypeCode>
@@ -215,9 +223,9 @@ NodeUI *createItem(int itemType, Panel_S *panel)
     case CurtainItemType: return new CurtainUI(p);
     case SceneItemType: return new SceneUI(p);
     case CustomItemType: return new CustomUI(p);
-    case ThermostatItemType: return new ThermostatStandIn(p);
-    case AirCondictionItemType: return new AirCondictionStandIn(p);
-    case BgMusicItemType: return new BgMusicStandIn(p);
+    case ThermostatItemType: return new ThermostatUI(p);
+    case AirCondictionItemType: return new AirCondictionUI(p);
+    case BgMusicItemType: return new BgMusicUI(p);
     case AirMeterItemType: return new AirMeterStandIn(p);
     case RgbItemType: return new RgbStandIn(p);
     default: return nullptr;
@@ -229,6 +237,8 @@ QPointF adjustItemPos(NodeUI *item)
     QPointF small;
     if (withSmallControl(item, [&small](auto *i) { small = QPointF(i->adjustPos()); }))
         return small;
+    if (FullPageUI *f = fullPage(item))
+        return f->adjustPos();
     if (StandInItemBase *s = standIn(item))
         return s->adjustPos();
     return item ? QPointF(item->adjustPos()) : QPointF();
@@ -239,6 +249,8 @@ QPointF checkItemPos(NodeUI *item)
     QPointF small;
     if (withSmallControl(item, [&small](auto *i) { small = QPointF(i->checkPos()); }))
         return small;
+    if (FullPageUI *f = fullPage(item))
+        return f->checkPos();
     return adjustItemPos(item);
 }
 
@@ -247,6 +259,8 @@ QPointF itemRecordPos(const NodeUI *item)
     QPointF small;
     if (withSmallControl(item, [&small](auto *i) { small = recordPosOf(i->m_parameter); }))
         return small;
+    if (const FullPageUI *f = fullPage(item))
+        return f->recordPosition();
     const StandInItemBase *s = standIn(item);
     return s ? s->recordPos() : QPointF();
 }
@@ -255,6 +269,10 @@ void setItemRecordPos(NodeUI *item, const QPointF &pos)
 {
     if (withSmallControl(item, [&pos](auto *i) { recordPosOf(i->m_parameter) = pos; }))
         return;
+    if (FullPageUI *f = fullPage(item)) {
+        f->recordPos() = pos;
+        return;
+    }
     if (StandInItemBase *s = standIn(item))
         s->setRecordPos(pos);
 }
@@ -273,6 +291,8 @@ QStringList itemToStringList(NodeUI *item)
     QStringList small;
     if (withSmallControl(item, [&small](auto *i) { small = i->toStringList(); }))
         return small;
+    if (const FullPageUI *f = fullPage(item))
+        return f->toStringList();
     StandInItemBase *s = standIn(item);
     return s ? s->toStringList() : QStringList();
 }
@@ -282,6 +302,8 @@ bool itemFromStringList(NodeUI *item, const QStringList &body)
     bool read = false;
     if (withSmallControl(item, [&](auto *i) { read = i->setFromStringList(body); }))
         return read;
+    if (FullPageUI *f = fullPage(item))
+        return f->setFromStringList(body);
     StandInItemBase *s = standIn(item);
     return s && s->setFromStringList(body);
 }
@@ -298,7 +320,7 @@ bool itemFromStringList(NodeUI *item, const QStringList &body)
         return t ? &t->m_parameter : nullptr;                                          \
     }
 
-#define PANEL_SMALL_ITEM_RECORD(Record, Item, Type)                                    \
+#define PANEL_CLASS_ITEM_RECORD(Record, Item, Type)                                    \
     void setItemParam(NodeUI *item, const Record &record)                              \
     {                                                                                  \
         if (item && item->type() == Type)                                              \
@@ -313,16 +335,17 @@ bool itemFromStringList(NodeUI *item, const QStringList &body)
         return t ? &t->m_parameter : nullptr;                                          \
     }
 
-PANEL_SMALL_ITEM_RECORD(Switch_S, SwitchUI, SwitchItemType)
-PANEL_SMALL_ITEM_RECORD(Dimming_S, DimmingUI, DimmingItemType)
-PANEL_SMALL_ITEM_RECORD(Curtain_S, CurtainUI, CurtainItemType)
-PANEL_SMALL_ITEM_RECORD(Scene_S, SceneUI, SceneItemType)
-PANEL_SMALL_ITEM_RECORD(Customize_S, CustomUI, CustomItemType)
+PANEL_CLASS_ITEM_RECORD(Switch_S, SwitchUI, SwitchItemType)
+PANEL_CLASS_ITEM_RECORD(Dimming_S, DimmingUI, DimmingItemType)
+PANEL_CLASS_ITEM_RECORD(Curtain_S, CurtainUI, CurtainItemType)
+PANEL_CLASS_ITEM_RECORD(Scene_S, SceneUI, SceneItemType)
+PANEL_CLASS_ITEM_RECORD(Customize_S, CustomUI, CustomItemType)
 
-#undef PANEL_SMALL_ITEM_RECORD
-PANEL_ITEM_RECORD(Thermostat_S, ThermostatItemType)
-PANEL_ITEM_RECORD(Aircondiction, AirCondictionItemType)
-PANEL_ITEM_RECORD(Background_Music, BgMusicItemType)
+PANEL_CLASS_ITEM_RECORD(Thermostat_S, ThermostatUI, ThermostatItemType)
+PANEL_CLASS_ITEM_RECORD(Aircondiction, AirCondictionUI, AirCondictionItemType)
+PANEL_CLASS_ITEM_RECORD(Background_Music, BgMusicUI, BgMusicItemType)
+
+#undef PANEL_CLASS_ITEM_RECORD
 PANEL_ITEM_RECORD(AirMeter_S, AirMeterItemType)
 PANEL_ITEM_RECORD(Rgb_knx, RgbItemType)
 

@@ -6,11 +6,8 @@
 #include "model/uipointsetclass.h"
 #include "scene/graphicsscene.h"
 
-#include "scene/secondscene.h"
-#if __has_include("items/bgmusicsecondscene.h")
 #include "items/bgmusicsecondscene.h"
-#define PANEL_HAVE_BGMUSIC_SCENE 1
-#endif
+#include "scene/secondscene.h"
 
 #include <QDebug>
 #include <QGraphicsScene>
@@ -47,6 +44,7 @@ ScreenWid::ScreenWid(QWidget *parent, Panel_S *panel)
 
 ScreenWid::~ScreenWid()
 {
+    unwatchSubPage();
     // Page and sub-page scenes belong to their owners; the view must not keep one.
     m_view->setScene(nullptr);
     delete m_view;
@@ -92,6 +90,7 @@ void ScreenWid::sGraphicsSceneToShow(GraphicsScene *scene)
 {
     if (!scene)
         return;
+    unwatchSubPage();
     scene->setPanel(m_panel);
     // Set only when the selector will move to this page's layout (and so call
     // sSetCurrentLayout, which must not re-place the page's controls then).
@@ -108,11 +107,36 @@ void ScreenWid::sGraphicsSceneToShow(GraphicsScene *scene)
 
 void ScreenWid::showSubPage(QGraphicsScene *scene)
 {
-    if (!scene)
-        return;
     m_view->setScene(scene);
+    watchSubPage(scene);
     scene->update();
     emit eClearFocus();
+}
+
+void ScreenWid::watchSubPage(QGraphicsScene *scene)
+{
+    unwatchSubPage();
+    // A sub-page goes with its control (deleted, cut, its page removed, the
+    // project closed): the placeholder stands in at once, and the page comes
+    // back once the deletions are over, if it is still there.
+    m_subPageWatch = connect(scene, &QObject::destroyed, this, [this] {
+        unwatchSubPage();
+        m_view->setScene(m_placeholder);
+        QMetaObject::invokeMethod(this, [this] {
+            if (m_view->scene() == m_placeholder && mCurrentScene) {
+                m_view->setScene(mCurrentScene.data());
+                mCurrentScene->update();
+            }
+            emit eClearFocus();
+        }, Qt::QueuedConnection);
+    });
+}
+
+void ScreenWid::unwatchSubPage()
+{
+    if (m_subPageWatch)
+        disconnect(m_subPageWatch);
+    m_subPageWatch = {};
 }
 
 void ScreenWid::sSecondSceneToShow(SecondScene *scene)
@@ -120,25 +144,21 @@ void ScreenWid::sSecondSceneToShow(SecondScene *scene)
     qDebug() << "screen second scene:curtain second scene";
     if (!scene)
         return;
-    m_view->setScene(scene);
     scene->setItemSelected(false);
-    scene->update();
-    emit eClearFocus();
+    showSubPage(scene);
 }
 
 void ScreenWid::sBgMusicSecondSceneToShow(BgMusicSecondScene *scene)
 {
     qDebug() << "screen second scene:bgmusic second scene";
-#ifdef PANEL_HAVE_BGMUSIC_SCENE
+    if (!scene)
+        return;
     showSubPage(scene);
-#else
-    Q_UNUSED(scene)
-    emit eClearFocus();
-#endif
 }
 
 void ScreenWid::sClearGraphicsScene()
 {
+    unwatchSubPage();
     m_view->setScene(m_placeholder);
 }
 

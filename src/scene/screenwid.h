@@ -72,6 +72,8 @@ protected:
 
 private:
     void showSubPage(QGraphicsScene *scene);
+    void watchSubPage(QGraphicsScene *scene);
+    void unwatchSubPage();
 
     Panel_S m_panel;
     QGraphicsScene *m_placeholder = nullptr;
@@ -79,5 +81,6 @@ private:
     QGridLayout *m_layout = nullptr;
     QStringList m_copyBuffer;
     bool m_layoutDiffers = false;
+    QMetaObject::Connection m_subPageWatch;   // the sub-page shown going away
     static QPointer<GraphicsScene> mCurrentScene;
 };
