@@ -1,0 +1,160 @@
+// The thermostat, air conditioner and background music on a page: after a
+// drag they stand at their catalogue position again with the record holding
+// it, every release marks the project changed, and a paste either brings the
+// whole control back or adds nothing.
+#include "scenetestsupport.h"
+
+#include "items/fullpageui.h"
+#include "items/nodeui.h"
+#include "scene/graphicsscene.h"
+#include "scene/itemfactory.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace scenetest;
+
+namespace {
+
+void dropControl(GraphicsScene *scene, const QString &control)
+{
+    const QString category = control == QLatin1String("bgMusic") ? control : control + " function";
+    dropAt(scene, QPointF(60, 60), PanelParameter::getInstance()->getDefaultIconByName(control),
+           category, control);
+}
+
+void mouse(QGraphicsScene *scene, QEvent::Type type, QPointF pos, QPointF down)
+{
+    QGraphicsSceneMouseEvent event(type);
+    event.setScenePos(pos);
+    event.setLastScenePos(pos);
+    event.setButtonDownScenePos(Qt::LeftButton, down);
+    event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+    event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+    QCoreApplication::sendEvent(scene, &event);
+}
+
+QStringList copyOf(GraphicsScene *scene, NodeUI *item)
+{
+    item->setFocus();
+    QSignalSpy spy(scene, &GraphicsScene::eCopyUI);
+    scene->sCopyUI();
+    return spy.isEmpty() ? QStringList() : spy.first().first().toStringList();
+}
+
+} // namespace
+
+class TstFullPageScene : public QObject
+{
+    Q_OBJECT
+private:
+    void kinds()
+    {
+        QTest::addColumn<int>("panelType");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("KNX thermostat") << 0 << "HVAC";
+        QTest::newRow("KNX air conditioner") << 0 << "aircondiction";
+        QTest::newRow("KNX music") << 0 << "bgMusic";
+        QTest::newRow("RS485 air conditioner") << 50 << "aircondiction";
+        QTest::newRow("RS485 music") << 50 << "bgMusic";
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(registerImages()); }
+
+    void dragEndsAtTheCataloguePosition_data() { kinds(); }
+    void dragEndsAtTheCataloguePosition()
+    {
+        QFETCH(int, panelType);
+        QFETCH(QString, control);
+        PanelParameter *catalogue = usePanel(panelType, 320, 240);
+        Panel_S panel{panelType, QSize(320, 240)};
+        GraphicsScene scene(nullptr, &panel);
+        dropControl(&scene, control);
+        QCOMPARE(scene.getItemsList().size(), 1);
+        NodeUI *item = scene.getItemsList().first();
+        const QPointF home = catalogue->getControlPosByName(control);
+        QCOMPARE(item->pos(), home);
+        QCOMPARE(itemRecordPos(item), home);
+
+        QSignalSpy changed(&scene, &GraphicsScene::eChange);
+        const QPointF from = home + QPointF(150, 100);
+        mouse(&scene, QEvent::GraphicsSceneMousePress, from, from);
+        mouse(&scene, QEvent::GraphicsSceneMouseMove, from + QPointF(-40, 25), from);
+        QVERIFY(item->pos() != home);   // it moves while the button is held
+        mouse(&scene, QEvent::GraphicsSceneMouseRelease, from + QPointF(-40, 25), from);
+        QCOMPARE(item->pos(), home);
+        QCOMPARE(itemRecordPos(item), home);
+        QCOMPARE(changed.count(), 1);
+
+        // A plain click reports a change too.
+        mouse(&scene, QEvent::GraphicsSceneMousePress, from, from);
+        mouse(&scene, QEvent::GraphicsSceneMouseRelease, from, from);
+        QCOMPARE(changed.count(), 2);
+    }
+
+    void pasteBringsTheControlBack_data() { kinds(); }
+    void pasteBringsTheControlBack()
+    {
+        QFETCH(int, panelType);
+        QFETCH(QString, control);
+        PanelParameter *catalogue = usePanel(panelType, 320, 240);
+        Panel_S panel{panelType, QSize(320, 240)};
+        GraphicsScene source(nullptr, &panel);
+        dropControl(&source, control);
+        const QStringList list = copyOf(&source, source.getItemsList().first());
+        QVERIFY(list.size() > 4);
+
+        GraphicsScene target(nullptr, &panel);
+        target.pasteItem(list);
+        QCOMPARE(target.getItemsList().size(), 1);
+        NodeUI *pasted = target.getItemsList().first();
+        const QPointF home = catalogue->getControlPosByName(control);
+        QCOMPARE(pasted->pos(), home);
+        QCOMPARE(itemRecordPos(pasted), home);
+        QCOMPARE(copyOf(&target, pasted), list);
+    }
+
+    void pasteOfAListThatDoesNotFit_data()
+    {
+        kinds();
+    }
+    void pasteOfAListThatDoesNotFit()
+    {
+        QFETCH(int, panelType);
+        QFETCH(QString, control);
+        const int otherType = panelType == 0 ? 50 : 0;
+        QStringList otherProtocol;
+        if (control != QLatin1String("HVAC")) {
+            usePanel(otherType, 320, 240);
+            Panel_S other{otherType, QSize(320, 240)};
+            GraphicsScene source(nullptr, &other);
+            dropControl(&source, control);
+            otherProtocol = copyOf(&source, source.getItemsList().first());
+        }
+        usePanel(panelType, 320, 240);
+        Panel_S panel{panelType, QSize(320, 240)};
+        GraphicsScene source(nullptr, &panel);
+        dropControl(&source, control);
+        const QStringList own = copyOf(&source, source.getItemsList().first());
+        if (otherProtocol.isEmpty()) {
+            // A KNX thermostat's list with an RS485 panel in it.
+            otherProtocol = own;
+            otherProtocol[1] = QStringLiteral("50");
+        }
+
+        RecordingNotifier notes;
+        for (const QStringList &list : {own.mid(0, own.size() - 1), otherProtocol}) {
+            GraphicsScene target(nullptr, &panel);
+            const int before = target.items().size();
+            target.pasteItem(list);
+            QCOMPARE(target.getItemsList().size(), 0);
+            QCOMPARE(target.items().size(), before);
+            QVERIFY(!target.getLargeIconFlag());
+        }
+        QVERIFY(notes.messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TstFullPageScene)
+#include "tst_fullpagescene.moc"
