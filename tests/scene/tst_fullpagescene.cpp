@@ -115,6 +115,52 @@ private slots:
         QCOMPARE(copyOf(&target, pasted), list);
     }
 
+    // A stored record arrives whole, its short lists brought to length and
+    // its position kept inside the panel.
+    void loadTakesTheStoredRecord()
+    {
+        usePanel(0, 320, 240);
+        Panel_S panel{0, QSize(320, 240)};
+        OnePage_S page;
+        Thermostat_S t;
+        t.panel = panel;
+        t.name = QStringLiteral("Stored thermostat");
+        t.pos = QPointF(0, 300);
+        t.pi_obj.clear();
+        page.thermostat_l << t;
+        Aircondiction a;
+        a.panel = panel;
+        a.name = QStringLiteral("Stored air");
+        a.pos = QPointF(0, 30);
+        a.temperature.temp_heat = {7};
+        a.temperature.temp_cool.clear();
+        page.aircondiction_l << a;
+        Background_Music b;
+        b.panel = panel;
+        b.name = QStringLiteral("Stored music");
+        b.pos = QPointF(0, 30);
+        b.mode_obj.status_value = {3, 2};
+        page.bgmusic_l << b;
+
+        GraphicsScene scene(nullptr, &panel);
+        scene.setPageItems(page);
+        QCOMPARE(scene.getItemsList().size(), 3);
+        const auto *thermostat = controlRecord(scene.getItemsList().at(0), &t);
+        const auto *air = controlRecord(scene.getItemsList().at(1), &a);
+        const auto *music = controlRecord(scene.getItemsList().at(2), &b);
+        QVERIFY(thermostat && air && music);
+        QCOMPARE(thermostat->name, t.name);
+        QCOMPARE(thermostat->pos, QPointF(0, 240 - 192));
+        QCOMPARE(thermostat->pi_obj.size(), int(ThermoPiObjCount));
+        QCOMPARE(air->name, a.name);
+        QCOMPARE(air->temperature.temp_heat.size(), AcTemperatureCount);
+        QCOMPARE(air->temperature.temp_heat.first(), 7);
+        QCOMPARE(air->temperature.temp_cool.last(), 47);
+        QCOMPARE(music->name, b.name);
+        QCOMPARE(music->mode_obj.status_value, (QList<int>{3, 2, 2, 3}));
+        QCOMPARE(scene.getItemsList().at(2)->pos(), QPointF(0, 30));
+    }
+
     void pasteOfAListThatDoesNotFit_data()
     {
         kinds();
