@@ -156,8 +156,12 @@ void AllItemsPage::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
 
 void AllItemsPage::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (paint_area.show_id == BackCell)
+    if (paint_area.show_id == BackCell) {
+        // The page takes the pointer away from the list.
+        paint_area.inside_flg = false;
+        update();
         emit eShowCurrentPage();
+    }
     SceneBaseUi::mousePressEvent(event);
 }
 

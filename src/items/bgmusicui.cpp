@@ -301,5 +301,11 @@ void BgMusicUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     if (m_listRequested) {
         m_listRequested = false;
         emit DoubleClickListUI(m_secondScene);
+        // The list page takes the pointer away from this page; the hover that
+        // the page scene still sends for this release comes first.
+        QMetaObject::invokeMethod(this, [this] {
+            m_paint_area.inside_flg = false;
+            update();
+        }, Qt::QueuedConnection);
     }
 }

@@ -274,6 +274,7 @@ private slots:
         QTest::addColumn<QPointF>("hoverAt");
         QTest::addColumn<bool>("opens");
         QTest::newRow("English") << "" << QPointF(13, 1) << true;
+        QTest::newRow("English, well inside the key") << "" << QPointF(30, 20) << true;
         QTest::newRow("English, left of the key") << "" << QPointF(12, 1) << false;
         QTest::newRow("Chinese") << "tr_SC.qm" << QPointF(13, 1) << true;
         QTest::newRow("German") << "tr_de_SC.qm" << QPointF(13, 1) << true;
@@ -308,10 +309,14 @@ private slots:
             return;
         BgMusicSecondScene *page = shown.first();
         QCOMPARE(page, item->secondScene());
+        // The pointer is on the list now: no marks are left on the page.
+        QCoreApplication::processEvents();
+        QVERIFY(!item->paintArea().inside_flg);
         const QPointF backCell = page->page()->mapToScene(QPointF(285, 200));
         moveTo(page, backCell);
         pressAt(page, backCell);
         QCOMPARE(back.count(), 1);
+        QVERIFY(!page->page()->paintArea().inside_flg);
     }
 
     void listPageCells_data()
