@@ -3,7 +3,6 @@
 #include "app/widgetnotifier.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QIcon>
 #include <QScreen>
 #include <QTranslator>
@@ -15,15 +14,19 @@ int main(int argc, char *argv[])
     setNotifier(&widgetNotifier);
 
     // The images live in sources.rcc; register it before the icon is looked up.
-    qDebug() << "resource file:" << startup::resourceFile();
+    qCDebug(lcStartup) << "resource file:" << startup::resourceFile();
     startup::registerResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icons/G.png")));
     QCoreApplication::addLibraryPath(startup::programDir() + QStringLiteral("/plugins"));
     startup::createScreensaverDir();
     startup::installFontFallbacks();
 
+    // The toolkit's catalogue goes in first: a translator installed later is asked first.
+    QTranslator toolkitTranslator;
     QTranslator translator;
-    startup::loadTranslator(&translator);
+    const int language = startup::loadTranslator(&translator);
+    startup::loadToolkitTranslator(&toolkitTranslator, language);
+    QCoreApplication::installTranslator(&toolkitTranslator);
     QCoreApplication::installTranslator(&translator);
 
     int code = 0;
@@ -38,6 +41,7 @@ int main(int argc, char *argv[])
         code = app.exec();
     }
     QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&toolkitTranslator);
     setNotifier(nullptr);
     return code;
 }

@@ -1,13 +1,15 @@
 #include "startup.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QResource>
 #include <QTextStream>
 #include <QTranslator>
+
+Q_LOGGING_CATEGORY(lcStartup, "panel.startup", QtInfoMsg)
 
 int uiLanguage = 0;
 
@@ -47,13 +49,33 @@ int loadTranslator(QTranslator *translator)
     if (choice == 1) {
         uiLanguage = 1;
         if (translator && !translator->load(QStringLiteral(":/tr_SC.qm")))
-            qDebug() << "Chinese catalogue not found";
+            qCDebug(lcStartup) << "Chinese catalogue not found";
     } else if (choice == 2) {
         uiLanguage = 2;
         if (translator && !translator->load(QStringLiteral(":/tr_de_SC.qm")))
-            qDebug() << "German catalogue not found";
+            qCDebug(lcStartup) << "German catalogue not found";
     }
     return uiLanguage;
+}
+
+QString toolkitTranslationsDir()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+bool loadToolkitTranslator(QTranslator *translator, int language, const QString &dir)
+{
+    QString name;
+    if (language == 1)
+        name = QStringLiteral("qtbase_zh_CN");
+    else if (language == 2)
+        name = QStringLiteral("qtbase_de");
+    if (!translator || name.isEmpty())
+        return false;
+    const bool loaded = translator->load(name, dir);
+    if (!loaded)
+        qCDebug(lcStartup) << "toolkit catalogue not found:" << name << "in" << dir;
+    return loaded;
 }
 
 void createScreensaverDir()

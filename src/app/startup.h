@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QLoggingCategory>
 #include <QString>
 
 class QTranslator;
+
+Q_DECLARE_LOGGING_CATEGORY(lcStartup)
 
 // Interface language in force: 0 English, 1 Chinese, 2 German. Set once at start.
 extern int uiLanguage;
@@ -24,6 +27,15 @@ bool writeLanguageChoice(int language);
 // the translator (":/tr_SC.qm" or ":/tr_de_SC.qm"; nothing for English).
 // Returns the language in force.
 int loadTranslator(QTranslator *translator);
+
+// Folder of the toolkit's own catalogues (the system's Qt translations).
+QString toolkitTranslationsDir();
+// Loads the toolkit's catalogue for the language ("qtbase_zh_CN.qm" for 1,
+// "qtbase_de.qm" for 2) from dir, so that standard buttons and file dialogs
+// follow the interface language. English needs none; a missing file leaves
+// those texts English. Returns whether a catalogue was loaded.
+bool loadToolkitTranslator(QTranslator *translator, int language,
+                           const QString &dir = toolkitTranslationsDir());
 
 // Makes sure "screensaver_dir" exists in the working directory.
 void createScreensaverDir();
