@@ -14,50 +14,50 @@
     <message>
         <source>Cold:Enable
 Addr:%1</source>
-        <translation>制冷:启用
-地址:%1</translation>
+        <translation>制冷：启用
+地址：%1</translation>
     </message>
     <message>
         <source>Heat:Enable
 Addr:%1</source>
-        <translation>制热:启用
-地址:%1</translation>
+        <translation>制热：启用
+地址：%1</translation>
     </message>
     <message>
         <source>Dehumidity:Enable
 Addr:%1</source>
-        <translation>除湿:启用
-地址:%1</translation>
+        <translation>除湿：启用
+地址：%1</translation>
     </message>
     <message>
         <source>Fan:Enable
 Addr:%1</source>
-        <translation>送风:启用
-地址:%1</translation>
+        <translation>送风：启用
+地址：%1</translation>
     </message>
     <message>
         <source>Fan speed:High
 Addr:%1</source>
-        <translation>风速:高
-地址:%1</translation>
+        <translation>风速：高
+地址：%1</translation>
     </message>
     <message>
         <source>Fan speed:Middle
 Addr:%1</source>
-        <translation>风速:中
-地址:%1</translation>
+        <translation>风速：中
+地址：%1</translation>
     </message>
     <message>
         <source>Fan speed:Low
 Addr:%1</source>
-        <translation>风速:低
-地址:%1</translation>
+        <translation>风速：低
+地址：%1</translation>
     </message>
     <message>
         <source>Fan speed:Auto
 Addr:%1</source>
-        <translation>风速:自动
-地址:%1</translation>
+        <translation>风速：自动
+地址：%1</translation>
     </message>
     <message>
         <source>Cooling Key</source>
@@ -70,55 +70,55 @@ Addr:%1</source>
     <message>
         <source>Status:Open
 Addr:%1</source>
-        <translation>状态:开
-地址:%1</translation>
+        <translation>状态：开
+地址：%1</translation>
     </message>
     <message>
         <source>Status:Close
 Addr:%1</source>
-        <translation>状态:关
-地址:%1</translation>
+        <translation>状态：关
+地址：%1</translation>
     </message>
     <message>
         <source>mode 1:
 send value:%1
 feedback value:%2</source>
-        <translation>模式 1:
-发送值:%1
-反馈值:%2</translation>
+        <translation>模式 1：
+发送值：%1
+反馈值：%2</translation>
     </message>
     <message>
         <source>mode 2:
 send value:%1
 feedback value:%2</source>
-        <translation>模式 2:
-发送值:%1
-反馈值:%2</translation>
+        <translation>模式 2：
+发送值：%1
+反馈值：%2</translation>
     </message>
     <message>
         <source>mode 3:
 send value:%1
 feedback value:%2</source>
-        <translation>模式 3:
-发送值:%1
-反馈值:%2</translation>
+        <translation>模式 3：
+发送值：%1
+反馈值：%2</translation>
     </message>
     <message>
         <source>mode 4:
 send value:%1
 feedback value:%2</source>
-        <translation>模式 4:
-发送值:%1
-反馈值:%2</translation>
+        <translation>模式 4：
+发送值：%1
+反馈值：%2</translation>
     </message>
     <message>
         <source>fanspeed:
 send value 1:%1
 feedback value 1:%2
 </source>
-        <translation>风速:
-发送值 1:%1
-反馈值 1:%2
+        <translation>风速：
+发送值 1：%1
+反馈值 1：%2
 </translation>
     </message>
     <message>
@@ -126,9 +126,9 @@ feedback value 1:%2
 send value 2:%1
 feedback value 2:%2
 </source>
-        <translation>风速:
-发送值 2:%1
-反馈值 2:%2
+        <translation>风速：
+发送值 2：%1
+反馈值 2：%2
 </translation>
     </message>
     <message>
@@ -136,9 +136,9 @@ feedback value 2:%2
 send value 3:%1
 feedback value 3:%2
 </source>
-        <translation>风速:
-发送值 3:%1
-反馈值 3:%2
+        <translation>风速：
+发送值 3：%1
+反馈值 3：%2
 </translation>
     </message>
     <message>
@@ -146,28 +146,28 @@ feedback value 3:%2
 send value 4:%1
 feedback value 4:%2
 </source>
-        <translation>风速:
-发送值 4:%1
-反馈值 4:%2
+        <translation>风速：
+发送值 4：%1
+反馈值 4：%2
 </translation>
     </message>
     <message>
         <source>setting group addr:%1
 </source>
-        <translation>设置组地址:%1
+        <translation>设置组地址：%1
 </translation>
     </message>
     <message>
         <source>feedback group addr:%1</source>
-        <translation>反馈组地址:%1</translation>
+        <translation>反馈组地址：%1</translation>
     </message>
     <message>
         <source>Power:
 setting group addr:%1
 feedback group addr:%2</source>
-        <translation>电源:
-设置组地址:%1
-反馈组地址:%2</translation>
+        <translation>电源：
+设置组地址：%1
+反馈组地址：%2</translation>
     </message>
     <message>
         <source>Mode send data must be setting differently!</source>
@@ -239,22 +239,22 @@ Audio source:%2
 Play mode addr:%3
 Audio source addr:%4</source>
         <translation>列表键
-播放模式:%1
-音源:%2
-播放模式地址:%3
-音源地址:%4</translation>
+播放模式：%1
+音源：%2
+播放模式地址：%3
+音源地址：%4</translation>
     </message>
     <message>
         <source>Status:open
 Addr:%1</source>
-        <translation>状态:开
-地址:%1</translation>
+        <translation>状态：开
+地址：%1</translation>
     </message>
     <message>
         <source>Status:close
 Addr:%1</source>
-        <translation>状态:关
-地址:%1</translation>
+        <translation>状态：关
+地址：%1</translation>
     </message>
     <message>
         <source>Previous track</source>
@@ -267,14 +267,14 @@ Addr:%1</source>
     <message>
         <source>Play status:play
 Addr:%1</source>
-        <translation>播放状态:播放
-地址:%1</translation>
+        <translation>播放状态：播放
+地址：%1</translation>
     </message>
     <message>
         <source>Play status:stop
 Addr:%1</source>
-        <translation>播放状态:停止
-地址:%1</translation>
+        <translation>播放状态：停止
+地址：%1</translation>
     </message>
     <message>
         <source>Volumn down</source>
@@ -290,41 +290,41 @@ mode status set addr:%1
 mode feedback status addr:%2
 music source status set addr:%3
 music source feedback status addr:%4</source>
-        <translation>列表键:
-模式设置地址:%1
-模式反馈地址:%2
-音源设置地址:%3
-音源反馈地址:%4</translation>
+        <translation>列表键：
+模式设置地址：%1
+模式反馈地址：%2
+音源设置地址：%3
+音源反馈地址：%4</translation>
     </message>
     <message>
         <source>power setting:
 status set addr:%1
 feedback status addr:%2</source>
-        <translation>电源设置:
-设置地址:%1
-反馈地址:%2</translation>
+        <translation>电源设置：
+设置地址：%1
+反馈地址：%2</translation>
     </message>
     <message>
         <source>pre-next music setting:
 status set addr:%1</source>
-        <translation>上一曲/下一曲设置:
-设置地址:%1</translation>
+        <translation>上一曲/下一曲设置：
+设置地址：%1</translation>
     </message>
     <message>
         <source>play-stop setting:
 status set addr:%1
 feedback status addr:%2</source>
-        <translation>播放/停止设置:
-设置地址:%1
-反馈地址:%2</translation>
+        <translation>播放/停止设置：
+设置地址：%1
+反馈地址：%2</translation>
     </message>
     <message>
         <source>volumn setting:
 status set addr:%1
 feedback status addr:%2</source>
-        <translation>音量设置:
-设置地址:%1
-反馈地址:%2</translation>
+        <translation>音量设置：
+设置地址：%1
+反馈地址：%2</translation>
     </message>
     <message>
         <source>Send data format error</source>
@@ -384,11 +384,11 @@ Addr.=%5
 Length=%6
 Value=%7</source>
         <translation>%1
-发送:
+发送：
 地址=%2
 长度=%3
 值=%4
-状态:
+状态：
 地址=%5
 长度=%6
 值=%7</translation>
@@ -400,7 +400,7 @@ Addr.=%2
 Length=%3
 Value=%4</source>
         <translation>%1
-发送:
+发送：
 地址=%2
 长度=%3
 值=%4</translation>
@@ -414,10 +414,10 @@ Status:
 Addr.=%4
 Length=%5</source>
         <translation>%1
-发送:
+发送：
 地址=%2
 长度=%3
-状态:
+状态：
 地址=%4
 长度=%5</translation>
     </message>
@@ -427,7 +427,7 @@ Send:
 Addr.=%2
 Length=%3</source>
         <translation>%1
-发送:
+发送：
 地址=%2
 长度=%3</translation>
     </message>
