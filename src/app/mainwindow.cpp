@@ -363,12 +363,7 @@ void MainWindow::createConnections()
             &UiPointSetClass::SetCurrentComcoboxIndex);
 
     // Telegram export
-    // The export belongs to the telegram part of the project lifecycle; it is
-    // joined by name so the window works before that part is there.
-    if (db->metaObject()->indexOfSlot("exportMessage()") >= 0)
-        connect(this, SIGNAL(sExportAllMessages()), db, SLOT(exportMessage()));
-    else
-        qDebug() << "MyDatabase::exportMessage() is not available";
+    connect(this, &MainWindow::sExportAllMessages, db, &MyDatabase::exportMessage);
     connect(m_exportMessagesAction, &QAction::triggered, this, &MainWindow::sGetAllPagesSetting);
 }
 

@@ -110,6 +110,9 @@ public slots:
     void eSetProtol(Panel_S panel);
     // The protocol window was cancelled: the new-project request is dropped.
     void sProtocolCancelled();
+    // Telegram export of the record sSetAllSetting filled (RS485 panels only).
+    QStringList getAllMessages();
+    void exportMessage();
 
 private:
     void applyRule();               // act / close first / prompt
