@@ -142,6 +142,15 @@ QString telegram(const CRC_check &crc, const Row &row, const QString &address, c
                         : crc.sendMessage(address, f, row.data, verifyMode);
 }
 
+// A field wide enough to show a whole telegram.
+QLineEdit *newTelegramField(QWidget *parent)
+{
+    auto *field = new QLineEdit(parent);
+    const QString widest = QStringLiteral("DD DD DD DD DD DD DD DD DD DD DD DD");
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(widest) + 16);
+    return field;
+}
+
 } // namespace
 
 MessageShow::MessageShow(QWidget *parent, const QString &address, const QString &kind, int value,
@@ -187,10 +196,12 @@ void MessageShow::buildFrame()
     m_grid = new QGridLayout(this);
 }
 
-// The OK button goes below the rows, at the right, in every window.
+// The OK button goes below the rows, at the right, in every window. The
+// window never gets smaller than its rows need.
 void MessageShow::finish()
 {
     m_grid->addWidget(m_okButton, m_grid->rowCount(), 0, 1, -1, Qt::AlignRight);
+    setMinimumSize(minimumSize().expandedTo(m_grid->totalMinimumSize()));
     connect(m_okButton, &QPushButton::clicked, this, &MessageShow::btn_ok_clicked);
 }
 
@@ -270,7 +281,7 @@ void MessageShow::fillSimple(const char *title, const QSize &minimum, const QStr
     QList<QLineEdit *> fields;
     for (const Row &r : rows) {
         auto *label = new QLabel(tr(r.label), this);
-        auto *field = new QLineEdit(this);
+        auto *field = newTelegramField(this);
         m_grid->addWidget(label, r.gridRow, r.column);
         m_grid->addWidget(field, r.gridRow, r.column + 1);
         fields << field;
@@ -314,7 +325,7 @@ void MessageShow::fillGroups(const char *title, const QSize &minimum, const QLis
         QList<QLineEdit *> groupFields;
         for (const Row &r : g.rows) {
             m_grid->addWidget(new QLabel(tr(r.label), this), r.gridRow, r.column);
-            auto *field = new QLineEdit(this);
+            auto *field = newTelegramField(this);
             m_grid->addWidget(field, r.gridRow, r.column + 1);
             groupFields << field;
         }

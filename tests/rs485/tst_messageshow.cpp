@@ -91,6 +91,9 @@ void verifyOkButton(const MessageShow &w)
             QVERIFY2(r < row, "a row stands below the OK button");
     }
     QCOMPARE(columnSpan, qMax(1, grid->columnCount()));
+    // The rows never overlap: the window cannot get smaller than they need.
+    const QSize needed = grid->totalMinimumSize();
+    QVERIFY(w.minimumWidth() >= needed.width() && w.minimumHeight() >= needed.height());
 }
 
 const QStringList onOff(const QString &f)
@@ -214,7 +217,7 @@ private slots:
         MessageShow w(nullptr, address, kind, 99, mode);
         QCOMPARE(rec.messages.size(), 0);
         QCOMPARE(w.windowTitle(), title);
-        QCOMPARE(w.minimumSize(), minimum);
+        QVERIFY(w.minimumSize().width() >= minimum.width() && w.minimumSize().height() >= minimum.height());
         const QString addr = QString(address).replace('.', '/');
         verifyRows(w, rows, [&](int) { return addr; }, mode);
         verifyOkButton(w);
@@ -284,7 +287,7 @@ private slots:
         }
         QCOMPARE(shown, boxes);
         QCOMPARE(w.windowTitle(), title);
-        QVERIFY(w.minimumSize().width() >= minimum.width() && w.minimumSize().height() >= minimum.height());
+        QCOMPARE(w.minimumSize(), minimum);   // nothing in it needs more
         QCOMPARE(fieldCount(w), 0);
         QCOMPARE(w.findChildren<QLabel *>().size(), 0);
         verifyOkButton(w);
@@ -332,7 +335,7 @@ private slots:
         ac.rs485.isOpen = 1;
         MessageShow w(nullptr, ac, mode);
         QCOMPARE(w.windowTitle(), QString("Aircondiction-Message display window"));
-        QCOMPARE(w.minimumSize(), QSize(870, 380));
+        QVERIFY(w.minimumSize().width() >= 870 && w.minimumSize().height() >= 380);
         QCOMPARE(rec.messages.size(), refused.size());
         for (const RecordingNotifier::Message &m : rec.messages)
             QCOMPARE(m.title, QString("Group address format error"));
@@ -385,7 +388,7 @@ private slots:
         m.isPlay = 1;
         MessageShow w(nullptr, m, mode);
         QCOMPARE(w.windowTitle(), QString("Bgmusic-Message display window"));
-        QCOMPARE(w.minimumSize(), QSize(870, 450));
+        QVERIFY(w.minimumSize().width() >= 870 && w.minimumSize().height() >= 450);
         QCOMPARE(rec.messages.size(), refused.size());
 
         const CRC_check crc;
