@@ -1,6 +1,9 @@
+#include "app/iconbtnseldialog.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "app/widgetnotifier.h"
+#include "dialogs/installdialogs.h"
+#include "dialogs/windowhooks.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -8,11 +11,28 @@
 #include <QScreen>
 #include <QTranslator>
 
+namespace {
+
+// The settings dialogs choose icons through the shell's icon selection.
+QDialog *iconSelection(QWidget *parent, int kind, const Panel_S &panel,
+                       const IconChoiceFactory::Chosen &chosen)
+{
+    Panel_S copy = panel;
+    auto *dialog = new IconBtnSelDialog(parent, kind, copy);
+    QObject::connect(dialog, &IconBtnSelDialog::eSaveImage, dialog,
+                     [chosen](const QString &path) { chosen(path); });
+    return dialog;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     WidgetNotifier widgetNotifier;
     setNotifier(&widgetNotifier);
+    installDialogs();
+    IconChoiceFactory::setCreator(iconSelection);
 
     // The images live in sources.rcc; register it before the icon is looked up.
     qDebug() << "resource file:" << startup::resourceFile();

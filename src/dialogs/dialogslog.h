@@ -1,0 +1,9 @@
+#ifndef DIALOGSLOG_H
+#define DIALOGSLOG_H
+
+#include <QLoggingCategory>
+
+// Traces of the settings dialogs; off unless enabled through the logging rules.
+Q_DECLARE_LOGGING_CATEGORY(lcDialogs)
+
+#endif // DIALOGSLOG_H
