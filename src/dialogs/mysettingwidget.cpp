@@ -20,8 +20,10 @@ MySettingWidget::MySettingWidget(QWidget *parent)
 {
     setWindowIcon(QIcon(QStringLiteral(":/images/icons/button_set.png")));
     setWindowTitle(tr("Setting"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // Exactly these buttons on every platform: title, minimize, close.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
 }
 
 MySettingWidget::~MySettingWidget() = default;
