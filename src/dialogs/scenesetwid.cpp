@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <iterator>
+
 namespace {
 
 // Highest scene value for length codes 0..5; a scene number never exceeds 63.
