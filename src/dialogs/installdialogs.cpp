@@ -6,6 +6,7 @@
 #include "dialogs/dimmingsetwid.h"
 #include "dialogs/scenesetwid.h"
 #include "dialogs/switchsetwid.h"
+#include "dialogs/windowhooks.h"
 #include "items/curtainui.h"
 #include "items/customui.h"
 #include "items/dialogfactory.h"
@@ -13,6 +14,7 @@
 #include "items/sceneui.h"
 #include "items/secondui.h"
 #include "items/switchui.h"
+#include "rs485/messageshow.h"
 
 namespace {
 
@@ -108,6 +110,12 @@ QDialog *curtainPartDialog(const Request &r)
     return nullptr;
 }
 
+QDialog *telegramWindow(QWidget *parent, const QString &address, const QString &kind, int value,
+                        int verifyMode)
+{
+    return new MessageShow(parent, address, kind, value, verifyMode);
+}
+
 } // namespace
 
 void installDialogs()
@@ -118,4 +126,5 @@ void installDialogs()
     DialogFactory::setCreator(DialogFactory::SceneSettings, sceneDialog);
     DialogFactory::setCreator(DialogFactory::CustomSettings, customDialog);
     DialogFactory::setCreator(DialogFactory::CurtainPartSettings, curtainPartDialog);
+    TelegramWindowFactory::setCreator(telegramWindow);
 }

@@ -3,14 +3,39 @@
 
 #include "dialogtestsupport.h"
 
+#include "dialogs/installdialogs.h"
 #include "model/rs485verifymode.h"
+#include "rs485/crc_check.h"
+#include "rs485/messageshow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
 
 using namespace dialogtest;
+
+namespace {
+
+// The telegram windows on screen.
+QList<MessageShow *> telegramWindows()
+{
+    QList<MessageShow *> found;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *m = qobject_cast<MessageShow *>(w); m && m->isVisible())
+            found << m;
+    }
+    return found;
+}
+
+// The program's telegram window, for one test.
+struct InstalledTelegramWindow {
+    InstalledTelegramWindow() { installDialogs(); }
+    ~InstalledTelegramWindow() { TelegramWindowFactory::setCreator({}); }
+};
+
+} // namespace
 
 class TstDialogWindows : public QObject
 {
@@ -74,6 +99,51 @@ private slots:
             h.showMessage();
             QCOMPARE(windows.calls.size(), 2);
         }
+    }
+
+    // With the program's hooks installed the button opens the message window
+    // itself: the kind's telegrams, framed with the verify mode of the press.
+    void showMessageOpensTheMessageWindow_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("function");   // of the first telegram, "Open message"
+        QTest::newRow("switch") << Kind::SwitchRs485 << "Switch-Message display window" << "11/01";
+        QTest::newRow("dimming") << Kind::DimmingRs485 << "Dimming-Message display window" << "11/02";
+        QTest::newRow("curtain") << Kind::Curtain << "Curtain-Message display window" << "13/01";
+        QTest::newRow("scene") << Kind::Scene << "Scene-Message display window" << "12/00";
+        QTest::newRow("custom") << Kind::CustomRs485 << "Custom-Message display window" << "1a/02";
+    }
+
+    void showMessageOpensTheMessageWindow()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, function);
+        InstalledTelegramWindow installed;
+        Handle h;
+        openNew(h, kind, rs485());
+        if (h.functionEdit)
+            h.functionEdit->setText("1a.02");
+
+        h.showMessage();
+        QVERIFY(telegramWindows().isEmpty());
+
+        h.addressEdits.last()->setText("12.3");
+        setRs485VerifyMode(Rs485VerifyXor);
+        h.showMessage();
+        setRs485VerifyMode(Rs485VerifyModbus);
+        const QList<MessageShow *> windows = telegramWindows();
+        QCOMPARE(windows.size(), 1);
+        MessageShow *window = windows.first();
+        QCOMPARE(window->windowTitle(), title);
+        QCOMPARE(window->windowModality(), Qt::ApplicationModal);
+        QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+        const QList<QLineEdit *> fields = window->findChildren<QLineEdit *>();
+        QVERIFY(!fields.isEmpty());
+        QCOMPARE(fields.first()->text(), CRC_check().sendMessage("12/3", function, 1, Rs485VerifyXor));
+        QCOMPARE(h.saves, 0);
+        window->close();
     }
 
     void showMessageWithoutWindowInstalled()
