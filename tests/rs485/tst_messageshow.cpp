@@ -24,9 +24,9 @@ struct Expected {
     int data;
 };
 
-Expected parse(const QString &spec)
+Expected parse(const QString &text)
 {
-    const QStringList p = spec.split('|');
+    const QStringList p = text.split('|');
     return {p.at(0).toInt(), p.at(1).toInt(), p.at(2), p.at(3) == "F", p.at(4), p.at(5).toInt()};
 }
 
