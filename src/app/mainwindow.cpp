@@ -356,7 +356,7 @@ void MainWindow::createConnections()
     connect(m_screenWid, &ScreenWid::eReturnTheFormerLayout, layoutSlots,
             &UiPointSetClass::SetCurrentComcoboxIndex);
 
-    // Telegram export: the gathered project goes to the installed message exporter.
+    // Telegram export: the gathered project is written as a .mes file.
     connect(this, &MainWindow::sExportAllMessages, db, &MyDatabase::exportMessage);
     connect(m_exportMessagesAction, &QAction::triggered, this, &MainWindow::sGetAllPagesSetting);
 }

@@ -27,6 +27,8 @@ public:
 
     // The button's node of the record.
     virtual CurtainNode_S &node() const = 0;
+    // The curtain's panel.
+    Panel_S panel() const { return p_parameter ? p_parameter->panel : Panel_S(); }
     // Part number handed to the button dialog: 1 open, 2 stop, 3 close.
     virtual int partNumber() const = 0;
     virtual QString toolTipText() const = 0;

@@ -1,11 +1,12 @@
 #include "project/mydatabase.h"
 
+#include "model/addressrules.h"
 #include "model/notifier.h"
 #include "model/rs485verifymode.h"
 #include "project/cataloguelink.h"
 #include "project/databasehandler.h"
-#include "project/messageexport.h"
 #include "project/projectlog.h"
+#include "rs485/messageexport.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -121,9 +122,31 @@ void MyDatabase::sSetAllSetting(Parameter_S *para_s)
         *projectParameter = *para_s;
 }
 
+// ---------------------------------------------------------------- telegram export
+
+QStringList MyDatabase::getAllMessages()
+{
+    return messageExportEntries(*projectParameter, rs485VerifyMode());
+}
+
 void MyDatabase::exportMessage()
 {
-    exportMessages(*projectParameter);
+    if (addressrules::protocolOf(projectParameter->panel.panel_type) != addressrules::Protocol::Rs485)
+        return;
+    const QString file = notifier().saveFileName(nullptr, tr("Save project"), QStringLiteral("untitled.mes"),
+                                                 tr("mes Files (*.mes);; mes Files (*.mes)"));
+    if (file.isEmpty())
+        return;
+    const QByteArray data = messageExportText(*projectParameter, rs485VerifyMode()).toUtf8();
+    // Written whole or not at all: a failed write leaves an existing file as it was.
+    QSaveFile f(file);
+    bool ok = f.open(QIODevice::WriteOnly);
+    ok = ok && f.write(data) == data.size();
+    ok = ok && f.commit();
+    if (!ok) {
+        notifier().critical(nullptr, tr("Export messages error"),
+                            tr("Can not write file %1: %2").arg(file, f.errorString()));
+    }
 }
 
 // ---------------------------------------------------------------- the rule
@@ -158,6 +181,8 @@ void MyDatabase::emitNew(const Panel_S &panel)
     // The catalogue switches only now that the old project is gone.
     if (pendingAction == NewProject)
         catalogueSetPanel(panel);
+    // A new project starts with the CRC check.
+    setRs485VerifyMode(Rs485VerifyCrc);
     databaseHandler->setPanel(panel);
     databaseHandler->resetProjectName();
     emit eNew(panel);

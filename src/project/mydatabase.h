@@ -119,8 +119,8 @@ public slots:
     void eSetProtol(Panel_S panel);
     // The protocol window was cancelled: the new-project request is dropped.
     void sProtocolCancelled();
-    // "Export messages": the project record last handed over by sSetAllSetting
-    // goes to the installed message exporter (project/messageexport.h).
+    // Telegram export of the record sSetAllSetting filled (RS485 panels only).
+    QStringList getAllMessages();
     void exportMessage();
 
 private:

@@ -9,7 +9,6 @@
 #include "general/generalconfig.h"
 #include "model/datahandler.h"
 #include "model/generalparameter.h"
-#include "project/messageexport.h"
 #include "project/mydatabase.h"
 #include "scene/graphicsscene.h"
 #include "scene/screenwid.h"
@@ -188,29 +187,6 @@ private slots:
         QVERIFY(newProject(mw, "3.5", "knx"));
         QCOMPARE(mw.dataHandler()->getGeneralData()->getParameter().general.font_color,
                  QString("#ffffff"));
-    }
-
-    void exportMessagesHandsTheProjectToTheExporter()
-    {
-        RecordingNotifier rec;
-        MainWindow mw;
-        QVERIFY(newProject(mw, "3.5", "rs485"));
-        editor(mw)->sPageAdd();
-        editor(mw)->sPageAdd();
-        QAction *exportAction = mw.findChild<QAction *>("exportMessagesAction");
-        QVERIFY(exportAction->isVisible());
-
-        // Without an exporter the action does nothing.
-        exportAction->trigger();
-        QVERIFY(rec.messages.isEmpty());
-
-        QList<Parameter_S> exported;
-        project::setMessageExporter([&exported](const Parameter_S &p) { exported << p; });
-        exportAction->trigger();
-        project::setMessageExporter({});
-        QCOMPARE(exported.size(), 1);
-        QCOMPARE(exported.first().panel.panel_type, 50);
-        QCOMPARE(exported.first().page_s.page_l.size(), 2);
     }
 
     void controlPageReachesTheScreenHost()

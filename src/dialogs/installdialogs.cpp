@@ -1,0 +1,130 @@
+#include "dialogs/installdialogs.h"
+
+#include "dialogs/curtainpartsetwid.h"
+#include "dialogs/curtainsetwid.h"
+#include "dialogs/customsetwid.h"
+#include "dialogs/dimmingsetwid.h"
+#include "dialogs/scenesetwid.h"
+#include "dialogs/switchsetwid.h"
+#include "dialogs/windowhooks.h"
+#include "items/curtainui.h"
+#include "items/customui.h"
+#include "items/dialogfactory.h"
+#include "items/dimmingui.h"
+#include "items/sceneui.h"
+#include "items/secondui.h"
+#include "items/switchui.h"
+#include "rs485/messageshow.h"
+
+namespace {
+
+using Request = DialogFactory::Request;
+
+QDialog *switchDialog(const Request &r)
+{
+    auto *item = qobject_cast<SwitchUI *>(r.receiver);
+    if (!item)
+        return nullptr;
+    SwitchSetWid *dialog = r.rs485 ? static_cast<SwitchSetWid *>(new SwitchSetWid_Rs485(nullptr))
+                                   : new SwitchSetWid_Knx(nullptr);
+    dialog->mSetParameter(item->m_parameter);
+    QObject::connect(dialog, &SwitchSetWid::eSaveSwitchParameter, item, &SwitchUI::sEditSave);
+    DialogFactory::connectNeedUpdate<MySettingWidget>(dialog, &MySettingWidget::eNeedUpdate, r);
+    return dialog;
+}
+
+QDialog *dimmingDialog(const Request &r)
+{
+    auto *item = qobject_cast<DimmingUI *>(r.receiver);
+    if (!item)
+        return nullptr;
+    const Panel_S *panel = &item->m_parameter.panel;
+    DimmingSetWid *dialog = r.rs485
+        ? static_cast<DimmingSetWid *>(new DimmingSetWid_Rs485(nullptr, panel))
+        : new DimmingSetWid_Knx(nullptr, panel);
+    dialog->mSetParameter(item->m_parameter);
+    QObject::connect(dialog, &DimmingSetWid::eSaveSwitchParameter, item, &DimmingUI::sEditSave);
+    DialogFactory::connectNeedUpdate<MySettingWidget>(dialog, &MySettingWidget::eNeedUpdate, r);
+    return dialog;
+}
+
+QDialog *curtainDialog(const Request &r)
+{
+    auto *item = qobject_cast<CurtainUI *>(r.receiver);
+    if (!item)
+        return nullptr;
+    auto *dialog = new CurtainSetWid(nullptr, item->m_parameter.panel);
+    dialog->setParameter(item->m_parameter);
+    QObject::connect(dialog, &CurtainSetWid::eSaveSwitchParameter, item, &CurtainUI::sEditSave);
+    DialogFactory::connectNeedUpdate<MySettingWidget>(dialog, &MySettingWidget::eNeedUpdate, r);
+    return dialog;
+}
+
+QDialog *sceneDialog(const Request &r)
+{
+    auto *item = qobject_cast<SceneUI *>(r.receiver);
+    if (!item)
+        return nullptr;
+    auto *dialog = new SceneSetWid(nullptr, item->m_parameter.panel);
+    dialog->setParameter(item->m_parameter);
+    QObject::connect(dialog, &SceneSetWid::eSaveSwitchParameter, item, &SceneUI::sEditSave);
+    DialogFactory::connectNeedUpdate<MySettingWidget>(dialog, &MySettingWidget::eNeedUpdate, r);
+    return dialog;
+}
+
+QDialog *customDialog(const Request &r)
+{
+    auto *item = qobject_cast<CustomUI *>(r.receiver);
+    if (!item)
+        return nullptr;
+    const Panel_S &panel = item->m_parameter.panel;
+    CustomSetWid *dialog = r.rs485
+        ? static_cast<CustomSetWid *>(new CustomSettingDialog_RS485(panel))
+        : new CustomSettingDialog_Knx(panel);
+    dialog->mSetParameter(item->m_parameter);
+    QObject::connect(dialog, &CustomSetWid::eSaveSwitchParameter, item, &CustomUI::sEditSave);
+    DialogFactory::connectNeedUpdate<MySettingWidget>(dialog, &MySettingWidget::eNeedUpdate, r);
+    return dialog;
+}
+
+QDialog *curtainPartDialog(const Request &r)
+{
+    if (r.part < 0 || r.part > 3)
+        return nullptr;
+    if (auto *button = qobject_cast<SecondUI *>(r.receiver)) {
+        auto *dialog = new CurtainPartSetWid(nullptr);
+        dialog->setPartIndex(r.part);
+        dialog->setParameter(button->panel(), button->node());
+        QObject::connect(dialog, &CurtainPartSetWid::eSaveCurtainPartParameter, button,
+                         &SecondUI::sEditSave);
+        return dialog;
+    }
+    if (auto *back = qobject_cast<CurtainBackUI *>(r.receiver)) {
+        auto *dialog = new CurtainPartSetWid(nullptr);
+        dialog->setPartIndex(r.part);
+        dialog->setParameter(back->m_parameter.panel, back->m_parameter.part.back);
+        QObject::connect(dialog, &CurtainPartSetWid::eSaveCurtainPartParameter, back,
+                         &CurtainBackUI::sEditSave);
+        return dialog;
+    }
+    return nullptr;
+}
+
+QDialog *telegramWindow(QWidget *parent, const QString &address, const QString &kind, int value,
+                        int verifyMode)
+{
+    return new MessageShow(parent, address, kind, value, verifyMode);
+}
+
+} // namespace
+
+void installDialogs()
+{
+    DialogFactory::setCreator(DialogFactory::SwitchSettings, switchDialog);
+    DialogFactory::setCreator(DialogFactory::DimmingSettings, dimmingDialog);
+    DialogFactory::setCreator(DialogFactory::CurtainSettings, curtainDialog);
+    DialogFactory::setCreator(DialogFactory::SceneSettings, sceneDialog);
+    DialogFactory::setCreator(DialogFactory::CustomSettings, customDialog);
+    DialogFactory::setCreator(DialogFactory::CurtainPartSettings, curtainPartDialog);
+    TelegramWindowFactory::setCreator(telegramWindow);
+}
