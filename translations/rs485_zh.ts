@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Open message:</source>
-        <translation>打开报文:</translation>
+        <translation>打开报文：</translation>
     </message>
     <message>
         <source>Feedback message(open):</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Close message:</source>
-        <translation>关闭报文:</translation>
+        <translation>关闭报文：</translation>
     </message>
     <message>
         <source>Feedback message(close):</source>
@@ -73,19 +73,19 @@
     </message>
     <message>
         <source>Dimming up message:</source>
-        <translation>调亮报文:</translation>
+        <translation>调亮报文：</translation>
     </message>
     <message>
         <source>Dimming stop message:</source>
-        <translation>调光停止报文:</translation>
+        <translation>调光停止报文：</translation>
     </message>
     <message>
         <source>Dimming down message:</source>
-        <translation>调暗报文:</translation>
+        <translation>调暗报文：</translation>
     </message>
     <message>
         <source>Dimming-absolute message:</source>
-        <translation>绝对调光报文:</translation>
+        <translation>绝对调光报文：</translation>
     </message>
     <message>
         <source>Feedback message(Dimming-absolute):</source>
@@ -93,11 +93,11 @@
     </message>
     <message>
         <source>Stop message:</source>
-        <translation>停止报文:</translation>
+        <translation>停止报文：</translation>
     </message>
     <message>
         <source>Cool mode message:</source>
-        <translation>制冷模式报文:</translation>
+        <translation>制冷模式报文：</translation>
     </message>
     <message>
         <source>Feedback message(mode-cool):</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>Heat mode message:</source>
-        <translation>制热模式报文:</translation>
+        <translation>制热模式报文：</translation>
     </message>
     <message>
         <source>Feedback message(mode-heat):</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Humidity mode message:</source>
-        <translation>除湿模式报文:</translation>
+        <translation>除湿模式报文：</translation>
     </message>
     <message>
         <source>Feedback message(mode-humidity):</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Fan mode message:</source>
-        <translation>送风模式报文:</translation>
+        <translation>送风模式报文：</translation>
     </message>
     <message>
         <source>Feedback message(mode-fan):</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>High speed message:</source>
-        <translation>高速报文:</translation>
+        <translation>高速报文：</translation>
     </message>
     <message>
         <source>Feedback message(speed-high):</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Middle speed message:</source>
-        <translation>中速报文:</translation>
+        <translation>中速报文：</translation>
     </message>
     <message>
         <source>Feedback message(speed-middle):</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Low speed message:</source>
-        <translation>低速报文:</translation>
+        <translation>低速报文：</translation>
     </message>
     <message>
         <source>Feedback message(speed-low):</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Auto speed message:</source>
-        <translation>自动风速报文:</translation>
+        <translation>自动风速报文：</translation>
     </message>
     <message>
         <source>Feedback message(speed-auto):</source>
@@ -161,19 +161,19 @@
     </message>
     <message>
         <source>Warmming message:</source>
-        <translation>升温报文:</translation>
+        <translation>升温报文：</translation>
     </message>
     <message>
         <source>Cooling message:</source>
-        <translation>降温报文:</translation>
+        <translation>降温报文：</translation>
     </message>
     <message>
         <source>Show temperature message:</source>
-        <translation>温度显示报文:</translation>
+        <translation>温度显示报文：</translation>
     </message>
     <message>
         <source>Order cycle message:</source>
-        <translation>顺序播放报文:</translation>
+        <translation>顺序播放报文：</translation>
     </message>
     <message>
         <source>Feedback message(order-cycle):</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Single cycle message:</source>
-        <translation>单曲循环报文:</translation>
+        <translation>单曲循环报文：</translation>
     </message>
     <message>
         <source>Feedback message(single-cycle):</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Random message:</source>
-        <translation>随机播放报文:</translation>
+        <translation>随机播放报文：</translation>
     </message>
     <message>
         <source>Feedback message(random):</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>All repeate message:</source>
-        <translation>全部循环报文:</translation>
+        <translation>全部循环报文：</translation>
     </message>
     <message>
         <source>Feedback message(all-repeate):</source>
@@ -205,15 +205,15 @@
     </message>
     <message>
         <source>Former music message:</source>
-        <translation>上一曲报文:</translation>
+        <translation>上一曲报文：</translation>
     </message>
     <message>
         <source>Next music message:</source>
-        <translation>下一曲报文:</translation>
+        <translation>下一曲报文：</translation>
     </message>
     <message>
         <source>Music play message:</source>
-        <translation>播放报文:</translation>
+        <translation>播放报文：</translation>
     </message>
     <message>
         <source>Feedback message(music-play):</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Music stop message:</source>
-        <translation>停止播放报文:</translation>
+        <translation>停止播放报文：</translation>
     </message>
     <message>
         <source>Feedback message(music-stop):</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Source U-Disk message:</source>
-        <translation>U盘音源报文:</translation>
+        <translation>U盘音源报文：</translation>
     </message>
     <message>
         <source>Feedback message(U-Disk):</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Source SD card message:</source>
-        <translation>SD卡音源报文:</translation>
+        <translation>SD卡音源报文：</translation>
     </message>
     <message>
         <source>Feedback message(SD card):</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Source external message:</source>
-        <translation>外部音源报文:</translation>
+        <translation>外部音源报文：</translation>
     </message>
     <message>
         <source>Feedback message(extern):</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Source FM message:</source>
-        <translation>FM音源报文:</translation>
+        <translation>FM音源报文：</translation>
     </message>
     <message>
         <source>Feedback message(FM):</source>
@@ -261,11 +261,11 @@
     </message>
     <message>
         <source>Volumn up message:</source>
-        <translation>音量加报文:</translation>
+        <translation>音量加报文：</translation>
     </message>
     <message>
         <source>Volumn down message:</source>
-        <translation>音量减报文:</translation>
+        <translation>音量减报文：</translation>
     </message>
 </context>
 <context>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>mode:</source>
-        <translation>模式:</translation>
+        <translation>模式：</translation>
     </message>
     <message>
         <source>send message(cool mode): </source>
@@ -349,13 +349,13 @@
     <message>
         <source>aircondiction status:
 send message(open): </source>
-        <translation>空调状态:
+        <translation>空调状态：
 发送报文(打开): </translation>
     </message>
     <message>
         <source>fan speed:
 send message(high speed): </source>
-        <translation>风速:
+        <translation>风速：
 发送报文(高速): </translation>
     </message>
     <message>
@@ -389,7 +389,7 @@ send message(high speed): </source>
     <message>
         <source>temperature control:
 send message(warming): </source>
-        <translation>温度控制:
+        <translation>温度控制：
 发送报文(升温): </translation>
     </message>
     <message>
@@ -435,7 +435,7 @@ send message(warming): </source>
     <message>
         <source>music skip:
 send message(former music): </source>
-        <translation>切换曲目:
+        <translation>切换曲目：
 发送报文(上一曲): </translation>
     </message>
     <message>
@@ -445,13 +445,13 @@ send message(former music): </source>
     <message>
         <source>bgmusic status:
 send message(open): </source>
-        <translation>背景音乐状态:
+        <translation>背景音乐状态：
 发送报文(打开): </translation>
     </message>
     <message>
         <source>music play or stop:
 send message(music play): </source>
-        <translation>播放/停止:
+        <translation>播放/停止：
 发送报文(播放): </translation>
     </message>
     <message>
@@ -469,7 +469,7 @@ send message(music play): </source>
     <message>
         <source>music sources:
 send message(U disk): </source>
-        <translation>音源:
+        <translation>音源：
 发送报文(U盘): </translation>
     </message>
     <message>
@@ -503,7 +503,7 @@ send message(U disk): </source>
     <message>
         <source>volumn control:
 send message(volumn up): </source>
-        <translation>音量控制:
+        <translation>音量控制：
 发送报文(音量加): </translation>
     </message>
     <message>
@@ -512,15 +512,15 @@ send message(volumn up): </source>
     </message>
     <message>
         <source>Verify mode of message: CRC</source>
-        <translation>报文校验方式: CRC</translation>
+        <translation>报文校验方式：CRC</translation>
     </message>
     <message>
         <source>Verify mode of message: XOR</source>
-        <translation>报文校验方式: XOR</translation>
+        <translation>报文校验方式：XOR</translation>
     </message>
     <message>
         <source>Verify mode of message: Modbus RTU CRC</source>
-        <translation>报文校验方式: Modbus RTU CRC</translation>
+        <translation>报文校验方式：Modbus RTU CRC</translation>
     </message>
     <message>
         <source>mes Files (*.mes);; mes Files (*.mes)</source>
