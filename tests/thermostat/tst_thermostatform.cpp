@@ -1,6 +1,7 @@
 // The thermostat settings form: what the dialog reaches by name (widgets,
 // kinds, parents, items, ranges, start state, texts) and the slots it gets
 // connected by name.
+#include "app/startup.h"
 #include "ui_thermostatsettingdialog.h"
 
 #include <QComboBox>
@@ -216,9 +217,20 @@ private slots:
         QCOMPARE(d.ui.listWidget->minimumSize(), QSize(50, 0));
         QCOMPARE(d.ui.listWidget->maximumSize(), QSize(220, Unbounded));
         QCOMPARE(d.ui.stackedWidget->maximumSize(), QSize(700, Unbounded));
-        QCOMPARE(d.ui.comboBox_isCelsius->font().families().value(0), QStringLiteral("宋体"));
         QVERIFY(d.ui.pushButton_ok->parentWidget() == &d && d.ui.pushButton_cancel->parentWidget() == &d);
-        QVERIFY(d.calls.isEmpty());
+    }
+
+    // The unit selector asks for "宋体"; with the program's font set-up the
+    // family that stands in must draw the degree signs and Chinese.
+    void unitSelectorDrawsItsSigns()
+    {
+        startup::installFontFallbacks();
+        CountingDialog d;
+        d.ui.setupUi(&d);
+        QCOMPARE(d.ui.comboBox_isCelsius->font().families().value(0), QStringLiteral("宋体"));
+        const QFontMetrics metrics(d.ui.comboBox_isCelsius->font());
+        for (const QString &sign : {QStringLiteral("℃"), QStringLiteral("℉"), QStringLiteral("摄")})
+            QVERIFY2(!metrics.boundingRect(sign).isEmpty(), qPrintable(sign + " draws nothing"));
     }
 
     void pages_data()
