@@ -20,6 +20,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 const int Unbounded = QWIDGETSIZE_MAX;
@@ -204,11 +206,23 @@ QMap<QString, QString> shownTexts(QDialog *dialog)
 class TstThermostatForm : public QObject
 {
     Q_OBJECT
+
+    std::unique_ptr<CountingDialog> m_form;
+
+    // One form for the tests that only read it.
+    CountingDialog &form()
+    {
+        if (!m_form) {
+            m_form = std::make_unique<CountingDialog>();
+            m_form->ui.setupUi(m_form.get());
+        }
+        return *m_form;
+    }
+
 private slots:
     void frameAndStartState()
     {
-        CountingDialog d;
-        d.ui.setupUi(&d);
+        CountingDialog &d = form();
         QCOMPARE(d.objectName(), QStringLiteral("ThermostatSettingDialog"));
         QCOMPARE(d.size(), QSize(761, 547));
         QCOMPARE(d.windowTitle(), QStringLiteral("Dialog"));
@@ -259,8 +273,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, text);
         QFETCH(QString, page);
-        CountingDialog d;
-        d.ui.setupUi(&d);
+        CountingDialog &d = form();
         QCOMPARE(d.ui.listWidget->count(), 11);
         QCOMPARE(d.ui.stackedWidget->count(), 11);
         QCOMPARE(d.ui.listWidget->item(row)->text(), text);
@@ -368,8 +381,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(int, start);
         QFETCH(bool, valueFirst);
-        CountingDialog d;
-        d.ui.setupUi(&d);
+        CountingDialog &d = form();
 
         auto *line = find<QLineEdit>(d, edit);
         QVERIFY(line);
@@ -450,8 +462,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, text);
         QFETCH(QString, group);
-        CountingDialog d;
-        d.ui.setupUi(&d);
+        CountingDialog &d = form();
         auto *label = find<QLabel>(d, name);
         QVERIFY(label);
         QCOMPARE(label->text(), text);
@@ -586,8 +597,7 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(QString, suffix);
         QFETCH(double, value);
-        CountingDialog d;
-        d.ui.setupUi(&d);
+        CountingDialog &d = form();
 
         auto *container = find<QWidget>(d, page);
         QVERIFY(container);
@@ -672,8 +682,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, items);
         QFETCH(int, index);
-        CountingDialog d;
-        d.ui.setupUi(&d);
+        CountingDialog &d = form();
         auto *container = find<QWidget>(d, page);
         auto *selector = find<QComboBox>(d, combo);
         auto *caption = find<QLabel>(d, label);
@@ -689,8 +698,7 @@ private slots:
     // The cooling group of the shared switching sub-page starts one grid row down.
     void sharedCoolingPwmStartsAtRowOne()
     {
-        CountingDialog d;
-        d.ui.setupUi(&d);
+        CountingDialog &d = form();
         QCOMPARE(cellOf(d.ui.comboBox_coolheat_cool_pwm_index).row, 1);
         QCOMPARE(cellOf(d.ui.comboBox_coolheat_heat_pwm_index).row, 0);
     }
@@ -714,8 +722,7 @@ private slots:
         QFETCH(QString, group);
         QFETCH(QStringList, pages);
         QFETCH(int, current);
-        CountingDialog d;
-        d.ui.setupUi(&d);
+        CountingDialog &d = form();
         auto *widget = find<QStackedWidget>(d, stack);
         QVERIFY(widget);
         QCOMPARE(widget->parentWidget()->objectName(), group);
@@ -729,8 +736,7 @@ private slots:
     // The form hides nothing and disables only the fixed length combos.
     void startsVisibleAndEnabled()
     {
-        CountingDialog d;
-        d.ui.setupUi(&d);
+        CountingDialog &d = form();
         int disabled = 0;
         for (QWidget *w : d.findChildren<QWidget *>()) {
             if (!isOurs(w))
@@ -778,8 +784,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QSize, minimum);
         QFETCH(QSize, maximum);
-        CountingDialog d;
-        d.ui.setupUi(&d);
+        CountingDialog &d = form();
         auto *w = find<QWidget>(d, name);
         QVERIFY(w);
         QCOMPARE(w->minimumSize(), minimum);
