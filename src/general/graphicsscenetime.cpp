@@ -1,6 +1,6 @@
 #include "general/graphicsscenetime.h"
 
-#include "general/editortrace.h"
+#include "general/generallog.h"
 #include "general/settimedialog.h"
 #include "model/notifier.h"
 
@@ -237,21 +237,21 @@ void GraphicsSceneTime::splitPart(QTime partStart, const QList<TimeInfo> &parts)
 void GraphicsSceneTime::sCombineLeftItem(TimeInfo time_s)
 {
     if (m_list.isEmpty()) {
-        qCDebug(lcSceneTime) << "Error: TimeInfo empty!";
+        qCDebug(lcGeneral) << "Error: TimeInfo empty!";
         return;
     }
     if (m_list.constFirst().startTime == time_s.startTime)
-        qCDebug(lcSceneTime) << "Error: Cannot combine,this is first!";
+        qCDebug(lcGeneral) << "Error: Cannot combine,this is first!";
     for (int i = 0; i < m_list.size(); ++i) {
         if (m_list.at(i).startTime != time_s.startTime) {
-            qCDebug(lcSceneTime) << "Error: Cannot Combine with left, because not this!"
+            qCDebug(lcGeneral) << "Error: Cannot Combine with left, because not this!"
                                  << m_list.at(i).startTime.toString(QStringLiteral("hh:mm"));
             continue;
         }
-        qCDebug(lcSceneTime) << "combine left with it"
+        qCDebug(lcGeneral) << "combine left with it"
                              << time_s.startTime.toString(QStringLiteral("hh:mm"));
         if (i == 0) {
-            qCDebug(lcSceneTime) << "Error: Cannot combine, because this is first!";
+            qCDebug(lcGeneral) << "Error: Cannot combine, because this is first!";
             return;
         }
         m_list[i].startTime = m_list.at(i - 1).startTime;
@@ -264,11 +264,11 @@ void GraphicsSceneTime::sCombineLeftItem(TimeInfo time_s)
 void GraphicsSceneTime::sCombineRightItem(TimeInfo time_s)
 {
     if (m_list.isEmpty()) {
-        qCDebug(lcSceneTime) << "Error: TimeInfo empty!";
+        qCDebug(lcGeneral) << "Error: TimeInfo empty!";
         return;
     }
     if (m_list.constLast().startTime == time_s.startTime) {
-        qCDebug(lcSceneTime) << "Error: Cannot combine,this is last!"
+        qCDebug(lcGeneral) << "Error: Cannot combine,this is last!"
                              << time_s.startTime.toString(QStringLiteral("hh:mm"));
         return;
     }

@@ -1,7 +1,7 @@
 #include "general/logicfuncsettingdialog.h"
 #include "ui_logicfuncsettingdialog.h"
 
-#include "general/editortrace.h"
+#include "general/generallog.h"
 #include "model/addressrules.h"
 #include "model/generalparameter.h"
 #include "model/notifier.h"
@@ -247,7 +247,7 @@ void LogicFuncSettingDialog::pushbutton_add_clicked()
     ui->comboBox_logic_func_list->setCurrentIndex(logic_func_list.size() - 1);
     ui->pushButton_add->setEnabled(logic_func_list.size() < MaxEntries);
     ui->pushButton_delete->setEnabled(true);
-    qCDebug(lcLogicFunc) << "LogicFuncSettingDialog::pushbutton_add_clicked()" << logic_func_list.size()
+    qCDebug(lcGeneral) << "LogicFuncSettingDialog::pushbutton_add_clicked()" << logic_func_list.size()
                          << current_index;
 }
 

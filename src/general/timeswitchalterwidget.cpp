@@ -1,7 +1,7 @@
 #include "general/timeswitchalterwidget.h"
 #include "ui_timeswitchalterwidget.h"
 
-#include "general/editortrace.h"
+#include "general/generallog.h"
 #include "model/addressrules.h"
 
 #include <QTime>
@@ -115,7 +115,7 @@ void TimeswitchAlterWidget::on_listWidget_node_currentRowChanged(int currentRow)
         return;
     }
     setFieldsEnabled(true);
-    qCDebug(lcTimeswitch) << "row change!" << currentRow << node->item->text();
+    qCDebug(lcGeneral) << "row change!" << currentRow << node->item->text();
     ui->lineEdit_name->setText(node->name);
     ui->lineEdit_addr->setText(node->addr);
     ui->comboBox_length->setCurrentIndex(node->length);
@@ -139,7 +139,7 @@ void TimeswitchAlterWidget::on_pushButton_update_clicked()
 
 void TimeswitchAlterWidget::on_pushButton_ok_clicked()
 {
-    qCDebug(lcTimeswitch) << "node size" << m_nodes.size();
+    qCDebug(lcGeneral) << "node size" << m_nodes.size();
     QList<TimeswitchDataNode> list;
     for (int row = 0; row < ui->listWidget_node->count(); ++row) {
         const TimeswitchAlterNode_S *node = nodeOf(ui->listWidget_node->item(row));

@@ -1,6 +1,6 @@
 #include "general/timeswitchsetwidget.h"
 
-#include "general/editortrace.h"
+#include "general/generallog.h"
 #include "general/timeswitchwidget.h"
 
 #include <QComboBox>
@@ -110,7 +110,7 @@ void TimeswitchSetWidget::sOverViewPageShow()
 
 void TimeswitchSetWidget::sSaveTimeswitchData(DataTimeswitchStru *data_stru)
 {
-    qCDebug(lcTimeswitch) << "save data!!!";
+    qCDebug(lcGeneral) << "save data!!!";
     if (!data_stru)
         return;
     m_data.switch_mode = data_stru->switch_mode;

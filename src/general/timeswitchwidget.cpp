@@ -1,7 +1,7 @@
 #include "general/timeswitchwidget.h"
 #include "ui_timeswitchwidget.h"
 
-#include "general/editortrace.h"
+#include "general/generallog.h"
 #include "general/timeswitchalterwidget.h"
 
 #include <QTime>
@@ -80,7 +80,7 @@ TimeswitchNodes_S *TimeSwitchWidget::newPoint(int day, const QString &text)
 
 void TimeSwitchWidget::importData(DataTimeswitchStru *data)
 {
-    qCDebug(lcTimeswitch) << "TimeSwitchWidget::importData";
+    qCDebug(lcGeneral) << "TimeSwitchWidget::importData";
     if (!data)
         return;
     const int mode = data->switch_mode == 1 ? 1 : 0;
@@ -90,7 +90,7 @@ void TimeSwitchWidget::importData(DataTimeswitchStru *data)
 
     for (const TimeswitchListNode_S &row : std::as_const(data->node_l)) {
         if (row.send_day < 0 || row.send_day >= DayCount) {
-            qCDebug(lcTimeswitch) << "skipped a row with send day" << row.send_day;
+            qCDebug(lcGeneral) << "skipped a row with send day" << row.send_day;
             continue;
         }
         if (!pointWithText(row.send_day, row.send_time))
@@ -144,7 +144,7 @@ void TimeSwitchWidget::updateTelegramPreview()
     if (!point)
         return;
     for (const TimeswitchDataNode &node : point->nodes) {
-        qCDebug(lcTimeswitch) << "test name" << node.name;
+        qCDebug(lcGeneral) << "test name" << node.name;
         const QString line = node.addr.isEmpty()
             ? node.name
             : QStringLiteral("%1(%2,%3,%4)").arg(node.name, node.addr, lengthText(node.length),
@@ -163,7 +163,7 @@ void TimeSwitchWidget::on_comboBox_mode_currentIndexChanged(int index)
 
 void TimeSwitchWidget::on_tabWidget_week_mode_currentChanged(int index)
 {
-    qCDebug(lcTimeswitch) << "table change" << index;
+    qCDebug(lcGeneral) << "table change" << index;
     showTimePoint(index);
 }
 
@@ -188,12 +188,12 @@ void TimeSwitchWidget::on_pushButton_add_clicked()
 
 void TimeSwitchWidget::on_pushButton_update_clicked()
 {
-    qCDebug(lcTimeswitch) << "alter";
+    qCDebug(lcGeneral) << "alter";
     const int day = shownDay();
     QListWidgetItem *current = m_dayLists.at(day)->currentItem();
     if (!current)
         return;
-    qCDebug(lcTimeswitch) << "alter time" << current->text();
+    qCDebug(lcGeneral) << "alter time" << current->text();
     const QString text = ui->timeEdit->time().toString(ShownFormat);
     if (pointWithText(day, text))
         return;
@@ -203,14 +203,14 @@ void TimeSwitchWidget::on_pushButton_update_clicked()
 
 void TimeSwitchWidget::on_pushButton_delete_clicked()
 {
-    qCDebug(lcTimeswitch) << "delete";
-    qCDebug(lcTimeswitch) << m_model->days.at(qBound(0, ui->tabWidget_week_mode->currentIndex(), 6))->points.size();
+    qCDebug(lcGeneral) << "delete";
+    qCDebug(lcGeneral) << m_model->days.at(qBound(0, ui->tabWidget_week_mode->currentIndex(), 6))->points.size();
     const int day = shownDay();
     QListWidget *list = m_dayLists.at(day);
     TimeswitchNodes_S *point = pointOf(day, list->currentItem());
     if (!point)
         return;
-    qCDebug(lcTimeswitch) << "delete" << point->item->text();
+    qCDebug(lcGeneral) << "delete" << point->item->text();
     point->nodes.clear();
     m_model->days.at(day)->points.removeOne(point);
     // Taking the row moves the current row to a neighbour, which is shown.
@@ -236,9 +236,9 @@ void TimeSwitchWidget::on_pushButton_time_alter_clicked()
 
 void TimeSwitchWidget::sSavePara(int day, QString time, QList<TimeswitchDataNode> list)
 {
-    qCDebug(lcTimeswitch) << "save";
+    qCDebug(lcGeneral) << "save";
     for (const TimeswitchDataNode &node : std::as_const(list))
-        qCDebug(lcTimeswitch) << node.name;
+        qCDebug(lcGeneral) << node.name;
     if (TimeswitchNodes_S *point = pointWithText(day, time)) {
         point->nodes.clear();
         point->nodes << list;
@@ -248,7 +248,7 @@ void TimeSwitchWidget::sSavePara(int day, QString time, QList<TimeswitchDataNode
 
 void TimeSwitchWidget::on_pushButton_ok_clicked()
 {
-    qCDebug(lcTimeswitch) << "ok click";
+    qCDebug(lcGeneral) << "ok click";
     DataTimeswitchStru record;
     record.switch_mode = ui->comboBox_mode->currentIndex();
     record.node_l.clear();
@@ -278,7 +278,7 @@ void TimeSwitchWidget::on_pushButton_ok_clicked()
         }
     }
     for (const TimeswitchListNode_S &row : std::as_const(record.node_l))
-        qCDebug(lcTimeswitch) << row.send_day << row.send_time << row.name << row.addr << row.length
+        qCDebug(lcGeneral) << row.send_day << row.send_time << row.name << row.addr << row.length
                               << row.value << row.interval_time;
     emit eSaveData(&record);
     close();
