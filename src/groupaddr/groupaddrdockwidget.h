@@ -7,7 +7,6 @@
 class GroupAddrListWidget;
 
 // The group-address dock on the left of the main window; holds the address list.
-// Minimal for now: the list's editing comes with the group-address management.
 class GroupAddrDockWidget : public QDockWidget
 {
     Q_OBJECT
@@ -15,7 +14,10 @@ public:
     GroupAddrDockWidget(QWidget *parent, Panel_S *panel);
 
     void setPanel(Panel_S *panel);
+    // Shows or hides the list; disabling also removes its rows (the kept
+    // entries stay).
     void setDockEnabled(bool enabled);
+    // Removes the list's rows; the kept entries stay.
     void clearAll();
     GroupAddrListWidget *getGroupAddrListWidget() const { return m_list; }
 
