@@ -167,19 +167,19 @@ Eingang 1 und Eingang 2:</translation>
     </message>
     <message>
         <source>Group address setting error</source>
-        <translation>Fehler in der Gruppenadresse</translation>
+        <translation>Gruppenadresse Einstellungsfehler</translation>
     </message>
     <message>
         <source>Group address can not be set (0/0/0).</source>
-        <translation>Die Gruppenadresse darf nicht (0/0/0) sein.</translation>
+        <translation>Gruppenadresse kann nicht (0/0/0) sein.</translation>
     </message>
     <message>
         <source>Group address format error</source>
-        <translation>Format der Gruppenadresse falsch</translation>
+        <translation>Formatfehler in Gruppenadresse</translation>
     </message>
     <message>
         <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
-        <translation>Die Gruppenadresse muss das Format [0...15]/[0...7]/[0...255] haben und darf nicht (0/0/0) sein.</translation>
+        <translation>Gruppenadresse Formatvorgabe [0...15]/[0...7]/[0...255], nicht (0/0/0).</translation>
     </message>
     <message>
         <source>Input group address can not the same width output group address!</source>

@@ -171,7 +171,7 @@ input 1 and input 2.</source>
     </message>
     <message>
         <source>Group address can not be set (0/0/0).</source>
-        <translation>组地址不能设置为 (0/0/0)。</translation>
+        <translation>组地址不能设置为0/0/0。</translation>
     </message>
     <message>
         <source>Group address format error</source>
@@ -179,7 +179,7 @@ input 1 and input 2.</source>
     </message>
     <message>
         <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
-        <translation>组地址格式必须为 [0...15]/[0...7]/[0...255]，且不能为 (0/0/0)。</translation>
+        <translation>组地址格式必须为[0...15]/[0...7]/[0...255]，但不能为(0/0/0)。</translation>
     </message>
     <message>
         <source>Input group address can not the same width output group address!</source>
