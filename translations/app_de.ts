@@ -9,107 +9,107 @@
     </message>
     <message>
         <source>File(&amp;F)</source>
-        <translation>Datei(&amp;F)</translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>New Project(&amp;N)</source>
-        <translation>Neues Projekt(&amp;N)</translation>
+        <translation>&amp;Neues Projekt</translation>
     </message>
     <message>
         <source>Open Project(&amp;O)</source>
-        <translation>Projekt öffnen(&amp;O)</translation>
+        <translation>Projekt ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Recent Projects(&amp;R)</source>
-        <translation>Letzte Projekte(&amp;R)</translation>
+        <translation>&amp;Letzte Projekte</translation>
     </message>
     <message>
         <source>Import Group Addr.(&amp;I)</source>
-        <translation>Gruppenadressen importieren(&amp;I)</translation>
+        <translation>Gruppenadressen &amp;importieren</translation>
     </message>
     <message>
         <source>Export Group Addr.(&amp;E)</source>
-        <translation>Gruppenadressen exportieren(&amp;E)</translation>
+        <translation>Gruppenadressen &amp;exportieren</translation>
     </message>
     <message>
         <source>Export messages(&amp;E)</source>
-        <translation>Telegramme exportieren(&amp;E)</translation>
+        <translation>&amp;Telegramme exportieren</translation>
     </message>
     <message>
         <source>Save(&amp;S)</source>
-        <translation>Speichern(&amp;S)</translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save As(&amp;A)</source>
-        <translation>Speichern unter(&amp;A)</translation>
+        <translation>Speichern &amp;unter</translation>
     </message>
     <message>
         <source>Copy to Udisk(&amp;U)</source>
-        <translation>Auf USB-Stick kopieren(&amp;U)</translation>
+        <translation>Auf USB-Stick &amp;kopieren</translation>
     </message>
     <message>
         <source>Close Project(&amp;C)</source>
-        <translation>Projekt schließen(&amp;C)</translation>
+        <translation>Projekt s&amp;chließen</translation>
     </message>
     <message>
         <source>Quit(&amp;Q)</source>
-        <translation>Beenden(&amp;Q)</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Edit(&amp;E)</source>
-        <translation>Bearbeiten(&amp;E)</translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>General configure(&amp;G)</source>
-        <translation>Globale Einstellungen(&amp;G)</translation>
+        <translation>&amp;Globale Einstellungen</translation>
     </message>
     <message>
         <source>View(&amp;V)</source>
-        <translation>Ansicht(&amp;V)</translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Control window(&amp;C)</source>
-        <translation>Steuerelementfenster(&amp;C)</translation>
+        <translation>&amp;Steuerelementfenster</translation>
     </message>
     <message>
         <source>Addr window(&amp;A)</source>
-        <translation>Adressfenster(&amp;A)</translation>
+        <translation>&amp;Adressfenster</translation>
     </message>
     <message>
         <source>Edit window(&amp;E)</source>
-        <translation>Bearbeitungsfenster(&amp;E)</translation>
+        <translation>&amp;Bearbeitungsfenster</translation>
     </message>
     <message>
         <source>Property window(&amp;P)</source>
-        <translation>Eigenschaftsfenster(&amp;P)</translation>
+        <translation>&amp;Eigenschaftsfenster</translation>
     </message>
     <message>
         <source>  Control window(&amp;C)</source>
-        <translation>  Steuerelementfenster(&amp;C)</translation>
+        <translation>  &amp;Steuerelementfenster</translation>
     </message>
     <message>
         <source>  Addr window(&amp;A)</source>
-        <translation>  Adressfenster(&amp;A)</translation>
+        <translation>  &amp;Adressfenster</translation>
     </message>
     <message>
         <source>  Edit window(&amp;E)</source>
-        <translation>  Bearbeitungsfenster(&amp;E)</translation>
+        <translation>  &amp;Bearbeitungsfenster</translation>
     </message>
     <message>
         <source>  Property window(&amp;P)</source>
-        <translation>  Eigenschaftsfenster(&amp;P)</translation>
+        <translation>  &amp;Eigenschaftsfenster</translation>
     </message>
     <message>
         <source>Language(&amp;L)</source>
-        <translation>Sprache(&amp;L)</translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>Chinesisch</translation>
+        <translation>中文</translation>
     </message>
     <message>
         <source>English</source>
-        <translation>Englisch</translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>German</source>
@@ -117,19 +117,19 @@
     </message>
     <message>
         <source>Help(&amp;H)</source>
-        <translation>Hilfe(&amp;H)</translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>About(&amp;A)</source>
-        <translation>Über(&amp;A)</translation>
+        <translation>&amp;Über</translation>
     </message>
     <message>
         <source>User Manual(&amp;U)</source>
-        <translation>Benutzerhandbuch(&amp;U)</translation>
+        <translation>&amp;Benutzerhandbuch</translation>
     </message>
     <message>
         <source>ToolBar</source>
-        <translation>Werkzeugleiste</translation>
+        <translation>Symbolleiste</translation>
     </message>
     <message>
         <source>General Setting</source>

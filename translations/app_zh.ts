@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Recent Projects(&amp;R)</source>
-        <translation>最近的工程(&amp;R)</translation>
+        <translation>最近打开的工程(&amp;R)</translation>
     </message>
     <message>
         <source>Import Group Addr.(&amp;I)</source>
@@ -109,11 +109,11 @@
     </message>
     <message>
         <source>English</source>
-        <translation>英文</translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>German</source>
-        <translation>德文</translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Help(&amp;H)</source>

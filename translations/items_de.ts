@@ -5,32 +5,32 @@
     <name>CurtainBackUI</name>
     <message>
         <source>back</source>
-        <translation>zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>edit</source>
-        <translation>bearbeiten</translation>
+        <translation>Bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>CurtainClose</name>
     <message>
         <source>close</source>
-        <translation>schließen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>CurtainOpen</name>
     <message>
         <source>open</source>
-        <translation>öffnen</translation>
+        <translation>Öffnen</translation>
     </message>
 </context>
 <context>
     <name>CurtainStop</name>
     <message>
         <source>stop</source>
-        <translation>stoppen</translation>
+        <translation>Stopp</translation>
     </message>
 </context>
 <context>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>back</source>
-        <translation>zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Open</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>travel addr.:</source>
-        <translation>Fahradresse:</translation>
+        <translation>Auf/Ab-Adresse:</translation>
     </message>
     <message>
         <source>stop addr.:</source>
@@ -76,11 +76,11 @@
     <name>CustomUI</name>
     <message>
         <source>Customize</source>
-        <translation>Benutzerdefiniert</translation>
+        <translation>Individuell</translation>
     </message>
     <message>
         <source>type:customize</source>
-        <translation>Typ:Benutzerdefiniert</translation>
+        <translation>Typ:Individuell</translation>
     </message>
     <message>
         <source>Address:</source>
@@ -161,7 +161,7 @@
     <name>SecondUI</name>
     <message>
         <source>edit</source>
-        <translation>bearbeiten</translation>
+        <translation>Bearbeiten</translation>
     </message>
 </context>
 <context>

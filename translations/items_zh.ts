@@ -57,19 +57,19 @@
     </message>
     <message>
         <source>type:curtain</source>
-        <translation>类型:窗帘</translation>
+        <translation>类型：窗帘</translation>
     </message>
     <message>
         <source>travel addr.:</source>
-        <translation>运行地址:</translation>
+        <translation>运行地址：</translation>
     </message>
     <message>
         <source>stop addr.:</source>
-        <translation>停止地址:</translation>
+        <translation>停止地址：</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation>地址:</translation>
+        <translation>地址：</translation>
     </message>
 </context>
 <context>
@@ -80,19 +80,19 @@
     </message>
     <message>
         <source>type:customize</source>
-        <translation>类型:自定义</translation>
+        <translation>类型：自定义</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation>地址:</translation>
+        <translation>地址：</translation>
     </message>
     <message>
         <source>telegram 1 addr.:</source>
-        <translation>报文 1 地址:</translation>
+        <translation>报文 1 地址：</translation>
     </message>
     <message>
         <source>telegram %1 addr.:</source>
-        <translation>报文 %1 地址:</translation>
+        <translation>报文 %1 地址：</translation>
     </message>
 </context>
 <context>
@@ -103,11 +103,11 @@
     </message>
     <message>
         <source>Active dimming up</source>
-        <translation>调光增加</translation>
+        <translation>调亮</translation>
     </message>
     <message>
         <source>Active dimming down</source>
-        <translation>调光减少</translation>
+        <translation>调暗</translation>
     </message>
     <message>
         <source>Dimming absolutely</source>
@@ -119,23 +119,23 @@
     </message>
     <message>
         <source>type:dimming</source>
-        <translation>类型:调光</translation>
+        <translation>类型：调光</translation>
     </message>
     <message>
         <source>switch addr.:</source>
-        <translation>开关地址:</translation>
+        <translation>开关地址：</translation>
     </message>
     <message>
         <source>dimming addr.:</source>
-        <translation>调光地址:</translation>
+        <translation>调光地址：</translation>
     </message>
     <message>
         <source>status addr.:</source>
-        <translation>状态地址:</translation>
+        <translation>状态地址：</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation>地址:</translation>
+        <translation>地址：</translation>
     </message>
 </context>
 <context>
@@ -146,15 +146,15 @@
     </message>
     <message>
         <source>type:scene</source>
-        <translation>类型:场景</translation>
+        <translation>类型：场景</translation>
     </message>
     <message>
         <source>group addr.:</source>
-        <translation>组地址:</translation>
+        <translation>组地址：</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation>地址:</translation>
+        <translation>地址：</translation>
     </message>
 </context>
 <context>
@@ -172,19 +172,19 @@
     </message>
     <message>
         <source>type:switch</source>
-        <translation>类型:开关</translation>
+        <translation>类型：开关</translation>
     </message>
     <message>
         <source>switch addr.:</source>
-        <translation>开关地址:</translation>
+        <translation>开关地址：</translation>
     </message>
     <message>
         <source>status addr.:</source>
-        <translation>状态地址:</translation>
+        <translation>状态地址：</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation>地址:</translation>
+        <translation>地址：</translation>
     </message>
 </context>
 </TS>

@@ -19,46 +19,6 @@
         <source>Music</source>
         <translation>Musik</translation>
     </message>
-    <message>
-        <source>switch</source>
-        <translation>Schalter</translation>
-    </message>
-    <message>
-        <source>dimming</source>
-        <translation>Dimmen</translation>
-    </message>
-    <message>
-        <source>curtain</source>
-        <translation>Vorhang</translation>
-    </message>
-    <message>
-        <source>scene</source>
-        <translation>Szene</translation>
-    </message>
-    <message>
-        <source>customize</source>
-        <translation>Benutzerdefiniert</translation>
-    </message>
-    <message>
-        <source>HVAC</source>
-        <translation>Thermostat</translation>
-    </message>
-    <message>
-        <source>aircondiction</source>
-        <translation>Klimaanlage</translation>
-    </message>
-    <message>
-        <source>bgMusic</source>
-        <translation>Hintergrund-Musik</translation>
-    </message>
-    <message>
-        <source>airMeter</source>
-        <translation>Luftqualität</translation>
-    </message>
-    <message>
-        <source>RGB</source>
-        <translation>RGB</translation>
-    </message>
 </context>
 <context>
     <name>UiPointSetClass</name>

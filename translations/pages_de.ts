@@ -19,7 +19,7 @@
     <name>ViewDockWidget</name>
     <message>
         <source>Propertise window</source>
-        <translation>Eigenschaftenfenster</translation>
+        <translation>Eigenschaftsfenster</translation>
     </message>
 </context>
 <context>
@@ -111,15 +111,15 @@
     </message>
     <message>
         <source>open</source>
-        <translation>öffnen</translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>close</source>
-        <translation>schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation>stoppen</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>active</source>
@@ -135,11 +135,11 @@
     </message>
     <message>
         <source>Image Empty</source>
-        <translation>Bild leer</translation>
+        <translation>Kein Bild</translation>
     </message>
     <message>
         <source>Image is empty!</source>
-        <translation>Das Bild ist leer!</translation>
+        <translation>Kein Bild ausgewählt!</translation>
     </message>
 </context>
 </TS>

@@ -135,11 +135,11 @@
     </message>
     <message>
         <source>Image Empty</source>
-        <translation>图片为空</translation>
+        <translation>无图片</translation>
     </message>
     <message>
         <source>Image is empty!</source>
-        <translation>图片为空！</translation>
+        <translation>未选择图片！</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Save or not?</source>
-        <translation>Speichern oder nicht?</translation>
+        <translation>Änderungen speichern?</translation>
     </message>
     <message>
         <source>Project Not Exist</source>
@@ -136,15 +136,15 @@
     </message>
     <message>
         <source>open</source>
-        <translation>öffnen</translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>close</source>
-        <translation>schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation>stoppen</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Open</source>

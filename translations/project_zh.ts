@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Save dialog</source>
-        <translation>保存对话框</translation>
+        <translation>保存提示</translation>
     </message>
     <message>
         <source>Save or not?</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Cannot find and open project %1.</source>
-        <translation>找不到并无法打开工程 %1。</translation>
+        <translation>找不到工程 %1，无法打开。</translation>
     </message>
     <message>
         <source>Open project</source>
@@ -168,11 +168,11 @@
     </message>
     <message>
         <source>Active dimming up</source>
-        <translation>调光增加</translation>
+        <translation>调亮</translation>
     </message>
     <message>
         <source>Active dimming down</source>
-        <translation>调光减少</translation>
+        <translation>调暗</translation>
     </message>
     <message>
         <source>Dimming absolutely</source>

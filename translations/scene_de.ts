@@ -67,11 +67,11 @@ Bitte legen Sie eine neue Seite an!</translation>
     </message>
     <message>
         <source>customize function</source>
-        <translation>Funktion Benutzerdefiniert</translation>
+        <translation>Funktion Individuell</translation>
     </message>
     <message>
         <source>customize</source>
-        <translation>Benutzerdefiniert</translation>
+        <translation>Individuell</translation>
     </message>
     <message>
         <source>HVAC function</source>
@@ -118,7 +118,7 @@ Bitte legen Sie eine neue Seite an!</translation>
     </message>
     <message>
         <source>There are too many Control-Items!</source>
-        <translation>Es gibt zu viele Steuerelemente!</translation>
+        <translation>Zu viele Steuerelemente für dieses Layout!</translation>
     </message>
 </context>
 </TS>

@@ -118,7 +118,7 @@ Please create another page!</source>
     </message>
     <message>
         <source>There are too many Control-Items!</source>
-        <translation>控件太多了！</translation>
+        <translation>控件数量超出该布局的位置数！</translation>
     </message>
 </context>
 </TS>

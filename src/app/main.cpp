@@ -26,8 +26,12 @@ int main(int argc, char *argv[])
     startup::createScreensaverDir();
     startup::installFontFallbacks();
 
+    // The toolkit's catalogue goes in first: a translator installed later is asked first.
+    QTranslator toolkitTranslator;
     QTranslator translator;
-    startup::loadTranslator(&translator);
+    const int language = startup::loadTranslator(&translator);
+    startup::loadToolkitTranslator(&toolkitTranslator, language);
+    QCoreApplication::installTranslator(&toolkitTranslator);
     QCoreApplication::installTranslator(&translator);
     installFeatures();
 
@@ -43,6 +47,7 @@ int main(int argc, char *argv[])
         code = app.exec();
     }
     QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&toolkitTranslator);
     setNotifier(nullptr);
     return code;
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QResource>
 #include <QTextStream>
 #include <QTranslator>
@@ -53,6 +54,26 @@ int loadTranslator(QTranslator *translator)
             qCDebug(lcApp) << "German catalogue not found";
     }
     return uiLanguage;
+}
+
+QString toolkitTranslationsDir()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+bool loadToolkitTranslator(QTranslator *translator, int language, const QString &dir)
+{
+    QString name;
+    if (language == 1)
+        name = QStringLiteral("qtbase_zh_CN");
+    else if (language == 2)
+        name = QStringLiteral("qtbase_de");
+    if (!translator || name.isEmpty())
+        return false;
+    const bool loaded = translator->load(name, dir);
+    if (!loaded)
+        qCDebug(lcApp) << "toolkit catalogue not found:" << name << "in" << dir;
+    return loaded;
 }
 
 void createScreensaverDir()

@@ -24,6 +24,15 @@ bool writeLanguageChoice(int language);
 // Returns the language in force.
 int loadTranslator(QTranslator *translator);
 
+// Folder of the toolkit's own catalogues (the system's Qt translations).
+QString toolkitTranslationsDir();
+// Loads the toolkit's catalogue for the language ("qtbase_zh_CN.qm" for 1,
+// "qtbase_de.qm" for 2) from dir, so that standard buttons and file dialogs
+// follow the interface language. English needs none; a missing file leaves
+// those texts English. Returns whether a catalogue was loaded.
+bool loadToolkitTranslator(QTranslator *translator, int language,
+                           const QString &dir = toolkitTranslationsDir());
+
 // Makes sure "screensaver_dir" exists in the working directory.
 void createScreensaverDir();
 

@@ -57,6 +57,9 @@ QString DialogFactory::kindName(Kind kind)
     case SceneSettings: return QStringLiteral("scene settings");
     case CustomSettings: return QStringLiteral("custom telegram settings");
     case CurtainPartSettings: return QStringLiteral("curtain button settings");
+    case ThermostatSettings: return QStringLiteral("thermostat settings");
+    case AircondictionSettings: return QStringLiteral("air conditioner settings");
+    case BgMusicSettings: return QStringLiteral("background music settings");
     case KnxAddressSelect: return QStringLiteral("group address select");
     case Rs485AddressSelect: return QStringLiteral("address select");
     case KindCount: break;

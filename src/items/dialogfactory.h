@@ -28,6 +28,9 @@ public:
         SceneSettings,         // SceneSetWid
         CustomSettings,        // CustomSettingDialog_Knx / CustomSettingDialog_RS485
         CurtainPartSettings,   // CurtainPartSetWid, for a curtain page button
+        ThermostatSettings,    // ThermostatSettingDialog
+        AircondictionSettings, // AircondictionSettingDialog_knx / AircondictionSettingDialog_rs485
+        BgMusicSettings,       // bgMusicSettingDialog_Knx / bgMusicSettingDialog_rs485
         KnxAddressSelect,      // GroupAddrSelectDialog, a dropped group address
         Rs485AddressSelect,    // AddrSelectWid, a dropped RS485 address
         KindCount

@@ -1,30 +1,30 @@
 #include "scene/itemfactory.h"
 
+#include "items/aircondictionui.h"
+#include "items/bgmusicui.h"
 #include "items/curtainui.h"
 #include "items/customui.h"
 #include "items/dimmingui.h"
 #include "items/nodeui.h"
 #include "items/sceneui.h"
 #include "items/switchui.h"
+#include "items/thermostatui.h"
 #include "model/panelparameter.h"
 #include "scene/graphicsscene.h"
 
 #include <QPixmap>
 
-// Switch, dimming, curtain, scene and custom are the control item classes.
-// Thermostat, air conditioner, background music, air meter and RGB are shown
-// by a stand-in: an item of the type code that carries the control's record,
-// shows its default icon and writes a copy list with the position and name
-// where the scene reads them.
+// Switch, dimming, curtain, scene, custom, thermostat, air conditioner and
+// background music are the control item classes. The air meter and RGB are
+// shown by a stand-in: an item of the type code that carries the control's
+// record, shows its default icon and writes a copy list with the position and
+// name where the scene reads them.
 
 namespace {
 
 QString catalogueKey(int type)
 {
     switch (type) {
-    case ThermostatItemType: return QStringLiteral("HVAC");
-    case AirCondictionItemType: return QStringLiteral("aircondiction");
-    case BgMusicItemType: return QStringLiteral("bgMusic");
     case AirMeterItemType: return QStringLiteral("airMeter");
     case RgbItemType: return QStringLiteral("RGB");
     default: return QString();
@@ -115,9 +115,9 @@ NodeUI *createItem(int itemType, const Panel_S &panel)
     case CurtainItemType: return new CurtainUI(panel);
     case SceneItemType: return new SceneUI(panel);
     case CustomItemType: return new CustomUI(panel);
-    case ThermostatItemType: return new StandInItem<ThermostatKind>(panel);
-    case AirCondictionItemType: return new StandInItem<AircondictionKind>(panel);
-    case BgMusicItemType: return new StandInItem<BgMusicKind>(panel);
+    case ThermostatItemType: return new ThermostatUI(panel);
+    case AirCondictionItemType: return new AirCondictionUI(panel);
+    case BgMusicItemType: return new BgMusicUI(panel);
     case AirMeterItemType: return new StandInItem<AirMeterKind>(panel);
     case RgbItemType: return new StandInItem<RgbKind>(panel);
     default: return nullptr;

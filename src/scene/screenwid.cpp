@@ -41,6 +41,7 @@ ScreenWid::ScreenWid(QWidget *parent, Panel_S *panel)
 
 ScreenWid::~ScreenWid()
 {
+    unwatchSubPage();
     // Page and sub-page scenes belong to their owners; the view must not keep one.
     m_view->setScene(nullptr);
     delete m_view;
@@ -86,6 +87,7 @@ void ScreenWid::sGraphicsSceneToShow(GraphicsScene *scene)
 {
     if (!scene)
         return;
+    unwatchSubPage();
     scene->setPanel(m_panel);
     // Set only when the selector will move to this page's layout (and so call
     // sSetCurrentLayout, which must not re-place the page's controls then).
@@ -105,12 +107,40 @@ void ScreenWid::sSubPageToShow(QGraphicsScene *scene)
         return;
     qCDebug(lcScene) << "sub-page shown";
     m_view->setScene(scene);
+    watchSubPage(scene);
     scene->update();
     emit eClearFocus();
 }
 
+void ScreenWid::watchSubPage(QGraphicsScene *scene)
+{
+    unwatchSubPage();
+    // A sub-page goes with its control (deleted, cut, its page removed, the
+    // project closed): the placeholder stands in at once, and the page comes
+    // back once the deletions are over, if it is still there.
+    m_subPageWatch = connect(scene, &QObject::destroyed, this, [this] {
+        unwatchSubPage();
+        m_view->setScene(m_placeholder);
+        QMetaObject::invokeMethod(this, [this] {
+            if (m_view->scene() == m_placeholder && mCurrentScene) {
+                m_view->setScene(mCurrentScene.data());
+                mCurrentScene->update();
+            }
+            emit eClearFocus();
+        }, Qt::QueuedConnection);
+    });
+}
+
+void ScreenWid::unwatchSubPage()
+{
+    if (m_subPageWatch)
+        disconnect(m_subPageWatch);
+    m_subPageWatch = {};
+}
+
 void ScreenWid::sClearGraphicsScene()
 {
+    unwatchSubPage();
     m_view->setScene(m_placeholder);
 }
 

@@ -70,11 +70,15 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    void watchSubPage(QGraphicsScene *scene);
+    void unwatchSubPage();
+
     Panel_S m_panel;
     QGraphicsScene *m_placeholder = nullptr;
     QGraphicsView *m_view = nullptr;
     QGridLayout *m_layout = nullptr;
     QStringList m_copyBuffer;
     bool m_layoutDiffers = false;
+    QMetaObject::Connection m_subPageWatch;   // the sub-page shown going away
     static QPointer<GraphicsScene> mCurrentScene;
 };

@@ -90,6 +90,43 @@ private slots:
         QCOMPARE(startup::readLanguageChoice(), 2);
     }
 
+    void toolkitCatalogueFollowsLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("English") << 0 << false << "Cancel";
+        QTest::newRow("Chinese") << 1 << true << QString::fromUtf8("取消");
+        QTest::newRow("German") << 2 << true << "Abbrechen";
+        QTest::newRow("unknown") << 3 << false << "Cancel";
+    }
+
+    // Standard buttons and file dialogs take their texts from the toolkit's catalogue.
+    void toolkitCatalogueFollowsLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, loaded);
+        QFETCH(QString, cancel);
+        QTranslator translator;
+        QCOMPARE(startup::loadToolkitTranslator(&translator, language), loaded);
+        QCoreApplication::installTranslator(&translator);
+        const QString text = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(text, cancel);
+    }
+
+    void missingToolkitCatalogueLeavesOursInForce()
+    {
+        writeFile("configure.ini", "2");
+        QTranslator ours;
+        QTranslator toolkit;
+        QCOMPARE(startup::loadTranslator(&ours), 2);
+        QVERIFY(!startup::loadToolkitTranslator(&toolkit, 2, m_dir.path() + "/no-such-folder"));
+        QVERIFY(toolkit.isEmpty());
+        QCOMPARE(ours.translate("MainWindow", "Configration Software"),
+                 QStringLiteral("Konfigurationssoftware"));
+    }
+
     void screensaverDirIsCreatedOnce()
     {
         startup::createScreensaverDir();

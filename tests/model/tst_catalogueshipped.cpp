@@ -7,6 +7,7 @@
 
 #include "model/panelparameter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QImage>
@@ -46,6 +47,16 @@ QHash<QString, QString> readContext(const QString &path, const QString &context)
         else if (xml.name() == QLatin1String("translation") && current == context)
             out.insert(source, xml.readElementText());
     }
+    return out;
+}
+
+// One context's translations from every catalogue file of a language.
+QHash<QString, QString> readLanguage(const QString &suffix, const QString &context)
+{
+    QHash<QString, QString> out;
+    const QDir dir(testsupport::sourceDir() + "/translations");
+    for (const QString &name : dir.entryList({"*_" + suffix + ".ts"}, QDir::Files))
+        out.insert(readContext(dir.filePath(name), context));
     return out;
 }
 
@@ -196,12 +207,14 @@ private slots:
         }
     }
 
+    // The page scene recognises a dropped caption by the translation of its key.
     void captionsAgreeWithTranslations()
     {
-        const QString dir = testsupport::sourceDir() + "/translations/";
-        const QHash<QString, QString> zh = readContext(dir + "model_zh.ts", "PanelParameter");
-        const QHash<QString, QString> de = readContext(dir + "model_de.ts", "PanelParameter");
-        QVERIFY(!zh.isEmpty() && !de.isEmpty());
+        const QHash<QString, QString> zh = readLanguage("zh", "GraphicsScene");
+        const QHash<QString, QString> de = readLanguage("de", "GraphicsScene");
+        const QString zhMusic = readLanguage("zh", "PanelParameter").value("Music");
+        const QString deMusic = readLanguage("de", "PanelParameter").value("Music");
+        QVERIFY(!zh.isEmpty() && !de.isEmpty() && !zhMusic.isEmpty() && !deMusic.isEmpty());
         const PanelModels_S models = CatalogueFixture::loadShipped()->getPanelModels();
         for (int i = 0; i < models.types.size(); ++i) {
             PanelParameter *p = PanelParameter::getInstance();
@@ -213,8 +226,8 @@ private slots:
                 if (parts.at(0) == "bgMusic") {
                     // The second page is found by the translated "Music" in every language.
                     QVERIFY(c.name.contains("Music"));
-                    QVERIFY(parts.at(1).contains(zh.value("Music")));
-                    QVERIFY(parts.at(2).contains(de.value("Music")));
+                    QVERIFY(parts.at(1).contains(zhMusic));
+                    QVERIFY(parts.at(2).contains(deMusic));
                 }
             }
         }

@@ -1,14 +1,24 @@
-// Checks the Chinese and German catalogues against the rules the code relies on:
-// one text translates alike in every context, the fixed texts stay untranslated,
-// placeholders survive, and both languages cover the same texts.
+// Checks the Chinese and German catalogues (every *_zh.ts and *_de.ts in
+// translations/) against the texts the code marks for translation and against
+// the rules the code relies on: texts compared across contexts translate alike,
+// palette captions match the panel catalogue, fixed texts stay untranslated,
+// placeholders and accelerators survive.
 #include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QLibraryInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 #include <QtTest>
 
 namespace {
@@ -17,8 +27,18 @@ struct Message {
     QString file;
     QString context;
     QString source;
+    QString comment;
     QString translation;
-    bool finished = true;
+    QString type; // "", "unfinished", "vanished", "obsolete"
+    bool numerus = false;
+    QStringList forms;
+
+    QString key() const { return context + QLatin1Char('\n') + source + QLatin1Char('\n') + comment; }
+    QString where() const
+    {
+        return file + " [" + context + "] \"" + source + "\"";
+    }
+    bool finished() const { return type.isEmpty(); }
 };
 
 QList<Message> readTs(const QString &path, QString *language, QString *error)
@@ -34,25 +54,33 @@ QList<Message> readTs(const QString &path, QString *language, QString *error)
     Message m;
     while (!xml.atEnd()) {
         xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            out << m;
+            continue;
+        }
         if (!xml.isStartElement())
             continue;
         const auto name = xml.name();
         if (name == QLatin1String("TS")) {
             *language = xml.attributes().value("language").toString();
-        } else if (name == QLatin1String("context")) {
-            context.clear();
         } else if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
-            m = Message{QFileInfo(path).fileName(), context, {}, {}, true};
+            m = Message{QFileInfo(path).fileName(), context, {}, {}, {}, {}, false, {}};
+            m.numerus = xml.attributes().value("numerus") == QLatin1String("yes");
         } else if (name == QLatin1String("source")) {
             m.source = xml.readElementText();
+        } else if (name == QLatin1String("comment")) {
+            m.comment = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
-            const QString type = xml.attributes().value("type").toString();
-            m.finished = type != QLatin1String("unfinished") && type != QLatin1String("obsolete")
-                && type != QLatin1String("vanished");
-            m.translation = xml.readElementText();
-            out << m;
+            m.type = xml.attributes().value("type").toString();
+            if (m.numerus) {
+                while (xml.readNextStartElement())
+                    m.forms << xml.readElementText();
+                m.translation = m.forms.value(0);
+            } else {
+                m.translation = xml.readElementText();
+            }
         }
     }
     if (xml.hasError())
@@ -60,24 +88,16 @@ QList<Message> readTs(const QString &path, QString *language, QString *error)
     return out;
 }
 
-// Texts the code compares or shows as they stand, in every language.
-const QStringList &untranslated()
-{
-    static const QStringList t = {
-        "1 Bit", "2 Bit", "4 Bit", "6 Bit", "1 Byte", "2 Byte", "1 Byte(0...100%)", "2 Byte(signed)",
-        "2 Byte(float)", "1 Byte(unsigned)", "2 Byte(unsigned)", "1 bit", "2 bit", "4 bit", "6 bit",
-        "1 byte", "2 byte", "x", "y", "X", "Y", "(s)", "s", "*", "*0.1(℃)",
-        "save scene ?", "Update data now ?", "Current Brightness Value:", "Current Fan Speed Value:",
-        "Setpoint Temperature:", "Time Setup", "Time Switch"};
-    return t;
-}
-
-QList<Message> catalogue(const QString &suffix, QString *error)
+// All messages of one language, from every catalogue file of that language.
+QList<Message> readLanguage(const QString &suffix, QString *error)
 {
     QList<Message> all;
     const QDir dir(testsupport::sourceDir() + "/translations");
     const QString expected = suffix == "zh" ? "zh_CN" : "de_DE";
-    for (const QString &name : dir.entryList({"*_" + suffix + ".ts"}, QDir::Files)) {
+    const QStringList files = dir.entryList({"*_" + suffix + ".ts"}, QDir::Files, QDir::Name);
+    if (files.isEmpty())
+        *error = "no *_" + suffix + ".ts in " + dir.path();
+    for (const QString &name : files) {
         QString language;
         all << readTs(dir.filePath(name), &language, error);
         if (!error->isEmpty())
@@ -90,13 +110,194 @@ QList<Message> catalogue(const QString &suffix, QString *error)
     return all;
 }
 
+QString lupdatePath()
+{
+    QStringList candidates;
+#ifdef PANEL_LUPDATE
+    candidates << QStringLiteral(PANEL_LUPDATE);
+#endif
+    candidates << QLibraryInfo::path(QLibraryInfo::BinariesPath) + "/lupdate"
+               << QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + "/lupdate"
+               << QStringLiteral("/usr/lib/qt6/bin/lupdate");
+    for (const QString &c : candidates) {
+        if (QFileInfo(c).isExecutable())
+            return c;
+    }
+    return QStandardPaths::findExecutable(QStringLiteral("lupdate"));
+}
+
+void writeTs(const QString &path, const QString &language, const QList<Message> &messages)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QXmlStreamWriter xml(&f);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeDTD("<!DOCTYPE TS>");
+    xml.writeStartElement("TS");
+    xml.writeAttribute("version", "2.1");
+    xml.writeAttribute("language", language);
+    QStringList contexts;
+    for (const Message &m : messages) {
+        if (!contexts.contains(m.context))
+            contexts << m.context;
+    }
+    for (const QString &context : contexts) {
+        xml.writeStartElement("context");
+        xml.writeTextElement("name", context);
+        for (const Message &m : messages) {
+            if (m.context != context)
+                continue;
+            xml.writeStartElement("message");
+            if (m.numerus)
+                xml.writeAttribute("numerus", "yes");
+            xml.writeTextElement("source", m.source);
+            if (!m.comment.isEmpty())
+                xml.writeTextElement("comment", m.comment);
+            xml.writeStartElement("translation");
+            if (!m.type.isEmpty())
+                xml.writeAttribute("type", m.type);
+            if (m.numerus) {
+                for (const QString &form : m.forms)
+                    xml.writeTextElement("numerusform", form);
+            } else {
+                xml.writeCharacters(m.translation);
+            }
+            xml.writeEndElement();
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+}
+
+// Runs lupdate over src/ into a scratch copy of the language's merged
+// catalogues and lists what it finds new, unfinished or vanished, and any
+// text that two catalogue files both define.
+QStringList outOfStep(const QList<Message> &messages, const QString &language)
+{
+    QStringList problems;
+    QHash<QString, QString> seen;
+    for (const Message &m : messages) {
+        const auto it = seen.constFind(m.key());
+        if (it != seen.constEnd())
+            problems << m.where() + " is also defined in " + *it;
+        else
+            seen.insert(m.key(), m.file);
+    }
+
+    const QString lupdate = lupdatePath();
+    if (lupdate.isEmpty())
+        return problems << "lupdate not found";
+    QTemporaryDir scratch;
+    const QString ts = scratch.filePath("all.ts");
+    writeTs(ts, language, messages);
+    QProcess process;
+    process.start(lupdate, {"-silent", "-locations", "none", "-recursive",
+                            testsupport::sourceDir() + "/src", "-ts", ts});
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
+        return problems << "lupdate failed: " + QString::fromLocal8Bit(process.readAllStandardError());
+
+    QString readLanguageName, error;
+    const QList<Message> updated = readTs(ts, &readLanguageName, &error);
+    if (!error.isEmpty())
+        return problems << error;
+    for (const Message &m : updated) {
+        const QString what = "[" + m.context + "] \"" + m.source + "\"";
+        if (m.type == QLatin1String("vanished") || m.type == QLatin1String("obsolete"))
+            problems << what + " is no longer used by the code";
+        else if (m.type == QLatin1String("unfinished") && !seen.contains(m.key()))
+            problems << what + " is missing from the catalogues";
+        else if (m.type == QLatin1String("unfinished"))
+            problems << what + " is unfinished";
+    }
+    return problems;
+}
+
+// Texts shown or compared as they stand, in every language and context.
+const QStringList &untranslated()
+{
+    static const QStringList t = {
+        "1 Bit", "2 Bit", "4 Bit", "6 Bit", "1 Byte", "2 Byte", "1 Byte(0...100%)", "2 Byte(signed)",
+        "2 Byte(float)", "1 Byte(unsigned)", "2 Byte(unsigned)", "1 bit", "2 bit", "4 bit", "6 bit",
+        "1 byte", "2 byte", "(s)", "s", "*", "*0.1(℃)",
+        "save scene ?", "Update data now ?", "Current Brightness Value:", "Current Fan Speed Value:",
+        "Setpoint Temperature:", "Time Setup", "Time Switch"};
+    return t;
+}
+
+// Property rows are recognised by their captions: the tree builds them in
+// "ViewTree", the delegates compare them in their own contexts and the edit
+// application in "ScreenWid". There a caption translates alike, and the
+// coordinate captions stay as they are.
+bool isPropertyContext(const QString &context)
+{
+    return context == QLatin1String("ViewTree") || context == QLatin1String("ScreenWid")
+        || context.endsWith(QLatin1String("Delegate"));
+}
+const QStringList &untranslatedPropertyCaptions()
+{
+    static const QStringList t = {"x", "y", "X", "Y"};
+    return t;
+}
+
+using Ref = QPair<QString, QString>; // context, source
+
+// Texts of different contexts that name one thing: a control part gets one
+// name when it is made and another when a saved project is read back, a menu
+// entry and the window it opens, one command in two menus.
+const QList<QList<Ref>> &sameThing()
+{
+    static const QList<QList<Ref>> groups = {
+        {{"CurtainUI", "Open"}, {"DatabaseHandler", "Open"}, {"DatabaseHandler", "open"},
+         {"CurtainOpen", "open"}, {"IconBtnSelDialog", "open"}},
+        {{"CurtainUI", "Close"}, {"DatabaseHandler", "Close"}, {"DatabaseHandler", "close"},
+         {"CurtainClose", "close"}, {"IconBtnSelDialog", "close"}},
+        {{"CurtainUI", "Stop"}, {"DatabaseHandler", "Stop"}, {"DatabaseHandler", "stop"},
+         {"CurtainStop", "stop"}, {"IconBtnSelDialog", "stop"}},
+        {{"CurtainUI", "back"}, {"CurtainBackUI", "back"}, {"DatabaseHandler", "Back"},
+         {"DimmingUI", "Back"}},
+        {{"DimmingUI", "Active dimming up"}, {"DatabaseHandler", "Active dimming up"}},
+        {{"DimmingUI", "Active dimming down"}, {"DatabaseHandler", "Active dimming down"}},
+        {{"DimmingUI", "Dimming absolutely"}, {"DatabaseHandler", "Dimming absolutely"}},
+        {{"GraphicsScene", "Edit"}, {"SecondUI", "edit"}, {"CurtainBackUI", "edit"}},
+        {{"MainWindow", "Property window(&P)"}, {"MainWindow", "  Property window(&P)"},
+         {"ViewDockWidget", "Propertise window"}},
+        {{"MainWindow", "Control window(&C)"}, {"MainWindow", "  Control window(&C)"},
+         {"ControlDockWidget", "Controls window"}},
+        {{"MainWindow", "Edit window(&E)"}, {"MainWindow", "  Edit window(&E)"},
+         {"PageDockWidget", "Edit window"}},
+        {{"MainWindow", "Group addr. window"}, {"GroupAddrDockWidget", "Group addr. window"}},
+    };
+    return groups;
+}
+
+// A menu text without its accelerator mark and surrounding blanks.
+QString plain(QString text)
+{
+    static const QRegularExpression suffix("\\(&.\\)$");
+    text.remove(suffix);
+    text.remove(QLatin1Char('&'));
+    return text.trimmed();
+}
+
 QSet<QString> placeholders(const QString &text)
 {
     QSet<QString> p;
-    static const QRegularExpression re("%\\d");
+    static const QRegularExpression re("%(\\d+|n)");
     for (auto it = re.globalMatch(text); it.hasNext();)
         p.insert(it.next().captured());
     return p;
+}
+
+// Whether the text marks a keyboard accelerator ("&F", not "&&").
+bool hasAccelerator(const QString &text)
+{
+    static const QRegularExpression re("(^|[^&])&[^&\\s]");
+    return re.match(text).hasMatch();
 }
 
 } // namespace
@@ -104,41 +305,33 @@ QSet<QString> placeholders(const QString &text)
 class TstTranslations : public QObject
 {
     Q_OBJECT
-private slots:
-    void rules_data()
+private:
+    QHash<QString, QList<Message>> m_messages; // by language suffix
+
+    const QList<Message> &messages(const QString &suffix) const
     {
-        QTest::addColumn<QString>("suffix");
-        QTest::newRow("Chinese") << "zh";
-        QTest::newRow("German") << "de";
+        static const QList<Message> none;
+        const auto it = m_messages.constFind(suffix);
+        return it == m_messages.constEnd() ? none : *it;
     }
 
-    void rules()
+    const Message *find(const QString &suffix, const QString &context, const QString &source) const
     {
-        QFETCH(QString, suffix);
-        QString error;
-        const QList<Message> all = catalogue(suffix, &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        QVERIFY(!all.isEmpty());
+        for (const Message &m : messages(suffix)) {
+            if (m.context == context && m.source == source)
+                return &m;
+        }
+        return nullptr;
+    }
 
-        QHash<QString, Message> first;
-        for (const Message &m : all) {
-            const QString where = m.file + " [" + m.context + "] \"" + m.source + "\"";
-            if (untranslated().contains(m.source)) {
-                QVERIFY2(m.translation.isEmpty() || m.translation == m.source,
-                         qPrintable(where + " must stay untranslated"));
-                continue;
-            }
-            QVERIFY2(m.finished && !m.translation.isEmpty(), qPrintable(where + " has no translation"));
-            QVERIFY2(placeholders(m.translation) == placeholders(m.source),
-                     qPrintable(where + " loses or adds a placeholder"));
-            const auto seen = first.constFind(m.source);
-            if (seen != first.constEnd())
-                QVERIFY2(seen->translation == m.translation,
-                         qPrintable(where + " translates as \"" + m.translation + "\" but "
-                                    + seen->file + " [" + seen->context + "] as \""
-                                    + seen->translation + "\""));
-            else
-                first.insert(m.source, m);
+private slots:
+    void initTestCase()
+    {
+        for (const QString suffix : {"zh", "de"}) {
+            QString error;
+            m_messages.insert(suffix, readLanguage(suffix, &error));
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QVERIFY(!messages(suffix).isEmpty());
         }
     }
 
@@ -155,19 +348,155 @@ private slots:
         QCOMPARE(present, listed);
     }
 
-    void bothLanguagesCoverTheSameTexts()
+    void languages_data()
     {
-        QString error;
-        QSet<QString> zh, de;
-        for (const Message &m : catalogue("zh", &error))
-            zh.insert(m.context + '\n' + m.source);
-        for (const Message &m : catalogue("de", &error))
-            de.insert(m.context + '\n' + m.source);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        const QStringList onlyZh = (zh - de).values();
-        const QStringList onlyDe = (de - zh).values();
-        QVERIFY2(onlyZh.isEmpty(), qPrintable("only in Chinese: " + onlyZh.join(" | ")));
-        QVERIFY2(onlyDe.isEmpty(), qPrintable("only in German: " + onlyDe.join(" | ")));
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Chinese") << "zh" << "zh_CN";
+        QTest::newRow("German") << "de" << "de_DE";
+    }
+
+    void inStepWithCode_data() { languages_data(); }
+    void inStepWithCode()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QString, language);
+        const QStringList problems = outOfStep(messages(suffix), language);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // The check above sees a text that a catalogue lost.
+    void removedTextIsReported()
+    {
+        QList<Message> messages = this->messages("de");
+        const Message removed = messages.takeAt(messages.size() / 2);
+        const QStringList problems = outOfStep(messages, "de_DE");
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(problems.first().contains("\"" + removed.source + "\" is missing"),
+                 qPrintable(problems.first()));
+    }
+
+    void messageRules_data() { languages_data(); }
+    void messageRules()
+    {
+        QFETCH(QString, suffix);
+        static const QRegularExpression chineseAccelerator("\\(&.\\)$");
+        static const QRegularExpression halfWidthColon("[\\x{3400}-\\x{9fff}]:");
+        QStringList problems;
+        for (const Message &m : messages(suffix)) {
+            const bool fixed = untranslated().contains(m.source)
+                || (isPropertyContext(m.context) && untranslatedPropertyCaptions().contains(m.source));
+            if (fixed) {
+                if (!m.translation.isEmpty() && m.translation != m.source)
+                    problems << m.where() + " must stay untranslated";
+                continue;
+            }
+            if (!m.finished() || m.translation.isEmpty()) {
+                problems << m.where() + " has no finished translation";
+                continue;
+            }
+            for (const QString &form : m.numerus ? m.forms : QStringList{m.translation}) {
+                if (placeholders(form) != placeholders(m.source))
+                    problems << m.where() + " loses or adds a placeholder: \"" + form + "\"";
+            }
+            if (hasAccelerator(m.source) != hasAccelerator(m.translation))
+                problems << m.where() + " loses or adds an accelerator: \"" + m.translation + "\"";
+            const QString sourceMark = chineseAccelerator.match(m.source).captured();
+            if (suffix == "zh" && !sourceMark.isEmpty() && !m.translation.endsWith(sourceMark))
+                problems << m.where() + " should end in " + sourceMark + ": \"" + m.translation + "\"";
+            if (suffix == "de" && chineseAccelerator.match(m.translation).hasMatch())
+                problems << m.where() + " marks its accelerator in the German way, not \""
+                                + m.translation + "\"";
+            if (suffix == "zh" && halfWidthColon.match(m.translation).hasMatch())
+                problems << m.where() + " needs a full-width colon: \"" + m.translation + "\"";
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void sharedTexts_data() { languages_data(); }
+    void sharedTexts()
+    {
+        QFETCH(QString, suffix);
+        QStringList problems;
+        QHash<QString, const Message *> property;
+        for (const Message &m : messages(suffix)) {
+            if (!isPropertyContext(m.context))
+                continue;
+            const Message *first = property.value(m.source);
+            if (!first)
+                property.insert(m.source, &m);
+            else if (first->translation != m.translation)
+                problems << m.where() + " is \"" + m.translation + "\" but " + first->where()
+                                + " is \"" + first->translation + "\"";
+        }
+        for (const QList<Ref> &group : sameThing()) {
+            const Message *first = nullptr;
+            for (const Ref &ref : group) {
+                const Message *m = find(suffix, ref.first, ref.second);
+                if (!m) {
+                    problems << "[" + ref.first + "] \"" + ref.second + "\" is not in the catalogues";
+                } else if (!first) {
+                    first = m;
+                } else if (plain(m->translation) != plain(first->translation)) {
+                    problems << m->where() + " is \"" + m->translation + "\" but " + first->where()
+                                    + " is \"" + first->translation + "\"";
+                }
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // A drop from the palette carries the catalogue's caption in the interface
+    // language; the page scene recognises it by the translation of the key.
+    void paletteCaptionsMatchCatalogue_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("column");
+        QTest::newRow("Chinese") << "zh" << 1;
+        QTest::newRow("German") << "de" << 2;
+    }
+    void paletteCaptionsMatchCatalogue()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(int, column);
+        QStringList names;
+        {
+            auto db = QSqlDatabase::addDatabase("QSQLITE", "tst_translations");
+            db.setDatabaseName(testsupport::binDir() + "/setting.db");
+            db.setConnectOptions("QSQLITE_OPEN_READONLY");
+            QVERIFY2(db.open(), "build setting.db first");
+            QSqlQuery q(db);
+            QVERIFY(q.exec("SELECT name FROM ControlUISetting_KNX UNION "
+                           "SELECT name FROM ControlUISetting_RS485"));
+            while (q.next())
+                names << q.value(0).toString();
+        }
+        QSqlDatabase::removeDatabase("tst_translations");
+        QVERIFY(!names.isEmpty());
+
+        const Message *function = find(suffix, "ControlTree", "%1 function");
+        const Message *music = find(suffix, "PanelParameter", "Music");
+        QVERIFY(function && music);
+        QStringList problems;
+        for (const QString &name : names) {
+            const QStringList parts = name.split(QLatin1Char('/'));
+            QCOMPARE(parts.size(), 3);
+            const QString key = parts.at(0);
+            const QString caption = parts.at(column);
+            const QString category = function->translation.arg(caption);
+            const Message *control = find(suffix, "GraphicsScene", key);
+            if (!control || control->translation != caption)
+                problems << name + ": the scene's \"" + key + "\" should be \"" + caption + "\"";
+            if (const Message *m = find(suffix, "GraphicsScene", key + " function")) {
+                if (m->translation != category)
+                    problems << name + ": the scene's \"" + m->source + "\" should be \"" + category + "\"";
+            } else if (control && !category.contains(control->translation)) {
+                problems << name + ": \"" + category + "\" should contain \"" + control->translation + "\"";
+            }
+            if (key.contains(music->source) && !caption.contains(music->translation))
+                problems << name + ": \"" + caption + "\" should contain \"" + music->translation + "\"";
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 };
 

@@ -3,7 +3,11 @@
 #include "scenetestsupport.h"
 
 #include "app/pageeditwidget.h"
+#include "items/bgmusicsecondscene.h"
+#include "items/bgmusicui.h"
+#include "items/curtainui.h"
 #include "items/nodeui.h"
+#include "items/secondscene.h"
 #include "scene/graphicsscene.h"
 #include "scene/screenwid.h"
 
@@ -240,6 +244,40 @@ private slots:
         screen.sSetCurrentLayout(0);
         screen.eItemChanged(nullptr, QString(), QString());
         QCOMPARE(screen.editTarget(), nullptr);
+    }
+
+    // A control deleted while its own page is shown takes that page with it:
+    // the host shows nothing of it, and the control's page once the
+    // deletions are over.
+    void deletedSubPageGivesWayToThePage_data()
+    {
+        QTest::addColumn<int>("itemType");
+        QTest::newRow("curtain") << int(CurtainItemType);
+        QTest::newRow("music") << int(BgMusicItemType);
+    }
+
+    void deletedSubPageGivesWayToThePage()
+    {
+        QFETCH(int, itemType);
+        Panel_S panel = panelOf(0, 320, 240);
+        ScreenWid screen(nullptr, &panel);
+        GraphicsScene page(nullptr, &panel);
+        screen.sGraphicsSceneToShow(&page);
+        NodeUI *item = page.addControl(itemType, QPointF(10, 10));
+        QGraphicsScene *sub = nullptr;
+        if (auto *curtain = dynamic_cast<CurtainUI *>(item))
+            sub = curtain->secondScene();
+        else if (auto *music = dynamic_cast<BgMusicUI *>(item))
+            sub = music->secondScene();
+        QVERIFY(sub);
+        screen.sSubPageToShow(sub);
+        QCOMPARE(screen.shownScene(), sub);
+
+        item->sDelete();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(screen.shownScene() != sub);
+        QCoreApplication::processEvents();
+        QCOMPARE(screen.shownScene(), &page);
     }
 
     void propertyEditReachesTheCurrentItem()
