@@ -8,13 +8,15 @@
 GroupAddrDockWidget::GroupAddrDockWidget(QWidget *parent, Panel_S *panel)
     : QDockWidget(parent)
 {
+    setWindowTitle(tr("Group addr. window"));
+    setAllowedAreas(Qt::NoDockWidgetArea);
+    setMinimumWidth(200);
     if (panel)
         m_panel = *panel;
-    setWindowTitle(tr("Group addr. window"));
+    m_list = new GroupAddrListWidget(this, m_panel);
     m_inner = new QWidget(this);
     auto *layout = new QHBoxLayout(m_inner);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_list = new GroupAddrListWidget(m_inner, &m_panel);
     layout->addWidget(m_list);
     setWidget(m_inner);
     connect(this, &GroupAddrDockWidget::eAddGroupAddr, m_list,
@@ -25,7 +27,7 @@ void GroupAddrDockWidget::setPanel(Panel_S *panel)
 {
     if (panel)
         m_panel = *panel;
-    m_list->setPanel(&m_panel);
+    m_list->setPanel(m_panel);
     update();
 }
 

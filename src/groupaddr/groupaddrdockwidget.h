@@ -14,7 +14,10 @@ public:
     GroupAddrDockWidget(QWidget *parent, Panel_S *panel);
 
     void setPanel(Panel_S *panel);
+    // Shows or hides the list; disabling also removes its rows (the kept
+    // entries stay).
     void setDockEnabled(bool enabled);
+    // Removes the list's rows; the kept entries stay.
     void clearAll();
     GroupAddrListWidget *getGroupAddrListWidget() const { return m_list; }
 

@@ -5,24 +5,64 @@
 #include <QList>
 #include <QListWidget>
 
-// The group-address list of the address dock. The addresses it keeps live only
-// while the program runs; import and export do nothing.
+class QMenu;
+class QMimeData;
+
+// The group-address list of the address dock. It keeps its entries for the
+// whole run (never saved); while rows are shown they mirror the kept entries
+// one to one, in order. Clearing the rows for a closed project keeps the
+// entries, so a project of the same panel model shows them again.
 class GroupAddrListWidget : public QListWidget
 {
     Q_OBJECT
 public:
-    GroupAddrListWidget(QWidget *parent, Panel_S *panel);
+    GroupAddrListWidget(QWidget *parent, const Panel_S &panel);
 
-    void setPanel(Panel_S *panel);
+    // A panel of another model (type or size) drops the kept entries and rows.
+    void setPanel(const Panel_S &panel);
+    Panel_S panel() const { return m_panel; }
+    // Removes the rows; the kept entries stay.
     void clearRows();
-    QList<GroupAddrData> addresses() const { return m_addrList; }
+    QList<GroupAddrData> addrDataList() const { return m_list; }
+
+    // The context menu for a point of the viewport, built but not run; the
+    // caller owns it.
+    QMenu *createContextMenu(const QPoint &pos);
+    // What a drag of the current row carries (its text as text/plain), or
+    // nullptr without a current row; the caller owns it.
+    QMimeData *createDragMimeData() const;
+    static QPixmap dragPixmap(const QString &text);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 public slots:
-    void sAddGroupAddr(QString address, QString lenth, QString name);
+    void sAddItem();
+    // Removes the rows and the kept entries.
+    void sClearAll();
+    // Opens an edit window for the current row; its OK changes that row.
+    void sEditAddr();
+    void sDeleteAddr();
+    void sAddGroupAddr(QString addr, QString lenght, QString name);
+    // Changes the current row and its kept entry.
+    void sEditGroupAddr(QString addr, QString lenght, QString name);
     void sImportFromFile();
     void sExportToFile();
+    // Replaces the kept entries and the rows.
+    void sSetAddrDataList(QList<GroupAddrData> list);
 
 private:
+    QString rowText(const GroupAddrData &entry) const;
+    void fillRows(const QList<GroupAddrData> &list);
+    void editRow(int row, const QString &addr, const QString &length, const QString &name);
+    void startRowDrag();
+
+    QList<GroupAddrData> m_list;
     Panel_S m_panel;
-    QList<GroupAddrData> m_addrList;
+    bool m_drag = false;
 };

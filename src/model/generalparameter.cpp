@@ -12,7 +12,17 @@ QString emptyText()
     return QString(0, QChar());
 }
 
-Logic_Function defaultLogicFunction()
+// The catalogue's ten button positions, exactly ten of them.
+QList<QPointF> cataloguePositions()
+{
+    QList<QPointF> positions = PanelParameter::getInstance()->getCataloguePositions();
+    padList(positions, CatalogueButtonCount, [](int) { return QPointF(0, 0); });
+    return positions;
+}
+
+} // namespace
+
+Logic_Function GeneralParameter::defaultLogicFunction()
 {
     Logic_Function f;
     f.inputs.group_addr_A = emptyText();
@@ -41,16 +51,6 @@ Logic_Function defaultLogicFunction()
     f.send_delay = 0;
     return f;
 }
-
-// The catalogue's ten button positions, exactly ten of them.
-QList<QPointF> cataloguePositions()
-{
-    QList<QPointF> positions = PanelParameter::getInstance()->getCataloguePositions();
-    padList(positions, CatalogueButtonCount, [](int) { return QPointF(0, 0); });
-    return positions;
-}
-
-} // namespace
 
 GeneralParameter::GeneralParameter(QObject *parent)
     : QObject(parent)

@@ -19,6 +19,8 @@ public:
     // Fills a record with the defaults of a new project on the catalogue's
     // current panel; the fields initParameter leaves alone stay as they are.
     static void initParameter(General_S &general);
+    // A logic function as a new project and the logic dialog's "New" make it.
+    static Logic_Function defaultLogicFunction();
     void resetParameter();
     void setPanel(Panel_S *panel);
     void pageAdd();

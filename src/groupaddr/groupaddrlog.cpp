@@ -1,0 +1,3 @@
+#include "groupaddr/groupaddrlog.h"
+
+Q_LOGGING_CATEGORY(lcGroupAddr, "panel.groupaddr", QtInfoMsg)

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/groupaddrio.h"
+#include "model/records.h"
+
+#include <QList>
+#include <QWidget>
+
+namespace Ui {
+class ImportAddrLeader;
+}
+
+// Offers the two address imports (".esf" and ".addr"). Application-modal,
+// deletes itself when closed; it closes after every attempt.
+class ImportAddrLeader : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ImportAddrLeader(QWidget *parent = nullptr);
+    ~ImportAddrLeader() override;
+
+signals:
+    // The imported entries in file order.
+    void eSetGroupAddrData(QList<GroupAddrData> list);
+
+private slots:
+    void on_pushButton_import_esf_clicked();
+    void on_pushButton_import_addr_clicked();
+    void on_pushButton_cancel_clicked();
+
+private:
+    using Reader = groupaddrio::ReadResult (*)(const QString &);
+    // Reads the chosen file; emits its entries or shows why nothing was read.
+    void importFrom(const QString &path, Reader reader);
+
+    Ui::ImportAddrLeader *ui;
+};

@@ -1,0 +1,150 @@
+#include "model/groupaddrio.h"
+
+#include "model/addressrules.h"
+#include "model/modellog.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTextCodec>
+
+namespace groupaddrio {
+
+namespace {
+
+// Lines as a text stream reads them: "\n" or "\r\n" ends a line, and a line
+// end at the very end of the text opens no further line.
+QStringList splitLines(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (text.endsWith(QLatin1Char('\n')))
+        lines.removeLast();
+    for (QString &line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    return lines;
+}
+
+QString withoutBom(QString text)
+{
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+// The file's bytes, or an error result.
+bool readAll(const QString &path, QByteArray *data, ReadResult *result)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result->error = ReadResult::CannotOpen;
+        result->detail = file.errorString();
+        return false;
+    }
+    *data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result->error = ReadResult::CannotRead;
+        result->detail = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+ReadResult badLine(int line)
+{
+    ReadResult r;
+    r.error = ReadResult::BadLine;
+    r.line = line;
+    return r;
+}
+
+} // namespace
+
+QString rowText(const GroupAddrData &entry, int panelType)
+{
+    const QLatin1Char sep(';');
+    switch (addressrules::protocolOf(panelType)) {
+    case addressrules::Protocol::Knx:
+        return entry.addr + sep + entry.length + sep + entry.name;
+    case addressrules::Protocol::Rs485:
+        return entry.addr + sep + entry.name;
+    case addressrules::Protocol::Other:
+        break;
+    }
+    return QString();
+}
+
+ReadResult importEsf(const QString &path)
+{
+    ReadResult result;
+    QByteArray data;
+    if (!readAll(path, &data, &result))
+        return result;
+
+    // GB18030 for this file only; a byte-order mark picks UTF-8, -16 or -32.
+    QTextCodec *gb18030 = QTextCodec::codecForName("GB18030");
+    QTextCodec *codec = QTextCodec::codecForUtfText(data, gb18030);
+    const QStringList lines = splitLines(withoutBom(codec->toUnicode(data)));
+    qCDebug(lcModel) << "esf" << path << codec->name() << lines.size() << "lines";
+
+    // Line 1 is the header.
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList fields = lines.at(i).split(QLatin1Char('\t'));
+        if (fields.size() < 5)
+            return badLine(i + 1);
+        const QStringList nameParts = fields.at(0).split(QLatin1Char('.'));
+        if (nameParts.size() < 3)
+            return badLine(i + 1);
+        const QStringList open = fields.at(2).split(QLatin1Char('('));
+        if (open.size() < 2)
+            return badLine(i + 1);
+        const QStringList close = open.at(1).split(QLatin1Char(')'));
+        if (close.size() < 2)
+            return badLine(i + 1);
+        result.entries.append({fields.at(1), nameParts.at(2), close.at(0)});
+    }
+    return result;
+}
+
+ReadResult importAddr(const QString &path)
+{
+    ReadResult result;
+    QByteArray data;
+    if (!readAll(path, &data, &result))
+        return result;
+
+    const QStringList lines = splitLines(withoutBom(QString::fromUtf8(data)));
+    qCDebug(lcModel) << "addr" << path << lines.size() << "lines";
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringList fields = lines.at(i).split(QLatin1Char(';'));
+        if (fields.size() < 3)
+            return badLine(i + 1);
+        // The name is the rest of the row, so a name holding ";" comes back whole.
+        result.entries.append({fields.at(0), fields.mid(2).join(QLatin1Char(';')), fields.at(1)});
+    }
+    return result;
+}
+
+bool exportAddr(const QString &path, const QStringList &rows, QString *errorText)
+{
+    QString text;
+    for (const QString &row : rows)
+        text += row + QLatin1Char('\n');
+
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok) {
+        const QByteArray bytes = text.toUtf8();
+        // An unfinished QSaveFile is discarded, leaving the old file alone.
+        ok = file.write(bytes) == bytes.size() && file.commit();
+    }
+    if (!ok) {
+        qCDebug(lcModel) << "export failed" << path << file.errorString();
+        if (errorText)
+            *errorText = file.errorString();
+    }
+    return ok;
+}
+
+} // namespace groupaddrio

@@ -1,0 +1,49 @@
+#pragma once
+
+// Row texts of the group-address list and the address files it reads and
+// writes. Widget-free: only paths, texts and entries go in and out.
+//
+// ".addr": UTF-8, one row text per line, "\n" after every line.
+// ".esf":  a header line, then tab-separated lines "Main.Middle.Name",
+//          address, "type text (length)" and at least two further columns.
+//          GB18030 unless a byte-order mark names a Unicode encoding.
+
+#include "model/records.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace groupaddrio {
+
+// "addr;length;name" on KNX panels, "addr;name" on RS485 panels, empty for
+// any other panel type. Nothing is escaped.
+QString rowText(const GroupAddrData &entry, int panelType);
+
+struct ReadResult {
+    enum Error {
+        None,
+        CannotOpen,   // detail holds the file error
+        CannotRead,   // detail holds the file error
+        BadLine       // line holds the 1-based number of the first bad line
+    };
+    Error error = None;
+    int line = 0;
+    QString detail;
+    QList<GroupAddrData> entries;   // in file order; empty on any error
+
+    bool ok() const { return error == None; }
+};
+
+// Both readers take LF and CR LF line ends and skip a UTF-8 byte-order mark.
+// A file without entries (only the ".esf" header, an empty ".addr") reads as
+// ok with no entries.
+ReadResult importEsf(const QString &path);
+ReadResult importAddr(const QString &path);
+
+// Writes every row followed by "\n" as UTF-8 without a byte-order mark. The
+// file is replaced only when everything was written; on failure an existing
+// file stays as it was and errorText (if given) holds the reason.
+bool exportAddr(const QString &path, const QStringList &rows, QString *errorText = nullptr);
+
+} // namespace groupaddrio

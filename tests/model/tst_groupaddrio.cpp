@@ -1,0 +1,287 @@
+// Row texts and the address files: the ".esf" and ".addr" field rules, the
+// encodings and line ends they accept, and an export that fails safely.
+#include "testsupport.h"
+
+#include "model/groupaddrio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
+
+using groupaddrio::ReadResult;
+
+namespace {
+
+// "addr|length|name" per entry, so a table can state what a file reads as.
+QStringList flat(const QList<GroupAddrData> &entries)
+{
+    QStringList out;
+    for (const GroupAddrData &e : entries)
+        out << e.addr + '|' + e.length + '|' + e.name;
+    return out;
+}
+
+QByteArray encoded(const QString &text, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
+// Makes a folder refuse new entries, also for root (immutable flag).
+bool lockFolder(const QString &dir, bool lock)
+{
+    QFile::setPermissions(dir, lock ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                    : QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                          | QFileDevice::ExeOwner);
+#ifdef Q_OS_LINUX
+    if (geteuid() == 0) {
+        const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = lock ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return ok;
+    }
+#endif
+    return true;
+}
+
+} // namespace
+
+class TstGroupAddrIo : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void rowTextByProtocol_data()
+    {
+        QTest::addColumn<int>("panelType");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("KNX") << 0 << "Hall light" << "1/2/3;1 Bit;Hall light";
+        QTest::newRow("KNX, last KNX type") << 49 << "Hall light" << "1/2/3;1 Bit;Hall light";
+        QTest::newRow("KNX, empty name") << 2 << "" << "1/2/3;1 Bit;";
+        QTest::newRow("KNX, name with ;") << 0 << "a;b" << "1/2/3;1 Bit;a;b";
+        QTest::newRow("RS485") << 50 << "Pump" << "1/2/3;Pump";
+        QTest::newRow("RS485, last type") << 99 << "Pump" << "1/2/3;Pump";
+        QTest::newRow("neither") << 100 << "Pump" << "";
+        QTest::newRow("neither, negative") << -1 << "Pump" << "";
+    }
+    void rowTextByProtocol()
+    {
+        QFETCH(int, panelType);
+        QFETCH(QString, name);
+        QFETCH(QString, row);
+        QCOMPARE(groupaddrio::rowText({"1/2/3", name, "1 Bit"}, panelType), row);
+    }
+
+    void esfFieldRules_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("badLine");   // 0: the file reads
+
+        const QByteArray header = "Group name\tAddress\tType\tPriority\tFlags\n";
+        const QByteArray kitchen = "Lights.Floor 1.Kitchen\t1/0/7\tSwitching (1 Bit)\tLow\t\n";
+        QTest::newRow("empty file") << QByteArray() << QStringList() << 0;
+        QTest::newRow("header only") << header << QStringList() << 0;
+        QTest::newRow("one line") << header + kitchen << QStringList{"1/0/7|1 Bit|Kitchen"} << 0;
+        QTest::newRow("last line without line end")
+            << header + kitchen.chopped(1) << QStringList{"1/0/7|1 Bit|Kitchen"} << 0;
+        QTest::newRow("CR LF line ends")
+            << QByteArray(header + kitchen + kitchen).replace("\n", "\r\n")
+            << QStringList{"1/0/7|1 Bit|Kitchen", "1/0/7|1 Bit|Kitchen"} << 0;
+        QTest::newRow("four name parts keep the third")
+            << header + "A.B.Hall.Spot\t1/1/1\tDimming (1 Byte) value\tLow\t\n"
+            << QStringList{"1/1/1|1 Byte|Hall"} << 0;
+        QTest::newRow("empty name part")
+            << header + "A.B.\t1/1/1\t(2 Byte)\t\t\n" << QStringList{"1/1/1|2 Byte|"} << 0;
+        QTest::newRow("four fields") << header + "A.B.C\t1/1/1\t(1 Bit)\tLow\n"
+                                     << QStringList() << 2;
+        QTest::newRow("empty line after header") << header + "\n" + kitchen << QStringList() << 2;
+        QTest::newRow("bad line after good ones discards all")
+            << header + kitchen + kitchen + "A.B\t1/1/1\t(1 Bit)\tLow\t\n" << QStringList() << 4;
+        QTest::newRow("two name parts") << header + "A.B\t1/1/1\t(1 Bit)\tLow\t\n"
+                                        << QStringList() << 2;
+        QTest::newRow("no (") << header + "A.B.C\t1/1/1\t1 Bit\tLow\t\n" << QStringList() << 2;
+        QTest::newRow("no ) after (") << header + "A.B.C\t1/1/1\t(1 Bit\tLow\t\n"
+                                      << QStringList() << 2;
+        QTest::newRow("second ( before )") << header + "A.B.C\t1/1/1\t(1 (Bit)\tLow\t\n"
+                                           << QStringList() << 2;
+    }
+    void esfFieldRules()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, entries);
+        QFETCH(int, badLine);
+        writeFile(path("rules.esf"), content);
+        const ReadResult r = groupaddrio::importEsf(path("rules.esf"));
+        QCOMPARE(r.error, badLine ? ReadResult::BadLine : ReadResult::None);
+        QCOMPARE(r.line, badLine);
+        QCOMPARE(flat(r.entries), entries);
+    }
+
+    void esfEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("entries");
+
+        const QString text = QString::fromUtf8("Export\tAddress\tType\tPriority\tFlags\n"
+                                               "照明.一楼.厨房\t1/0/7\t开关 (1 Bit)\tLow\t\n"
+                                               "Licht.EG.Straße\t3/0/1\tSchalten (1 Bit)\tLow\t\n");
+        const QStringList both{QString::fromUtf8("1/0/7|1 Bit|厨房"),
+                               QString::fromUtf8("3/0/1|1 Bit|Straße")};
+        QFile gb(testsupport::sourceDir() + "/tests/model/data/names_gb18030.esf");
+        QVERIFY(gb.open(QIODevice::ReadOnly));
+        QTest::newRow("GB18030 fixture, CR LF")
+            << gb.readAll()
+            << QStringList{QString::fromUtf8("1/0/7|1 Bit|厨房"),
+                           QString::fromUtf8("1/0/8|1 Byte|客厅"),
+                           QString::fromUtf8("3/0/1|1 Bit|Straße")};
+        QTest::newRow("UTF-8 with byte-order mark") << encoded(text, QStringConverter::Utf8) << both;
+        QTest::newRow("UTF-8 with byte-order mark, CR LF")
+            << encoded(QString(text).replace("\n", "\r\n"), QStringConverter::Utf8) << both;
+        QTest::newRow("UTF-16LE with byte-order mark")
+            << encoded(text, QStringConverter::Utf16LE) << both;
+        QTest::newRow("UTF-16BE with byte-order mark")
+            << encoded(text, QStringConverter::Utf16BE) << both;
+        QTest::newRow("UTF-32LE with byte-order mark")
+            << encoded(text, QStringConverter::Utf32LE) << both;
+    }
+    void esfEncodings()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, entries);
+        // A non-ASCII file name opens too.
+        const QString file = path(QString::fromUtf8("组地址.esf"));
+        writeFile(file, content);
+        const ReadResult r = groupaddrio::importEsf(file);
+        QVERIFY(r.ok());
+        QCOMPARE(flat(r.entries), entries);
+    }
+
+    void addrFieldRules_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("badLine");
+
+        QTest::newRow("empty file") << QByteArray() << QStringList() << 0;
+        QTest::newRow("rows in order")
+            << QByteArray("1/2/3;1 Bit;Hall light\n7/1/20;2 Byte;Pump\n")
+            << QStringList{"1/2/3|1 Bit|Hall light", "7/1/20|2 Byte|Pump"} << 0;
+        QTest::newRow("empty fields") << QByteArray(";;\n") << QStringList{"||"} << 0;
+        QTest::newRow("last line without line end") << QByteArray("1/2/3;1 Bit;a")
+                                                    << QStringList{"1/2/3|1 Bit|a"} << 0;
+        QTest::newRow("CR LF, byte-order mark, UTF-8 name")
+            << QByteArray("\xEF\xBB\xBF" "1/2/3;1 Bit;\xE5\x8E\xA8\xE6\x88\xBF\r\n4/5/6;2 Bit;b\r\n")
+            << QStringList{QString::fromUtf8("1/2/3|1 Bit|厨房"), "4/5/6|2 Bit|b"} << 0;
+        QTest::newRow("name holding ;") << QByteArray("1/2/3;1 Bit;a;b;c\n")
+                                        << QStringList{"1/2/3|1 Bit|a;b;c"} << 0;
+        QTest::newRow("two fields (RS485 rows)") << QByteArray("12/34;Pump\n")
+                                                 << QStringList() << 1;
+        QTest::newRow("bad line after good ones discards all")
+            << QByteArray("1/2/3;1 Bit;a\n1/2/4;1 Bit;b\n1/2/5\n") << QStringList() << 3;
+        QTest::newRow("empty line") << QByteArray("1/2/3;1 Bit;a\n\n1/2/4;1 Bit;b\n")
+                                    << QStringList() << 2;
+    }
+    void addrFieldRules()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, entries);
+        QFETCH(int, badLine);
+        writeFile(path("rules.addr"), content);
+        const ReadResult r = groupaddrio::importAddr(path("rules.addr"));
+        QCOMPARE(r.error, badLine ? ReadResult::BadLine : ReadResult::None);
+        QCOMPARE(r.line, badLine);
+        QCOMPARE(flat(r.entries), entries);
+    }
+
+    void unreadableFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("missing") << "missing.addr";
+        QTest::newRow("a folder") << ".";
+    }
+    void unreadableFiles()
+    {
+        QFETCH(QString, file);
+        for (auto reader : {groupaddrio::importEsf, groupaddrio::importAddr}) {
+            const ReadResult r = reader(path(file));
+            QVERIFY(r.error == ReadResult::CannotOpen || r.error == ReadResult::CannotRead);
+            QVERIFY(!r.detail.isEmpty());
+            QVERIFY(r.entries.isEmpty());
+        }
+    }
+
+    void exportThenImport_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("empty list") << QStringList();
+        QTest::newRow("rows") << QStringList{QString::fromUtf8("7/1/20;2 Byte;泵"), "1/2/3;1 Bit;",
+                                             "1/2/4;4 Byte;a;b", "15/7/255;;x"};
+    }
+    void exportThenImport()
+    {
+        QFETCH(QStringList, rows);
+        const QString file = path(QString::fromUtf8("导出.addr"));
+        writeFile(file, "old content that is longer than the rows");
+        QString error;
+        QVERIFY(groupaddrio::exportAddr(file, rows, &error));
+        QVERIFY(error.isEmpty());
+
+        QByteArray expected;
+        for (const QString &row : rows)
+            expected += row.toUtf8() + '\n';
+        QCOMPARE(readFile(file), expected);   // UTF-8, no byte-order mark, "\n" after every row
+
+        const ReadResult r = groupaddrio::importAddr(file);
+        QVERIFY(r.ok());
+        QStringList back;
+        for (const GroupAddrData &e : r.entries)
+            back << groupaddrio::rowText(e, 0);
+        QCOMPARE(back, rows);
+    }
+
+    void failedExportKeepsTheFile()
+    {
+        const QString folder = path("locked");
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + "/list.addr";
+        writeFile(file, "1/2/3;1 Bit;kept\n");
+        if (!lockFolder(folder, true)) {
+            lockFolder(folder, false);
+            QSKIP("this file system cannot lock a folder");
+        }
+        QString error;
+        const bool written = groupaddrio::exportAddr(file, {"4/5/6;1 Bit;new"}, &error);
+        QVERIFY(lockFolder(folder, false));
+        QVERIFY(!written);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(readFile(file), QByteArray("1/2/3;1 Bit;kept\n"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"list.addr"});
+
+        QVERIFY(!groupaddrio::exportAddr(path("no such folder/list.addr"), {"1/2/3;1 Bit;a"}, &error));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstGroupAddrIo)
+#include "tst_groupaddrio.moc"

@@ -1,0 +1,181 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>GroupAddrListAddWidget</name>
+    <message>
+        <source>Add dialog</source>
+        <translation>Adresse hinzufügen</translation>
+    </message>
+    <message>
+        <source>Addr.</source>
+        <translation>Adr.</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>group addr</source>
+        <translation>Gruppenadresse</translation>
+    </message>
+    <message>
+        <source>addr</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Edit Addr.</source>
+        <translation>Adresse bearbeiten</translation>
+    </message>
+    <message>
+        <source>Address Blank</source>
+        <translation>Adresse leer</translation>
+    </message>
+    <message>
+        <source>Group address is blank!</source>
+        <translation>Gruppenadresse ist leer!</translation>
+    </message>
+    <message>
+        <source>Group address format error</source>
+        <translation>Formatfehler in Gruppenadresse</translation>
+    </message>
+    <message>
+        <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
+        <translation>Gruppenadresse Formatvorgabe [0...15]/[0...7]/[0...255], nicht (0/0/0).</translation>
+    </message>
+    <message>
+        <source>Group address setting error</source>
+        <translation>Gruppenadresse Einstellungsfehler</translation>
+    </message>
+    <message>
+        <source>Group address can not be set (0/0/0).</source>
+        <translation>Gruppenadresse kann nicht (0/0/0) sein.</translation>
+    </message>
+    <message>
+        <source>Address is blank!</source>
+        <translation>Adresse ist leer!</translation>
+    </message>
+    <message>
+        <source>Group address format must be [0...255]/[0...255].</source>
+        <translation>Gruppenadresse Formatvorgabe [0...255]/[0...255].</translation>
+    </message>
+</context>
+<context>
+    <name>GroupAddrListWidget</name>
+    <message>
+        <source>Save project</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>addr Files (*.addr);; addr Files (*.addr)</source>
+        <translation>Adressdateien (*.addr);; Adressdateien (*.addr)</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Cannot write the file &quot;%1&quot;:
+%2</source>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Eidt</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+</context>
+<context>
+    <name>ImportAddrLeader</name>
+    <message>
+        <source>Import Format</source>
+        <translation>Importformat</translation>
+    </message>
+    <message>
+        <source>Import from .esf</source>
+        <translation>Import aus .esf</translation>
+    </message>
+    <message>
+        <source>Import the address from .esf(ETS software) file.</source>
+        <translation>Adressen aus einer .esf-Datei (ETS-Software) importieren.</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importieren...</translation>
+    </message>
+    <message>
+        <source>Import from .addr</source>
+        <translation>Import aus .addr</translation>
+    </message>
+    <message>
+        <source>Import the address from .addr file.</source>
+        <translation>Adressen aus einer .addr-Datei importieren.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Open file (.esf)</source>
+        <translation>Datei öffnen (.esf)</translation>
+    </message>
+    <message>
+        <source>esf Files (*.esf);; esf Files (*.esf)</source>
+        <translation>esf-Dateien (*.esf);; esf-Dateien (*.esf)</translation>
+    </message>
+    <message>
+        <source>Open file (.addr)</source>
+        <translation>Datei öffnen (.addr)</translation>
+    </message>
+    <message>
+        <source>esf Files (*.addr);; esf Files (*.addr)</source>
+        <translation>Adressdateien (*.addr);; Adressdateien (*.addr)</translation>
+    </message>
+    <message>
+        <source>Import failed</source>
+        <translation>Import fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;:
+%2</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file &quot;%2&quot; is not a valid address entry. Nothing was imported.</source>
+        <translation>Zeile %1 der Datei „%2“ ist kein gültiger Adresseintrag. Es wurde nichts importiert.</translation>
+    </message>
+</context>
+</TS>

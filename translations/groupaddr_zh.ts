@@ -1,0 +1,181 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>GroupAddrListAddWidget</name>
+    <message>
+        <source>Add dialog</source>
+        <translation>添加地址</translation>
+    </message>
+    <message>
+        <source>Addr.</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>group addr</source>
+        <translation>组地址</translation>
+    </message>
+    <message>
+        <source>addr</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Edit Addr.</source>
+        <translation>编辑地址</translation>
+    </message>
+    <message>
+        <source>Address Blank</source>
+        <translation>地址为空</translation>
+    </message>
+    <message>
+        <source>Group address is blank!</source>
+        <translation>组地址为空！</translation>
+    </message>
+    <message>
+        <source>Group address format error</source>
+        <translation>组地址格式错误</translation>
+    </message>
+    <message>
+        <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
+        <translation>组地址格式必须为[0...15]/[0...7]/[0...255]，但不能为(0/0/0)。</translation>
+    </message>
+    <message>
+        <source>Group address setting error</source>
+        <translation>组地址设置错误</translation>
+    </message>
+    <message>
+        <source>Group address can not be set (0/0/0).</source>
+        <translation>组地址不能设置为0/0/0。</translation>
+    </message>
+    <message>
+        <source>Address is blank!</source>
+        <translation>地址为空！</translation>
+    </message>
+    <message>
+        <source>Group address format must be [0...255]/[0...255].</source>
+        <translation>组地址格式必须为[0...255]/[0...255]。</translation>
+    </message>
+</context>
+<context>
+    <name>GroupAddrListWidget</name>
+    <message>
+        <source>Save project</source>
+        <translation>保存工程</translation>
+    </message>
+    <message>
+        <source>addr Files (*.addr);; addr Files (*.addr)</source>
+        <translation>地址文件 (*.addr);; 地址文件 (*.addr)</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>导出失败</translation>
+    </message>
+    <message>
+        <source>Cannot write the file &quot;%1&quot;:
+%2</source>
+        <translation>无法写入文件“%1”：
+%2</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Eidt</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+</context>
+<context>
+    <name>ImportAddrLeader</name>
+    <message>
+        <source>Import Format</source>
+        <translation>导入格式</translation>
+    </message>
+    <message>
+        <source>Import from .esf</source>
+        <translation>从 .esf 导入</translation>
+    </message>
+    <message>
+        <source>Import the address from .esf(ETS software) file.</source>
+        <translation>从 .esf（ETS 软件）文件导入地址。</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>导入...</translation>
+    </message>
+    <message>
+        <source>Import from .addr</source>
+        <translation>从 .addr 导入</translation>
+    </message>
+    <message>
+        <source>Import the address from .addr file.</source>
+        <translation>从 .addr 文件导入地址。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Open file (.esf)</source>
+        <translation>打开文件 (.esf)</translation>
+    </message>
+    <message>
+        <source>esf Files (*.esf);; esf Files (*.esf)</source>
+        <translation>esf 文件 (*.esf);; esf 文件 (*.esf)</translation>
+    </message>
+    <message>
+        <source>Open file (.addr)</source>
+        <translation>打开文件 (.addr)</translation>
+    </message>
+    <message>
+        <source>esf Files (*.addr);; esf Files (*.addr)</source>
+        <translation>地址文件 (*.addr);; 地址文件 (*.addr)</translation>
+    </message>
+    <message>
+        <source>Import failed</source>
+        <translation>导入失败</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;:
+%2</source>
+        <translation>无法读取文件“%1”：
+%2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file &quot;%2&quot; is not a valid address entry. Nothing was imported.</source>
+        <translation>文件“%2”的第 %1 行不是有效的地址条目，未导入任何内容。</translation>
+    </message>
+</context>
+</TS>
