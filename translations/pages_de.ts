@@ -23,17 +23,6 @@
     </message>
 </context>
 <context>
-    <name>ViewTree</name>
-    <message>
-        <source>properties</source>
-        <translation>Eigenschaften</translation>
-    </message>
-    <message>
-        <source>value</source>
-        <translation>Wert</translation>
-    </message>
-</context>
-<context>
     <name>PageEditWidget</name>
     <message>
         <source>add</source>

@@ -23,17 +23,6 @@
     </message>
 </context>
 <context>
-    <name>ViewTree</name>
-    <message>
-        <source>properties</source>
-        <translation>属性</translation>
-    </message>
-    <message>
-        <source>value</source>
-        <translation>值</translation>
-    </message>
-</context>
-<context>
     <name>PageEditWidget</name>
     <message>
         <source>add</source>

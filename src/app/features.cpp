@@ -3,6 +3,7 @@
 #include "app/iconbtnseldialog.h"
 #include "dialogs/installdialogs.h"
 #include "dialogs/windowhooks.h"
+#include "properties/propertyapply.h"
 
 namespace {
 
@@ -23,4 +24,5 @@ void installFeatures()
 {
     installDialogs();
     IconChoiceFactory::setCreator(iconSelection);
+    installPropertyEditor();
 }

@@ -1,12 +1,81 @@
 #include "properties/mytreewidget.h"
 
+#include "items/nodeui.h"
+#include "items/secondui.h"
+#include "model/addressrules.h"
+#include "properties/airmeterdelegate.h"
+#include "properties/customdelegate.h"
+#include "properties/propertieslog.h"
+#include "properties/propertytexts.h"
+#include "properties/treedelegate.h"
+
 #include <QGraphicsItem>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <utility>
+
+namespace {
+
+constexpr Qt::ItemFlags kEditableRow = Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
+constexpr Qt::ItemFlags kReadOnlyRow = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+constexpr Qt::ItemFlags kEditableNameRow =
+    Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
+
+QString coordinate(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+QObject *objectOf(QGraphicsItem *item)
+{
+    return item ? dynamic_cast<QObject *>(item) : nullptr;
+}
+
+// The caption of the row's parent, or "0" when there is none.
+QString parentCaption(const QTreeWidgetItem *row)
+{
+    return row && row->parent() ? row->parent()->text(0) : QStringLiteral("0");
+}
+
+const QLatin1String kTreeStyle(
+    "QTreeWidget::item{height:25px}QTreeWidget{border:2px groove gray;border-radius:10px;"
+    "padding:2px 4px;background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
+    "stop:0 rgba(120, 120, 120, 255), stop:1 rgba(255, 255, 255, 255));}"
+    "QPushButton{background-color: qconicalgradient(cx:0.5, cy:0.522909, angle:179.9, "
+    "stop:0.494318 rgba(214, 214, 214, 255), stop:0.5 rgba(236, 236, 236, 255));"
+    "border: 1px solid rgb(124, 124, 124);border-radius:2px;}"
+    "QPushButton:hover{background-color: qconicalgradient(cx:0.5, cy:0.522909, angle:179.9, "
+    "stop:0.494318 rgba(181, 225, 250, 255), stop:0.5 rgba(222, 242, 251, 255));"
+    "border-radius:2px;border: 1px solid #3C80B1;}"
+    "QPushButton:pressed{background-color: qconicalgradient(cx:0.5, cy:0.522909, angle:179.9, "
+    "stop:0.494318 rgba(134, 198, 233, 255), stop:0.5 rgba(206, 234, 248, 255));"
+    "border-radius:2px;border: 1px solid #5F92B2;}");
+
+const QLatin1String kHeaderStyle(
+    "QHeaderView::section{border:0px groove gray;border-radius:5px;"
+    "background-color:rgba(120, 120, 120, 255);height:18px;}");
+
+} // namespace
 
 ViewTree::ViewTree(QWidget *parent, Panel_S *panel)
     : MyTreeWidget(parent, panel)
 {
     setColumnCount(2);
     setHeaderLabels(QStringList() << tr("properties") << tr("value"));
+    setColumnWidth(0, 180);
+    setStyleSheet(kTreeStyle);
+    m_lastLength = QStringLiteral("1 Bit");
+    header()->setStyleSheet(kHeaderStyle);
+    connect(this, &QTreeWidget::itemChanged, this, &ViewTree::ItemChanged);
+}
+
+ViewTree::~ViewTree()
+{
+    // Rows go before the delegates; no edit is reported on the way.
+    m_filling = true;
+    disconnect(this, &QTreeWidget::itemChanged, this, &ViewTree::ItemChanged);
 }
 
 void ViewTree::setPanel(Panel_S *panel)
@@ -16,14 +85,465 @@ void ViewTree::setPanel(Panel_S *panel)
     update();
 }
 
+QGraphicsItem *ViewTree::listedItem() const
+{
+    if (!m_item || (objectOf(m_item) && m_itemGuard.isNull()))
+        return nullptr;
+    return m_item;
+}
+
+bool ViewTree::isKnx() const
+{
+    return m_panel.panel_type <= 49;
+}
+
+QString ViewTree::lengthName(int code, bool full)
+{
+    return propertytexts::lengthName(code, full);
+}
+
+QString ViewTree::priorityName(int code)
+{
+    return propertytexts::priorityName(code);
+}
+
+QString ViewTree::airMeterSensorName(int code)
+{
+    return propertytexts::airMeterSensorName(code);
+}
+
+QString ViewTree::optionList(int code, const QString &key)
+{
+    return propertytexts::optionList(code, key);
+}
+
+bool ViewTree::isValidAddress(QString text, int panelType)
+{
+    text = addressrules::storedForm(text);
+    if (text.isEmpty()) {
+        qCDebug(lcProperties) << "blank";
+        return true;
+    }
+    if (panelType <= 49)
+        return addressrules::matchesKnxGroupAddress(text);
+    if (panelType <= 99)
+        return addressrules::isRs485Address(text);
+    return true;
+}
+
+// ---------------------------------------------------------------- rebuild
+
 void ViewTree::sViewUI(QGraphicsItem *item)
 {
-    clear();
-    if (!item)
+    if (m_editDepth > 0) {
+        // The control re-lists itself from inside the report of an edit: the
+        // edited row and its editor are still in use, so rebuild afterwards.
+        m_pendingItem = item;
+        m_pendingGuard = objectOf(item);
+        m_pendingValid = true;
+        if (!m_rebuildQueued) {
+            m_rebuildQueued = true;
+            QMetaObject::invokeMethod(this, &ViewTree::rebuildPending, Qt::QueuedConnection);
+        }
         return;
+    }
+    rebuild(item);
+}
+
+void ViewTree::rebuildPending()
+{
+    m_rebuildQueued = false;
+    if (!m_pendingValid)
+        return;
+    QGraphicsItem *item = m_pendingItem;
+    if (objectOf(item) && m_pendingGuard.isNull())
+        item = nullptr;
+    rebuild(item);
 }
 
 void ViewTree::sClear()
 {
+    qCDebug(lcProperties) << "sClear!!!";
+    m_filling = true;
     clear();
+    m_filling = false;
+}
+
+void ViewTree::installDelegate(QAbstractItemDelegate *delegate)
+{
+    QAbstractItemDelegate *previous = itemDelegateForColumn(1);
+    setItemDelegateForColumn(1, delegate);
+    if (previous && previous != delegate)
+        previous->deleteLater();
+}
+
+void ViewTree::rebuild(QGraphicsItem *item)
+{
+    m_pendingValid = false;
+    m_pendingItem = nullptr;
+    m_filling = true;
+    clear();
+    m_item = item;
+    m_itemGuard = objectOf(item);
+    disconnect(m_itemGone);
+    if (m_itemGuard) {
+        // A control deleted while listed leaves an empty tree.
+        m_itemGone = connect(m_itemGuard, &QObject::destroyed, this, &ViewTree::sClear);
+    }
+    m_addrPending = false;
+    m_lastAddr = QString();
+    m_lengthPending = false;
+    m_lastLength = QStringLiteral("1 Bit");
+    if (!item) {
+        expandAll();
+        m_filling = false;
+        return;
+    }
+
+    const int type = item->type();
+    if (auto *node = dynamic_cast<NodeUI *>(item)) {
+        const ControlRecord record = node->record();
+        if (const auto *r = std::get_if<Switch_S>(&record); r && type == SwitchItemType) {
+            qCDebug(lcProperties) << "ViewTree SwitchUI";
+            addSwitchRows(*r);
+            installDelegate(new TreeDelegate(this, m_panel));
+        } else if (const auto *r = std::get_if<Dimming_S>(&record); r && type == DimmingItemType) {
+            qCDebug(lcProperties) << "ViewTree DimmingUI";
+            addDimmingRows(*r);
+            installDelegate(new TreeDelegate(this, m_panel));
+        } else if (const auto *r = std::get_if<Curtain_S>(&record); r && type == CurtainItemType) {
+            qCDebug(lcProperties) << "ViewTree CurtainUI";
+            addCurtainRows(*r);
+            installDelegate(new TreeDelegate(this, m_panel));
+        } else if (const auto *r = std::get_if<Scene_S>(&record); r && type == SceneItemType) {
+            qCDebug(lcProperties) << "ViewTree SceneUI";
+            addSceneRows(*r);
+            installDelegate(new TreeDelegate(this, m_panel));
+        } else if (const auto *r = std::get_if<Customize_S>(&record); r && type == CustomItemType) {
+            qCDebug(lcProperties) << "ViewTree CustomUI";
+            addCustomRows(*r);
+            installDelegate(new CustomDelegate(this, m_panel, *r));
+        } else if (const auto *r = std::get_if<AirMeter_S>(&record); r && type == AirMeterItemType) {
+            qCDebug(lcProperties) << "ViewTree AirMeterUi";
+            addAirMeterRows(*r);
+            installDelegate(new AirMeterDelegate(this, m_panel));
+        } else if (const auto *r = std::get_if<Rgb_knx>(&record); r && type == RgbItemType) {
+            qCDebug(lcProperties) << "ViewTree RgbUI";
+            addRgbRows(*r);
+            installDelegate(new TreeDelegate(this, m_panel));
+        }
+    } else if (auto *button = dynamic_cast<SecondUI *>(item)) {
+        if (type == CurtainOpenItemType || type == CurtainCloseItemType
+            || type == CurtainStopItemType) {
+            qCDebug(lcProperties) << "ViewTree curtain button" << type;
+            addCurtainButtonRows(button->node());
+        }
+    }
+
+    emit sUpadteGroupAddrList(m_lastAddr, m_lastLength, QString());
+    expandAll();
+    m_filling = false;
+}
+
+// ---------------------------------------------------------------- row builders
+
+QTreeWidgetItem *ViewTree::addTopRow(const QString &caption)
+{
+    auto *row = new QTreeWidgetItem(QStringList(caption));
+    addTopLevelItem(row);
+    return row;
+}
+
+QTreeWidgetItem *ViewTree::addGroupRow(QTreeWidgetItem *parent, const QString &caption)
+{
+    auto *row = new QTreeWidgetItem(QStringList(caption));
+    row->setFlags(kReadOnlyRow);
+    parent->addChild(row);
+    return row;
+}
+
+QTreeWidgetItem *ViewTree::addChildRow(QTreeWidgetItem *parent, const QString &label,
+                                       const QString &value, bool editable, Announce announce)
+{
+    auto *row = new QTreeWidgetItem(QStringList() << label << value);
+    row->setFlags(editable ? kEditableRow : kReadOnlyRow);
+    if (announce == Announce::Yes)
+        collectGroupAddress(label, value);
+    parent->addChild(row);
+    return row;
+}
+
+QTreeWidgetItem *ViewTree::addChildRowReal(QTreeWidgetItem *parent, const QString &label,
+                                           double value, const QString &unit)
+{
+    return addChildRow(parent, label, QString::number(value, 'g', 6) + unit, true);
+}
+
+QTreeWidgetItem *ViewTree::addChildRowNumber(QTreeWidgetItem *parent, const QString &label,
+                                             int value)
+{
+    return addChildRow(parent, label, QString::number(value), true);
+}
+
+void ViewTree::addAddrBlock(QTreeWidgetItem *parent, const KnxObjPair_S &pair, bool withValue)
+{
+    QTreeWidgetItem *setting = addChildRow(parent, tr("Setting"), QString(), true);
+    QTreeWidgetItem *status = addChildRow(parent, tr("Status"), QString(), true);
+    for (auto [row, obj] : {std::pair{setting, &pair.set}, std::pair{status, &pair.status}}) {
+        addChildRow(row, tr("Addr."), obj->addr, true);
+        addChildRow(row, tr("Length"), lengthName(obj->length, false), true);
+        if (withValue)
+            addChildRowNumber(row, tr("Value"), obj->value);
+    }
+}
+
+void ViewTree::collectGroupAddress(const QString &label, const QString &value)
+{
+    if (isValidAddress(value, m_panel.panel_type) && value != m_lastAddr) {
+        if (m_addrPending)
+            emit sUpadteGroupAddrList(m_lastAddr, m_lastLength, QString());
+        m_lastAddr = value;
+        m_addrPending = true;
+    } else if (label.contains(tr("length")) || label.contains(tr("Length"))) {
+        m_lastLength = value;
+        m_lengthPending = true;
+    }
+    if (m_addrPending && m_lengthPending) {
+        emit sUpadteGroupAddrList(m_lastAddr, m_lastLength, QString());
+        m_addrPending = false;
+        m_lengthPending = false;
+    }
+}
+
+void ViewTree::addHead(const QString &name, const QPointF &pos, bool editable)
+{
+    QTreeWidgetItem *nameRow = new QTreeWidgetItem(QStringList() << tr("name") << name);
+    if (editable)
+        nameRow->setFlags(kEditableNameRow);
+    addTopLevelItem(nameRow);
+    QTreeWidgetItem *coordinates = addTopRow(tr("coordinates"));
+    // The coordinates are no addresses, though an RS485 "120.5" reads like one.
+    addChildRow(coordinates, QStringLiteral("x"), coordinate(pos.x()), editable, Announce::No);
+    addChildRow(coordinates, QStringLiteral("y"), coordinate(pos.y()), editable, Announce::No);
+}
+
+void ViewTree::addSwitchRows(const Switch_S &r)
+{
+    addHead(r.name, r.pos, true);
+    QTreeWidgetItem *t = addTopRow(tr("telegram setting"));
+    if (isKnx()) {
+        addChildRow(t, tr("length"), lengthName(r.knx.length, false), true);
+        // Never applied nor stored: shown, not edited.
+        addChildRow(t, tr("priority"), priorityName(r.knx.priority), false);
+        addChildRow(t, tr("swtich addr."), r.knx.addr, true);
+        addChildRow(t, tr("status addr."), r.knx.addr_read, true);
+    } else {
+        addChildRow(t, tr("Address"), r.addr_485, true);
+        addChildRow(t, tr("Status"), r.status == 0 ? tr("close") : tr("open"), true);
+        addChildRow(t, tr("Data"), QString::number(r.data), true);
+    }
+}
+
+void ViewTree::addDimmingRows(const Dimming_S &r)
+{
+    addHead(r.name, r.pos, true);
+    QTreeWidgetItem *t = addTopRow(tr("telegram setting"));
+    if (isKnx()) {
+        addChildRow(t, tr("priority"), priorityName(r.knx.priority), false);
+        addChildRow(t, tr("switch addr."), r.knx.switch_group, true);
+        addChildRow(t, tr("switch length"), lengthName(r.knx.switch_length, false), true);
+        addChildRow(t, tr("dimming addr."), r.knx.absolute_group, true);
+        addChildRow(t, tr("dimming length"), lengthName(r.knx.dimming_length, false), false);
+        addChildRow(t, tr("status addr."), r.knx.brightness_group, true);
+        addChildRow(t, tr("status length"), lengthName(r.knx.status_length, false), false);
+        addChildRow(t, tr("interval time(*0.1s)"), QString::number(r.interval_period), true);
+    } else {
+        addChildRow(t, tr("Address"), r.addr_485, true);
+        addChildRow(t, tr("Mode"), optionList(r.mode, QStringLiteral("dim_mode")), true);
+    }
+}
+
+void ViewTree::addCurtainRows(const Curtain_S &r)
+{
+    addHead(r.main.name, r.main.pos, true);
+    QTreeWidgetItem *t = addTopRow(tr("telegram setting"));
+    const QString buttonType =
+        optionList(r.part.curtain_type, QStringLiteral("curtain_button_type"));
+    if (isKnx()) {
+        addChildRow(t, tr("length"), lengthName(r.main.length, false), true);
+        addChildRow(t, tr("priority"), priorityName(r.main.priority), false);
+        addChildRow(t, tr("travel addr."), r.main.travel_addr, true);
+        addChildRow(t, tr("stop(adjust) addr."), r.main.stop_addr, true);
+        addChildRow(t, tr("long press function"), optionList(r.main.flag, QStringLiteral("en/disable")),
+                    true);
+        addChildRow(t, tr("button type"), buttonType, true);
+    } else {
+        addChildRow(t, tr("Address"), r.main.addr_485, true);
+        addChildRow(t, tr("button type"), buttonType, true);
+        const QString key = r.part.curtain_type != 0 ? QStringLiteral("stop_open_close")
+                                                     : QStringLiteral("open_close");
+        addChildRow(t, tr("curtain status"), optionList(r.main.status, key), true);
+    }
+}
+
+void ViewTree::addSceneRows(const Scene_S &r)
+{
+    addHead(r.name, r.pos, true);
+    QTreeWidgetItem *t = addTopRow(tr("telegram setting"));
+    if (isKnx()) {
+        addChildRow(t, tr("length"), lengthName(r.length, false), true);
+        // Never applied nor stored: shown, not edited.
+        addChildRow(t, tr("priority"), priorityName(r.priority), false);
+        addChildRow(t, tr("group address"), r.group_add, true);
+        addChildRow(t, tr("value"), QString::number(r.value1), true);
+        addChildRow(t, tr("save scene"), optionList(r.flag, QStringLiteral("en/disable")), true);
+    } else {
+        addChildRow(t, tr("Address"), r.addr_485, true);
+    }
+}
+
+void ViewTree::addCustomRows(const Customize_S &r)
+{
+    addHead(r.name, r.pos, true);
+    QTreeWidgetItem *t = addTopRow(tr("telegram setting"));
+    if (!isKnx()) {
+        addChildRow(t, tr("Address"), r.addr_485, true);
+        // A function code is no address.
+        addChildRow(t, tr("Function"), r.function_485, true, Announce::No);
+        return;
+    }
+    QTreeWidgetItem *p = addTopRow(tr("parameter setting"));
+    addChildRow(p, tr("number of telegram"), QString::number(r.num), true);
+    addChildRow(p, tr("priority"), priorityName(r.priority), true);
+    const int shown = qBound(0, r.num, int(r.telegrams.size()));
+    for (int n = 1; n <= shown; ++n) {
+        const Telegram_S &telegram = r.telegrams.at(n - 1);
+        QTreeWidgetItem *g = addGroupRow(t, tr("telegram %1").arg(n));
+        addChildRow(g, tr("group addr. %1").arg(n), telegram.addr, true);
+        addChildRow(g, tr("length %1").arg(n), lengthName(telegram.length, true), true);
+        addChildRow(g, tr("value %1").arg(n), QString::number(telegram.value), true);
+    }
+}
+
+void ViewTree::addAirMeterRows(const AirMeter_S &r)
+{
+    addHead(r.name, r.pos, false);
+    QTreeWidgetItem *t = addTopRow(tr("telegram setting"));
+    addChildRow(t, tr("Page Number"), QString::number(r.page_num), true);
+    const int shown = qBound(0, r.page_num, int(r.pages.size()));
+    for (int i = 0; i < shown; ++i) {
+        const AirMeterPage_S &page = r.pages.at(i);
+        QTreeWidgetItem *p = addGroupRow(t, tr("page %1 setting").arg(i + 1));
+        addChildRow(p, tr("AQI group addr."), page.aqi_addr, true);
+        addChildRow(p, tr("length"), lengthName(page.aqi_length, false), false);
+        for (int k = 0; k < page.functions.size(); ++k) {
+            const AirMeterFunc_S &f = page.functions.at(k);
+            QTreeWidgetItem *g = addGroupRow(p, tr("function %1").arg(k + 1));
+            addChildRow(g, tr("function"), airMeterSensorName(f.function_id), true);
+            addChildRow(g, tr("addr."), f.addr, true);
+            addChildRow(g, tr("length"), lengthName(f.length, false), false);
+        }
+    }
+}
+
+void ViewTree::addRgbRows(const Rgb_knx &r)
+{
+    addHead(r.name, r.pos, false);
+    QTreeWidgetItem *t = addTopRow(tr("telegram setting"));
+    addChildRow(t, tr("R group addr."), r.r_dimming, true);
+    addChildRow(t, tr("G group addr."), r.g_dimming, true);
+    addChildRow(t, tr("B group addr."), r.b_dimming, true);
+    addChildRow(t, tr("R feedback group addr."), r.r_status, true);
+    addChildRow(t, tr("G feedback group addr."), r.g_status, true);
+    addChildRow(t, tr("B feedback group addr."), r.b_status, true);
+}
+
+void ViewTree::addCurtainButtonRows(const CurtainNode_S &node)
+{
+    // Their position edits would reach no record: shown read-only.
+    addHead(node.name, node.pos, false);
+}
+
+// ---------------------------------------------------------------- edits
+
+void ViewTree::ItemChanged(QTreeWidgetItem *item, int)
+{
+    if (m_filling || !item)
+        return;
+    qCDebug(lcProperties) << "changed:" << item->text(0) << item->text(1);
+    QGraphicsItem *listed = listedItem();
+    if (!listed)
+        return;
+
+    QString parent = QStringLiteral("0");
+    QString granddad = QStringLiteral("0");
+    switch (listed->type()) {
+    case SwitchItemType:
+    case DimmingItemType:
+    case CurtainItemType:
+    case SceneItemType:
+    case CustomItemType:
+    case RgbItemType:
+    case CurtainOpenItemType:
+    case CurtainCloseItemType:
+    case CurtainStopItemType:
+        break;
+    case ThermostatItemType:
+    case AirCondictionItemType:
+        parent = parentCaption(item);
+        granddad = parentCaption(item->parent());
+        break;
+    case BgMusicItemType:
+        parent = parentCaption(item);
+        break;
+    case AirMeterItemType: {
+        if (item->text(0) == tr("Page Number"))
+            break;
+        const QString p = parentCaption(item);
+        const QStringList pages = {tr("page 1 setting"), tr("page 2 setting"),
+                                   tr("page 3 setting"), tr("page 4 setting")};
+        const QStringList functions = {tr("function 1"), tr("function 2"), tr("function 3"),
+                                       tr("function 4")};
+        if (item->parent() && pages.contains(p)) {
+            parent = p;
+        } else if (item->parent() && functions.contains(p)) {
+            parent = p;
+            granddad = parentCaption(item->parent());
+        } else {
+            return;
+        }
+        break;
+    }
+    default:
+        return;
+    }
+    ++m_editDepth;
+    emit sChangeItem(item, parent, granddad);
+    --m_editDepth;
+}
+
+bool ViewTree::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    // Captions are labels: a request to edit one edits the row's value.
+    if (index.isValid() && index.column() == 0)
+        return QTreeWidget::edit(index.sibling(index.row(), 1), trigger, event);
+    return QTreeWidget::edit(index, trigger, event);
+}
+
+void ViewTree::mousePressEvent(QMouseEvent *event)
+{
+    qCDebug(lcProperties) << "this->currentItem()" << currentItem();
+    QTreeWidget::mousePressEvent(event);
+}
+
+void ViewTree::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTreeWidget::mouseDoubleClickEvent(event);
+}
+
+void ViewTree::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        qCDebug(lcProperties) << "enter key press";
+    QTreeWidget::keyPressEvent(event);
 }

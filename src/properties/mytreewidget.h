@@ -1,12 +1,18 @@
 #pragma once
 
-// The property tree of the property dock: its columns, the signals and slots
-// the dock and the main window connect; it shows no rows.
+// The property tree of the property dock: the properties of the control last
+// pressed on the shown page, a caption and a value per row. It rebuilds its
+// rows from the control's record on every press, installs the cell editors of
+// the control's type on the value column, announces the addresses it shows to
+// the group-address list and reports every edited value cell.
 
+#include "model/records.h"
 #include "properties/mytreewidgetbase.h"
 
+#include <QPointer>
 #include <QString>
 
+class QAbstractItemDelegate;
 class QGraphicsItem;
 
 class ViewTree : public MyTreeWidget
@@ -14,14 +20,83 @@ class ViewTree : public MyTreeWidget
     Q_OBJECT
 public:
     ViewTree(QWidget *parent, Panel_S *panel);
+    ~ViewTree() override;
 
     void setPanel(Panel_S *panel);
+    Panel_S panel() const { return m_panel; }
+    // The control whose properties are listed; nullptr once it is gone.
+    QGraphicsItem *listedItem() const;
+
+    // Code to text (see propertytexts.h).
+    static QString lengthName(int code, bool full);
+    static QString priorityName(int code);
+    static QString airMeterSensorName(int code);
+    static QString optionList(int code, const QString &key);
+
+    // Whether the text ("." read as "/") is an address of the panel type:
+    // KNX main 0..15 / middle 0..7 / sub 0..255, RS485 two numbers 0..255;
+    // the empty text, and any text for types 100 and above, pass.
+    static bool isValidAddress(QString text, int panelType);
 
 public slots:
     void sViewUI(QGraphicsItem *item);
     void sClear();
+    void ItemChanged(QTreeWidgetItem *item, int column);
 
 signals:
     void sUpadteGroupAddrList(QString address, QString lenth, QString name);
-    void sChangeItem(QTreeWidgetItem *item, QString parent, QString granddad);
+    void sChangeItem(QTreeWidgetItem *item = nullptr, QString parent = QStringLiteral("0"),
+                     QString granddad = QStringLiteral("0"));
+
+protected:
+    // Whether a child row's address takes part in the announcement.
+    enum class Announce { Yes, No };
+
+    QTreeWidgetItem *addTopRow(const QString &caption);
+    QTreeWidgetItem *addGroupRow(QTreeWidgetItem *parent, const QString &caption);
+    QTreeWidgetItem *addChildRow(QTreeWidgetItem *parent, const QString &label,
+                                 const QString &value, bool editable,
+                                 Announce announce = Announce::Yes);
+    QTreeWidgetItem *addChildRowReal(QTreeWidgetItem *parent, const QString &label, double value,
+                                     const QString &unit);
+    QTreeWidgetItem *addChildRowNumber(QTreeWidgetItem *parent, const QString &label, int value);
+    void addAddrBlock(QTreeWidgetItem *parent, const KnxObjPair_S &pair, bool withValue);
+    void collectGroupAddress(const QString &label, const QString &value);
+
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void rebuild(QGraphicsItem *item);
+    void rebuildPending();
+    void installDelegate(QAbstractItemDelegate *delegate);
+    bool isKnx() const;
+
+    // The top rows "name" and "coordinates" with "x" and "y".
+    void addHead(const QString &name, const QPointF &pos, bool editable);
+    void addSwitchRows(const Switch_S &r);
+    void addDimmingRows(const Dimming_S &r);
+    void addCurtainRows(const Curtain_S &r);
+    void addSceneRows(const Scene_S &r);
+    void addCustomRows(const Customize_S &r);
+    void addAirMeterRows(const AirMeter_S &r);
+    void addRgbRows(const Rgb_knx &r);
+    void addCurtainButtonRows(const CurtainNode_S &node);
+
+    QGraphicsItem *m_item = nullptr;
+    QPointer<QObject> m_itemGuard;   // the listed item as an object, when it is one
+    QMetaObject::Connection m_itemGone;
+    QString m_lastAddr;
+    bool m_addrPending = false;
+    QString m_lastLength;
+    bool m_lengthPending = false;
+
+    bool m_filling = false;          // rows are being built: item changes are no edits
+    int m_editDepth = 0;             // inside the report of an edit
+    bool m_rebuildQueued = false;
+    bool m_pendingValid = false;
+    QGraphicsItem *m_pendingItem = nullptr;
+    QPointer<QObject> m_pendingGuard;
 };

@@ -1,0 +1,96 @@
+#include "properties/celleditors.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QModelIndex>
+#include <QSpinBox>
+#include <QValidator>
+
+#include <cmath>
+
+namespace celleditors {
+
+namespace {
+// Set on a spin box whose shown value is not the cell's number.
+const char *const kUnchosen = "panelUnchosen";
+} // namespace
+
+QString captionOf(const QModelIndex &index)
+{
+    return index.sibling(index.row(), 0).data(Qt::DisplayRole).toString();
+}
+
+QString cellText(const QModelIndex &index)
+{
+    return index.data(Qt::EditRole).toString();
+}
+
+QComboBox *newCombo(QWidget *parent, const QStringList &items)
+{
+    auto *combo = new QComboBox(parent);
+    combo->addItems(items);
+    return combo;
+}
+
+void loadCombo(QComboBox *combo, const QString &text)
+{
+    combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+bool writeCombo(QComboBox *combo, QAbstractItemModel *model, const QModelIndex &index)
+{
+    if (combo->currentIndex() < 0)
+        return false;
+    writeText(model, index, combo->currentText());
+    return true;
+}
+
+QSpinBox *newSpin(QWidget *parent, int minimum, int maximum)
+{
+    auto *spin = new QSpinBox(parent);
+    spin->setRange(minimum, maximum);
+    spin->setSingleStep(1);
+    return spin;
+}
+
+void loadSpin(QSpinBox *spin, const QString &text)
+{
+    bool ok = false;
+    const double number = text.trimmed().toDouble(&ok);
+    const bool whole = ok && std::isfinite(number) && number == std::floor(number)
+        && number >= spin->minimum() && number <= spin->maximum();
+    spin->blockSignals(true);
+    spin->setValue(ok && std::isfinite(number) ? int(qBound<double>(spin->minimum(), number,
+                                                                      spin->maximum()))
+                                               : 0);
+    spin->blockSignals(false);
+    spin->setProperty(kUnchosen, !whole);
+    if (!whole) {
+        QObject::connect(spin, &QSpinBox::valueChanged, spin,
+                         [spin] { spin->setProperty(kUnchosen, false); });
+    }
+}
+
+void writeSpin(QSpinBox *spin, QAbstractItemModel *model, const QModelIndex &index)
+{
+    spin->interpretText();
+    if (spin->property(kUnchosen).toBool())
+        return;
+    writeText(model, index, QString::number(spin->value()));
+}
+
+QLineEdit *newLineEdit(QWidget *parent, QValidator *(*validator)(QObject *parent))
+{
+    auto *edit = new QLineEdit(parent);
+    if (validator)
+        edit->setValidator(validator(edit));
+    return edit;
+}
+
+void writeText(QAbstractItemModel *model, const QModelIndex &index, const QString &text)
+{
+    model->setData(index, text, Qt::EditRole);
+}
+
+} // namespace celleditors
