@@ -87,7 +87,7 @@ void ViewTree::setPanel(Panel_S *panel)
 
 QGraphicsItem *ViewTree::listedItem() const
 {
-    if (!m_item || (objectOf(m_item) && m_itemGuard.isNull()))
+    if (!m_item || (m_itemIsObject && m_itemGuard.isNull()))
         return nullptr;
     return m_item;
 }
@@ -140,6 +140,7 @@ void ViewTree::sViewUI(QGraphicsItem *item)
         // edited row and its editor are still in use, so rebuild afterwards.
         m_pendingItem = item;
         m_pendingGuard = objectOf(item);
+        m_pendingIsObject = m_pendingGuard;
         m_pendingValid = true;
         if (!m_rebuildQueued) {
             m_rebuildQueued = true;
@@ -156,7 +157,7 @@ void ViewTree::rebuildPending()
     if (!m_pendingValid)
         return;
     QGraphicsItem *item = m_pendingItem;
-    if (objectOf(item) && m_pendingGuard.isNull())
+    if (m_pendingIsObject && m_pendingGuard.isNull())
         item = nullptr;
     rebuild(item);
 }
@@ -185,6 +186,7 @@ void ViewTree::rebuild(QGraphicsItem *item)
     clear();
     m_item = item;
     m_itemGuard = objectOf(item);
+    m_itemIsObject = m_itemGuard;
     disconnect(m_itemGone);
     if (m_itemGuard) {
         // A control deleted while listed leaves an empty tree.

@@ -87,6 +87,7 @@ private:
 
     QGraphicsItem *m_item = nullptr;
     QPointer<QObject> m_itemGuard;   // the listed item as an object, when it is one
+    bool m_itemIsObject = false;
     QMetaObject::Connection m_itemGone;
     QString m_lastAddr;
     bool m_addrPending = false;
@@ -99,4 +100,5 @@ private:
     bool m_pendingValid = false;
     QGraphicsItem *m_pendingItem = nullptr;
     QPointer<QObject> m_pendingGuard;
+    bool m_pendingIsObject = false;
 };

@@ -132,12 +132,7 @@ public:
         tree.show();
     }
 
-    ~PropertyHarness()
-    {
-        ScreenWid::setPropertyEditApplier({});
-        // Items first, while the tree still knows them.
-        page.clear();
-    }
+    ~PropertyHarness() { ScreenWid::setPropertyEditApplier({}); }
 
     // A new control on the page (whole-page controls at their catalogue place).
     NodeUI *add(int itemType, QPointF pos = QPointF(30, 45))
@@ -158,6 +153,15 @@ public:
             QCoreApplication::sendEvent(&page, &event);
         }
         settle();
+    }
+
+    // The same for a control shown by a stand-in, which reports no press of
+    // its own: the tree lists it as the press of a real control makes it.
+    void pressStandIn(QGraphicsItem *item)
+    {
+        press(item);
+        if (tree.listedItem() != item)
+            tree.sViewUI(item);
     }
 
     QTreeWidgetItem *row(const QStringList &path) const { return findRow(tree, path); }
@@ -197,6 +201,13 @@ public:
     void commit(QWidget *editor)
     {
         QTest::keyClick(editor, Qt::Key_Return);
+        settle();
+    }
+
+    // Closes the editor without writing anything, as Escape does.
+    void cancel(QWidget *editor)
+    {
+        QTest::keyClick(editor, Qt::Key_Escape);
         settle();
     }
 

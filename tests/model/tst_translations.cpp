@@ -446,6 +446,61 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    // Property rows are recognised by captions that contain other captions
+    // (the dimming interval by "time", each colour address by itself without
+    // its period, address rows by "addr") and by numbered captions that the
+    // tree fills in ("page %1 setting" with 1 is "page 1 setting"). Their
+    // translations keep these relations, and no colour address contains
+    // another's.
+    void propertyCaptionRelations_data() { languages_data(); }
+    void propertyCaptionRelations()
+    {
+        QFETCH(QString, suffix);
+        QHash<QString, QString> tr;   // source -> translation in the property contexts
+        for (const Message &m : messages(suffix)) {
+            if (isPropertyContext(m.context))
+                tr.insert(m.source, m.translation);
+        }
+        const auto t = [&tr](const QString &source) { return tr.value(source, source); };
+        QStringList problems;
+        const auto contains = [&](const QString &outer, const QStringList &inner) {
+            for (const QString &i : inner) {
+                if (t(outer).contains(t(i)))
+                    return;
+            }
+            problems << "\"" + t(outer) + "\" (" + outer + ") should contain \"" + t(inner.first())
+                            + "\" (" + inner.first() + ")";
+        };
+        contains("interval time(*0.1s)", {"time"});
+        for (const char *a : {"swtich addr.", "status addr.", "switch addr.", "dimming addr.",
+                              "travel addr.", "stop(adjust) addr.", "group address", "group addr. %1"})
+            contains(a, {"addr", "Addr"});
+        for (const char *l : {"switch length", "dimming length", "status length", "length %1"})
+            contains(l, {"length", "Length"});
+        contains("value %1", {"value"});
+        const QStringList colours = {"R group addr", "G group addr", "B group addr",
+                                     "R feedback group addr", "G feedback group addr",
+                                     "B feedback group addr"};
+        for (const QString &c : colours) {
+            contains(c + '.', {c});
+            contains(c + '.', {"addr", "Addr"});
+            for (const QString &other : colours) {
+                if (other != c && t(c + '.').contains(t(other)))
+                    problems << "\"" + t(c + '.') + "\" (" + c + ".) contains \"" + t(other)
+                                    + "\" (" + other + ")";
+            }
+        }
+        for (const QString &numbered : {QString("page %1 setting"), QString("function %1")}) {
+            for (int n = 1; n <= 4; ++n) {
+                const QString filled = numbered.arg(n);
+                if (t(numbered).arg(n) != t(filled))
+                    problems << "\"" + t(numbered) + "\" filled with " + QString::number(n)
+                                    + " should be \"" + t(filled) + "\"";
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
     // A drop from the palette carries the catalogue's caption in the interface
     // language; the page scene recognises it by the translation of the key.
     void paletteCaptionsMatchCatalogue_data()

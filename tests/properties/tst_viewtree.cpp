@@ -1,0 +1,398 @@
+// The property tree: the rows of each control and protocol with their
+// editable cells, the cell editors installed per control, the addresses
+// announced to the group-address list with their lengths, the captions that
+// locate an edited row, and a listed control that goes away.
+#include "propertyharness.h"
+
+#include "groupaddr/groupaddrlistwidget.h"
+#include "items/curtainui.h"
+#include "items/secondscene.h"
+#include "items/secondui.h"
+#include "properties/airmeterdelegate.h"
+#include "properties/customdelegate.h"
+#include "properties/treedelegate.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace propertytest;
+
+namespace {
+
+int itemTypeOf(const QString &kind)
+{
+    static const QHash<QString, int> types = {
+        {"switch", SwitchItemType},  {"dimming", DimmingItemType}, {"curtain", CurtainItemType},
+        {"scene", SceneItemType},    {"custom", CustomItemType},   {"air meter", AirMeterItemType},
+        {"rgb", RgbItemType}};
+    return types.value(kind);
+}
+
+// A control of the kind on the harness's page holding the record that setup
+// makes of its default one.
+template<typename Record>
+NodeUI *addWith(PropertyHarness &h, int type, const std::function<void(Record &)> &setup)
+{
+    NodeUI *item = h.add(type);
+    Record r = std::get<Record>(item->record());
+    positionOf(r) = QPointF(30, 45);
+    setup(r);
+    item->setRecord(r);
+    return item;
+}
+
+NodeUI *addKind(PropertyHarness &h, const QString &kind, const QString &variant)
+{
+    const int type = itemTypeOf(kind);
+    if (kind == "switch") {
+        return addWith<Switch_S>(h, type, [&](Switch_S &r) {
+            r.name = "lamp";
+            r.pos = QPointF(30, 45);
+            r.knx.addr = variant == "dots" ? "1.2.3" : variant == "no switch addr" ? "" : "1/2/3";
+            r.knx.addr_read = "1/2/4";
+            r.addr_485 = variant == "no address" ? "" : "12/34";
+            r.status = 1;
+            r.data = 150;
+            if (variant == "fraction")
+                r.pos = QPointF(120.5, 45);
+        });
+    }
+    if (kind == "dimming")
+        return addWith<Dimming_S>(h, type, [](Dimming_S &) {});
+    if (kind == "curtain") {
+        return addWith<Curtain_S>(h, type, [&](Curtain_S &r) {
+            r.part.curtain_type = variant == "two buttons" ? 0 : 1;
+            r.main.status = variant == "status 2" ? 2 : 1;
+        });
+    }
+    if (kind == "scene") {
+        return addWith<Scene_S>(h, type, [&](Scene_S &r) {
+            r.group_add = "4/0/1";
+            r.length = Length2Byte;
+        });
+    }
+    if (kind == "custom") {
+        return addWith<Customize_S>(h, type, [&](Customize_S &r) {
+            if (variant == "two telegrams") {
+                r.num = 2;
+                r.telegrams[0] = {Length1Byte, "1/0/1", 7};
+                r.telegrams[1] = {Length2ByteFloat, "1/0/2", -5};
+            }
+            r.addr_485 = "1/2";
+            r.function_485 = "12/34";
+        });
+    }
+    if (kind == "air meter") {
+        return addWith<AirMeter_S>(h, type, [&](AirMeter_S &r) {
+            r.name = "meter";
+            r.pos = QPointF(0, 30);
+            if (variant == "six pages")
+                r.page_num = 6;
+            if (variant == "addresses") {
+                r.pages[0].aqi_addr = "5/0/1";
+                r.pages[0].aqi_length = Length1Byte;
+                r.pages[0].functions[1].addr = "5/0/2";
+            }
+        });
+    }
+    if (kind == "rgb") {
+        return addWith<Rgb_knx>(h, type, [&](Rgb_knx &r) {
+            r.name = "strip";
+            r.pos = QPointF(0, 30);
+            r.r_dimming = "1/1/1";
+            r.g_status = "1/1/5";
+        });
+    }
+    return h.add(type);
+}
+
+QStringList airMeterPage(int n, const QString &aqi = QString())
+{
+    QStringList rows = {QString("  page %1 setting").arg(n), "    AQI group addr.=" + aqi + "*",
+                        "    length=2 Byte"};
+    const char *functions[] = {"Temperature", "RH", "PM2.5", "VOC"};
+    for (int k = 1; k <= 4; ++k) {
+        rows << QString("    function %1").arg(k)
+             << QString("      function=%1*").arg(functions[k - 1]) << "      addr.=*"
+             << "      length=2 Byte";
+    }
+    return rows;
+}
+
+} // namespace
+
+class TstViewTree : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testsupport::registerImages(); }
+
+    void rows_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("panelType");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QStringList>("rows");
+        const QStringList head = {"coordinates", "  x=30*", "  y=45*", "telegram setting"};
+        QTest::newRow("knx switch")
+            << "switch" << 0 << ""
+            << (QStringList{"name=lamp*"} + head
+                + QStringList{"  length=1 Bit*", "  priority=Low", "  swtich addr.=1/2/3*",
+                              "  status addr.=1/2/4*"});
+        QTest::newRow("rs485 switch")
+            << "switch" << 50 << ""
+            << (QStringList{"name=lamp*"} + head
+                + QStringList{"  Address=12/34*", "  Status=open*", "  Data=150*"});
+        QTest::newRow("knx dimming")
+            << "dimming" << 0 << ""
+            << (QStringList{"name=Dimming*"} + head
+                + QStringList{"  priority=Low", "  switch addr.=*", "  switch length=1 Bit*",
+                              "  dimming addr.=*", "  dimming length=1 Byte", "  status addr.=*",
+                              "  status length=1 Byte", "  interval time(*0.1s)=2*"});
+        QTest::newRow("rs485 dimming")
+            << "dimming" << 50 << ""
+            << (QStringList{"name=Dimming*"} + head
+                + QStringList{"  Address=*", "  Mode=Dimming absolutely*"});
+        QTest::newRow("knx curtain")
+            << "curtain" << 0 << ""
+            << (QStringList{"name=Curtain*"} + head
+                + QStringList{"  length=1 Bit*", "  priority=Low", "  travel addr.=*",
+                              "  stop(adjust) addr.=*", "  long press function=disable*",
+                              "  button type=3 buttons*"});
+        QTest::newRow("rs485 curtain, three buttons")
+            << "curtain" << 50 << "status 2"
+            << (QStringList{"name=Curtain*"} + head
+                + QStringList{"  Address=*", "  button type=3 buttons*", "  curtain status=open*"});
+        QTest::newRow("rs485 curtain, two buttons")
+            << "curtain" << 50 << "two buttons"
+            << (QStringList{"name=Curtain*"} + head
+                + QStringList{"  Address=*", "  button type=2 buttons*", "  curtain status=open*"});
+        QTest::newRow("knx scene")
+            << "scene" << 0 << ""
+            << (QStringList{"name=Scene*"} + head
+                + QStringList{"  length=2 Byte*", "  priority=Low", "  group address=4/0/1*",
+                              "  value=0*", "  save scene=disable*"});
+        QTest::newRow("rs485 scene")
+            << "scene" << 50 << ""
+            << (QStringList{"name=Scene*"} + head + QStringList{"  Address=*"});
+        QTest::newRow("knx custom")
+            << "custom" << 0 << ""
+            << (QStringList{"name=Customize*"} + head
+                + QStringList{"  telegram 1", "    group addr. 1=*", "    length 1=1 Bit*",
+                              "    value 1=0*", "parameter setting", "  number of telegram=1*",
+                              "  priority=Low*"});
+        QTest::newRow("knx custom, two telegrams")
+            << "custom" << 0 << "two telegrams"
+            << (QStringList{"name=Customize*"} + head
+                + QStringList{"  telegram 1", "    group addr. 1=1/0/1*",
+                              "    length 1=1 Byte(unsigned)*", "    value 1=7*", "  telegram 2",
+                              "    group addr. 2=1/0/2*", "    length 2=2 Byte(float)*",
+                              "    value 2=-5*", "parameter setting", "  number of telegram=2*",
+                              "  priority=Low*"});
+        QTest::newRow("rs485 custom")
+            << "custom" << 50 << ""
+            << (QStringList{"name=Customize*"} + head
+                + QStringList{"  Address=1/2*", "  Function=12/34*"});
+        const QStringList fullHead = {"coordinates", "  x=0", "  y=30", "telegram setting"};
+        QTest::newRow("air meter")
+            << "air meter" << 0 << ""
+            << (QStringList{"name=meter"} + fullHead + QStringList{"  Page Number=1*"}
+                + airMeterPage(1));
+        QTest::newRow("air meter counting six pages")
+            << "air meter" << 0 << "six pages"
+            << (QStringList{"name=meter"} + fullHead + QStringList{"  Page Number=6*"}
+                + airMeterPage(1) + airMeterPage(2) + airMeterPage(3) + airMeterPage(4));
+        QTest::newRow("rgb")
+            << "rgb" << 0 << ""
+            << (QStringList{"name=strip"} + fullHead
+                + QStringList{"  R group addr.=1/1/1*", "  G group addr.=*", "  B group addr.=*",
+                              "  R feedback group addr.=*", "  G feedback group addr.=1/1/5*",
+                              "  B feedback group addr.=*"});
+    }
+
+    void rows()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, panelType);
+        QFETCH(QString, variant);
+        QFETCH(QStringList, rows);
+        PropertyHarness h(panelType);
+        NodeUI *item = addKind(h, kind, variant);
+        h.tree.sViewUI(item);
+        QCOMPARE(h.rows(), rows);
+        // The name row of the small controls is the one editable top row.
+        QTreeWidgetItem *name = h.tree.topLevelItem(0);
+        if (isSlotItemType(item->type()))
+            QCOMPARE(int(name->flags()), 51);
+        QVERIFY(!(name->flags() & Qt::ItemIsUserCheckable) || name->data(0, Qt::CheckStateRole).isNull());
+    }
+
+    // Each listing installs its control's cell editors and deletes the ones
+    // it replaces; a curtain page button keeps those of the control before.
+    void editorsPerControl()
+    {
+        PropertyHarness h(0);
+        const struct {
+            int type;
+            const char *delegate;
+        } controls[] = {{SwitchItemType, "TreeDelegate"},       {CustomItemType, "CustomDelegate"},
+                        {AirMeterItemType, "AirMeterDelegate"}, {RgbItemType, "TreeDelegate"},
+                        {CurtainItemType, "TreeDelegate"}};
+        QPointer<QAbstractItemDelegate> previous;
+        NodeUI *last = nullptr;
+        for (const auto &c : controls) {
+            last = h.add(c.type);
+            h.tree.sViewUI(last);
+            h.settle();
+            QAbstractItemDelegate *d = h.tree.itemDelegateForColumn(1);
+            QVERIFY(d);
+            QCOMPARE(d->metaObject()->className(), c.delegate);
+            QVERIFY2(previous.isNull(), "the replaced delegate is deleted");
+            previous = d;
+        }
+        auto *curtain = dynamic_cast<CurtainUI *>(last);
+        QVERIFY(curtain);
+        CurtainOpen *open = curtain->secondScene()->openButton();
+        h.tree.sViewUI(open);
+        h.settle();
+        QCOMPARE(h.tree.itemDelegateForColumn(1), previous.data());
+        QCOMPARE(h.rows(), QStringList({"name=" + open->node().name, "coordinates",
+                                        "  x=" + QString::number(open->node().pos.x()),
+                                        "  y=" + QString::number(open->node().pos.y())}));
+        h.tree.sViewUI(h.add(SceneItemType));
+        h.settle();
+        QVERIFY(previous.isNull());
+    }
+
+    // Addresses reach the group-address list once each, with the length of
+    // the length row next to them.
+    void addressesReachTheGroupList_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("panelType");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("knx switch") << "switch" << 0 << ""
+                                    << QStringList{"1/2/3|1 Bit", "1/2/4|1 Bit"};
+        QTest::newRow("dotted address as shown") << "switch" << 0 << "dots"
+                                                 << QStringList{"1.2.3|1 Bit", "1/2/4|1 Bit"};
+        QTest::newRow("empty address") << "switch" << 0 << "no switch addr"
+                                       << QStringList{"1/2/4|1 Bit"};
+        QTest::newRow("knx scene") << "scene" << 0 << "" << QStringList{"4/0/1|2 Byte"};
+        QTest::newRow("knx custom")
+            << "custom" << 0 << "two telegrams"
+            << QStringList{"1/0/1|1 Byte(unsigned)", "1/0/2|2 Byte(float)"};
+        QTest::newRow("air meter") << "air meter" << 0 << "addresses"
+                                   << QStringList{"5/0/1|1 Byte", "5/0/2|2 Byte"};
+        QTest::newRow("rs485 switch") << "switch" << 50 << "" << QStringList{"12/34|1 Bit"};
+        QTest::newRow("rs485 coordinate is no address") << "switch" << 50 << "fraction"
+                                                        << QStringList{"12/34|1 Bit"};
+        QTest::newRow("rs485 function code is no address") << "custom" << 50 << ""
+                                                           << QStringList{"1/2|1 Bit"};
+    }
+
+    void addressesReachTheGroupList()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, panelType);
+        QFETCH(QString, variant);
+        QFETCH(QStringList, listed);
+        PropertyHarness h(panelType);
+        GroupAddrListWidget list(nullptr, &h.panel);
+        QObject::connect(&h.tree, &ViewTree::sUpadteGroupAddrList, &list,
+                         &GroupAddrListWidget::sAddGroupAddr);
+        NodeUI *item = addKind(h, kind, variant);
+        if (variant == "fraction")
+            item->setRecordPos(QPointF(120.5, 45));
+        h.tree.sViewUI(item);
+        QStringList got;
+        for (const GroupAddrData &d : list.addresses())
+            got << d.addr + '|' + d.length;
+        QCOMPARE(got, listed);
+    }
+
+    // The first address goes out when its length row follows, the last one
+    // when the listing ends; nothing for no control.
+    void announcementOrder()
+    {
+        PropertyHarness h(0);
+        NodeUI *item = addKind(h, "switch", "");
+        h.tree.sViewUI(item);
+        QCOMPARE(h.announced, QStringList({"1/2/3|1 Bit", "1/2/4|1 Bit"}));
+        h.announced.clear();
+        h.tree.sViewUI(nullptr);
+        QCOMPARE(h.tree.topLevelItemCount(), 0);
+        QCOMPARE(h.announced, QStringList());
+    }
+
+    void editReports_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QStringList>("report");   // parent, granddad; empty: none
+        QTest::newRow("switch name") << "switch" << QStringList{"name"} << QStringList{"0", "0"};
+        QTest::newRow("switch address")
+            << "switch" << QStringList{"telegram setting", "swtich addr."} << QStringList{"0", "0"};
+        QTest::newRow("rgb") << "rgb" << QStringList{"telegram setting", "B group addr."}
+                             << QStringList{"0", "0"};
+        QTest::newRow("air meter pages") << "air meter"
+                                         << QStringList{"telegram setting", "Page Number"}
+                                         << QStringList{"0", "0"};
+        QTest::newRow("air meter AQI")
+            << "air meter" << QStringList{"telegram setting", "page 1 setting", "AQI group addr."}
+            << QStringList{"page 1 setting", "0"};
+        QTest::newRow("air meter function address")
+            << "air meter"
+            << QStringList{"telegram setting", "page 1 setting", "function 2", "addr."}
+            << QStringList{"function 2", "page 1 setting"};
+        QTest::newRow("air meter top row") << "air meter" << QStringList{"name"} << QStringList{};
+        QTest::newRow("air meter coordinate")
+            << "air meter" << QStringList{"coordinates", "x"} << QStringList{};
+    }
+
+    void editReports()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, path);
+        QFETCH(QStringList, report);
+        PropertyHarness h(0);
+        QObject::disconnect(&h.tree, &ViewTree::sChangeItem, &h.screen, nullptr);
+        h.tree.sViewUI(addKind(h, kind, ""));
+        QSignalSpy spy(&h.tree, &ViewTree::sChangeItem);
+        QTreeWidgetItem *row = h.row(path);
+        QVERIFY(row);
+        row->setText(1, "edited");
+        if (report.isEmpty()) {
+            QCOMPARE(spy.count(), 0);
+            return;
+        }
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).value<QTreeWidgetItem *>(), row);
+        QCOMPARE(spy.at(0).at(1).toString(), report.at(0));
+        QCOMPARE(spy.at(0).at(2).toString(), report.at(1));
+    }
+
+    // A control deleted while listed leaves an empty tree; a stale row
+    // edited afterwards reports nothing.
+    void deletedControlLeavesAnEmptyTree()
+    {
+        PropertyHarness h(0);
+        NodeUI *item = addKind(h, "switch", "");
+        h.press(item);
+        QVERIFY(h.tree.topLevelItemCount() > 0);
+        QSignalSpy spy(&h.tree, &ViewTree::sChangeItem);
+        delete item;
+        QCOMPARE(h.tree.topLevelItemCount(), 0);
+        QCOMPARE(h.tree.listedItem(), nullptr);
+        QTreeWidgetItem stale(QStringList() << "name" << "x");
+        h.tree.addTopLevelItem(&stale);
+        stale.setText(1, "y");
+        h.tree.takeTopLevelItem(0);
+        QCOMPARE(spy.count(), 0);
+    }
+};
+
+QTEST_MAIN(TstViewTree)
+#include "tst_viewtree.moc"
