@@ -54,6 +54,8 @@ QWidget *CustomDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
 {
     const QString caption = captionOf(index);
     qCDebug(lcProperties) << "custom editor for" << caption;
+    if (!isKnx() && !isRs485())
+        return nullptr;
     if (caption == QLatin1String("x"))
         return newSpin(parent, 0, qMax(0, maxPosition().first));
     if (caption == QLatin1String("y"))

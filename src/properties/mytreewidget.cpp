@@ -196,6 +196,8 @@ void ViewTree::rebuild(QGraphicsItem *item)
     m_lastAddr = QString();
     m_lengthPending = false;
     m_lastLength = QStringLiteral("1 Bit");
+    m_addrGroup = nullptr;
+    m_lengthGroup = nullptr;
     if (!item) {
         expandAll();
         m_filling = false;
@@ -270,7 +272,7 @@ QTreeWidgetItem *ViewTree::addChildRow(QTreeWidgetItem *parent, const QString &l
     auto *row = new QTreeWidgetItem(QStringList() << label << value);
     row->setFlags(editable ? kEditableRow : kReadOnlyRow);
     if (announce == Announce::Yes)
-        collectGroupAddress(label, value);
+        collectGroupAddress(label, value, parent);
     parent->addChild(row);
     return row;
 }
@@ -299,16 +301,26 @@ void ViewTree::addAddrBlock(QTreeWidgetItem *parent, const KnxObjPair_S &pair, b
     }
 }
 
-void ViewTree::collectGroupAddress(const QString &label, const QString &value)
+void ViewTree::collectGroupAddress(const QString &label, const QString &value,
+                                   const QTreeWidgetItem *group)
 {
     if (isValidAddress(value, m_panel.panel_type) && value != m_lastAddr) {
         if (m_addrPending)
             emit sUpadteGroupAddrList(m_lastAddr, m_lastLength, QString());
         m_lastAddr = value;
         m_addrPending = true;
+        m_addrGroup = group;
+        // A length row of another group (the telegram before) is no neighbour.
+        if (m_lengthGroup != group)
+            m_lengthPending = false;
     } else if (label.contains(tr("length")) || label.contains(tr("Length"))) {
+        if (m_addrPending && m_addrGroup != group) {
+            emit sUpadteGroupAddrList(m_lastAddr, m_lastLength, QString());
+            m_addrPending = false;
+        }
         m_lastLength = value;
         m_lengthPending = true;
+        m_lengthGroup = group;
     }
     if (m_addrPending && m_lengthPending) {
         emit sUpadteGroupAddrList(m_lastAddr, m_lastLength, QString());

@@ -61,7 +61,11 @@ protected:
                                      const QString &unit);
     QTreeWidgetItem *addChildRowNumber(QTreeWidgetItem *parent, const QString &label, int value);
     void addAddrBlock(QTreeWidgetItem *parent, const KnxObjPair_S &pair, bool withValue);
-    void collectGroupAddress(const QString &label, const QString &value);
+    // Pairs each address with a length row of its own group (the rows under
+    // one parent) and announces the pair; an address without one goes out
+    // with the length last seen.
+    void collectGroupAddress(const QString &label, const QString &value,
+                             const QTreeWidgetItem *group = nullptr);
 
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -93,6 +97,8 @@ private:
     bool m_addrPending = false;
     QString m_lastLength;
     bool m_lengthPending = false;
+    const QTreeWidgetItem *m_addrGroup = nullptr;
+    const QTreeWidgetItem *m_lengthGroup = nullptr;
 
     bool m_filling = false;          // rows are being built: item changes are no edits
     int m_editDepth = 0;             // inside the report of an edit

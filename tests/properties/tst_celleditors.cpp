@@ -227,6 +227,7 @@ private slots:
         row("custom rs485 function", "custom", 50, "Function", "0a/1F", "line 0a/1F function");
         row("custom rs485 telegram", "custom", 50, "group addr. 1", "", "none");
         row("custom type 100", "custom", 100, "Address", "", "none");
+        row("custom type 100 name", "custom", 100, "name", "scene", "none");
         // Air meter: exact captions.
         row("air meter pages", "airmeter", 0, "Page Number", "2", "spin 1..4 =2");
         row("air meter pages below", "airmeter", 0, "Page Number", "0", "spin 1..4 =1");

@@ -79,6 +79,11 @@ NodeUI *addKind(PropertyHarness &h, const QString &kind, const QString &variant)
                 r.telegrams[0] = {Length1Byte, "1/0/1", 7};
                 r.telegrams[1] = {Length2ByteFloat, "1/0/2", -5};
             }
+            if (variant == "first telegram empty") {
+                r.num = 3;
+                r.telegrams[1] = {Length2Byte, "1/0/2", 0};
+                r.telegrams[2] = {Length2ByteSigned, "1/0/3", 0};
+            }
             r.addr_485 = "1/2";
             r.function_485 = "12/34";
         });
@@ -284,6 +289,9 @@ private slots:
         QTest::newRow("knx custom")
             << "custom" << 0 << "two telegrams"
             << QStringList{"1/0/1|1 Byte(unsigned)", "1/0/2|2 Byte(float)"};
+        QTest::newRow("knx custom, first telegram empty")
+            << "custom" << 0 << "first telegram empty"
+            << QStringList{"1/0/2|2 Byte(unsigned)", "1/0/3|2 Byte(signed)"};
         QTest::newRow("air meter") << "air meter" << 0 << "addresses"
                                    << QStringList{"5/0/1|1 Byte", "5/0/2|2 Byte"};
         QTest::newRow("rs485 switch") << "switch" << 50 << "" << QStringList{"12/34|1 Bit"};
