@@ -294,11 +294,12 @@ private slots:
             << QStringList{"1/0/2|2 Byte(unsigned)", "1/0/3|2 Byte(signed)"};
         QTest::newRow("air meter") << "air meter" << 0 << "addresses"
                                    << QStringList{"5/0/1|1 Byte", "5/0/2|2 Byte"};
-        QTest::newRow("rs485 switch") << "switch" << 50 << "" << QStringList{"12/34|1 Bit"};
+        // The list keeps no length for RS485 addresses.
+        QTest::newRow("rs485 switch") << "switch" << 50 << "" << QStringList{"12/34|"};
         QTest::newRow("rs485 coordinate is no address") << "switch" << 50 << "fraction"
-                                                        << QStringList{"12/34|1 Bit"};
+                                                        << QStringList{"12/34|"};
         QTest::newRow("rs485 function code is no address") << "custom" << 50 << ""
-                                                           << QStringList{"1/2|1 Bit"};
+                                                           << QStringList{"1/2|"};
     }
 
     void addressesReachTheGroupList()
@@ -308,7 +309,7 @@ private slots:
         QFETCH(QString, variant);
         QFETCH(QStringList, listed);
         PropertyHarness h(panelType);
-        GroupAddrListWidget list(nullptr, &h.panel);
+        GroupAddrListWidget list(nullptr, h.panel);
         QObject::connect(&h.tree, &ViewTree::sUpadteGroupAddrList, &list,
                          &GroupAddrListWidget::sAddGroupAddr);
         NodeUI *item = addKind(h, kind, variant);
@@ -316,7 +317,7 @@ private slots:
             item->setRecordPos(QPointF(120.5, 45));
         h.tree.sViewUI(item);
         QStringList got;
-        for (const GroupAddrData &d : list.addresses())
+        for (const GroupAddrData &d : list.addrDataList())
             got << d.addr + '|' + d.length;
         QCOMPARE(got, listed);
     }
