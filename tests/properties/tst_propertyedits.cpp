@@ -9,6 +9,8 @@
 
 #include "items/curtainui.h"
 #include "items/customui.h"
+#include "items/secondscene.h"
+#include "items/secondui.h"
 #include "items/switchui.h"
 #include "model/addressrules.h"
 
@@ -350,6 +352,28 @@ private slots:
                 h.cancel(editor);
         }
         QCOMPARE(kinds.join(' '), editors);
+    }
+
+    // While a curtain's button page is shown, no edit reaches a control:
+    // neither the curtain behind it nor a button in focus on that page.
+    void subPageTakesNoEdit()
+    {
+        PropertyHarness h(0);
+        auto *curtain = dynamic_cast<CurtainUI *>(h.add(CurtainItemType));
+        QVERIFY(curtain);
+        h.press(curtain);
+        h.changes = 0;
+        const Curtain_S before = recordOf<Curtain_S>(curtain);
+        h.screen.sSubPageToShow(curtain->secondScene());
+        curtain->secondScene()->setFocusItem(curtain->secondScene()->openButton());
+        for (const char *caption : {"name", "x"}) {
+            QTreeWidgetItem cell(QStringList() << vt(caption) << "60");
+            h.screen.eItemChanged(&cell, "0", "0");
+        }
+        h.settle();
+        QCOMPARE(recordOf<Curtain_S>(curtain).main.name, before.main.name);
+        QCOMPARE(recordOf<Curtain_S>(curtain).part.open.pos, before.part.open.pos);
+        QCOMPARE(h.changes, 0);
     }
 
     // On an RS485 panel a scene lists its address only.
