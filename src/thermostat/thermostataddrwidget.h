@@ -1,5 +1,4 @@
-#ifndef THERMOSTATADDRWIDGET_H
-#define THERMOSTATADDRWIDGET_H
+#pragma once
 
 // Binds a dropped group address to one of a thermostat's 38 address objects:
 // lists the objects the thermostat's configuration uses with their current
@@ -94,5 +93,3 @@ private:
     QString m_addr;
     QString m_length;
 };
-
-#endif // THERMOSTATADDRWIDGET_H

@@ -1,5 +1,4 @@
-#ifndef THERMOSTATOBJECTS_H
-#define THERMOSTATOBJECTS_H
+#pragma once
 
 // The 38 address objects of a thermostat as the address panel and the
 // address selection number them (ThermostatObjectIndex), mapped onto the
@@ -57,5 +56,3 @@ const KnxObj_S *thermostatObject(const Thermostat_S &record, int index);
 // Whether binding an address to object `index` also binds the dropped length:
 // the mode, fan-auto and fan-manual objects.
 bool thermostatObjectTakesLength(int index);
-
-#endif // THERMOSTATOBJECTS_H

@@ -1,5 +1,4 @@
-#ifndef THERMOSTATSETTINGDIALOG_H
-#define THERMOSTATSETTINGDIALOG_H
+#pragma once
 
 // Settings of a thermostat control: eleven pages of general settings,
 // sensors, setpoints, PI control, fan and the 38 address objects. The pages,
@@ -111,5 +110,3 @@ private:
     Thermostat_S m_parameter;
     QValidator *m_validator = nullptr;
 };
-
-#endif // THERMOSTATSETTINGDIALOG_H
