@@ -3,6 +3,7 @@
 #include "app/iconbtnseldialog.h"
 #include "dialogs/installdialogs.h"
 #include "dialogs/windowhooks.h"
+#include "thermostat/installthermostatdialogs.h"
 
 namespace {
 
@@ -22,5 +23,6 @@ QDialog *iconSelection(QWidget *parent, int kind, const Panel_S &panel,
 void installFeatures()
 {
     installDialogs();
+    installThermostatDialogs();
     IconChoiceFactory::setCreator(iconSelection);
 }
