@@ -4,6 +4,7 @@
 #include "dialogs/installdialogs.h"
 #include "dialogs/windowhooks.h"
 #include "properties/propertyapply.h"
+#include "thermostat/installthermostatdialogs.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ QDialog *iconSelection(QWidget *parent, int kind, const Panel_S &panel,
 void installFeatures()
 {
     installDialogs();
+    installThermostatDialogs();
     IconChoiceFactory::setCreator(iconSelection);
     installPropertyEditor();
 }

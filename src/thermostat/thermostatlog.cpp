@@ -1,0 +1,3 @@
+#include "thermostat/thermostatlog.h"
+
+Q_LOGGING_CATEGORY(lcThermostat, "panel.thermostat", QtInfoMsg)
