@@ -33,9 +33,10 @@ Background_Music musicWithKnxFields(const Panel_S &p)
         else
             setMusicInt(b, f, 40 + i);
     }
-    b.power.setting_value = b.playstop.setting_value = 1;
+    b.power.setting_value = 1;
+    b.playstop.setting_value = 0;
     b.obj_prenext_setting_value = 1;
-    b.volume_obj.obj_volum_setting_value = 1;
+    b.volume_obj.obj_volum_setting_value = 0;
     b.volume_obj.volum_type = 1;
     b.volume_obj.volum_init = 42;
     b.mode_obj.setting_value = b.music_format_obj.setting_value = 1;
@@ -46,7 +47,7 @@ Background_Music musicWithRs485Fields(const Panel_S &p)
 {
     Background_Music b = newMusic(p);
     b.isOpen = 1;
-    b.isPlay = 1;
+    b.isPlay = 0;
     b.volume = 77;
     b.mode = 2;
     b.voice_source = 3;
@@ -154,8 +155,8 @@ private slots:
         QCOMPARE(d->spinbox_y->value(), 450);
         QVERIFY(d->btn_show_messages->isVisible());
 
-        d->combobox_mode->setCurrentIndex(0);
-        d->combobox_speed->setCurrentText(QStringLiteral("high"));
+        d->combobox_mode->setCurrentIndex(1);
+        d->combobox_speed->setCurrentText(QStringLiteral("low"));
         d->combobox_status->setCurrentIndex(0);
         d->spinbox_temperature->setValue(31);
         d->lineedit_name->setText(QStringLiteral("Room.2"));
@@ -172,7 +173,7 @@ private slots:
         Aircondiction expected = r;
         expected.name = QStringLiteral("Room.2");
         expected.pos = QPointF(12, 450);
-        expected.rs485 = {0, 0, 0, 30, "9/0", "9/1", "9/2", "9/3"};
+        expected.rs485 = {1, 2, 0, 30, "9/0", "9/1", "9/2", "9/3"};
         QCOMPARE(differences(expected, o.last()), QStringList());
         QCOMPARE(o.updates, 1);
     }
@@ -326,8 +327,9 @@ private slots:
 
         Background_Music expected = r;
         for (const auto &[box, field] : choices) {
-            box->setCurrentIndex(0);
-            setMusicInt(expected, field, 0);
+            const int index = 1 - box->currentIndex();
+            box->setCurrentIndex(index);
+            setMusicInt(expected, field, index);
         }
         // Back to custom: the values were reset to 0..3 by "default"; new values now.
         d->mode_section.combobox_setting->setCurrentIndex(1);
@@ -514,7 +516,7 @@ private slots:
         bgMusicSettingDialog_rs485 *d = o.dialog.get();
         QCOMPARE(d->combobox_mode->currentText(), QStringLiteral("random"));
         QCOMPARE(d->combobox_status->currentText(), QStringLiteral("open"));
-        QCOMPARE(d->combobox_play_status->currentText(), QStringLiteral("start"));
+        QCOMPARE(d->combobox_play_status->currentText(), QStringLiteral("stop"));
         QCOMPARE(d->combobox_source->currentText(), QStringLiteral("FM"));
         QCOMPARE(d->spinbox_volume->value(), 77);
         const QList<QPair<QLineEdit *, QString>> addresses = {
@@ -537,7 +539,7 @@ private slots:
         d = edited.dialog.get();
         d->combobox_mode->setCurrentIndex(3);
         d->combobox_status->setCurrentIndex(0);
-        d->combobox_play_status->setCurrentIndex(0);
+        d->combobox_play_status->setCurrentIndex(1);
         d->combobox_source->setCurrentIndex(1);
         QTest::keyClick(d->spinbox_volume, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(d->spinbox_volume, QStringLiteral("999"));
@@ -555,7 +557,7 @@ private slots:
         Background_Music expected = r;
         expected.mode = 3;
         expected.isOpen = 0;
-        expected.isPlay = 0;
+        expected.isPlay = 1;
         expected.voice_source = 1;
         expected.volume = 100;
         expected.addr_485.mode_addr = "5/0";
