@@ -11,6 +11,7 @@
 #include "ui_aircondictionsettingwidget_knx.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
@@ -105,6 +106,14 @@ QWidget *AircondictionSettingDialog_knx::createTelegramWidget()
     auto *column = new QVBoxLayout(group);
     auto *form = new QWidget(group);
     ui->setupUi(form);
+    // The form's caption widths hold for short texts; a wider font or a
+    // longer translation widens the caption instead of cutting it.
+    for (QLabel *caption : form->findChildren<QLabel *>()) {
+        const int needed = caption->sizeHint().width();
+        if (caption->minimumWidth() > 0)
+            caption->setMinimumWidth(qMax(caption->minimumWidth(), needed));
+        caption->setMaximumWidth(qMax(caption->maximumWidth(), needed));
+    }
     column->addWidget(form);
     return group;
 }

@@ -711,8 +711,9 @@ private slots:
                  QStringLiteral("fanspeed 4 feedback value: "));
         QCOMPARE(ui->spinBox_temperature_correct->suffix(), QStringLiteral("*0.1(℃)"));
         QCOMPARE(ui->pushButton_temperature_help->width(), 50);
+        // Short captions keep the form's widths.
         QCOMPARE(ui->label_isCentigrade->width(), 166);
-        QCOMPARE(ui->label_obj_set_settemp_addr->width(), 188);
+        QCOMPARE(ui->label_mode_power->width(), 120);
         auto *group = qobject_cast<QGroupBox *>(root->parentWidget());
         QVERIFY(group);
         QCOMPARE(group->title(), QStringLiteral("Telegram setting"));
