@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>mode 3 represents custom mode of mode 2,because you can edit the send value temperature!</source>
-        <translation>Modus 3: Modus 2 mit eigenen Sendewerten, die Sendewerte der Temperaturen sind einstellbar!</translation>
+        <translation>Modus 3: wie Modus 2, die Sendewerte der einzelnen Temperaturen sind einstellbar!</translation>
     </message>
     <message>
         <source>Attention</source>
