@@ -1,5 +1,8 @@
 #include "dialogs/installdialogs.h"
 
+#include "dialogs/aircondictionsettingdialog.h"
+#include "dialogs/aircondictionsettingdialog_knx.h"
+#include "dialogs/bgmusicsettingdialog.h"
 #include "dialogs/curtainpartsetwid.h"
 #include "dialogs/curtainsetwid.h"
 #include "dialogs/customsetwid.h"
@@ -7,6 +10,8 @@
 #include "dialogs/scenesetwid.h"
 #include "dialogs/switchsetwid.h"
 #include "dialogs/windowhooks.h"
+#include "items/aircondictionui.h"
+#include "items/bgmusicui.h"
 #include "items/curtainui.h"
 #include "items/customui.h"
 #include "items/dialogfactory.h"
@@ -110,6 +115,38 @@ QDialog *curtainPartDialog(const Request &r)
     return nullptr;
 }
 
+QDialog *aircondictionDialog(const Request &r)
+{
+    auto *item = qobject_cast<AirCondictionUI *>(r.receiver);
+    if (!item)
+        return nullptr;
+    const Panel_S panel = item->getPanel();
+    AircondictionSettingDialog *dialog = r.rs485
+        ? static_cast<AircondictionSettingDialog *>(new AircondictionSettingDialog_rs485(nullptr, panel))
+        : new AircondictionSettingDialog_knx(nullptr, panel);
+    dialog->mSetParameter(item->m_parameter);
+    QObject::connect(dialog, &AircondictionSettingDialog::eSaveSwitchParameter, item,
+                     &AirCondictionUI::sEditSave);
+    DialogFactory::connectNeedUpdate<MySettingWidget>(dialog, &MySettingWidget::eNeedUpdate, r);
+    return dialog;
+}
+
+QDialog *bgMusicDialog(const Request &r)
+{
+    auto *item = qobject_cast<BgMusicUI *>(r.receiver);
+    if (!item)
+        return nullptr;
+    const Panel_S panel = item->getPanel();
+    BgMusicSettingDialog *dialog = r.rs485
+        ? static_cast<BgMusicSettingDialog *>(new bgMusicSettingDialog_rs485(nullptr, panel))
+        : new bgMusicSettingDialog_Knx(nullptr, panel);
+    dialog->mSetParameter(item->m_parameter);
+    QObject::connect(dialog, &BgMusicSettingDialog::eSaveSwitchParameter, item,
+                     &BgMusicUI::sEditSave);
+    DialogFactory::connectNeedUpdate<MySettingWidget>(dialog, &MySettingWidget::eNeedUpdate, r);
+    return dialog;
+}
+
 QDialog *telegramWindow(QWidget *parent, const QString &address, const QString &kind, int value,
                         int verifyMode)
 {
@@ -126,5 +163,15 @@ void installDialogs()
     DialogFactory::setCreator(DialogFactory::SceneSettings, sceneDialog);
     DialogFactory::setCreator(DialogFactory::CustomSettings, customDialog);
     DialogFactory::setCreator(DialogFactory::CurtainPartSettings, curtainPartDialog);
+    DialogFactory::setCreator(DialogFactory::AircondictionSettings, aircondictionDialog);
+    DialogFactory::setCreator(DialogFactory::BgMusicSettings, bgMusicDialog);
     TelegramWindowFactory::setCreator(telegramWindow);
+    TelegramWindowFactory::setAircondictionCreator(
+        [](QWidget *parent, const Aircondiction &ac, int verifyMode) -> QDialog * {
+            return new MessageShow(parent, ac, verifyMode);
+        });
+    TelegramWindowFactory::setBgMusicCreator(
+        [](QWidget *parent, const Background_Music &music, int verifyMode) -> QDialog * {
+            return new MessageShow(parent, music, verifyMode);
+        });
 }

@@ -18,6 +18,18 @@ TelegramWindowFactory::Creator &telegramCreator()
     return creator;
 }
 
+TelegramWindowFactory::AircondictionCreator &aircondictionCreator()
+{
+    static TelegramWindowFactory::AircondictionCreator creator;
+    return creator;
+}
+
+TelegramWindowFactory::BgMusicCreator &bgMusicCreator()
+{
+    static TelegramWindowFactory::BgMusicCreator creator;
+    return creator;
+}
+
 } // namespace
 
 void IconChoiceFactory::setCreator(Creator creator)
@@ -50,6 +62,16 @@ void TelegramWindowFactory::setCreator(Creator creator)
     telegramCreator() = std::move(creator);
 }
 
+void TelegramWindowFactory::setAircondictionCreator(AircondictionCreator creator)
+{
+    aircondictionCreator() = std::move(creator);
+}
+
+void TelegramWindowFactory::setBgMusicCreator(BgMusicCreator creator)
+{
+    bgMusicCreator() = std::move(creator);
+}
+
 bool TelegramWindowFactory::hasCreator()
 {
     return bool(telegramCreator());
@@ -62,7 +84,29 @@ QDialog *TelegramWindowFactory::open(QWidget *parent, const QString &address, co
         qCDebug(lcDialogs) << "no telegram window installed for" << kind;
         return nullptr;
     }
-    QDialog *window = telegramCreator()(parent, address, kind, value, verifyMode);
+    return show(telegramCreator()(parent, address, kind, value, verifyMode));
+}
+
+QDialog *TelegramWindowFactory::open(QWidget *parent, const Aircondiction &ac, int verifyMode)
+{
+    if (!aircondictionCreator()) {
+        qCDebug(lcDialogs) << "no telegram window installed for an air conditioner";
+        return nullptr;
+    }
+    return show(aircondictionCreator()(parent, ac, verifyMode));
+}
+
+QDialog *TelegramWindowFactory::open(QWidget *parent, const Background_Music &music, int verifyMode)
+{
+    if (!bgMusicCreator()) {
+        qCDebug(lcDialogs) << "no telegram window installed for background music";
+        return nullptr;
+    }
+    return show(bgMusicCreator()(parent, music, verifyMode));
+}
+
+QDialog *TelegramWindowFactory::show(QDialog *window)
+{
     if (!window)
         return nullptr;
     window->setAttribute(Qt::WA_DeleteOnClose);

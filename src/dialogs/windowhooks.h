@@ -2,10 +2,12 @@
 
 // Windows the settings dialogs open on top of themselves, created through
 // hooks that the program installs at start-up (tests install recording ones):
-// the icon selection and the RS485 telegram window. Both are opened without
-// waiting: delete on close, shown; the telegram window also application-modal.
+// the icon selection and the RS485 telegram window (of one address, or of the
+// addresses of an air conditioner or a background-music record). All are
+// opened without waiting: delete on close, shown; the telegram window also
+// application-modal.
 
-#include "model/panelrecords.h"
+#include "model/fullpagerecords.h"
 
 #include <QString>
 
@@ -37,10 +39,22 @@ public:
     // custom control's function code; verifyMode: the RS485 check to frame with.
     using Creator = std::function<QDialog *(QWidget *parent, const QString &address,
                                             const QString &kind, int value, int verifyMode)>;
+    // The telegrams of a full-page control: only its RS485 addresses are read.
+    using AircondictionCreator =
+        std::function<QDialog *(QWidget *parent, const Aircondiction &ac, int verifyMode)>;
+    using BgMusicCreator =
+        std::function<QDialog *(QWidget *parent, const Background_Music &music, int verifyMode)>;
 
     static void setCreator(Creator creator);
+    static void setAircondictionCreator(AircondictionCreator creator);
+    static void setBgMusicCreator(BgMusicCreator creator);
     static bool hasCreator();
     // Opens the telegram window; nullptr when no creator is installed or it declines.
     static QDialog *open(QWidget *parent, const QString &address, const QString &kind, int value,
                          int verifyMode);
+    static QDialog *open(QWidget *parent, const Aircondiction &ac, int verifyMode);
+    static QDialog *open(QWidget *parent, const Background_Music &music, int verifyMode);
+
+private:
+    static QDialog *show(QDialog *window);
 };
