@@ -223,7 +223,7 @@ Panel_S DatabaseHandler::readPanelType()
     {
         QSqlQuery q(database());
         if (q.exec(QStringLiteral("select type from panel_type")) && q.next())
-            type = ReadContext::intAt(q, 0);
+            type = ReadContext::intAt(q, 0, -1);
     }
     m_panel.panel_type = type;
     const QList<CatalogueModel> models = catalogueModels();

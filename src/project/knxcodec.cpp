@@ -99,49 +99,11 @@ QString numberText(double x)
     return QString::number(x, 'g', 6);
 }
 
-int columnInt(const QVariant &v)
-{
-    if (v.isNull())
-        return 0;
-    bool ok = false;
-    qlonglong n = 0;
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        n = v.toLongLong(&ok);
-        break;
-    case QMetaType::Double: {
-        const double d = v.toDouble();
-        if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 2147483647.0)
-            return 0;
-        return int(d);
-    }
-    default:
-        n = v.toString().trimmed().toLongLong(&ok);
-        break;
-    }
-    if (!ok || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-        return 0;
-    return int(n);
-}
-
 QString columnText(const QVariant &v)
 {
     if (v.isNull())
         return QStringLiteral("");
     return v.toString();
-}
-
-double columnDouble(const QVariant &v)
-{
-    if (v.isNull())
-        return 0.0;
-    bool ok = false;
-    const double d = v.typeId() == QMetaType::QString ? v.toString().trimmed().toDouble(&ok)
-                                                      : v.toDouble(&ok);
-    return ok && std::isfinite(d) ? d : 0.0;
 }
 
 } // namespace knxcodec

@@ -21,11 +21,7 @@ int decodeTelegramValue(int lengthCode, int stored);
 // Positions as stored: shortest form, at most six significant digits.
 QString numberText(double x);
 
-// Column readers: an integer is a signed 32-bit whole number, anything else
-// (NULL, empty text, fraction, out of range) gives 0; a text is the stored
-// text, NULL giving an empty text; a coordinate keeps its fraction.
-int columnInt(const QVariant &v);
+// A text column: the stored text, NULL giving an empty text.
 QString columnText(const QVariant &v);
-double columnDouble(const QVariant &v);
 
 } // namespace knxcodec

@@ -44,14 +44,14 @@ bool writeSwitch(WriteContext &ctx)
 bool readSwitch(ReadContext &ctx, const QSqlQuery &q)
 {
     SwitchData_S d;
-    d.page_num = intAt(q, 1);
+    d.page_num = intAt(q, 1, d.page_num);
     Switch_S &s = d.node;
     s.panel = ctx.panel;
     s.name = textAt(q, 2);
     s.pos = posAt(q, 3, 4);
-    s.image = readIcon(ctx, intAt(q, 7), QStringLiteral("switch"),
+    s.image = readIcon(ctx, intAt(q, 7, -1), QStringLiteral("switch"),
                        ctx.catalogue.getDefaultSwitchIcon(), ImageFolder::Switch, true);
-    s.knx.length = intAt(q, 8);
+    s.knx.length = intAt(q, 8, s.knx.length);
     s.knx.addr = textAt(q, 9);
     s.knx.addr_read = textAt(q, 10);
     s.knx.priority = DefaultKnxPriority;
@@ -83,18 +83,18 @@ bool writeLight(WriteContext &ctx)
 bool readLight(ReadContext &ctx, const QSqlQuery &q)
 {
     DimmingData_S w;
-    w.page_num = intAt(q, 1);
+    w.page_num = intAt(q, 1, w.page_num);
     Dimming_S &d = w.node;
     d.panel = ctx.panel;
     d.name = textAt(q, 2);
     d.pos = posAt(q, 3, 4);
-    d.image = readIcon(ctx, intAt(q, 7), QStringLiteral("dimming"),
+    d.image = readIcon(ctx, intAt(q, 7, -1), QStringLiteral("dimming"),
                        ctx.catalogue.getDefaultDimmingIcon(), ImageFolder::Lighting, true);
-    d.knx.switch_length = intAt(q, 8);
+    d.knx.switch_length = intAt(q, 8, d.knx.switch_length);
     d.knx.switch_group = textAt(q, 9);
     d.knx.brightness_group = textAt(q, 10);
     d.knx.absolute_group = textAt(q, 11);
-    d.interval_period = intAt(q, 14);
+    d.interval_period = intAt(q, 14, d.interval_period);
     d.knx.priority = DefaultKnxPriority;
     d.knx.dimming_length = Length1Byte;
     d.knx.status_length = Length1Byte;
@@ -173,30 +173,30 @@ bool readCurtain(ReadContext &ctx, const QSqlQuery &q)
 {
     const PanelParameter &cat = ctx.catalogue;
     CurtainData_S w;
-    w.page_num = intAt(q, 1);
+    w.page_num = intAt(q, 1, w.page_num);
     Curtain_S &c = w.node;
     c.panel = ctx.panel;
     c.main.name = textAt(q, 2);
-    c.main.flag = intAt(q, 3);
-    c.part.curtain_type = intAt(q, 4);
-    c.main.length = intAt(q, 5);
+    c.main.flag = intAt(q, 3, c.main.flag);
+    c.part.curtain_type = intAt(q, 4, c.part.curtain_type);
+    c.main.length = intAt(q, 5, c.main.length);
     c.main.travel_addr = textAt(q, 6);
     c.main.stop_addr = textAt(q, 7);
     c.main.pos = posAt(q, 9, 10);
-    c.main.image = readIcon(ctx, intAt(q, 13), QStringLiteral("curtain"), cat.getDefaultCurtainIcon(),
+    c.main.image = readIcon(ctx, intAt(q, 13, -1), QStringLiteral("curtain"), cat.getDefaultCurtainIcon(),
                             ImageFolder::Curtain, false);
     c.main.priority = DefaultKnxPriority;
 
     c.part.open.name = QCoreApplication::translate("DatabaseHandler", "open");
     c.part.open.pos = posAt(q, 14, 15);
-    c.part.open.image = readCurtainButton(ctx, intAt(q, 18), QStringLiteral("o_"), cat.getDefaultCurtainOpenIcon());
+    c.part.open.image = readCurtainButton(ctx, intAt(q, 18, -1), QStringLiteral("o_"), cat.getDefaultCurtainOpenIcon());
     c.part.close.name = QCoreApplication::translate("DatabaseHandler", "close");
     c.part.close.pos = posAt(q, 19, 20);
     c.part.close.image =
-        readCurtainButton(ctx, intAt(q, 23), QStringLiteral("c_"), cat.getDefaultCurtainCloseIcon());
+        readCurtainButton(ctx, intAt(q, 23, -1), QStringLiteral("c_"), cat.getDefaultCurtainCloseIcon());
     c.part.stop.name = QCoreApplication::translate("DatabaseHandler", "stop");
     c.part.stop.pos = posAt(q, 24, 25);
-    c.part.stop.image = readCurtainButton(ctx, intAt(q, 28), QStringLiteral("s_"), cat.getDefaultCurtainStopIcon());
+    c.part.stop.image = readCurtainButton(ctx, intAt(q, 28, -1), QStringLiteral("s_"), cat.getDefaultCurtainStopIcon());
     ctx.param.page_s.curtain_l.append(w);
     return true;
 }
@@ -223,18 +223,18 @@ bool writeScene(WriteContext &ctx)
 bool readScene(ReadContext &ctx, const QSqlQuery &q)
 {
     SceneData_S w;
-    w.page_num = intAt(q, 1);
+    w.page_num = intAt(q, 1, w.page_num);
     Scene_S &s = w.node;
     s.panel = ctx.panel;
     s.name = textAt(q, 2);
     s.pos = posAt(q, 3, 4);
-    s.image = readIcon(ctx, intAt(q, 7), QStringLiteral("scene"), ctx.catalogue.getDefaultSceneIcon(),
+    s.image = readIcon(ctx, intAt(q, 7, -1), QStringLiteral("scene"), ctx.catalogue.getDefaultSceneIcon(),
                        ImageFolder::Scene, true);
-    s.length = intAt(q, 8);
+    s.length = intAt(q, 8, s.length);
     s.group_add = textAt(q, 9);
-    s.flag = intAt(q, 10);
-    s.value1 = intAt(q, 11);
-    s.value2 = intAt(q, 12);
+    s.flag = intAt(q, 10, s.flag);
+    s.value1 = intAt(q, 11, s.value1);
+    s.value2 = intAt(q, 12, s.value2);
     s.priority = DefaultKnxPriority;
     ctx.param.page_s.scene_l.append(w);
     return true;
@@ -270,23 +270,24 @@ bool writeCustomize(WriteContext &ctx)
 bool readCustomize(ReadContext &ctx, const QSqlQuery &q)
 {
     CustomizeData_S w;
-    w.page_num = intAt(q, 1);
+    w.page_num = intAt(q, 1, w.page_num);
     Customize_S &c = w.node;
     c.panel = ctx.panel;
     c.name = textAt(q, 2);
     c.pos = posAt(q, 3, 4);
-    c.image = readIcon(ctx, intAt(q, 7), QStringLiteral("custom"),
+    c.image = readIcon(ctx, intAt(q, 7, -1), QStringLiteral("custom"),
                        ctx.catalogue.getDefaultCustomizeIcon(), ImageFolder::Customize, true);
     c.telegrams.clear();
     for (int i = 0; i < CustomTelegramCount; ++i) {
         const int pos = i < 3 ? 8 + 3 * i : 9 + 3 * i;
         Telegram_S t;
         t.addr = textAt(q, pos);
-        t.length = intAt(q, pos + 1);
-        t.value = knxcodec::decodeTelegramValue(t.length, intAt(q, pos + 2));
+        t.length = intAt(q, pos + 1, t.length);
+        t.value = knxcodec::decodeTelegramValue(
+            t.length, intAt(q, pos + 2, knxcodec::encodeTelegramValue(t.length, t.value)));
         c.telegrams.append(t);
     }
-    c.num = intAt(q, 17);
+    c.num = intAt(q, 17, c.num);
     c.priority = DefaultKnxPriority;
     ctx.param.page_s.custom_l.append(w);
     return true;

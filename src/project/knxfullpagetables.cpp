@@ -199,14 +199,14 @@ bool writeThermostat(WriteContext &ctx)
 bool readThermostat(ReadContext &ctx, const QSqlQuery &q)
 {
     ThermostatData_S w;
-    w.page_num = intAt(q, 1);
+    w.page_num = intAt(q, 1, w.page_num);
     Thermostat_S &t = w.node;
     padThermostat(t);
     t.panel = ctx.panel;
     t.pos = posAt(q, 2, 3);
     int pos = 4;
     for (const ThermoInt &f : kThermoInts)
-        f.field(t) = intAt(q, pos++);
+        f.field(t) = intAt(q, pos++, f.field(t));
     for (const ThermoObj &o : kThermoObjs) {
         o.field(t) = objAt(q, pos);
         pos += 3;
@@ -282,15 +282,17 @@ struct ValueObjColumns
 
     static void read(const QSqlQuery &q, int pos, V &v)
     {
-        v.*Setting = intAt(q, pos);
+        v.*Setting = intAt(q, pos, v.*Setting);
         v.*SetAddr = textAt(q, pos + 1);
+        const QList<int> setDefaults = v.*SetValues;
         (v.*SetValues).clear();
         for (int k = 0; k < AcValueCount; ++k)
-            (v.*SetValues).append(intAt(q, pos + 2 + k));
+            (v.*SetValues).append(intAt(q, pos + 2 + k, setDefaults.value(k)));
         v.*StatusAddr = textAt(q, pos + 6);
+        const QList<int> statusDefaults = v.*StatusValues;
         (v.*StatusValues).clear();
         for (int k = 0; k < AcValueCount; ++k)
-            (v.*StatusValues).append(intAt(q, pos + 7 + k));
+            (v.*StatusValues).append(intAt(q, pos + 7 + k, statusDefaults.value(k)));
     }
 };
 
@@ -335,33 +337,35 @@ bool writeAcPage(WriteContext &ctx)
 bool readAcPage(ReadContext &ctx, const QSqlQuery &q)
 {
     AircondictionData_S w;
-    w.page_num = intAt(q, 1);
+    w.page_num = intAt(q, 1, w.page_num);
     Aircondiction &a = w.node;
     a.name = QStringLiteral("Aircondiction");
     a.panel = ctx.panel;
     a.pos = posAt(q, 2, 3);
-    a.is_celsius = intAt(q, 4);
-    a.is_auto_change = intAt(q, 5);
-    a.auto_change_time_value = intAt(q, 6);
-    a.temperature_sensor_mode = intAt(q, 7);
-    a.temperature_correction = intAt(q, 8);
-    a.temperature_internal_percent = intAt(q, 9);
-    a.power.workmode_power = intAt(q, 10);
+    a.is_celsius = intAt(q, 4, a.is_celsius);
+    a.is_auto_change = intAt(q, 5, a.is_auto_change);
+    a.auto_change_time_value = intAt(q, 6, a.auto_change_time_value);
+    a.temperature_sensor_mode = intAt(q, 7, a.temperature_sensor_mode);
+    a.temperature_correction = intAt(q, 8, a.temperature_correction);
+    a.temperature_internal_percent = intAt(q, 9, a.temperature_internal_percent);
+    a.power.workmode_power = intAt(q, 10, a.power.workmode_power);
     a.power.obj_set_power_addr = textAt(q, 11);
     a.power.obj_status_power_addr = textAt(q, 12);
-    a.temperature.workmode_temperature = intAt(q, 13);
+    a.temperature.workmode_temperature = intAt(q, 13, a.temperature.workmode_temperature);
     a.temperature.obj_set_settemp_addr = textAt(q, 14);
     a.temperature.obj_status_indoortemp_addr = textAt(q, 15);
     AcValueColumns::read(q, 16, a.fanspeed);
     AcValueColumns::read(q, 27, a.mode);
     a.temperature.obj_status_settemp_addr = textAt(q, 38);
+    const QList<int> heatDefaults = a.temperature.temp_heat;
+    const QList<int> coolDefaults = a.temperature.temp_cool;
     a.temperature.temp_heat.clear();
     a.temperature.temp_cool.clear();
     for (int k = 0; k < AcTemperatureCount; ++k) {
-        a.temperature.temp_heat.append(intAt(q, 39 + k));
-        a.temperature.temp_cool.append(intAt(q, 55 + k));
+        a.temperature.temp_heat.append(intAt(q, 39 + k, heatDefaults.value(k)));
+        a.temperature.temp_cool.append(intAt(q, 55 + k, coolDefaults.value(k)));
     }
-    a.temperature.workmode_temp_updown = intAt(q, 71);
+    a.temperature.workmode_temp_updown = intAt(q, 71, a.temperature.workmode_temp_updown);
     a.temperature.obj_set_temp_updown_addr = textAt(q, 72);
     a.mode_obj = QList<KnxObjPair_S>(AcValueCount);
     for (int k = 0; k < AcValueCount; ++k) {
@@ -424,23 +428,23 @@ bool writeMeterAir(WriteContext &ctx)
 bool readMeterAir(ReadContext &ctx, const QSqlQuery &q)
 {
     AirMeterData_S w;
-    w.page_num = intAt(q, 1);
+    w.page_num = intAt(q, 1, w.page_num);
     AirMeter_S &m = w.node;
     m.name = QStringLiteral("Air meter");
     m.panel = ctx.panel;
     m.pos = posAt(q, 2, 3);
-    m.page_num = intAt(q, 4);
+    m.page_num = intAt(q, 4, m.page_num);
     m.pages = QList<AirMeterPage_S>(AirMeterPageCount);
     for (int p = 0; p < AirMeterPageCount && p < m.page_num; ++p) {
         const int base = 5 + kMeterGroupColumns * p;
         AirMeterPage_S &page = m.pages[p];
         page.aqi_addr = textAt(q, base);
-        page.aqi_length = intAt(q, base + 1);
+        page.aqi_length = intAt(q, base + 1, page.aqi_length);
         for (int f = 0; f < AirMeterFuncCount; ++f) {
             AirMeterFunc_S &func = page.functions[f];
-            func.function_id = intAt(q, base + 2 + 3 * f);
+            func.function_id = intAt(q, base + 2 + 3 * f, func.function_id);
             func.addr = textAt(q, base + 3 + 3 * f);
-            func.length = intAt(q, base + 4 + 3 * f);
+            func.length = intAt(q, base + 4 + 3 * f, func.length);
         }
     }
     ctx.param.page_s.airmeter_l.append(w);
@@ -492,7 +496,7 @@ bool writeRgbPage(WriteContext &ctx)
 bool readRgbPage(ReadContext &ctx, const QSqlQuery &q)
 {
     Rgb_knxData_S w;
-    w.page_num = intAt(q, 1);
+    w.page_num = intAt(q, 1, w.page_num);
     Rgb_knx &r = w.node;
     r.name = QCoreApplication::translate("DatabaseHandler", "Rgb Dimming");
     r.panel = ctx.panel;
@@ -503,10 +507,10 @@ bool readRgbPage(ReadContext &ctx, const QSqlQuery &q)
     r.r_status = textAt(q, 7);
     r.g_status = textAt(q, 8);
     r.b_status = textAt(q, 9);
-    r.obj_type = intAt(q, 10);
+    r.obj_type = intAt(q, 10, r.obj_type);
     r.one_obj_set = textAt(q, 11);
     r.one_obj_status = textAt(q, 12);
-    r.white_channel_enable = intAt(q, 13);
+    r.white_channel_enable = intAt(q, 13, r.white_channel_enable);
     r.white_channel_set = textAt(q, 14);
     r.white_channel_status = textAt(q, 15);
     ctx.param.page_s.rgb_l.append(w);
@@ -579,26 +583,26 @@ bool writeBackgroundMusic(WriteContext &ctx)
 bool readBackgroundMusic(ReadContext &ctx, const QSqlQuery &q)
 {
     Background_MusicData_S w;
-    w.page_num = intAt(q, 1);
+    w.page_num = intAt(q, 1, w.page_num);
     Background_Music &m = w.node;
     m.name = QStringLiteral("Background_music");
     m.panel = ctx.panel;
     m.pos = posAt(q, 2, 3);
-    m.isOpen = intAt(q, 4);
-    m.isPlay = intAt(q, 5);
-    m.mode = intAt(q, 6);
-    m.voice_source = intAt(q, 7);
-    m.power.setting_value = intAt(q, 8);
+    m.isOpen = intAt(q, 4, m.isOpen);
+    m.isPlay = intAt(q, 5, m.isPlay);
+    m.mode = intAt(q, 6, m.mode);
+    m.voice_source = intAt(q, 7, m.voice_source);
+    m.power.setting_value = intAt(q, 8, m.power.setting_value);
     m.power.set_addr = textAt(q, 9);
     m.power.status_addr = textAt(q, 10);
-    m.playstop.setting_value = intAt(q, 11);
+    m.playstop.setting_value = intAt(q, 11, m.playstop.setting_value);
     m.playstop.set_addr = textAt(q, 12);
     m.playstop.status_addr = textAt(q, 13);
-    m.obj_prenext_setting_value = intAt(q, 14);
+    m.obj_prenext_setting_value = intAt(q, 14, m.obj_prenext_setting_value);
     m.obj_set_prenext_addr = textAt(q, 15);
-    m.volume_obj.volum_type = intAt(q, 16);
-    m.volume_obj.obj_volum_setting_value = intAt(q, 17);
-    m.volume_obj.volum_init = intAt(q, 18);
+    m.volume_obj.volum_type = intAt(q, 16, m.volume_obj.volum_type);
+    m.volume_obj.obj_volum_setting_value = intAt(q, 17, m.volume_obj.obj_volum_setting_value);
+    m.volume_obj.volum_init = intAt(q, 18, m.volume_obj.volum_init);
     m.volume_obj.obj_set_volum_addr = textAt(q, 19);
     m.volume_obj.obj_status_volum_addr = textAt(q, 20);
     MusicValueColumns::read(q, 21, m.mode_obj);

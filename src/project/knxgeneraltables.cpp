@@ -86,27 +86,27 @@ bool readGeneral(ReadContext &ctx, const QSqlQuery &q)
         return true;
     GeneralCommon_S &g = common(ctx);
     const PanelParameter &cat = ctx.catalogue;
-    g.long_click_time = intAt(q, 0);
-    const int bg = intAt(q, 1);
+    g.long_click_time = intAt(q, 0, g.long_click_time);
+    const int bg = intAt(q, 1, -1);
     g.general_backgound = bg < 0 ? cat.getDefaultMainBg()
                                  : ctx.resolveImage(bg, cat.getImagePath(QStringLiteral("mainBg"), bg),
                                                     cat.getDefaultMainBg(), ImageFolder::General);
-    g.interval_period = intAt(q, 4);
-    g.language_option = intAt(q, 5);
+    g.interval_period = intAt(q, 4, g.interval_period);
+    g.language_option = intAt(q, 5, g.language_option);
     g.font_color = textAt(q, 6);
-    g.beeper_flag = intAt(q, 7);
-    g.timeswitch_flag = intAt(q, 8);
-    g.password_enable = intAt(q, 9);
-    g.password_type = intAt(q, 10);
+    g.beeper_flag = intAt(q, 7, g.beeper_flag);
+    g.timeswitch_flag = intAt(q, 8, g.timeswitch_flag);
+    g.password_enable = intAt(q, 9, g.password_enable);
+    g.password_type = intAt(q, 10, g.password_type);
     g.password_str = textAt(q, 11);
-    g.operation_enable = intAt(q, 12);
-    g.operation_time = intAt(q, 13);
-    g.logic_enable = intAt(q, 14);
-    g.temp_sensor_type = intAt(q, 15);
-    g.temp_sensor_correction = intAt(q, 16);
+    g.operation_enable = intAt(q, 12, g.operation_enable);
+    g.operation_time = intAt(q, 13, g.operation_time);
+    g.logic_enable = intAt(q, 14, g.logic_enable);
+    g.temp_sensor_type = intAt(q, 15, g.temp_sensor_type);
+    g.temp_sensor_correction = intAt(q, 16, g.temp_sensor_correction);
     g.temp_group_addr = textAt(q, 17);
-    g.temp_is_send_to_bus = intAt(q, 18);
-    g.temp_send_period = intAt(q, 19);
+    g.temp_is_send_to_bus = intAt(q, 18, g.temp_is_send_to_bus);
+    g.temp_send_period = intAt(q, 19, g.temp_send_period);
     return true;
 }
 
@@ -141,10 +141,10 @@ bool readScreenSaver(ReadContext &ctx, const QSqlQuery &q)
     if (!firstTime(ctx, QStringLiteral("screen_saver")))
         return true;
     ScreenSaver_S &s = common(ctx).screen_saver;
-    s.enable = intAt(q, 0);
-    s.interval_time = intAt(q, 1);
-    s.light_level = intAt(q, 2);
-    s.saver_mode = intAt(q, 3);
+    s.enable = intAt(q, 0, s.enable);
+    s.interval_time = intAt(q, 1, s.interval_time);
+    s.light_level = intAt(q, 2, s.light_level);
+    s.saver_mode = intAt(q, 3, s.saver_mode);
     return true;
 }
 
@@ -163,9 +163,9 @@ bool readSystemSetting(ReadContext &ctx, const QSqlQuery &q)
     // Every row overwrites: the last one counts.
     GeneralCommon_S &g = common(ctx);
     g.obj_date_addr = textAt(q, 1);
-    g.obj_date_length = intAt(q, 2);
+    g.obj_date_length = intAt(q, 2, g.obj_date_length);
     g.obj_time_addr = textAt(q, 3);
-    g.obj_time_length = intAt(q, 4);
+    g.obj_time_length = intAt(q, 4, g.obj_time_length);
     return true;
 }
 
@@ -188,7 +188,7 @@ bool readIntelligentScene(ReadContext &ctx, const QSqlQuery &q)
     TimeInfo t;
     t.startTime = QTime::fromString(textAt(q, 1), QStringLiteral("hh:mm"));
     t.endTime = QTime::fromString(textAt(q, 2), QStringLiteral("hh:mm"));
-    t.sceneNumber = intAt(q, 3);
+    t.sceneNumber = intAt(q, 3, t.sceneNumber);
     t.sceneName = textAt(q, 4);
     list.append(t);
     return true;
@@ -217,21 +217,21 @@ bool readScenarioMode(ReadContext &ctx, const QSqlQuery &q)
     const PanelParameter &cat = ctx.catalogue;
     o.panel = ctx.panel;
     o.PageHeader = textAt(q, 0);
-    const int bg = intAt(q, 1);
+    const int bg = intAt(q, 1, -1);
     o.onekey_backgound = bg < 0 ? cat.getDefaultOnekeyBg()
                                 : ctx.resolveImage(bg, cat.getImagePath(QStringLiteral("onekeyBg"), bg),
                                                    cat.getDefaultOnekeyBg(), ImageFolder::Onescene,
                                                    QStringLiteral("b_"));
-    o.enable_flag = intAt(q, 2);
+    o.enable_flag = intAt(q, 2, o.enable_flag);
     o.name = textAt(q, 3);
-    const int icon = intAt(q, 4);
+    const int icon = intAt(q, 4, -1);
     o.icon = icon < 0 ? cat.getDefaultOnekeyIcon()
                       : ctx.resolveImage(icon, cat.getImagePath(QStringLiteral("onekey"), icon),
                                          cat.getDefaultOnekeyIcon(), ImageFolder::Onescene, QString(),
                                          QStringLiteral(".png"), true);
     o.pos = posAt(q, 5, 6);
     o.GroupAddr = textAt(q, 9);
-    o.length = intAt(q, 10);
+    o.length = intAt(q, 10, o.length);
     return true;
 }
 
@@ -252,14 +252,14 @@ bool readTimeSwitchSetting(ReadContext &ctx, const QSqlQuery &q)
     if (!firstTime(ctx, QStringLiteral("time_switch_setting")))
         return true;
     DataTimeswitchStru &t = ctx.param.general_s.timeswitch_data;
-    t.switch_mode = intAt(q, 1);
-    t.Sun_enable = intAt(q, 2);
-    t.Mon_enable = intAt(q, 3);
-    t.Tue_enable = intAt(q, 4);
-    t.Wed_enable = intAt(q, 5);
-    t.Thu_enable = intAt(q, 6);
-    t.Fri_enable = intAt(q, 7);
-    t.Sat_enable = intAt(q, 8);
+    t.switch_mode = intAt(q, 1, t.switch_mode);
+    t.Sun_enable = intAt(q, 2, t.Sun_enable);
+    t.Mon_enable = intAt(q, 3, t.Mon_enable);
+    t.Tue_enable = intAt(q, 4, t.Tue_enable);
+    t.Wed_enable = intAt(q, 5, t.Wed_enable);
+    t.Thu_enable = intAt(q, 6, t.Thu_enable);
+    t.Fri_enable = intAt(q, 7, t.Fri_enable);
+    t.Sat_enable = intAt(q, 8, t.Sat_enable);
     return true;
 }
 
@@ -280,12 +280,12 @@ bool readTimeSwitchList(ReadContext &ctx, const QSqlQuery &q)
     if (firstTime(ctx, QStringLiteral("time_switch_list")))
         list.clear();
     TimeswitchListNode_S n;
-    n.send_day = intAt(q, 1);
+    n.send_day = intAt(q, 1, n.send_day);
     n.send_time = textAt(q, 2);
     n.addr = textAt(q, 3);
-    n.length = intAt(q, 4);
-    n.value = intAt(q, 5);
-    n.interval_time = intAt(q, 6);
+    n.length = intAt(q, 4, n.length);
+    n.value = intAt(q, 5, n.value);
+    n.interval_time = intAt(q, 6, n.interval_time);
     n.name = textAt(q, 7);
     list.append(n);
     return true;
@@ -327,29 +327,29 @@ bool readLogic(ReadContext &ctx, const QSqlQuery &q)
         list.clear();
     Logic_Function f;
     f.inputs.group_addr_A = textAt(q, 1);
-    f.inputs.length_A = intAt(q, 2);
-    f.inputs.value_A = intAt(q, 3);
+    f.inputs.length_A = intAt(q, 2, f.inputs.length_A);
+    f.inputs.value_A = intAt(q, 3, f.inputs.value_A);
     f.inputs.group_addr_B = textAt(q, 4);
-    f.inputs.length_B = intAt(q, 5);
-    f.inputs.value_B = intAt(q, 6);
-    f.initial_A = intAt(q, 7);
-    f.initial_B = intAt(q, 8);
-    f.initial_C = intAt(q, 9);
-    f.input_1_type = intAt(q, 10);
-    f.input_2_type = intAt(q, 11);
-    f.input_3_type = intAt(q, 12);
-    f.logic_func_1_2 = intAt(q, 13);
-    f.logic_func_3_and_1_2 = intAt(q, 14);
-    f.result_true_behaviour = intAt(q, 15);
+    f.inputs.length_B = intAt(q, 5, f.inputs.length_B);
+    f.inputs.value_B = intAt(q, 6, f.inputs.value_B);
+    f.initial_A = intAt(q, 7, f.initial_A);
+    f.initial_B = intAt(q, 8, f.initial_B);
+    f.initial_C = intAt(q, 9, f.initial_C);
+    f.input_1_type = intAt(q, 10, f.input_1_type);
+    f.input_2_type = intAt(q, 11, f.input_2_type);
+    f.input_3_type = intAt(q, 12, f.input_3_type);
+    f.logic_func_1_2 = intAt(q, 13, f.logic_func_1_2);
+    f.logic_func_3_and_1_2 = intAt(q, 14, f.logic_func_3_and_1_2);
+    f.result_true_behaviour = intAt(q, 15, f.result_true_behaviour);
     f.group_addr_true_o = textAt(q, 16);
-    f.length_true_o = intAt(q, 17);
-    f.value_true_o = intAt(q, 18);
-    f.result_false_behaviour = intAt(q, 19);
+    f.length_true_o = intAt(q, 17, f.length_true_o);
+    f.value_true_o = intAt(q, 18, f.value_true_o);
+    f.result_false_behaviour = intAt(q, 19, f.result_false_behaviour);
     f.group_addr_false_o = textAt(q, 20);
-    f.length_false_o = intAt(q, 21);
-    f.value_false_o = intAt(q, 22);
-    f.send_condiction = intAt(q, 23);
-    f.send_delay = intAt(q, 24);
+    f.length_false_o = intAt(q, 21, f.length_false_o);
+    f.value_false_o = intAt(q, 22, f.value_false_o);
+    f.send_condiction = intAt(q, 23, f.send_condiction);
+    f.send_delay = intAt(q, 24, f.send_delay);
     list.append(f);
     return true;
 }

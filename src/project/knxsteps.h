@@ -30,8 +30,9 @@ QString composeInsert(const QString &head, int count);
 // The values of a single-row insert, with unset (null) texts as empty texts.
 QVariantList textValues(const QVariantList &values);
 
-// Column readers by 0-based position (see knxcodec for the conversions).
-int intAt(const QSqlQuery &q, int pos);
+// Column readers by 0-based position (project/columnvalue.h and knxcodec for
+// the conversions); an integer column that cannot be read gives fallback.
+int intAt(const QSqlQuery &q, int pos, int fallback);
 QString textAt(const QSqlQuery &q, int pos);
 // A coordinate keeps its fraction, so a saved position opens unchanged.
 double coordAt(const QSqlQuery &q, int pos);

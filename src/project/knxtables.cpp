@@ -1,5 +1,6 @@
 #include "project/knxtables.h"
 
+#include "project/columnvalue.h"
 #include "project/knxsteps.h"
 
 #include <QImageReader>
@@ -31,9 +32,9 @@ static QVariant valueAt(const QSqlQuery &q, int pos)
     return q.value(pos);
 }
 
-int intAt(const QSqlQuery &q, int pos)
+int intAt(const QSqlQuery &q, int pos, int fallback)
 {
-    return knxcodec::columnInt(valueAt(q, pos));
+    return columnInt(valueAt(q, pos), fallback);
 }
 
 QString textAt(const QSqlQuery &q, int pos)
@@ -43,7 +44,7 @@ QString textAt(const QSqlQuery &q, int pos)
 
 double coordAt(const QSqlQuery &q, int pos)
 {
-    return knxcodec::columnDouble(valueAt(q, pos));
+    return columnDouble(valueAt(q, pos), 0.0);
 }
 
 QPointF posAt(const QSqlQuery &q, int xPos, int yPos)
@@ -115,8 +116,8 @@ KnxObj_S objAt(const QSqlQuery &q, int pos)
 {
     KnxObj_S o;
     o.addr = textAt(q, pos);
-    o.length = intAt(q, pos + 1);
-    o.value = intAt(q, pos + 2);
+    o.length = intAt(q, pos + 1, o.length);
+    o.value = intAt(q, pos + 2, o.value);
     return o;
 }
 

@@ -53,7 +53,7 @@ bool storedSchemaIsRs485(const QSqlDatabase &db)
     QSqlQuery q(db);
     if (q.exec(QStringLiteral("select * from panel_type"))) {
         while (q.next())
-            protocol = ReadContext::intAt(q, 1);
+            protocol = ReadContext::intAt(q, 1, 0);
     }
     return protocol != 0;
 }

@@ -60,9 +60,9 @@ bool ProjectLoader::load()
         if (!select(QStringLiteral("page_layouts"), q))
             return false;
         while (q.next()) {
-            const int n = qMin(ReadContext::intAt(q, 0), MaxPages);
+            const int n = qMin(ReadContext::intAt(q, 0, 0), MaxPages);
             for (int i = 1; i <= n; ++i)
-                m_layouts.append(ReadContext::intAt(q, i));
+                m_layouts.append(ReadContext::intAt(q, i, 0));
         }
     }
 
@@ -73,8 +73,8 @@ bool ProjectLoader::load()
         if (!select(QStringLiteral("panel_type"), q))
             return false;
         while (q.next()) {
-            types << ReadContext::intAt(q, 0);
-            protocol = ReadContext::intAt(q, 1);
+            types << ReadContext::intAt(q, 0, -1);
+            protocol = ReadContext::intAt(q, 1, 0);
         }
     }
     qCDebug(lcProject) << "loading a project of protocol" << protocol << "with page layouts" << m_layouts;
@@ -108,7 +108,7 @@ bool ProjectLoader::readPages(const QString &table, int nameColumn)
         if (m_param.page_s.page_l.size() >= MaxPages)
             break;
         PageName_S page;
-        page.page_number = ReadContext::intAt(q, 0);
+        page.page_number = ReadContext::intAt(q, 0, page.page_number);
         page.page_name = ReadContext::textAt(q, nameColumn);
         page.layout = m_layouts.value(k, 0);
         m_param.page_s.page_l.append(page);

@@ -82,16 +82,16 @@ TableStep buttonStep(const QString &table, QList<Data> Page_S::*list, ImageFolde
     };
     s.readRow = [list, folder, iconKey, defaultIcon, finish](ReadContext &ctx, const QSqlQuery &q) {
         Data w;
-        w.page_num = intAt(q, 1);
+        w.page_num = intAt(q, 1, w.page_num);
         auto &n = w.node;
         n.panel = ctx.panel;
         n.name = textAt(q, 2);
-        n.image = iconPath(ctx, intAt(q, 3), iconKey, (ctx.catalogue.*defaultIcon)(), folder);
+        n.image = iconPath(ctx, intAt(q, 3, 0), iconKey, (ctx.catalogue.*defaultIcon)(), folder);
         n.pos = posAt(q, 6, 7);
         n.addr_485 = textAt(q, 8);
         n.function_485 = textAt(q, 9);
-        n.data = intAt(q, 10);
-        n.status = intAt(q, 11);
+        n.data = intAt(q, 10, n.data);
+        n.status = intAt(q, 11, n.status);
         if (finish)
             finish(n);
         (ctx.param.page_s.*list).append(w);
@@ -149,37 +149,37 @@ TableStep dimmingStep()
     };
     s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
         DimmingData_S w;
-        w.page_num = intAt(q, 1);
+        w.page_num = intAt(q, 1, w.page_num);
         Dimming_S &d = w.node;
         d.panel = ctx.panel;
         d.name = textAt(q, 2);
-        d.image = iconPath(ctx, intAt(q, 3), QStringLiteral("dimming"), ctx.catalogue.getDefaultDimmingIcon(),
+        d.image = iconPath(ctx, intAt(q, 3, 0), QStringLiteral("dimming"), ctx.catalogue.getDefaultDimmingIcon(),
                            ImageFolder::Lighting);
         d.pos = posAt(q, 6, 7);
         padDimming(d);
         DimmingNode_S &absolute = d.dim_nodes[DimmingNodeAbsolute];
         absolute.name = handlerText(QT_TRANSLATE_NOOP("DatabaseHandler", "Dimming absolutely"));
-        absolute.x = intAt(q, 8);
-        absolute.y = intAt(q, 9);
-        absolute.size = QSize(intAt(q, 10), intAt(q, 11));
+        absolute.x = intAt(q, 8, absolute.x);
+        absolute.y = intAt(q, 9, absolute.y);
+        absolute.size = QSize(intAt(q, 10, absolute.size.width()), intAt(q, 11, absolute.size.height()));
         DimmingNode_S &up = d.dim_nodes[DimmingNodeUp];
         up.name = handlerText(QT_TRANSLATE_NOOP("DatabaseHandler", "Active dimming up"));
-        up.x = intAt(q, 12);
-        up.y = intAt(q, 13);
-        up.size = QSize(intAt(q, 14), intAt(q, 15));
+        up.x = intAt(q, 12, up.x);
+        up.y = intAt(q, 13, up.y);
+        up.size = QSize(intAt(q, 14, up.size.width()), intAt(q, 15, up.size.height()));
         DimmingNode_S &down = d.dim_nodes[DimmingNodeDown];
         down.name = handlerText(QT_TRANSLATE_NOOP("DatabaseHandler", "Active dimming down"));
-        down.x = intAt(q, 16);
-        down.y = intAt(q, 17);
-        down.size = QSize(intAt(q, 18), intAt(q, 19));
+        down.x = intAt(q, 16, down.x);
+        down.y = intAt(q, 17, down.y);
+        down.size = QSize(intAt(q, 18, down.size.width()), intAt(q, 19, down.size.height()));
         DimmingNode_S &back = d.dim_nodes[DimmingNodeBack];
-        back.x = intAt(q, 20);
-        back.y = intAt(q, 21);
+        back.x = intAt(q, 20, back.x);
+        back.y = intAt(q, 21, back.y);
         d.addr_485 = textAt(q, 28);
         d.function_485 = textAt(q, 29);
-        d.data = intAt(q, 30);
-        d.status = intAt(q, 31);
-        d.mode = intAt(q, 32);
+        d.data = intAt(q, 30, d.data);
+        d.status = intAt(q, 31, d.status);
+        d.mode = intAt(q, 32, d.mode);
         ctx.param.page_s.dimming_l.append(w);
         return true;
     };
@@ -244,11 +244,11 @@ TableStep curtainStep()
     s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
         const PanelParameter &pp = ctx.catalogue;
         CurtainData_S w;
-        w.page_num = intAt(q, 1);
+        w.page_num = intAt(q, 1, w.page_num);
         Curtain_S &c = w.node;
         c.panel = ctx.panel;
         c.main.name = textAt(q, 2);
-        c.part.curtain_type = intAt(q, 4);
+        c.part.curtain_type = intAt(q, 4, c.part.curtain_type);
         c.main.pos = posAt(q, 7, 8);
         c.part.open.pos = posAt(q, 9, 10);
         c.part.stop.pos = posAt(q, 14, 15);
@@ -256,8 +256,8 @@ TableStep curtainStep()
         c.part.back.pos = posAt(q, 24, 25);
         c.main.addr_485 = textAt(q, 29);
         c.main.function_485 = textAt(q, 30);
-        c.main.data = intAt(q, 31);
-        c.main.status = intAt(q, 32);
+        c.main.data = intAt(q, 31, c.main.data);
+        c.main.status = intAt(q, 32, c.main.status);
 
         c.part.open.name = handlerText(QT_TRANSLATE_NOOP("DatabaseHandler", "Open"));
         c.part.stop.name = handlerText(QT_TRANSLATE_NOOP("DatabaseHandler", "Stop"));
@@ -267,7 +267,7 @@ TableStep curtainStep()
 
         // The button columns name files "o_<n>", "s_<n>", "c_<n>" beside the icon;
         // any other text falls back to the default button image.
-        const int n = intAt(q, 3);
+        const int n = intAt(q, 3, 0);
         QString dir;
         if (n > 99) {
             c.main.image = ctx.projectImage(ImageFolder::Curtain, n);
@@ -336,14 +336,14 @@ TableStep aircondictionStep()
     };
     s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
         AircondictionData_S w;
-        w.page_num = intAt(q, 1);
+        w.page_num = intAt(q, 1, w.page_num);
         Aircondiction &a = w.node;
         a.name = textAt(q, 2);
         a.pos = posAt(q, 3, 4);
-        a.rs485.mode = intAt(q, 5);
-        a.rs485.speed = intAt(q, 6);
-        a.rs485.isOpen = intAt(q, 7);
-        a.rs485.temperature = intAt(q, 8);
+        a.rs485.mode = intAt(q, 5, a.rs485.mode);
+        a.rs485.speed = intAt(q, 6, a.rs485.speed);
+        a.rs485.isOpen = intAt(q, 7, a.rs485.isOpen);
+        a.rs485.temperature = intAt(q, 8, a.rs485.temperature);
         a.rs485.mode_addr = textAt(q, 9);
         a.rs485.speed_addr = textAt(q, 10);
         a.rs485.temp_up_down_addr = textAt(q, 11);
@@ -381,15 +381,15 @@ TableStep backgroundMusicStep()
     };
     s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
         Background_MusicData_S w;
-        w.page_num = intAt(q, 1);
+        w.page_num = intAt(q, 1, w.page_num);
         Background_Music &b = w.node;
         b.name = textAt(q, 2);
         b.pos = posAt(q, 3, 4);
-        b.isOpen = intAt(q, 5);
-        b.isPlay = intAt(q, 6);
-        b.volume = intAt(q, 7);
-        b.mode = intAt(q, 8);
-        b.voice_source = intAt(q, 9);
+        b.isOpen = intAt(q, 5, b.isOpen);
+        b.isPlay = intAt(q, 6, b.isPlay);
+        b.volume = intAt(q, 7, b.volume);
+        b.mode = intAt(q, 8, b.mode);
+        b.voice_source = intAt(q, 9, b.voice_source);
         b.addr_485.mode_addr = textAt(q, 10);
         b.addr_485.source_addr = textAt(q, 11);
         b.addr_485.open_close_addr = textAt(q, 12);

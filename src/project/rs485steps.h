@@ -18,8 +18,9 @@ namespace project::rs485 {
 // "insert into <table> values (?, ..., ?)" with `count` placeholders.
 QString insertSql(const QString &table, int count);
 
-// Column readers by 0-based position.
-int intAt(const QSqlQuery &q, int pos);
+// Column readers by 0-based position (project/columnvalue.h); an integer
+// column that cannot be read gives fallback.
+int intAt(const QSqlQuery &q, int pos, int fallback);
 QString textAt(const QSqlQuery &q, int pos);
 // A coordinate keeps its fraction, so a saved position opens unchanged.
 double coordAt(const QSqlQuery &q, int pos);

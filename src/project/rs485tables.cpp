@@ -3,6 +3,7 @@
 #include "model/panelparameter.h"
 #include "model/recordpadding.h"
 #include "model/rs485verifymode.h"
+#include "project/columnvalue.h"
 #include "project/rs485steps.h"
 
 #include <QFileInfo>
@@ -68,9 +69,9 @@ QString insertSql(const QString &table, int count)
     return QStringLiteral("insert into %1 values (%2)").arg(table, marks.join(QStringLiteral(", ")));
 }
 
-int intAt(const QSqlQuery &q, int pos)
+int intAt(const QSqlQuery &q, int pos, int fallback)
 {
-    return ReadContext::intAt(q, pos);
+    return ReadContext::intAt(q, pos, fallback);
 }
 
 QString textAt(const QSqlQuery &q, int pos)
@@ -80,12 +81,7 @@ QString textAt(const QSqlQuery &q, int pos)
 
 double coordAt(const QSqlQuery &q, int pos)
 {
-    const QVariant v = valueAt(q, pos);
-    if (v.isNull())
-        return 0.0;
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    return ok && std::isfinite(d) ? d : 0.0;
+    return columnDouble(valueAt(q, pos), 0.0);
 }
 
 QPointF posAt(const QSqlQuery &q, int xPos, int yPos)
@@ -192,16 +188,17 @@ TableStep panelSettingStep()
     };
     s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
         GeneralCommon_S &g = ctx.param.general_s.general;
-        ctx.panel.panel_size = QSize(intAt(q, 1), intAt(q, 2));
+        ctx.panel.panel_size =
+            QSize(intAt(q, 1, ctx.panel.panel_size.width()), intAt(q, 2, ctx.panel.panel_size.height()));
         const PanelParameter &pp = ctx.catalogue;
-        const int n = intAt(q, 3);
+        const int n = intAt(q, 3, 0);
         g.general_backgound =
             ctx.resolveImage(n, pp.getImagePath(QStringLiteral("mainBg"), n), pp.getDefaultMainBg(),
                              ImageFolder::General);
-        g.page_num = intAt(q, 4);
+        g.page_num = intAt(q, 4, g.page_num);
         g.font_color = textAt(q, 5);
-        g.general_485.baud_rate = intAt(q, 6);
-        int verify = intAt(q, 7);
+        g.general_485.baud_rate = intAt(q, 6, g.general_485.baud_rate);
+        int verify = intAt(q, 7, g.general_485.verify);
         if (!isValidRs485VerifyMode(verify))
             verify = Rs485VerifyCrc;
         g.general_485.verify = verify;
@@ -295,12 +292,12 @@ TableStep catalogueStep()
             const QString file = catalogDir + QStringLiteral("100.png");
             page.pageBg = isPlainFile(file) ? file : pp.getDefaultOnekeyBg();
         } else {
-            const int n = intAt(q, 0);
+            const int n = intAt(q, 0, 0);
             page.pageBg = ctx.resolveImage(n, pp.getImagePath(QStringLiteral("onekeyBg"), n),
                                            pp.getDefaultOnekeyBg(), ImageFolder::Catalog);
         }
 
-        g.page_num = intAt(q, 1);
+        g.page_num = intAt(q, 1, g.page_num);
 
         padCataloguePage(page);
         for (int k = 0; k < CatalogueButtonCount; ++k) {
@@ -311,7 +308,7 @@ TableStep catalogueStep()
                 const QString file = catalogDir + copiedIconFile(copied);
                 path = isPlainFile(file) ? file : pp.getDefaultCatalogueIcon();
             } else {
-                const int n = intAt(q, 2 + k);
+                const int n = intAt(q, 2 + k, 1);
                 path = ctx.resolveImage(n, pp.getImagePath(QStringLiteral("catalogueIcon"), n),
                                         pp.getDefaultCatalogueIcon(), ImageFolder::Catalog, QString(),
                                         QStringLiteral("_100.png"));

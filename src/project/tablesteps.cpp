@@ -1,5 +1,6 @@
 #include "project/tablesteps.h"
 
+#include "project/columnvalue.h"
 #include "project/projectlog.h"
 
 #include <QFileInfo>
@@ -253,21 +254,11 @@ ReadContext::ReadContext(QSqlDatabase database, Parameter_S &p, Panel_S &pan, co
 {
 }
 
-int ReadContext::intAt(const QSqlQuery &q, int pos)
+int ReadContext::intAt(const QSqlQuery &q, int pos, int fallback)
 {
     if (pos < 0 || pos >= q.record().count())
-        return 0;
-    const QVariant v = q.value(pos);
-    if (v.isNull())
-        return 0;
-    bool ok = false;
-    const qlonglong n = v.toString().trimmed().toLongLong(&ok);
-    if (!ok) {
-        // A real stored in an integer column reads by truncation.
-        const double d = v.toDouble(&ok);
-        return ok ? int(qint64(d)) : 0;
-    }
-    return int(qint32(n));
+        return fallback;
+    return columnInt(q.value(pos), fallback);
 }
 
 QString ReadContext::textAt(const QSqlQuery &q, int pos)

@@ -146,8 +146,9 @@ public:
     ProjectPaths paths;
     const PanelParameter &catalogue;   // of the project's panel
 
-    // Column by 0-based position: NULL, empty, non-integer text or missing -> 0.
-    static int intAt(const QSqlQuery &q, int pos);
+    // Integer column by 0-based position under the columnInt rule
+    // (project/columnvalue.h); a missing column reads as fallback too.
+    static int intAt(const QSqlQuery &q, int pos, int fallback);
     // NULL or missing -> empty text.
     static QString textAt(const QSqlQuery &q, int pos);
 

@@ -778,7 +778,7 @@ private slots:
         QTest::newRow("copied icon") << "page3_icon" << "icon0" << "" << "project:icon0_100.png";
         QTest::newRow("copied icon gone") << "page3_icon" << "icon2" << "icon2_100.png" << "default";
         QTest::newRow("built-in icon") << "page3_icon" << "5" << "" << "builtin:5";
-        QTest::newRow("icon beyond nine") << "page3_icon" << "icon10" << "" << "builtin:0";
+        QTest::newRow("icon beyond nine") << "page3_icon" << "icon10" << "" << "default";
     }
 
     void catalogueTexts()
