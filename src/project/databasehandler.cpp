@@ -6,11 +6,17 @@
 #include "project/projectlog.h"
 #include "project/projectwriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 
 using namespace project;
 
@@ -30,6 +36,12 @@ DatabaseHandler::~DatabaseHandler()
 QString DatabaseHandler::connectionName()
 {
     return QStringLiteral("panel_project_db");
+}
+
+void DatabaseHandler::setProjectDir(const QString &dir)
+{
+    m_prj_dir_name = dir;
+    m_hasFolder = true;
 }
 
 void DatabaseHandler::resetProjectName()
@@ -98,7 +110,7 @@ bool DatabaseHandler::isProjectFolder(const QString &dir)
         QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     bool marker = false;
     for (const QFileInfo &e : entries) {
-        if (!isProjectEntry(e.fileName()))
+        if (!isProjectEntry(e.fileName()) || e.isSymLink())
             return false;
         if (e.fileName() == QLatin1String("images") && (!e.isDir() || e.isSymLink()))
             return false;
@@ -110,6 +122,53 @@ bool DatabaseHandler::isProjectFolder(const QString &dir)
             marker = true;
     }
     return marker;
+}
+
+// A hidden name beside dir that names nothing yet: "D/.N.<tag>-<pid>-<i>".
+static QString freeSibling(const QString &dir, const QString &tag, int i)
+{
+    const QFileInfo fi(dir);
+    const QString name = fi.path() + QStringLiteral("/.") + fi.fileName() + QLatin1Char('.') + tag
+                         + QLatin1Char('-') + QString::number(QCoreApplication::applicationPid())
+                         + QLatin1Char('-') + QString::number(i);
+    const QFileInfo candidate(name);
+    return candidate.exists() || candidate.isSymLink() ? QString() : name;
+}
+
+QString DatabaseHandler::makeStagingDir(const QString &dir)
+{
+    for (int i = 0; i < 100; ++i) {
+        const QString candidate = freeSibling(dir, QStringLiteral("saving"), i);
+        if (!candidate.isEmpty() && QDir().mkdir(candidate))
+            return candidate;
+    }
+    return QString();
+}
+
+bool DatabaseHandler::replaceFolder(const QString &staged, const QString &dir)
+{
+    const QByteArray from = QFile::encodeName(staged);
+    const QByteArray to = QFile::encodeName(dir);
+    // One step: the new folder takes the name, the old one the staging name.
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0) {
+        if (!removeDir(staged))
+            qCDebug(lcProject) << "old project folder left at" << staged;
+        return true;
+    }
+    qCDebug(lcProject) << "no atomic exchange:" << strerror(errno);
+    // Two steps where the file system cannot exchange.
+    QString old;
+    for (int i = 0; i < 100 && old.isEmpty(); ++i)
+        old = freeSibling(dir, QStringLiteral("old"), i);
+    if (old.isEmpty() || ::rename(to.constData(), QFile::encodeName(old).constData()) != 0)
+        return false;
+    if (::rename(from.constData(), to.constData()) != 0) {
+        ::rename(QFile::encodeName(old).constData(), to.constData());
+        return false;
+    }
+    if (!removeDir(old))
+        qCDebug(lcProject) << "old project folder left at" << old;
+    return true;
 }
 
 bool DatabaseHandler::clearProjectDir()
@@ -172,8 +231,16 @@ void DatabaseHandler::copyScreensaver()
 bool DatabaseHandler::connectDatabase(const QString &file)
 {
     closeDatabase();
-    bool ok = false;
-    {
+    bool ok = true;
+    for (const QString &suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"),
+                                  QStringLiteral("-shm")}) {
+        if (QFileInfo(file + suffix).isSymLink()) {
+            qCDebug(lcProject) << "symbolic link refused:" << file + suffix;
+            ok = false;
+        }
+    }
+    if (ok) {
+        ok = false;
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName());
         db.setDatabaseName(file);
         if (db.open()) {

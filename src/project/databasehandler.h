@@ -38,6 +38,8 @@ public:
     // "D/N.prj" (or "D/N") -> folder "D/N". Refuses
     // (false, nothing changed) a name whose base name is empty.
     bool setProjectPath(const QString &file);
+    // Works on the folder dir as it is named (a staging folder of a save).
+    void setProjectDir(const QString &dir);
     // Folder "D/N" for "D/N.prj"; empty when the base name is empty.
     static QString projectDirFor(const QString &file);
     // True once the project was saved to or opened from a folder of its own.
@@ -48,8 +50,16 @@ public:
     bool makeProjectDirs();
     // Removes the project folder, but only when it is recognisably a project folder.
     bool clearProjectDir();
-    // A folder holding panel.db or version and nothing but project entries.
+    // A folder holding panel.db or version and nothing but project entries;
+    // an entry that is a symbolic link makes it a foreign folder.
     static bool isProjectFolder(const QString &dir);
+    // A new empty folder beside dir, hidden, in which a project replacing dir
+    // is built; empty when none can be made.
+    static QString makeStagingDir(const QString &dir);
+    // Puts the complete folder staged in the place of the project folder dir
+    // and removes the old folder. The exchange is atomic where the file system
+    // allows it; false, with dir as it was, when it cannot be done.
+    static bool replaceFolder(const QString &staged, const QString &dir);
     // Deletes a folder tree without following symbolic links.
     static bool removeDir(const QString &dir);
     // Copies the files of "screensaver_dir" (working directory) into the
@@ -57,7 +67,8 @@ public:
     void copyScreensaver();
 
     // Opens path as the project connection. Shows "Cannot open database" and
-    // returns false when it cannot be opened or is no SQLite database.
+    // returns false when it cannot be opened or is no SQLite database, or when
+    // it or one of its journal files is a symbolic link (never followed).
     bool connectDatabase(const QString &file);
     void closeDatabase();
     QSqlDatabase database() const;

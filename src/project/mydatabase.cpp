@@ -602,8 +602,16 @@ bool MyDatabase::mSaveProject()
 
     const QString prevDir = databaseHandler->getProjectDirName();
     const bool prevHasFolder = databaseHandler->hasProjectFolder();
+    // Only a project that never had a folder of its own replaces an older
+    // project's folder. It is built beside that folder and takes its place
+    // once complete, so a failure leaves the old project as it was.
+    const bool replacing = !saveInPlace && dirInfo.exists() && newProject && !prevHasFolder
+                           && DatabaseHandler::isProjectFolder(dir);
+    QString staged;
     auto restore = [&] {
         databaseHandler->closeDatabase();
+        if (!staged.isEmpty())
+            DatabaseHandler::removeDir(staged);
         if (prevHasFolder)
             databaseHandler->setProjectPath(prevDir);
         else
@@ -619,13 +627,17 @@ bool MyDatabase::mSaveProject()
         return failFiles(target);
 
     databaseHandler->setProjectPath(saveInPlace ? dir + QStringLiteral(".prj") : target);
-    // Only a project that never had a folder of its own replaces an older project's folder.
-    if (dirInfo.exists() && newProject && !prevHasFolder && DatabaseHandler::isProjectFolder(dir))
-        databaseHandler->clearProjectDir();
+    if (replacing) {
+        staged = DatabaseHandler::makeStagingDir(dir);
+        if (staged.isEmpty())
+            return failFiles(dir);
+        databaseHandler->setProjectDir(staged);
+    }
+    const QString buildDir = staged.isEmpty() ? dir : staged;
     if (!databaseHandler->makeProjectDirs())
         return failFiles(dir);
 
-    const QString versionFile = dir + QStringLiteral("/version");
+    const QString versionFile = buildDir + QStringLiteral("/version");
     if (!writeWhole(versionFile, versionText()))
         return failFiles(versionFile);
 
@@ -642,7 +654,7 @@ bool MyDatabase::mSaveProject()
     m_gathering = false;
     const std::optional<Parameter_S> record = std::move(m_gathered);
     m_gathered.reset();
-    if (!record || !writeProject(*record, ProjectPaths{dir})) {
+    if (!record || !writeProject(*record, ProjectPaths{buildDir}, dir)) {
         restore();
         return false;
     }
@@ -655,7 +667,7 @@ void MyDatabase::sSaveAllSettings(Parameter_S *para_s)
         m_gathered = *para_s;
 }
 
-bool MyDatabase::writeProject(const Parameter_S &record, const ProjectPaths &paths)
+bool MyDatabase::writeProject(const Parameter_S &record, const ProjectPaths &paths, const QString &dir)
 {
     if (!databaseHandler->exportsql(record, paths)) {
         qCDebug(lcProject) << "save failed:" << databaseHandler->lastErrors();
@@ -664,8 +676,15 @@ bool MyDatabase::writeProject(const Parameter_S &record, const ProjectPaths &pat
                                 .arg(databaseHandler->lastErrors().join(QLatin1Char('\n'))));
         return false;
     }
-    emit eSetRecentFile(databaseHandler->getProjectFileName());
     databaseHandler->closeDatabase();
+    if (paths.projectDir != dir) {
+        if (!DatabaseHandler::replaceFolder(paths.projectDir, dir)) {
+            notifier().critical(nullptr, tr("Save error"), tr("Can not write the file %1.").arg(dir));
+            return false;
+        }
+        databaseHandler->setProjectPath(dir + QStringLiteral(".prj"));
+    }
+    emit eSetRecentFile(databaseHandler->getProjectFileName());
     saved = true;
     const QStringList missing = databaseHandler->lastImageWarnings();
     if (!missing.isEmpty())

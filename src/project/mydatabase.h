@@ -130,8 +130,9 @@ private:
     void mSaveOrNotDialog();
     bool mSaveProject();            // false when the save did not complete
     // Writes the record into the open project database and its images into
-    // the folder of paths, then continues the pending action.
-    bool writeProject(const Parameter_S &record, const project::ProjectPaths &paths);
+    // the folder of paths, puts that folder in the place of dir when it is a
+    // staging folder, then continues the pending action.
+    bool writeProject(const Parameter_S &record, const project::ProjectPaths &paths, const QString &dir);
     void mOpenProjectDialog();
     void mOpenProject();
     bool prepareOpen(const QString &path);

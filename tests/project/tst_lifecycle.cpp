@@ -16,6 +16,7 @@
 #include "project/tablesteps.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -142,6 +143,9 @@ private slots:
     void cancelledOpenAfterNoStaysUnsaved();
     void saveRefusesForeignFolders_data();
     void saveRefusesForeignFolders();
+    void linkedDatabaseIsNeverWritten_data();
+    void linkedDatabaseIsNeverWritten();
+    void failedReplaceKeepsOldProject();
     void saveDialogAddsSuffix();
     void newProjectReplacesOnlyOldProjectFolder();
     void abandonedNewKeepsOpenProjectFolder();
@@ -422,6 +426,8 @@ void TestLifecycle::openFailuresChangeNothing_data()
     QTest::newRow("last panel_type row unknown") << "lastunknown" << QStringList{"Database parameter error"};
     QTest::newRow("RS485 table unreadable after its verify mode") << "rs485badtable"
                                                                     << QStringList{"Open database error"};
+    QTest::newRow("panel.db is a link to a project database")
+        << "symlink" << QStringList{"Cannot open database", "Can not connect with database"};
 }
 
 void TestLifecycle::openFailuresChangeNothing()
@@ -479,6 +485,10 @@ void TestLifecycle::openFailuresChangeNothing()
         d.close();
     }
     QSqlDatabase::removeDatabase("setup");
+    if (kind == "symlink") {
+        QVERIFY(QFile::copy(m_tmp->path() + "/Good/panel.db", m_tmp->path() + "/outside.sqlite"));
+        QVERIFY(QFile::link(m_tmp->path() + "/outside.sqlite", dbFile));
+    }
     const QByteArray dbBefore = readFile(dbFile);
 
     rec.messages.clear();
@@ -590,6 +600,118 @@ void TestLifecycle::saveRefusesForeignFolders()
     }
     QCOMPARE(QDir(m_tmp->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),
              foreign.isEmpty() ? 0 : 1);
+}
+
+// Every file below dir with its bytes; folders map to "<dir>", links to their target.
+static QMap<QString, QByteArray> tree(const QString &dir)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo fi(path);
+        const QString key = QDir(dir).relativeFilePath(path);
+        if (fi.isSymLink())
+            out.insert(key, "-> " + fi.symLinkTarget().toUtf8());
+        else if (fi.isDir())
+            out.insert(key, "<dir>");
+        else
+            out.insert(key, readFile(path));
+    }
+    return out;
+}
+
+void TestLifecycle::linkedDatabaseIsNeverWritten_data()
+{
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("Save As onto a folder with a linked panel.db") << false;
+    QTest::newRow("Save of an open project whose panel.db became a link") << true;
+}
+
+void TestLifecycle::linkedDatabaseIsNeverWritten()
+{
+    QFETCH(bool, inPlace);
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    const QString path = savedProject(db, win, rec, "Hall");
+    QVERIFY(db.isSaved());
+    // Some other program's database, outside every project.
+    const QString outside = m_tmp->path() + "/outside/important.sqlite";
+    QVERIFY(QDir().mkpath(m_tmp->path() + "/outside"));
+    QVERIFY(QFile::copy(m_tmp->path() + "/Hall/panel.db", outside));
+    const QByteArray important = readFile(outside);
+
+    QString linkDir = m_tmp->path() + "/Hall";
+    if (!inPlace) {
+        linkDir = m_tmp->path() + "/Site";
+        QVERIFY(QDir().mkpath(linkDir));
+        writeFile(linkDir + "/version", "version 2.0.4");
+    } else {
+        QVERIFY(QFile::remove(linkDir + "/panel.db"));
+    }
+    QVERIFY(QFile::link("../outside/important.sqlite", linkDir + "/panel.db"));
+
+    win.addPage("Kitchen", 0);
+    rec.messages.clear();
+    if (inPlace) {
+        db.sSaveProject();
+    } else {
+        rec.saveNames << m_tmp->path() + "/Site.prj";
+        db.sSaveAsProject();
+    }
+    QVERIFY(!rec.messages.isEmpty());
+    QVERIFY(!rec.titles().contains("Save ok"));
+    QVERIFY(rec.messages.last().icon == Notifier::Warning || rec.messages.last().icon == Notifier::Critical);
+    QVERIFY(!db.isSaved());
+    QCOMPARE(db.getProjectFileName(), path);
+    QCOMPARE(readFile(outside), important);
+    QVERIFY(QFileInfo(linkDir + "/panel.db").isSymLink());
+    QVERIFY(!QSqlDatabase::contains(DatabaseHandler::connectionName()));
+}
+
+void TestLifecycle::failedReplaceKeepsOldProject()
+{
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    savedProject(db, win, rec, "Site");
+    writeFile(m_tmp->path() + "/Site/images/switch/100.png", "old icon");
+    const QMap<QString, QByteArray> before = tree(m_tmp->path() + "/Site");
+    const QStringList siblings = QDir(m_tmp->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    // A new project saved over it fails at the very end (a full disk at commit).
+    db.newProjectForModel(modelIndex(1));
+    win.addPage("Other", 0);
+    TableRegistry failing = standardTableSteps();
+    failing.add(Protocol::Knx, failingStep());
+    db.handler()->setTableSteps(failing);
+    rec.messages.clear();
+    rec.saveNames << m_tmp->path() + "/Site.prj";
+    db.sSaveProject();
+    QCOMPARE(rec.titles(), QStringList{"Save error"});
+    QVERIFY(!db.isSaved());
+    QCOMPARE(tree(m_tmp->path() + "/Site"), before);
+    QCOMPARE(QDir(m_tmp->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), siblings);
+
+    // The old project still opens as it was saved.
+    db.handler()->setTableSteps(standardTableSteps());
+    rec.answers << Notifier::No;   // the failed new project is dropped
+    rec.openNames << m_tmp->path() + "/Site.prj";
+    db.sOpenProject();
+    QCOMPARE(win.current.page_s.page_l.size(), 1);
+    QCOMPARE(win.current.page_s.page_l.first().page_name, QString("Hall"));
+
+    // A replace that succeeds leaves one folder and no staging behind.
+    db.newProjectForModel(modelIndex(1));
+    win.addPage("Other", 0);
+    rec.messages.clear();
+    rec.saveNames << m_tmp->path() + "/Site.prj";
+    db.sSaveProject();
+    QCOMPARE(rec.titles(), QStringList{"Save ok"});
+    QVERIFY(!QFileInfo::exists(m_tmp->path() + "/Site/images/switch/100.png"));
+    QCOMPARE(QDir(m_tmp->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), siblings);
 }
 
 void TestLifecycle::saveDialogAddsSuffix()
