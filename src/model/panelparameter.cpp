@@ -146,6 +146,7 @@ void PanelParameter::loadSetting()
                 readControls(query, !controlsCleared);
             query.finish();
             db.close();
+            boundValues();
         }
     }
     QSqlDatabase::removeDatabase(name);
@@ -246,6 +247,10 @@ void PanelParameter::readControls(QSqlQuery &query, bool first)
         const int width = intAt(query, 2);
         const int height = intAt(query, 3);
         const int type = intAt(query, 4);
+        if (width < 1 || width > MaxPanelSide || height < 1 || height > MaxPanelSide) {
+            qCDebug(lcModel) << "catalogue model of size" << width << height << "ignored";
+            continue;
+        }
         if (!m_models.types.contains(type)) {
             m_models.names.append(modelName);
             m_models.sizes.append(QSize(width, height));
@@ -271,6 +276,51 @@ void PanelParameter::readControls(QSqlQuery &query, bool first)
         if (entry.hasParts != 0)
             entry.parts = parseParts(textAt(query, 14), textAt(query, 15), textAt(query, 16));
         m_currentModel.controls.append(entry);
+    }
+}
+
+namespace {
+
+int bounded(int value, int limit)
+{
+    return qBound(0, value, limit);
+}
+
+// A size never read stays the invalid QSize().
+QSize bounded(const QSize &size, const QSize &limit)
+{
+    if (size == QSize())
+        return size;
+    return QSize(bounded(size.width(), limit.width()), bounded(size.height(), limit.height()));
+}
+
+} // namespace
+
+void PanelParameter::boundValues()
+{
+    const QSize panel(qBound(1, m_panelSize.width(), MaxPanelSide), qBound(1, m_panelSize.height(), MaxPanelSide));
+    PanelSetting_S &s = m_setting;
+    const PanelSetting_S before = s;
+    s.itemSize = bounded(s.itemSize, panel);
+    s.pageIndexBoxSize = bounded(s.pageIndexBoxSize, panel);
+    s.catalogueIconSize = bounded(s.catalogueIconSize, panel);
+    s.headerFontSize = bounded(s.headerFontSize, panel.height());
+    s.headerHeight = bounded(s.headerHeight, panel.height());
+    s.labelHeight = bounded(s.labelHeight, panel.height());
+    s.onekeyIconCount = bounded(s.onekeyIconCount, MaxImageCount);
+    s.knxMainBgCount = bounded(s.knxMainBgCount, MaxImageCount);
+    s.knxOnekeyBgCount = bounded(s.knxOnekeyBgCount, MaxImageCount);
+    s.rs485MainBgCount = bounded(s.rs485MainBgCount, MaxImageCount);
+    s.rs485OnekeyBgCount = bounded(s.rs485OnekeyBgCount, MaxImageCount);
+    if (s.itemSize != before.itemSize || s.pageIndexBoxSize != before.pageIndexBoxSize
+        || s.catalogueIconSize != before.catalogueIconSize || s.headerFontSize != before.headerFontSize
+        || s.headerHeight != before.headerHeight || s.labelHeight != before.labelHeight)
+        qCDebug(lcModel) << "catalogue geometry brought within the panel" << panel;
+    for (ControlUISetting_S &entry : m_currentModel.controls) {
+        entry.size = bounded(entry.size, panel);
+        entry.imageCount = bounded(entry.imageCount, MaxImageCount);
+        for (ControlUIPart_S &part : entry.parts)
+            part.size = bounded(part.size, panel);
     }
 }
 

@@ -106,6 +106,12 @@ class PanelParameter : public QObject
 {
     Q_OBJECT
 public:
+    // Bounds of the values that size something. A panel side beyond
+    // MaxPanelSide is no model; sizes, font size and heights lie within the
+    // panel; an image count names at most the built-in numbers 0..99.
+    static constexpr int MaxPanelSide = 4096;
+    static constexpr int MaxImageCount = 100;
+
     static PanelParameter *getInstance();
 
     // Where the catalogue is read from: the path set here, else the environment
@@ -238,6 +244,8 @@ private:
     void readLayouts(QSqlQuery &query);
     void readControls(QSqlQuery &query, bool first);
     bool rowMatchesPanel(const QSqlQuery &query) const;
+    // Brings every value that sizes an image, a grid or a list within its bound.
+    void boundValues();
 
     // First entry whose name contains key / whose first name element equals key.
     const ControlUISetting_S *entryContaining(const QString &key) const;

@@ -35,11 +35,14 @@ bool LoactionClass::currentGrid(Grid *grid) const
     if (grid->rows <= 0 || grid->columns <= 0)
         return false;
     PanelParameter *catalogue = PanelParameter::getInstance();
-    grid->top = catalogue->getHeaderHeight() + 2;
-    grid->bottom = int(catalogue->getPageIndexPos().y() - 4.0);
+    // The grid lies within the panel's height whatever the catalogue says.
+    const int height = qMax(0, m_owner->panelPara.panelSize.height());
+    grid->top = qMin(catalogue->getHeaderHeight() + 2, height);
+    grid->bottom = int(qBound(double(grid->top), catalogue->getPageIndexPos().y() - 4.0, double(height)));
     grid->rowHeight = (grid->bottom - grid->top) / grid->rows;
     grid->columnWidth = m_owner->panelPara.panelSize.width() / grid->columns;
-    return true;
+    // A grid finer than the panel's pixels has no cell to snap to.
+    return grid->rowHeight >= 1 && grid->columnWidth >= 1;
 }
 
 QList<QRectF> LoactionClass::getLayoutLines()

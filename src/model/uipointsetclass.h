@@ -40,7 +40,8 @@ private:
         int rowHeight = 0;
         int columnWidth = 0;
     };
-    // False for the free layout and for a layout name without positive rows and columns.
+    // False for the free layout, for a layout name without positive rows and
+    // columns, and for a grid whose cells would be less than a pixel.
     bool currentGrid(Grid *grid) const;
 
     UiPointSetClass *m_owner;

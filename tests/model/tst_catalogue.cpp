@@ -303,6 +303,80 @@ private slots:
         QCOMPARE(p->getCustomTelegramCount(), 6);
     }
 
+    // Values that size an image, a grid or a list stay within the panel
+    // (320 x 240 here) and the built-in image numbers, whatever the file says.
+    void sizingValuesAreBounded_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("expected");
+        const QString huge = QStringLiteral("2147483647/2147483647");
+        QTest::newRow("item size") << "generalSetting" << 4 << huge << "itemSize" << "320x240";
+        QTest::newRow("item size, one number") << "generalSetting" << 4 << "99999" << "itemSize" << "320x240";
+        QTest::newRow("item size, negative") << "generalSetting" << 4 << "-5/10" << "itemSize" << "0x10";
+        QTest::newRow("item size within") << "generalSetting" << 4 << "56/56" << "itemSize" << "56x56";
+        QTest::newRow("page index box") << "generalSetting" << 6 << huge << "pageIndexBox" << "320x240";
+        QTest::newRow("header font size") << "generalSetting" << 13 << "2147483647" << "headerFont" << "240";
+        QTest::newRow("header height") << "generalSetting" << 14 << "99999" << "headerHeight" << "240";
+        QTest::newRow("label height") << "generalSetting" << 15 << "-3" << "labelHeight" << "0";
+        QTest::newRow("catalogue icon size") << "rs485_project" << 3 << "5000/5000" << "catalogueIcon" << "320x240";
+        QTest::newRow("one-key icon count") << "knx_project" << 6 << "2147483647" << "onekeyCount" << "100";
+        QTest::newRow("background count") << "knx_project" << 8 << "-7" << "mainBgCount" << "0";
+        QTest::newRow("control size") << "KNX" << 6 << huge << "switchSize" << "320x240";
+        QTest::newRow("control image count") << "KNX" << 9 << "2147483647" << "switchCount" << "100";
+        QTest::newRow("curtain part size") << "KNX" << 15 << "9999/9999" << "curtainBack" << "320x240";
+    }
+
+    void sizingValuesAreBounded()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, column);
+        QFETCH(QString, value);
+        QFETCH(QString, query);
+        QFETCH(QString, expected);
+        CatalogueFixture f;
+        if (table == QLatin1String("KNX")) {
+            CatalogueFixture::Columns switchColumns{{7, ":/k/switch"}};
+            CatalogueFixture::Columns curtainColumns{{13, 1}, {14, "back"}, {15, "10/10"}, {16, "0/0"}};
+            (query == QLatin1String("curtainBack") ? curtainColumns : switchColumns)[column] = value;
+            f.addControl("KNX", "3.5", 320, 240, 0, "switch", switchColumns);
+            f.addControl("KNX", "3.5", 320, 240, 0, "curtain", curtainColumns);
+        } else {
+            f.addRow(table, {{1, 320}, {2, 240}, {column, value}});
+        }
+        PanelParameter *p = f.load();
+        const auto text = [](const QSize &s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); };
+        const QMap<QString, QString> got{
+            {"itemSize", text(p->getItemSize())},
+            {"pageIndexBox", text(p->getPageIndexBoxSize())},
+            {"headerFont", QString::number(p->getHeaderFontSize())},
+            {"headerHeight", QString::number(p->getHeaderHeight())},
+            {"labelHeight", QString::number(p->addTextHeight(QSize(0, 0)).height())},
+            {"catalogueIcon", text(p->getCatalogueIconSize())},
+            {"onekeyCount", QString::number(p->getImageCount("onekey"))},
+            {"mainBgCount", QString::number(p->getImageCount("mainBg"))},
+            {"switchSize", text(p->getControlSizeByName("switch"))},
+            {"switchCount", QString::number(p->getImageCount("switch"))},
+            {"curtainBack", text(p->getCurtainBackSize())},
+        };
+        QCOMPARE(got.value(query), expected);
+    }
+
+    // A model too large for any panel is not offered.
+    void oversizedModelIsIgnored()
+    {
+        CatalogueFixture f;
+        f.addControl("KNX", "3.5", 320, 240, 0, "switch");
+        f.addControl("KNX", "huge", 99999, 99999, 4, "switch");
+        f.addControl("KNX", "negative", -320, 240, 5, "switch");
+        PanelParameter *p = f.load();
+        QCOMPARE(p->getPanelModels().types, QList<int>{0});
+        p->setPanel(4, 99999, 99999);
+        QVERIFY(p->getCurrentModel().controls.isEmpty());
+    }
+
     void imagesByKind_data()
     {
         QTest::addColumn<int>("type");

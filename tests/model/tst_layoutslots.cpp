@@ -212,6 +212,11 @@ private slots:
         QTest::newRow("negative") << "-2*4";
         QTest::newRow("no star") << "24";
         QTest::newRow("text") << "a*b";
+        // Cells of less than a pixel: the grid would be no grid (and, at this
+        // size, ten billion cells).
+        QTest::newRow("finer than the pixels") << "99999*99999";
+        QTest::newRow("more columns than pixels") << "1*321";
+        QTest::newRow("more rows than pixels") << "185*1";
     }
     void unusableLayoutName()
     {
