@@ -2,6 +2,7 @@
 
 #include "items/dialogfactory.h"
 #include "items/itemslog.h"
+#include "items/overlapmarks.h"
 #include "model/panelparameter.h"
 
 #include <QCursor>
@@ -41,10 +42,30 @@ NodeUI::NodeUI(Panel_S panel)
     , m_panel(panel)
 {
     setFlag(QGraphicsItem::ItemIsFocusable);
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges);
     setAcceptHoverEvents(true);
 }
 
-NodeUI::~NodeUI() = default;
+NodeUI::~NodeUI()
+{
+    overlapmarks::invalidate(scene());
+}
+
+QVariant NodeUI::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    switch (change) {
+    case ItemPositionHasChanged:
+    case ItemTransformHasChanged:
+    case ItemVisibleHasChanged:
+    case ItemSceneChange:        // the scene it leaves
+    case ItemSceneHasChanged:    // the scene it joins
+        overlapmarks::invalidate(scene());
+        break;
+    default:
+        break;
+    }
+    return QGraphicsPixmapItem::itemChange(change, value);
+}
 
 QSize NodeUI::getItemSize() const
 {
@@ -71,7 +92,7 @@ QPainterPath NodeUI::shape() const
 
 bool NodeUI::overlapsOther() const
 {
-    return scene() && !scene()->collidingItems(this, Qt::IntersectsItemShape).isEmpty();
+    return overlapmarks::overlaps(this);
 }
 
 QColor NodeUI::markColor() const
@@ -118,6 +139,7 @@ void NodeUI::setImage(const QString &path)
     if (!image.isNull() && target.isValid() && !target.isEmpty())
         image = image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     setPixmap(QPixmap::fromImage(image));
+    overlapmarks::invalidate(scene());
 }
 
 void NodeUI::setTextColor(const QString &color)

@@ -68,6 +68,7 @@ public:
     // Colour of the mark painted under the icon: red when another item of the
     // scene overlaps this one, grey while it holds the focus, else transparent.
     QColor markColor() const;
+    // Looked up in the scene's overlap marks (items/overlapmarks.h).
     bool overlapsOther() const;
     // Pixel size the label is drawn at (0: point size 1, nothing fits).
     int labelPixelSize() const;
@@ -103,6 +104,8 @@ public slots:
     void sNeedUpdate() { emit eUpdate(); }
 
 protected:
+    // Moves, scene and visibility changes make the scene's overlap marks stale.
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "items/dialogfactory.h"
 #include "items/itemslog.h"
+#include "items/overlapmarks.h"
 #include "model/notifier.h"
 #include "model/panelparameter.h"
 
@@ -25,10 +26,19 @@ QPixmap loadPicture(const QString &path)
     return QPixmap::fromImage(image);
 }
 
-bool collides(const QGraphicsItem *item)
+// Changes after which the overlap marks of the scene (left or joined) are stale.
+bool marksChange(QGraphicsItem::GraphicsItemChange change)
 {
-    return item->scene()
-        && !item->scene()->collidingItems(item, Qt::IntersectsItemShape).isEmpty();
+    switch (change) {
+    case QGraphicsItem::ItemPositionHasChanged:
+    case QGraphicsItem::ItemTransformHasChanged:
+    case QGraphicsItem::ItemVisibleHasChanged:
+    case QGraphicsItem::ItemSceneChange:
+    case QGraphicsItem::ItemSceneHasChanged:
+        return true;
+    default:
+        return false;
+    }
 }
 
 QPainterPath roundedShape(const QRectF &rect)
@@ -60,13 +70,27 @@ SecondUI::SecondUI(Curtain_S *parameter)
 {
     setFlag(QGraphicsItem::ItemIsMovable);
     setFlag(QGraphicsItem::ItemIsFocusable);
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges);
     setAcceptHoverEvents(true);
+}
+
+SecondUI::~SecondUI()
+{
+    overlapmarks::invalidate(scene());
+}
+
+QVariant SecondUI::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (marksChange(change))
+        overlapmarks::invalidate(scene());
+    return QGraphicsPixmapItem::itemChange(change, value);
 }
 
 void SecondUI::setImage(const QString &path)
 {
     m_image = path;
     setPixmap(loadPicture(path));
+    overlapmarks::invalidate(scene());
 }
 
 QRectF SecondUI::boundingRect() const
@@ -81,7 +105,7 @@ QPainterPath SecondUI::shape() const
 
 bool SecondUI::overlapsOther() const
 {
-    return collides(this);
+    return overlapmarks::overlaps(this);
 }
 
 void SecondUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
@@ -247,6 +271,19 @@ CurtainBackUI::CurtainBackUI(Curtain_S *parameter)
     m_parameter.part.back.image = catalogue->getDefaultCurtainBackIcon();
     m_parameter.part.back.pos = catalogue->getCurtainBackPos();
     setPixmap(loadPicture(m_parameter.part.back.image));
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges);
+}
+
+CurtainBackUI::~CurtainBackUI()
+{
+    overlapmarks::invalidate(scene());
+}
+
+QVariant CurtainBackUI::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (marksChange(change))
+        overlapmarks::invalidate(scene());
+    return QGraphicsPixmapItem::itemChange(change, value);
 }
 
 QRectF CurtainBackUI::boundingRect() const
@@ -262,7 +299,7 @@ QPainterPath CurtainBackUI::shape() const
 void CurtainBackUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     const QRect r(0, 0, pixmap().width(), pixmap().height());
-    painter->fillRect(r, collides(this) ? QColor(255, 0, 0, 127) : QColor(255, 255, 255, 0));
+    painter->fillRect(r, overlapmarks::overlaps(this) ? QColor(255, 0, 0, 127) : QColor(255, 255, 255, 0));
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawPixmap(r, pixmap());
 }
@@ -282,6 +319,7 @@ void CurtainBackUI::sEditSave(CurtainNode_S stru)
 {
     m_parameter.part.back = stru;
     setPixmap(QPixmap(stru.image));
+    overlapmarks::invalidate(scene());
     emit eNodeParameter(m_parameter.part.back);
 }
 

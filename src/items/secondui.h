@@ -14,6 +14,7 @@ class SecondUI : public QObject, public QGraphicsPixmapItem
     Q_OBJECT
 public:
     explicit SecondUI(Curtain_S *parameter);
+    ~SecondUI() override;
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
@@ -23,6 +24,7 @@ public:
     void setImage(const QString &path);
     QString getName() const { return m_name; }
     QString getImage() const { return m_image; }
+    // Looked up in the scene's overlap marks (items/overlapmarks.h).
     bool overlapsOther() const;
 
     // The button's node of the record.
@@ -51,6 +53,8 @@ public slots:
     void sEditSave(CurtainNode_S stru);
 
 protected:
+    // Moves, scene and visibility changes make the scene's overlap marks stale.
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
@@ -101,6 +105,7 @@ class CurtainBackUI : public QObject, public QGraphicsPixmapItem
     Q_OBJECT
 public:
     explicit CurtainBackUI(Curtain_S *parameter);
+    ~CurtainBackUI() override;
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
@@ -118,6 +123,7 @@ public slots:
     void sEditSave(CurtainNode_S stru);
 
 protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 };

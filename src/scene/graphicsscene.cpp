@@ -2,6 +2,7 @@
 
 #include "items/boxgroupitem.h"
 #include "items/nodeui.h"
+#include "items/overlapmarks.h"
 #include "items/sceneheaderui.h"
 #include "model/notifier.h"
 #include "model/panelparameter.h"
@@ -152,6 +153,7 @@ void GraphicsScene::setBackground(const QString &path)
 void GraphicsScene::setPageNumber(int count, int current)
 {
     m_boxGroup->setIndexCount(count, current);
+    overlapmarks::invalidate(this);
     update(m_boxGroup->sceneBoundingRect());
 }
 

@@ -8,6 +8,8 @@
 #include "items/switchui.h"
 
 #include <QDialog>
+#include <QGraphicsRectItem>
+#include <QImage>
 #include <QGraphicsSceneDragDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -36,6 +38,26 @@ void sendDrop(QGraphicsScene *scene, QPointF pos, QMimeData *mime)
         event.setProposedAction(Qt::CopyAction);
         QCoreApplication::sendEvent(scene, &event);
     }
+}
+
+// A switch that counts the shape questions asked of it.
+class CountingSwitch : public SwitchUI
+{
+public:
+    using SwitchUI::SwitchUI;
+    QPainterPath shape() const override
+    {
+        ++shapeCalls;
+        return SwitchUI::shape();
+    }
+    static inline int shapeCalls = 0;
+};
+
+void paintScene(QGraphicsScene &scene)
+{
+    QImage image(scene.sceneRect().size().toSize(), QImage::Format_ARGB32);
+    QPainter painter(&image);
+    scene.render(&painter);
 }
 
 void pressKey(QGraphicsItem *item, int key)
@@ -93,6 +115,68 @@ private slots:
         b->setPos(200, 100);
         QCOMPARE(a->markColor(), QColor(127, 127, 127, 128));
         QCOMPARE(b->markColor().alpha(), 0);
+    }
+
+    // Painting looks the marks up: on a page of many overlapping controls a
+    // repaint asks no item about its shape.
+    void paintingAsksNoOverlapQuestion()
+    {
+        QGraphicsScene scene(0, 0, 320, 240);
+        QList<CountingSwitch *> stacked;
+        for (int i = 0; i < 200; ++i) {
+            auto *item = new CountingSwitch(itemtest::knx320());
+            scene.addItem(item);
+            item->setPos(10 + i % 5, 10);
+            stacked << item;
+        }
+        auto *alone = new CountingSwitch(itemtest::knx320());
+        scene.addItem(alone);
+        alone->setPos(200, 100);
+        paintScene(scene);
+        CountingSwitch::shapeCalls = 0;
+        paintScene(scene);
+        QCOMPARE(CountingSwitch::shapeCalls, 0);
+        for (CountingSwitch *item : std::as_const(stacked))
+            QVERIFY(item->overlapsOther());
+        QVERIFY(!alone->overlapsOther());
+    }
+
+    // The mark follows every change that can make or end an overlap.
+    void overlapMarkFollowsChanges()
+    {
+        QGraphicsScene scene(0, 0, 320, 240);
+        auto *a = new SwitchUI(itemtest::knx320());
+        auto *b = new SwitchUI(itemtest::knx320());
+        scene.addItem(a);
+        a->setPos(10, 10);
+        QVERIFY(!a->overlapsOther());
+        scene.addItem(b);
+        b->setPos(40, 40);
+        QVERIFY(a->overlapsOther());
+        QVERIFY(b->overlapsOther());
+        b->hide();
+        QVERIFY(!a->overlapsOther());
+        b->show();
+        QVERIFY(a->overlapsOther());
+        scene.removeItem(b);
+        QVERIFY(!a->overlapsOther());
+        QVERIFY(!b->overlapsOther());
+        scene.addItem(b);
+        QVERIFY(a->overlapsOther());
+        b->setImage(QString());   // no picture: only its label strip is left, below a's
+        b->setPos(10, 200);
+        QVERIFY(!a->overlapsOther());
+        b->setPos(10, 50);
+        QVERIFY(a->overlapsOther());
+        delete b;
+        QVERIFY(!a->overlapsOther());
+        // Other items of the scene count too, from the next change on.
+        QGraphicsRectItem *furniture = scene.addRect(0, 0, 30, 30);
+        a->setPos(11, 10);
+        QVERIFY(a->overlapsOther());
+        furniture->setVisible(false);
+        a->setPos(10, 10);
+        QVERIFY(!a->overlapsOther());
     }
 
     void labelFitIsBounded_data()
