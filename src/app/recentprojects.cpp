@@ -1,10 +1,10 @@
 #include "app/recentprojects.h"
 
 #include "app/applog.h"
+#include "app/startup.h"
 
 #include <QFile>
 #include <QSaveFile>
-#include <QTextStream>
 
 RecentProjects::RecentProjects(const QString &fileName)
     : m_fileName(fileName)
@@ -13,20 +13,25 @@ RecentProjects::RecentProjects(const QString &fileName)
 
 bool RecentProjects::load()
 {
-    QFile file(m_fileName);
-    if (!file.exists()) {
+    QByteArray data;
+    bool missing = false;
+    if (!startup::readSmallFile(m_fileName, ReadBound + 1, &data, &missing)) {
+        if (!missing)
+            return false;
+        QFile file(m_fileName);
         if (file.open(QIODevice::WriteOnly))
             file.close();
         m_paths.clear();
         return true;
     }
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
+    if (data.size() > ReadBound) {
+        data.truncate(ReadBound);
+        data.truncate(data.lastIndexOf('\n') + 1);   // the cut-off line names no project
+    }
     QStringList lines;
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
+    for (QString line : QString::fromUtf8(data).split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
         // A blank line names no project.
         if (!line.trimmed().isEmpty())
             lines << line;

@@ -12,8 +12,11 @@ public:
 
     explicit RecentProjects(const QString &fileName = QStringLiteral("project.rcp"));
 
-    // Reads the file; creates it empty when it is missing. Returns false when
-    // it exists but cannot be read (the list is then left as it was).
+    // Reads the file (at most ReadBound bytes: a line cut off there is
+    // dropped); creates it empty when it is missing. Returns false when it
+    // exists but cannot be read or is no regular file (never opened then);
+    // the list is then left as it was.
+    static constexpr qint64 ReadBound = 64 * 1024;
     bool load();
     // Rewrites the file with the list; false (traced) when it cannot be written.
     bool save() const;

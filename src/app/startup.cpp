@@ -5,25 +5,44 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QResource>
-#include <QTextStream>
 #include <QTranslator>
 
 namespace startup {
 
+bool readSmallFile(const QString &path, qint64 maxBytes, QByteArray *data, bool *missing)
+{
+    data->clear();
+    const QFileInfo info(path);
+    const bool exists = info.exists() || info.isSymLink();
+    if (missing)
+        *missing = !exists;
+    if (!exists || !info.isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *data = file.read(maxBytes);
+    return true;
+}
+
 int readLanguageChoice()
 {
-    QFile file(configureFile());
-    if (!file.exists()) {
+    QByteArray data;
+    bool missing = false;
+    if (!readSmallFile(configureFile(), LanguageLineBound + 1, &data, &missing)) {
+        if (!missing)
+            return -1;
         writeLanguageChoice(0);
         return 0;
     }
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    QTextStream in(&file);
-    const QString first = in.readLine();
+    const qsizetype end = data.indexOf('\n');
+    if (end < 0 && data.size() > LanguageLineBound)
+        return 0;   // a first line beyond the bound is no number
+    const QString first = QString::fromUtf8(end < 0 ? data : data.left(end));
     bool ok = false;
     const int value = first.trimmed().toInt(&ok, 10);
     return ok ? value : 0;

@@ -2,6 +2,7 @@
 
 #include "model/uilanguage.h"
 
+#include <QByteArray>
 #include <QString>
 
 class QTranslator;
@@ -12,9 +13,16 @@ namespace startup {
 inline QString configureFile() { return QStringLiteral("configure.ini"); }
 inline QString screensaverDir() { return QStringLiteral("screensaver_dir"); }
 
+// Reads at most maxBytes of a working-directory file into data. False when
+// it exists but is no regular file (a FIFO, a device, a folder: never opened,
+// so nothing blocks) or cannot be read; *missing tells a file that is not there.
+bool readSmallFile(const QString &path, qint64 maxBytes, QByteArray *data, bool *missing = nullptr);
+
 // The language digit of "configure.ini": its first line as a decimal number,
-// 0 for a missing first line or text that is no number; -1 when the file
-// exists but cannot be read. A missing file is created holding "0".
+// 0 for a missing first line or text that is no number (a first line longer
+// than LanguageLineBound bytes is none); -1 when the file exists but cannot
+// be read or is no regular file. A missing file is created holding "0".
+constexpr qint64 LanguageLineBound = 4096;
 int readLanguageChoice();
 // Replaces "configure.ini" by the single digit (0, 1 or 2, no line end).
 bool writeLanguageChoice(int language);

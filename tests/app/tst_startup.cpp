@@ -1,14 +1,22 @@
 // Start-up: the language file, the translator it selects and the screen-saver folder.
 #include "testsupport.h"
 
+#include "app/recentprojects.h"
 #include "app/startup.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTranslator>
 #include <QtTest>
+
+#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 class TstStartup : public QObject
 {
@@ -125,6 +133,64 @@ private slots:
         QVERIFY(toolkit.isEmpty());
         QCOMPARE(ours.translate("MainWindow", "Configration Software"),
                  QStringLiteral("Konfigurationssoftware"));
+    }
+
+    // The start-up files are read only when they are regular files, and only
+    // up to a bound: a FIFO never blocks start-up, a huge file is not read whole.
+    void startupFilesAreReadBounded_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("configure.ini as a FIFO") << "configure.ini" << "fifo";
+        QTest::newRow("project.rcp as a FIFO") << "project.rcp" << "fifo";
+        QTest::newRow("configure.ini, first line beyond the bound") << "configure.ini" << "long";
+        QTest::newRow("project.rcp beyond the bound") << "project.rcp" << "long";
+    }
+
+    void startupFilesAreReadBounded()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, kind);
+        QFile::remove(file);
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        } else if (file == "configure.ini") {
+            // "2" after more blanks than the bound: no number within it.
+            writeFile(file, QByteArray(int(startup::LanguageLineBound), ' ') + "2\n");
+        } else {
+            // Two paths, then one line longer than the bound.
+            writeFile(file, "/p/Hall.prj\n/p/Kitchen.prj\n" + QByteArray(int(RecentProjects::ReadBound), 'x'));
+        }
+        int language = 99;
+        bool loaded = false;
+        RecentProjects recent(file);
+        std::atomic<bool> done{false};
+        std::thread reader([&] {
+            if (file == "configure.ini")
+                language = startup::readLanguageChoice();
+            else
+                loaded = recent.load();
+            done = true;
+        });
+        for (int i = 0; i < 1000 && !done; ++i)
+            QThread::msleep(10);
+        // A reader stuck on the FIFO is released by a writer that opens and
+        // closes it, so the test fails instead of hanging.
+        const bool stuck = !done;
+        if (stuck) {
+            const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+        reader.join();
+        QFile::remove(file);
+        QVERIFY2(!stuck, "the start-up read blocked");
+        if (file == "configure.ini") {
+            QCOMPARE(language, kind == "fifo" ? -1 : 0);
+        } else {
+            QCOMPARE(loaded, kind != "fifo");
+            QCOMPARE(recent.paths(), kind == "fifo" ? QStringList() : QStringList({"/p/Hall.prj", "/p/Kitchen.prj"}));
+        }
     }
 
     void screensaverDirIsCreatedOnce()
