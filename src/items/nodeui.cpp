@@ -155,7 +155,7 @@ QPoint NodeUI::clampPos()
     const int w = m_panel.panel_size.width();
     const int h = m_panel.panel_size.height();
     int x;
-    if (p.x() < 0) {
+    if (!(p.x() >= 0)) {   // negative, or not a number
         x = 0;
     } else if (p.x() > w - b.width()) {
         x = int(w - b.width());
@@ -163,7 +163,7 @@ QPoint NodeUI::clampPos()
         x = int(p.x());
     }
     int y;
-    if (p.y() < 0) {
+    if (!(p.y() >= 0)) {
         y = 0;
     } else if (p.y() > h - b.height()) {
         y = int(h - b.height());
@@ -181,9 +181,17 @@ QPoint NodeUI::adjustPos()
     return p;
 }
 
-QPoint NodeUI::checkPos()
+QPointF NodeUI::checkPos()
 {
-    return adjustPos();
+    const QPointF p = pos();
+    const QPoint clamped = clampPos();
+    const QRectF b = boundingRect();
+    const bool xInside = p.x() >= 0 && p.x() <= m_panel.panel_size.width() - b.width();
+    const bool yInside = p.y() >= 0 && p.y() <= m_panel.panel_size.height() - b.height();
+    const QPointF kept(xInside ? p.x() : clamped.x(), yInside ? p.y() : clamped.y());
+    setPos(kept);
+    setRecordPos(kept);
+    return kept;
 }
 
 void NodeUI::sCut()

@@ -52,8 +52,10 @@ public:
     QPoint clampPos();
     // Moves to clampPos and stores that position in the record; returns it.
     virtual QPoint adjustPos();
-    // As adjustPos, for a position that comes from a record (load, edit).
-    virtual QPoint checkPos();
+    // For a position that comes from a record (load, edit): a coordinate
+    // inside the panel is kept as stored, fraction included; one outside is
+    // clamped as adjustPos does. Moves there, stores it and returns it.
+    virtual QPointF checkPos();
 
     // ---- look
 

@@ -16,6 +16,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 using namespace mwfixture;
 
@@ -93,6 +95,56 @@ private slots:
         QCOMPARE(mw.recentFiles().value(0), file);
         QCOMPARE(mw.recentFiles().count(file), 1);
         QVERIFY(mw.findChild<QAction *>("saveAction")->isVisible());
+    }
+
+    // A stored position with a fraction opens and saves unchanged.
+    void fractionalPositionSurvivesOpenAndSave_data()
+    {
+        QTest::addColumn<QString>("protocol");
+        QTest::newRow("KNX") << "knx";
+        QTest::newRow("RS485") << "rs485";
+    }
+
+    void fractionalPositionSurvivesOpenAndSave()
+    {
+        QFETCH(QString, protocol);
+        const QString file = QDir::current().filePath(protocol + "-fraction/site.prj");
+        const QString dbFile = QFileInfo(file).path() + "/site/panel.db";
+        QDir().mkpath(QFileInfo(file).path());
+        RecordingNotifier rec;
+        MainWindow mw;
+        QVERIFY(newProject(mw, "3.5", protocol));
+        editor(mw)->sPageAdd();
+        QVERIFY(editor(mw)->sceneAt(0)->addControl(SwitchItemType, QPointF(30, 40)));
+        rec.saveNames << file;
+        mw.findChild<QAction *>("saveAction")->trigger();
+        QVERIFY2(rec.titles().contains("Save ok"), qPrintable(rec.titles().join(", ")));
+        mw.findChild<QAction *>("closeAction")->trigger();
+
+        const auto positions = [&dbFile](const QString &sql) {
+            QStringList out;
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fraction");
+                db.setDatabaseName(dbFile);
+                db.open();
+                QSqlQuery q(db);
+                q.exec(sql);
+                while (q.next())
+                    out << q.value(0).toString() + "," + q.value(1).toString();
+            }
+            QSqlDatabase::removeDatabase("fraction");
+            return out;
+        };
+        QCOMPARE(positions("update switch set x = 33.5, y = 40.25").size(), 0);
+        QCOMPARE(positions("select x, y from switch"), QStringList{"33.5,40.25"});
+
+        rec.openNames << file;
+        mw.findChild<QAction *>("openAction")->trigger();
+        QCOMPARE(editor(mw)->pageCount(), 1);
+        rec.messages.clear();
+        mw.findChild<QAction *>("saveAction")->trigger();
+        QVERIFY2(rec.titles().contains("Save ok"), qPrintable(rec.titles().join(", ")));
+        QCOMPARE(positions("select x, y from switch"), QStringList{"33.5,40.25"});
     }
 
     void failedSaveKeepsTheUnsavedMark()
