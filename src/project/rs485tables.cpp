@@ -188,8 +188,11 @@ TableStep panelSettingStep()
     };
     s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
         GeneralCommon_S &g = ctx.param.general_s.general;
-        ctx.panel.panel_size =
-            QSize(intAt(q, 1, ctx.panel.panel_size.width()), intAt(q, 2, ctx.panel.panel_size.height()));
+        // A stored size no panel can have keeps the model's size.
+        const QSize stored(intAt(q, 1, 0), intAt(q, 2, 0));
+        if (stored.width() >= 1 && stored.width() <= PanelParameter::MaxPanelSide && stored.height() >= 1
+            && stored.height() <= PanelParameter::MaxPanelSide)
+            ctx.panel.panel_size = stored;
         const PanelParameter &pp = ctx.catalogue;
         const int n = intAt(q, 3, 0);
         g.general_backgound =

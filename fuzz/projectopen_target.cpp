@@ -1,0 +1,150 @@
+#include "fuzztargets.h"
+
+#include "model/notifier.h"
+#include "model/records.h"
+#include "project/databasehandler.h"
+#include "project/mydatabase.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+
+namespace fuzz {
+
+namespace {
+
+// Answers the project lifecycle as the main window does, at once.
+class Window : public QObject
+{
+public:
+    explicit Window(MyDatabase &d) : db(d)
+    {
+        connect(&db, &MyDatabase::eNew, this, [this](Panel_S p) {
+            current = Parameter_S();
+            current.panel = p;
+            db.setPanel(p);
+            db.sNewOver();
+        }, Qt::DirectConnection);
+        connect(&db, &MyDatabase::eOpen, this, [this](Parameter_S *p) {
+            current = *p;
+            ++opens;
+            db.sChangePageNumFlg(!current.page_s.page_l.isEmpty());
+            db.sOpenOver();
+        }, Qt::DirectConnection);
+        connect(&db, &MyDatabase::eClose, this, [this] {
+            current = Parameter_S();
+            db.sCloseOver();
+        }, Qt::DirectConnection);
+        connect(&db, &MyDatabase::eSaveAllSettings, this, [this] {
+            Parameter_S p = current;
+            db.sSaveAllSettings(&p);
+        }, Qt::DirectConnection);
+        connect(&db, &MyDatabase::eSetRecentFile, this, [this](QString) { db.setNewProject(false); },
+                Qt::DirectConnection);
+    }
+
+    MyDatabase &db;
+    Parameter_S current;
+    int opens = 0;
+};
+
+// Names the save target and remembers the last box's title.
+class SaveNotifier : public Notifier
+{
+public:
+    int message(Icon, QObject *, const QString &title, const QString &, int, int) override
+    {
+        lastTitle = title;
+        return Cancel;
+    }
+    QString saveFileName(QObject *, const QString &, const QString &, const QString &) override { return saveName; }
+    QString openFileName(QObject *, const QString &, const QString &, const QString &) override { return {}; }
+    QColor color(QObject *, const QColor &, const QString &) override { return {}; }
+    QAction *execMenu(QMenu *, const QPoint &) override { return nullptr; }
+    void quit(bool) override {}
+    bool openUrl(const QUrl &) override { return false; }
+
+    QString saveName;
+    QString lastTitle;
+};
+
+// Every row of every table of a project database, in order.
+QStringList dump(const QString &file)
+{
+    QStringList out;
+    const QString name = QStringLiteral("fuzz_dump");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery tables(db);
+            tables.exec(QStringLiteral("select name from sqlite_master where type = 'table' order by name"));
+            QStringList names;
+            while (tables.next())
+                names << tables.value(0).toString();
+            for (const QString &table : names) {
+                QSqlQuery q(db);
+                q.exec(QStringLiteral("select * from \"%1\"").arg(table));
+                while (q.next()) {
+                    QStringList row{table};
+                    for (int i = 0; i < q.record().count(); ++i)
+                        row << q.value(i).toString();
+                    out << row.join(QLatin1Char('|'));
+                }
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return out;
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+} // namespace
+
+int projectOpen(const uint8_t *data, size_t size)
+{
+    QTemporaryDir dir;
+    const QString site = dir.filePath(QStringLiteral("site"));
+    check(QDir().mkdir(site), "project folder made");
+    check(writeFile(site + QStringLiteral("/panel.db"),
+                    QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)))
+              && writeFile(site + QStringLiteral("/version"), MyDatabase::versionText())
+              && writeFile(site + QStringLiteral(".prj"), MyDatabase::markerText(QDateTime())),
+          "project files written");
+
+    SaveNotifier notes;
+    setNotifier(&notes);
+    {
+        MyDatabase db;
+        Window window(db);
+        db.openRecentProject(site + QStringLiteral(".prj"));
+        if (window.opens == 1) {
+            // What opens saves, opens again as it was saved, and saves the same.
+            notes.saveName = dir.filePath(QStringLiteral("first.prj"));
+            db.sSaveAsProject();
+            check(notes.lastTitle == QLatin1String("Save ok"), "an opened project saves");
+            db.openRecentProject(notes.saveName);
+            check(window.opens == 2, "a saved project opens");
+            notes.saveName = dir.filePath(QStringLiteral("second.prj"));
+            db.sSaveAsProject();
+            check(notes.lastTitle == QLatin1String("Save ok"), "a reopened project saves");
+            check(dump(dir.filePath(QStringLiteral("first/panel.db")))
+                      == dump(dir.filePath(QStringLiteral("second/panel.db"))),
+                  "a saved project opens as it was saved");
+        }
+    }
+    setNotifier(nullptr);
+    return 0;
+}
+
+} // namespace fuzz
