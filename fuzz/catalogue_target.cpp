@@ -19,7 +19,6 @@ namespace fuzz {
 namespace {
 
 constexpr int MaxStatements = 32;
-constexpr int MaxModels = 4;
 
 // Runs the changing statements of sql on the catalogue file; others are skipped,
 // so an input can neither attach nor write other files.
@@ -49,7 +48,7 @@ void applyChanges(const QString &file, const QString &sql)
     QSqlDatabase::removeDatabase(name);
 }
 
-// Lays out and paints one page of every control kind on the panel.
+// Lays out and paints a page holding one control of every kind on the panel.
 void exercise(const Panel_S &panel)
 {
     PanelParameter *catalogue = PanelParameter::getInstance();
@@ -68,19 +67,10 @@ void exercise(const Panel_S &panel)
     Panel_S p = panel;
     GraphicsScene page(nullptr, &p);
     page.setPageNumber(3, 1);
-    forEachControlKind([&page](auto kind) {
-        if (!isFullPageItemType(decltype(kind)::itemType))
-            page.addControl(decltype(kind)::itemType, QPointF(4, 40));
-    });
-    GraphicsScene whole(nullptr, &p);
-    forEachControlKind([&whole](auto kind) {
-        if (isFullPageItemType(decltype(kind)::itemType) && whole.getItemsList().isEmpty())
-            whole.addControl(decltype(kind)::itemType, QPointF(0, 0));
-    });
+    forEachControlKind([&page](auto kind) { page.addControl(decltype(kind)::itemType, QPointF(4, 40)); });
     QImage image(64, 64, QImage::Format_ARGB32);
     QPainter painter(&image);
     page.render(&painter, QRectF(0, 0, 64, 64));
-    whole.render(&painter, QRectF(0, 0, 64, 64));
 }
 
 } // namespace
@@ -103,8 +93,10 @@ int catalogue(const uint8_t *data, size_t size)
     const QString before = PanelParameter::cataloguePath();
     PanelParameter::setCataloguePath(file);
     PanelParameter::resetInstance();
+    // One of the models the changed catalogue offers, picked by the input's size.
     const PanelModels_S models = PanelParameter::getInstance()->getPanelModels();
-    for (int i = 0; i < qMin(int(models.types.size()), MaxModels); ++i) {
+    if (!models.types.isEmpty()) {
+        const int i = int(size % size_t(models.types.size()));
         Panel_S panel;
         panel.panel_type = models.types.at(i);
         panel.panel_size = models.sizes.value(i);

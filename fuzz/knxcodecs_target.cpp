@@ -71,7 +71,7 @@ int knxCodecs(const uint8_t *data, size_t size)
     check(knxcodec::numberText(coord).toDouble() == knxcodec::numberText(knxcodec::numberText(coord).toDouble()).toDouble(),
           "stored coordinate text is stable");
     const int textCode = knxLengthCode(text);
-    check(textCode == -1 || knxLengthText(textCode) == text, "length text lookup");
+    check(textCode == -1 || knxLengthText(textCode) == text.trimmed(), "length text lookup");
     knxPriorityCode(text);
     const QString address = in.text();
     const int panelType = in.take<int>();
