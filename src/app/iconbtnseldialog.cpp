@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 
@@ -277,34 +276,4 @@ void IconBtnSelDialog::on_btn_ok_clicked()
 void IconBtnSelDialog::on_btn_cancel_clicked()
 {
     reject();
-}
-
-ImageLabel::ImageLabel(QWidget *parent, const QString &imageDir, int kind, Panel_S &panel)
-    : QLabel(parent), m_imageDir(imageDir), m_kind(kind), m_panel(panel)
-{
-    setFixedSize(64, 64);
-}
-
-void ImageLabel::setImage(const QString &path)
-{
-    m_path = path;
-    const QPixmap pixmap(path);
-    setPixmap(pixmap.isNull() ? QPixmap()
-                              : pixmap.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-
-void ImageLabel::sIconSave(QString path)
-{
-    setImage(path);
-    emit eImageChange(path);
-}
-
-void ImageLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    auto *dialog = new IconBtnSelDialog(this, m_kind, m_panel);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &IconBtnSelDialog::eSaveImage, this, &ImageLabel::sIconSave);
-    dialog->show();
 }

@@ -83,29 +83,3 @@ private:
     QDir *m_dir = nullptr;
     Panel_S m_panel;
 };
-
-// A 64 x 64 image of a setting that opens the icon selection dialog when clicked.
-class ImageLabel : public QLabel
-{
-    Q_OBJECT
-public:
-    ImageLabel(QWidget *parent, const QString &imageDir, int kind, Panel_S &panel);
-
-    void setImage(const QString &path);
-    QString image() const { return m_path; }
-
-public slots:
-    void sIconSave(QString path);
-
-signals:
-    void eImageChange(QString path);
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    QString m_path;
-    QString m_imageDir;
-    int m_kind = 0;
-    Panel_S m_panel;
-};

@@ -3,7 +3,9 @@
 #include "cataloguefixture.h"
 #include "recordingnotifier.h"
 
+#include "app/features.h"
 #include "app/iconbtnseldialog.h"
+#include "dialogs/imagelabel.h"
 #include "model/panelparameter.h"
 
 #include <QComboBox>
@@ -317,7 +319,9 @@ private slots:
         QVERIFY(!label.pixmap().isNull());
         QCOMPARE(changed.count(), 1);
 
-        // A left click opens the dialog over the label; its answer comes back.
+        // A left click opens the program's icon selection over the label; its
+        // answer comes back.
+        installFeatures();
         label.show();
         QTest::mouseClick(&label, Qt::RightButton);
         QVERIFY(!label.findChild<IconBtnSelDialog *>());

@@ -6,6 +6,7 @@
 // a flat text of every record field for comparisons.
 
 #include "cataloguefixture.h"
+#include "recordingicons.h"
 #include "recordingnotifier.h"
 #include "testsupport.h"
 
@@ -27,6 +28,9 @@
 #include <memory>
 
 namespace dialogtest {
+
+using ::IconCall;
+using ::RecordingIcons;
 
 inline Panel_S panel(int type, int width = 320, int height = 240)
 {
@@ -72,30 +76,6 @@ public:
     }
     ~RecordingTelegrams() { TelegramWindowFactory::setCreator({}); }
     QList<TelegramCall> calls;
-};
-
-struct IconCall {
-    QWidget *parent;
-    int kind;
-    Panel_S panel;
-    IconChoiceFactory::Chosen chosen;
-};
-
-// Records every icon selection asked for; opens nothing. choose() answers the last one.
-class RecordingIcons
-{
-public:
-    RecordingIcons()
-    {
-        IconChoiceFactory::setCreator([this](QWidget *parent, int kind, const Panel_S &panel,
-                                             const IconChoiceFactory::Chosen &chosen) {
-            calls.append({parent, kind, panel, chosen});
-            return static_cast<QDialog *>(nullptr);
-        });
-    }
-    ~RecordingIcons() { IconChoiceFactory::setCreator({}); }
-    void choose(const QString &path) { calls.last().chosen(path); }
-    QList<IconCall> calls;
 };
 
 // ---- flat record texts --------------------------------------------------------
