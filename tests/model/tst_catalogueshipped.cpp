@@ -198,13 +198,43 @@ private slots:
             for (int i = 1; i < split.size(); ++i)
                 buttons += split.at(i).toInt();
             QCOMPARE(buttons, 10);
-            QVERIFY(inside(QRectF(p->getNextArrowPos(), QSizeF(24, 40)), size));
-            QVERIFY(inside(QRectF(p->getFormerArrowPos(), QSizeF(24, 40)), size));
+            const QRectF next(p->getNextArrowPos(), QSizeF(24, 40));
+            const QRectF former(p->getFormerArrowPos(), QSizeF(24, 40));
+            QVERIFY(inside(next, size));
+            QVERIFY(inside(former, size));
+            // Buttons that share a screen neither overlap nor cover its arrows.
+            for (int screen = 1, first = 0; screen < split.size(); ++screen) {
+                const int last = first + split.at(screen).toInt();
+                for (int i = first; i < last; ++i) {
+                    const QRectF button(positions.at(i), p->getCatalogueIconSize());
+                    QVERIFY(!button.intersects(next) && !button.intersects(former));
+                    for (int j = first; j < i; ++j)
+                        QVERIFY(!button.intersects(QRectF(positions.at(j), p->getCatalogueIconSize())));
+                }
+                first = last;
+            }
             QCOMPARE(p->getCatalogueBgDir().count('/'), 4);
             QCOMPARE(p->getImageDir("catalogueIcon").count('/'), 4);
             QCOMPARE(p->getMainBgDir().count('/'), 4);
             QCOMPARE(p->getOnekeyBgDir().count('/'), 4);
         }
+    }
+
+    // The quick-navigation preview pages between screens on some model.
+    void someCatalogueSpansScreens()
+    {
+        const PanelModels_S models = CatalogueFixture::loadShipped()->getPanelModels();
+        int paged = 0;
+        for (int i = 0; i < models.types.size(); ++i) {
+            if (models.types.at(i) < 50)
+                continue;
+            const QSize size = models.sizes.at(i);
+            PanelParameter *p = CatalogueFixture::loadShipped(models.types.at(i), size.width(),
+                                                              size.height());
+            if (p->getCataloguePageSplit().section('/', 0, 0).toInt() > 1)
+                ++paged;
+        }
+        QVERIFY(paged > 0);
     }
 
     // The page scene recognises a dropped caption by the translation of its key.
