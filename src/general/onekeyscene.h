@@ -1,0 +1,120 @@
+#pragma once
+
+// Preview of one panel page in the general settings: the page background
+// stretched to the panel, the page furniture at the one-key positions, the
+// page arrows on request, and the draggable one-key button.
+
+#include "model/records.h"
+
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QObject>
+#include <QPixmap>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+
+class Former;
+class Next;
+class SceneHeaderNameUI;
+class SceneHeaderSetUI;
+class SceneHeaderTimeOnekeyUI;
+class ScenePageBottomUI;
+
+class OnekeyScene : public QGraphicsScene
+{
+    Q_OBJECT
+public:
+    // Copies the panel size; the scene rectangle is left to the creator.
+    OnekeyScene(QObject *parent, const Panel_S &panel);
+    ~OnekeyScene() override;
+
+    // Picture painted stretched over the panel; an empty or unreadable path paints none.
+    void setBackground(const QString &path);
+    QString background() const { return m_background; }
+
+    // With true, puts the previous and next arrows into the scene and relays
+    // their presses as pageFormer() / pageNext(); later calls change nothing.
+    void showPageArrows(bool show);
+    bool arrowsShown() const { return m_arrowsShown; }
+    // Highlight of an arrow: its picture drawn instead of a faint patch.
+    void setFormerHovered(bool on);
+    void setNextHovered(bool on);
+
+    QSize panelSize() const { return m_panelSize; }
+    SceneHeaderNameUI *pageNameItem() const { return m_name; }
+    SceneHeaderTimeOnekeyUI *clockItem() const { return m_clock; }
+    SceneHeaderSetUI *settingsItem() const { return m_settings; }
+    ScenePageBottomUI *bottomItem() const { return m_bottom; }
+    Former *formerArrow() const { return m_former; }
+    Next *nextArrow() const { return m_next; }
+
+signals:
+    void pageFormer();
+    void pageNext();
+
+public slots:
+    void sUpdate();
+    // Text colour of the page name and the clock, a colour name such as "#ffffff".
+    void sSetColor(QString color);
+    void sSetPageName(QString str);
+
+protected:
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+
+private:
+    SceneHeaderNameUI *m_name = nullptr;
+    SceneHeaderTimeOnekeyUI *m_clock = nullptr;
+    SceneHeaderSetUI *m_settings = nullptr;
+    ScenePageBottomUI *m_bottom = nullptr;
+    Next *m_next = nullptr;
+    Former *m_former = nullptr;
+    QSize m_panelSize;
+    QString m_background;
+    QPixmap m_backgroundPicture;
+    bool m_arrowsShown = false;
+};
+
+// The one-key button of the preview: its icon over a tint (red while it
+// overlaps another item, grey while it has the focus), dragged freely and
+// brought back inside the panel when released.
+class OnekeyItem : public QObject, public QGraphicsPixmapItem
+{
+    Q_OBJECT
+public:
+    // With the panel's default one-key icon.
+    explicit OnekeyItem(const Panel_S &panel);
+    OnekeyItem(const QString &icon, const Panel_S &panel);
+
+    void setIcon(const QString &path);
+    QString getIcon() const { return m_icon; }
+    // Icon and position of the one-key record.
+    void setParameter(const Onekey_S &onekey);
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget = nullptr) override;
+    // Colour filled under the icon: red while another item's shape meets this
+    // one's, grey while it has the focus, else transparent.
+    QColor tint() const;
+
+signals:
+    // Top-left corner in scene coordinates: before each drag step, and the
+    // final one after the release.
+    void ePosition(QPointF pos);
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
+
+private:
+    QString m_icon;
+    int m_panelWidth = 0;
+    int m_panelHeight = 0;
+};
