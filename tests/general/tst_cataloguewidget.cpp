@@ -99,10 +99,16 @@ private slots:
         Catalogue catalogue(split);
         QVERIFY(catalogue.ok);
         catalogueWidget page(nullptr, panel());
+        page.importParameter(general(10, m_icons.all()));   // replaced by the next import
         page.importParameter(general(pages, m_icons.all()));
 
         QCOMPARE(page.screenCount(), screens);
         QCOMPARE(screensOfButtons(page), placed);
+        int standing = 0;
+        for (int k = 0; k < screens; ++k)
+            for (QGraphicsItem *item : page.screen(k)->items())
+                standing += item->type() == CatalogueItemType;
+        QCOMPARE(standing, placed.size());
         for (int k = 0; k < screens; ++k)
             QCOMPARE(page.screen(k)->arrowsShown(), screens > 1);
         for (int i = 0; i < page.buttons().size(); ++i) {
