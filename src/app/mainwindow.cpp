@@ -265,6 +265,10 @@ void MainWindow::createDocks()
             &DataHandler::setCurrentPageNum);
     connect(m_pageDock, &PageDockWidget::eSetCataloguePageIcon, m_dataHandler,
             &DataHandler::setCataloguePageIcon);
+    connect(m_pageDock, &PageDockWidget::eClearCataloguePageIcon, m_dataHandler,
+            &DataHandler::clearCataloguePageIcon);
+    connect(m_pageDock, &PageDockWidget::ePagesRearranged, m_dataHandler,
+            &DataHandler::pagesRearranged);
 
     m_viewDock = new ViewDockWidget(this, &m_panel);
     m_viewDock->setObjectName(QStringLiteral("ViewDockWidget"));
