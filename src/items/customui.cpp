@@ -31,7 +31,6 @@ void CustomUI::mSetParam(Customize_S stru)
     itemrules::fixPos(p.pos, p.panel);
     p.priority = itemrules::inRange(p.priority, 0, 3, 3);
     p.num = itemrules::inRange(p.num, 1, 10, 1);
-    // Six telegram slots; num never points past them.
     padCustomize(p);
     if (isKnxPanel(m_panel)) {
         for (Telegram_S &t : p.telegrams)
