@@ -25,7 +25,7 @@
 #include <QComboBox>
 #include <QGraphicsItem>
 #include <QGuiApplication>
-#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -144,6 +144,8 @@ void MainWindow::createMenus()
     m_exportMessagesAction->setObjectName(QStringLiteral("exportMessagesAction"));
     m_saveAction = m_fileMenu->addAction(tr("Save(&S)"));
     m_saveAction->setObjectName(QStringLiteral("saveAction"));
+    // Ctrl+S from every widget of the window, shown in the menu.
+    m_saveAction->setShortcut(QKeySequence::Save);
     m_saveAsAction = m_fileMenu->addAction(tr("Save As(&A)"));
     m_saveAsAction->setObjectName(QStringLiteral("saveAsAction"));
     m_udiskMenu = m_fileMenu->addMenu(tr("Copy to Udisk(&U)"));
@@ -487,14 +489,6 @@ void MainWindow::WindowsHidden(QString name)
         m_addrViewAction->setText(tr("  Addr window(&A)"));
     else if (name == QLatin1String("PageDockWidget"))
         m_editViewAction->setText(tr("  Edit window(&E)"));
-}
-
-void MainWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_S
-        && m_saveAction->isEnabled())
-        m_saveAction->trigger();
-    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
