@@ -562,7 +562,8 @@ void MainWindow::sNew(Panel_S panel)
     setScreenTitle(m_database->getProjectFileName());
     m_groupAddrDock->setWindowTitle(m_panel.panel_type > 49 ? tr("Addr. window")
                                                             : tr("Group addr. window"));
-    if (m_panel.panel_size == QSize(480, 800))
+    // A maximised or full-screen window keeps its state.
+    if (m_panel.panel_size == QSize(480, 800) && !isMaximized() && !isFullScreen())
         resize(1000, 700);
     // Room for the whole page beside the docks; the window grows when it must.
     m_mdiArea->setMinimumSize(m_screenWid->minimumSize() + QSize(15, 15));

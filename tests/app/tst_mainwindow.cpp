@@ -147,6 +147,21 @@ private slots:
         QTRY_VERIFY(!protocolWindow());
     }
 
+    // A 480 x 800 project resizes only a window in its normal state.
+    void maximisedWindowStaysMaximised()
+    {
+        RecordingNotifier rec;
+        MainWindow mw;
+        mw.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        QTRY_VERIFY(mw.isMaximized());
+        QVERIFY(mw.size() != QSize(1000, 700));
+        QVERIFY(newProject(mw, "7", "knx"));
+        QCOMPARE(mw.currentPanel().panel_size, QSize(480, 800));
+        QVERIFY(mw.isMaximized());
+        QVERIFY(mw.size() != QSize(1000, 700));
+    }
+
     void cancellingTheProtocolChoiceStartsNothing()
     {
         RecordingNotifier rec;
