@@ -61,7 +61,7 @@ QStringList CustomUI::toStringList() const
 bool CustomUI::setFromStringList(const QStringList &list)
 {
     const bool rs485 = isRs485Panel(m_panel);
-    if (!accepts(list, rs485 ? CustomRs485ListLength : CustomKnxListLength, rs485))
+    if (!accepts(list, rs485 ? CustomRs485ListLength : CustomKnxListLength, m_panel))
         return false;
     Customize_S p = m_parameter;
     readHead(list, p.panel, p.pos, p.name, p.image);

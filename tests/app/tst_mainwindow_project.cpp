@@ -7,12 +7,14 @@
 #include "app/pagedockwidget.h"
 #include "app/pageeditwidget.h"
 #include "general/generalconfig.h"
+#include "items/nodeui.h"
 #include "model/datahandler.h"
 #include "model/generalparameter.h"
 #include "project/mydatabase.h"
 #include "scene/graphicsscene.h"
 #include "scene/screenwid.h"
 
+#include <QGraphicsSceneContextMenuEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QSignalSpy>
@@ -20,6 +22,42 @@
 #include <QSqlQuery>
 
 using namespace mwfixture;
+
+namespace {
+
+// Records like RecordingNotifier, notes whether the menu offered the entry
+// and picks it when it is enabled.
+class MenuNotifier : public RecordingNotifier
+{
+public:
+    QString choose;
+    bool offered = false;
+
+    QAction *execMenu(QMenu *menu, const QPoint &) override
+    {
+        ++menuCalls;
+        offered = false;
+        for (QAction *action : menu->actions()) {
+            if (action->text() != choose)
+                continue;
+            offered = action->isEnabled();
+            if (offered)
+                action->trigger();
+            return offered ? action : nullptr;
+        }
+        return nullptr;
+    }
+};
+
+void contextMenu(MenuNotifier &rec, QGraphicsScene *scene, QPointF at, const QString &entry)
+{
+    rec.choose = entry;
+    QGraphicsSceneContextMenuEvent event(QEvent::GraphicsSceneContextMenu);
+    event.setScenePos(at);
+    QCoreApplication::sendEvent(scene, &event);
+}
+
+} // namespace
 
 class TstMainWindowProject : public QObject
 {
@@ -239,6 +277,49 @@ private slots:
         QVERIFY(newProject(mw, "3.5", "knx"));
         QCOMPARE(mw.dataHandler()->getGeneralData()->getParameter().general.font_color,
                  QString("#ffffff"));
+    }
+
+    void pasteOnlyOnTheSamePanelModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("protocol");
+        QTest::addColumn<bool>("pasted");
+        QTest::newRow("same model") << "3.5" << "knx" << true;
+        QTest::newRow("other size") << "7" << "knx" << false;
+        QTest::newRow("other protocol") << "3.5" << "rs485" << false;
+    }
+
+    // The copy buffer outlives Close Project; in a project of another panel
+    // model its control cannot be pasted, and the menu shows Paste disabled.
+    void pasteOnlyOnTheSamePanelModel()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, protocol);
+        QFETCH(bool, pasted);
+        MenuNotifier rec;
+        MainWindow mw;
+        mw.show();
+        mw.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&mw));
+        QVERIFY(newProject(mw, "3.5", "knx"));
+        editor(mw)->sPageAdd();
+        GraphicsScene *first = editor(mw)->sceneAt(0);
+        NodeUI *control = first->addControl(SwitchItemType, QPointF(40, 60));
+        control->setImage(":/images/general/setting.png");   // the small catalogue has no icons
+        contextMenu(rec, first, control->sceneBoundingRect().center(), "Copy");
+        QCOMPARE(mw.screenWid()->copyBuffer().value(0), QString::number(SwitchItemType));
+
+        rec.answers << Notifier::No;   // close without saving
+        action(mw, "closeAction")->trigger();
+        QVERIFY(newProject(mw, model, protocol));
+        editor(mw)->sPageAdd();
+        GraphicsScene *page = editor(mw)->sceneAt(0);
+        contextMenu(rec, page, QPointF(100, 150), "Paste");
+        QCOMPARE(rec.offered, pasted);
+        QCOMPARE(page->getItemsList().size(), pasted ? 1 : 0);
+        // Asked for all the same (a menu built before the change), it adds nothing.
+        emit page->ePasterItem();
+        QCOMPARE(page->getItemsList().size(), pasted ? 2 : 0);
     }
 
     void controlPageReachesTheScreenHost()
