@@ -25,7 +25,7 @@
 #include <QComboBox>
 #include <QGraphicsItem>
 #include <QGuiApplication>
-#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -144,6 +144,8 @@ void MainWindow::createMenus()
     m_exportMessagesAction->setObjectName(QStringLiteral("exportMessagesAction"));
     m_saveAction = m_fileMenu->addAction(tr("Save(&S)"));
     m_saveAction->setObjectName(QStringLiteral("saveAction"));
+    // Ctrl+S from every widget of the window, shown in the menu.
+    m_saveAction->setShortcut(QKeySequence::Save);
     m_saveAsAction = m_fileMenu->addAction(tr("Save As(&A)"));
     m_saveAsAction->setObjectName(QStringLiteral("saveAsAction"));
     m_udiskMenu = m_fileMenu->addMenu(tr("Copy to Udisk(&U)"));
@@ -265,6 +267,10 @@ void MainWindow::createDocks()
             &DataHandler::setCurrentPageNum);
     connect(m_pageDock, &PageDockWidget::eSetCataloguePageIcon, m_dataHandler,
             &DataHandler::setCataloguePageIcon);
+    connect(m_pageDock, &PageDockWidget::eClearCataloguePageIcon, m_dataHandler,
+            &DataHandler::clearCataloguePageIcon);
+    connect(m_pageDock, &PageDockWidget::ePagesRearranged, m_dataHandler,
+            &DataHandler::pagesRearranged);
 
     m_viewDock = new ViewDockWidget(this, &m_panel);
     m_viewDock->setObjectName(QStringLiteral("ViewDockWidget"));
@@ -485,14 +491,6 @@ void MainWindow::WindowsHidden(QString name)
         m_editViewAction->setText(tr("  Edit window(&E)"));
 }
 
-void MainWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_S
-        && m_saveAction->isEnabled())
-        m_saveAction->trigger();
-    QMainWindow::keyPressEvent(event);
-}
-
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     emit eQuitNotRestart();
@@ -564,7 +562,8 @@ void MainWindow::sNew(Panel_S panel)
     setScreenTitle(m_database->getProjectFileName());
     m_groupAddrDock->setWindowTitle(m_panel.panel_type > 49 ? tr("Addr. window")
                                                             : tr("Group addr. window"));
-    if (m_panel.panel_size == QSize(480, 800))
+    // A maximised or full-screen window keeps its state.
+    if (m_panel.panel_size == QSize(480, 800) && !isMaximized() && !isFullScreen())
         resize(1000, 700);
     // Room for the whole page beside the docks; the window grows when it must.
     m_mdiArea->setMinimumSize(m_screenWid->minimumSize() + QSize(15, 15));

@@ -98,7 +98,6 @@ public slots:
     void sAskProtocol(Panel_S panel, QString title);
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

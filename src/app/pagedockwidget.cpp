@@ -52,6 +52,9 @@ void PageDockWidget::init()
     connect(e, &PageEditWidget::eSetCurrentPageNum, this, &PageDockWidget::eSetCurrentPageNum);
     connect(e, &PageEditWidget::eSetCataloguePageIcon, this,
             &PageDockWidget::eSetCataloguePageIcon);
+    connect(e, &PageEditWidget::eClearCataloguePageIcon, this,
+            &PageDockWidget::eClearCataloguePageIcon);
+    connect(e, &PageEditWidget::ePagesRearranged, this, &PageDockWidget::ePagesRearranged);
 }
 
 void PageDockWidget::setPanel(Panel_S panel)

@@ -43,6 +43,8 @@ signals:
     void ePageDelete();
     void eSetCurrentPageNum(int num);
     void eSetCataloguePageIcon(QString icon);
+    void eClearCataloguePageIcon(QString icon);
+    void ePagesRearranged(QList<int> previousRows, int previousCount);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

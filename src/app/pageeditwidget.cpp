@@ -97,7 +97,32 @@ void PageEditWidget::deleteAllPages()
 {
     const QList<PageList *> pages = m_pages_list;
     m_pages_list.clear();
+    m_reportedRows.clear();
     qDeleteAll(pages);
+}
+
+QList<PageList *> PageEditWidget::pagesInRowOrder() const
+{
+    QList<PageList *> pages;
+    for (int row = 0; row < m_list_widget->count(); ++row) {
+        if (PageList *page = entryOf(m_list_widget->item(row)))
+            pages.append(page);
+    }
+    return pages;
+}
+
+void PageEditWidget::reportRowOrder(int previousCount)
+{
+    const QList<PageList *> now = pagesInRowOrder();
+    QList<int> previousRows;
+    bool moved = now.size() != previousCount;
+    for (int row = 0; row < now.size(); ++row) {
+        previousRows.append(int(m_reportedRows.indexOf(now.at(row))));
+        moved = moved || previousRows.last() != row;
+    }
+    m_reportedRows = now;
+    if (moved)
+        emit ePagesRearranged(previousRows, previousCount);
 }
 
 void PageEditWidget::reset()
@@ -169,11 +194,18 @@ GraphicsScene *PageEditWidget::addPage(QString name)
                     emit eSetCurrentPageNum(m_list_widget->row(page->getItem()));
                 emit eSetCataloguePageIcon(icon);
             });
+    connect(scene, &GraphicsScene::eClearCurrentCataloguePageIcon, this,
+            [this, scene](const QString &icon) {
+                if (const PageList *page = entryOf(scene))
+                    emit eSetCurrentPageNum(m_list_widget->row(page->getItem()));
+                emit eClearCataloguePageIcon(icon);
+            });
 
     auto *page = new PageList;
     page->setItem(item);
     page->setScene(scene);
     m_pages_list.append(page);
+    m_reportedRows.append(page);
     ++m_page_count;
     return scene;
 }
@@ -221,6 +253,7 @@ void PageEditWidget::sPageDelete()
     emit eSceneToShow(next ? next->getScene() : nullptr);
     m_pages_list.removeOne(victim);
     delete victim;
+    reportRowOrder(n);
 
     --m_page_count;
     if (m_page_count < MaxPages)
@@ -278,6 +311,7 @@ void PageEditWidget::refreshPages()
 
 void PageEditWidget::sRefreshBox()
 {
+    reportRowOrder(int(m_reportedRows.size()));
     if (GraphicsScene *scene = sceneAt(m_list_widget->currentRow()))
         emit eSceneToShow(scene);
     refreshPages();

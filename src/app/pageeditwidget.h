@@ -107,6 +107,10 @@ signals:
     void epageAdd();
     void epageDelete();
     void eSetCataloguePageIcon(QString icon);
+    void eClearCataloguePageIcon(QString icon);
+    // Rows were reordered or one was deleted: the page now in row i was in
+    // row previousRows[i] of the previousCount rows before.
+    void ePagesRearranged(QList<int> previousRows, int previousCount);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override { QWidget::mousePressEvent(event); }
@@ -116,12 +120,16 @@ private:
     PageList *entryOf(const QListWidgetItem *item) const;
     PageList *entryOf(const QObject *scene) const;
     void deleteAllPages();
+    QList<PageList *> pagesInRowOrder() const;
+    // Reports how the rows moved since the last report, if they did.
+    void reportRowOrder(int previousCount);
 
     Panel_S m_panel;
     PageListWidget *m_list_widget = nullptr;
     QPushButton *m_add_button = nullptr;
     QPushButton *m_delete_button = nullptr;
     QList<PageList *> m_pages_list;
+    QList<PageList *> m_reportedRows;   // the pages in the row order last reported
     int m_page_count = 0;
     QString m_text_color;
     QString m_background;

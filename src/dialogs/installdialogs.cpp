@@ -107,7 +107,7 @@ QDialog *curtainPartDialog(const Request &r)
     if (auto *back = qobject_cast<CurtainBackUI *>(r.receiver)) {
         auto *dialog = new CurtainPartSetWid(nullptr);
         dialog->setPartIndex(r.part);
-        dialog->setParameter(back->m_parameter.panel, back->m_parameter.part.back);
+        dialog->setParameter(back->panel(), back->node());
         QObject::connect(dialog, &CurtainPartSetWid::eSaveCurtainPartParameter, back,
                          &CurtainBackUI::sEditSave);
         return dialog;

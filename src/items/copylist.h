@@ -42,6 +42,15 @@ inline bool accepts(const QStringList &list, int length, bool rs485)
     return ok && isRs485PanelType(panelType) == rs485;
 }
 
+// A list this item may read on a page of `panel`: as above, and written for
+// the same panel model (type, width and height in elements 0 to 2).
+inline bool accepts(const QStringList &list, int length, const Panel_S &panel)
+{
+    return accepts(list, length, isRs485Panel(panel)) && toInt(list.at(0)) == panel.panel_type
+           && toInt(list.at(1)) == panel.panel_size.width()
+           && toInt(list.at(2)) == panel.panel_size.height();
+}
+
 // The seven elements every control list starts with: panel type, panel
 // width and height, position, name, icon.
 inline void writeHead(QStringList &l, const Panel_S &panel, const QPointF &pos, const QString &name,

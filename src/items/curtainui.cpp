@@ -108,7 +108,7 @@ QStringList CurtainUI::toStringList() const
 bool CurtainUI::setFromStringList(const QStringList &list)
 {
     const bool rs485 = isRs485Panel(m_panel);
-    if (!accepts(list, rs485 ? CurtainRs485ListLength : CurtainKnxListLength, rs485))
+    if (!accepts(list, rs485 ? CurtainRs485ListLength : CurtainKnxListLength, m_panel))
         return false;
     Curtain_S p = m_parameter;
     readHead(list, p.panel, p.main.pos, p.main.name, p.main.image);

@@ -31,7 +31,6 @@ void CustomUI::mSetParam(Customize_S stru)
     itemrules::fixPos(p.pos, p.panel);
     p.priority = itemrules::inRange(p.priority, 0, 3, 3);
     p.num = itemrules::inRange(p.num, 1, 10, 1);
-    // Six telegram slots; num never points past them.
     padCustomize(p);
     if (isKnxPanel(m_panel)) {
         for (Telegram_S &t : p.telegrams)
@@ -62,7 +61,7 @@ QStringList CustomUI::toStringList() const
 bool CustomUI::setFromStringList(const QStringList &list)
 {
     const bool rs485 = isRs485Panel(m_panel);
-    if (!accepts(list, rs485 ? CustomRs485ListLength : CustomKnxListLength, rs485))
+    if (!accepts(list, rs485 ? CustomRs485ListLength : CustomKnxListLength, m_panel))
         return false;
     Customize_S p = m_parameter;
     readHead(list, p.panel, p.pos, p.name, p.image);

@@ -76,7 +76,7 @@ QStringList DimmingUI::toStringList() const
 bool DimmingUI::setFromStringList(const QStringList &list)
 {
     const bool rs485 = isRs485Panel(m_panel);
-    if (!accepts(list, rs485 ? DimmingRs485ListLength : DimmingKnxListLength, rs485))
+    if (!accepts(list, rs485 ? DimmingRs485ListLength : DimmingKnxListLength, m_panel))
         return false;
     Dimming_S p = m_parameter;
     readHead(list, p.panel, p.pos, p.name, p.image);

@@ -209,13 +209,18 @@ void NodeUI::sDelete()
 
 void NodeUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
+    m_pressPos = pos();
     QGraphicsPixmapItem::mousePressEvent(event);
 }
 
 void NodeUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     update(boundingRect());
-    emit eChange();
+    // A click or double-click that leaves the item where it was changes nothing.
+    const bool moved = !m_pressPos || *m_pressPos != pos();
+    m_pressPos.reset();
+    if (moved)
+        emit eChange();
     QGraphicsPixmapItem::mouseReleaseEvent(event);
 }
 

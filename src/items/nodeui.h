@@ -15,6 +15,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class NodeUI : public QObject, public QGraphicsPixmapItem
 {
     Q_OBJECT
@@ -113,6 +115,11 @@ protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void dragEnterEvent(QGraphicsSceneDragDropEvent *event) override;
     void dropEvent(QGraphicsSceneDragDropEvent *event) override;
+
+private:
+    // Where a press found the item; a release reports a change only when the
+    // item has moved since.
+    std::optional<QPointF> m_pressPos;
 };
 
 // Applies the record through apply when it holds a Record; false otherwise.

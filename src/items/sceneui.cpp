@@ -55,7 +55,7 @@ QStringList SceneUI::toStringList() const
 bool SceneUI::setFromStringList(const QStringList &list)
 {
     const bool rs485 = isRs485Panel(m_panel);
-    if (!accepts(list, rs485 ? SceneRs485ListLength : SceneKnxListLength, rs485))
+    if (!accepts(list, rs485 ? SceneRs485ListLength : SceneKnxListLength, m_panel))
         return false;
     Scene_S p = m_parameter;
     readHead(list, p.panel, p.pos, p.name, p.image);

@@ -28,7 +28,6 @@ SecondScene::SecondScene(Curtain_S *parameter)
     m_background = QPixmap(catalogue->getCurtainPageBg());
 
     m_back = new CurtainBackUI(p_parameter);
-    m_back->setPos(catalogue->getCurtainBackPos());
 
     m_header = new SceneHeaderUI(QRect(QPoint(0, 0), QPoint(W - 1, H - 1)));
     m_header->setPos(0, 0);
@@ -59,6 +58,7 @@ SecondScene::SecondScene(Curtain_S *parameter)
         connect(button, &SecondUI::eChange, this, &SecondScene::eChange);
     }
     connect(m_back, &CurtainBackUI::eShowCurrentPage, this, &SecondScene::eShowCurrentPage);
+    connect(m_back, &CurtainBackUI::eChange, this, &SecondScene::eChange);
 }
 
 SecondScene::~SecondScene()
@@ -98,6 +98,7 @@ void SecondScene::refreshCurtainType()
     m_open->refreshNode();
     m_close->refreshNode();
     m_stop->refreshNode();
+    m_back->refreshNode();
 }
 
 void SecondScene::setItemSelected(bool on)

@@ -263,20 +263,31 @@ CurtainStop::CurtainStop(Curtain_S *parameter)
 CurtainBackUI::CurtainBackUI(Curtain_S *parameter)
     : QObject(nullptr)
     , QGraphicsPixmapItem(nullptr)
+    , p_parameter(parameter)
 {
-    PanelParameter *catalogue = PanelParameter::getInstance();
-    if (parameter)
-        m_parameter.panel = parameter->panel;
-    m_parameter.part.back.name = tr("back");
-    m_parameter.part.back.image = catalogue->getDefaultCurtainBackIcon();
-    m_parameter.part.back.pos = catalogue->getCurtainBackPos();
-    setPixmap(loadPicture(m_parameter.part.back.image));
     setFlag(QGraphicsItem::ItemSendsGeometryChanges);
+    refreshNode();
 }
 
 CurtainBackUI::~CurtainBackUI()
 {
     overlapmarks::invalidate(scene());
+}
+
+void CurtainBackUI::refreshNode()
+{
+    PanelParameter *catalogue = PanelParameter::getInstance();
+    CurtainNode_S &n = node();
+    if (n.name.isEmpty())
+        n.name = tr("back");
+    if (n.image.isEmpty())
+        n.image = catalogue->getDefaultCurtainBackIcon();
+    // The user never moves the back button.
+    if (n.pos.isNull())
+        n.pos = catalogue->getCurtainBackPos();
+    setPixmap(loadPicture(n.image));
+    overlapmarks::invalidate(scene());
+    setPos(n.pos);
 }
 
 QVariant CurtainBackUI::itemChange(GraphicsItemChange change, const QVariant &value)
@@ -310,17 +321,19 @@ void CurtainBackUI::sEditWidShow()
     request.kind = DialogFactory::CurtainPartSettings;
     request.item = this;
     request.receiver = this;
-    request.rs485 = isRs485Panel(m_parameter.panel);
+    request.rs485 = isRs485Panel(panel());
     request.part = 0;
     DialogFactory::open(request);
 }
 
 void CurtainBackUI::sEditSave(CurtainNode_S stru)
 {
-    m_parameter.part.back = stru;
+    node().name = stru.name;
+    node().image = stru.image;
     setPixmap(QPixmap(stru.image));
     overlapmarks::invalidate(scene());
-    emit eNodeParameter(m_parameter.part.back);
+    emit eNodeParameter(node());
+    emit eChange();
 }
 
 void CurtainBackUI::mousePressEvent(QGraphicsSceneMouseEvent *event)

@@ -1,8 +1,7 @@
 #pragma once
 
-// Buttons of the curtain's second-level page. The open, close and stop
-// buttons read and write their node of the curtain item's record directly;
-// the back button keeps a node of its own and leaves the page.
+// Buttons of the curtain's second-level page. Each reads and writes its node
+// of the curtain item's record directly; the back button leaves the page.
 
 #include "model/records.h"
 
@@ -112,18 +111,28 @@ public:
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
 
-    Curtain_S m_parameter;
+    Panel_S panel() const { return p_parameter->panel; }
+    // The back button's node of the curtain's record.
+    CurtainNode_S &node() const { return p_parameter->part.back; }
+    // Name, picture and position from the record; a node never placed stands
+    // at the catalogue position.
+    void refreshNode();
 
 signals:
     void eShowCurrentPage();
     void eNodeParameter(CurtainNode_S node);
+    void eChange();
 
 public slots:
     void sEditWidShow();
+    // Takes the name and picture; the button stays where it is.
     void sEditSave(CurtainNode_S stru);
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+
+private:
+    Curtain_S *p_parameter = nullptr;
 };

@@ -52,7 +52,7 @@ QStringList SwitchUI::toStringList() const
 bool SwitchUI::setFromStringList(const QStringList &list)
 {
     const bool rs485 = isRs485Panel(m_parameter.panel);
-    if (!accepts(list, SwitchListLength, rs485))
+    if (!accepts(list, SwitchListLength, m_panel))
         return false;
     Switch_S p = m_parameter;
     readHead(list, p.panel, p.pos, p.name, p.image);

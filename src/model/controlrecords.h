@@ -199,7 +199,7 @@ struct Customize_S
     QPointF pos;
     int priority = DefaultKnxPriority;   // not stored
     QList<Telegram_S> telegrams = QList<Telegram_S>(CustomTelegramCount);
-    int num = 1;                         // slots in use, 1..6
+    int num = 1;                         // telegrams in use, 1..10; only six slots exist
     QString addr_485;
     QString function_485;
     int data = 1;

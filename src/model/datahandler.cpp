@@ -9,6 +9,8 @@ DataHandler::DataHandler(QObject *parent)
     connect(this, &DataHandler::setCurrentPageNum, m_general, &GeneralParameter::setCurrentPageNum);
     connect(this, &DataHandler::setCataloguePageIcon, m_general,
             &GeneralParameter::setGeneralCataloguePageIcon);
+    connect(this, &DataHandler::clearCataloguePageIcon, m_general,
+            &GeneralParameter::clearGeneralCataloguePageIcon);
 }
 
 DataHandler::~DataHandler()
@@ -29,4 +31,9 @@ void DataHandler::pageAdd()
 void DataHandler::pageDelete()
 {
     m_general->pageDelete();
+}
+
+void DataHandler::pagesRearranged(QList<int> previousRows, int previousCount)
+{
+    m_general->rearrangeCataloguePages(previousRows, previousCount);
 }

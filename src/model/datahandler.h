@@ -2,6 +2,7 @@
 
 #include "model/panelrecords.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -22,10 +23,13 @@ public:
 public slots:
     void pageAdd();
     void pageDelete();
+    // Pages reordered or deleted: the catalogue icons follow their pages.
+    void pagesRearranged(QList<int> previousRows, int previousCount);
 
 signals:
     void setCurrentPageNum(int num);
     void setCataloguePageIcon(QString icon);
+    void clearCataloguePageIcon(QString icon);
 
 private:
     GeneralParameter *m_general;

@@ -217,3 +217,27 @@ void GeneralParameter::setGeneralCataloguePageIcon(QString icon)
         return;
     icons[m_current_page] = PanelParameter::getInstance()->getCatalogueIconPath(icon);
 }
+
+void GeneralParameter::clearGeneralCataloguePageIcon(QString icon)
+{
+    PanelParameter *catalogue = PanelParameter::getInstance();
+    QStringList &icons = m_general_s.general.general_485.catalogue_page.icon_l;
+    if (catalogueIcon(m_general_s.general.general_485.catalogue_page, m_current_page)
+        == catalogue->getCatalogueIconPath(icon))
+        icons[m_current_page] = catalogue->getDefaultCatalogueIcon();
+}
+
+void GeneralParameter::rearrangeCataloguePages(const QList<int> &previousRows, int previousCount)
+{
+    CataloguePage_485 &page = m_general_s.general.general_485.catalogue_page;
+    const QStringList before = page.icon_l;
+    const QString fallback = PanelParameter::getInstance()->getDefaultCatalogueIcon();
+    for (int i = 0; i < before.size(); ++i) {
+        if (i < previousRows.size()) {
+            const int from = previousRows.at(i);
+            page.icon_l[i] = isValidIndex(before, from) ? before.at(from) : fallback;
+        } else if (i < previousCount) {
+            page.icon_l[i] = fallback;
+        }
+    }
+}

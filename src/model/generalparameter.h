@@ -29,9 +29,19 @@ public:
     int currentPage() const { return m_current_page; }
     Panel_S panel() const { return *m_panel; }
 
+    // The catalogue icons follow their pages: after a reorder or a deletion,
+    // entry i takes the entry of the page that was at previousRows[i]; the
+    // entries of rows that no longer exist (below previousCount) become the
+    // default icon, those beyond it stay.
+    void rearrangeCataloguePages(const QList<int> &previousRows, int previousCount);
+
 public slots:
     void setCurrentPageNum(int num);
     void setGeneralCataloguePageIcon(QString icon);
+    // The full-page control that gave the current page the icon `icon` left
+    // the page: the entry goes back to the default unless something else has
+    // set it since.
+    void clearGeneralCataloguePageIcon(QString icon);
 
 private:
     static void fillDefaults(General_S &general, const Panel_S &panel);

@@ -45,7 +45,6 @@ void padTelegrams(Telegrams_S &t)
 void padCustomize(Customize_S &c)
 {
     padList(c.telegrams, CustomTelegramCount, defaultValue<Telegram_S>);
-    c.num = clampCount(c.num, CustomTelegramCount);
 }
 
 void padDimming(Dimming_S &d)

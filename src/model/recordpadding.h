@@ -3,7 +3,8 @@
 // Fixed-length lists of the records are brought to exactly their length
 // wherever a record arrives from outside (load, paste, dialog): missing
 // entries get a new control's value for that index, surplus entries are
-// dropped. Counts that index these lists are clamped to the list length.
+// dropped. Counts that index these lists are clamped to the list length
+// (not the custom telegram count, which may exceed its six slots).
 // Indices that come from stored or pasted data go through the checked
 // accessors below.
 
@@ -55,7 +56,8 @@ inline void padList(QList<T> &list, qsizetype length, DefaultAt defaultAt)
 // ---- per record -------------------------------------------------------------
 
 void padTelegrams(Telegrams_S &t);             // 6 slots, count 1..6
-void padCustomize(Customize_S &c);             // 6 slots, num 1..6
+// 6 slots; num is left alone (up to 10 may be stored, the walks stop at the slots).
+void padCustomize(Customize_S &c);
 void padDimming(Dimming_S &d);                 // 4 sub-page buttons
 void padThermostat(Thermostat_S &t);           // 6 PI outputs
 void padAirTemperatures(AcTemperature_S &t);   // 16 + 16 send values

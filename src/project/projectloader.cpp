@@ -1,5 +1,6 @@
 #include "project/projectloader.h"
 
+#include "model/panelparameter.h"
 #include "model/records.h"
 #include "project/cataloguelink.h"
 #include "project/projectlog.h"
@@ -103,6 +104,9 @@ bool ProjectLoader::readPages(const QString &table, int nameColumn)
     QSqlQuery q(m_db);
     if (!select(table, q))
         return false;
+    // Grid layouts 0 .. n - 1 of the panel, n the free layout; an index the
+    // catalogue does not have opens as the free layout.
+    const int freeLayout = int(m_catalogue.getLayoutNames().size());
     int k = 0;
     while (q.next()) {
         if (m_param.page_s.page_l.size() >= MaxPages)
@@ -111,6 +115,8 @@ bool ProjectLoader::readPages(const QString &table, int nameColumn)
         page.page_number = ReadContext::intAt(q, 0, page.page_number);
         page.page_name = ReadContext::textAt(q, nameColumn);
         page.layout = m_layouts.value(k, 0);
+        if (page.layout < 0 || page.layout > freeLayout)
+            page.layout = freeLayout;
         m_param.page_s.page_l.append(page);
         ++k;
     }

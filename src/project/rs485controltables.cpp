@@ -18,6 +18,8 @@ const QString kScene = QStringLiteral("scene");
 const QString kCustomize = QStringLiteral("customize");
 const QString kAircondiction = QStringLiteral("aircondiction");
 const QString kBackgroundMusic = QStringLiteral("background_music");
+// A chosen back-button picture is copied as <prefix><n>.png.
+const QString kCurtainBackPrefix = QStringLiteral("back_");
 
 QString handlerText(const char *text)
 {
@@ -208,36 +210,49 @@ TableStep curtainStep()
             const Curtain_S &c = l.at(i).node;
             const CurtainPart_S &part = c.part;
             const int n = 100 + i;
-            QString btnbg, openImage, stopImage, closeImage;
-            if (isBuiltinImage(c.main.image)) {
-                btnbg = rs485BuiltinNumber(c.main.image);
-                openImage = rs485BuiltinNumber(part.open.image);
-                stopImage = rs485BuiltinNumber(part.stop.image);
-                closeImage = rs485BuiltinNumber(part.close.image);
-            } else {
-                btnbg = num(n);
-                openImage = QStringLiteral("o_%1").arg(n);
-                stopImage = QStringLiteral("s_%1").arg(n);
-                closeImage = QStringLiteral("c_%1").arg(n);
-                if (!c.main.image.isEmpty()) {
-                    // The button images lie beside the icon, named after it.
-                    const QString file = num(n) + QStringLiteral(".png");
+            const bool builtinMain = isBuiltinImage(c.main.image);
+            const QString btnbg = builtinMain ? rs485BuiltinNumber(c.main.image) : num(n);
+            // A chosen icon: its state twin is the stop picture beside it.
+            QString mainState;
+            if (!builtinMain && !c.main.image.isEmpty()) {
+                ctx.copyImageWithState(c.main.image, ImageFolder::Curtain, num(n) + QStringLiteral(".png"));
+                mainState = stateImageOf(c.main.image);
+            }
+            // The button pictures: with a chosen icon, the files beside it (or
+            // a file chosen for the button itself), copied as <prefix><n>.png;
+            // with a built-in icon, a built-in button picture by its catalogue
+            // number and a chosen one copied likewise.
+            const auto button = [&](const QString &image, const QString &prefix) {
+                const bool chosen = !image.isEmpty() && !isBuiltinImage(image);
+                if (builtinMain && !chosen)
+                    return rs485BuiltinNumber(image);
+                QString source = image;
+                if (!chosen) {
                     const int slash = c.main.image.lastIndexOf(QLatin1Char('/'));
-                    const QString dir = c.main.image.left(slash + 1);
-                    const QString base = c.main.image.mid(slash + 1);
-                    ctx.copyImageWithState(c.main.image, ImageFolder::Curtain, file);
-                    ctx.copyImage(dir + QStringLiteral("o_") + base, ImageFolder::Curtain, QStringLiteral("o_") + file);
-                    ctx.copyImage(dir + QStringLiteral("c_") + base, ImageFolder::Curtain, QStringLiteral("c_") + file);
+                    source = c.main.image.isEmpty()
+                                 ? QString()
+                                 : c.main.image.left(slash + 1) + prefix + c.main.image.mid(slash + 1);
                 }
+                const QString name = prefix + num(n);
+                if (!source.isEmpty() && source != mainState)
+                    ctx.copyImage(source, ImageFolder::Curtain, name + QStringLiteral(".png"));
+                return name;
+            };
+            const QString openImage = button(part.open.image, QStringLiteral("o_"));
+            const QString stopImage = button(part.stop.image, QStringLiteral("s_"));
+            const QString closeImage = button(part.close.image, QStringLiteral("c_"));
+            QString backImage = rs485BuiltinNumber(part.back.image);
+            if (!part.back.image.isEmpty() && !isBuiltinImage(part.back.image)) {
+                backImage = kCurtainBackPrefix + num(n);
+                ctx.copyImage(part.back.image, ImageFolder::Curtain, backImage + QStringLiteral(".png"));
             }
             rows << i << l.at(i).page_num << c.main.name << btnbg << part.curtain_type << item.width()
                  << item.height() << c.main.pos.x() << c.main.pos.y()
                  << part.open.pos.x() << part.open.pos.y() << item.width() << item.height() << openImage
                  << part.stop.pos.x() << part.stop.pos.y() << item.width() << item.height() << stopImage
                  << part.close.pos.x() << part.close.pos.y() << item.width() << item.height() << closeImage
-                 << part.back.pos.x() << part.back.pos.y() << back.width() << back.height()
-                 << rs485BuiltinNumber(part.back.image) << c.main.addr_485 << c.main.function_485
-                 << c.main.data << c.main.status;
+                 << part.back.pos.x() << part.back.pos.y() << back.width() << back.height() << backImage
+                 << c.main.addr_485 << c.main.function_485 << c.main.data << c.main.status;
         }
         return execRows(ctx, kCurtain, rows);
     };
@@ -263,22 +278,24 @@ TableStep curtainStep()
         c.part.stop.name = handlerText(QT_TRANSLATE_NOOP("DatabaseHandler", "Stop"));
         c.part.close.name = handlerText(QT_TRANSLATE_NOOP("DatabaseHandler", "Close"));
         c.part.back.name = handlerText(QT_TRANSLATE_NOOP("DatabaseHandler", "Back"));
-        c.part.back.image = pp.getDefaultCurtainBackIcon();
+        // A copied back picture "back_<m>"; any other text is the default one.
+        const QString backFile = ctx.projectImage(
+            ImageFolder::Curtain, curtainButtonNumber(textAt(q, 28), kCurtainBackPrefix), kCurtainBackPrefix);
+        c.part.back.image = backFile.isEmpty() ? pp.getDefaultCurtainBackIcon() : backFile;
 
-        // The button columns name files "o_<n>", "s_<n>", "c_<n>" beside the icon;
-        // any other text falls back to the default button image.
+        // The button columns name files "o_<m>", "s_<m>", "c_<m>": of the
+        // project beside a copied icon or for m above 99, else of the
+        // catalogue; any other text falls back to the default button image.
         const int n = intAt(q, 3, 0);
-        QString dir;
-        if (n > 99) {
+        if (n > 99)
             c.main.image = ctx.projectImage(ImageFolder::Curtain, n);
-            if (!c.main.image.isEmpty())
-                dir = ctx.paths.folder(ImageFolder::Curtain);
-        } else {
+        else
             c.main.image = pp.getImagePath(QStringLiteral("curtain"), n);
-            dir = pp.getImageDir(QStringLiteral("curtain"));
-        }
+        const QString projectDir = ctx.paths.folder(ImageFolder::Curtain);
+        const QString catalogueDir = pp.getImageDir(QStringLiteral("curtain"));
         const auto button = [&](int pos, const QString &prefix, const QString &fallback) {
             const int m = curtainButtonNumber(textAt(q, pos), prefix);
+            const QString &dir = n > 99 || m > 99 ? projectDir : catalogueDir;
             if (dir.isEmpty() || m < 0)
                 return fallback;
             return dir + QLatin1Char('/') + prefix + num(m) + QStringLiteral(".png");

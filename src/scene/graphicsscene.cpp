@@ -66,6 +66,21 @@ bool isControlItemType(int type)
     return isSlotItemType(type) || isFullPageItemType(type);
 }
 
+// Icon of the RS485 catalogue button of a page that holds a full-page control
+// of the type; empty for the types that give the page none.
+QString catalogueIconName(int type)
+{
+    switch (type) {
+    case ThermostatItemType:
+    case AirCondictionItemType:
+        return QStringLiteral("3");
+    case BgMusicItemType:
+        return QStringLiteral("7");
+    default:
+        return QString();
+    }
+}
+
 } // namespace
 
 int GraphicsScene::fullPageItemPressed = 0;
@@ -406,6 +421,17 @@ void GraphicsScene::ShiftOut_ItemList()
     setCurrentItem(nullptr);
 }
 
+void GraphicsScene::reportCatalogueIcon(int itemType, bool arrived)
+{
+    const QString icon = catalogueIconName(itemType);
+    if (icon.isEmpty() || !isRs485PanelType(m_panel.panel_type))
+        return;
+    if (arrived)
+        emit eSetCurrentCataloguePageIcon(icon);
+    else
+        emit eClearCurrentCataloguePageIcon(icon);
+}
+
 void GraphicsScene::redrawAll()
 {
     update();
@@ -480,8 +506,10 @@ void GraphicsScene::pasteItem(QStringList list)
     selectItem(item);
     setCurrentItem(item);
     appendItem(item);
-    if (fullPage)
+    if (fullPage) {
         m_largeIconFlag = true;
+        reportCatalogueIcon(type, true);
+    }
 }
 
 void GraphicsScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
@@ -526,6 +554,10 @@ void GraphicsScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
     if (isFullPageItemType(node->type())) {
         connect(cut, &QAction::triggered, this, &GraphicsScene::sClearLargeIconFlag);
         connect(remove, &QAction::triggered, this, &GraphicsScene::sClearLargeIconFlag);
+        // The page's catalogue icon leaves with the control that gave it.
+        const int type = node->type();
+        for (QAction *leaving : {cut, remove})
+            connect(leaving, &QAction::triggered, this, [this, type] { reportCatalogueIcon(type, false); });
     }
     connect(remove, &QAction::triggered, this, &GraphicsScene::ShiftOut_ItemList);
     connect(cut, &QAction::triggered, this, &GraphicsScene::ShiftOut_ItemList);
@@ -637,12 +669,7 @@ void GraphicsScene::dropEvent(QGraphicsSceneDragDropEvent *event)
                 item->adjustPos();
                 selectItem(item);
                 appendItem(item);
-                if (isRs485PanelType(m_panel.panel_type)) {
-                    if (type == ThermostatItemType || type == AirCondictionItemType)
-                        emit eSetCurrentCataloguePageIcon(QStringLiteral("3"));
-                    else if (type == BgMusicItemType)
-                        emit eSetCurrentCataloguePageIcon(QStringLiteral("7"));
-                }
+                reportCatalogueIcon(type, true);
             }
         }
     }

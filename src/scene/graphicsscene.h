@@ -93,7 +93,10 @@ signals:
     void eShowCurrentPage();
     void ePressFocusUI(QGraphicsItem *item);
     void eClearFocus();
+    // RS485: a full-page control that gives the page its catalogue icon
+    // arrived on the page (drop, paste) or left it (cut, delete).
     void eSetCurrentCataloguePageIcon(QString icon);
+    void eClearCurrentCataloguePageIcon(QString icon);
 
 public slots:
     void sPressUI();
@@ -123,6 +126,7 @@ private:
     void setCurrentItem(QGraphicsItem *item);
     void appendItem(NodeUI *item);
     void showPageRefusal();
+    void reportCatalogueIcon(int itemType, bool arrived);
     bool isFreeLayout() const;
     bool holdsFullPageControl() const;
     // The position entry of the current cell of the current layout, if there is one.

@@ -58,10 +58,23 @@ QGraphicsScene *ScreenWid::shownScene() const
     return m_view ? m_view->scene() : nullptr;
 }
 
+void ScreenWid::setPanel(const Panel_S &panel)
+{
+    m_panel = panel;
+    if (!m_copyBuffer.isEmpty())
+        emit eSetPasterFlag(canPaste());
+}
+
+bool ScreenWid::canPaste() const
+{
+    return !m_copyBuffer.isEmpty() && m_copyPanel.panel_type == m_panel.panel_type
+           && m_copyPanel.panel_size == m_panel.panel_size;
+}
+
 void ScreenWid::fitViewScale(Panel_S *panel)
 {
     if (panel)
-        m_panel = *panel;
+        setPanel(*panel);
     PanelParameter *catalogue = PanelParameter::getInstance();
     const double previous = catalogue->getScaleX();
     if (previous > 0)
@@ -146,14 +159,20 @@ void ScreenWid::sClearGraphicsScene()
 
 void ScreenWid::sPasterItemCommand(GraphicsScene *scene)
 {
-    if (scene)
-        scene->pasteItem(m_copyBuffer);
+    if (!scene)
+        return;
+    if (!canPaste()) {
+        qCDebug(lcScene) << "paste refused: copied on another panel model";
+        return;
+    }
+    scene->pasteItem(m_copyBuffer);
 }
 
 void ScreenWid::sCopyItem(QStringList list)
 {
     m_copyBuffer = list;
-    emit eSetPasterFlag(true);
+    m_copyPanel = m_panel;
+    emit eSetPasterFlag(canPaste());
 }
 
 QGraphicsItem *ScreenWid::editTarget() const

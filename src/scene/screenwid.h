@@ -32,7 +32,9 @@ public:
     ScreenWid(QWidget *parent, Panel_S *panel);
     ~ScreenWid() override;
 
-    void setPanel(const Panel_S &panel) { m_panel = panel; }
+    // The project's panel; Paste is offered only for a control copied on the
+    // same panel model.
+    void setPanel(const Panel_S &panel);
     Panel_S getPanel() const { return m_panel; }
     void fitViewScale(Panel_S *panel);
     void resetCurrentScene();
@@ -40,6 +42,8 @@ public:
     QGraphicsScene *shownScene() const;
     QGraphicsView *view() const { return m_view; }
     QStringList copyBuffer() const { return m_copyBuffer; }
+    // Whether the copy buffer holds a control copied on the current panel model.
+    bool canPaste() const;
     bool layoutDiffers() const { return m_layoutDiffers; }
 
     // The item a property edit goes to: the current item of the shown scene.
@@ -78,6 +82,7 @@ private:
     QGraphicsView *m_view = nullptr;
     QGridLayout *m_layout = nullptr;
     QStringList m_copyBuffer;
+    Panel_S m_copyPanel;   // the panel the buffer's control was copied on
     bool m_layoutDiffers = false;
     QMetaObject::Connection m_subPageWatch;   // the sub-page shown going away
     static QPointer<GraphicsScene> mCurrentScene;

@@ -147,6 +147,21 @@ private slots:
         QTRY_VERIFY(!protocolWindow());
     }
 
+    // A 480 x 800 project resizes only a window in its normal state.
+    void maximisedWindowStaysMaximised()
+    {
+        RecordingNotifier rec;
+        MainWindow mw;
+        mw.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        QTRY_VERIFY(mw.isMaximized());
+        QVERIFY(mw.size() != QSize(1000, 700));
+        QVERIFY(newProject(mw, "7", "knx"));
+        QCOMPARE(mw.currentPanel().panel_size, QSize(480, 800));
+        QVERIFY(mw.isMaximized());
+        QVERIFY(mw.size() != QSize(1000, 700));
+    }
+
     void cancellingTheProtocolChoiceStartsNothing()
     {
         RecordingNotifier rec;
@@ -246,22 +261,30 @@ private slots:
 
     void ctrlS_data()
     {
+        QTest::addColumn<QString>("focus");
         QTest::addColumn<bool>("saveEnabled");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("saves");
-        QTest::newRow("Ctrl+S") << true << int(Qt::ControlModifier) << 1;
-        QTest::newRow("Ctrl+S, Save disabled") << false << int(Qt::ControlModifier) << 0;
-        QTest::newRow("Ctrl+Shift+S") << true << int(Qt::ControlModifier | Qt::ShiftModifier) << 0;
-        QTest::newRow("S alone") << true << int(Qt::NoModifier) << 0;
+        QTest::newRow("Ctrl+S") << "window" << true << int(Qt::ControlModifier) << 1;
+        QTest::newRow("Ctrl+S in the layout selector") << "layout" << true << int(Qt::ControlModifier) << 1;
+        QTest::newRow("Ctrl+S in the page list") << "pages" << true << int(Qt::ControlModifier) << 1;
+        QTest::newRow("Ctrl+S, Save disabled") << "layout" << false << int(Qt::ControlModifier) << 0;
+        QTest::newRow("Ctrl+Shift+S") << "window" << true << int(Qt::ControlModifier | Qt::ShiftModifier) << 0;
+        QTest::newRow("S alone") << "window" << true << int(Qt::NoModifier) << 0;
     }
 
+    // Save's key works wherever the focus is in the window.
     void ctrlS()
     {
+        QFETCH(QString, focus);
         QFETCH(bool, saveEnabled);
         QFETCH(int, modifiers);
         QFETCH(int, saves);
         RecordingNotifier rec;
         MainWindow mw;
+        mw.show();
+        mw.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&mw));
         QVERIFY(newProject(mw, "3.5", "knx"));
         emit mw.findChild<PageDockWidget *>()->ePageNumFlag(saveEnabled);
         QAction *save = action(mw, "saveAction");
@@ -269,7 +292,14 @@ private slots:
         // Count Save requests without running the save itself.
         QObject::disconnect(save, &QAction::triggered, mw.database(), &MyDatabase::sSaveProject);
         QSignalSpy triggered(save, &QAction::triggered);
-        QTest::keyClick(&mw, Qt::Key_S, Qt::KeyboardModifiers(modifiers));
+        QWidget *target = &mw;
+        if (focus == "layout")
+            target = mw.layoutSelector();
+        else if (focus == "pages")
+            target = mw.findChild<PageDockWidget *>()->getPageEditWidget()->listWidget();
+        QVERIFY(target);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_S, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(triggered.count(), saves);
     }
 

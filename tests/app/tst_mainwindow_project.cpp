@@ -7,12 +7,19 @@
 #include "app/pagedockwidget.h"
 #include "app/pageeditwidget.h"
 #include "general/generalconfig.h"
+#include "items/curtainui.h"
+#include "items/nodeui.h"
+#include "items/secondscene.h"
 #include "model/datahandler.h"
 #include "model/generalparameter.h"
+#include "model/panelparameter.h"
+#include "model/uipointsetclass.h"
 #include "project/mydatabase.h"
 #include "scene/graphicsscene.h"
 #include "scene/screenwid.h"
 
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsView>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QSignalSpy>
@@ -20,6 +27,42 @@
 #include <QSqlQuery>
 
 using namespace mwfixture;
+
+namespace {
+
+// Records like RecordingNotifier, notes whether the menu offered the entry
+// and picks it when it is enabled.
+class MenuNotifier : public RecordingNotifier
+{
+public:
+    QString choose;
+    bool offered = false;
+
+    QAction *execMenu(QMenu *menu, const QPoint &) override
+    {
+        ++menuCalls;
+        offered = false;
+        for (QAction *action : menu->actions()) {
+            if (action->text() != choose)
+                continue;
+            offered = action->isEnabled();
+            if (offered)
+                action->trigger();
+            return offered ? action : nullptr;
+        }
+        return nullptr;
+    }
+};
+
+void contextMenu(MenuNotifier &rec, QGraphicsScene *scene, QPointF at, const QString &entry)
+{
+    rec.choose = entry;
+    QGraphicsSceneContextMenuEvent event(QEvent::GraphicsSceneContextMenu);
+    event.setScenePos(at);
+    QCoreApplication::sendEvent(scene, &event);
+}
+
+} // namespace
 
 class TstMainWindowProject : public QObject
 {
@@ -239,6 +282,145 @@ private slots:
         QVERIFY(newProject(mw, "3.5", "knx"));
         QCOMPARE(mw.dataHandler()->getGeneralData()->getParameter().general.font_color,
                  QString("#ffffff"));
+    }
+
+    void pasteOnlyOnTheSamePanelModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("protocol");
+        QTest::addColumn<bool>("pasted");
+        QTest::newRow("same model") << "3.5" << "knx" << true;
+        QTest::newRow("other size") << "7" << "knx" << false;
+        QTest::newRow("other protocol") << "3.5" << "rs485" << false;
+    }
+
+    // The copy buffer outlives Close Project; in a project of another panel
+    // model its control cannot be pasted, and the menu shows Paste disabled.
+    void pasteOnlyOnTheSamePanelModel()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, protocol);
+        QFETCH(bool, pasted);
+        MenuNotifier rec;
+        MainWindow mw;
+        mw.show();
+        mw.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&mw));
+        QVERIFY(newProject(mw, "3.5", "knx"));
+        editor(mw)->sPageAdd();
+        GraphicsScene *first = editor(mw)->sceneAt(0);
+        NodeUI *control = first->addControl(SwitchItemType, QPointF(40, 60));
+        control->setImage(":/images/general/setting.png");   // the small catalogue has no icons
+        contextMenu(rec, first, control->sceneBoundingRect().center(), "Copy");
+        QCOMPARE(mw.screenWid()->copyBuffer().value(0), QString::number(SwitchItemType));
+
+        rec.answers << Notifier::No;   // close without saving
+        action(mw, "closeAction")->trigger();
+        QVERIFY(newProject(mw, model, protocol));
+        editor(mw)->sPageAdd();
+        GraphicsScene *page = editor(mw)->sceneAt(0);
+        contextMenu(rec, page, QPointF(100, 150), "Paste");
+        QCOMPARE(rec.offered, pasted);
+        QCOMPARE(page->getItemsList().size(), pasted ? 1 : 0);
+        // Asked for all the same (a menu built before the change), it adds nothing.
+        emit page->ePasterItem();
+        QCOMPARE(page->getItemsList().size(), pasted ? 2 : 0);
+    }
+
+    void clickingAControlChangesNothing_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("click") << "click" << false;
+        QTest::newRow("double-click") << "double-click" << false;
+        QTest::newRow("drag") << "drag" << true;
+    }
+
+    // Right after opening, a click or a double-click on a curtain leaves the
+    // project saved; moving it does not.
+    void clickingAControlChangesNothing()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(bool, changed);
+        const QString file = QDir::current().filePath("clicks/site.prj");
+        QDir().mkpath(QFileInfo(file).path());
+        RecordingNotifier rec;
+        MainWindow mw;
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        QVERIFY(newProject(mw, "3.5", "knx"));
+        editor(mw)->sPageAdd();
+        UiPointSetClass::getInstance()->SetCurrentComcoboxIndex(
+            int(PanelParameter::getInstance()->getLayoutNames().size()));
+        editor(mw)->sceneAt(0)->addControl(CurtainItemType, QPointF(40, 60));
+        rec.saveNames << file;
+        action(mw, "saveAction")->trigger();
+        action(mw, "closeAction")->trigger();
+        rec.openNames << file;
+        action(mw, "openAction")->trigger();
+        QVERIFY(mw.database()->isSaved());
+
+        auto *curtain = static_cast<CurtainUI *>(editor(mw)->sceneAt(0)->getItemsList().value(0));
+        QVERIFY(curtain);
+        curtain->setImage(":/images/general/setting.png");   // the small catalogue has no icons
+        QGraphicsView *view = mw.screenWid()->view();
+        const QPoint at = view->mapFromScene(curtain->sceneBoundingRect().center());
+        if (gesture == "click") {
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        } else if (gesture == "double-click") {
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);   // ends the double-click
+            QCOMPARE(mw.screenWid()->shownScene(), static_cast<QGraphicsScene *>(curtain->secondScene()));
+        } else {
+            QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseMove(view->viewport(), at + QPoint(30, 20));
+            QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at + QPoint(30, 20));
+        }
+        QCOMPARE(mw.database()->isSaved(), !changed);
+        QCOMPARE(mw.screenSubWindow()->windowTitle().endsWith(" *"), changed);
+    }
+
+    void closeWhileACurtainPageIsShown_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("nothing to save") << true;
+        QTest::newRow("answered no") << false;
+    }
+
+    // Closing the project while a curtain's own page is shown closes the
+    // project only: the program goes on and the next project starts clean.
+    void closeWhileACurtainPageIsShown()
+    {
+        QFETCH(bool, saved);
+        const QString file = QDir::current().filePath("curtainpage/site.prj");
+        QDir().mkpath(QFileInfo(file).path());
+        RecordingNotifier rec;
+        MainWindow mw;
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        QVERIFY(newProject(mw, "3.5", "knx"));
+        editor(mw)->sPageAdd();
+        auto *curtain = static_cast<CurtainUI *>(
+            editor(mw)->sceneAt(0)->addControl(CurtainItemType, QPointF(40, 60)));
+        if (saved) {
+            rec.saveNames << file;
+            action(mw, "saveAction")->trigger();
+        } else {
+            rec.answers << Notifier::No;
+        }
+        emit curtain->eShowSubPage(curtain->secondScene());
+        QCOMPARE(mw.screenWid()->shownScene(), static_cast<QGraphicsScene *>(curtain->secondScene()));
+
+        action(mw, "closeAction")->trigger();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(rec.quitCalls, 0);
+        QCOMPARE(lastClosed.count(), 0);
+        QVERIFY(mw.isVisible());
+        QCOMPARE(editor(mw)->pageCount(), 0);
+        QVERIFY(!mw.screenSubWindow()->isVisible());
+        QVERIFY(newProject(mw, "3.5", "knx"));
+        QCOMPARE(mw.screenWid()->shownScene()->items().size(), 0);
     }
 
     void controlPageReachesTheScreenHost()

@@ -245,6 +245,27 @@ private slots:
         QVERIFY(!editor.addButton()->isEnabled());
     }
 
+    // A project opened and saved again keeps its custom telegram counts, up to
+    // ten although six telegrams exist.
+    void customTelegramCountSurvivesOpenAndSave()
+    {
+        Page_S opened;
+        opened.page_l << PageName_S{1, "Gate", 0};
+        for (int num : {1, 7, 10}) {
+            Customize_S c;
+            c.panel = panel320();
+            c.num = num;
+            opened.custom_l << CustomizeData_S{1, c};
+        }
+        PageEditWidget editor(nullptr, panel320());
+        editor.sSetAllPages(&opened);
+        const Page_S saved = editor.getAllPages();
+        QList<int> counts;
+        for (const CustomizeData_S &c : saved.custom_l)
+            counts << c.node.num;
+        QCOMPARE(counts, QList<int>({1, 7, 10}));
+    }
+
     void roundTrip_data()
     {
         QTest::addColumn<bool>("reorder");

@@ -227,14 +227,14 @@ private slots:
         CurtainUI curtain(rs485());
         CurtainBackUI *back = curtain.secondScene()->backButton();
         QVERIFY(back);
-        const QPointF pos = back->m_parameter.part.back.pos;
+        const QPointF pos = back->node().pos;
         back->sEditWidShow();
         QPointer<MySettingWidget> dialog = openDialog();
         QVERIFY(dialog);
         QVERIFY(!dialog->spinbox_x->isEnabled());
         QVERIFY(!dialog->spinbox_y->isEnabled());
         dialog->btn_ok->click();
-        QCOMPARE(back->m_parameter.part.back.pos, QPointF(int(pos.x()), int(pos.y())));
+        QCOMPARE(back->node().pos, QPointF(int(pos.x()), int(pos.y())));
     }
 };
 

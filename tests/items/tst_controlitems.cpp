@@ -384,7 +384,8 @@ private slots:
         QTest::newRow("-1") << -1 << 1;
         QTest::newRow("11") << 11 << 1;
         QTest::newRow("3") << 3 << 3;
-        QTest::newRow("10, only six slots") << 10 << 6;
+        QTest::newRow("7, more than the six slots") << 7 << 7;
+        QTest::newRow("10, more than the six slots") << 10 << 10;
     }
 
     void loadRulesCustom()
@@ -401,6 +402,11 @@ private slots:
         QCOMPARE(knx.m_parameter.telegrams.size(), 6);
         QCOMPARE(knx.m_parameter.telegrams[0].length, 0);
         QCOMPARE(knx.m_parameter.telegrams[1].length, 0);
+        // A paste keeps the count, and the tooltip lists at most the six slots.
+        CustomUI pasted(itemtest::knx320());
+        QVERIFY(pasted.setFromStringList(knx.toStringList()));
+        QCOMPARE(pasted.m_parameter.num, expected);
+        QCOMPARE(pasted.toolTipText().count("telegram "), qMin(expected, 6));
 
         itemtest::usePanel(itemtest::rs320());
         CustomUI rs(itemtest::rs320());

@@ -246,6 +246,43 @@ private slots:
         QVERIFY(!curtain.secondScene()->openButton()->pixmap().isNull());
     }
 
+    // The back button keeps its node in the curtain's record: placed at the
+    // catalogue position, its picture edited there, and both taken from a
+    // loaded record.
+    void backButtonLivesInTheRecord()
+    {
+        QVERIFY(itemtest::usePanel(itemtest::rs320()));
+        PanelParameter *catalogue = PanelParameter::getInstance();
+        CurtainUI curtain(itemtest::rs320());
+        CurtainBackUI *back = curtain.secondScene()->backButton();
+        QCOMPARE(curtain.m_parameter.part.back.pos, catalogue->getCurtainBackPos());
+        QCOMPARE(curtain.m_parameter.part.back.image, catalogue->getDefaultCurtainBackIcon());
+
+        QSignalSpy change(&curtain, &NodeUI::eChange);
+        CurtainNode_S edited = curtain.m_parameter.part.back;
+        edited.image = catalogue->getDefaultCurtainOpenIcon();
+        edited.pos = QPointF(40, 40);   // the dialog cannot move it
+        back->sEditSave(edited);
+        QCOMPARE(curtain.m_parameter.part.back.image, edited.image);
+        QCOMPARE(curtain.m_parameter.part.back.pos, catalogue->getCurtainBackPos());
+        QCOMPARE(back->pos(), catalogue->getCurtainBackPos());
+        QCOMPARE(change.count(), 1);
+        QCOMPARE(std::get<Curtain_S>(curtain.record()).part.back.image, edited.image);
+
+        Curtain_S stored = curtain.m_parameter;
+        stored.part.back.pos = QPointF(12, 180);
+        CurtainUI loaded(itemtest::rs320());
+        loaded.mSetParam(stored);
+        QCOMPARE(loaded.secondScene()->backButton()->pos(), QPointF(12, 180));
+        QCOMPARE(loaded.m_parameter.part.back.image, edited.image);
+        QCOMPARE(loaded.secondScene()->backButton()->pixmap().size(),
+                 QPixmap(edited.image).size());
+        // A record whose back button was never placed: the catalogue position.
+        stored.part.back.pos = QPointF();
+        loaded.mSetParam(stored);
+        QCOMPARE(loaded.m_parameter.part.back.pos, catalogue->getCurtainBackPos());
+    }
+
     void overlappingButtonIsMarked()
     {
         CurtainUI curtain(itemtest::knx320());

@@ -422,7 +422,7 @@ private slots:
         cu.num = 9;
         padCustomize(cu);
         QCOMPARE(telegrams(cu.telegrams), "8:'1/1/1':-5 0:'':0 0:'':0 0:'':0 0:'':0 0:'':0");
-        QCOMPARE(cu.num, 6);
+        QCOMPARE(cu.num, 9);   // up to ten telegrams may be in use, of six slots
 
         Aircondiction ac;
         ac.temperature.temp_heat = {100, 101, 102};
@@ -477,11 +477,11 @@ private slots:
         Customize_S cu;
         cu.telegrams.resize(8);
         cu.telegrams[5].addr = QStringLiteral("5/5/5");
-        cu.num = 0;
+        cu.num = 10;
         padCustomize(cu);
         QCOMPARE(cu.telegrams.size(), 6);
         QCOMPARE(cu.telegrams.at(5).addr, QStringLiteral("5/5/5"));
-        QCOMPARE(cu.num, 1);
+        QCOMPARE(cu.num, 10);
 
         CataloguePage_485 cat;
         cat.icon_l << QStringLiteral("extra.png");

@@ -133,6 +133,8 @@ private slots:
 
     void saveNewProject();
     void roundTripPages();
+    void storedLayoutOutsideTheCatalogue_data();
+    void storedLayoutOutsideTheCatalogue();
     void failedSaveKeepsPreviousAndPending();
     void killedSaveKeepsPrevious();
     void unwritableVersionFailsSave();
@@ -299,6 +301,49 @@ void TestLifecycle::roundTripPages()
     db.sSaveProject();
     QCOMPARE(rec.messages.last().title, QString("Save ok"));
     QCOMPARE(readFile(m_tmp->path() + "/Hall/panel.db").size(), firstDb.size());
+}
+
+void TestLifecycle::storedLayoutOutsideTheCatalogue_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("free");   // opens as the free layout
+    QTest::newRow("first grid layout") << 0 << false;
+    QTest::newRow("second grid layout") << 1 << false;
+    QTest::newRow("past every layout") << 9 << true;
+    QTest::newRow("negative") << -1 << true;
+}
+
+// A page layout index that the panel's catalogue does not have (a crafted
+// file, another setting.db) opens as the free layout, which is what the page
+// then shows, snaps to and saves.
+void TestLifecycle::storedLayoutOutsideTheCatalogue()
+{
+    QFETCH(int, stored);
+    QFETCH(bool, free);
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    const QString path = savedProject(db, win, rec, "Grid");
+    db.sCloseProject();
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", "setup");
+        d.setDatabaseName(m_tmp->path() + "/Grid/panel.db");
+        QVERIFY(d.open());
+        QSqlQuery q(d);
+        QVERIFY(q.prepare("update page_layouts set page1 = ?"));
+        q.addBindValue(stored);
+        QVERIFY(q.exec());
+        q.finish();
+        d.close();
+    }
+    QSqlDatabase::removeDatabase("setup");
+
+    rec.openNames << path;
+    db.sOpenProject();
+    QCOMPARE(win.opens, 1);
+    const int freeLayout = int(PanelParameter::getInstance()->getLayoutNames().size());
+    QVERIFY(freeLayout > 1 && freeLayout < 9);
+    QCOMPARE(win.current.page_s.page_l.at(0).layout, free ? freeLayout : stored);
 }
 
 void TestLifecycle::failedSaveKeepsPreviousAndPending()

@@ -750,6 +750,62 @@ private slots:
         QCOMPARE(c.part.close.image.section(QLatin1Char('/'), -1), QStringLiteral("c_100.png"));
     }
 
+    void chosenCurtainButtonPictures_data()
+    {
+        QTest::addColumn<bool>("builtinIcon");
+        QTest::addColumn<QString>("button");     // "open", "stop" or "back"
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("stored");      // %1: 100 + the curtain's index
+        QTest::newRow("open, built-in icon") << true << "open" << "open_image" << "o_%1";
+        QTest::newRow("stop, built-in icon") << true << "stop" << "stop_image" << "s_%1";
+        QTest::newRow("open beside a chosen icon") << false << "open" << "open_image" << "o_%1";
+        QTest::newRow("back, built-in icon") << true << "back" << "back_image" << "back_%1";
+        QTest::newRow("back beside a chosen icon") << false << "back" << "back_image" << "back_%1";
+    }
+
+    // A picture chosen from a folder for one button of the curtain page is
+    // copied into the project and shows again after opening; the others keep
+    // theirs.
+    void chosenCurtainButtonPictures()
+    {
+        QFETCH(bool, builtinIcon);
+        QFETCH(QString, button);
+        QFETCH(QString, column);
+        QFETCH(QString, stored);
+        QTemporaryDir tmp;
+        const Sources src = makeSources(tmp.path());
+        src.make(QStringLiteral("mine.png"), 200);
+        const QString prj = makeProjectDir(tmp.path());
+        Parameter_S p = buildProject(src);
+        // The second curtain has built-in pictures, the first a chosen icon.
+        const int id = builtinIcon ? 1 : 0;
+        Curtain_S &c = p.page_s.curtain_l[id].node;
+        CurtainNode_S &node = button == "open" ? c.part.open : button == "stop" ? c.part.stop : c.part.back;
+        node.image = src.path(QStringLiteral("mine.png"));
+        QVERIFY(save(p, prj));
+
+        const QString name = stored.arg(100 + id);
+        const QString file = projectFile(prj, QStringLiteral("curtain/") + name + QStringLiteral(".png"));
+        QCOMPARE(rows(prj, QStringLiteral("select %1 from curtain where id = %2").arg(column).arg(id)),
+                 (QList<QVariantList>{{name}}));
+        QCOMPARE(fileBytes(file), fileBytes(src.path(QStringLiteral("mine.png"))));
+
+        Parameter_S opened;
+        QVERIFY(load(prj, opened));
+        const CurtainPart_S &part = opened.page_s.curtain_l.at(id).node.part;
+        const CurtainNode_S &back = part.back;
+        QCOMPARE((button == "open" ? part.open : button == "stop" ? part.stop : back).image, file);
+        QCOMPARE(back.pos, QPointF(6, 194));
+        if (button != "back")
+            QCOMPARE(back.image, cat()->getDefaultCurtainBackIcon());
+        if (builtinIcon && button != "open")
+            QCOMPARE(part.open.image, cat()->getDefaultCurtainOpenIcon());
+        if (builtinIcon && button != "stop")
+            QCOMPARE(part.stop.image, cat()->getDefaultCurtainStopIcon());
+        QCOMPARE(part.close.image, builtinIcon ? cat()->getDefaultCurtainCloseIcon()
+                                               : projectFile(prj, QStringLiteral("curtain/c_100.png")));
+    }
+
     void missingCurtainFile()
     {
         QTemporaryDir tmp;

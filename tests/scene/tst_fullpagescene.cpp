@@ -83,12 +83,11 @@ private slots:
         mouse(&scene, QEvent::GraphicsSceneMouseRelease, from + QPointF(-40, 25), from);
         QCOMPARE(item->pos(), home);
         QCOMPARE(item->recordPos(), home);
-        QCOMPARE(changed.count(), 1);
-
-        // A plain click reports a change too.
+        // Back where it was: nothing changed, and neither does a plain click.
+        QCOMPARE(changed.count(), 0);
         mouse(&scene, QEvent::GraphicsSceneMousePress, from, from);
         mouse(&scene, QEvent::GraphicsSceneMouseRelease, from, from);
-        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed.count(), 0);
     }
 
     void pasteBringsTheControlBack_data() { kinds(); }

@@ -476,6 +476,41 @@ private slots:
             QCOMPARE(scene.items().size(), sceneItems);   // a discarded control leaves nothing behind
     }
 
+    void pasteFromAnotherPanelModelAddsNothing_data()
+    {
+        QTest::addColumn<int>("itemType");
+        QTest::addColumn<QString>("panel");   // type/width/height written in the list
+        QTest::newRow("switch, same model") << int(SwitchItemType) << "0/320/240";
+        QTest::newRow("switch, other model") << int(SwitchItemType) << "2/480/800";
+        QTest::newRow("switch, other size") << int(SwitchItemType) << "0/480/272";
+        QTest::newRow("dimming, other model") << int(DimmingItemType) << "2/480/800";
+        QTest::newRow("curtain, other model") << int(CurtainItemType) << "2/480/800";
+        QTest::newRow("scene, other model") << int(SceneItemType) << "2/480/800";
+        QTest::newRow("custom, other model") << int(CustomItemType) << "2/480/800";
+    }
+
+    // A control copied on another panel model would arrive with that model's
+    // icon and size: the paste adds nothing.
+    void pasteFromAnotherPanelModelAddsNothing()
+    {
+        QFETCH(int, itemType);
+        QFETCH(QString, panel);
+        UiPointSetClass::getInstance()->SetCurrentComcoboxIndex(freeLayoutIndex());
+        QStringList list = copyListOf(0, itemType);
+        const QStringList model = panel.split('/');
+        for (int i = 0; i < 3; ++i)
+            list[1 + i] = model.at(i);
+        RecordingNotifier notes;
+        GraphicsScene scene(nullptr, &m_panel);
+        const int sceneItems = int(scene.items().size());
+        scene.pasteItem(list);
+        const bool same = panel == "0/320/240";
+        QCOMPARE(scene.getItemsList().size(), same ? 1 : 0);
+        if (!same)
+            QCOMPARE(scene.items().size(), sceneItems);
+        QVERIFY(notes.messages.isEmpty());
+    }
+
     void pastedThermostatTakesDefaultPosition()
     {
         GraphicsScene scene(nullptr, &m_panel);
