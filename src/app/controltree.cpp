@@ -1,5 +1,6 @@
 #include "app/controltree.h"
 
+#include "model/imagecache.h"
 #include "model/panelparameter.h"
 #include "model/uilanguage.h"
 #include "model/uipointsetclass.h"
@@ -76,7 +77,7 @@ void ControlTree::fill()
         const QString caption = controlCaption(c.name, language);
         auto *category = new QTreeWidgetItem(this, QStringList(tr("%1 function").arg(caption)));
         auto *control = new QTreeWidgetItem(category, QStringList(caption));
-        control->setIcon(0, QIcon(c.paletteIcon));
+        control->setIcon(0, QIcon(ImageCache::pixmap(c.paletteIcon)));
         if (c.visible == 0) {
             category->setHidden(true);
             control->setHidden(true);

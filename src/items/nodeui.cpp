@@ -3,6 +3,7 @@
 #include "items/dialogfactory.h"
 #include "items/itemslog.h"
 #include "items/overlapmarks.h"
+#include "model/imagecache.h"
 #include "model/panelparameter.h"
 
 #include <QCursor>
@@ -10,7 +11,6 @@
 #include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QGraphicsSceneDragDropEvent>
-#include <QImage>
 #include <QMimeData>
 #include <QPainter>
 
@@ -134,11 +134,12 @@ void NodeUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget 
 void NodeUI::setImage(const QString &path)
 {
     m_image = path;
-    QImage image(path);
-    const QSize target = type() == CustomItemType ? image.size() : getItemSize();
-    if (!image.isNull() && target.isValid() && !target.isEmpty())
-        image = image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    setPixmap(QPixmap::fromImage(image));
+    // A custom control shows its icon at the icon's own size.
+    const QSize target = type() == CustomItemType ? QSize() : getItemSize();
+    if (target.isValid() && !target.isEmpty())
+        setPixmap(ImageCache::scaled(path, target, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    else
+        setPixmap(ImageCache::pixmap(path));
     overlapmarks::invalidate(scene());
 }
 

@@ -1,5 +1,6 @@
 #include "items/sceneheaderui.h"
 
+#include "model/imagecache.h"
 #include "model/panelparameter.h"
 #include "model/uilanguage.h"
 
@@ -237,7 +238,7 @@ void SceneHeaderTimeOnekeyUI::timerUpDate()
 SceneHeaderSetUI::SceneHeaderSetUI(const QRect &rect)
     : SceneHeaderBase(rect)
 {
-    setPixmap(QPixmap(PanelParameter::getInstance()->getHeaderSettingImage()));
+    setPixmap(ImageCache::pixmap(PanelParameter::getInstance()->getHeaderSettingImage()));
 }
 
 QRectF SceneHeaderSetUI::boundingRect() const
@@ -255,7 +256,7 @@ void SceneHeaderSetUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *
 ScenePageBottomUI::ScenePageBottomUI(const QRect &rect)
     : SceneHeaderBase(rect)
 {
-    setPixmap(QPixmap(PanelParameter::getInstance()->getPageBottomImage()));
+    setPixmap(ImageCache::pixmap(PanelParameter::getInstance()->getPageBottomImage()));
 }
 
 QRectF ScenePageBottomUI::boundingRect() const

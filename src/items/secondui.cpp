@@ -3,6 +3,7 @@
 #include "items/dialogfactory.h"
 #include "items/itemslog.h"
 #include "items/overlapmarks.h"
+#include "model/imagecache.h"
 #include "model/notifier.h"
 #include "model/panelparameter.h"
 
@@ -10,21 +11,12 @@
 #include <QCursor>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
-#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
-
-QPixmap loadPicture(const QString &path)
-{
-    QImage image(path);
-    if (!image.isNull())
-        image = image.scaled(image.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return QPixmap::fromImage(image);
-}
 
 // Changes after which the overlap marks of the scene (left or joined) are stale.
 bool marksChange(QGraphicsItem::GraphicsItemChange change)
@@ -89,7 +81,7 @@ QVariant SecondUI::itemChange(GraphicsItemChange change, const QVariant &value)
 void SecondUI::setImage(const QString &path)
 {
     m_image = path;
-    setPixmap(loadPicture(path));
+    setPixmap(ImageCache::pixmap(path));
     overlapmarks::invalidate(scene());
 }
 
@@ -270,7 +262,7 @@ CurtainBackUI::CurtainBackUI(Curtain_S *parameter)
     m_parameter.part.back.name = tr("back");
     m_parameter.part.back.image = catalogue->getDefaultCurtainBackIcon();
     m_parameter.part.back.pos = catalogue->getCurtainBackPos();
-    setPixmap(loadPicture(m_parameter.part.back.image));
+    setPixmap(ImageCache::pixmap(m_parameter.part.back.image));
     setFlag(QGraphicsItem::ItemSendsGeometryChanges);
 }
 
@@ -318,7 +310,7 @@ void CurtainBackUI::sEditWidShow()
 void CurtainBackUI::sEditSave(CurtainNode_S stru)
 {
     m_parameter.part.back = stru;
-    setPixmap(QPixmap(stru.image));
+    setPixmap(ImageCache::pixmap(stru.image));
     overlapmarks::invalidate(scene());
     emit eNodeParameter(m_parameter.part.back);
 }
