@@ -4,6 +4,8 @@
 #include "model/notifier.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -13,12 +15,30 @@ namespace {
 
 PanelParameter *s_instance = nullptr;
 QString s_cataloguePath;
+// Columns of the table being read, taken once per query.
+int s_columns = 0;
+
+bool select(QSqlQuery &query, const QString &sql)
+{
+    query.setForwardOnly(true);
+    const bool ok = query.exec(sql);
+    s_columns = ok ? query.record().count() : 0;
+    return ok;
+}
 
 QString textAt(const QSqlQuery &query, int column)
 {
-    if (column >= query.record().count())
+    if (column < 0 || column >= s_columns)
         return QString();
     return query.value(column).toString();
+}
+
+// What tells one catalogue file from another: its path, size and modification time.
+QString fileStamp(const QString &path)
+{
+    const QFileInfo fi(path);
+    return path + QLatin1Char('|') + QString::number(fi.size()) + QLatin1Char('|')
+           + QString::number(fi.lastModified().toMSecsSinceEpoch());
 }
 
 int intAt(const QSqlQuery &query, int column)
@@ -94,6 +114,10 @@ QString PanelParameter::connectionName()
 
 void PanelParameter::setPanel(int type, int width, int height)
 {
+    // The same panel from the same file: what was read still holds.
+    if (!m_loadedStamp.isEmpty() && type == m_panelType && QSize(width, height) == m_panelSize
+        && m_loadedStamp == fileStamp(cataloguePath()))
+        return;
     m_panelType = type;
     m_panelSize = QSize(width, height);
     loadSetting();
@@ -106,6 +130,7 @@ void PanelParameter::setPanel(const Panel_S &panel)
 
 void PanelParameter::loadSetting()
 {
+    m_loadedStamp.clear();
     const QString name = connectionName();
     {
         QSqlDatabase db = QSqlDatabase::contains(name)
@@ -129,24 +154,25 @@ void PanelParameter::loadSetting()
         } else {
             qCDebug(lcModel) << "catalogue loaded for" << m_panelSize << m_panelType;
             QSqlQuery query(db);
-            if (query.exec(QStringLiteral("select * from knx_project")))
+            if (select(query, QStringLiteral("select * from knx_project")))
                 readKnxProject(query);
-            if (query.exec(QStringLiteral("select * from rs485_project")))
+            if (select(query, QStringLiteral("select * from rs485_project")))
                 readRs485Project(query);
-            if (query.exec(QStringLiteral("select * from generalSetting")))
+            if (select(query, QStringLiteral("select * from generalSetting")))
                 readGeneralSetting(query);
-            if (query.exec(QStringLiteral("select * from layout")))
+            if (select(query, QStringLiteral("select * from layout")))
                 readLayouts(query);
             bool controlsCleared = false;
-            if (query.exec(QStringLiteral("select * from ControlUISetting_KNX"))) {
+            if (select(query, QStringLiteral("select * from ControlUISetting_KNX"))) {
                 readControls(query, !controlsCleared);
                 controlsCleared = true;
             }
-            if (query.exec(QStringLiteral("select * from ControlUISetting_RS485")))
+            if (select(query, QStringLiteral("select * from ControlUISetting_RS485")))
                 readControls(query, !controlsCleared);
             query.finish();
             db.close();
             boundValues();
+            m_loadedStamp = fileStamp(cataloguePath());
         }
     }
     QSqlDatabase::removeDatabase(name);

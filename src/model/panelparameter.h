@@ -123,8 +123,11 @@ public:
     // Name of the connection the catalogue uses while it reads.
     static QString connectionName();
 
+    // Makes the panel current and reads its values, unless the same panel was
+    // last read from the same, unchanged file.
     void setPanel(int type, int width, int height);
     void setPanel(const Panel_S &panel);
+    // Reads the catalogue for the current panel.
     void loadSetting();
 
     static QPointF parsePointF(const QString &text);
@@ -264,4 +267,6 @@ private:
     PanelLayout_S m_layout;
     PanelModel_S m_currentModel;
     PanelModels_S m_models;
+    // The file last read in full for the current panel; empty until then.
+    QString m_loadedStamp;
 };
