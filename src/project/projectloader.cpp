@@ -22,6 +22,8 @@ ProjectLoader::ProjectLoader(QSqlDatabase db, Parameter_S &param, Panel_S &panel
 
 bool ProjectLoader::select(const QString &table, QSqlQuery &q)
 {
+    // Rows are read once, front to back: nothing is kept behind them.
+    q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("select * from ") + table)) {
         m_errors << QStringLiteral("%1: %2").arg(table, q.lastError().text());
         return false;
@@ -47,6 +49,7 @@ bool ProjectLoader::load()
     }
     {
         QSqlQuery q(m_db);
+        q.setForwardOnly(true);
         if (!q.exec(QStringLiteral("select name from sqlite_master where type in ('table', 'view')"))) {
             m_errors << q.lastError().text();
             return false;
@@ -59,6 +62,7 @@ bool ProjectLoader::load()
         QSqlQuery q(m_db);
         if (!select(QStringLiteral("page_layouts"), q))
             return false;
+        const ColumnCountScope columns(q);
         while (q.next()) {
             const int n = qMin(ReadContext::intAt(q, 0, 0), MaxPages);
             for (int i = 1; i <= n; ++i)
@@ -72,6 +76,7 @@ bool ProjectLoader::load()
         QSqlQuery q(m_db);
         if (!select(QStringLiteral("panel_type"), q))
             return false;
+        const ColumnCountScope columns(q);
         while (q.next()) {
             types << ReadContext::intAt(q, 0, -1);
             protocol = ReadContext::intAt(q, 1, 0);
@@ -103,6 +108,7 @@ bool ProjectLoader::readPages(const QString &table, int nameColumn)
     QSqlQuery q(m_db);
     if (!select(table, q))
         return false;
+    const ColumnCountScope columns(q);
     int k = 0;
     while (q.next()) {
         if (m_param.page_s.page_l.size() >= MaxPages)
@@ -132,6 +138,7 @@ bool ProjectLoader::readTable(ReadContext &ctx, Protocol p, const QString &table
     QSqlQuery q(m_db);
     if (!select(table, q))
         return false;
+    const ColumnCountScope columns(q);
     while (q.next()) {
         if (!step->readRow(ctx, q)) {
             m_errors << QStringLiteral("%1: unreadable row").arg(table);
