@@ -64,8 +64,16 @@ double med(const QString &key)
     return median(g_samples.value(key));
 }
 
-void addSample(const QString &key, const QElapsedTimer &t)
+// Runs per figure before QBENCHMARK's own runs; the medians come from these.
+constexpr int Runs = 15;
+
+// Times one call of f as a sample of key.
+template <class F>
+void timed(const QString &key, F f)
 {
+    QElapsedTimer t;
+    t.start();
+    f();
     g_samples[key].append(double(t.nsecsElapsed()) / 1e6);
 }
 
@@ -409,6 +417,7 @@ private slots:
 
 private:
     void protocols();
+    void showWindow();
     // Writes the project into its own folder with a marker file; the marker's path.
     QString saveProject(const QString &name, const Parameter_S &p);
 
@@ -418,6 +427,15 @@ private:
     QMap<QString, QList<TableRows>> m_rows;  // by name: the saved tables
     std::unique_ptr<MainWindow> m_window;
 };
+
+void BenchPerformance::showWindow()
+{
+    if (m_window)
+        return;
+    m_window = std::make_unique<MainWindow>();
+    m_window->show();
+    QCoreApplication::processEvents();
+}
 
 void BenchPerformance::protocols()
 {
@@ -481,12 +499,26 @@ void BenchPerformance::save()
     QVERIFY(h.makeProjectDirs());
     QVERIFY(h.connectDatabase(h.getDatabaseFileName()));
     QVERIFY(h.exportsql(p, h.paths()));   // the tables exist, as in a second save
-    QBENCHMARK {
-        QElapsedTimer t;
-        t.start();
-        const bool ok = h.exportsql(p, h.paths());
-        addSample(QStringLiteral("save ") + project, t);
+
+    // The floor runs in turn with the save, so both meet the same load.
+    const QList<TableRows> &rows = m_rows.value(project);
+    {
+        QSqlDatabase floor = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_floor"));
+        floor.setDatabaseName(m_tmp.path() + QStringLiteral("/floor-") + project + QStringLiteral(".db"));
+        QVERIFY(floor.open());
+        QVERIFY(floorWrite(floor, rows));
+        bool ok = true;
+        for (int i = 0; i < Runs; ++i) {
+            timed(QStringLiteral("floor save ") + project, [&] { ok = floorWrite(floor, rows) && ok; });
+            timed(QStringLiteral("save ") + project, [&] { ok = h.exportsql(p, h.paths()) && ok; });
+        }
         QVERIFY(ok);
+        floor.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_floor"));
+
+    QBENCHMARK {
+        QVERIFY(h.exportsql(p, h.paths()));
     }
     h.closeDatabase();
 }
@@ -501,11 +533,7 @@ void BenchPerformance::floorSave()
         QVERIFY(db.open());
         QVERIFY(floorWrite(db, rows));
         QBENCHMARK {
-            QElapsedTimer t;
-            t.start();
-            const bool ok = floorWrite(db, rows);
-            addSample(QStringLiteral("floor save ") + project, t);
-            QVERIFY(ok);
+            QVERIFY(floorWrite(db, rows));
         }
         db.close();
     }
@@ -522,15 +550,35 @@ void BenchPerformance::openDatabase()
     QVERIFY(h.connectDatabase(h.getDatabaseFileName()));
     PanelParameter::getInstance()->setPanel(panel);
     Parameter_S loaded;
-    QBENCHMARK {
+    auto open = [&] {
         h.setPanel(panel);
         loaded = Parameter_S();
         loaded.panel = panel;
-        QElapsedTimer t;
-        t.start();
-        const bool ok = h.importsql(loaded, h.paths());
-        addSample(QStringLiteral("open ") + project, t);
-        QVERIFY(ok);
+        return h.importsql(loaded, h.paths());
+    };
+    // The floor reads the same file in turn with the open.
+    const QList<TableRows> &rows = m_rows.value(project);
+    {
+        QSqlDatabase floor = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_floor"));
+        floor.setDatabaseName(h.getDatabaseFileName());
+        QVERIFY(floor.open());
+        bool ok = true;
+        qint64 touched = 0;
+        for (int i = 0; i < Runs; ++i) {
+            timed(QStringLiteral("floor open ") + project, [&] { touched += floorRead(floor, rows); });
+            loaded = Parameter_S();   // freed outside the timing, as the floor frees nothing
+            timed(QStringLiteral("open ") + project, [&] {
+                h.setPanel(panel);
+                loaded.panel = panel;
+                ok = h.importsql(loaded, h.paths()) && ok;
+            });
+        }
+        QVERIFY(ok && touched > 0);
+        floor.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_floor"));
+    QBENCHMARK {
+        QVERIFY(open());
     }
     h.closeDatabase();
     QCOMPARE(loaded.page_s.page_l.size(), 10);
@@ -547,10 +595,7 @@ void BenchPerformance::floorOpen()
         QVERIFY(db.open());
         qint64 touched = 0;
         QBENCHMARK {
-            QElapsedTimer t;
-            t.start();
             touched = floorRead(db, rows);
-            addSample(QStringLiteral("floor open ") + project, t);
         }
         QVERIFY(touched > 0);
         db.close();
@@ -568,20 +613,21 @@ void BenchPerformance::openIntoWindow_data()
 void BenchPerformance::openIntoWindow()
 {
     QFETCH(QString, project);
-    if (!m_window) {
-        m_window = std::make_unique<MainWindow>();
-        m_window->show();
-        QCoreApplication::processEvents();
-    }
+    showWindow();
     MyDatabase *db = m_window->database();
     const QString marker = m_markers.value(project);
+    // Closing the previous project is not part of the figure.
+    for (int i = 0; i <= Runs; ++i) {
+        db->sCloseProject();
+        QCoreApplication::processEvents();
+        timed(QStringLiteral("window ") + project, [&] { db->openRecentProject(marker); });
+        QCoreApplication::processEvents();
+    }
+    g_samples[QStringLiteral("window ") + project].removeFirst();   // the first open of the run
     QBENCHMARK {
         db->sCloseProject();
         QCoreApplication::processEvents();
-        QElapsedTimer t;
-        t.start();
         db->openRecentProject(marker);
-        addSample(QStringLiteral("window ") + project, t);
         QCoreApplication::processEvents();
     }
     auto *editor = m_window->findChild<PageEditWidget *>();
@@ -592,8 +638,7 @@ void BenchPerformance::openIntoWindow()
 void BenchPerformance::paintPages()
 {
     QFETCH(QString, project);
-    if (!m_window)
-        QSKIP("needs the window of openIntoWindow");
+    showWindow();
     m_window->database()->sCloseProject();
     m_window->database()->openRecentProject(m_markers.value(project));
     QCoreApplication::processEvents();
@@ -613,11 +658,10 @@ void BenchPerformance::paintPages()
     const qint64 before = ImageCache::decodeCount();
     paintAll();
     g_values.insert(QStringLiteral("decodes in a second paint ") + project, double(ImageCache::decodeCount() - before));
+    for (int i = 0; i < Runs; ++i)
+        timed(QStringLiteral("paint ") + project, paintAll);
     QBENCHMARK {
-        QElapsedTimer t;
-        t.start();
         paintAll();
-        addSample(QStringLiteral("paint ") + project, t);
     }
 }
 

@@ -11,6 +11,8 @@ namespace {
 
 // Decoded and scaled images together; a 800 x 480 background is 1.5 MiB.
 constexpr qsizetype CacheLimitBytes = 48 * 1024 * 1024;
+// Past this, images that nothing shows any more are let go first.
+constexpr qsizetype KeepUnusedBytes = 4 * 1024 * 1024;
 
 QCache<QString, QPixmap> &cache()
 {
@@ -39,11 +41,25 @@ qsizetype costOf(const QPixmap &p)
     return qMax<qsizetype>(1, bytes);
 }
 
+// Drops the entries whose pixmap no item, icon or scene shares any more.
+void dropUnused()
+{
+    const QList<QString> keys = cache().keys();
+    for (const QString &key : keys) {
+        const QPixmap *p = cache().object(key);
+        if (p && !p->isNull() && p->isDetached())
+            cache().remove(key);
+    }
+}
+
 QPixmap remember(const QString &key, const QPixmap &p)
 {
     const qsizetype cost = costOf(p);
-    if (cost <= CacheLimitBytes)
-        cache().insert(key, new QPixmap(p), cost);
+    if (cost > CacheLimitBytes)
+        return p;
+    if (cache().totalCost() + cost > KeepUnusedBytes)
+        dropUnused();
+    cache().insert(key, new QPixmap(p), cost);
     return p;
 }
 
