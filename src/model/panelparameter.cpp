@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlDatabase>
@@ -17,6 +18,7 @@ PanelParameter *s_instance = nullptr;
 QString s_cataloguePath;
 // Columns of the table being read, taken once per query.
 int s_columns = 0;
+int s_fileReads = 0;
 
 bool select(QSqlQuery &query, const QString &sql)
 {
@@ -33,12 +35,19 @@ QString textAt(const QSqlQuery &query, int column)
     return query.value(column).toString();
 }
 
-// What tells one catalogue file from another: its path, size and modification time.
+// What tells one catalogue file from another: its path, size, modification
+// time and the change counter SQLite keeps in the file header (bytes 24-27,
+// raised by every write even when size and time stay the same).
 QString fileStamp(const QString &path)
 {
     const QFileInfo fi(path);
+    QByteArray counter;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        counter = file.read(28).mid(24);
     return path + QLatin1Char('|') + QString::number(fi.size()) + QLatin1Char('|')
-           + QString::number(fi.lastModified().toMSecsSinceEpoch());
+           + QString::number(fi.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|')
+           + QString::fromLatin1(counter.toHex());
 }
 
 int intAt(const QSqlQuery &query, int column)
@@ -107,6 +116,11 @@ void PanelParameter::resetInstance()
     s_instance = nullptr;
 }
 
+int PanelParameter::fileReads()
+{
+    return s_fileReads;
+}
+
 QString PanelParameter::connectionName()
 {
     return QStringLiteral("panel_catalogue");
@@ -153,6 +167,7 @@ void PanelParameter::loadSetting()
                                 Notifier::Cancel);
         } else {
             qCDebug(lcModel) << "catalogue loaded for" << m_panelSize << m_panelType;
+            ++s_fileReads;
             QSqlQuery query(db);
             if (select(query, QStringLiteral("select * from knx_project")))
                 readKnxProject(query);

@@ -122,6 +122,8 @@ public:
     static void resetInstance();
     // Name of the connection the catalogue uses while it reads.
     static QString connectionName();
+    // How often the catalogue file has been read in this process.
+    static int fileReads();
 
     // Makes the panel current and reads its values, unless the same panel was
     // last read from the same, unchanged file.
