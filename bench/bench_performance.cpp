@@ -238,6 +238,14 @@ Parameter_S buildProject(const Panel_S &panel, int fullPages, int perPage)
     return p;
 }
 
+int controlCount(const Parameter_S &p)
+{
+    const Page_S &g = p.page_s;
+    return int(g.switch_l.size() + g.dimming_l.size() + g.curtain_l.size() + g.scene_l.size() + g.custom_l.size()
+               + g.thermostat_l.size() + g.aircondiction_l.size() + g.bgmusic_l.size() + g.airmeter_l.size()
+               + g.rgb_l.size());
+}
+
 // ---------------------------------------------------------------- the floor
 
 struct TableRows
@@ -461,8 +469,17 @@ QString BenchPerformance::saveProject(const QString &name, const Parameter_S &p)
     return marker;
 }
 
+// The headless platform's remark on every shown window is not a figure.
+QtMessageHandler g_testHandler = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (!text.contains(QLatin1String("propagateSizeHints")) && g_testHandler)
+        g_testHandler(type, context, text);
+}
+
 void BenchPerformance::initTestCase()
 {
+    g_testHandler = qInstallMessageHandler(quietHandler);
     QVERIFY(m_tmp.isValid());
     QDir::setCurrent(m_tmp.path());
     PanelParameter::setCataloguePath(QCoreApplication::applicationDirPath() + QStringLiteral("/setting.db"));
@@ -513,6 +530,17 @@ void BenchPerformance::save()
             timed(QStringLiteral("save ") + project, [&] { ok = h.exportsql(p, h.paths()) && ok; });
         }
         QVERIFY(ok);
+        // The commit's wait for the disk can hide the work itself: the same
+        // again with both connections writing without that wait.
+        for (QSqlDatabase db : {floor, h.database()})
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = OFF")));
+        for (int i = 0; i < Runs; ++i) {
+            timed(QStringLiteral("floor save nosync ") + project, [&] { ok = floorWrite(floor, rows) && ok; });
+            timed(QStringLiteral("save nosync ") + project, [&] { ok = h.exportsql(p, h.paths()) && ok; });
+        }
+        QVERIFY(ok);
+        for (QSqlDatabase db : {floor, h.database()})
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = FULL")));
         floor.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench_floor"));
@@ -632,7 +660,12 @@ void BenchPerformance::openIntoWindow()
     }
     auto *editor = m_window->findChild<PageEditWidget *>();
     QVERIFY(editor);
-    QVERIFY(editor->sceneAt(9));
+    int items = 0;
+    for (int row = 0; row < 10; ++row) {
+        QVERIFY(editor->sceneAt(row));
+        items += int(editor->sceneAt(row)->getItemsList().size());
+    }
+    QCOMPARE(items, controlCount(m_projects.value(project)));
 }
 
 void BenchPerformance::paintPages()
@@ -696,6 +729,8 @@ void BenchPerformance::cleanupTestCase()
         const QString n = QString::fromLatin1(p);
         line(QStringLiteral("save ") + n + QStringLiteral(" (database)"), med(QStringLiteral("save ") + n),
              med(QStringLiteral("floor save ") + n), QStringLiteral("target ratio <= 1.5"));
+        line(QStringLiteral("save ") + n + QStringLiteral(" (no disk wait)"), med(QStringLiteral("save nosync ") + n),
+             med(QStringLiteral("floor save nosync ") + n), QStringLiteral("target ratio <= 1.5"));
         line(QStringLiteral("open ") + n + QStringLiteral(" (database)"), med(QStringLiteral("open ") + n),
              med(QStringLiteral("floor open ") + n), QStringLiteral("target ratio <= 2"));
         line(QStringLiteral("open ") + n + QStringLiteral(" into the window"), med(QStringLiteral("window ") + n), 0,
