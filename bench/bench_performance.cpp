@@ -701,12 +701,20 @@ void BenchPerformance::paintPages()
 void BenchPerformance::startupAndMemory()
 {
     double ms = 0, mib = 0;
-    QVERIFY(childFigures({QStringLiteral("--floor-window")}, 5, &ms, &mib));
-    g_values.insert(QStringLiteral("floor start-up ms"), ms);
-    g_values.insert(QStringLiteral("floor peak MiB"), mib);
-    QVERIFY(childFigures({QStringLiteral("--program-window")}, 5, &ms, &mib));
-    g_values.insert(QStringLiteral("start-up ms"), ms);
-    g_values.insert(QStringLiteral("start-up peak MiB"), mib);
+    // The floor and the program take turns, so both meet the same load.
+    QList<double> floorMs, floorMiB, startMs, startMiB;
+    for (int i = 0; i < 7; ++i) {
+        QVERIFY(childFigures({QStringLiteral("--floor-window")}, 1, &ms, &mib));
+        floorMs << ms;
+        floorMiB << mib;
+        QVERIFY(childFigures({QStringLiteral("--program-window")}, 1, &ms, &mib));
+        startMs << ms;
+        startMiB << mib;
+    }
+    g_values.insert(QStringLiteral("floor start-up ms"), median(floorMs));
+    g_values.insert(QStringLiteral("floor peak MiB"), median(floorMiB));
+    g_values.insert(QStringLiteral("start-up ms"), median(startMs));
+    g_values.insert(QStringLiteral("start-up peak MiB"), median(startMiB));
     for (const char *name : {"KNX", "KNX1500"}) {
         const QString project = QString::fromLatin1(name);
         QVERIFY(childFigures({QStringLiteral("--program-window"), m_markers.value(project)}, 3, &ms, &mib));
