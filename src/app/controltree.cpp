@@ -1,5 +1,6 @@
 #include "app/controltree.h"
 
+#include "model/imagecache.h"
 #include "model/panelparameter.h"
 #include "model/uilanguage.h"
 #include "model/uipointsetclass.h"
@@ -11,6 +12,11 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
+
+namespace {
+// Side of the square the palette's pictures are scaled into.
+constexpr int PaletteIconSide = 64;
+} // namespace
 
 ControlTree::ControlTree(QWidget *parent, Panel_S *panel)
     : MyTreeWidget(parent, panel), m_palettePanel(m_panel)
@@ -76,7 +82,9 @@ void ControlTree::fill()
         const QString caption = controlCaption(c.name, language);
         auto *category = new QTreeWidgetItem(this, QStringList(tr("%1 function").arg(caption)));
         auto *control = new QTreeWidgetItem(category, QStringList(caption));
-        control->setIcon(0, QIcon(c.paletteIcon));
+        // The palette shows a small picture; a whole-page control's icon is a whole page.
+        control->setIcon(0, QIcon(ImageCache::scaled(c.paletteIcon, QSize(PaletteIconSide, PaletteIconSide),
+                                                     Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         if (c.visible == 0) {
             category->setHidden(true);
             control->setHidden(true);
@@ -131,7 +139,7 @@ QDrag *ControlTree::createDrag()
     double scale = PanelParameter::getInstance()->getScaleX();
     if (!(scale > 0))
         scale = 1.0;
-    QPixmap pixmap(iconPath);
+    QPixmap pixmap = ImageCache::pixmap(iconPath);
     if (!pixmap.isNull())
         pixmap = pixmap.scaled(int(pixmap.width() / scale), int(pixmap.height() / scale),
                                Qt::KeepAspectRatio, Qt::SmoothTransformation);

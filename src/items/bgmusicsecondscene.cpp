@@ -1,6 +1,7 @@
 #include "items/bgmusicsecondscene.h"
 
 #include "items/itemslog.h"
+#include "model/imagecache.h"
 #include "model/panelparameter.h"
 
 #include <QCursor>
@@ -51,7 +52,7 @@ SceneBaseUi::SceneBaseUi(Panel_S panel)
 void SceneBaseUi::setImage(const QString &path)
 {
     m_image = path;
-    setPixmap(QPixmap(path));
+    setPixmap(ImageCache::pixmap(path));
 }
 
 QRectF SceneBaseUi::boundingRect() const
@@ -102,7 +103,7 @@ void SceneBaseUi::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 AllItemsPage::AllItemsPage(Panel_S panel)
     : SceneBaseUi(panel)
 {
-    setPixmap(QPixmap(PanelParameter::getInstance()->getBgMusicSecondImage()));
+    setPixmap(ImageCache::pixmap(PanelParameter::getInstance()->getBgMusicSecondImage()));
 }
 
 const QList<HoverArea> &AllItemsPage::cells() const
@@ -182,7 +183,7 @@ BgMusicSecondScene::BgMusicSecondScene(Background_Music *record)
     setSceneRect(0, 0, size.width(), size.height());
     m_page = new AllItemsPage(m_parameter.panel);
     PanelParameter *catalogue = PanelParameter::getInstance();
-    const QPixmap background(catalogue->getCurtainPageBg());
+    const QPixmap background = ImageCache::pixmap(catalogue->getCurtainPageBg());
     setBackgroundBrush(background.isNull() ? QBrush() : QBrush(background));
     m_page->setPos(catalogue->getBgMusicSecondPos());
     addItem(m_page);

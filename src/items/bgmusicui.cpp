@@ -101,9 +101,7 @@ BgMusicUI::BgMusicUI(Panel_S panel)
     const QList<ControlUISetting_S> controls = PanelParameter::getInstance()->getCurrentModel().controls;
     for (const ControlUISetting_S &entry : controls) {
         if (entry.name.contains(music) && entry.hasParts) {
-            m_secondScene = new BgMusicSecondScene(&m_parameter);
-            connect(m_secondScene, &BgMusicSecondScene::eShowCurrentPage, this,
-                    &NodeUI::eShowCurrentPage);
+            m_hasList = true;
             break;
         }
     }
@@ -113,6 +111,16 @@ BgMusicUI::BgMusicUI(Panel_S panel)
 BgMusicUI::~BgMusicUI()
 {
     delete m_secondScene;
+}
+
+BgMusicSecondScene *BgMusicUI::secondScene() const
+{
+    if (m_secondScene || !m_hasList)
+        return m_secondScene;
+    auto *self = const_cast<BgMusicUI *>(this);
+    m_secondScene = new BgMusicSecondScene(&self->m_parameter);
+    connect(m_secondScene, &BgMusicSecondScene::eShowCurrentPage, self, &NodeUI::eShowCurrentPage);
+    return m_secondScene;
 }
 
 QSize BgMusicUI::getItemSize() const
@@ -292,7 +300,7 @@ void BgMusicUI::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 {
     // The page is shown once this double-click's release has reached the page
     // scene, so no press or grab of it is left behind there.
-    m_listRequested = m_listKeyHovered && m_secondScene;
+    m_listRequested = m_listKeyHovered && m_hasList;
     FullPageUI::mouseDoubleClickEvent(event);
 }
 
@@ -301,8 +309,9 @@ void BgMusicUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     FullPageUI::mouseReleaseEvent(event);
     if (m_listRequested) {
         m_listRequested = false;
-        emit DoubleClickListUI(m_secondScene);
-        emit eShowSubPage(m_secondScene);
+        BgMusicSecondScene *list = secondScene();
+        emit DoubleClickListUI(list);
+        emit eShowSubPage(list);
         // The list page takes the pointer away from this page; the hover that
         // the page scene still sends for this release comes first.
         QMetaObject::invokeMethod(this, [this] {

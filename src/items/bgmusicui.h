@@ -44,8 +44,8 @@ public:
     // True when no two of the values are equal; else shows why and returns false.
     static bool checkSendValue(const int *values, int count);
 
-    // The list page; nullptr when the panel model has no music list.
-    BgMusicSecondScene *secondScene() const { return m_secondScene; }
+    // The list page, built on first use; nullptr when the panel model has no music list.
+    BgMusicSecondScene *secondScene() const;
     // The last hover move over this item was on the list key.
     bool listKeyHovered() const { return m_listKeyHovered; }
 
@@ -65,7 +65,8 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
-    BgMusicSecondScene *m_secondScene = nullptr;
+    bool m_hasList = false;   // the panel model offers the music list
+    mutable BgMusicSecondScene *m_secondScene = nullptr;
     bool m_listKeyHovered = false;
     bool m_listRequested = false;
 };

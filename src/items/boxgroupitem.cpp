@@ -1,8 +1,8 @@
 #include "items/boxgroupitem.h"
 
+#include "model/imagecache.h"
 #include "model/panelparameter.h"
 
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -33,18 +33,20 @@ QPainterPath OneBoxItem::shape() const
 void OneBoxItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    const QPixmap picture(m_imagePath);
-    if (!picture.isNull())
-        painter->drawPixmap(boundingRect(), picture, QRectF(picture.rect()));
+    if (!m_picture.isNull())
+        painter->drawPixmap(boundingRect(), m_picture, QRectF(m_picture.rect()));
 }
 
 void OneBoxItem::setImage(const QString &path)
 {
+    if (path == m_imagePath && !m_picture.isNull())
+        return;
     m_imagePath = path;
-    QImage image(path);
-    if (!image.isNull() && m_boxSize.isValid() && !m_boxSize.isEmpty())
-        image = image.scaled(m_boxSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    setPixmap(QPixmap::fromImage(image));
+    m_picture = ImageCache::pixmap(path);
+    if (m_boxSize.isValid() && !m_boxSize.isEmpty())
+        setPixmap(ImageCache::scaled(path, m_boxSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    else
+        setPixmap(m_picture);
 }
 
 BoxGroupItem::BoxGroupItem(int count, int current, Panel_S panel)

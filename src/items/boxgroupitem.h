@@ -32,6 +32,7 @@ public:
 
 private:
     QString m_imagePath;
+    QPixmap m_picture;   // as decoded; painted into the box
     Panel_S m_panel;
     QSize m_boxSize;
 };

@@ -36,15 +36,24 @@ CurtainUI::CurtainUI(Panel_S panel)
                              catalogue->getDefaultCurtainCloseIcon(),
                              catalogue->getDefaultCurtainStopIcon(),
                              catalogue->getDefaultCurtainBackIcon(), tr("back"));
-    m_secondScene = new SecondScene(&m_parameter);
+    // A new curtain's buttons stand at the catalogue positions of its type.
+    m_parameter.part.stop.pos = catalogue->getCurtainStopPos();
+    SecondScene::layOut(m_parameter, m_parameter.part.curtain_type);
     mSetParam(m_parameter);
+}
 
+SecondScene *CurtainUI::secondScene()
+{
+    if (m_secondScene)
+        return m_secondScene;
+    m_secondScene = new SecondScene(&m_parameter);
     connect(m_secondScene, &SecondScene::eShowCurrentPage, this, &NodeUI::eShowCurrentPage);
     connect(m_secondScene, &SecondScene::ePartParameter, this, &CurtainUI::sPartParameter);
     connect(m_secondScene, &SecondScene::ePressUI, this, &NodeUI::eSubPagePressUI);
     connect(m_secondScene, &SecondScene::eClearFocus, this, &NodeUI::eClearFocus);
     // Moves and edits on the curtain page change this item's record.
     connect(m_secondScene, &SecondScene::eChange, this, &NodeUI::eChange);
+    return m_secondScene;
 }
 
 CurtainUI::~CurtainUI()
@@ -82,10 +91,19 @@ void CurtainUI::mSetParam(Curtain_S stru)
         p.part.stop.name = tr("Stop");
     if (p.part.stop.image.isEmpty())
         p.part.stop.image = catalogue->getDefaultCurtainStopIcon();
+    if (p.part.back.name.isEmpty())
+        p.part.back.name = tr("back");
+    if (p.part.back.image.isEmpty())
+        p.part.back.image = catalogue->getDefaultCurtainBackIcon();
+    // The user never moves the back button.
+    if (p.part.back.pos.isNull())
+        p.part.back.pos = catalogue->getCurtainBackPos();
     setName(p.main.name);
     setImage(p.main.image);
     if (m_secondScene)
         m_secondScene->refreshCurtainType();
+    else
+        SecondScene::layOutIfNeverPlaced(p);
 }
 
 QStringList CurtainUI::toStringList() const
@@ -162,8 +180,12 @@ void CurtainUI::sEditSave(Curtain_S stru)
     m_parameter.part.close.image = folder + QStringLiteral("/c_") + file;
     m_parameter.part.stop.image = folder + QStringLiteral("/s_") + file;
 
-    m_secondScene->setCurtainType(m_parameter.part.curtain_type);
-    m_secondScene->refreshCurtainType();
+    if (m_secondScene) {
+        m_secondScene->setCurtainType(m_parameter.part.curtain_type);
+        m_secondScene->refreshCurtainType();
+    } else {
+        SecondScene::layOut(m_parameter, m_parameter.part.curtain_type);
+    }
     emit ePressUI();
     emit eChange();
 }
@@ -187,9 +209,10 @@ void CurtainUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     }
     m_doubleClicked = false;
     // The page opens without the selection marks of its last visit.
-    m_secondScene->setItemSelected(false);
-    emit eDoubleClick(m_secondScene);
-    emit eShowSubPage(m_secondScene);
+    SecondScene *page = secondScene();
+    page->setItemSelected(false);
+    emit eDoubleClick(page);
+    emit eShowSubPage(page);
     NodeUI::mouseReleaseEvent(event);
 }
 

@@ -29,9 +29,10 @@ public:
     QString toolTipText() const override;
     // A curtain from the palette: RS485 data value 0, status 1.
     void prepareDropped() override;
-    SecondScene *secondScene() const { return m_secondScene; }
+    // The second-level page, built on first use.
+    SecondScene *secondScene();
+    bool hasSecondScene() const { return m_secondScene != nullptr; }
 
-    SecondScene *m_secondScene = nullptr;
     Curtain_S m_parameter;
     bool m_doubleClicked = false;
 
@@ -47,5 +48,8 @@ public slots:
 protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+
+private:
+    SecondScene *m_secondScene = nullptr;
 };
 

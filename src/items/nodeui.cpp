@@ -3,6 +3,7 @@
 #include "items/dialogfactory.h"
 #include "items/itemslog.h"
 #include "items/overlapmarks.h"
+#include "model/imagecache.h"
 #include "model/panelparameter.h"
 
 #include <QCursor>
@@ -10,7 +11,7 @@
 #include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QGraphicsSceneDragDropEvent>
-#include <QImage>
+#include <QHash>
 #include <QMimeData>
 #include <QPainter>
 
@@ -20,9 +21,7 @@ const QString LabelFamily = QStringLiteral("YaHei");
 // Largest label pixel size tried; the fit stops here whatever the label strip allows.
 constexpr int LabelMaxPixelSize = 512;
 
-// Largest pixel size at which text stays narrower than maxWidth and the line
-// lower than maxHeight; 0 when not even pixel size 1 fits.
-int fitPixelSize(const QString &text, int maxWidth, int maxHeight)
+int measureFit(const QString &text, int maxWidth, int maxHeight)
 {
     for (int n = 1; n <= LabelMaxPixelSize; ++n) {
         QFont font(LabelFamily);
@@ -32,6 +31,24 @@ int fitPixelSize(const QString &text, int maxWidth, int maxHeight)
             return n - 1;
     }
     return LabelMaxPixelSize;
+}
+
+// Largest pixel size at which text stays narrower than maxWidth and the line
+// lower than maxHeight; 0 when not even pixel size 1 fits. Measured once per
+// text and box, not at every paint.
+int fitPixelSize(const QString &text, int maxWidth, int maxHeight)
+{
+    static QHash<QString, int> fits;
+    const QString key = QString::number(maxWidth) + QLatin1Char('x') + QString::number(maxHeight)
+                        + QLatin1Char('|') + text;
+    auto it = fits.constFind(key);
+    if (it != fits.constEnd())
+        return it.value();
+    if (fits.size() > 4096)
+        fits.clear();
+    const int n = measureFit(text, maxWidth, maxHeight);
+    fits.insert(key, n);
+    return n;
 }
 
 } // namespace
@@ -134,11 +151,12 @@ void NodeUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget 
 void NodeUI::setImage(const QString &path)
 {
     m_image = path;
-    QImage image(path);
-    const QSize target = type() == CustomItemType ? image.size() : getItemSize();
-    if (!image.isNull() && target.isValid() && !target.isEmpty())
-        image = image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    setPixmap(QPixmap::fromImage(image));
+    // A custom control shows its icon at the icon's own size.
+    const QSize target = type() == CustomItemType ? QSize() : getItemSize();
+    if (target.isValid() && !target.isEmpty())
+        setPixmap(ImageCache::scaled(path, target, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    else
+        setPixmap(ImageCache::pixmap(path));
     overlapmarks::invalidate(scene());
 }
 

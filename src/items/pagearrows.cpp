@@ -1,5 +1,7 @@
 #include "items/pagearrows.h"
 
+#include "model/imagecache.h"
+
 #include <QCursor>
 #include <QPainter>
 
@@ -9,7 +11,7 @@ PageArrowBase::PageArrowBase(QObject *parent, const QString &picture)
     , m_picture(picture)
 {
     setAcceptHoverEvents(true);
-    setPixmap(QPixmap(picture));
+    setPixmap(ImageCache::pixmap(picture));
 }
 
 void PageArrowBase::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
@@ -17,7 +19,7 @@ void PageArrowBase::paint(QPainter *painter, const QStyleOptionGraphicsItem *, Q
     QPixmap copy = pixmap();
     const QRectF rect = boundingRect();
     if (m_hovered) {
-        copy = QPixmap(m_picture);
+        copy = ImageCache::pixmap(m_picture);
     } else if (!copy.isNull()) {
         // A faint grey patch: the fill, with its own intensity as alpha.
         QImage patch(copy.size(), QImage::Format_ARGB32);

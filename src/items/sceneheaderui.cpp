@@ -1,11 +1,13 @@
 #include "items/sceneheaderui.h"
 
+#include "model/imagecache.h"
 #include "model/panelparameter.h"
 #include "model/uilanguage.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -48,12 +50,21 @@ QDateTime headerClockNow()
 
 int headerFitPixelSize(const QString &text, int first, int maxWidth, int maxHeight)
 {
+    // Measured once per text and box, not at every paint.
+    static QHash<QString, int> fits;
+    const QString key = QStringLiteral("%1|%2x%3|").arg(first).arg(maxWidth).arg(maxHeight) + text;
+    auto it = fits.constFind(key);
+    if (it != fits.constEnd())
+        return it.value();
     int s = first;
     for (; s < HeaderMaxPixelSize; ++s) {
         const QFontMetrics fm(headerFont(s));
         if (fm.horizontalAdvance(text) >= maxWidth || fm.height() >= maxHeight)
             break;
     }
+    if (fits.size() > 4096)
+        fits.clear();
+    fits.insert(key, s);
     return s;
 }
 
@@ -237,7 +248,7 @@ void SceneHeaderTimeOnekeyUI::timerUpDate()
 SceneHeaderSetUI::SceneHeaderSetUI(const QRect &rect)
     : SceneHeaderBase(rect)
 {
-    setPixmap(QPixmap(PanelParameter::getInstance()->getHeaderSettingImage()));
+    setPixmap(ImageCache::pixmap(PanelParameter::getInstance()->getHeaderSettingImage()));
 }
 
 QRectF SceneHeaderSetUI::boundingRect() const
@@ -255,7 +266,7 @@ void SceneHeaderSetUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *
 ScenePageBottomUI::ScenePageBottomUI(const QRect &rect)
     : SceneHeaderBase(rect)
 {
-    setPixmap(QPixmap(PanelParameter::getInstance()->getPageBottomImage()));
+    setPixmap(ImageCache::pixmap(PanelParameter::getInstance()->getPageBottomImage()));
 }
 
 QRectF ScenePageBottomUI::boundingRect() const

@@ -2,6 +2,7 @@
 
 #include "items/sceneheaderui.h"
 #include "items/secondui.h"
+#include "model/imagecache.h"
 #include "model/panelparameter.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -25,7 +26,7 @@ SecondScene::SecondScene(Curtain_S *parameter)
     const int W = p_parameter->panel.panel_size.width();
     const int H = p_parameter->panel.panel_size.height();
     setSceneRect(0, 0, W, H);
-    m_background = QPixmap(catalogue->getCurtainPageBg());
+    m_background = ImageCache::pixmap(catalogue->getCurtainPageBg());
 
     m_back = new CurtainBackUI(p_parameter);
 
@@ -37,19 +38,11 @@ SecondScene::SecondScene(Curtain_S *parameter)
     m_close = new CurtainClose(p_parameter);
     m_stop = new CurtainStop(p_parameter);
 
-    const int index = positionIndex(p_parameter->part.curtain_type);
     addItem(m_back);
     addItem(m_open);
-    m_open->setPos(catalogue->getCurtainOpenPos(index));
-    p_parameter->part.open.pos = m_open->pos();
     addItem(m_close);
-    m_close->setPos(catalogue->getCurtainClosePos(index));
-    p_parameter->part.close.pos = m_close->pos();
     addItem(m_stop);
-    m_stop->setPos(catalogue->getCurtainStopPos());
-    p_parameter->part.stop.pos = m_stop->pos();
-
-    setCurtainType(p_parameter->part.curtain_type);
+    refreshCurtainType();
 
     for (SecondUI *button : {static_cast<SecondUI *>(m_open), static_cast<SecondUI *>(m_close),
                              static_cast<SecondUI *>(m_stop)}) {
@@ -66,25 +59,31 @@ SecondScene::~SecondScene()
     // The items go with the scene (QGraphicsScene deletes what it holds).
 }
 
-void SecondScene::setCurtainType(int type)
+void SecondScene::layOut(Curtain_S &record, int type)
 {
     PanelParameter *catalogue = PanelParameter::getInstance();
-    if (type == 1) {
-        m_stop->setVisible(true);
-        if (m_open->scene() != this)
-            addItem(m_open);
-        m_open->setPos(catalogue->getCurtainOpenPos(1));
-        m_close->setPos(catalogue->getCurtainClosePos(1));
-        m_stop->setPos(catalogue->getCurtainStopPos());
-        p_parameter->part.stop.pos = m_stop->pos();
-    } else {
-        m_stop->setVisible(false);
-        m_open->setPos(catalogue->getCurtainOpenPos(0));
-        m_close->setPos(catalogue->getCurtainClosePos(0));
-    }
-    p_parameter->part.open.pos = m_open->pos();
-    p_parameter->part.close.pos = m_close->pos();
-    p_parameter->part.curtain_type = type;
+    const int index = positionIndex(type);
+    record.part.open.pos = catalogue->getCurtainOpenPos(index);
+    record.part.close.pos = catalogue->getCurtainClosePos(index);
+    if (type == 1)
+        record.part.stop.pos = catalogue->getCurtainStopPos();
+    record.part.curtain_type = type;
+}
+
+void SecondScene::layOutIfNeverPlaced(Curtain_S &record)
+{
+    if (record.part.open.pos.isNull() && record.part.close.pos.isNull())
+        layOut(record, record.part.curtain_type);
+}
+
+void SecondScene::setCurtainType(int type)
+{
+    layOut(*p_parameter, type);
+    m_stop->setVisible(type == 1);
+    m_open->setPos(p_parameter->part.open.pos);
+    m_close->setPos(p_parameter->part.close.pos);
+    if (type == 1)
+        m_stop->setPos(p_parameter->part.stop.pos);
 }
 
 void SecondScene::refreshCurtainType()

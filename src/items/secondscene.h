@@ -2,7 +2,9 @@
 
 // The curtain's second-level page: back, open, close and (three-button
 // curtains) stop buttons under the header band. Works on the curtain item's
-// own record through a pointer; the curtain item owns the page.
+// own record through a pointer; the curtain item owns the page and builds it
+// when it is first shown. The page shows the record's buttons where the record
+// has them; a record whose buttons were never placed is laid out first.
 
 #include "model/records.h"
 
@@ -21,6 +23,12 @@ class SecondScene : public QGraphicsScene
 public:
     explicit SecondScene(Curtain_S *parameter);
     ~SecondScene() override;
+
+    // The record side of setCurtainType: the open and close buttons (and for
+    // type 1 the stop button) at the catalogue positions of the type.
+    static void layOut(Curtain_S &record, int type);
+    // The record side of refreshCurtainType: lays out a record never laid out.
+    static void layOutIfNeverPlaced(Curtain_S &record);
 
     // Shows two (type 0 and any other) or three (type 1) buttons and puts
     // them at the catalogue positions of that type, into the record too.

@@ -3,6 +3,7 @@
 #include "items/dialogfactory.h"
 #include "items/itemslog.h"
 #include "items/overlapmarks.h"
+#include "model/imagecache.h"
 #include "model/notifier.h"
 #include "model/panelparameter.h"
 
@@ -10,21 +11,12 @@
 #include <QCursor>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
-#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
-
-QPixmap loadPicture(const QString &path)
-{
-    QImage image(path);
-    if (!image.isNull())
-        image = image.scaled(image.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return QPixmap::fromImage(image);
-}
 
 // Changes after which the overlap marks of the scene (left or joined) are stale.
 bool marksChange(QGraphicsItem::GraphicsItemChange change)
@@ -89,7 +81,7 @@ QVariant SecondUI::itemChange(GraphicsItemChange change, const QVariant &value)
 void SecondUI::setImage(const QString &path)
 {
     m_image = path;
-    setPixmap(loadPicture(path));
+    setPixmap(ImageCache::pixmap(path));
     overlapmarks::invalidate(scene());
 }
 
@@ -285,7 +277,7 @@ void CurtainBackUI::refreshNode()
     // The user never moves the back button.
     if (n.pos.isNull())
         n.pos = catalogue->getCurtainBackPos();
-    setPixmap(loadPicture(n.image));
+    setPixmap(ImageCache::pixmap(n.image));
     overlapmarks::invalidate(scene());
     setPos(n.pos);
 }
@@ -330,7 +322,7 @@ void CurtainBackUI::sEditSave(CurtainNode_S stru)
 {
     node().name = stru.name;
     node().image = stru.image;
-    setPixmap(QPixmap(stru.image));
+    setPixmap(ImageCache::pixmap(stru.image));
     overlapmarks::invalidate(scene());
     emit eNodeParameter(node());
     emit eChange();

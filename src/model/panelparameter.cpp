@@ -4,6 +4,9 @@
 #include "model/notifier.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -13,12 +16,38 @@ namespace {
 
 PanelParameter *s_instance = nullptr;
 QString s_cataloguePath;
+// Columns of the table being read, taken once per query.
+int s_columns = 0;
+int s_fileReads = 0;
+
+bool select(QSqlQuery &query, const QString &sql)
+{
+    query.setForwardOnly(true);
+    const bool ok = query.exec(sql);
+    s_columns = ok ? query.record().count() : 0;
+    return ok;
+}
 
 QString textAt(const QSqlQuery &query, int column)
 {
-    if (column >= query.record().count())
+    if (column < 0 || column >= s_columns)
         return QString();
     return query.value(column).toString();
+}
+
+// What tells one catalogue file from another: its path, size, modification
+// time and the change counter SQLite keeps in the file header (bytes 24-27,
+// raised by every write even when size and time stay the same).
+QString fileStamp(const QString &path)
+{
+    const QFileInfo fi(path);
+    QByteArray counter;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        counter = file.read(28).mid(24);
+    return path + QLatin1Char('|') + QString::number(fi.size()) + QLatin1Char('|')
+           + QString::number(fi.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|')
+           + QString::fromLatin1(counter.toHex());
 }
 
 int intAt(const QSqlQuery &query, int column)
@@ -87,6 +116,11 @@ void PanelParameter::resetInstance()
     s_instance = nullptr;
 }
 
+int PanelParameter::fileReads()
+{
+    return s_fileReads;
+}
+
 QString PanelParameter::connectionName()
 {
     return QStringLiteral("panel_catalogue");
@@ -94,6 +128,10 @@ QString PanelParameter::connectionName()
 
 void PanelParameter::setPanel(int type, int width, int height)
 {
+    // The same panel from the same file: what was read still holds.
+    if (!m_loadedStamp.isEmpty() && type == m_panelType && QSize(width, height) == m_panelSize
+        && m_loadedStamp == fileStamp(cataloguePath()))
+        return;
     m_panelType = type;
     m_panelSize = QSize(width, height);
     loadSetting();
@@ -106,6 +144,7 @@ void PanelParameter::setPanel(const Panel_S &panel)
 
 void PanelParameter::loadSetting()
 {
+    m_loadedStamp.clear();
     const QString name = connectionName();
     {
         QSqlDatabase db = QSqlDatabase::contains(name)
@@ -128,25 +167,27 @@ void PanelParameter::loadSetting()
                                 Notifier::Cancel);
         } else {
             qCDebug(lcModel) << "catalogue loaded for" << m_panelSize << m_panelType;
+            ++s_fileReads;
             QSqlQuery query(db);
-            if (query.exec(QStringLiteral("select * from knx_project")))
+            if (select(query, QStringLiteral("select * from knx_project")))
                 readKnxProject(query);
-            if (query.exec(QStringLiteral("select * from rs485_project")))
+            if (select(query, QStringLiteral("select * from rs485_project")))
                 readRs485Project(query);
-            if (query.exec(QStringLiteral("select * from generalSetting")))
+            if (select(query, QStringLiteral("select * from generalSetting")))
                 readGeneralSetting(query);
-            if (query.exec(QStringLiteral("select * from layout")))
+            if (select(query, QStringLiteral("select * from layout")))
                 readLayouts(query);
             bool controlsCleared = false;
-            if (query.exec(QStringLiteral("select * from ControlUISetting_KNX"))) {
+            if (select(query, QStringLiteral("select * from ControlUISetting_KNX"))) {
                 readControls(query, !controlsCleared);
                 controlsCleared = true;
             }
-            if (query.exec(QStringLiteral("select * from ControlUISetting_RS485")))
+            if (select(query, QStringLiteral("select * from ControlUISetting_RS485")))
                 readControls(query, !controlsCleared);
             query.finish();
             db.close();
             boundValues();
+            m_loadedStamp = fileStamp(cataloguePath());
         }
     }
     QSqlDatabase::removeDatabase(name);

@@ -122,9 +122,14 @@ public:
     static void resetInstance();
     // Name of the connection the catalogue uses while it reads.
     static QString connectionName();
+    // How often the catalogue file has been read in this process.
+    static int fileReads();
 
+    // Makes the panel current and reads its values, unless the same panel was
+    // last read from the same, unchanged file.
     void setPanel(int type, int width, int height);
     void setPanel(const Panel_S &panel);
+    // Reads the catalogue for the current panel.
     void loadSetting();
 
     static QPointF parsePointF(const QString &text);
@@ -264,4 +269,6 @@ private:
     PanelLayout_S m_layout;
     PanelModel_S m_currentModel;
     PanelModels_S m_models;
+    // The file last read in full for the current panel; empty until then.
+    QString m_loadedStamp;
 };

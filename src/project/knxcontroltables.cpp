@@ -31,7 +31,7 @@ bool writeSwitch(WriteContext &ctx)
     for (int i = 0; i < list.size(); ++i) {
         const Switch_S &s = list.at(i).node;
         const QString icon = iconValue(ctx, s.image, ImageFolder::Switch, 100 + i, true);
-        const QSize size = imageSize(s.image);
+        const QSize size = ctx.imageSize(s.image);
         b.null() << list.at(i).page_num << s.name << num(s.pos.x()) << num(s.pos.y()) << size.width()
                  << size.height() << icon << s.knx.length << s.knx.addr << s.knx.addr_read << 0;
     }
@@ -68,7 +68,7 @@ bool writeLight(WriteContext &ctx)
     for (int i = 0; i < list.size(); ++i) {
         const Dimming_S &d = list.at(i).node;
         const QString icon = iconValue(ctx, d.image, ImageFolder::Lighting, 100 + i, true);
-        const QSize size = imageSize(d.image);
+        const QSize size = ctx.imageSize(d.image);
         b.null() << list.at(i).page_num << d.name << num(d.pos.x()) << num(d.pos.y()) << size.width()
                  << size.height() << icon << d.knx.switch_length << d.knx.switch_group << d.knx.brightness_group
                  << d.knx.absolute_group << 0 << 0 << d.interval_period;
@@ -129,7 +129,7 @@ void addCurtainButton(WriteContext &ctx, Batch &b, const CurtainNode_S &button, 
             ctx.copyImage(button.image, ImageFolder::Curtain, prefix + num(n) + QStringLiteral(".png"));
         icon = num(n);
     }
-    const QSize size = imageSize(button.image);
+    const QSize size = ctx.imageSize(button.image);
     b << num(button.pos.x()) << num(button.pos.y()) << size.width() << size.height() << icon;
 }
 
@@ -142,7 +142,7 @@ bool writeCurtain(WriteContext &ctx)
         const int n = 100 + i;
         const QString mainNumber = knxBuiltinNumber(c.main.image);
         const QString icon = iconValue(ctx, c.main.image, ImageFolder::Curtain, n, false);
-        const QSize size = imageSize(c.main.image);
+        const QSize size = ctx.imageSize(c.main.image);
         b.null() << list.at(i).page_num << c.main.name << c.main.flag << c.part.curtain_type << c.main.length
                  << c.main.travel_addr << c.main.stop_addr << 0 << num(c.main.pos.x()) << num(c.main.pos.y())
                  << size.width() << size.height() << icon;
@@ -210,7 +210,7 @@ bool writeScene(WriteContext &ctx)
     for (int i = 0; i < list.size(); ++i) {
         const Scene_S &s = list.at(i).node;
         const QString icon = iconValue(ctx, s.image, ImageFolder::Scene, 100 + i, true);
-        const QSize size = imageSize(s.image);
+        const QSize size = ctx.imageSize(s.image);
         b.null() << list.at(i).page_num << s.name << num(s.pos.x()) << num(s.pos.y()) << size.width()
                  << size.height() << icon << s.length << s.group_add << s.flag << s.value1 << s.value2;
     }
@@ -249,7 +249,7 @@ bool writeCustomize(WriteContext &ctx)
     for (int i = 0; i < list.size(); ++i) {
         const Customize_S &c = list.at(i).node;
         const QString icon = iconValue(ctx, c.image, ImageFolder::Customize, 100 + i, false);
-        const QSize size = imageSize(c.image);
+        const QSize size = ctx.imageSize(c.image);
         b.null() << list.at(i).page_num << c.name << num(c.pos.x()) << num(c.pos.y()) << size.width()
                  << size.height() << icon;
         for (int k = 0; k < CustomTelegramCount; ++k) {

@@ -38,9 +38,6 @@ QString textAt(const QSqlQuery &q, int pos);
 double coordAt(const QSqlQuery &q, int pos);
 QPointF posAt(const QSqlQuery &q, int xPos, int yPos);
 
-// Pixel size of the image at path (built-in or file); 0 x 0 when unreadable.
-QSize imageSize(const QString &path);
-
 // Icon column of a KNX table: built-in -> its base name; user file -> n,
 // queuing the copy "n.png" (and "s_n.png" withState). An empty path names no
 // file: n is stored and nothing is copied.

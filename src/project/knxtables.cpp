@@ -3,8 +3,6 @@
 #include "project/columnvalue.h"
 #include "project/knxsteps.h"
 
-#include <QImageReader>
-#include <QSqlRecord>
 
 namespace project::knx {
 
@@ -27,7 +25,7 @@ QString composeInsert(const QString &head, int count)
 
 static QVariant valueAt(const QSqlQuery &q, int pos)
 {
-    if (pos < 0 || pos >= q.record().count())
+    if (pos < 0 || pos >= columnCount(q))
         return QVariant();
     return q.value(pos);
 }
@@ -50,19 +48,6 @@ double coordAt(const QSqlQuery &q, int pos)
 QPointF posAt(const QSqlQuery &q, int xPos, int yPos)
 {
     return QPointF(coordAt(q, xPos), coordAt(q, yPos));
-}
-
-QSize imageSize(const QString &path)
-{
-    if (path.isEmpty())
-        return QSize(0, 0);
-    QImageReader reader(path);
-    const QSize s = reader.size();
-    if (s.isValid())
-        return s;
-    // Some formats know their size only after decoding.
-    const QImage image = reader.read();
-    return image.isNull() ? QSize(0, 0) : image.size();
 }
 
 QString iconValue(WriteContext &ctx, const QString &path, ImageFolder folder, int n, bool withState)

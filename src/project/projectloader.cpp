@@ -23,6 +23,8 @@ ProjectLoader::ProjectLoader(QSqlDatabase db, Parameter_S &param, Panel_S &panel
 
 bool ProjectLoader::select(const QString &table, QSqlQuery &q)
 {
+    // Rows are read once, front to back: nothing is kept behind them.
+    q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("select * from ") + table)) {
         m_errors << QStringLiteral("%1: %2").arg(table, q.lastError().text());
         return false;
@@ -48,6 +50,7 @@ bool ProjectLoader::load()
     }
     {
         QSqlQuery q(m_db);
+        q.setForwardOnly(true);
         if (!q.exec(QStringLiteral("select name from sqlite_master where type in ('table', 'view')"))) {
             m_errors << q.lastError().text();
             return false;
@@ -60,6 +63,7 @@ bool ProjectLoader::load()
         QSqlQuery q(m_db);
         if (!select(QStringLiteral("page_layouts"), q))
             return false;
+        const ColumnCountScope columns(q);
         while (q.next()) {
             const int n = qMin(ReadContext::intAt(q, 0, 0), MaxPages);
             for (int i = 1; i <= n; ++i)
@@ -73,6 +77,7 @@ bool ProjectLoader::load()
         QSqlQuery q(m_db);
         if (!select(QStringLiteral("panel_type"), q))
             return false;
+        const ColumnCountScope columns(q);
         while (q.next()) {
             types << ReadContext::intAt(q, 0, -1);
             protocol = ReadContext::intAt(q, 1, 0);
@@ -107,6 +112,7 @@ bool ProjectLoader::readPages(const QString &table, int nameColumn)
     // Grid layouts 0 .. n - 1 of the panel, n the free layout; an index the
     // catalogue does not have opens as the free layout.
     const int freeLayout = int(m_catalogue.getLayoutNames().size());
+    const ColumnCountScope columns(q);
     int k = 0;
     while (q.next()) {
         if (m_param.page_s.page_l.size() >= MaxPages)
@@ -138,6 +144,7 @@ bool ProjectLoader::readTable(ReadContext &ctx, Protocol p, const QString &table
     QSqlQuery q(m_db);
     if (!select(table, q))
         return false;
+    const ColumnCountScope columns(q);
     while (q.next()) {
         if (!step->readRow(ctx, q)) {
             m_errors << QStringLiteral("%1: unreadable row").arg(table);

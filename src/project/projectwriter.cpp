@@ -5,8 +5,14 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlError>
+
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 using namespace project;
 
@@ -53,8 +59,10 @@ bool ProjectWriter::write()
     }
     WriteContext ctx(m_db, m_param, m_paths, m_catalogue);
     bool ok = run(ctx) && !ctx.failed();
-    if (ok)
+    if (ok) {
         ok = readImages(ctx);
+        stageImages();
+    }
     if (ok && !m_db.commit()) {
         ctx.fail(QStringLiteral("commit"), m_db.lastError().text());
         ok = false;
@@ -64,10 +72,11 @@ bool ProjectWriter::write()
         if (m_errors.isEmpty())
             m_errors << QStringLiteral("save error");
         m_db.rollback();
+        discardStagedImages();
         qCDebug(lcProject) << "save rolled back:" << m_errors;
         return false;
     }
-    writeImages();
+    placeImages();
     m_imageWarnings << ctx.imageWarnings;
     return true;
 }
@@ -138,22 +147,82 @@ bool ProjectWriter::readImages(const WriteContext &ctx)
     return true;
 }
 
-// Phase two: replace the targets (never writing through a link).
-void ProjectWriter::writeImages()
+QString ProjectWriter::stagedName(const QString &target)
+{
+    const QFileInfo t(target);
+    return t.path() + QStringLiteral("/.") + t.fileName() + QStringLiteral(".saving");
+}
+
+// Phase two, before the commit: every new image goes into a file of its own
+// beside its target, created afresh (never through a link); then one flush of
+// the file system puts them all on disk together.
+void ProjectWriter::stageImages()
+{
+    bool staged = false;
+    for (PendingImage &img : m_images) {
+        if (img.skip || img.remove)
+            continue;
+        const QString temp = stagedName(img.target);
+        QFile::remove(temp);
+        QFile f(temp);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(img.data) != img.data.size()
+            || !f.flush()) {
+            f.close();
+            QFile::remove(temp);
+            m_imageWarnings << img.target;
+            img.skip = true;
+            continue;
+        }
+        f.close();
+        img.staged = temp;
+        staged = true;
+    }
+    if (staged)
+        syncFileSystem();
+}
+
+void ProjectWriter::discardStagedImages()
 {
     for (const PendingImage &img : std::as_const(m_images)) {
-        if (img.skip)
-            continue;
-        const QFileInfo t(img.target);
+        if (!img.staged.isEmpty())
+            QFile::remove(img.staged);
+    }
+    m_images.clear();
+}
+
+// Phase three, after the commit: each staged image replaces its target in
+// one step (a link at the target is replaced, not followed); stale state
+// images go.
+void ProjectWriter::placeImages()
+{
+    for (const PendingImage &img : std::as_const(m_images)) {
         if (img.remove) {
+            const QFileInfo t(img.target);
             if (t.isSymLink() || t.isFile())
                 QFile::remove(img.target);
             continue;
         }
-        if (t.isSymLink())
-            QFile::remove(img.target);
-        QSaveFile f(img.target);
-        if (!f.open(QIODevice::WriteOnly) || f.write(img.data) != img.data.size() || !f.commit())
+        if (img.staged.isEmpty())
+            continue;
+        if (std::rename(QFile::encodeName(img.staged).constData(), QFile::encodeName(img.target).constData()) != 0) {
+            QFile::remove(img.staged);
             m_imageWarnings << img.target;
+        }
     }
+    m_images.clear();
+}
+
+void ProjectWriter::syncFileSystem() const
+{
+#if defined(Q_OS_LINUX)
+    const int fd = ::open(QFile::encodeName(m_paths.projectDir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::syncfs(fd);
+        ::close(fd);
+        return;
+    }
+#endif
+#if defined(Q_OS_UNIX)
+    ::sync();
+#endif
 }

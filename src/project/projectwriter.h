@@ -11,7 +11,9 @@ struct Parameter_S;
 // Writes one whole project into the open project database: one transaction,
 // drop list, CREATE TABLEs and the table steps in their order, page_layouts,
 // then the image copies into the project folder of `paths`. Any failure
-// rolls everything back.
+// rolls everything back. New images are written beside their targets and
+// flushed to disk once before the commit; they replace the targets only
+// after it, so a failed or interrupted save leaves the last saved project.
 class ProjectWriter
 {
 public:
@@ -29,7 +31,12 @@ public:
 private:
     bool run(project::WriteContext &ctx);
     bool readImages(const project::WriteContext &ctx);
-    void writeImages();
+    void stageImages();
+    void discardStagedImages();
+    void placeImages();
+    void syncFileSystem() const;
+    // The file an image is written to before it replaces target.
+    static QString stagedName(const QString &target);
 
     QSqlDatabase m_db;
     const Parameter_S &m_param;
@@ -43,6 +50,7 @@ private:
     {
         QString target;
         QByteArray data;
+        QString staged;        // written, waiting to replace the target
         bool remove = false;   // stale state image
         bool skip = false;     // source is the target itself
     };

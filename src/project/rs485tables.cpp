@@ -8,7 +8,6 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSqlRecord>
 
 #include <cmath>
 
@@ -25,7 +24,7 @@ const QString kBackgroundText = QStringLiteral("background");
 
 QVariant valueAt(const QSqlQuery &q, int pos)
 {
-    if (pos < 0 || pos >= q.record().count())
+    if (pos < 0 || pos >= columnCount(q))
         return QVariant();
     return q.value(pos);
 }

@@ -4,6 +4,8 @@
 #include "project/projectlog.h"
 
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QSqlError>
 #include <QSqlRecord>
 
@@ -184,13 +186,14 @@ bool WriteContext::execBatch(const QString &table, const QString &sql, const QLi
         fail(table, q.lastError().text());
         return false;
     }
-    if (rows == 0)
-        return true;
-    for (int i = 0; i < columns.size(); ++i)
-        q.bindValue(i, columns.at(i));
-    if (!q.execBatch()) {
-        fail(table, q.lastError().text());
-        return false;
+    // Prepared once, bound and run row by row.
+    for (qsizetype row = 0; row < rows; ++row) {
+        for (int i = 0; i < columns.size(); ++i)
+            q.bindValue(i, columns.at(i).at(row));
+        if (!q.exec()) {
+            fail(table, q.lastError().text());
+            return false;
+        }
     }
     return true;
 }
@@ -203,6 +206,24 @@ bool WriteContext::execPlain(const QString &table, const QString &sql)
         return false;
     }
     return true;
+}
+
+QSize WriteContext::imageSize(const QString &path)
+{
+    if (path.isEmpty())
+        return QSize(0, 0);
+    auto it = m_imageSizes.constFind(path);
+    if (it != m_imageSizes.constEnd())
+        return it.value();
+    QImageReader reader(path);
+    QSize s = reader.size();
+    if (!s.isValid()) {
+        // Some formats know their size only after decoding.
+        const QImage image = reader.read();
+        s = image.isNull() ? QSize(0, 0) : image.size();
+    }
+    m_imageSizes.insert(path, s);
+    return s;
 }
 
 void WriteContext::fail(const QString &table, const QString &message)
@@ -246,6 +267,35 @@ QString WriteContext::rs485Icon(const QString &path, ImageFolder folder, int n, 
     return num(n);
 }
 
+// ---------------------------------------------------------------- columns
+
+namespace {
+// The query the loader frame is reading and its column count.
+thread_local const QSqlQuery *t_countedQuery = nullptr;
+thread_local int t_countedColumns = 0;
+} // namespace
+
+int columnCount(const QSqlQuery &q)
+{
+    if (&q == t_countedQuery)
+        return t_countedColumns;
+    return q.record().count();
+}
+
+ColumnCountScope::ColumnCountScope(const QSqlQuery &q)
+    : m_query(t_countedQuery)
+    , m_columns(t_countedColumns)
+{
+    t_countedColumns = q.record().count();
+    t_countedQuery = &q;
+}
+
+ColumnCountScope::~ColumnCountScope()
+{
+    t_countedQuery = m_query;
+    t_countedColumns = m_columns;
+}
+
 // ---------------------------------------------------------------- read context
 
 ReadContext::ReadContext(QSqlDatabase database, Parameter_S &p, Panel_S &pan, const ProjectPaths &pp,
@@ -256,14 +306,14 @@ ReadContext::ReadContext(QSqlDatabase database, Parameter_S &p, Panel_S &pan, co
 
 int ReadContext::intAt(const QSqlQuery &q, int pos, int fallback)
 {
-    if (pos < 0 || pos >= q.record().count())
+    if (pos < 0 || pos >= columnCount(q))
         return fallback;
     return columnInt(q.value(pos), fallback);
 }
 
 QString ReadContext::textAt(const QSqlQuery &q, int pos)
 {
-    if (pos < 0 || pos >= q.record().count())
+    if (pos < 0 || pos >= columnCount(q))
         return QString();
     const QVariant v = q.value(pos);
     return v.isNull() ? QString() : v.toString();

@@ -33,7 +33,9 @@
 
 #include "model/panelrecords.h"
 
+#include <QHash>
 #include <QMap>
+#include <QSize>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -113,6 +115,10 @@ public:
     bool failed() const { return !m_errors.isEmpty(); }
     QStringList errors() const { return m_errors; }
 
+    // Pixel size of the image at path (built-in or file), read once per path
+    // during the save; 0 x 0 when unreadable.
+    QSize imageSize(const QString &path);
+
     // Image rule. Queues a copy of source into folder as fileName (replace on).
     void copyImage(const QString &source, ImageFolder folder, const QString &fileName);
     // Queues fileName and "s_" + fileName from the chosen icon and its state twin;
@@ -132,6 +138,7 @@ public:
 private:
     QList<ImageCopy> m_copies;
     QStringList m_errors;
+    QHash<QString, QSize> m_imageSizes;
 };
 
 class ReadContext
@@ -166,6 +173,25 @@ public:
 
     // Free slots for steps that need state across rows or tables.
     QMap<QString, QVariant> scratch;
+};
+
+// Number of columns of q's result. While a ColumnCountScope of q is alive
+// (the loader frame holds one per query) it is the count taken once at the
+// scope's start; otherwise it is asked of q's record, which copies the row.
+int columnCount(const QSqlQuery &q);
+
+class ColumnCountScope
+{
+public:
+    // q must be active (executed) and outlive the scope.
+    explicit ColumnCountScope(const QSqlQuery &q);
+    ~ColumnCountScope();
+    ColumnCountScope(const ColumnCountScope &) = delete;
+    ColumnCountScope &operator=(const ColumnCountScope &) = delete;
+
+private:
+    const QSqlQuery *m_query;
+    int m_columns;
 };
 
 // Orders the frames use (table names exactly as in the database).

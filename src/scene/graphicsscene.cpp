@@ -4,6 +4,7 @@
 #include "items/nodeui.h"
 #include "items/overlapmarks.h"
 #include "items/sceneheaderui.h"
+#include "model/imagecache.h"
 #include "model/notifier.h"
 #include "model/panelparameter.h"
 #include "model/uipointsetclass.h"
@@ -19,7 +20,6 @@
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QIODevice>
-#include <QImage>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -162,7 +162,8 @@ void GraphicsScene::setCurrentPage(bool current)
 void GraphicsScene::setBackground(const QString &path)
 {
     m_Background_file_path = path;
-    setBackgroundBrush(path.isEmpty() ? QBrush() : QBrush(QPixmap(path)));
+    m_background = path.isEmpty() ? QPixmap() : ImageCache::pixmap(path);
+    setBackgroundBrush(path.isEmpty() ? QBrush() : QBrush(m_background));
 }
 
 void GraphicsScene::setPageNumber(int count, int current)
@@ -623,7 +624,7 @@ void GraphicsScene::dropEvent(QGraphicsSceneDragDropEvent *event)
     category.replace(QLatin1Char('\\'), QLatin1Char('/'));
     control.replace(QLatin1Char('\\'), QLatin1Char('/'));
 
-    const QImage icon(iconPath);
+    const QPixmap icon = ImageCache::pixmap(iconPath);
     const QPointF cursor = event->scenePos();
     const QPointF dropPoint(int(cursor.x() - icon.width() / 2), int(cursor.y() - icon.height() / 2));
 
@@ -744,9 +745,8 @@ void GraphicsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 void GraphicsScene::drawBackground(QPainter *painter, const QRectF &)
 {
     const QRectF page(0, 0, m_panel.panel_size.width(), m_panel.panel_size.height());
-    const QImage image = m_Background_file_path.isEmpty() ? QImage() : QImage(m_Background_file_path);
-    if (!image.isNull())
-        painter->drawImage(page, image);
+    if (!m_background.isNull())
+        painter->drawPixmap(page, m_background, QRectF(m_background.rect()));
     if (m_moveRect.isValid()) {
         painter->fillRect(m_moveRect, QColor(120, 125, 255, 180));
     }

@@ -9,6 +9,7 @@
 
 #include <QGraphicsScene>
 #include <QList>
+#include <QPixmap>
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
@@ -145,6 +146,7 @@ private:
     SceneHeaderTimeUI *m_headerTime = nullptr;
     BoxGroupItem *m_boxGroup = nullptr;
     QString m_Background_file_path;
+    QPixmap m_background;   // the page background, decoded once
     QRect m_moveRect;
     bool m_mousePressed = false;
     bool m_pasteEnabled = false;

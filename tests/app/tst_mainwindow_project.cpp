@@ -190,6 +190,31 @@ private slots:
         QCOMPARE(positions("select x, y from switch"), QStringList{"33.5,40.25"});
     }
 
+    // Opening sets the panel several times; the catalogue file is read once
+    // when the model changes and not at all when it stays.
+    void openReadsTheCatalogueOncePerModel()
+    {
+        const QString file = QDir::current().filePath("once/site.prj");
+        QDir().mkpath(QFileInfo(file).path());
+        RecordingNotifier rec;
+        MainWindow mw;
+        QVERIFY(newProject(mw, "3.5", "knx"));
+        editor(mw)->sPageAdd();
+        rec.saveNames << file;
+        mw.findChild<QAction *>("saveAction")->trigger();
+        QVERIFY2(rec.titles().contains("Save ok"), qPrintable(rec.titles().join(", ")));
+        QVERIFY(newProject(mw, "7", "knx"));
+        QCOMPARE(mw.currentPanel().panel_size, QSize(480, 800));
+
+        for (int expectedReads : {1, 0}) {
+            const int before = PanelParameter::fileReads();
+            mw.database()->openRecentProject(file);
+            QCOMPARE(mw.currentPanel().panel_size, QSize(320, 240));
+            QCOMPARE(editor(mw)->pageCount(), 1);
+            QCOMPARE(PanelParameter::fileReads() - before, expectedReads);
+        }
+    }
+
     void failedSaveKeepsTheUnsavedMark()
     {
         RecordingNotifier rec;

@@ -283,6 +283,73 @@ private slots:
         QCOMPARE(loaded.m_parameter.part.back.pos, catalogue->getCurtainBackPos());
     }
 
+    // The page is built when first shown; until then the record gets exactly
+    // the button positions it would get with the page there.
+    void recordSameWithOrWithoutPage_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("new curtain") << "";
+        QTest::newRow("stored positions") << "load-placed";
+        QTest::newRow("stored, never placed, two buttons") << "load-unplaced-0";
+        QTest::newRow("stored, never placed, three buttons") << "load-unplaced-1";
+        QTest::newRow("edited to two buttons") << "edit-0";
+        QTest::newRow("edited to three buttons") << "edit-0,edit-1";
+        QTest::newRow("pasted") << "paste";
+    }
+    void recordSameWithOrWithoutPage()
+    {
+        QFETCH(QString, steps);
+        auto run = [&steps](CurtainUI &curtain) {
+            for (const QString &step : steps.split(',', Qt::SkipEmptyParts)) {
+                Curtain_S p = curtain.m_parameter;
+                if (step == "load-placed") {
+                    p.part.curtain_type = 0;
+                    p.part.open.pos = QPointF(33, 66);
+                    p.part.close.pos = QPointF(99, 66);
+                    p.part.stop.pos = QPointF(12, 24);
+                    curtain.mSetParam(p);
+                } else if (step.startsWith("load-unplaced-")) {
+                    p.part.curtain_type = step.right(1).toInt();
+                    p.part.open.pos = QPointF();
+                    p.part.close.pos = QPointF();
+                    p.part.stop.pos = QPointF(5, 5);
+                    curtain.mSetParam(p);
+                } else if (step.startsWith("edit-")) {
+                    p.part.curtain_type = step.right(1).toInt();
+                    curtain.sEditSave(p);
+                } else if (step == "paste") {
+                    CurtainUI source(itemtest::knx320());
+                    Curtain_S s = source.m_parameter;
+                    s.part.open.pos = QPointF(42, 84);
+                    source.mSetParam(s);
+                    QVERIFY(curtain.setFromStringList(source.toStringList()));
+                }
+            }
+        };
+        CurtainUI shown(itemtest::knx320());
+        QVERIFY(shown.secondScene());
+        CurtainUI unshown(itemtest::knx320());
+        run(shown);
+        run(unshown);
+        QVERIFY(!unshown.hasSecondScene());
+        const Curtain_S &a = shown.m_parameter;
+        const Curtain_S &b = unshown.m_parameter;
+        QCOMPARE(b.part.curtain_type, a.part.curtain_type);
+        QCOMPARE(b.part.open.pos, a.part.open.pos);
+        QCOMPARE(b.part.close.pos, a.part.close.pos);
+        QCOMPARE(b.part.stop.pos, a.part.stop.pos);
+        QCOMPARE(b.part.back.pos, a.part.back.pos);
+        QCOMPARE(b.part.back.image, a.part.back.image);
+        QCOMPARE(unshown.toStringList(), shown.toStringList());
+
+        // Shown late, the page stands where the record says.
+        SecondScene *page = unshown.secondScene();
+        QCOMPARE(page->openButton()->pos(), b.part.open.pos);
+        QCOMPARE(page->closeButton()->pos(), b.part.close.pos);
+        QCOMPARE(page->stopButton()->isVisible(), b.part.curtain_type == 1);
+        QCOMPARE(unshown.m_parameter.part.open.pos, a.part.open.pos);
+    }
+
     void overlappingButtonIsMarked()
     {
         CurtainUI curtain(itemtest::knx320());

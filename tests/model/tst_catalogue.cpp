@@ -549,6 +549,52 @@ private slots:
         PanelParameter::setCataloguePath(CatalogueFixture::shippedPath());
     }
 
+    // A project open sets the panel more than once; the file is read only
+    // when the panel or the file is another.
+    void panelReadOncePerModelAndFile_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("reads");
+        QTest::newRow("same panel") << "same" << 0;
+        QTest::newRow("other protocol") << "protocol" << 1;
+        QTest::newRow("other size") << "size" << 1;
+        QTest::newRow("file written since") << "written" << 1;
+        QTest::newRow("other file") << "file" << 1;
+    }
+    void panelReadOncePerModelAndFile()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, reads);
+        CatalogueFixture f;
+        addBasicRows(f);
+        f.addLayout(320, 240, "2*4", {"1/1"});
+        CatalogueFixture other;
+        addBasicRows(other);
+        other.addLayout(320, 240, "3*3", {"2/2"});
+        PanelParameter *p = f.load();
+        QCOMPARE(p->getLayoutNames(), QStringList{"2*4"});
+
+        const int before = PanelParameter::fileReads();
+        Panel_S panel{0, QSize(320, 240)};
+        if (change == "protocol")
+            panel.panel_type = 50;
+        else if (change == "size")
+            panel = Panel_S{2, QSize(480, 800)};
+        else if (change == "written")
+            QVERIFY(f.addLayout(320, 240, "2*3", {"3/3"}));
+        else if (change == "file")
+            PanelParameter::setCataloguePath(other.path());
+        p->setPanel(panel);
+        p->setPanel(panel);
+        QCOMPARE(PanelParameter::fileReads() - before, reads);
+        if (change == "written")
+            QCOMPARE(p->getLayoutNames(), (QStringList{"2*4", "2*3"}));
+        else if (change == "file")
+            QCOMPARE(p->getLayoutNames(), QStringList{"3*3"});
+        else if (change == "same")
+            QCOMPARE(p->getLayoutNames(), QStringList{"2*4"});
+    }
+
     void failedReloadKeepsCatalogue()
     {
         CatalogueFixture f;

@@ -80,6 +80,8 @@ private slots:
     void dropListRemovesOtherSchema();
     void failedStepRollsBack();
     void imagesTwoPhase();
+    void imagesReplacedOnlyByACommittedSave_data();
+    void imagesReplacedOnlyByACommittedSave();
     void loaderLayoutsAndProtocol_data();
     void loaderLayoutsAndProtocol();
     void loaderResetsRecord();
@@ -427,6 +429,63 @@ void TestProjectFolder::imagesTwoPhase()
         icons << q.value(0).toString();
     QCOMPARE(icons, (QStringList{"100", "101", "102", "7", "104"}));
     h.closeDatabase();
+}
+
+void TestProjectFolder::imagesReplacedOnlyByACommittedSave_data()
+{
+    QTest::addColumn<bool>("commits");
+    QTest::addColumn<bool>("targetIsLink");
+    QTest::newRow("saved") << true << false;
+    QTest::newRow("save fails after the copy was queued") << false << false;
+    QTest::newRow("saved over a link") << true << true;
+    QTest::newRow("failed over a link") << false << true;
+}
+
+void TestProjectFolder::imagesReplacedOnlyByACommittedSave()
+{
+    QFETCH(bool, commits);
+    QFETCH(bool, targetIsLink);
+    const QString prj = m_tmp->path() + "/Hall";
+    DatabaseHandler h;
+    h.setProjectPath(prj + ".prj");
+    QVERIFY(h.makeProjectDirs());
+    const QString sw = prj + "/images/switch/";
+    const QString outside = m_tmp->path() + "/outside.png";
+    writeFile(outside, "O");
+    if (targetIsLink)
+        QVERIFY(QFile::link(outside, sw + "100.png"));
+    else
+        writeFile(sw + "100.png", "A");
+    writeFile(m_tmp->path() + "/user.png", "U");
+
+    h.setTableSteps(tablesWith({QStringLiteral("switch"), QStringLiteral("CREATE TABLE switch (icon text)"),
+                                [&](WriteContext &ctx) {
+                                    const QString icon = ctx.knxIcon(m_tmp->path() + "/user.png",
+                                                                     ImageFolder::Switch, 100, false);
+                                    if (!commits) {
+                                        ctx.fail("switch", "injected");
+                                        return false;
+                                    }
+                                    return ctx.execBatch("switch", "insert into switch values (?)", {{icon}});
+                                },
+                                {}}));
+    Parameter_S param;
+    param.panel.panel_type = 0;
+    QVERIFY(h.connectDatabase(h.getDatabaseFileName()));
+    QCOMPARE(h.exportsql(param, h.paths()), commits);
+    h.closeDatabase();
+
+    QCOMPARE(readFile(outside), QByteArray("O"));
+    if (commits) {
+        QCOMPARE(readFile(sw + "100.png"), QByteArray("U"));
+        QVERIFY(!QFileInfo(sw + "100.png").isSymLink());
+    } else {
+        QCOMPARE(QFileInfo(sw + "100.png").isSymLink(), targetIsLink);
+        QCOMPARE(readFile(sw + "100.png"), targetIsLink ? QByteArray("O") : QByteArray("A"));
+    }
+    // Nothing but the images themselves is left in the folder.
+    QCOMPARE(QDir(sw).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"100.png"});
 }
 
 void TestProjectFolder::loaderLayoutsAndProtocol_data()

@@ -1,0 +1,114 @@
+#include "model/imagecache.h"
+
+#include "model/modellog.h"
+
+#include <QCache>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImage>
+
+namespace {
+
+// Decoded and scaled images together; a 800 x 480 background is 1.5 MiB.
+constexpr qsizetype CacheLimitBytes = 48 * 1024 * 1024;
+// Past this, images that nothing shows any more are let go first.
+constexpr qsizetype KeepUnusedBytes = 4 * 1024 * 1024;
+
+QCache<QString, QPixmap> &cache()
+{
+    static QCache<QString, QPixmap> c(CacheLimitBytes);
+    return c;
+}
+
+qint64 s_decodes = 0;
+
+// Identity of the file behind path: built-in images never change, files are
+// told apart by size and modification time.
+QString fileKey(const QString &path)
+{
+    if (path.startsWith(QLatin1Char(':')))
+        return path;
+    const QFileInfo fi(path);
+    if (!fi.exists())
+        return path + QStringLiteral("|missing");
+    return path + QLatin1Char('|') + QString::number(fi.size()) + QLatin1Char('|')
+           + QString::number(fi.lastModified().toMSecsSinceEpoch());
+}
+
+qsizetype costOf(const QPixmap &p)
+{
+    const qsizetype bytes = qsizetype(p.width()) * p.height() * qMax(1, p.depth() / 8);
+    return qMax<qsizetype>(1, bytes);
+}
+
+// Drops the entries whose pixmap no item, icon or scene shares any more.
+void dropUnused()
+{
+    const QList<QString> keys = cache().keys();
+    for (const QString &key : keys) {
+        const QPixmap *p = cache().object(key);
+        if (p && !p->isNull() && p->isDetached())
+            cache().remove(key);
+    }
+}
+
+QPixmap remember(const QString &key, const QPixmap &p)
+{
+    const qsizetype cost = costOf(p);
+    if (cost > CacheLimitBytes)
+        return p;
+    if (cache().totalCost() + cost > KeepUnusedBytes)
+        dropUnused();
+    cache().insert(key, new QPixmap(p), cost);
+    return p;
+}
+
+QPixmap decoded(const QString &path, const QString &key)
+{
+    if (const QPixmap *p = cache().object(key))
+        return *p;
+    QPixmap pixmap;
+    if (!path.isEmpty()) {
+        ++s_decodes;
+        qCDebug(lcModel) << "decoding image" << path;
+        pixmap = QPixmap::fromImage(QImage(path));
+    }
+    return remember(key, pixmap);
+}
+
+} // namespace
+
+namespace ImageCache {
+
+QPixmap pixmap(const QString &path)
+{
+    return decoded(path, fileKey(path));
+}
+
+QPixmap scaled(const QString &path, const QSize &size, Qt::AspectRatioMode aspect, Qt::TransformationMode mode)
+{
+    const QString key = fileKey(path);
+    const QString scaledKey = key + QStringLiteral("|%1x%2|%3|%4")
+                                        .arg(size.width())
+                                        .arg(size.height())
+                                        .arg(int(aspect))
+                                        .arg(int(mode));
+    if (const QPixmap *p = cache().object(scaledKey))
+        return *p;
+    const QPixmap original = decoded(path, key);
+    if (original.isNull() || original.size() == size)
+        return remember(scaledKey, original);
+    return remember(scaledKey, QPixmap::fromImage(original.toImage().scaled(size, aspect, mode)));
+}
+
+qint64 decodeCount()
+{
+    return s_decodes;
+}
+
+void clear()
+{
+    cache().clear();
+}
+
+} // namespace ImageCache

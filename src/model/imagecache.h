@@ -1,0 +1,26 @@
+#pragma once
+
+// The images the program shows, each decoded once per file and size. A file on
+// disk is known by its path, size and modification time, so a file replaced
+// under the same name (a project image after a save) is read again; built-in
+// images (":/...") are read once. Items share the pixmaps' data with the
+// cache; the least recently used entries go when it passes its limit.
+// GUI thread only.
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace ImageCache {
+
+// The image as its file holds it; a null pixmap when it cannot be read.
+QPixmap pixmap(const QString &path);
+// The image scaled into size (QImage::scaled's rules); null when unreadable.
+QPixmap scaled(const QString &path, const QSize &size, Qt::AspectRatioMode aspect,
+               Qt::TransformationMode mode);
+// Image files read so far: every read is a miss of the cache.
+qint64 decodeCount();
+// Forgets every image (the pixmaps handed out stay valid).
+void clear();
+
+} // namespace ImageCache

@@ -1,0 +1,115 @@
+// The image cache: one read per file however often and at whatever sizes an
+// image is asked for, a file replaced under the same name read again, and
+// unreadable files answered with a null pixmap without being read again.
+
+#include "model/imagecache.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+bool writePng(const QString &path, const QSize &size, const QColor &color)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(color);
+    return image.save(path, "PNG");
+}
+
+} // namespace
+
+class TstImageCache : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+
+private slots:
+    void init() { ImageCache::clear(); }
+
+    void oneReadForEverySizeAsked()
+    {
+        const QString path = m_dir.filePath("icon.png");
+        QVERIFY(writePng(path, QSize(40, 20), Qt::red));
+        const qint64 before = ImageCache::decodeCount();
+
+        const QPixmap original = ImageCache::pixmap(path);
+        QCOMPARE(original.size(), QSize(40, 20));
+        QCOMPARE(original.toImage().pixelColor(0, 0), QColor(Qt::red));
+        const QPixmap half = ImageCache::scaled(path, QSize(20, 20), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(half.size(), QSize(20, 10));
+        const QPixmap stretched =
+            ImageCache::scaled(path, QSize(10, 30), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        QCOMPARE(stretched.size(), QSize(10, 30));
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(ImageCache::pixmap(path).cacheKey(), original.cacheKey());
+            QCOMPARE(ImageCache::scaled(path, QSize(20, 20), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                         .cacheKey(),
+                     half.cacheKey());
+        }
+        QCOMPARE(ImageCache::decodeCount() - before, qint64(1));
+    }
+
+    void fileReplacedUnderTheSameNameIsReadAgain()
+    {
+        const QString path = m_dir.filePath("100.png");
+        QVERIFY(writePng(path, QSize(8, 8), Qt::red));
+        QCOMPARE(ImageCache::pixmap(path).toImage().pixelColor(0, 0), QColor(Qt::red));
+        const QPixmap redScaled = ImageCache::scaled(path, QSize(4, 4), Qt::KeepAspectRatio, Qt::FastTransformation);
+
+        // A save writes another picture of the same size under the same name.
+        QVERIFY(writePng(path, QSize(8, 8), Qt::blue));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        file.close();
+
+        const qint64 before = ImageCache::decodeCount();
+        QCOMPARE(ImageCache::pixmap(path).toImage().pixelColor(0, 0), QColor(Qt::blue));
+        const QPixmap blueScaled = ImageCache::scaled(path, QSize(4, 4), Qt::KeepAspectRatio, Qt::FastTransformation);
+        QCOMPARE(blueScaled.toImage().pixelColor(0, 0), QColor(Qt::blue));
+        QVERIFY(blueScaled.cacheKey() != redScaled.cacheKey());
+        QCOMPARE(ImageCache::decodeCount() - before, qint64(1));
+    }
+
+    void unreadableFileGivesNullOnce_data()
+    {
+        QTest::addColumn<QByteArray>("content");   // empty: no file at all
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("not an image") << QByteArray("no picture here");
+    }
+    void unreadableFileGivesNullOnce()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = m_dir.filePath(QStringLiteral("bad-%1.png").arg(QTest::currentDataTag()));
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        const qint64 before = ImageCache::decodeCount();
+        QVERIFY(ImageCache::pixmap(path).isNull());
+        QVERIFY(ImageCache::scaled(path, QSize(10, 10), Qt::KeepAspectRatio, Qt::SmoothTransformation).isNull());
+        QVERIFY(ImageCache::pixmap(path).isNull());
+        QCOMPARE(ImageCache::decodeCount() - before, qint64(1));
+
+        // Once a readable picture is there, it is shown.
+        QVERIFY(writePng(path, QSize(3, 3), Qt::green));
+        QCOMPARE(ImageCache::pixmap(path).size(), QSize(3, 3));
+    }
+
+    void emptyPathReadsNothing()
+    {
+        const qint64 before = ImageCache::decodeCount();
+        QVERIFY(ImageCache::pixmap(QString()).isNull());
+        QVERIFY(ImageCache::scaled(QString(), QSize(5, 5), Qt::KeepAspectRatio, Qt::FastTransformation).isNull());
+        QCOMPARE(ImageCache::decodeCount(), before);
+    }
+};
+
+QTEST_MAIN(TstImageCache)
+#include "tst_imagecache.moc"
