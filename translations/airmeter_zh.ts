@@ -1,0 +1,188 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AirMeterUi</name>
+    <message>
+        <source>Air meter</source>
+        <translation>空气质量</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>RH</source>
+        <translation>相对湿度</translation>
+    </message>
+    <message>
+        <source>PM2.5</source>
+        <translation>PM2.5</translation>
+    </message>
+    <message>
+        <source>VOC</source>
+        <translation>VOC</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>[AQI]
+page_1:
+ addr:%1
+ length:%2
+</source>
+        <translation>[AQI]
+第1页：
+ 地址：%1
+ 长度：%2
+</translation>
+    </message>
+    <message>
+        <source>
+page_2:
+ addr:%1
+ length:%2
+</source>
+        <translation>
+第2页：
+ 地址：%1
+ 长度：%2
+</translation>
+    </message>
+    <message>
+        <source>
+page_3:
+ addr:%1
+ length:%2
+</source>
+        <translation>
+第3页：
+ 地址：%1
+ 长度：%2
+</translation>
+    </message>
+    <message>
+        <source>
+page_4:
+ addr:%1
+ length:%2</source>
+        <translation>
+第4页：
+ 地址：%1
+ 长度：%2</translation>
+    </message>
+    <message>
+        <source>[page number]
+current page number:%1</source>
+        <translation>[页数]
+当前页数：%1</translation>
+    </message>
+    <message>
+        <source>[function 1]
+page_1:
+ name:%1
+ addr:%2
+ length:%3
+</source>
+        <translation>[功能1]
+第1页：
+ 名称：%1
+ 地址：%2
+ 长度：%3
+</translation>
+    </message>
+    <message>
+        <source>[function 2]
+page_1:
+ name:%1
+ addr:%2
+ length:%3
+</source>
+        <translation>[功能2]
+第1页：
+ 名称：%1
+ 地址：%2
+ 长度：%3
+</translation>
+    </message>
+    <message>
+        <source>[function 3]
+page_1:
+ name:%1
+ addr:%2
+ length:%3
+</source>
+        <translation>[功能3]
+第1页：
+ 名称：%1
+ 地址：%2
+ 长度：%3
+</translation>
+    </message>
+    <message>
+        <source>[function 4]
+page_1:
+ name:%1
+ addr:%2
+ length:%3
+</source>
+        <translation>[功能4]
+第1页：
+ 名称：%1
+ 地址：%2
+ 长度：%3
+</translation>
+    </message>
+    <message>
+        <source>
+page_2:
+ name:%1
+ addr:%2
+ length:%3
+</source>
+        <translation>
+第2页：
+ 名称：%1
+ 地址：%2
+ 长度：%3
+</translation>
+    </message>
+    <message>
+        <source>
+page_3:
+ name:%1
+ addr:%2
+ length:%3
+</source>
+        <translation>
+第3页：
+ 名称：%1
+ 地址：%2
+ 长度：%3
+</translation>
+    </message>
+    <message>
+        <source>
+page_4:
+ name:%1
+ addr:%2
+ length:%3
+</source>
+        <translation>
+第4页：
+ 名称：%1
+ 地址：%2
+ 长度：%3
+</translation>
+    </message>
+</context>
+<context>
+    <name>RgbUI</name>
+    <message>
+        <source>Rgb dimming</source>
+        <translation>RGB调光</translation>
+    </message>
+</context>
+</TS>
