@@ -2,20 +2,24 @@
 
 #include "dialogs/aircondictionsettingdialog.h"
 #include "dialogs/aircondictionsettingdialog_knx.h"
+#include "dialogs/airmetersettingdialog.h"
 #include "dialogs/bgmusicsettingdialog.h"
 #include "dialogs/curtainpartsetwid.h"
 #include "dialogs/curtainsetwid.h"
 #include "dialogs/customsetwid.h"
 #include "dialogs/dimmingsetwid.h"
+#include "dialogs/rgbsettingdialog.h"
 #include "dialogs/scenesetwid.h"
 #include "dialogs/switchsetwid.h"
 #include "dialogs/windowhooks.h"
 #include "items/aircondictionui.h"
+#include "items/airmeterui.h"
 #include "items/bgmusicui.h"
 #include "items/curtainui.h"
 #include "items/customui.h"
 #include "items/dialogfactory.h"
 #include "items/dimmingui.h"
+#include "items/rgbui.h"
 #include "items/sceneui.h"
 #include "items/secondui.h"
 #include "items/switchui.h"
@@ -131,6 +135,19 @@ QDialog *aircondictionDialog(const Request &r)
     return dialog;
 }
 
+QDialog *airMeterDialog(const Request &r)
+{
+    auto *item = qobject_cast<AirMeterUi *>(r.receiver);
+    if (!item)
+        return nullptr;
+    auto *dialog = new AirMeterSettingDialog(nullptr, item->m_panel);
+    dialog->setParameter(item->m_parameter);
+    QObject::connect(dialog, &AirMeterSettingDialog::eSaveAirMeterParameter, item,
+                     &AirMeterUi::sEditSave);
+    DialogFactory::connectNeedUpdate<MySettingWidget>(dialog, &MySettingWidget::eNeedUpdate, r);
+    return dialog;
+}
+
 QDialog *bgMusicDialog(const Request &r)
 {
     auto *item = qobject_cast<BgMusicUI *>(r.receiver);
@@ -143,6 +160,18 @@ QDialog *bgMusicDialog(const Request &r)
     dialog->mSetParameter(item->m_parameter);
     QObject::connect(dialog, &BgMusicSettingDialog::eSaveSwitchParameter, item,
                      &BgMusicUI::sEditSave);
+    DialogFactory::connectNeedUpdate<MySettingWidget>(dialog, &MySettingWidget::eNeedUpdate, r);
+    return dialog;
+}
+
+QDialog *rgbDialog(const Request &r)
+{
+    auto *item = qobject_cast<RgbUI *>(r.receiver);
+    if (!item)
+        return nullptr;
+    auto *dialog = new RgbSettingDialog(nullptr, item->m_parameter.panel);
+    dialog->setParameter(item->m_parameter);
+    QObject::connect(dialog, &RgbSettingDialog::eSaveSwitchParameter, item, &RgbUI::sEditSave);
     DialogFactory::connectNeedUpdate<MySettingWidget>(dialog, &MySettingWidget::eNeedUpdate, r);
     return dialog;
 }
@@ -165,6 +194,8 @@ void installDialogs()
     DialogFactory::setCreator(DialogFactory::CurtainPartSettings, curtainPartDialog);
     DialogFactory::setCreator(DialogFactory::AircondictionSettings, aircondictionDialog);
     DialogFactory::setCreator(DialogFactory::BgMusicSettings, bgMusicDialog);
+    DialogFactory::setCreator(DialogFactory::AirMeterSettings, airMeterDialog);
+    DialogFactory::setCreator(DialogFactory::RgbSettings, rgbDialog);
     TelegramWindowFactory::setCreator(telegramWindow);
     TelegramWindowFactory::setAircondictionCreator(
         [](QWidget *parent, const Aircondiction &ac, int verifyMode) -> QDialog * {

@@ -62,6 +62,8 @@ QString DialogFactory::kindName(Kind kind)
     case BgMusicSettings: return QStringLiteral("background music settings");
     case KnxAddressSelect: return QStringLiteral("group address select");
     case Rs485AddressSelect: return QStringLiteral("address select");
+    case AirMeterSettings: return QStringLiteral("air meter settings");
+    case RgbSettings: return QStringLiteral("RGB settings");
     case KindCount: break;
     }
     return QStringLiteral("unknown dialog");

@@ -33,6 +33,8 @@ public:
         BgMusicSettings,       // bgMusicSettingDialog_Knx / bgMusicSettingDialog_rs485
         KnxAddressSelect,      // GroupAddrSelectDialog, a dropped group address
         Rs485AddressSelect,    // AddrSelectWid, a dropped RS485 address
+        AirMeterSettings,      // AirMeterSettingDialog
+        RgbSettings,           // RgbSettingDialog
         KindCount
     };
 

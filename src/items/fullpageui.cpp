@@ -59,12 +59,18 @@ void FullPageUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
         painter->setPen(outline);
         painter->setBrush(QBrush(outline, Qt::Dense1Pattern));
         const QList<HoverArea> &areas = hoverAreas();
+        auto draw = [this, painter](int id, const QRect &rect) {
+            if (isRoundArea(id))
+                painter->drawEllipse(rect);
+            else
+                painter->drawRect(rect);
+        };
         for (const HoverArea &area : areas)
-            painter->drawRect(area.rect);
+            draw(area.id, area.rect);
         if (m_paint_area.current_flg && !areas.isEmpty()) {
             painter->setPen(QColor(255, 255, 255, 125));
             painter->setBrush(QBrush(QColor(0, 0, 125, 125), Qt::Dense4Pattern));
-            painter->drawRect(m_paint_area.rect);
+            draw(m_paint_area.show_id, m_paint_area.rect);
         }
     }
     setToolTip(hoverToolTip());

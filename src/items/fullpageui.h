@@ -71,6 +71,12 @@ protected:
     // Whether a panel without areas shows the idle tooltip inside the item
     // (true) or the empty text of "no area" (false).
     virtual bool idleWithoutAreas() const { return false; }
+    // Whether area `id` is outlined as the ellipse inside its rectangle.
+    virtual bool isRoundArea(int id) const
+    {
+        Q_UNUSED(id);
+        return false;
+    }
 
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;

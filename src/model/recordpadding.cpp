@@ -94,11 +94,16 @@ void padAirMeterPage(AirMeterPage_S &p)
     padList(p.functions, AirMeterFuncCount, defaultAirMeterFunc);
 }
 
-void padAirMeter(AirMeter_S &m)
+void padAirMeterPages(AirMeter_S &m)
 {
     padList(m.pages, AirMeterPageCount, defaultValue<AirMeterPage_S>);
     for (AirMeterPage_S &p : m.pages)
         padAirMeterPage(p);
+}
+
+void padAirMeter(AirMeter_S &m)
+{
+    padAirMeterPages(m);
     m.page_num = clampCount(m.page_num, AirMeterPageCount);
 }
 

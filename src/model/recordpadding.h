@@ -66,6 +66,7 @@ void padAircondiction(Aircondiction &a);       // temperatures, values, 4 mode p
 void padBgMusicValueObj(BgMusicValueObj_S &v); // 4 + 4 values
 void padBackgroundMusic(Background_Music &b);
 void padAirMeterPage(AirMeterPage_S &p);       // 4 function slots
+void padAirMeterPages(AirMeter_S &m);          // 4 pages, page_num kept as it is
 void padAirMeter(AirMeter_S &m);               // 4 pages, page_num 1..4
 // 10 icons and 10 positions; missing icons become `iconFill`, missing
 // position i becomes defaultPositions[i] or (0, 0).

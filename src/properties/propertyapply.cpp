@@ -1,9 +1,11 @@
 #include "properties/propertyapply.h"
 
+#include "items/airmeterui.h"
 #include "items/curtainui.h"
 #include "items/customui.h"
 #include "items/dimmingui.h"
 #include "items/nodeui.h"
+#include "items/rgbui.h"
 #include "items/sceneui.h"
 #include "items/switchui.h"
 #include "properties/propertieslog.h"
@@ -99,23 +101,6 @@ void editItem(NodeUI *node, const PropertyEdit &edit)
     Record copy = item->m_parameter;
     PropertyApplication::applyTo(copy, edit);
     item->sEditSave(copy);
-}
-
-// A control shown by a stand-in without a save slot of its own takes the
-// record through the item contract and reports as a save slot does.
-template<class Record>
-void editStandIn(NodeUI *node, const PropertyEdit &edit)
-{
-    ControlRecord record = node->record();
-    Record *copy = std::get_if<Record>(&record);
-    if (!copy)
-        return;
-    PropertyApplication::applyTo(*copy, edit);
-    node->setRecord(*copy);
-    node->checkPos();
-    node->update();
-    emit node->ePressUI();
-    emit node->eChange();
 }
 
 } // namespace
@@ -307,8 +292,8 @@ void PropertyApplication::apply(QGraphicsItem *item, QTreeWidgetItem *cell, cons
     case CurtainItemType: return editItem<CurtainUI, Curtain_S>(node, edit);
     case SceneItemType: return editItem<SceneUI, Scene_S>(node, edit);
     case CustomItemType: return editItem<CustomUI, Customize_S>(node, edit);
-    case AirMeterItemType: return editStandIn<AirMeter_S>(node, edit);
-    case RgbItemType: return editStandIn<Rgb_knx>(node, edit);
+    case AirMeterItemType: return editItem<AirMeterUi, AirMeter_S>(node, edit);
+    case RgbItemType: return editItem<RgbUI, Rgb_knx>(node, edit);
     default: return;
     }
 }

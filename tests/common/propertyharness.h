@@ -155,15 +155,6 @@ public:
         settle();
     }
 
-    // The same for a control shown by a stand-in, which reports no press of
-    // its own: the tree lists it as the press of a real control makes it.
-    void pressStandIn(QGraphicsItem *item)
-    {
-        press(item);
-        if (tree.listedItem() != item)
-            tree.sViewUI(item);
-    }
-
     QTreeWidgetItem *row(const QStringList &path) const { return findRow(tree, path); }
     QStringList rows() const { return dumpRows(tree); }
 

@@ -6,10 +6,12 @@
 #include "dialogtestsupport.h"
 
 #include "dialogs/installdialogs.h"
+#include "items/airmeterui.h"
 #include "items/curtainui.h"
 #include "items/customui.h"
 #include "items/dialogfactory.h"
 #include "items/dimmingui.h"
+#include "items/rgbui.h"
 #include "items/sceneui.h"
 #include "items/secondscene.h"
 #include "items/secondui.h"
@@ -235,6 +237,66 @@ private slots:
         QVERIFY(!dialog->spinbox_y->isEnabled());
         dialog->btn_ok->click();
         QCOMPARE(back->node().pos, QPointF(int(pos.x()), int(pos.y())));
+    }
+
+    // The air meter and the RGB light open their own dialogs; only "ok"
+    // changes the control.
+    void fullPageControls_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("answer");
+        for (const char *answer : {"ok", "canel", "close"}) {
+            QTest::addRow("air meter, %s", answer)
+                << int(AirMeterItemType) << "AirMeterSettingDialog" << QString(answer);
+            QTest::addRow("rgb, %s", answer) << int(RgbItemType) << "RgbSettingDialog" << QString(answer);
+        }
+    }
+
+    void fullPageControls()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, className);
+        QFETCH(QString, answer);
+        QVERIFY(usePanel(knx()));
+        std::unique_ptr<NodeUI> item;
+        if (type == AirMeterItemType)
+            item = std::make_unique<AirMeterUi>(knx());
+        else
+            item = std::make_unique<RgbUI>(knx());
+        const auto name = [&item] {
+            const ControlRecord r = item->record();
+            if (const auto *m = std::get_if<AirMeter_S>(&r))
+                return m->name;
+            return std::get<Rgb_knx>(r).name;
+        };
+        const QString before = name();
+        QSignalSpy changed(item.get(), &NodeUI::eChange);
+        QSignalSpy updated(item.get(), &NodeUI::eUpdate);
+
+        item->sEditWidShow();
+        QPointer<MySettingWidget> dialog = openDialog();
+        QVERIFY(dialog);
+        QCOMPARE(QString(dialog->metaObject()->className()), className);
+        QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
+        QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
+        QVERIFY(!dialog->parent());
+        QCOMPARE(dialog->lineedit_name->text(), before);
+
+        dialog->lineedit_name->setText("Edited");
+        if (answer == "ok")
+            dialog->btn_ok->click();
+        else if (answer == "canel")
+            dialog->btn_cancel->click();
+        else
+            dialog->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!dialog);
+
+        const bool saved = answer == "ok";
+        QCOMPARE(name(), saved ? QStringLiteral("Edited") : before);
+        QCOMPARE(changed.count(), saved ? 1 : 0);
+        QCOMPARE(updated.count(), answer == "close" ? 0 : 1);
     }
 };
 

@@ -196,7 +196,7 @@ private slots:
         AirMeter_S r = recordOf<AirMeter_S>(item);
         r.pages[1].aqi_addr = "5/0/2";
         item->setRecord(r);
-        h.pressStandIn(item);
+        h.press(item);
         const QString telegrams = vt("telegram setting");
         const auto setPages = [&](const QString &n) {
             QWidget *editor = h.openEditor(h.row({telegrams, vt("Page Number")}));
@@ -251,7 +251,7 @@ private slots:
         r.one_obj_set = "2/0/1";
         r.white_channel_enable = 1;
         item->setRecord(r);
-        h.pressStandIn(item);
+        h.press(item);
         const struct {
             const char *caption;
             QString Rgb_knx::*field;
@@ -334,7 +334,7 @@ private slots:
             r.num = 2;
             item->setRecord(r);
         }
-        h.pressStandIn(item);
+        h.press(item);
         QList<QTreeWidgetItem *> editable;
         for (QTreeWidgetItemIterator it(&h.tree); *it; ++it) {
             if ((*it)->flags() & Qt::ItemIsEditable)

@@ -1,7 +1,7 @@
-// The thermostat, air conditioner and background music on a page: after a
-// drag they stand at their catalogue position again with the record holding
-// it, every release marks the project changed, and a paste either brings the
-// whole control back or adds nothing.
+// The full-page controls on a page: after a drag they stand at their
+// catalogue position again with the record holding it, every release marks
+// the project changed, and a paste either brings the whole control back or
+// adds nothing.
 #include "scenetestsupport.h"
 
 #include "items/nodeui.h"
@@ -55,6 +55,8 @@ private:
         QTest::newRow("KNX music") << 0 << "bgMusic";
         QTest::newRow("RS485 air conditioner") << 50 << "aircondiction";
         QTest::newRow("RS485 music") << 50 << "bgMusic";
+        QTest::newRow("KNX air meter") << 0 << "airMeter";
+        QTest::newRow("KNX RGB") << 0 << "RGB";
     }
 
 private slots:
@@ -171,7 +173,10 @@ private slots:
         QFETCH(QString, control);
         const int otherType = panelType == 0 ? 50 : 0;
         QStringList otherProtocol;
-        if (control != QLatin1String("HVAC")) {
+        // KNX-only controls: their own list with an RS485 panel in it.
+        const bool knxOnly = control == QLatin1String("HVAC") || control == QLatin1String("airMeter")
+            || control == QLatin1String("RGB");
+        if (!knxOnly) {
             usePanel(otherType, 320, 240);
             Panel_S other{otherType, QSize(320, 240)};
             GraphicsScene source(nullptr, &other);
@@ -184,13 +189,16 @@ private slots:
         dropControl(&source, control);
         const QStringList own = copyOf(&source, source.getItemsList().first());
         if (otherProtocol.isEmpty()) {
-            // A KNX thermostat's list with an RS485 panel in it.
             otherProtocol = own;
             otherProtocol[1] = QStringLiteral("50");
         }
 
+        // An air meter's list is read as far as its pages in use: cut it
+        // within the first page.
+        const QStringList cut = control == QLatin1String("airMeter") ? own.mid(0, 1 + 5 + 13)
+                                                                     : own.mid(0, own.size() - 1);
         RecordingNotifier notes;
-        for (const QStringList &list : {own.mid(0, own.size() - 1), otherProtocol}) {
+        for (const QStringList &list : {cut, otherProtocol}) {
             GraphicsScene target(nullptr, &panel);
             const int before = target.items().size();
             target.pasteItem(list);

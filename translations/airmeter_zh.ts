@@ -1,0 +1,322 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AirMeterSettingDialog</name>
+    <message>
+        <source>telegram setting</source>
+        <translation>报文设置</translation>
+    </message>
+    <message>
+        <source>Page number:</source>
+        <translation>页数：</translation>
+    </message>
+    <message>
+        <source>Page1</source>
+        <translation>第1页</translation>
+    </message>
+    <message>
+        <source>Page2</source>
+        <translation>第2页</translation>
+    </message>
+    <message>
+        <source>Page3</source>
+        <translation>第3页</translation>
+    </message>
+    <message>
+        <source>Page4</source>
+        <translation>第4页</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>RH</source>
+        <translation>相对湿度</translation>
+    </message>
+    <message>
+        <source>PM2.5</source>
+        <translation>PM2.5</translation>
+    </message>
+    <message>
+        <source>VOC</source>
+        <translation>VOC</translation>
+    </message>
+    <message>
+        <source>Air quality:</source>
+        <translation>空气质量：</translation>
+    </message>
+    <message>
+        <source>Group addr:</source>
+        <translation>组地址：</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <source>Air meter</source>
+        <translation>空气质量</translation>
+    </message>
+</context>
+<context>
+    <name>AirMeterUi</name>
+    <message>
+        <source>Air meter</source>
+        <translation>空气质量</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>RH</source>
+        <translation>相对湿度</translation>
+    </message>
+    <message>
+        <source>PM2.5</source>
+        <translation>PM2.5</translation>
+    </message>
+    <message>
+        <source>VOC</source>
+        <translation>VOC</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>[AQI]
+page_1:
+ addr:%1
+ length:%2
+</source>
+        <translation>[AQI]
+第1页：
+ 地址：%1
+ 长度：%2
+</translation>
+    </message>
+    <message>
+        <source>
+page_2:
+ addr:%1
+ length:%2
+</source>
+        <translation>
+第2页：
+ 地址：%1
+ 长度：%2
+</translation>
+    </message>
+    <message>
+        <source>
+page_3:
+ addr:%1
+ length:%2
+</source>
+        <translation>
+第3页：
+ 地址：%1
+ 长度：%2
+</translation>
+    </message>
+    <message>
+        <source>
+page_4:
+ addr:%1
+ length:%2</source>
+        <translation>
+第4页：
+ 地址：%1
+ 长度：%2</translation>
+    </message>
+    <message>
+        <source>[page number]
+current page number:%1</source>
+        <translation>[页数]
+当前页数：%1</translation>
+    </message>
+    <message>
+        <source>[function 1]
+page_1:
+ name:%1
+ addr:%2
+ length:%3
+</source>
+        <translation>[功能1]
+第1页：
+ 名称：%1
+ 地址：%2
+ 长度：%3
+</translation>
+    </message>
+    <message>
+        <source>[function 2]
+page_1:
+ name:%1
+ addr:%2
+ length:%3
+</source>
+        <translation>[功能2]
+第1页：
+ 名称：%1
+ 地址：%2
+ 长度：%3
+</translation>
+    </message>
+    <message>
+        <source>[function 3]
+page_1:
+ name:%1
+ addr:%2
+ length:%3
+</source>
+        <translation>[功能3]
+第1页：
+ 名称：%1
+ 地址：%2
+ 长度：%3
+</translation>
+    </message>
+    <message>
+        <source>[function 4]
+page_1:
+ name:%1
+ addr:%2
+ length:%3
+</source>
+        <translation>[功能4]
+第1页：
+ 名称：%1
+ 地址：%2
+ 长度：%3
+</translation>
+    </message>
+    <message>
+        <source>
+page_2:
+ name:%1
+ addr:%2
+ length:%3
+</source>
+        <translation>
+第2页：
+ 名称：%1
+ 地址：%2
+ 长度：%3
+</translation>
+    </message>
+    <message>
+        <source>
+page_3:
+ name:%1
+ addr:%2
+ length:%3
+</source>
+        <translation>
+第3页：
+ 名称：%1
+ 地址：%2
+ 长度：%3
+</translation>
+    </message>
+    <message>
+        <source>
+page_4:
+ name:%1
+ addr:%2
+ length:%3
+</source>
+        <translation>
+第4页：
+ 名称：%1
+ 地址：%2
+ 长度：%3
+</translation>
+    </message>
+</context>
+<context>
+    <name>RgbSettingDialog</name>
+    <message>
+        <source>RGB Setting</source>
+        <translation>RGB设置</translation>
+    </message>
+    <message>
+        <source>RGB object type:</source>
+        <translation>RGB对象类型：</translation>
+    </message>
+    <message>
+        <source>setting addr.</source>
+        <translation>设置地址</translation>
+    </message>
+    <message>
+        <source>status addr.</source>
+        <translation>状态地址</translation>
+    </message>
+    <message>
+        <source>W channel enable:</source>
+        <translation>W通道使能：</translation>
+    </message>
+    <message>
+        <source>W group addr.</source>
+        <translation>W组地址</translation>
+    </message>
+    <message>
+        <source>W feedback group addr.</source>
+        <translation>W反馈组地址</translation>
+    </message>
+    <message>
+        <source>R group addr.</source>
+        <translation>R组地址</translation>
+    </message>
+    <message>
+        <source>G group addr.</source>
+        <translation>G组地址</translation>
+    </message>
+    <message>
+        <source>B group addr.</source>
+        <translation>B组地址</translation>
+    </message>
+    <message>
+        <source>R feedback group addr.</source>
+        <translation>R反馈组地址</translation>
+    </message>
+    <message>
+        <source>G feedback group addr.</source>
+        <translation>G反馈组地址</translation>
+    </message>
+    <message>
+        <source>B feedback group addr.</source>
+        <translation>B反馈组地址</translation>
+    </message>
+    <message>
+        <source>Three single RGB object</source>
+        <translation>三个独立RGB对象</translation>
+    </message>
+    <message>
+        <source>One RGB object</source>
+        <translation>一个RGB对象</translation>
+    </message>
+    <message>
+        <source>disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>enable</source>
+        <translation>启用</translation>
+    </message>
+</context>
+<context>
+    <name>RgbUI</name>
+    <message>
+        <source>Rgb dimming</source>
+        <translation>RGB调光</translation>
+    </message>
+</context>
+</TS>
