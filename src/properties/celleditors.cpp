@@ -8,6 +8,7 @@
 #include <QModelIndex>
 #include <QSpinBox>
 #include <QValidator>
+#include <QVariant>
 
 #include <cmath>
 
@@ -30,9 +31,28 @@ protected:
     QString textFromValue(double value) const override { return decimalText(value, decimals()); }
 };
 
-void markUnchosen(QAbstractSpinBox *spin, bool unchosen)
+// The value a box showed for a cell it could not show as it stands.
+const char *const kShown = "panelShown";
+
+// Marks a box whose shown value is not the cell's number. It stays unchosen
+// until the user types into it or moves it off that value (Return re-sends
+// the shown value, which is no choice).
+void markUnchosen(QAbstractSpinBox *spin, bool unchosen, const QVariant &shown)
 {
     spin->setProperty(kUnchosen, unchosen);
+    spin->setProperty(kShown, shown);
+    if (!unchosen)
+        return;
+    if (auto *line = spin->findChild<QLineEdit *>()) {
+        QObject::connect(line, &QLineEdit::textEdited, spin,
+                         [spin] { spin->setProperty(kUnchosen, false); });
+    }
+}
+
+// Whether the box still shows what it showed for a cell it could not show.
+bool stillUnchosen(const QAbstractSpinBox *spin, const QVariant &value)
+{
+    return spin->property(kUnchosen).toBool() && spin->property(kShown) == value;
 }
 } // namespace
 
@@ -85,17 +105,13 @@ void loadSpin(QSpinBox *spin, const QString &text)
                                                                       spin->maximum()))
                                                : 0);
     spin->blockSignals(false);
-    spin->setProperty(kUnchosen, !whole);
-    if (!whole) {
-        QObject::connect(spin, &QSpinBox::valueChanged, spin,
-                         [spin] { spin->setProperty(kUnchosen, false); });
-    }
+    markUnchosen(spin, !whole, spin->value());
 }
 
 void writeSpin(QSpinBox *spin, QAbstractItemModel *model, const QModelIndex &index)
 {
     spin->interpretText();
-    if (spin->property(kUnchosen).toBool())
+    if (stillUnchosen(spin, spin->value()))
         return;
     writeText(model, index, QString::number(spin->value()));
 }
@@ -135,17 +151,13 @@ void loadDecimal(QDoubleSpinBox *spin, const QString &text)
     spin->blockSignals(false);
     const bool unchosen = !usable || shown != number
         || decimalText(spin->value(), spin->decimals()) != decimalText(number, 6);
-    markUnchosen(spin, unchosen);
-    if (unchosen) {
-        QObject::connect(spin, &QDoubleSpinBox::valueChanged, spin,
-                         [spin] { markUnchosen(spin, false); });
-    }
+    markUnchosen(spin, unchosen, spin->value());
 }
 
 void writeDecimal(QDoubleSpinBox *spin, QAbstractItemModel *model, const QModelIndex &index)
 {
     spin->interpretText();
-    if (spin->property(kUnchosen).toBool())
+    if (stillUnchosen(spin, spin->value()))
         return;
     writeText(model, index, decimalText(spin->value(), spin->decimals()) + spin->suffix());
 }
