@@ -672,7 +672,7 @@
     </message>
     <message>
         <source>Celsius</source>
-        <translation>摄氏</translation>
+        <translation>摄氏度</translation>
     </message>
     <message>
         <source>Centigrade(℃)</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation>华氏</translation>
+        <translation>华氏度</translation>
     </message>
     <message>
         <source>Indoor</source>

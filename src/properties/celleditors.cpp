@@ -2,10 +2,13 @@
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QModelIndex>
 #include <QSpinBox>
 #include <QValidator>
+#include <QVariant>
 
 #include <cmath>
 
@@ -14,6 +17,43 @@ namespace celleditors {
 namespace {
 // Set on a spin box whose shown value is not the cell's number.
 const char *const kUnchosen = "panelUnchosen";
+
+// Reads and writes "." as the decimal sign whatever the desktop's locale.
+class DecimalSpinBox : public QDoubleSpinBox
+{
+public:
+    explicit DecimalSpinBox(QWidget *parent) : QDoubleSpinBox(parent)
+    {
+        setLocale(QLocale::c());
+    }
+
+protected:
+    QString textFromValue(double value) const override { return decimalText(value, decimals()); }
+};
+
+// The value a box showed for a cell it could not show as it stands.
+const char *const kShown = "panelShown";
+
+// Marks a box whose shown value is not the cell's number. It stays unchosen
+// until the user types into it or moves it off that value (Return re-sends
+// the shown value, which is no choice).
+void markUnchosen(QAbstractSpinBox *spin, bool unchosen, const QVariant &shown)
+{
+    spin->setProperty(kUnchosen, unchosen);
+    spin->setProperty(kShown, shown);
+    if (!unchosen)
+        return;
+    if (auto *line = spin->findChild<QLineEdit *>()) {
+        QObject::connect(line, &QLineEdit::textEdited, spin,
+                         [spin] { spin->setProperty(kUnchosen, false); });
+    }
+}
+
+// Whether the box still shows what it showed for a cell it could not show.
+bool stillUnchosen(const QAbstractSpinBox *spin, const QVariant &value)
+{
+    return spin->property(kUnchosen).toBool() && spin->property(kShown) == value;
+}
 } // namespace
 
 QString captionOf(const QModelIndex &index)
@@ -65,19 +105,61 @@ void loadSpin(QSpinBox *spin, const QString &text)
                                                                       spin->maximum()))
                                                : 0);
     spin->blockSignals(false);
-    spin->setProperty(kUnchosen, !whole);
-    if (!whole) {
-        QObject::connect(spin, &QSpinBox::valueChanged, spin,
-                         [spin] { spin->setProperty(kUnchosen, false); });
-    }
+    markUnchosen(spin, !whole, spin->value());
 }
 
 void writeSpin(QSpinBox *spin, QAbstractItemModel *model, const QModelIndex &index)
 {
     spin->interpretText();
-    if (spin->property(kUnchosen).toBool())
+    if (stillUnchosen(spin, spin->value()))
         return;
     writeText(model, index, QString::number(spin->value()));
+}
+
+QString decimalText(double value, int decimals)
+{
+    QString text = QLocale::c().toString(value, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text;
+}
+
+QDoubleSpinBox *newDecimal(QWidget *parent, double minimum, double maximum, const QString &suffix)
+{
+    auto *spin = new DecimalSpinBox(parent);
+    spin->setDecimals(1);
+    spin->setSingleStep(0.1);
+    spin->setRange(minimum, maximum);
+    spin->setSuffix(suffix);
+    return spin;
+}
+
+void loadDecimal(QDoubleSpinBox *spin, const QString &text)
+{
+    bool ok = false;
+    const double number = QLocale::c().toDouble(text.section(QLatin1Char('('), 0, 0).trimmed(), &ok);
+    const bool usable = ok && std::isfinite(number);
+    const double shown = usable ? qBound(spin->minimum(), number, spin->maximum()) : 0.0;
+    spin->blockSignals(true);
+    spin->setValue(shown);
+    spin->blockSignals(false);
+    const bool unchosen = !usable || shown != number
+        || decimalText(spin->value(), spin->decimals()) != decimalText(number, 6);
+    markUnchosen(spin, unchosen, spin->value());
+}
+
+void writeDecimal(QDoubleSpinBox *spin, QAbstractItemModel *model, const QModelIndex &index)
+{
+    spin->interpretText();
+    if (stillUnchosen(spin, spin->value()))
+        return;
+    writeText(model, index, decimalText(spin->value(), spin->decimals()) + spin->suffix());
 }
 
 QLineEdit *newLineEdit(QWidget *parent, QValidator *(*validator)(QObject *parent))

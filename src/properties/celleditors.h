@@ -12,6 +12,7 @@
 
 class QAbstractItemModel;
 class QComboBox;
+class QDoubleSpinBox;
 class QLineEdit;
 class QModelIndex;
 class QObject;
@@ -39,6 +40,20 @@ QSpinBox *newSpin(QWidget *parent, int minimum, int maximum);
 void loadSpin(QSpinBox *spin, const QString &text);
 // The spin box's number, unless it is still unchosen.
 void writeSpin(QSpinBox *spin, QAbstractItemModel *model, const QModelIndex &index);
+
+// A box for a number with one decimal that shows and reads "." as the
+// decimal sign in every locale and shows its value as the rows do (21, 23.5),
+// followed by the suffix.
+QDoubleSpinBox *newDecimal(QWidget *parent, double minimum, double maximum, const QString &suffix);
+// Shows the number the text starts with (up to the first "("), clamped into
+// the range; as loadSpin, a text that is no number or a number the range cut
+// leaves the editor unchosen.
+void loadDecimal(QDoubleSpinBox *spin, const QString &text);
+// The box's number as it shows it, with its suffix, unless it is still unchosen.
+void writeDecimal(QDoubleSpinBox *spin, QAbstractItemModel *model, const QModelIndex &index);
+// A number as the decimal boxes show it: at most `decimals` places, no
+// trailing zeros, "." as the decimal sign.
+QString decimalText(double value, int decimals);
 
 // A line edit with the validator (owned by the line edit).
 QLineEdit *newLineEdit(QWidget *parent, QValidator *(*validator)(QObject *parent) = nullptr);

@@ -3,8 +3,12 @@
 #include "items/nodeui.h"
 #include "items/secondui.h"
 #include "model/addressrules.h"
+#include "properties/acpagedelegate.h"
+#include "properties/aircondictiondelegate.h"
 #include "properties/airmeterdelegate.h"
+#include "properties/bgmusicdelegate.h"
 #include "properties/customdelegate.h"
+#include "properties/hvaceditdelegate.h"
 #include "properties/propertieslog.h"
 #include "properties/propertytexts.h"
 #include "properties/treedelegate.h"
@@ -235,6 +239,24 @@ void ViewTree::rebuild(QGraphicsItem *item)
             qCDebug(lcProperties) << "ViewTree RgbUI";
             addRgbRows(*r);
             installDelegate(new TreeDelegate(this, m_panel));
+        } else if (const auto *r = std::get_if<Thermostat_S>(&record);
+                   r && type == ThermostatItemType) {
+            qCDebug(lcProperties) << "ViewTree ThermostatUI";
+            addThermostatRows(*r);
+            installDelegate(new HvacEditDelegate(this));
+        } else if (const auto *r = std::get_if<Aircondiction>(&record);
+                   r && type == AirCondictionItemType) {
+            qCDebug(lcProperties) << "ViewTree AirCondictionUI";
+            addAirConditionerRows(*r);
+            if (isKnx())
+                installDelegate(new AcPageDelegate(this, m_panel));
+            else
+                installDelegate(new AircondictionDelegate(this, m_panel));
+        } else if (const auto *r = std::get_if<Background_Music>(&record);
+                   r && type == BgMusicItemType) {
+            qCDebug(lcProperties) << "ViewTree BgMusicUI";
+            addBgMusicRows(*r);
+            installDelegate(new BgMusicDelegate(this, m_panel));
         }
     } else if (auto *button = dynamic_cast<SecondUI *>(item)) {
         if (type == CurtainOpenItemType || type == CurtainCloseItemType
@@ -291,14 +313,18 @@ QTreeWidgetItem *ViewTree::addChildRowNumber(QTreeWidgetItem *parent, const QStr
 
 void ViewTree::addAddrBlock(QTreeWidgetItem *parent, const KnxObjPair_S &pair, bool withValue)
 {
-    QTreeWidgetItem *setting = addChildRow(parent, tr("Setting"), QString(), true);
-    QTreeWidgetItem *status = addChildRow(parent, tr("Status"), QString(), true);
-    for (auto [row, obj] : {std::pair{setting, &pair.set}, std::pair{status, &pair.status}}) {
-        addChildRow(row, tr("Addr."), obj->addr, true);
-        addChildRow(row, tr("Length"), lengthName(obj->length, false), true);
-        if (withValue)
-            addChildRowNumber(row, tr("Value"), obj->value);
-    }
+    QTreeWidgetItem *setting = addChildRow(parent, tr("Setting"), QString(), true, Announce::No);
+    QTreeWidgetItem *status = addChildRow(parent, tr("Status"), QString(), true, Announce::No);
+    addObjectRows(setting, pair.set, withValue);
+    addObjectRows(status, pair.status, withValue);
+}
+
+void ViewTree::addObjectRows(QTreeWidgetItem *parent, const KnxObj_S &obj, bool withValue)
+{
+    addChildRow(parent, tr("Addr."), obj.addr, true);
+    addChildRow(parent, tr("Length"), lengthName(obj.length, false), true);
+    if (withValue)
+        addChildRowNumber(parent, tr("Value"), obj.value);
 }
 
 void ViewTree::collectGroupAddress(const QString &label, const QString &value,

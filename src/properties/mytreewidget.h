@@ -88,6 +88,11 @@ private:
     void addAirMeterRows(const AirMeter_S &r);
     void addRgbRows(const Rgb_knx &r);
     void addCurtainButtonRows(const CurtainNode_S &node);
+    // Whole-page controls (fullpagerows.cpp).
+    void addThermostatRows(const Thermostat_S &r);
+    void addAirConditionerRows(const Aircondiction &r);
+    void addBgMusicRows(const Background_Music &r);
+    void addObjectRows(QTreeWidgetItem *parent, const KnxObj_S &obj, bool withValue);
 
     QGraphicsItem *m_item = nullptr;
     QPointer<QObject> m_itemGuard;   // the listed item as an object, when it is one

@@ -1,6 +1,8 @@
 #include "properties/propertyapply.h"
 
+#include "items/aircondictionui.h"
 #include "items/airmeterui.h"
+#include "items/bgmusicui.h"
 #include "items/curtainui.h"
 #include "items/customui.h"
 #include "items/dimmingui.h"
@@ -8,6 +10,8 @@
 #include "items/rgbui.h"
 #include "items/sceneui.h"
 #include "items/switchui.h"
+#include "items/thermostatui.h"
+#include "properties/applytexts.h"
 #include "properties/propertieslog.h"
 #include "properties/propertytexts.h"
 #include "scene/graphicsscene.h"
@@ -20,35 +24,9 @@
 using propertytexts::lengthCode;
 using propertytexts::optionCode;
 using propertytexts::sensorCode;
+using namespace applytexts;
 
 namespace {
-
-// A caption or option as the tree shows it, for comparison.
-QString sw(const char *source)
-{
-    return QCoreApplication::translate("ScreenWid", source);
-}
-
-// The row's caption is (contains) the caption shown for the source text.
-bool is(const PropertyEdit &e, const char *source)
-{
-    return e.caption == sw(source);
-}
-
-bool has(const PropertyEdit &e, const char *source)
-{
-    return e.caption.contains(sw(source));
-}
-
-double real(const QString &text)
-{
-    return text.toDouble();
-}
-
-int integer(const QString &text)
-{
-    return text.toInt();
-}
 
 bool isX(const PropertyEdit &e)
 {
@@ -100,6 +78,18 @@ void editItem(NodeUI *node, const PropertyEdit &edit)
         return;
     Record copy = item->m_parameter;
     PropertyApplication::applyTo(copy, edit);
+    item->sEditSave(copy);
+}
+
+// A whole-page control whose rows follow the panel's protocol.
+template<class Item, class Record>
+void editByPanel(NodeUI *node, const PropertyEdit &edit)
+{
+    auto *item = dynamic_cast<Item *>(node);
+    if (!item)
+        return;
+    Record copy = item->m_parameter;
+    PropertyApplication::applyTo(copy, edit, item->getPanel().panel_type);
     item->sEditSave(copy);
 }
 
@@ -292,6 +282,9 @@ void PropertyApplication::apply(QGraphicsItem *item, QTreeWidgetItem *cell, cons
     case CurtainItemType: return editItem<CurtainUI, Curtain_S>(node, edit);
     case SceneItemType: return editItem<SceneUI, Scene_S>(node, edit);
     case CustomItemType: return editItem<CustomUI, Customize_S>(node, edit);
+    case ThermostatItemType: return editItem<ThermostatUI, Thermostat_S>(node, edit);
+    case AirCondictionItemType: return editByPanel<AirCondictionUI, Aircondiction>(node, edit);
+    case BgMusicItemType: return editByPanel<BgMusicUI, Background_Music>(node, edit);
     case AirMeterItemType: return editItem<AirMeterUi, AirMeter_S>(node, edit);
     case RgbItemType: return editItem<RgbUI, Rgb_knx>(node, edit);
     default: return;

@@ -37,6 +37,12 @@ public:
     static void applyTo(Customize_S &r, const PropertyEdit &edit);
     static void applyTo(AirMeter_S &r, const PropertyEdit &edit);
     static void applyTo(Rgb_knx &r, const PropertyEdit &edit);
+    // Whole-page controls (fullpageapply.cpp). The air conditioner and the
+    // music control take the rows of the panel type's protocol: above 49
+    // RS485, else KNX.
+    static void applyTo(Thermostat_S &r, const PropertyEdit &edit);
+    static void applyTo(Aircondiction &r, const PropertyEdit &edit, int panelType);
+    static void applyTo(Background_Music &r, const PropertyEdit &edit, int panelType);
 
     // The edit of the cell applied to the item, a control on a page scene;
     // anything else (a sub-page's button, no item) is left alone.

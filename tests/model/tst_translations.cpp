@@ -503,6 +503,92 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
+    // The rows of the thermostat, the air conditioner and the music control:
+    // a shown caption (numbered ones filled in) must contain the texts that
+    // pick its editor and its field, and must not contain the texts of an
+    // earlier test that would take it for another row.
+    void fullPageCaptionRelations_data() { languages_data(); }
+    void fullPageCaptionRelations()
+    {
+        QFETCH(QString, suffix);
+        QHash<QString, QString> tr;
+        for (const Message &m : messages(suffix)) {
+            if (isPropertyContext(m.context))
+                tr.insert(m.source, m.translation);
+        }
+        const auto t = [&tr](const QString &source) { return tr.value(source, source); };
+        QStringList problems;
+        // shown: the caption as the tree shows it, built from its source.
+        const auto check = [&](const QString &source, const QString &shown,
+                               const QStringList &inner, const QStringList &outer = {}) {
+            for (const QString &i : inner) {
+                if (!shown.contains(t(i)))
+                    problems << "\"" + shown + "\" (" + source + ") should contain \"" + t(i)
+                                    + "\" (" + i + ")";
+            }
+            for (const QString &o : outer) {
+                if (shown.contains(t(o)))
+                    problems << "\"" + shown + "\" (" + source + ") should not contain \"" + t(o)
+                                    + "\" (" + o + ")";
+            }
+        };
+        const auto plain = [&](const QString &source, const QStringList &inner,
+                               const QStringList &outer = {}) {
+            check(source, t(source), inner, outer);
+        };
+        plain("send value setting:", {"send value setting"});
+        plain("temperature value getting:", {"temperature value getting"});
+        plain("status setting group addr.", {"group addr", "status setting group addr"});
+        plain("feedback status group addr.", {"group addr", "feedback status group addr"},
+              {"status setting group addr"});
+        plain("setting group addr.", {"group addr", "setting group addr"});
+        for (const char *feedback : {"feedback group addr.", "feedback group addr:"})
+            plain(feedback, {"group addr", "feedback group addr"}, {"setting group addr"});
+        plain("indoor-temperature group addr.", {"group addr"});
+        plain("group addr.", {"group addr"});
+        plain("Celsius(℃)", {"Celsius"}, {"Fahrenheit"});
+        plain("Centigrade(℃)", {"Celsius"}, {"Fahrenheit"});
+        plain("Fahrenheit(℉)", {"Fahrenheit"}, {"Celsius"});
+        plain("length:", {"length"});
+        plain("feedback length:", {"length"});
+        plain("value:", {"value:"});
+        plain("feedback value:", {"value:"});
+        for (int n = 1; n <= 4; ++n) {
+            const QString num = QString::number(n);
+            check("fanspeed %1 value:", t("fanspeed %1 value:").arg(n),
+                  {"fanspeed", "value", "fanspeed " + num + " value"});
+            check("fanspeed %1 feedback value:", t("fanspeed %1 feedback value:").arg(n),
+                  {"fanspeed", "value", "fanspeed " + num + " feedback value"},
+                  {"fanspeed " + num + " value"});
+            check("mode %1 value:", t("mode %1 value:").arg(n),
+                  {"mode", "value", "mode " + num + " value"});
+            check("mode %1 feedback value:", t("mode %1 feedback value:").arg(n),
+                  {"mode", "value", "mode " + num + " feedback value"}, {"mode " + num + " value"});
+            check("Mode %1 setting", t("Mode %1 setting").arg(n),
+                  {"Mode", "setting", "Mode " + num + " setting"}, {"Mode setting"});
+        }
+        for (int n = 1; n <= 3; ++n) {
+            if (t("mode %1").arg(n) != t(QString("mode %1").arg(n)))
+                problems << "\"" + t("mode %1") + "\" filled with " + QString::number(n)
+                                + " should be \"" + t(QString("mode %1").arg(n)) + "\"";
+        }
+        // Thermostat rows that no length or value editor may take.
+        const QStringList lengthOrValue = {"length", "Length", "value", "Value"};
+        for (const char *row :
+             {"Setting", "Status", "Cooling setpoint(setting)", "Heating setpoint(setting)",
+              "Setpoint(setting)", "Cooling comfort setpoint(status)",
+              "Cooling standby setpoint(status)", "Cooling night setpoint(status)",
+              "Cooling protection setpoint(status)", "Heating comfort setpoint(status)",
+              "Heating standby setpoint(status)", "Heating night setpoint(status)",
+              "Heating protection setpoint(status)", "Cooling continuous", "Cooling pwm",
+              "Heating continuous", "Heating pwm", "Share continuous", "Sahre pwm",
+              "Cooling comfort", "Cooling standby", "Cooling night", "Cooling protection",
+              "Heating comfort", "Heating standby", "Heating night", "Heating protection"})
+            plain(row, {}, lengthOrValue + QStringList{"Share object"});
+        plain("Share object", {"Share object"}, lengthOrValue);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
     // A drop from the palette carries the catalogue's caption in the interface
     // language; the page scene recognises it by the translation of the key.
     void paletteCaptionsMatchCatalogue_data()
