@@ -41,6 +41,8 @@ public:
         : NodeUI(panel)
     {
         setFlag(QGraphicsItem::ItemIsMovable);
+        // Group addresses are dropped on it like on every control.
+        setAcceptDrops(true);
         m_parameter.panel = panel;
         m_parameter.name = catalogueKey(Kind::itemType);
         setName(m_parameter.name);
