@@ -3,6 +3,7 @@
 #include "app/iconbtnseldialog.h"
 #include "dialogs/installdialogs.h"
 #include "dialogs/windowhooks.h"
+#include "groupaddr/installaddressdialogs.h"
 #include "properties/propertyapply.h"
 #include "thermostat/installthermostatdialogs.h"
 
@@ -25,6 +26,7 @@ void installFeatures()
 {
     installDialogs();
     installThermostatDialogs();
+    installAddressDialogs();
     IconChoiceFactory::setCreator(iconSelection);
     installPropertyEditor();
 }

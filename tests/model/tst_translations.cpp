@@ -229,6 +229,19 @@ const QStringList &untranslated()
     return t;
 }
 
+using Ref = QPair<QString, QString>; // context, source
+
+// Fixed texts that one context renders in another fixed form in the Chinese
+// and German interface: the music panel's volume lengths take the capitalised
+// length names, which the dropped length text is compared with.
+const QHash<Ref, QString> &renderedAs()
+{
+    static const QHash<Ref, QString> t = {
+        {{"BgMusicAddrWidget", "1 bit"}, "1 Bit"},
+        {{"BgMusicAddrWidget", "1 byte"}, "1 Byte"}};
+    return t;
+}
+
 // Property rows are recognised by their captions: the tree builds them in
 // "ViewTree", the delegates compare them in their own contexts and the edit
 // application in "ScreenWid". There a caption translates alike, and the
@@ -243,8 +256,6 @@ const QStringList &untranslatedPropertyCaptions()
     static const QStringList t = {"x", "y", "X", "Y"};
     return t;
 }
-
-using Ref = QPair<QString, QString>; // context, source
 
 // Texts of different contexts that name one thing: a control part gets one
 // name when it is made and another when a saved project is read back, a menu
@@ -389,7 +400,10 @@ private slots:
             const bool fixed = untranslated().contains(m.source)
                 || (isPropertyContext(m.context) && untranslatedPropertyCaptions().contains(m.source));
             if (fixed) {
-                if (!m.translation.isEmpty() && m.translation != m.source)
+                const QString rendered = renderedAs().value({m.context, m.source}, m.source);
+                if (rendered != m.source && m.translation != rendered)
+                    problems << m.where() + " must read \"" + rendered + "\"";
+                else if (rendered == m.source && !m.translation.isEmpty() && m.translation != m.source)
                     problems << m.where() + " must stay untranslated";
                 continue;
             }

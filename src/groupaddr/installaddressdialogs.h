@@ -1,0 +1,7 @@
+#pragma once
+
+// Registers the address selection dialogs with DialogFactory: a KNX group
+// address dropped on a control opens GroupAddrSelectDialog, an RS485 address
+// AddrSelectWid. A dropped text whose first field is no address of the
+// protocol opens nothing. Called once from installFeatures().
+void installAddressDialogs();

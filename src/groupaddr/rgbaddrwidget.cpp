@@ -1,0 +1,78 @@
+#include "groupaddr/rgbaddrwidget.h"
+
+#include "groupaddr/addressbinding.h"
+#include "groupaddr/groupaddrlog.h"
+#include "items/nodeui.h"
+#include "ui_rgbaddrwidget.h"
+
+RgbAddrWidget::RgbAddrWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui_RgbAddrWidget)
+{
+    ui->setupUi(this);
+    m_radios = {ui->radioButton_r_set_addr, ui->radioButton_r_feedback_addr,
+                ui->radioButton_g_set_addr, ui->radioButton_g_feedback_addr,
+                ui->radioButton_b_set_addr, ui->radioButton_b_feedback_addr};
+    for (QRadioButton *radio : m_radios)
+        connect(radio, &QRadioButton::clicked, this, &RgbAddrWidget::setAddrLabelText);
+}
+
+RgbAddrWidget::~RgbAddrWidget()
+{
+    delete ui;
+}
+
+void RgbAddrWidget::setRgbData(NodeUI *item)
+{
+    m_item = item;
+    m_labels = {ui->label_r_set_addr, ui->label_r_feedback_addr, ui->label_g_set_addr,
+                ui->label_g_feedback_addr, ui->label_b_set_addr, ui->label_b_feedback_addr};
+    refreshLabels();
+}
+
+void RgbAddrWidget::setAddr(const QString &addr)
+{
+    m_addr = addr;
+    selectDefaultObject();
+}
+
+void RgbAddrWidget::refreshLabels()
+{
+    if (!m_item)
+        return;
+    const ControlRecord record = m_item->record();
+    const Rgb_knx *rgb = std::get_if<Rgb_knx>(&record);
+    if (!rgb)
+        return;
+    for (int i = 0; i < m_labels.size(); ++i) {
+        if (const QString *addr = addressbinding::rgbObjectAddr(*rgb, i))
+            m_labels.at(i)->setText(*addr);
+    }
+}
+
+void RgbAddrWidget::selectDefaultObject()
+{
+    ui->radioButton_r_set_addr->setChecked(true);
+    ui->label_r_set_addr->setText(m_addr);
+    ui->label_r_set_addr->setStyleSheet(QStringLiteral("color:red"));
+}
+
+void RgbAddrWidget::setAddrLabelText()
+{
+    auto *radio = qobject_cast<QRadioButton *>(sender());
+    refreshLabels();
+    const int index = radio ? int(m_radios.indexOf(radio)) : -1;
+    if (index < 0 || index >= m_labels.size())
+        return;
+    setCheckedIndex(index);
+    m_labels.at(index)->setText(m_addr);
+}
+
+void RgbAddrWidget::setCheckedIndex(int index)
+{
+    m_index = index;
+    qCDebug(lcGroupAddr) << "RGB address labels:" << m_labels.size();
+    for (int j = 0; j < m_labels.size(); ++j)
+        m_labels.at(j)->setStyleSheet(j == index ? QStringLiteral("color:red")
+                                                 : QStringLiteral("color:black"));
+}
