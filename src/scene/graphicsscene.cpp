@@ -651,8 +651,8 @@ void GraphicsScene::dropEvent(QGraphicsSceneDragDropEvent *event)
             item->setRecordPos(dropPoint);
             item->prepareDropped();
             item->adjustPos();
-            selectItem(item);
             item->setRecordPos(snapToLayoutSlot(item));
+            selectItem(item);
             appendItem(item);
         }
     } else if (isFullPageItemType(type)) {

@@ -179,6 +179,10 @@ private slots:
 
         GraphicsScene scene(nullptr, &m_panel);
         QSignalSpy changes(&scene, &GraphicsScene::eChange);
+        // The property window lists the control where it was when focused.
+        QList<QPointF> focusedAt;
+        connect(&scene, &GraphicsScene::ePressFocusUI, this,
+                [&focusedAt](QGraphicsItem *focused) { focusedAt << focused->pos(); });
         dropSwitch(&scene, cursor);
 
         QCOMPARE(scene.getItemsList().size(), 1);
@@ -203,6 +207,9 @@ private slots:
         const Switch_S *record = std::get_if<Switch_S>(&held);
         QVERIFY(record);
         QCOMPARE(record->pos, expected);
+        QVERIFY(!focusedAt.isEmpty());
+        QCOMPARE(focusedAt.last(), expected);
+        QCOMPARE(scene.getSelectRect().topLeft(), expected.toPoint());
     }
 
     void dropMatchesTranslatedPaletteCaptions_data()
