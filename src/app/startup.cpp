@@ -104,8 +104,10 @@ void createScreensaverDir()
 
 void installFontFallbacks()
 {
+    // Zen Hei first: Micro Hei maps the degree signs to empty glyphs.
     QFont::insertSubstitutions(QStringLiteral("YaHei"),
-                               {QStringLiteral("WenQuanYi Micro Hei"),
+                               {QStringLiteral("WenQuanYi Zen Hei"),
+                                QStringLiteral("WenQuanYi Micro Hei"),
                                 QStringLiteral("Noto Sans CJK SC"),
                                 QStringLiteral("Droid Sans Fallback")});
 }

@@ -73,6 +73,17 @@ private slots:
         startup::installFontFallbacks();
     }
 
+    // The page font stands in for the panel's: it must draw the degree signs
+    // of the thermostat and air-conditioner pages as well as Chinese.
+    void pageFontDrawsItsSigns()
+    {
+        QFont font(QStringLiteral("YaHei"));
+        font.setPixelSize(20);
+        const QFontMetrics metrics(font);
+        for (const QString &sign : {QStringLiteral("℃"), QStringLiteral("℉"), QStringLiteral("摄")})
+            QVERIFY2(!metrics.boundingRect(sign).isEmpty(), qPrintable(sign + " draws nothing"));
+    }
+
     void labelFitsItsSlot_data()
     {
         QTest::addColumn<QString>("qm");
