@@ -45,7 +45,7 @@ QString FullPageUI::hoverToolTip() const
     return areaToolTip(m_paint_area.show_id);
 }
 
-void FullPageUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+void FullPageUI::paintPicture(QPainter *painter) const
 {
     const QPixmap pix = pixmap();
     const QRect r(0, 0, pix.width(), pix.height());
@@ -53,6 +53,11 @@ void FullPageUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawPixmap(r, pix);
     painter->setRenderHint(QPainter::Antialiasing);
+}
+
+void FullPageUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    paintPicture(painter);
 
     if (m_paint_area.inside_flg) {
         const QColor outline(125, 0, 0, 30);

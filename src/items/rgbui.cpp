@@ -42,12 +42,7 @@ const QList<HoverArea> &RgbUI::hoverAreas() const
 
 void RgbUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    const QPixmap pix = pixmap();
-    const QRect r(0, 0, pix.width(), pix.height());
-    painter->fillRect(r, markColor());
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(r, pix);
-    painter->setRenderHint(QPainter::Antialiasing);
+    paintPicture(painter);
 }
 
 void RgbUI::mSetParam(Rgb_knx stru)
