@@ -1,7 +1,7 @@
 // The full-page controls on a page: after a drag they stand at their
-// catalogue position again with the record holding it, every release marks
-// the project changed, and a paste either brings the whole control back or
-// adds nothing.
+// catalogue position again with the record holding it, a release marks the
+// project changed only when the control moved, and a paste either brings the
+// whole control back or adds nothing.
 #include "scenetestsupport.h"
 
 #include "items/nodeui.h"
