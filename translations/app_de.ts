@@ -180,21 +180,6 @@
     </message>
 </context>
 <context>
-    <name>GeneralConfig</name>
-    <message>
-        <source>General configure</source>
-        <translation>Globale Einstellungen</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
     <name>GroupAddrDockWidget</name>
     <message>
         <source>Group addr. window</source>

@@ -180,21 +180,6 @@
     </message>
 </context>
 <context>
-    <name>GeneralConfig</name>
-    <message>
-        <source>General configure</source>
-        <translation>常用设置</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
     <name>GroupAddrDockWidget</name>
     <message>
         <source>Group addr. window</source>

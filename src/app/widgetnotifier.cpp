@@ -83,7 +83,7 @@ QString WidgetNotifier::openFileName(QObject *parent, const QString &caption, co
 
 QColor WidgetNotifier::color(QObject *parent, const QColor &initial, const QString &title)
 {
-    return QColorDialog::getColor(initial, asWidget(parent), title);
+    return QColorDialog::getColor(initial, asWidget(parent), title, QColorDialog::DontUseNativeDialog);
 }
 
 QAction *WidgetNotifier::execMenu(QMenu *menu, const QPoint &screenPos)

@@ -1,8 +1,13 @@
 #include "general/generalconfig.h"
 
+#include "general/generallog.h"
+#include "model/addressrules.h"
+#include "model/notifier.h"
+
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -63,11 +68,53 @@ void GeneralConfig::sChangeTimeswitchEnable(int) {}
 void GeneralConfig::catalogueBgChanged(QString image)
 {
     m_setting.general.general_485.catalogue_page.pageBg = image;
+    qCDebug(lcGeneral) << "m_setting.general.general_485.catalogue_page.pageBg 3" << image;
 }
 
 void GeneralConfig::catalogueIconChanged(CataloguePage_Icon) {}
 
 void GeneralConfig::createPageList() {}
+
+void GeneralConfig::addPageEntry(const QString &text, const QString &icon)
+{
+    auto *item = new QListWidgetItem(m_pageList);
+    item->setText(text);
+    item->setTextAlignment(Qt::AlignHCenter);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    item->setIcon(QIcon(icon));
+    item->setSizeHint(QSize(100, 80));
+}
+
+bool GeneralConfig::checkPassword(const QString &password)
+{
+    static const QRegularExpression fourDigits(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9][0-9][0-9][0-9]")));
+    if (fourDigits.match(password).hasMatch())
+        return true;
+    notifier().information(this, tr("Password format error"),
+                           tr("Password format must be consisted of four number!"));
+    return false;
+}
+
+bool GeneralConfig::checkGroupAddr(const QString &address)
+{
+    if (address.isEmpty()) {
+        qCDebug(lcGeneral) << "blank";
+        return true;
+    }
+    if (!addressrules::matchesKnxGroupAddress(address)) {
+        notifier().information(
+            this, tr("Group address format error"),
+            tr("Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0)."));
+        return false;
+    }
+    if (address == QLatin1String("0/0/0")) {
+        notifier().information(this, tr("Group address setting error"),
+                               tr("Group address can not be set (0/0/0)."));
+        return false;
+    }
+    return true;
+}
 
 void GeneralConfig::buildFrameLayout()
 {

@@ -20,6 +20,18 @@ public:
 
     virtual void importParameter(General_S para);
 
+    // True for exactly four ASCII digits; otherwise an information box and false.
+    bool checkPassword(const QString &password);
+    // True for an empty text or a KNX group address written with "/" other
+    // than "0/0/0"; otherwise an information box and false.
+    bool checkGroupAddr(const QString &address);
+
+    const General_S &setting() const { return m_setting; }
+    QListWidget *pageList() const { return m_pageList; }
+    QStackedWidget *pageStack() const { return m_pageStack; }
+    QPushButton *okButton() const { return m_okButton; }
+    QPushButton *cancelButton() const { return m_cancelButton; }
+
 signals:
     void eSaveParameter(General_S);
 
@@ -33,6 +45,8 @@ public slots:
 
 protected:
     virtual void createPageList();
+    // One page-list entry made as both windows make theirs.
+    void addPageEntry(const QString &text, const QString &icon);
     // Lays out list, stack and buttons and connects Ok and Cancel.
     void buildFrameLayout();
 
