@@ -28,6 +28,8 @@ GeneralConfig::GeneralConfig(QWidget *parent, Panel_S *panel)
     m_pageList->setMovement(QListView::Static);
     m_pageList->setMaximumWidth(150);
     m_pageList->setSpacing(15);
+    // Longer row texts (German) wrap under the icon instead of being cut.
+    m_pageList->setWordWrap(true);
     m_pageList->setStyleSheet(QStringLiteral(
         "QListWidget::item{height:25px}QListWidget{margin:0px;border:2px groove gray;"
         "border-radius:10px;padding:2px 4px;background-color: qlineargradient(spread:pad, "
