@@ -15,7 +15,9 @@
 #include "app/startup.h"
 #include "general/generalconfig.h"
 #include "groupaddr/groupaddrdockwidget.h"
+#include "groupaddr/groupaddrlistaddwidget.h"
 #include "groupaddr/groupaddrlistwidget.h"
+#include "groupaddr/importaddrleader.h"
 #include "items/bgmusicui.h"
 #include "items/bgmusicsecondscene.h"
 #include "items/curtainui.h"
@@ -37,6 +39,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QResource>
 #include <QTemporaryDir>
@@ -88,7 +91,11 @@ public:
             return;
         }
         settle();
-        const QImage image = widget->grab().toImage();
+        save(widget->grab().toImage(), name);
+    }
+
+    void save(const QImage &image, const QString &name)
+    {
         if (image.isNull() || isBlank(image)) {
             fail(QStringLiteral("%1: rendered blank").arg(name));
             return;
@@ -98,6 +105,26 @@ public:
             return;
         }
         ++m_count;
+    }
+
+    // A page or sub-page as the panel shows it, at the panel's own size.
+    void takeScene(QGraphicsScene *scene, const QString &name)
+    {
+        if (!scene) {
+            fail(QStringLiteral("%1: page not found").arg(name));
+            return;
+        }
+        settle();
+        const QRectF rect = scene->sceneRect();
+        QImage image(rect.size().toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            scene->render(&painter, QRectF(image.rect()), rect);
+        }
+        save(image, name);
     }
 
     static void settle()
@@ -291,8 +318,7 @@ void shootKnx(Shots *shots)
     }
 
     if (curtain && curtain->secondScene()) {
-        mw.screenWid()->sSubPageToShow(curtain->secondScene());
-        shots->take(mw.screenWid(), QStringLiteral("curtain-page"));
+        shots->takeScene(curtain->secondScene(), QStringLiteral("curtain-page"));
     }
 
     // Full-page controls, each on a page of its own.
@@ -309,21 +335,20 @@ void shootKnx(Shots *shots)
         editor->sListItemClick(editor->listWidget()->item(1 + i));
         NodeUI *control = full->addControl(fullPages.at(i).first, QPointF(0, 0));
         if (fullPages.at(i).first == ThermostatItemType)
-            shots->take(mw.screenWid(), QStringLiteral("thermostat-page"));
+            shots->takeScene(full, QStringLiteral("thermostat-page"));
         shootSettings(control, shots, fullPages.at(i).second, &mw);
         if (auto *music = qobject_cast<BgMusicUI *>(control)) {
-            if (music->secondScene()) {
-                mw.screenWid()->sSubPageToShow(music->secondScene());
-                shots->take(mw.screenWid(), QStringLiteral("music-page"));
-            }
+            shots->takeScene(music->secondScene(), QStringLiteral("music-page"));
         }
     }
 
     // The address list's own windows.
     if (auto *list = mw.findChild<GroupAddrListWidget *>()) {
         list->sAddItem();
-        shots->take(openedDialog(&mw) ? openedDialog(&mw) : QApplication::activeWindow(),
-                    QStringLiteral("address-add"));
+        shots->take(visibleTopLevel<GroupAddrListAddWidget>(), QStringLiteral("address-add"));
+        closeTopLevels(&mw);
+        list->sImportFromFile();
+        shots->take(visibleTopLevel<ImportAddrLeader>(), QStringLiteral("address-import"));
         closeTopLevels(&mw);
     }
 
@@ -353,9 +378,16 @@ void shootRs485(Shots *shots)
         return;
     }
     NodeUI *sw = page->addControl(SwitchItemType, QPointF(20, 50));
+    NodeUI *lamp = page->addControl(DimmingItemType, QPointF(100, 50));
+    NodeUI *welcome = page->addControl(SceneItemType, QPointF(180, 50));
     label(sw, QStringLiteral("Hall"), QString(), QString(), QStringLiteral("1/12"));
-    label(page->addControl(DimmingItemType, QPointF(100, 50)), QStringLiteral("Lamp"));
-    label(page->addControl(SceneItemType, QPointF(180, 50)), QStringLiteral("Welcome"));
+    label(lamp, QStringLiteral("Lamp"));
+    label(welcome, QStringLiteral("Welcome"));
+    // Into the first three slots of the grid, as three drops would place them.
+    const QList<NodeUI *> row = {sw, lamp, welcome};
+    for (int i = 0; i < row.size(); ++i)
+        if (row.at(i))
+            page->repositionItem(row.at(i), page->layoutSlotPoint(QPointF(20 + 80 * i, 50)));
     page->selectItem(sw);
     shots->take(&mw, QStringLiteral("main-rs485"));
 
