@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMap>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -23,6 +24,7 @@
 #include <QAbstractTextDocumentLayout>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -51,6 +53,8 @@ QFont bodyFont(qreal points)
     font.setPointSizeF(points);
     return font;
 }
+
+using Images = QMap<QString, QImage>;
 
 struct Heading {
     int level = 0;
@@ -105,7 +109,7 @@ void styleDocument(QTextDocument *doc, qreal baseSize)
 
 // Loads every image the document names, gives it a thin frame and fits it
 // to the text width; false (with a message) when one is missing.
-bool loadImages(QTextDocument *doc, const QString &imageDir, QStringList *names)
+bool loadImages(QTextDocument *doc, const QString &imageDir, Images *loaded)
 {
     bool ok = true;
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
@@ -134,8 +138,7 @@ bool loadImages(QTextDocument *doc, const QString &imageDir, QStringList *names)
                 p.drawRect(image.rect().adjusted(0, 0, -1, -1));
             }
             doc->addResource(QTextDocument::ImageResource, QUrl(name), image);
-            if (!names->contains(name))
-                names->append(name);
+            loaded->insert(name, image);
             qreal width = image.width() * ImageScale;
             qreal height = image.height() * ImageScale;
             const qreal maxHeight = BodyPx.height() * 0.8;
@@ -166,6 +169,30 @@ bool loadImages(QTextDocument *doc, const QString &imageDir, QStringList *names)
     return ok;
 }
 
+// A paragraph in italics right under a picture is its caption: centred.
+void centreCaptions(QTextDocument *doc)
+{
+    bool afterImage = false;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        bool image = false;
+        bool italic = !block.text().trimmed().isEmpty();
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat())
+                image = true;
+            else if (!format.fontItalic() && !it.fragment().text().trimmed().isEmpty())
+                italic = false;
+        }
+        if (afterImage && italic && !image) {
+            QTextBlockFormat bf = block.blockFormat();
+            bf.setAlignment(Qt::AlignHCenter);
+            bf.setBottomMargin(12);
+            QTextCursor(block).setBlockFormat(bf);
+        }
+        afterImage = image;
+    }
+}
+
 // Top of the block's first line in document coordinates.
 qreal blockTop(QTextDocument *doc, const QTextBlock &block)
 {
@@ -178,44 +205,59 @@ qreal blockTop(QTextDocument *doc, const QTextBlock &block)
 
 int pageOf(qreal y) { return int(y / BodyPx.height()); }
 
-// Chapters open a page; a heading that would end a page alone moves to the next.
-void paginate(QTextDocument *doc)
+// A copy of the text with a layout of its own, made after every format is
+// set: the layout of a text edited while it was being laid out can leave
+// blocks unplaced.
+std::unique_ptr<QTextDocument> laidOut(const QTextDocument &source, const Images &images)
 {
+    std::unique_ptr<QTextDocument> doc(source.clone());
+    doc->setDefaultFont(source.defaultFont());
+    doc->setDocumentMargin(0);
+    for (auto it = images.cbegin(); it != images.cend(); ++it)
+        doc->addResource(QTextDocument::ImageResource, QUrl(it.key()), it.value());
     doc->setPageSize(BodyPx);
+    return doc;
+}
+
+void breakBefore(const QTextBlock &block)
+{
+    QTextBlockFormat bf = block.blockFormat();
+    bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(block).setBlockFormat(bf);
+}
+
+// Chapters open a page; a heading that would end a page alone moves to the next.
+std::unique_ptr<QTextDocument> paginate(QTextDocument *source, const Images &images)
+{
     bool first = true;
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = source->begin(); block.isValid(); block = block.next()) {
         if (block.blockFormat().headingLevel() != 1)
             continue;
-        if (!first) {
-            QTextBlockFormat bf = block.blockFormat();
-            bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-            QTextCursor(block).setBlockFormat(bf);
-        }
+        if (!first)
+            breakBefore(block);
         first = false;
     }
-    for (int round = 0; round < 20; ++round) {
-        bool moved = false;
-        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-            if (block.blockFormat().headingLevel() < 2)
+    std::unique_ptr<QTextDocument> doc = laidOut(*source, images);
+    for (int round = 0; round < 40; ++round) {
+        int moved = -1;
+        for (QTextBlock block = doc->begin(); block.isValid() && moved < 0; block = block.next()) {
+            if (block.blockFormat().headingLevel() < 2
+                || (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
                 continue;
             const QTextBlock next = block.next();
             if (!next.isValid())
                 continue;
             const QRectF nextRect = doc->documentLayout()->blockBoundingRect(next);
             const qreal nextBottom = nextRect.top() + qMin<qreal>(nextRect.height(), 40);
-            if (pageOf(blockTop(doc, block)) != pageOf(nextBottom - 1)) {
-                QTextBlockFormat bf = block.blockFormat();
-                if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
-                    continue;
-                bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                QTextCursor(block).setBlockFormat(bf);
-                moved = true;
-                break;
-            }
+            if (pageOf(blockTop(doc.get(), block)) != pageOf(nextBottom - 1))
+                moved = block.blockNumber();
         }
-        if (!moved)
+        if (moved < 0)
             break;
+        breakBefore(source->findBlockByNumber(moved));
+        doc = laidOut(*source, images);
     }
+    return doc;
 }
 
 QList<Heading> headings(QTextDocument *doc)
@@ -284,10 +326,11 @@ public:
             m_painter.save();
             m_painter.translate(MarginSide, MarginTop);
             const QRectF view(0, i * BodyPx.height(), BodyPx.width(), BodyPx.height());
-            m_painter.setClipRect(QRectF(QPointF(0, 0), BodyPx));
+            // A line that starts the next page sits right at this page's bottom edge.
+            m_painter.setClipRect(QRectF(0, 0, BodyPx.width(), BodyPx.height() - 1));
             m_painter.translate(0, -view.top());
             QAbstractTextDocumentLayout::PaintContext context;
-            context.clip = view;
+            context.clip = view.adjusted(0, 0, 0, -1);
             doc->documentLayout()->draw(&m_painter, context);
             m_painter.restore();
             if (footers)
@@ -389,11 +432,12 @@ int main(int argc, char *argv[])
     QTextDocument body;
     body.setMarkdown(bodyText);
     styleDocument(&body, 10);
-    QStringList images;
+    Images images;
     if (!loadImages(&body, args.at(2), &images))
         return 1;
-    paginate(&body);
-    const QList<Heading> list = headings(&body);
+    centreCaptions(&body);
+    const std::unique_ptr<QTextDocument> laid = paginate(&body, images);
+    const QList<Heading> list = headings(laid.get());
 
     QTextDocument toc;
     // The contents follow the title page; their own length sets the body's first page.
@@ -422,7 +466,7 @@ int main(int argc, char *argv[])
         pages.m_footerTitle = manualTitle;
         pages.paintTitlePage(&titleDoc);
         pages.paintDocumentPages(&toc, true);
-        pages.paintDocumentPages(&body, true);
+        pages.paintDocumentPages(laid.get(), true);
     }
 
     QList<OutlineEntry> outline;
