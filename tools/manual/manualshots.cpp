@@ -244,6 +244,18 @@ void label(NodeUI *item, const QString &name, const QString &knxAddr = QString()
     item->setRecord(record);
 }
 
+// Puts each control at its slot of the 3.5-inch "2*4" grid, where a drop into that cell lands.
+void placeInSlots(GraphicsScene *page, const QList<QPair<NodeUI *, QPointF>> &items)
+{
+    Q_UNUSED(page)
+    for (const auto &entry : items) {
+        if (!entry.first)
+            continue;
+        entry.first->setPos(entry.second);
+        entry.first->adjustPos();   // stores the position in the control's record
+    }
+}
+
 // Opens the control's settings dialog, pictures it and closes it.
 void shootSettings(NodeUI *item, Shots *shots, const QString &name, QWidget *mainWindow)
 {
@@ -278,16 +290,18 @@ void shootKnx(Shots *shots)
     auto *curtain = static_cast<CurtainUI *>(page->addControl(CurtainItemType, QPointF(180, 50)));
     NodeUI *scene = page->addControl(SceneItemType, QPointF(260, 50));
     NodeUI *custom = page->addControl(CustomItemType, QPointF(20, 140));
-    label(sw, QStringLiteral("Ceiling"), QStringLiteral("1/1/1"), QStringLiteral("1/1/2"));
-    label(dim, QStringLiteral("Spots"));
-    label(curtain, QStringLiteral("Curtain"));
-    label(scene, QStringLiteral("Evening"));
-    label(custom, QStringLiteral("Fan"));
     addAddresses(mw, {{QStringLiteral("1/1/1"), QStringLiteral("1 Bit"), QStringLiteral("Living room light")},
                       {QStringLiteral("1/1/2"), QStringLiteral("1 Bit"), QStringLiteral("Living room light status")},
                       {QStringLiteral("1/2/1"), QStringLiteral("1 Byte(0...100%)"), QStringLiteral("Dimmer value")},
                       {QStringLiteral("2/1/1"), QStringLiteral("1 Bit"), QStringLiteral("Curtain up/down")},
                       {QStringLiteral("3/0/5"), QStringLiteral("1 Byte"), QStringLiteral("Scene")}});
+    label(sw, QStringLiteral("Ceiling"), QStringLiteral("1/1/1"), QStringLiteral("1/1/2"));
+    label(dim, QStringLiteral("Spots"));
+    label(curtain, QStringLiteral("Curtain"));
+    label(scene, QStringLiteral("Evening"));
+    label(custom, QStringLiteral("Fan"));
+    placeInSlots(page, {{sw, QPointF(12, 42)}, {dim, QPointF(92, 42)}, {curtain, QPointF(172, 42)},
+                        {scene, QPointF(252, 42)}, {custom, QPointF(12, 135)}});
     editor->sPageAdd();
     editor->sPageAdd();
     editor->sPageAdd();
@@ -383,11 +397,7 @@ void shootRs485(Shots *shots)
     label(sw, QStringLiteral("Hall"), QString(), QString(), QStringLiteral("1/12"));
     label(lamp, QStringLiteral("Lamp"));
     label(welcome, QStringLiteral("Welcome"));
-    // Into the first three slots of the grid, as three drops would place them.
-    const QList<NodeUI *> row = {sw, lamp, welcome};
-    for (int i = 0; i < row.size(); ++i)
-        if (row.at(i))
-            page->repositionItem(row.at(i), page->layoutSlotPoint(QPointF(20 + 80 * i, 50)));
+    placeInSlots(page, {{sw, QPointF(12, 42)}, {lamp, QPointF(92, 42)}, {welcome, QPointF(172, 42)}});
     page->selectItem(sw);
     shots->take(&mw, QStringLiteral("main-rs485"));
 
