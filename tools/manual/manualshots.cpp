@@ -14,6 +14,12 @@
 #include "app/protolsetting.h"
 #include "app/startup.h"
 #include "general/generalconfig.h"
+#include "general/generalwidget.h"
+#include "general/logicfuncsettingdialog.h"
+#include "general/onekeywidget.h"
+#include "general/timeswitchalterwidget.h"
+#include "general/timeswitchsetwidget.h"
+#include "general/timeswitchwidget.h"
 #include "groupaddr/groupaddrdockwidget.h"
 #include "groupaddr/groupaddrlistaddwidget.h"
 #include "groupaddr/groupaddrlistwidget.h"
@@ -33,16 +39,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QColor>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QDockWidget>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QResource>
 #include <QTemporaryDir>
+#include <QTime>
 #include <QTimer>
 
 #include <cstdio>
@@ -269,6 +278,116 @@ void shootSettings(NodeUI *item, Shots *shots, const QString &name, QWidget *mai
     closeTopLevels(mainWindow);
 }
 
+// Shows one page of the general settings window by its row in the page list.
+bool showGeneralPage(GeneralConfig *general, int row)
+{
+    auto *list = general->findChild<QListWidget *>();
+    if (!list || row >= list->count())
+        return false;
+    list->setCurrentRow(row);
+    Shots::settle();
+    return true;
+}
+
+template<typename T>
+T *child(QWidget *parent, const char *name)
+{
+    return parent ? parent->findChild<T *>(QLatin1String(name)) : nullptr;
+}
+
+void setText(QWidget *parent, const char *name, const QString &text)
+{
+    if (auto *edit = child<QLineEdit>(parent, name))
+        edit->setText(text);
+}
+
+void setChoice(QWidget *parent, const char *name, int index)
+{
+    if (auto *box = child<QComboBox>(parent, name))
+        box->setCurrentIndex(index);
+}
+
+TimeInfo timePart(const QString &start, const QString &end, int scene, const QString &name)
+{
+    TimeInfo part;
+    part.startTime = QTime::fromString(start, QStringLiteral("hh:mm"));
+    part.endTime = QTime::fromString(end, QStringLiteral("hh:mm"));
+    part.sceneNumber = scene;
+    part.sceneName = name;
+    return part;
+}
+
+TimeswitchListNode_S timedTelegram(int day, const QString &time, const QString &name,
+                                   const QString &addr, int length, int value)
+{
+    TimeswitchListNode_S node;
+    node.send_day = day;
+    node.send_time = time;
+    node.name = name;
+    node.addr = addr;
+    node.length = length;
+    node.value = value;
+    node.interval_time = 1;
+    return node;
+}
+
+// The KNX general settings: each page, the time switch editors and the logic functions.
+void shootKnxGeneral(GeneralConfig *general, Shots *shots)
+{
+    shots->take(general, QStringLiteral("general-knx"));
+
+    if (showGeneralPage(general, 1))
+        shots->take(general, QStringLiteral("general-onekey"));
+
+    if (auto *sceneTimes = general->findChild<OneKeyWidget *>()) {
+        QList<TimeInfo> parts = {timePart(QStringLiteral("00:00"), QStringLiteral("06:59"), 1, QStringLiteral("Night")),
+                                 timePart(QStringLiteral("07:00"), QStringLiteral("18:59"), 2, QStringLiteral("Day")),
+                                 timePart(QStringLiteral("19:00"), QStringLiteral("23:59"), 3, QStringLiteral("Evening"))};
+        sceneTimes->setTimeList(&parts);
+    }
+    if (showGeneralPage(general, 2))
+        shots->take(general, QStringLiteral("general-scenetime"));
+
+    auto *timeswitch = general->findChild<TimeswitchSetWidget *>();
+    if (timeswitch && showGeneralPage(general, 3)) {
+        DataTimeswitchStru data;
+        data.Sun_enable = data.Mon_enable = data.Tue_enable = data.Wed_enable = 1;
+        data.Thu_enable = data.Fri_enable = 1;
+        data.node_l = {timedTelegram(0, QStringLiteral("07:00"), QStringLiteral("Blinds up"), QStringLiteral("2/1/1"), 0, 0),
+                       timedTelegram(0, QStringLiteral("22:30"), QStringLiteral("Blinds down"), QStringLiteral("2/1/1"), 0, 1),
+                       timedTelegram(0, QStringLiteral("22:30"), QStringLiteral("Lights off"), QStringLiteral("1/1/1"), 0, 0)};
+        timeswitch->importParameter(&data);
+        shots->take(general, QStringLiteral("general-timeswitch"));
+        timeswitch->sSettingPageShow();
+        Shots::settle();
+        auto *editor = visibleTopLevel<TimeSwitchWidget>();
+        shots->take(editor, QStringLiteral("timeswitch-editor"));
+        if (auto *alter = child<QPushButton>(editor, "pushButton_time_alter")) {
+            alter->click();
+            Shots::settle();
+            shots->take(visibleTopLevel<TimeswitchAlterWidget>(), QStringLiteral("timeswitch-telegrams"));
+        }
+    } else {
+        shots->fail(QStringLiteral("general-timeswitch: page not found"));
+    }
+
+    // The logic functions, opened from the common page once enabled.
+    showGeneralPage(general, 0);
+    auto *common = general->findChild<GeneralWidget *>();
+    setChoice(common, "logicBox", 1);
+    if (auto *open = child<QPushButton>(common, "logicSettingButton"))
+        open->click();
+    Shots::settle();
+    auto *logic = visibleTopLevel<LogicFuncSettingDialog>();
+    setText(logic, "lineEdit_input_A_group_addr", QStringLiteral("4/0/1"));
+    setText(logic, "lineEdit_input_B_group_addr", QStringLiteral("4/0/2"));
+    setChoice(logic, "comboBox_input_1", 1);
+    setChoice(logic, "comboBox_input_2", 3);
+    setChoice(logic, "comboBox_operate_result_true", 1);
+    setText(logic, "lineEdit_result_true_group_addr", QStringLiteral("4/0/10"));
+    shots->take(logic, QStringLiteral("logic-dialog"));
+}
+
 void shootKnx(Shots *shots)
 {
     MainWindow mw;
@@ -369,7 +488,7 @@ void shootKnx(Shots *shots)
     mw.sGeneralSet();
     Shots::settle();
     if (auto *general = visibleTopLevel<GeneralConfig>()) {
-        shots->take(general, QStringLiteral("general-knx"));
+        shootKnxGeneral(general, shots);
         general->close();
     } else {
         shots->fail(QStringLiteral("general settings window did not open"));
@@ -414,10 +533,16 @@ void shootRs485(Shots *shots)
     }
     closeTopLevels(&mw);
 
+    // More pages, for more buttons on the quick-navigation page.
+    editor->sPageAdd();
+    editor->sPageAdd();
+    editor->sPageAdd();
     mw.sGeneralSet();
     Shots::settle();
     if (auto *general = visibleTopLevel<GeneralConfig>()) {
         shots->take(general, QStringLiteral("general-rs485"));
+        if (showGeneralPage(general, 1))
+            shots->take(general, QStringLiteral("general-quicknav"));
         general->close();
     } else {
         shots->fail(QStringLiteral("RS485 general settings window did not open"));
