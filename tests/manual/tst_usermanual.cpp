@@ -152,6 +152,28 @@ private slots:
         QVERIFY(checked > 4);
     }
 
+    // A section heading never stands alone at the foot of a page: the last
+    // line above the page number is body text.
+    void noHeadingEndsAPage()
+    {
+        const QStringList pages = pageTexts();
+        QVERIFY(pages.size() > 2);
+        QStringList headingTexts;
+        for (const SourceHeading &h : sourceHeadings(m_source))
+            headingTexts << h.text;
+        for (int i = 2; i < pages.size(); ++i) {
+            QStringList lines;
+            for (const QString &line : pages.at(i).split(QLatin1Char('\n')))
+                if (!line.trimmed().isEmpty())
+                    lines << line.trimmed();
+            if (lines.size() < 2)
+                continue;
+            const QString last = lines.at(lines.size() - 2);   // above the footer
+            QVERIFY2(!headingTexts.contains(last),
+                     qPrintable(QStringLiteral("\"%1\" ends page %2").arg(last).arg(i + 1)));
+        }
+    }
+
     // The bookmarks list the headings of the source, in order, and the
     // updated file still reads without complaint.
     void outlineFollowsTheHeadings()

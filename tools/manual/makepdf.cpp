@@ -248,7 +248,9 @@ std::unique_ptr<QTextDocument> paginate(QTextDocument *source, const Images &ima
             if (!next.isValid())
                 continue;
             const QRectF nextRect = doc->documentLayout()->blockBoundingRect(next);
-            const qreal nextBottom = nextRect.top() + qMin<qreal>(nextRect.height(), 40);
+            // The first line's place: a picture that does not fit is pushed
+            // to the next page while its block still starts on this one.
+            const qreal nextBottom = blockTop(doc.get(), next) + qMin<qreal>(nextRect.height(), 40);
             if (pageOf(blockTop(doc.get(), block)) != pageOf(nextBottom - 1))
                 moved = block.blockNumber();
         }
