@@ -666,6 +666,8 @@ void MainWindow::sGeneralSet()
     connect(dialog, &GeneralConfig::eSaveParameter, this, &MainWindow::sEditGeneralSave);
     connect(this, &QObject::destroyed, dialog, &QObject::deleteLater);
     dialog->setWindowModality(Qt::ApplicationModal);
+    // Centred by the size its layout gives it, not the default size.
+    dialog->adjustSize();
     const QRect desk = desktopArea();
     dialog->move(desk.x() + (desk.width() - dialog->width()) / 2,
                  desk.y() + (desk.height() - dialog->height()) / 3);

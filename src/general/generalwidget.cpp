@@ -415,6 +415,22 @@ void GeneralWidget::connectControls()
     connect(m_dateAddrEdit, &QLineEdit::textChanged, this, &GeneralWidget::sChangeSystemDateAddr);
 }
 
+namespace {
+
+// A stored choice the box offers is shown (its slot writes it back); one it
+// does not offer is kept as stored and the box shows none.
+void showStoredIndex(QComboBox *box, int index)
+{
+    if (index >= 0 && index < box->count()) {
+        box->setCurrentIndex(index);
+        return;
+    }
+    const QSignalBlocker blocker(box);
+    box->setCurrentIndex(-1);
+}
+
+} // namespace
+
 void GeneralWidget::importParameter(GeneralCommon_S general)
 {
     m_general = general;
@@ -427,40 +443,40 @@ void GeneralWidget::importParameter(GeneralCommon_S general)
     const GeneralCommon_S g = m_general;
     m_longPressBox->setValue(g.long_click_time);
     m_intervalBox->setValue(g.interval_period);
-    m_timeLengthBox->setCurrentIndex(g.obj_time_length);
-    m_dateLengthBox->setCurrentIndex(g.obj_date_length);
+    showStoredIndex(m_timeLengthBox, g.obj_time_length);
+    showStoredIndex(m_dateLengthBox, g.obj_date_length);
     m_dateAddrEdit->setText(g.obj_date_addr);
     m_timeAddrEdit->setText(g.obj_time_addr);
-    m_saverFunctionBox->setCurrentIndex(g.screen_saver.enable);
+    showStoredIndex(m_saverFunctionBox, g.screen_saver.enable);
     m_saverTimeBox->setValue(g.screen_saver.interval_time);
     m_brightnessBox->setValue(g.screen_saver.light_level);
-    m_saverModeBox->setCurrentIndex(g.screen_saver.saver_mode);
+    showStoredIndex(m_saverModeBox, g.screen_saver.saver_mode);
 
     if (g.language_option == LanguageCustomize) {
         m_custom_language = g.language;
         showLanguageTexts(g.language, m_languageBox->currentIndex() == LanguageCustomize);
     }
     m_languageBox->setCurrentIndex(g.language_option);
-    m_soundBox->setCurrentIndex(g.beeper_flag);
+    showStoredIndex(m_soundBox, g.beeper_flag);
 
     showFontColor(g.font_color);
     m_background->setImage(g.general_backgound);
 
-    m_passwordFunctionBox->setCurrentIndex(g.password_enable);
-    m_passwordTypeBox->setCurrentIndex(g.password_type);
+    showStoredIndex(m_passwordFunctionBox, g.password_enable);
+    showStoredIndex(m_passwordTypeBox, g.password_type);
     m_passwordEdit->setText(g.password_str);
-    m_screenLockFunctionBox->setCurrentIndex(g.operation_enable);
+    showStoredIndex(m_screenLockFunctionBox, g.operation_enable);
     m_screenLockTimeBox->setValue(g.operation_time);
     setRowVisible(m_screenLockFunctionLabel, m_screenLockFunctionBox, g.password_enable != 0);
     setRowVisible(m_screenLockTimeLabel, m_screenLockTimeBox, g.password_enable != 0);
 
-    m_logicBox->setCurrentIndex(g.logic_enable);
+    showStoredIndex(m_logicBox, g.logic_enable);
     setRowVisible(m_logicSettingLabel, m_logicSettingButton, g.logic_enable != 0);
 
-    m_sensorTypeBox->setCurrentIndex(g.temp_sensor_type);
+    showStoredIndex(m_sensorTypeBox, g.temp_sensor_type);
     m_correctionBox->setValue(g.temp_sensor_correction);
     m_tempAddrEdit->setText(g.temp_group_addr);
-    m_sendToBusBox->setCurrentIndex(g.temp_is_send_to_bus);
+    showStoredIndex(m_sendToBusBox, g.temp_is_send_to_bus);
     m_periodBox->setValue(g.temp_send_period);
     applyTemperatureRows();
 
@@ -610,6 +626,9 @@ void GeneralWidget::password_type_changed(int index)
     if (index == 0) {
         m_general.password_str.clear();
         m_passwordEdit->clear();
+    } else {
+        // What the masked field shows is what Ok checks and stores.
+        m_general.password_str = m_passwordEdit->text();
     }
 }
 

@@ -22,6 +22,7 @@
 #include <QGraphicsView>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -289,6 +290,9 @@ private slots:
         QCOMPARE(QString(dialog->metaObject()->className()), className);
         QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
         QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
+        // Centred across by the size it is shown at.
+        const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(dialog->x(), desk.x() + (desk.width() - dialog->width()) / 2);
         dialog->close();
     }
 

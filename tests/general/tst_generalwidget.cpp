@@ -282,6 +282,36 @@ private slots:
         QVERIFY(field->text().isEmpty());
         QVERIFY(t.page->m_general.password_str.isEmpty());
         QCOMPARE(t.page->m_general.password_type, 0);
+        // Digits typed under "None" are taken when a type with a password is chosen.
+        QTest::keyClicks(field, "1234");
+        t.box("passwordTypeBox")->setCurrentIndex(1);
+        QCOMPARE(t.page->m_general.password_str, QString("1234"));
+    }
+
+    // A stored choice no box offers (a damaged or foreign file) is kept as
+    // stored instead of becoming -1; the box shows none.
+    void storedChoicesOutsideTheBoxesAreKept()
+    {
+        Page t;
+        t.record.screen_saver.saver_mode = 5;
+        t.record.password_type = 2;
+        t.record.temp_sensor_type = 3;
+        t.record.beeper_flag = 7;
+        t.record.obj_time_length = -4;
+        t.page->importParameter(t.record);
+        const GeneralCommon_S &g = t.page->m_general;
+        QCOMPARE(g.screen_saver.saver_mode, 5);
+        QCOMPARE(g.password_type, 2);
+        QCOMPARE(g.temp_sensor_type, 3);
+        QCOMPARE(g.beeper_flag, 7);
+        QCOMPARE(g.obj_time_length, -4);
+        for (const char *name : {"saverModeBox", "passwordTypeBox", "sensorTypeBox", "soundBox", "timeLengthBox"})
+            QVERIFY2(t.box(name)->currentIndex() == -1, name);
+        // A later import of offered choices shows them again.
+        Page fresh;
+        t.page->importParameter(fresh.record);
+        QCOMPARE(t.box("passwordTypeBox")->currentIndex(), fresh.record.password_type);
+        QCOMPARE(t.page->m_general.password_type, fresh.record.password_type);
     }
 
     void passwordFunctionShowsTheScreenLock()
