@@ -18,13 +18,20 @@ namespace {
 // Set on a spin box whose shown value is not the cell's number.
 const char *const kUnchosen = "panelUnchosen";
 
-// Reads and writes "." as the decimal sign whatever the desktop's locale.
+// Writes "." as the decimal sign whatever the desktop's locale; a typed ","
+// (the decimal sign of many desktops) is read as ".".
 class DecimalSpinBox : public QDoubleSpinBox
 {
 public:
     explicit DecimalSpinBox(QWidget *parent) : QDoubleSpinBox(parent)
     {
         setLocale(QLocale::c());
+    }
+
+    QValidator::State validate(QString &text, int &pos) const override
+    {
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+        return QDoubleSpinBox::validate(text, pos);
     }
 
 protected:

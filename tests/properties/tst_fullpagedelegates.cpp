@@ -415,8 +415,8 @@ private slots:
         QCOMPARE(tree.commit(editor), written);
     }
 
-    // A German desktop writes "," as its decimal sign; the decimal boxes take
-    // and write "." only (the "," is not typed, and 125 is beyond the range).
+    // A German desktop writes "," as its decimal sign; the decimal boxes read
+    // it as "." and write "." only.
     void decimalsIgnoreTheLocale()
     {
         const QLocale previous;
@@ -429,7 +429,7 @@ private slots:
         tree.act(editor, "type:12.5");
         const QString dotted = tree.commit(editor);
         QLocale::setDefault(previous);
-        QCOMPARE(written, QString("12(s)"));
+        QCOMPARE(written, QString("12.5(s)"));
         QCOMPARE(dotted, QString("12.5(s)"));
     }
 
