@@ -435,7 +435,8 @@ bool readMeterAir(ReadContext &ctx, const QSqlQuery &q)
     m.pos = posAt(q, 2, 3);
     m.page_num = intAt(q, 4, m.page_num);
     m.pages = QList<AirMeterPage_S>(AirMeterPageCount);
-    for (int p = 0; p < AirMeterPageCount && p < m.page_num; ++p) {
+    // Page 1 is written whatever the stored count, and read back the same way.
+    for (int p = 0; p < AirMeterPageCount && p < std::max(m.page_num, 1); ++p) {
         const int base = 5 + kMeterGroupColumns * p;
         AirMeterPage_S &page = m.pages[p];
         page.aqi_addr = textAt(q, base);

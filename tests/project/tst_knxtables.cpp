@@ -443,6 +443,7 @@ private slots:
     void columnsHoldTheirFields_data();
     void columnsHoldTheirFields();
     void newControlsRows();
+    void meterWithoutPageCountKeepsItsFirstPage();
     void imagesMoveWithTheirControls();
     void missingUserImageIsReported();
     void craftedImageColumnsStayInProject_data();
@@ -1231,6 +1232,25 @@ void TestKnxTables::columnsHoldTheirFields()
              qPrintable(q.lastError().text()));
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toString(), value);
+}
+
+// A stored page count of 0 (a foreign or hand-edited file) still shows and
+// binds page 1; the first page's columns are written and must come back.
+void TestKnxTables::meterWithoutPageCountKeepsItsFirstPage()
+{
+    Parameter_S p;
+    p.panel = m_panel;
+    p.page_s.page_l = {{1, QStringLiteral("P"), 0}};
+    AirMeter_S m;
+    m.page_num = 0;
+    m.pages[0].aqi_addr = QStringLiteral("1/2/3");
+    m.pages[0].functions[1].addr = QStringLiteral("1/2/4");
+    p.page_s.airmeter_l = {{1, m}};
+    QVERIFY(save(p));
+    const AirMeter_S opened = load().page_s.airmeter_l.value(0).node;
+    QCOMPARE(opened.page_num, 0);
+    QCOMPARE(opened.pages.value(0).aqi_addr, QStringLiteral("1/2/3"));
+    QCOMPARE(opened.pages.value(0).functions.value(1).addr, QStringLiteral("1/2/4"));
 }
 
 void TestKnxTables::newControlsRows()
