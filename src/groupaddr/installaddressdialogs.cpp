@@ -4,13 +4,34 @@
 #include "groupaddr/groupaddrlog.h"
 #include "groupaddr/groupaddrselectdialog.h"
 #include "items/dialogfactory.h"
+#include "model/notifier.h"
+
+#include <QCoreApplication>
 
 namespace {
 
+// A dropped row whose address is not one of the panel's protocol binds
+// nothing; the installer is told why, in the words of the address window.
+void refuseDrop(bool rs485)
+{
+    const QString rule = rs485
+        ? QCoreApplication::translate("GroupAddrListAddWidget",
+                                      "Group address format must be [0...255]/[0...255].")
+        : QCoreApplication::translate(
+              "GroupAddrListAddWidget",
+              "Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).");
+    notifier().information(
+        nullptr, QCoreApplication::translate("GroupAddrListAddWidget", "Group address format error"),
+        rule);
+}
+
 QDialog *knxAddressSelect(const DialogFactory::Request &request)
 {
-    if (!request.item || !GroupAddrSelectDialog::acceptsText(request.text)) {
+    if (!request.item)
+        return nullptr;
+    if (!GroupAddrSelectDialog::acceptsText(request.text)) {
         qCDebug(lcGroupAddr) << "dropped text is no group address:" << request.text;
+        refuseDrop(false);
         return nullptr;
     }
     auto *dialog = new GroupAddrSelectDialog(request.item, request.text);
@@ -20,8 +41,11 @@ QDialog *knxAddressSelect(const DialogFactory::Request &request)
 
 QDialog *rs485AddressSelect(const DialogFactory::Request &request)
 {
-    if (!request.item || !AddrSelectWid::acceptsText(request.text)) {
+    if (!request.item)
+        return nullptr;
+    if (!AddrSelectWid::acceptsText(request.text)) {
         qCDebug(lcGroupAddr) << "dropped text is no RS485 address:" << request.text;
+        refuseDrop(true);
         return nullptr;
     }
     return new AddrSelectWid(request.item, request.text);

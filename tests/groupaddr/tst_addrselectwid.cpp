@@ -1,6 +1,7 @@
 // The RS485 address selection: an address dropped on a control of an RS485
 // page binds to one of its RS485 address objects and to nothing else.
 #include "bindingtestsupport.h"
+#include "recordingnotifier.h"
 
 #include "groupaddr/addrselectwid.h"
 #include "groupaddr/installaddressdialogs.h"
@@ -194,7 +195,8 @@ private slots:
         QCOMPARE(changed.count(), 0);
     }
 
-    // Only an RS485 address binds on an RS485 page.
+    // Only an RS485 address binds on an RS485 page; other text is refused
+    // with the address rule.
     void foreignTextOpensNothing_data()
     {
         QTest::addColumn<QString>("text");
@@ -208,11 +210,14 @@ private slots:
     void foreignTextOpensNothing()
     {
         QFETCH(QString, text);
+        RecordingNotifier notes;
         Stage s(BgMusicItemType, itemtest::rs320());
         const recordfields::Fields before = s.fields();
         s.drop(text);
         QCOMPARE(shownDialogs(), 0);
         QCOMPARE(recordfields::changes(before, s.fields()), QStringList());
+        QCOMPARE(notes.titles(), QStringList{"Group address format error"});
+        QVERIFY(notes.messages.first().text.contains("[0...255]/[0...255]"));
     }
 
     void itemGoneBeforeOk()

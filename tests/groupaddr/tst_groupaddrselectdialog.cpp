@@ -2,6 +2,7 @@
 // control it lands on; the chosen object's address and length reach the
 // record, nothing else does, and the item reports the change.
 #include "bindingtestsupport.h"
+#include "recordingnotifier.h"
 
 #include "groupaddr/acpageaddrwidget.h"
 #include "groupaddr/addressbinding.h"
@@ -395,7 +396,8 @@ private slots:
         QCOMPARE(pressed.count(), 0);
     }
 
-    // Text that names no group address opens nothing and changes nothing.
+    // Text that names no group address opens nothing and changes nothing;
+    // the installer is told the address rule instead.
     void foreignTextOpensNothing_data()
     {
         QTest::addColumn<QString>("text");
@@ -411,6 +413,7 @@ private slots:
     {
         QFETCH(QString, text);
         for (int type : {int(SwitchItemType), int(AirCondictionItemType)}) {
+            RecordingNotifier notes;
             Stage s(type, itemtest::knx320());
             const recordfields::Fields before = s.fields();
             QSignalSpy changed(s.item, &NodeUI::eChange);
@@ -418,6 +421,8 @@ private slots:
             QCOMPARE(shownDialogs(), 0);
             QCOMPARE(recordfields::changes(before, s.fields()), QStringList());
             QCOMPARE(changed.count(), 0);
+            QCOMPARE(notes.titles(), QStringList{"Group address format error"});
+            QVERIFY(notes.messages.first().text.contains("[0...15]/[0...7]/[0...255]"));
         }
     }
 
