@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlError>
 
 #include <cstdio>
@@ -59,10 +60,8 @@ bool ProjectWriter::write()
     }
     WriteContext ctx(m_db, m_param, m_paths, m_catalogue);
     bool ok = run(ctx) && !ctx.failed();
-    if (ok) {
-        ok = readImages(ctx);
-        stageImages();
-    }
+    if (ok)
+        ok = readImages(ctx) && stageImages();
     if (ok && !m_db.commit()) {
         ctx.fail(QStringLiteral("commit"), m_db.lastError().text());
         ok = false;
@@ -155,13 +154,24 @@ QString ProjectWriter::stagedName(const QString &target)
 
 // Phase two, before the commit: every new image goes into a file of its own
 // beside its target, created afresh (never through a link); then one flush of
-// the file system puts them all on disk together.
-void ProjectWriter::stageImages()
+// the file system puts them all on disk together. Of several copies to one
+// target the last one wins. An image that cannot be written fails the save.
+bool ProjectWriter::stageImages()
 {
+    QHash<QString, qsizetype> last;
+    for (qsizetype i = 0; i < m_images.size(); ++i) {
+        if (!m_images.at(i).skip && !m_images.at(i).remove)
+            last.insert(m_images.at(i).target, i);
+    }
     bool staged = false;
-    for (PendingImage &img : m_images) {
+    for (qsizetype i = 0; i < m_images.size(); ++i) {
+        PendingImage &img = m_images[i];
         if (img.skip || img.remove)
             continue;
+        if (last.value(img.target) != i) {
+            img.skip = true;
+            continue;
+        }
         const QString temp = stagedName(img.target);
         QFile::remove(temp);
         QFile f(temp);
@@ -169,9 +179,8 @@ void ProjectWriter::stageImages()
             || !f.flush()) {
             f.close();
             QFile::remove(temp);
-            m_imageWarnings << img.target;
-            img.skip = true;
-            continue;
+            m_errors << QStringLiteral("cannot write the image %1").arg(img.target);
+            return false;
         }
         f.close();
         img.staged = temp;
@@ -179,6 +188,7 @@ void ProjectWriter::stageImages()
     }
     if (staged)
         syncFileSystem();
+    return true;
 }
 
 void ProjectWriter::discardStagedImages()

@@ -31,7 +31,7 @@ public:
 private:
     bool run(project::WriteContext &ctx);
     bool readImages(const project::WriteContext &ctx);
-    void stageImages();
+    bool stageImages();
     void discardStagedImages();
     void placeImages();
     void syncFileSystem() const;

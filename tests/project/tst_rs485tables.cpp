@@ -806,6 +806,36 @@ private slots:
                                                : projectFile(prj, QStringLiteral("curtain/c_100.png")));
     }
 
+    // Two copies to one file (a chosen stop picture beside a chosen icon
+    // with its "s_" twin; a page icon that is also a catalogue icon): the
+    // last one is kept and the save reports nothing uncopied.
+    void copiesToOneFileAreNoFailure()
+    {
+        QTemporaryDir tmp;
+        const Sources src = makeSources(tmp.path());
+        src.make(QStringLiteral("mine.png"), 200);
+        const QString prj = makeProjectDir(tmp.path());
+        Parameter_S p = buildProject(src);
+        p.page_s.curtain_l[0].node.part.stop.image = src.path(QStringLiteral("mine.png"));
+        QStringList warnings;
+        bool ok = false;
+        {
+            ProjectWriter writer(openDb(prj), p, project::ProjectPaths{prj}, project::standardTableSteps(),
+                                 project::catalogue());
+            ok = writer.write();
+            warnings = writer.imageWarnings();
+        }
+        closeDb();
+        QVERIFY(ok);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(',')));
+        QCOMPARE(fileBytes(projectFile(prj, QStringLiteral("curtain/s_100.png"))),
+                 fileBytes(src.path(QStringLiteral("mine.png"))));
+        QCOMPARE(fileBytes(projectFile(prj, QStringLiteral("catalog/icon0_100.png"))),
+                 fileBytes(src.path(QStringLiteral("i0.png"))));
+        QVERIFY(QDir(projectFile(prj, QStringLiteral("catalog"))).entryList(QDir::Hidden | QDir::Files)
+                    .filter(QStringLiteral(".saving")).isEmpty());
+    }
+
     void missingCurtainFile()
     {
         QTemporaryDir tmp;
