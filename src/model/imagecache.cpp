@@ -4,8 +4,13 @@
 
 #include <QCache>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+
+#if defined(Q_OS_LINUX)
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -22,8 +27,23 @@ QCache<QString, QPixmap> &cache()
 
 qint64 s_decodes = 0;
 
+// The status change time to the finest step the system keeps, and the file's
+// inode: a picture written a moment after the last one still differs.
+QString changeStamp(const QFileInfo &fi)
+{
+#if defined(Q_OS_LINUX)
+    struct stat st;
+    if (::stat(QFile::encodeName(fi.filePath()).constData(), &st) == 0)
+        return QString::number(qint64(st.st_ctim.tv_sec)) + QLatin1Char('.')
+               + QString::number(qint64(st.st_ctim.tv_nsec)) + QLatin1Char('|')
+               + QString::number(quint64(st.st_ino));
+#endif
+    return QString::number(fi.metadataChangeTime().toMSecsSinceEpoch());
+}
+
 // Identity of the file behind path: built-in images never change, files are
-// told apart by size and modification time.
+// told apart by size, modification time and status change time (which a
+// copy that keeps the modification time still changes).
 QString fileKey(const QString &path)
 {
     if (path.startsWith(QLatin1Char(':')))
@@ -32,7 +52,7 @@ QString fileKey(const QString &path)
     if (!fi.exists())
         return path + QStringLiteral("|missing");
     return path + QLatin1Char('|') + QString::number(fi.size()) + QLatin1Char('|')
-           + QString::number(fi.lastModified().toMSecsSinceEpoch());
+           + QString::number(fi.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|') + changeStamp(fi);
 }
 
 qsizetype costOf(const QPixmap &p)

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -74,6 +75,27 @@ private slots:
         QCOMPARE(blueScaled.toImage().pixelColor(0, 0), QColor(Qt::blue));
         QVERIFY(blueScaled.cacheKey() != redScaled.cacheKey());
         QCOMPARE(ImageCache::decodeCount() - before, qint64(1));
+    }
+
+    // A copy that keeps the modification time (cp -p, an archive, a disk
+    // with coarse times) brings another picture of the same size.
+    void fileReplacedWithItsOldTimeIsReadAgain()
+    {
+        const QString path = m_dir.filePath("101.png");
+        QVERIFY(writePng(path, QSize(8, 8), Qt::red));
+        const QDateTime stamp = QFileInfo(path).lastModified();
+        const qint64 redSize = QFileInfo(path).size();
+        QCOMPARE(ImageCache::pixmap(path).toImage().pixelColor(0, 0), QColor(Qt::red));
+
+        QVERIFY(writePng(path, QSize(8, 8), Qt::green));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+        file.close();
+        QCOMPARE(QFileInfo(path).size(), redSize);
+        QCOMPARE(QFileInfo(path).lastModified(), stamp);
+
+        QCOMPARE(ImageCache::pixmap(path).toImage().pixelColor(0, 0), QColor(Qt::green));
     }
 
     void unreadableFileGivesNullOnce_data()
