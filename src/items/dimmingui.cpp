@@ -130,5 +130,6 @@ void DimmingUI::sEditSave(Dimming_S stru)
 void DimmingUI::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 {
     // No sub-page in the tool; the double click itself does nothing.
+    notePress();
     event->accept();
 }

@@ -358,17 +358,20 @@ private slots:
 
     void clickingAControlChangesNothing_data()
     {
+        QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("gesture");
         QTest::addColumn<bool>("changed");
-        QTest::newRow("click") << "click" << false;
-        QTest::newRow("double-click") << "double-click" << false;
-        QTest::newRow("drag") << "drag" << true;
+        QTest::newRow("curtain click") << int(CurtainItemType) << "click" << false;
+        QTest::newRow("curtain double-click") << int(CurtainItemType) << "double-click" << false;
+        QTest::newRow("curtain drag") << int(CurtainItemType) << "drag" << true;
+        QTest::newRow("dimmer double-click") << int(DimmingItemType) << "double-click" << false;
     }
 
-    // Right after opening, a click or a double-click on a curtain leaves the
+    // Right after opening, a click or a double-click on a control leaves the
     // project saved; moving it does not.
     void clickingAControlChangesNothing()
     {
+        QFETCH(int, kind);
         QFETCH(QString, gesture);
         QFETCH(bool, changed);
         const QString file = QDir::current().filePath("clicks/site.prj");
@@ -381,7 +384,7 @@ private slots:
         editor(mw)->sPageAdd();
         UiPointSetClass::getInstance()->SetCurrentComcoboxIndex(
             int(PanelParameter::getInstance()->getLayoutNames().size()));
-        editor(mw)->sceneAt(0)->addControl(CurtainItemType, QPointF(40, 60));
+        editor(mw)->sceneAt(0)->addControl(kind, QPointF(40, 60));
         rec.saveNames << file;
         action(mw, "saveAction")->trigger();
         action(mw, "closeAction")->trigger();
@@ -389,17 +392,19 @@ private slots:
         action(mw, "openAction")->trigger();
         QVERIFY(mw.database()->isSaved());
 
-        auto *curtain = static_cast<CurtainUI *>(editor(mw)->sceneAt(0)->getItemsList().value(0));
-        QVERIFY(curtain);
-        curtain->setImage(":/images/general/setting.png");   // the small catalogue has no icons
+        NodeUI *control = editor(mw)->sceneAt(0)->getItemsList().value(0);
+        QVERIFY(control);
+        QCOMPARE(control->type(), kind);
+        control->setImage(":/images/general/setting.png");   // the small catalogue has no icons
         QGraphicsView *view = mw.screenWid()->view();
-        const QPoint at = view->mapFromScene(curtain->sceneBoundingRect().center());
+        const QPoint at = view->mapFromScene(control->sceneBoundingRect().center());
         if (gesture == "click") {
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
         } else if (gesture == "double-click") {
             QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
             QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);   // ends the double-click
-            QCOMPARE(mw.screenWid()->shownScene(), static_cast<QGraphicsScene *>(curtain->secondScene()));
+            if (auto *curtain = dynamic_cast<CurtainUI *>(control))
+                QCOMPARE(mw.screenWid()->shownScene(), static_cast<QGraphicsScene *>(curtain->secondScene()));
         } else {
             QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
             QTest::mouseMove(view->viewport(), at + QPoint(30, 20));
