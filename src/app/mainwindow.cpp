@@ -15,6 +15,7 @@
 #include "model/generalparameter.h"
 #include "model/notifier.h"
 #include "model/panelparameter.h"
+#include "model/savedimages.h"
 #include "model/uipointsetclass.h"
 #include "project/mydatabase.h"
 #include "properties/mytreewidget.h"
@@ -331,6 +332,7 @@ void MainWindow::createConnections()
     connect(this, &MainWindow::eSaveToDisk, db, &MyDatabase::sSaveProjectToDisk);
     connect(m_pageDock, &PageDockWidget::eChange, this, &MainWindow::sChangeNeedSave);
     connect(db, &MyDatabase::eSaveAllSettings, this, &MainWindow::sSaveAllSettings);
+    connect(db, &MyDatabase::eProjectSaved, this, &MainWindow::sProjectSaved);
     connect(m_screenWid, &ScreenWid::eSetPasterFlag, m_pageDock, &PageDockWidget::eSetPasterFlag);
     connect(this, &MainWindow::eSetAllPages, m_pageDock, &PageDockWidget::eSetAllPages);
     connect(m_pageDock, &PageDockWidget::eSetAllPagesOk, this, &MainWindow::sSetAllPagesOver);
@@ -633,6 +635,19 @@ void MainWindow::sSaveAllSettings()
 {
     Parameter_S record = gatherProject();
     m_database->sSaveAllSettings(&record);
+}
+
+void MainWindow::sProjectSaved(Parameter_S saved)
+{
+    m_pageDock->adoptSavedImages(saved.page_s);
+    GeneralParameter *general = m_dataHandler->getGeneralData();
+    General_S g = general->getParameter();
+    const QString background = g.general.general_backgound;
+    if (!savedimages::adopt(g, saved.general_s))
+        return;
+    general->setParameter(g);
+    if (g.general.general_backgound != background)
+        emit eChangeBackground(g.general.general_backgound);
 }
 
 void MainWindow::sGetAllSetting()

@@ -82,6 +82,9 @@ public slots:
     void sOpen(Parameter_S *para_s);
     void sClose();
     void sSaveAllSettings();
+    // A save succeeded: the controls and general settings name the files
+    // their pictures were saved as.
+    void sProjectSaved(Parameter_S saved);
     void sGetAllSetting();
     void sSetAllPagesOver();
     void sGeneralSet();

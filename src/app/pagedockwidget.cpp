@@ -70,6 +70,11 @@ Page_S PageDockWidget::getAllPages() const
     return m_editor->getAllPages();
 }
 
+void PageDockWidget::adoptSavedImages(const Page_S &saved)
+{
+    m_editor->adoptSavedImages(saved);
+}
+
 void PageDockWidget::setDockEnabled(bool enabled)
 {
     m_editor->setVisible(enabled);

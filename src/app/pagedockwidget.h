@@ -21,6 +21,7 @@ public:
     void setPanel(Panel_S panel);
     void setPanel(const Panel_S *panel) { if (panel) setPanel(*panel); }
     Page_S getAllPages() const;
+    void adoptSavedImages(const Page_S &saved);
     void setDockEnabled(bool enabled);
     PageEditWidget *getPageEditWidget() const { return m_editor; }
 

@@ -3,6 +3,7 @@
 #include "items/nodeui.h"
 #include "model/controlkinds.h"
 #include "model/panelparameter.h"
+#include "model/savedimages.h"
 #include "scene/graphicsscene.h"
 
 #include <QDropEvent>
@@ -374,6 +375,25 @@ Page_S PageEditWidget::getAllPages() const
         }
     }
     return result;
+}
+
+void PageEditWidget::adoptSavedImages(const Page_S &saved)
+{
+    // The controls in the order getAllPages gathers them.
+    savedimages::Matcher matcher(getAllPages(), saved);
+    for (int row = 0; row < m_list_widget->count(); ++row) {
+        const PageList *page = entryOf(m_list_widget->item(row));
+        if (!page)
+            continue;
+        for (QGraphicsItem *item : page->getScene()->items(Qt::AscendingOrder)) {
+            auto *control = dynamic_cast<NodeUI *>(item);
+            if (!control)
+                continue;
+            ControlRecord record = control->record();
+            if (matcher.adoptNext(record))
+                control->setRecord(record);
+        }
+    }
 }
 
 void PageEditWidget::sSetAllPages(Page_S *page_s)

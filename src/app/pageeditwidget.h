@@ -68,6 +68,9 @@ public:
     void refreshPages();
     // The pages in row order, numbered row + 1, with copies of their controls' records.
     Page_S getAllPages() const;
+    // After a save: each control takes over the image paths its record has in
+    // saved, the project as it was saved (gathered by getAllPages).
+    void adoptSavedImages(const Page_S &saved);
 
     int pageCount() const { return m_page_count; }
     PageListWidget *listWidget() const { return m_list_widget; }

@@ -1,6 +1,7 @@
 #include "project/databasehandler.h"
 
 #include "model/notifier.h"
+#include "model/rs485verifymode.h"
 #include "project/cataloguelink.h"
 #include "project/projectloader.h"
 #include "project/projectlog.h"
@@ -318,5 +319,17 @@ bool DatabaseHandler::importsql(Parameter_S &param, const ProjectPaths &paths)
     ProjectLoader loader(database(), param, m_panel, paths, m_tables, catalogue());
     const bool ok = loader.load();
     m_errors = loader.errors();
+    return ok;
+}
+
+bool DatabaseHandler::readSaved(Parameter_S &param, const ProjectPaths &paths)
+{
+    Panel_S panel = m_panel;
+    const int verifyMode = rs485VerifyMode();
+    ProjectLoader loader(database(), param, panel, paths, m_tables, catalogue());
+    const bool ok = loader.load();
+    setRs485VerifyMode(verifyMode);
+    if (!ok)
+        qCDebug(lcProject) << "saved project not read back:" << loader.errors();
     return ok;
 }

@@ -81,6 +81,10 @@ public:
     // Reads the open project into param, its images from the folder of paths;
     // false on a database error (missing tables are skipped).
     bool importsql(Parameter_S &param, const project::ProjectPaths &paths);
+    // Reads the open project as a save just wrote it, images from the folder
+    // of paths, into param (whose panel it keeps); the handler's panel and the
+    // telegram check stay as they are.
+    bool readSaved(Parameter_S &param, const project::ProjectPaths &paths);
     // Errors of the last exportsql / importsql, and images that could not be copied.
     QStringList lastErrors() const { return m_errors; }
     QStringList lastImageWarnings() const { return m_imageWarnings; }

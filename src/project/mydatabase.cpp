@@ -3,6 +3,7 @@
 #include "model/addressrules.h"
 #include "model/notifier.h"
 #include "model/rs485verifymode.h"
+#include "model/savedimages.h"
 #include "project/cataloguelink.h"
 #include "project/databasehandler.h"
 #include "project/projectlog.h"
@@ -676,6 +677,10 @@ bool MyDatabase::writeProject(const Parameter_S &record, const ProjectPaths &pat
                                 .arg(databaseHandler->lastErrors().join(QLatin1Char('\n'))));
         return false;
     }
+    // The pictures were numbered anew: the project as saved names their files.
+    Parameter_S readBack;
+    readBack.panel = record.panel;
+    const bool haveReadBack = databaseHandler->readSaved(readBack, paths);
     databaseHandler->closeDatabase();
     if (paths.projectDir != dir) {
         if (!DatabaseHandler::replaceFolder(paths.projectDir, dir)) {
@@ -683,9 +688,12 @@ bool MyDatabase::writeProject(const Parameter_S &record, const ProjectPaths &pat
             return false;
         }
         databaseHandler->setProjectPath(dir + QStringLiteral(".prj"));
+        savedimages::moveFolder(readBack, paths.projectDir, dir);
     }
     emit eSetRecentFile(databaseHandler->getProjectFileName());
     saved = true;
+    if (haveReadBack)
+        emit eProjectSaved(readBack);
     const QStringList missing = databaseHandler->lastImageWarnings();
     if (!missing.isEmpty())
         notifier().warning(nullptr, tr("Save project"),

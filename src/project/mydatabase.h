@@ -25,6 +25,8 @@
 //   eSaveAllSettings()       -> gathers the project, calls sSaveAllSettings(&record);
 //                               the save then writes that record
 //   eSetRecentFile(QString)  -> records the file, calls setNewProject(false)
+//   eProjectSaved(Parameter_S) -> the window's controls and general settings
+//                               take over the image paths of the saved project
 // and, from the page editor / main window: sChangeNeedSave(), sChangePageNumFlg(bool).
 
 #include "model/records.h"
@@ -93,6 +95,9 @@ signals:
     void eSetRecentFile(QString file);
     void setPanelandProtol(Panel_S panel);
     void sSetProtol(Panel_S panel);
+    // A save succeeded; saved is the project read back from its folder, its
+    // image paths naming the files the pictures were saved as.
+    void eProjectSaved(Parameter_S saved);
     // Seam: show the protocol window for panel (see above).
     void eAskProtocol(Panel_S panel, QString title);
 

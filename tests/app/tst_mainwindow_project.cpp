@@ -20,6 +20,7 @@
 
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsView>
+#include <QImage>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
@@ -189,6 +190,75 @@ private slots:
         mw.findChild<QAction *>("saveAction")->trigger();
         QVERIFY2(rec.titles().contains("Save ok"), qPrintable(rec.titles().join(", ")));
         QCOMPARE(positions("select x, y from switch"), QStringList{"33.5,40.25"});
+    }
+
+    // Each control keeps its own picture however often the project is saved,
+    // also when a control added ahead of it moves the numbers of the files.
+    void picturesStayWithTheirControlsAcrossSaves_data()
+    {
+        QTest::addColumn<QString>("protocol");
+        QTest::newRow("KNX") << "knx";
+        QTest::newRow("RS485") << "rs485";
+    }
+
+    void picturesStayWithTheirControlsAcrossSaves()
+    {
+        QFETCH(QString, protocol);
+        const QString base = QDir::current().filePath(protocol + "-pictures");
+        const QString file = base + "/site.prj";
+        QVERIFY(QDir().mkpath(base));
+        const QHash<QString, QRgb> colours{{"A", qRgb(255, 0, 0)}, {"B", qRgb(0, 255, 0)}, {"C", qRgb(0, 0, 255)}};
+        const auto addSwitch = [&](GraphicsScene *page, const QString &name, QPointF at) {
+            QImage image(8, 8, QImage::Format_RGB32);
+            image.fill(colours.value(name));
+            const QString path = base + "/" + name.toLower() + ".png";
+            QVERIFY(image.save(path, "PNG"));
+            NodeUI *node = page->addControl(SwitchItemType, at);
+            QVERIFY(node);
+            ControlRecord record = node->record();
+            std::get<Switch_S>(record).name = name;
+            std::get<Switch_S>(record).image = path;
+            QVERIFY(node->setRecord(record));
+        };
+        const auto saveOk = [](RecordingNotifier &rec, MainWindow &mw) {
+            rec.messages.clear();
+            mw.findChild<QAction *>("saveAction")->trigger();
+            return rec.titles().contains("Save ok");
+        };
+
+        RecordingNotifier rec;
+        MainWindow mw;
+        QVERIFY(newProject(mw, "3.5", protocol));
+        editor(mw)->sPageAdd();
+        addSwitch(editor(mw)->sceneAt(0), "A", QPointF(30, 40));
+        addSwitch(editor(mw)->sceneAt(0), "B", QPointF(150, 40));
+        rec.saveNames << file;
+        QVERIFY(saveOk(rec, mw));
+        mw.findChild<QAction *>("closeAction")->trigger();
+        rec.openNames << file;
+        mw.findChild<QAction *>("openAction")->trigger();
+        QCOMPARE(editor(mw)->pageCount(), 1);
+
+        // C on a new page that becomes the first: it takes the first file number.
+        editor(mw)->sPageAdd();
+        addSwitch(editor(mw)->sceneAt(1), "C", QPointF(30, 40));
+        PageListWidget *list = editor(mw)->listWidget();
+        QVERIFY(list->model()->moveRow(QModelIndex(), 1, QModelIndex(), 0));
+        emit list->eRefreshBox();
+        QVERIFY(saveOk(rec, mw));
+        QVERIFY(saveOk(rec, mw));
+
+        mw.findChild<QAction *>("closeAction")->trigger();
+        rec.openNames << file;
+        mw.findChild<QAction *>("openAction")->trigger();
+        const Page_S pages = editor(mw)->getAllPages();
+        QCOMPARE(pages.switch_l.size(), 3);
+        for (const SwitchData_S &s : pages.switch_l) {
+            QVERIFY2(s.node.image.startsWith(base + "/site/images/"), qPrintable(s.node.image));
+            const QImage shown(s.node.image);
+            QVERIFY2(!shown.isNull(), qPrintable(s.node.image));
+            QCOMPARE(shown.pixel(0, 0), colours.value(s.node.name));
+        }
     }
 
     // Opening sets the panel several times; the catalogue file is read once

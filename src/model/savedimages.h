@@ -1,0 +1,51 @@
+#pragma once
+
+// A save numbers the project's image files anew (a control's picture goes to
+// the file of its index in its kind's list), so the paths the window holds may
+// name files that now hold other pictures. These take over, from the project
+// read back after the save, the image paths that name its files; every other
+// field stays as it is.
+
+#include "model/controlkinds.h"
+#include "model/records.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+namespace savedimages {
+
+// The image paths of a record, in a fixed order per kind; none for the kinds
+// without pictures of their own.
+QList<QString *> imageFields(ControlRecord &record);
+QList<QString *> imageFields(General_S &general);
+
+// A path that names an existing file (not a built-in image).
+bool namesFile(const QString &path);
+
+// live takes each image path of saved that names a file. False, and nothing
+// changed, when no path changes or the records are of different kinds.
+bool adopt(ControlRecord &live, const ControlRecord &saved);
+bool adopt(General_S &live, const General_S &saved);
+
+// Points every image path of record below folder from to folder to.
+void moveFolder(Parameter_S &record, const QString &from, const QString &to);
+
+// Hands the saved records to the live controls in the order their records
+// were gathered: the n-th control of a kind met gets the n-th saved record of
+// that kind. A kind whose saved list is not as long as the gathered one is
+// left alone.
+class Matcher
+{
+public:
+    Matcher(const Page_S &gathered, const Page_S &saved);
+    // Adopts for the next control of record's kind; true when record changed.
+    bool adoptNext(ControlRecord &record);
+
+private:
+    Page_S m_saved;
+    QHash<int, bool> m_matching;   // per item type: the lists are as long
+    QHash<int, int> m_next;        // per item type: controls met so far
+};
+
+} // namespace savedimages

@@ -1,0 +1,160 @@
+// After a save the window's records take over the image paths of the project
+// read back: only paths that name files, only image fields, and each saved
+// record goes to the control it was gathered from.
+#include "model/savedimages.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+Switch_S switchWith(const QString &name, const QString &image)
+{
+    Switch_S s;
+    s.name = name;
+    s.image = image;
+    return s;
+}
+
+} // namespace
+
+class TstSavedImages : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+
+    QString file(const QString &name)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            return QString();
+        f.write("x");
+        return path;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void onlyPathsThatNameFilesAreTaken_data()
+    {
+        QTest::addColumn<QString>("savedImage");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("project file") << "100.png" << true;
+        QTest::newRow("built-in") << ":/images/switch/1.png" << false;
+        QTest::newRow("missing file") << "missing.png" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void onlyPathsThatNameFilesAreTaken()
+    {
+        QFETCH(QString, savedImage);
+        QFETCH(bool, taken);
+        if (savedImage == "100.png")
+            savedImage = file(savedImage);
+        else if (savedImage == "missing.png")
+            savedImage = m_dir.filePath(savedImage);
+        ControlRecord live = switchWith("live", "/elsewhere/a.png");
+        const ControlRecord saved = switchWith("saved", savedImage);
+        QCOMPARE(savedimages::adopt(live, saved), taken);
+        QCOMPARE(std::get<Switch_S>(live).image, taken ? savedImage : QString("/elsewhere/a.png"));
+        QCOMPARE(std::get<Switch_S>(live).name, QString("live"));
+    }
+
+    void curtainTakesItsButtonPictures()
+    {
+        Curtain_S live;
+        live.main.name = "live";
+        Curtain_S saved;
+        saved.main.image = file("c100.png");
+        saved.part.open.image = file("o_100.png");
+        saved.part.close.image = ":/images/curtain/c_1.png";
+        saved.part.stop.image = file("s_100.png");
+        saved.part.back.image = file("back_100.png");
+        live.part.close.image = "/elsewhere/c_x.png";
+        ControlRecord record = live;
+        QVERIFY(savedimages::adopt(record, saved));
+        const Curtain_S &after = std::get<Curtain_S>(record);
+        QCOMPARE(after.main.image, saved.main.image);
+        QCOMPARE(after.part.open.image, saved.part.open.image);
+        QCOMPARE(after.part.close.image, QString("/elsewhere/c_x.png"));
+        QCOMPARE(after.part.stop.image, saved.part.stop.image);
+        QCOMPARE(after.part.back.image, saved.part.back.image);
+        QCOMPARE(after.main.name, QString("live"));
+
+        // A record of another kind is no match.
+        QVERIFY(!savedimages::adopt(record, switchWith("s", file("100.png"))));
+    }
+
+    void generalTakesItsPicturesOnly()
+    {
+        General_S live;
+        live.general.font_color = "#111111";
+        live.general.general_backgound = "/elsewhere/bg.png";
+        General_S saved;
+        saved.general.font_color = "#222222";
+        saved.general.general_backgound = file("general100.png");
+        saved.onekey.icon = ":/images/onekey/1.png";
+        saved.general.general_485.catalogue_page.icon_l[2] = file("icon2_100.png");
+        QVERIFY(savedimages::adopt(live, saved));
+        QCOMPARE(live.general.general_backgound, saved.general.general_backgound);
+        QCOMPARE(live.general.general_485.catalogue_page.icon_l.at(2),
+                 saved.general.general_485.catalogue_page.icon_l.at(2));
+        QVERIFY(live.onekey.icon.isEmpty());
+        QCOMPARE(live.general.font_color, QString("#111111"));
+        QVERIFY(!savedimages::adopt(live, saved));
+    }
+
+    // The controls are met page by page with the kinds mixed; the n-th switch
+    // met takes the n-th saved switch. A kind whose counts differ is left alone.
+    void savedRecordsGoToTheControlsTheyWereGatheredFrom()
+    {
+        const QString a = file("switch100.png");
+        const QString b = file("switch101.png");
+        const QString d = file("light100.png");
+        Page_S gathered;
+        addControl(gathered, 1, switchWith("A", "/u/a.png"));
+        addControl(gathered, 1, Dimming_S());
+        addControl(gathered, 2, switchWith("B", "/u/b.png"));
+        Page_S saved;
+        addControl(saved, 1, switchWith("A", a));
+        addControl(saved, 2, switchWith("B", b));
+        Dimming_S light;
+        light.image = d;
+        addControl(saved, 1, light);
+        addControl(saved, 1, light);   // not as many lights as gathered
+
+        savedimages::Matcher matcher(gathered, saved);
+        ControlRecord first = switchWith("A", "/u/a.png");
+        ControlRecord dimming = Dimming_S();
+        ControlRecord second = switchWith("B", "/u/b.png");
+        QVERIFY(matcher.adoptNext(first));
+        QVERIFY(!matcher.adoptNext(dimming));
+        QVERIFY(matcher.adoptNext(second));
+        QCOMPARE(std::get<Switch_S>(first).image, a);
+        QCOMPARE(std::get<Switch_S>(second).image, b);
+        QVERIFY(std::get<Dimming_S>(dimming).image.isEmpty());
+    }
+
+    // A project built in a staging folder names its files in the folder it
+    // then replaced; a folder that merely starts with the same text is not it.
+    void movedFolderOnlyAtItsBoundary()
+    {
+        Parameter_S p;
+        addControl(p.page_s, 1, switchWith("A", "/p/.site-stage/images/switch/100.png"));
+        Curtain_S c;
+        c.part.open.image = "/p/.site-stage/images/curtain/o_100.png";
+        addControl(p.page_s, 1, c);
+        addControl(p.page_s, 1, switchWith("B", "/p/.site-stage2/images/switch/101.png"));
+        p.general_s.general.general_backgound = "/p/.site-stage/images/general/100.png";
+        savedimages::moveFolder(p, "/p/.site-stage", "/p/site");
+        QCOMPARE(p.page_s.switch_l.at(0).node.image, QString("/p/site/images/switch/100.png"));
+        QCOMPARE(p.page_s.curtain_l.at(0).node.part.open.image, QString("/p/site/images/curtain/o_100.png"));
+        QCOMPARE(p.page_s.switch_l.at(1).node.image, QString("/p/.site-stage2/images/switch/101.png"));
+        QCOMPARE(p.general_s.general.general_backgound, QString("/p/site/images/general/100.png"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSavedImages)
+#include "tst_savedimages.moc"
