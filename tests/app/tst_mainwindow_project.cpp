@@ -246,6 +246,8 @@ private slots:
         QVERIFY(list->model()->moveRow(QModelIndex(), 1, QModelIndex(), 0));
         emit list->eRefreshBox();
         QVERIFY(saveOk(rec, mw));
+        // Taking the saved files' names is no change of the project.
+        QVERIFY(mw.database()->isSaved());
         QVERIFY(saveOk(rec, mw));
 
         mw.findChild<QAction *>("closeAction")->trigger();
