@@ -356,24 +356,32 @@ void PageEditWidget::mouseReleaseEvent(QMouseEvent *event)
     QWidget::mouseReleaseEvent(event);
 }
 
+QList<QPair<int, NodeUI *>> PageEditWidget::controlsInOrder() const
+{
+    QList<QPair<int, NodeUI *>> controls;
+    for (int row = 0; row < m_list_widget->count(); ++row) {
+        const PageList *page = entryOf(m_list_widget->item(row));
+        if (!page)
+            continue;
+        // Stacking order ascending: the order in which the controls were added.
+        for (QGraphicsItem *item : page->getScene()->items(Qt::AscendingOrder)) {
+            if (auto *control = dynamic_cast<NodeUI *>(item))
+                controls.append({row + 1, control});
+        }
+    }
+    return controls;
+}
+
 Page_S PageEditWidget::getAllPages() const
 {
     Page_S result;
     for (int row = 0; row < m_list_widget->count(); ++row) {
         QListWidgetItem *item = m_list_widget->item(row);
-        const PageList *page = entryOf(item);
-        if (!page)
-            continue;
-        GraphicsScene *scene = page->getScene();
-        const int pageNum = row + 1;
-        result.page_l.append(PageName_S{pageNum, item->text(), scene->getSceneLayout()});
-
-        // Stacking order ascending: the order in which the controls were added.
-        for (QGraphicsItem *item : scene->items(Qt::AscendingOrder)) {
-            if (const auto *control = dynamic_cast<const NodeUI *>(item))
-                addControl(result, pageNum, control->record());
-        }
+        if (const PageList *page = entryOf(item))
+            result.page_l.append(PageName_S{row + 1, item->text(), page->getScene()->getSceneLayout()});
     }
+    for (const auto &[pageNum, control] : controlsInOrder())
+        addControl(result, pageNum, control->record());
     return result;
 }
 
@@ -381,18 +389,10 @@ void PageEditWidget::adoptSavedImages(const Page_S &saved)
 {
     // The controls in the order getAllPages gathers them.
     savedimages::Matcher matcher(getAllPages(), saved);
-    for (int row = 0; row < m_list_widget->count(); ++row) {
-        const PageList *page = entryOf(m_list_widget->item(row));
-        if (!page)
-            continue;
-        for (QGraphicsItem *item : page->getScene()->items(Qt::AscendingOrder)) {
-            auto *control = dynamic_cast<NodeUI *>(item);
-            if (!control)
-                continue;
-            ControlRecord record = control->record();
-            if (matcher.adoptNext(record))
-                control->setRecord(record);
-        }
+    for (const auto &[pageNum, control] : controlsInOrder()) {
+        ControlRecord record = control->record();
+        if (matcher.adoptNext(record))
+            control->setRecord(record);
     }
 }
 

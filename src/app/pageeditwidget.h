@@ -6,10 +6,12 @@
 #include <QList>
 #include <QListWidget>
 #include <QObject>
+#include <QPair>
 #include <QStringList>
 #include <QWidget>
 
 class GraphicsScene;
+class NodeUI;
 class QGraphicsItem;
 class QPushButton;
 
@@ -120,6 +122,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // Every control, page by page in row order and in the order each page's
+    // controls were added, with its page number (row + 1).
+    QList<QPair<int, NodeUI *>> controlsInOrder() const;
     PageList *entryOf(const QListWidgetItem *item) const;
     PageList *entryOf(const QObject *scene) const;
     void deleteAllPages();
