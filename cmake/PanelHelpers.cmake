@@ -23,6 +23,11 @@ function(panel_library name)
   endforeach()
   add_library(${name} STATIC ${L_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  # A form is compiled once, by the library that lists it; whoever links the
+  # library reaches its generated ui_<form>.h from here.
+  if(L_SOURCES MATCHES "\\.ui(;|$)")
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/include)
+  endif()
   target_link_libraries(${name} PUBLIC ${L_LIBS})
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   set_target_properties(${name} PROPERTIES PANEL_FOLDER ${folder})

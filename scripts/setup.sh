@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs on Debian 12, only what is missing.
 set -euo pipefail
-pkgs=(cmake g++ make qt6-base-dev qt6-5compat-dev qt6-tools-dev qt6-tools-dev-tools
+pkgs=(cmake g++ make ninja-build qt6-base-dev qt6-5compat-dev qt6-tools-dev qt6-tools-dev-tools
       qt6-l10n-tools qt6-translations-l10n libqt6sql6-sqlite libgl-dev fonts-wqy-microhei
       fonts-wqy-zenhei poppler-utils)
 missing=()
