@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>auto switching:</source>
-        <translation>Automatisch umschalten:</translation>
+        <translation>Automatische Umschaltung:</translation>
     </message>
     <message>
         <source>interval time:</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>temperature value getting:</source>
-        <translation>Temperaturwert erfassen:</translation>
+        <translation>Temperaturquelle:</translation>
     </message>
     <message>
         <source>correction:</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>send value setting:</source>
-        <translation>Sendewert-Einstellung:</translation>
+        <translation>Sendewerte:</translation>
     </message>
     <message>
         <source>value</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Mode setting</source>
-        <translation>Modus-Einstellung</translation>
+        <translation>Moduseinstellung</translation>
     </message>
     <message>
         <source>group addr</source>
@@ -212,11 +212,11 @@
     </message>
     <message>
         <source>close</source>
-        <translation>schließen</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>open</source>
-        <translation>öffnen</translation>
+        <translation>Ein</translation>
     </message>
 </context>
 <context>
@@ -235,19 +235,19 @@
     </message>
     <message>
         <source>mode setting</source>
-        <translation>Modus-Einstellung</translation>
+        <translation>Moduseinstellung</translation>
     </message>
     <message>
         <source>music-source setting</source>
-        <translation>Musikquellen-Einstellung</translation>
+        <translation>Audioquellen-Einstellung</translation>
     </message>
     <message>
         <source>pre-next music setting</source>
-        <translation>Vor/Zurück-Einstellung</translation>
+        <translation>Titel zurück/vor-Einstellung</translation>
     </message>
     <message>
         <source>send value setting</source>
-        <translation>Sendewert-Einstellung</translation>
+        <translation>Sendewerte</translation>
     </message>
     <message>
         <source>volume</source>
@@ -299,7 +299,7 @@
     </message>
     <message>
         <source>reverse(on/off=0/1)</source>
-        <translation>umgekehrt(ein/aus=0/1)</translation>
+        <translation>invertiert(ein/aus=0/1)</translation>
     </message>
     <message>
         <source>order(play/stop=1/0)</source>
@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>reverse(play/stop=0/1)</source>
-        <translation>umgekehrt(Wiedergabe/Stopp=0/1)</translation>
+        <translation>invertiert(Wiedergabe/Stopp=0/1)</translation>
     </message>
     <message>
         <source>custom</source>
@@ -319,11 +319,11 @@
     </message>
     <message>
         <source>order(next/pre=1/0)</source>
-        <translation>normal(vor/zurück=1/0)</translation>
+        <translation>normal(nächster/vorheriger=1/0)</translation>
     </message>
     <message>
         <source>reverse(next/pre=0/1)</source>
-        <translation>umgekehrt(vor/zurück=0/1)</translation>
+        <translation>invertiert(nächster/vorheriger=0/1)</translation>
     </message>
     <message>
         <source>order cycle</source>
@@ -359,54 +359,54 @@
     </message>
     <message>
         <source>close</source>
-        <translation>schließen</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>open</source>
-        <translation>öffnen</translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation>stoppen</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>start</source>
-        <translation>starten</translation>
+        <translation>Wiedergabe</translation>
     </message>
 </context>
 <context>
     <name>HvacEditDelegate</name>
     <message>
         <source>Cooling comfort</source>
-        <translation>Kühlen Komfort</translation>
+        <translation>Komfort Kühlen</translation>
     </message>
     <message>
         <source>Cooling standby</source>
-        <translation>Kühlen Standby</translation>
+        <translation>Standby Kühlen</translation>
     </message>
     <message>
         <source>Cooling night</source>
-        <translation>Kühlen Nacht</translation>
+        <translation>Nacht Kühlen</translation>
     </message>
     <message>
         <source>Cooling protection</source>
-        <translation>Kühlen Schutz</translation>
+        <translation>Hitzeschutz Kühlen</translation>
     </message>
     <message>
         <source>Heating comfort</source>
-        <translation>Heizen Komfort</translation>
+        <translation>Komfort Heizen</translation>
     </message>
     <message>
         <source>Heating standby</source>
-        <translation>Heizen Standby</translation>
+        <translation>Standby Heizen</translation>
     </message>
     <message>
         <source>Heating night</source>
-        <translation>Heizen Nacht</translation>
+        <translation>Nacht Heizen</translation>
     </message>
     <message>
         <source>Heating protection</source>
-        <translation>Heizen Schutz</translation>
+        <translation>Frostschutz Heizen</translation>
     </message>
     <message>
         <source>Address</source>
@@ -422,7 +422,7 @@
     </message>
     <message>
         <source>Auto switching</source>
-        <translation>Automatisch umschalten</translation>
+        <translation>Automatische Umschaltung</translation>
     </message>
     <message>
         <source>Interval time</source>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>Mode state</source>
-        <translation>Modus-Zustand</translation>
+        <translation>Betriebsart</translation>
     </message>
     <message>
         <source>Addr.</source>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>Protection</source>
-        <translation>Schutz</translation>
+        <translation>Frost-/Hitzeschutz</translation>
     </message>
     <message>
         <source>No</source>
@@ -541,7 +541,7 @@
     </message>
     <message>
         <source>Humidity</source>
-        <translation>Feuchte</translation>
+        <translation>Luftfeuchte</translation>
     </message>
     <message>
         <source>Indoor temperature</source>
@@ -557,55 +557,55 @@
     </message>
     <message>
         <source>Fan mode auto</source>
-        <translation>Lüftermodus Auto</translation>
+        <translation>Lüfter Automatik</translation>
     </message>
     <message>
         <source>Fan mode manual</source>
-        <translation>Lüftermodus manuell</translation>
+        <translation>Lüfter manuell</translation>
     </message>
     <message>
         <source>Cooling setpoint(setting)</source>
-        <translation>Kühlen-Sollwert(Einstellung)</translation>
+        <translation>Sollwert Kühlen (Einstellung)</translation>
     </message>
     <message>
         <source>Heating setpoint(setting)</source>
-        <translation>Heizen-Sollwert(Einstellung)</translation>
+        <translation>Sollwert Heizen (Einstellung)</translation>
     </message>
     <message>
         <source>Setpoint(setting)</source>
-        <translation>Sollwert(Einstellung)</translation>
+        <translation>Sollwert (Einstellung)</translation>
     </message>
     <message>
         <source>Cooling comfort setpoint(status)</source>
-        <translation>Kühlen Komfort-Sollwert(Status)</translation>
+        <translation>Sollwert Komfort Kühlen (Status)</translation>
     </message>
     <message>
         <source>Cooling standby setpoint(status)</source>
-        <translation>Kühlen Standby-Sollwert(Status)</translation>
+        <translation>Sollwert Standby Kühlen (Status)</translation>
     </message>
     <message>
         <source>Cooling night setpoint(status)</source>
-        <translation>Kühlen Nacht-Sollwert(Status)</translation>
+        <translation>Sollwert Nacht Kühlen (Status)</translation>
     </message>
     <message>
         <source>Cooling protection setpoint(status)</source>
-        <translation>Kühlen Schutz-Sollwert(Status)</translation>
+        <translation>Sollwert Hitzeschutz Kühlen (Status)</translation>
     </message>
     <message>
         <source>Heating comfort setpoint(status)</source>
-        <translation>Heizen Komfort-Sollwert(Status)</translation>
+        <translation>Sollwert Komfort Heizen (Status)</translation>
     </message>
     <message>
         <source>Heating standby setpoint(status)</source>
-        <translation>Heizen Standby-Sollwert(Status)</translation>
+        <translation>Sollwert Standby Heizen (Status)</translation>
     </message>
     <message>
         <source>Heating night setpoint(status)</source>
-        <translation>Heizen Nacht-Sollwert(Status)</translation>
+        <translation>Sollwert Nacht Heizen (Status)</translation>
     </message>
     <message>
         <source>Heating protection setpoint(status)</source>
-        <translation>Heizen Schutz-Sollwert(Status)</translation>
+        <translation>Sollwert Frostschutz Heizen (Status)</translation>
     </message>
     <message>
         <source>Cooling continuous</source>
@@ -633,35 +633,35 @@
     </message>
     <message>
         <source>Cooling comfort</source>
-        <translation>Kühlen Komfort</translation>
+        <translation>Komfort Kühlen</translation>
     </message>
     <message>
         <source>Cooling standby</source>
-        <translation>Kühlen Standby</translation>
+        <translation>Standby Kühlen</translation>
     </message>
     <message>
         <source>Cooling night</source>
-        <translation>Kühlen Nacht</translation>
+        <translation>Nacht Kühlen</translation>
     </message>
     <message>
         <source>Cooling protection</source>
-        <translation>Kühlen Schutz</translation>
+        <translation>Hitzeschutz Kühlen</translation>
     </message>
     <message>
         <source>Heating comfort</source>
-        <translation>Heizen Komfort</translation>
+        <translation>Komfort Heizen</translation>
     </message>
     <message>
         <source>Heating standby</source>
-        <translation>Heizen Standby</translation>
+        <translation>Standby Heizen</translation>
     </message>
     <message>
         <source>Heating night</source>
-        <translation>Heizen Nacht</translation>
+        <translation>Nacht Heizen</translation>
     </message>
     <message>
         <source>Heating protection</source>
-        <translation>Heizen Schutz</translation>
+        <translation>Frostschutz Heizen</translation>
     </message>
     <message>
         <source>Addr.</source>
@@ -713,7 +713,7 @@
     </message>
     <message>
         <source>Mode setting</source>
-        <translation>Modus-Einstellung</translation>
+        <translation>Moduseinstellung</translation>
     </message>
     <message>
         <source>mode 1 value</source>
@@ -789,7 +789,7 @@
     </message>
     <message>
         <source>send value setting</source>
-        <translation>Sendewert-Einstellung</translation>
+        <translation>Sendewerte</translation>
     </message>
     <message>
         <source>setting group addr</source>
@@ -805,7 +805,7 @@
     </message>
     <message>
         <source>auto switching:</source>
-        <translation>Automatisch umschalten:</translation>
+        <translation>Automatische Umschaltung:</translation>
     </message>
     <message>
         <source>interval time:</source>
@@ -813,7 +813,7 @@
     </message>
     <message>
         <source>temperature value getting</source>
-        <translation>Temperaturwert erfassen</translation>
+        <translation>Temperaturquelle</translation>
     </message>
     <message>
         <source>correction:</source>
@@ -825,7 +825,7 @@
     </message>
     <message>
         <source>Temperature setting</source>
-        <translation>Temperatur-Einstellung</translation>
+        <translation>Temperatureinstellung</translation>
     </message>
     <message>
         <source>setting group addr.</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>indoor-temperature group addr.</source>
-        <translation>Innentemperatur-Gruppenadresse</translation>
+        <translation>Gruppenadresse Innentemperatur</translation>
     </message>
     <message>
         <source>Power setting</source>
@@ -841,7 +841,7 @@
     </message>
     <message>
         <source>send value setting:</source>
-        <translation>Sendewert-Einstellung:</translation>
+        <translation>Sendewerte:</translation>
     </message>
     <message>
         <source>mode</source>
@@ -881,15 +881,15 @@
     </message>
     <message>
         <source>mode setting</source>
-        <translation>Modus-Einstellung</translation>
+        <translation>Moduseinstellung</translation>
     </message>
     <message>
         <source>music-source setting</source>
-        <translation>Musikquellen-Einstellung</translation>
+        <translation>Audioquellen-Einstellung</translation>
     </message>
     <message>
         <source>pre-next music setting</source>
-        <translation>Vor/Zurück-Einstellung</translation>
+        <translation>Titel zurück/vor-Einstellung</translation>
     </message>
     <message>
         <source>volumn setting</source>
@@ -925,11 +925,11 @@
     </message>
     <message>
         <source>status setting group addr</source>
-        <translation>Schalt-Gruppenadresse</translation>
+        <translation>Sende-Gruppenadresse</translation>
     </message>
     <message>
         <source>feedback status group addr</source>
-        <translation>Statusrückmelde-Gruppenadresse</translation>
+        <translation>Rückmelde-Gruppenadresse</translation>
     </message>
     <message>
         <source>System type</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Auto switching</source>
-        <translation>Automatisch umschalten</translation>
+        <translation>Automatische Umschaltung</translation>
     </message>
     <message>
         <source>Interval time</source>
@@ -961,14 +961,14 @@
     </message>
     <message>
         <source>Mode state</source>
-        <translation>Modus-Zustand</translation>
+        <translation>Betriebsart</translation>
     </message>
 </context>
 <context>
     <name>ViewTree</name>
     <message>
         <source>Humidity</source>
-        <translation>Feuchte</translation>
+        <translation>Luftfeuchte</translation>
     </message>
     <message>
         <source>Indoor temperature</source>
@@ -980,47 +980,47 @@
     </message>
     <message>
         <source>Cooling setpoint(setting)</source>
-        <translation>Kühlen-Sollwert(Einstellung)</translation>
+        <translation>Sollwert Kühlen (Einstellung)</translation>
     </message>
     <message>
         <source>Heating setpoint(setting)</source>
-        <translation>Heizen-Sollwert(Einstellung)</translation>
+        <translation>Sollwert Heizen (Einstellung)</translation>
     </message>
     <message>
         <source>Setpoint(setting)</source>
-        <translation>Sollwert(Einstellung)</translation>
+        <translation>Sollwert (Einstellung)</translation>
     </message>
     <message>
         <source>Cooling comfort setpoint(status)</source>
-        <translation>Kühlen Komfort-Sollwert(Status)</translation>
+        <translation>Sollwert Komfort Kühlen (Status)</translation>
     </message>
     <message>
         <source>Cooling standby setpoint(status)</source>
-        <translation>Kühlen Standby-Sollwert(Status)</translation>
+        <translation>Sollwert Standby Kühlen (Status)</translation>
     </message>
     <message>
         <source>Cooling night setpoint(status)</source>
-        <translation>Kühlen Nacht-Sollwert(Status)</translation>
+        <translation>Sollwert Nacht Kühlen (Status)</translation>
     </message>
     <message>
         <source>Cooling protection setpoint(status)</source>
-        <translation>Kühlen Schutz-Sollwert(Status)</translation>
+        <translation>Sollwert Hitzeschutz Kühlen (Status)</translation>
     </message>
     <message>
         <source>Heating comfort setpoint(status)</source>
-        <translation>Heizen Komfort-Sollwert(Status)</translation>
+        <translation>Sollwert Komfort Heizen (Status)</translation>
     </message>
     <message>
         <source>Heating standby setpoint(status)</source>
-        <translation>Heizen Standby-Sollwert(Status)</translation>
+        <translation>Sollwert Standby Heizen (Status)</translation>
     </message>
     <message>
         <source>Heating night setpoint(status)</source>
-        <translation>Heizen Nacht-Sollwert(Status)</translation>
+        <translation>Sollwert Nacht Heizen (Status)</translation>
     </message>
     <message>
         <source>Heating protection setpoint(status)</source>
-        <translation>Heizen Schutz-Sollwert(Status)</translation>
+        <translation>Sollwert Frostschutz Heizen (Status)</translation>
     </message>
     <message>
         <source>Cooling continuous</source>
@@ -1068,7 +1068,7 @@
     </message>
     <message>
         <source>Protection</source>
-        <translation>Schutz</translation>
+        <translation>Frost-/Hitzeschutz</translation>
     </message>
     <message>
         <source>Fanspeed</source>
@@ -1076,43 +1076,43 @@
     </message>
     <message>
         <source>Fan mode auto</source>
-        <translation>Lüftermodus Auto</translation>
+        <translation>Lüfter Automatik</translation>
     </message>
     <message>
         <source>Fan mode manual</source>
-        <translation>Lüftermodus manuell</translation>
+        <translation>Lüfter manuell</translation>
     </message>
     <message>
         <source>Cooling comfort</source>
-        <translation>Kühlen Komfort</translation>
+        <translation>Komfort Kühlen</translation>
     </message>
     <message>
         <source>Cooling standby</source>
-        <translation>Kühlen Standby</translation>
+        <translation>Standby Kühlen</translation>
     </message>
     <message>
         <source>Cooling night</source>
-        <translation>Kühlen Nacht</translation>
+        <translation>Nacht Kühlen</translation>
     </message>
     <message>
         <source>Cooling protection</source>
-        <translation>Kühlen Schutz</translation>
+        <translation>Hitzeschutz Kühlen</translation>
     </message>
     <message>
         <source>Heating comfort</source>
-        <translation>Heizen Komfort</translation>
+        <translation>Komfort Heizen</translation>
     </message>
     <message>
         <source>Heating standby</source>
-        <translation>Heizen Standby</translation>
+        <translation>Standby Heizen</translation>
     </message>
     <message>
         <source>Heating night</source>
-        <translation>Heizen Nacht</translation>
+        <translation>Nacht Heizen</translation>
     </message>
     <message>
         <source>Heating protection</source>
-        <translation>Heizen Schutz</translation>
+        <translation>Frostschutz Heizen</translation>
     </message>
     <message>
         <source>Coordinates</source>
@@ -1176,7 +1176,7 @@
     </message>
     <message>
         <source>Auto switching</source>
-        <translation>Automatisch umschalten</translation>
+        <translation>Automatische Umschaltung</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -1204,7 +1204,7 @@
     </message>
     <message>
         <source>Mode state</source>
-        <translation>Modus-Zustand</translation>
+        <translation>Betriebsart</translation>
     </message>
     <message>
         <source>setting</source>
@@ -1244,7 +1244,7 @@
     </message>
     <message>
         <source>Temperature setting</source>
-        <translation>Temperatur-Einstellung</translation>
+        <translation>Temperatureinstellung</translation>
     </message>
     <message>
         <source>unit:</source>
@@ -1252,7 +1252,7 @@
     </message>
     <message>
         <source>auto switching:</source>
-        <translation>Automatisch umschalten:</translation>
+        <translation>Automatische Umschaltung:</translation>
     </message>
     <message>
         <source>interval time:</source>
@@ -1260,7 +1260,7 @@
     </message>
     <message>
         <source>temperature value getting:</source>
-        <translation>Temperaturwert erfassen:</translation>
+        <translation>Temperaturquelle:</translation>
     </message>
     <message>
         <source>correction:</source>
@@ -1280,7 +1280,7 @@
     </message>
     <message>
         <source>indoor-temperature group addr.</source>
-        <translation>Innentemperatur-Gruppenadresse</translation>
+        <translation>Gruppenadresse Innentemperatur</translation>
     </message>
     <message>
         <source>Power setting</source>
@@ -1288,7 +1288,7 @@
     </message>
     <message>
         <source>send value setting:</source>
-        <translation>Sendewert-Einstellung:</translation>
+        <translation>Sendewerte:</translation>
     </message>
     <message>
         <source>feedback group addr.</source>
@@ -1312,7 +1312,7 @@
     </message>
     <message>
         <source>Mode setting</source>
-        <translation>Modus-Einstellung</translation>
+        <translation>Moduseinstellung</translation>
     </message>
     <message>
         <source>mode %1 value:</source>
@@ -1356,15 +1356,15 @@
     </message>
     <message>
         <source>mode setting</source>
-        <translation>Modus-Einstellung</translation>
+        <translation>Moduseinstellung</translation>
     </message>
     <message>
         <source>music-source setting</source>
-        <translation>Musikquellen-Einstellung</translation>
+        <translation>Audioquellen-Einstellung</translation>
     </message>
     <message>
         <source>pre-next music setting</source>
-        <translation>Vor/Zurück-Einstellung</translation>
+        <translation>Titel zurück/vor-Einstellung</translation>
     </message>
     <message>
         <source>volumn setting</source>
@@ -1372,11 +1372,11 @@
     </message>
     <message>
         <source>status setting group addr.</source>
-        <translation>Schalt-Gruppenadresse</translation>
+        <translation>Sende-Gruppenadresse</translation>
     </message>
     <message>
         <source>feedback status group addr.</source>
-        <translation>Statusrückmelde-Gruppenadresse</translation>
+        <translation>Rückmelde-Gruppenadresse</translation>
     </message>
     <message>
         <source>volume</source>

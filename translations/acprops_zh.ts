@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>temperature value getting:</source>
-        <translation>温度值获取：</translation>
+        <translation>温度获取方式：</translation>
     </message>
     <message>
         <source>correction:</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Power setting</source>
-        <translation>电源设置</translation>
+        <translation>开关设置</translation>
     </message>
     <message>
         <source>on/off=1/0</source>
@@ -212,11 +212,11 @@
     </message>
     <message>
         <source>close</source>
-        <translation>关闭</translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>open</source>
-        <translation>打开</translation>
+        <translation>开</translation>
     </message>
 </context>
 <context>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>power setting</source>
-        <translation>电源设置</translation>
+        <translation>开关设置</translation>
     </message>
     <message>
         <source>play-stop setting</source>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>pre-next music setting</source>
-        <translation>上一首/下一首设置</translation>
+        <translation>上一曲/下一曲设置</translation>
     </message>
     <message>
         <source>send value setting</source>
@@ -295,19 +295,19 @@
     </message>
     <message>
         <source>order(on/off=1/0)</source>
-        <translation>正序(开/关=1/0)</translation>
+        <translation>正向(开/关=1/0)</translation>
     </message>
     <message>
         <source>reverse(on/off=0/1)</source>
-        <translation>反序(开/关=0/1)</translation>
+        <translation>反向(开/关=0/1)</translation>
     </message>
     <message>
         <source>order(play/stop=1/0)</source>
-        <translation>正序(播放/停止=1/0)</translation>
+        <translation>正向(播放/停止=1/0)</translation>
     </message>
     <message>
         <source>reverse(play/stop=0/1)</source>
-        <translation>反序(播放/停止=0/1)</translation>
+        <translation>反向(播放/停止=0/1)</translation>
     </message>
     <message>
         <source>custom</source>
@@ -319,11 +319,11 @@
     </message>
     <message>
         <source>order(next/pre=1/0)</source>
-        <translation>正序(下一首/上一首=1/0)</translation>
+        <translation>正向(下一曲/上一曲=1/0)</translation>
     </message>
     <message>
         <source>reverse(next/pre=0/1)</source>
-        <translation>反序(下一首/上一首=0/1)</translation>
+        <translation>反向(下一曲/上一曲=0/1)</translation>
     </message>
     <message>
         <source>order cycle</source>
@@ -359,11 +359,11 @@
     </message>
     <message>
         <source>close</source>
-        <translation>关闭</translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>open</source>
-        <translation>打开</translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>stop</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>start</source>
-        <translation>开始</translation>
+        <translation>播放</translation>
     </message>
 </context>
 <context>
@@ -557,11 +557,11 @@
     </message>
     <message>
         <source>Fan mode auto</source>
-        <translation>风机自动模式</translation>
+        <translation>风机自动</translation>
     </message>
     <message>
         <source>Fan mode manual</source>
-        <translation>风机手动模式</translation>
+        <translation>风机手动</translation>
     </message>
     <message>
         <source>Cooling setpoint(setting)</source>
@@ -813,7 +813,7 @@
     </message>
     <message>
         <source>temperature value getting</source>
-        <translation>温度值获取</translation>
+        <translation>温度获取方式</translation>
     </message>
     <message>
         <source>correction:</source>
@@ -837,7 +837,7 @@
     </message>
     <message>
         <source>Power setting</source>
-        <translation>电源设置</translation>
+        <translation>开关设置</translation>
     </message>
     <message>
         <source>send value setting:</source>
@@ -873,7 +873,7 @@
     </message>
     <message>
         <source>power setting</source>
-        <translation>电源设置</translation>
+        <translation>开关设置</translation>
     </message>
     <message>
         <source>play-stop setting</source>
@@ -889,7 +889,7 @@
     </message>
     <message>
         <source>pre-next music setting</source>
-        <translation>上一首/下一首设置</translation>
+        <translation>上一曲/下一曲设置</translation>
     </message>
     <message>
         <source>volumn setting</source>
@@ -925,11 +925,11 @@
     </message>
     <message>
         <source>status setting group addr</source>
-        <translation>状态设置组地址</translation>
+        <translation>设置组地址</translation>
     </message>
     <message>
         <source>feedback status group addr</source>
-        <translation>反馈状态组地址</translation>
+        <translation>反馈组地址</translation>
     </message>
     <message>
         <source>System type</source>
@@ -1076,11 +1076,11 @@
     </message>
     <message>
         <source>Fan mode auto</source>
-        <translation>风机自动模式</translation>
+        <translation>风机自动</translation>
     </message>
     <message>
         <source>Fan mode manual</source>
-        <translation>风机手动模式</translation>
+        <translation>风机手动</translation>
     </message>
     <message>
         <source>Cooling comfort</source>
@@ -1260,7 +1260,7 @@
     </message>
     <message>
         <source>temperature value getting:</source>
-        <translation>温度值获取：</translation>
+        <translation>温度获取方式：</translation>
     </message>
     <message>
         <source>correction:</source>
@@ -1284,7 +1284,7 @@
     </message>
     <message>
         <source>Power setting</source>
-        <translation>电源设置</translation>
+        <translation>开关设置</translation>
     </message>
     <message>
         <source>send value setting:</source>
@@ -1348,7 +1348,7 @@
     </message>
     <message>
         <source>power setting</source>
-        <translation>电源设置</translation>
+        <translation>开关设置</translation>
     </message>
     <message>
         <source>play-stop setting</source>
@@ -1364,7 +1364,7 @@
     </message>
     <message>
         <source>pre-next music setting</source>
-        <translation>上一首/下一首设置</translation>
+        <translation>上一曲/下一曲设置</translation>
     </message>
     <message>
         <source>volumn setting</source>
@@ -1372,11 +1372,11 @@
     </message>
     <message>
         <source>status setting group addr.</source>
-        <translation>状态设置组地址</translation>
+        <translation>设置组地址</translation>
     </message>
     <message>
         <source>feedback status group addr.</source>
-        <translation>反馈状态组地址</translation>
+        <translation>反馈组地址</translation>
     </message>
     <message>
         <source>volume</source>

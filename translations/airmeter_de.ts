@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>RH</source>
-        <translation>rel. Feuchte</translation>
+        <translation>Luftfeuchte</translation>
     </message>
     <message>
         <source>PM2.5</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>RH</source>
-        <translation>rel. Feuchte</translation>
+        <translation>Luftfeuchte</translation>
     </message>
     <message>
         <source>PM2.5</source>
@@ -269,7 +269,7 @@ Seite 4:
     </message>
     <message>
         <source>W feedback group addr.</source>
-        <translation>W-Rückmeldeadresse</translation>
+        <translation>W-Rückmelde-Gruppenadresse</translation>
     </message>
     <message>
         <source>R group addr.</source>
@@ -285,15 +285,15 @@ Seite 4:
     </message>
     <message>
         <source>R feedback group addr.</source>
-        <translation>R-Rückmeldeadresse</translation>
+        <translation>R-Rückmelde-Gruppenadresse</translation>
     </message>
     <message>
         <source>G feedback group addr.</source>
-        <translation>G-Rückmeldeadresse</translation>
+        <translation>G-Rückmelde-Gruppenadresse</translation>
     </message>
     <message>
         <source>B feedback group addr.</source>
-        <translation>B-Rückmeldeadresse</translation>
+        <translation>B-Rückmelde-Gruppenadresse</translation>
     </message>
     <message>
         <source>Three single RGB object</source>
@@ -305,11 +305,11 @@ Seite 4:
     </message>
     <message>
         <source>disable</source>
-        <translation>deaktiviert</translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>enable</source>
-        <translation>aktiviert</translation>
+        <translation>Aktiviert</translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>RH</source>
-        <translation>相对湿度</translation>
+        <translation>湿度</translation>
     </message>
     <message>
         <source>PM2.5</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>RH</source>
-        <translation>相对湿度</translation>
+        <translation>湿度</translation>
     </message>
     <message>
         <source>PM2.5</source>

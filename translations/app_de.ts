@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>General configure(&amp;G)</source>
-        <translation>&amp;Globale Einstellungen</translation>
+        <translation>&amp;Allgemeine Einstellungen</translation>
     </message>
     <message>
         <source>View(&amp;V)</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>General Setting</source>
-        <translation>Globale Einstellungen</translation>
+        <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
         <source>   Layout:</source>

@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>General configure(&amp;G)</source>
-        <translation>常用设置(&amp;G)</translation>
+        <translation>通用设置(&amp;G)</translation>
     </message>
     <message>
         <source>View(&amp;V)</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>General Setting</source>
-        <translation>常用设置</translation>
+        <translation>通用设置</translation>
     </message>
     <message>
         <source>   Layout:</source>

@@ -5,7 +5,7 @@
     <name>AcPageAddrWidget</name>
     <message>
         <source>Please select object you want to change</source>
-        <translation>Bitte wählen Sie das zu bearbeitende Objekt</translation>
+        <translation>Bitte wählen Sie das zu ändernde Objekt</translation>
     </message>
     <message>
         <source>-------Temperature setting--------</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>set group addr.</source>
-        <translation>Sollwert-Gruppenadresse</translation>
+        <translation>Sende-Gruppenadresse</translation>
     </message>
     <message>
         <source>feedback group addr.</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>mode 1 set group addr.</source>
-        <translation>Modus 1 Sollwert-Gruppenadresse</translation>
+        <translation>Modus 1 Sende-Gruppenadresse</translation>
     </message>
     <message>
         <source>mode 1 feedback group addr.</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>mode 2 set group addr.</source>
-        <translation>Modus 2 Sollwert-Gruppenadresse</translation>
+        <translation>Modus 2 Sende-Gruppenadresse</translation>
     </message>
     <message>
         <source>mode 2 feedback group addr.</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>mode 3 set group addr.</source>
-        <translation>Modus 3 Sollwert-Gruppenadresse</translation>
+        <translation>Modus 3 Sende-Gruppenadresse</translation>
     </message>
     <message>
         <source>mode 3 feedback group addr.</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>mode 4 set group addr.</source>
-        <translation>Modus 4 Sollwert-Gruppenadresse</translation>
+        <translation>Modus 4 Sende-Gruppenadresse</translation>
     </message>
     <message>
         <source>mode 4 feedback group addr.</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Please select object you want to change</source>
-        <translation>Bitte wählen Sie das zu bearbeitende Objekt</translation>
+        <translation>Bitte wählen Sie das zu ändernde Objekt</translation>
     </message>
     <message>
         <source>Select to update</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>switch</source>
-        <translation>Schalten</translation>
+        <translation>Schalter</translation>
     </message>
     <message>
         <source>dimming</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>status</source>
-        <translation>Ein/Aus-Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>temperature</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>source</source>
-        <translation>Quelle</translation>
+        <translation>Audioquelle</translation>
     </message>
     <message>
         <source>volumn</source>
@@ -171,7 +171,7 @@
     <name>AirMeterAddrWidget</name>
     <message>
         <source>Please select object you want to change</source>
-        <translation>Bitte wählen Sie das zu bearbeitende Objekt</translation>
+        <translation>Bitte wählen Sie das zu ändernde Objekt</translation>
     </message>
     <message>
         <source>page 1</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>RH addr.</source>
-        <translation>Gruppenadresse RH</translation>
+        <translation>Gruppenadresse Luftfeuchte</translation>
     </message>
     <message>
         <source>PM2.5 addr.</source>
@@ -231,14 +231,14 @@
     </message>
     <message>
         <source>Disable</source>
-        <translation>Deaktivieren</translation>
+        <translation>Deaktiviert</translation>
     </message>
 </context>
 <context>
     <name>BgMusicAddrWidget</name>
     <message>
         <source>Please select object you want to change</source>
-        <translation>Bitte wählen Sie das zu bearbeitende Objekt</translation>
+        <translation>Bitte wählen Sie das zu ändernde Objekt</translation>
     </message>
     <message>
         <source>----------Power setting-----------</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>----------Music-source setting-----------</source>
-        <translation>----------Quellen-Einstellung-----------</translation>
+        <translation>----------Audioquellen-Einstellung-----------</translation>
     </message>
     <message>
         <source>----------Pre-next music setting-----------</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>set group addr.</source>
-        <translation>Sollwert-Gruppenadresse</translation>
+        <translation>Sende-Gruppenadresse</translation>
     </message>
     <message>
         <source>feedback group addr.</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>Please select object you want to change</source>
-        <translation>Bitte wählen Sie das zu bearbeitende Objekt</translation>
+        <translation>Bitte wählen Sie das zu ändernde Objekt</translation>
     </message>
     <message>
         <source>Select to update</source>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>data length</source>
-        <translation>Datenlänge</translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>switch</source>
@@ -325,11 +325,11 @@
     </message>
     <message>
         <source>travel</source>
-        <translation>Fahren</translation>
+        <translation>Auf/Ab (Langzeit)</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation>Stopp</translation>
+        <translation>Stopp/Lamelle (Kurzzeit)</translation>
     </message>
     <message>
         <source>scene</source>
@@ -360,7 +360,7 @@
     <name>RgbAddrWidget</name>
     <message>
         <source>Please select object you want to change</source>
-        <translation>Bitte wählen Sie das zu bearbeitende Objekt</translation>
+        <translation>Bitte wählen Sie das zu ändernde Objekt</translation>
     </message>
     <message>
         <source>Options</source>
@@ -372,27 +372,27 @@
     </message>
     <message>
         <source>R set group addr.</source>
-        <translation>R Sollwert-Gruppenadresse</translation>
+        <translation>R-Sende-Gruppenadresse</translation>
     </message>
     <message>
         <source>R feedback group addr.</source>
-        <translation>R Rückmelde-Gruppenadresse</translation>
+        <translation>R-Rückmelde-Gruppenadresse</translation>
     </message>
     <message>
         <source>G set group addr</source>
-        <translation>G Sollwert-Gruppenadresse</translation>
+        <translation>G-Sende-Gruppenadresse</translation>
     </message>
     <message>
         <source>G feedback group addr</source>
-        <translation>G Rückmelde-Gruppenadresse</translation>
+        <translation>G-Rückmelde-Gruppenadresse</translation>
     </message>
     <message>
         <source>B set group addr</source>
-        <translation>B Sollwert-Gruppenadresse</translation>
+        <translation>B-Sende-Gruppenadresse</translation>
     </message>
     <message>
         <source>B feedback group addr</source>
-        <translation>B Rückmelde-Gruppenadresse</translation>
+        <translation>B-Rückmelde-Gruppenadresse</translation>
     </message>
 </context>
 </TS>

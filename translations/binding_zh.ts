@@ -5,7 +5,7 @@
     <name>AcPageAddrWidget</name>
     <message>
         <source>Please select object you want to change</source>
-        <translation>请选择你希望改变的通信对象</translation>
+        <translation>请选择要修改的通信对象</translation>
     </message>
     <message>
         <source>-------Temperature setting--------</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Please select object you want to change</source>
-        <translation>请选择你希望改变的通信对象</translation>
+        <translation>请选择要修改的通信对象</translation>
     </message>
     <message>
         <source>Select to update</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>status</source>
-        <translation>开关状态</translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>temperature</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>power status</source>
-        <translation>电源状态</translation>
+        <translation>开关状态</translation>
     </message>
     <message>
         <source>play status</source>
@@ -171,63 +171,63 @@
     <name>AirMeterAddrWidget</name>
     <message>
         <source>Please select object you want to change</source>
-        <translation>请选择你希望改变的通信对象</translation>
+        <translation>请选择要修改的通信对象</translation>
     </message>
     <message>
         <source>page 1</source>
-        <translation>第一页</translation>
+        <translation>第1页</translation>
     </message>
     <message>
         <source>page 2</source>
-        <translation>第二页</translation>
+        <translation>第2页</translation>
     </message>
     <message>
         <source>page 3</source>
-        <translation>第三页</translation>
+        <translation>第3页</translation>
     </message>
     <message>
         <source>page 4</source>
-        <translation>第四页</translation>
+        <translation>第4页</translation>
     </message>
     <message>
         <source>aqi addr.</source>
-        <translation>空气质量指数组地址.</translation>
+        <translation>AQI组地址</translation>
     </message>
     <message>
         <source>aqi addr</source>
-        <translation>空气质量指数组地址</translation>
+        <translation>AQI组地址</translation>
     </message>
     <message>
         <source>function 1 addr.</source>
-        <translation>功能1组地址.</translation>
+        <translation>功能1组地址</translation>
     </message>
     <message>
         <source>function 2 addr.</source>
-        <translation>功能2组地址.</translation>
+        <translation>功能2组地址</translation>
     </message>
     <message>
         <source>function 3 addr.</source>
-        <translation>功能3组地址.</translation>
+        <translation>功能3组地址</translation>
     </message>
     <message>
         <source>function 4 addr.</source>
-        <translation>功能4组地址.</translation>
+        <translation>功能4组地址</translation>
     </message>
     <message>
         <source>Temperature addr.</source>
-        <translation>温度组地址.</translation>
+        <translation>温度组地址</translation>
     </message>
     <message>
         <source>RH addr.</source>
-        <translation>湿度组地址.</translation>
+        <translation>湿度组地址</translation>
     </message>
     <message>
         <source>PM2.5 addr.</source>
-        <translation>PM2.5组地址.</translation>
+        <translation>PM2.5组地址</translation>
     </message>
     <message>
         <source>VOC addr.</source>
-        <translation>有毒气体组地址.</translation>
+        <translation>VOC组地址</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -238,7 +238,7 @@
     <name>BgMusicAddrWidget</name>
     <message>
         <source>Please select object you want to change</source>
-        <translation>请选择你希望改变的通信对象</translation>
+        <translation>请选择要修改的通信对象</translation>
     </message>
     <message>
         <source>----------Power setting-----------</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>Please select object you want to change</source>
-        <translation>请选择你希望改变的通信对象</translation>
+        <translation>请选择要修改的通信对象</translation>
     </message>
     <message>
         <source>Select to update</source>
@@ -360,7 +360,7 @@
     <name>RgbAddrWidget</name>
     <message>
         <source>Please select object you want to change</source>
-        <translation>请选择你希望改变的通信对象</translation>
+        <translation>请选择要修改的通信对象</translation>
     </message>
     <message>
         <source>Options</source>

@@ -56,11 +56,11 @@
     </message>
     <message>
         <source>travel group addr.</source>
-        <translation>Fahr-Gruppenadresse</translation>
+        <translation>Gruppenadresse Auf/Ab (Langzeit)</translation>
     </message>
     <message>
         <source>stop(adjust) group addr.</source>
-        <translation>Stopp-(Verstell-)Gruppenadresse</translation>
+        <translation>Gruppenadresse Stopp/Lamelle (Kurzzeit)</translation>
     </message>
     <message>
         <source>long press function</source>
@@ -68,11 +68,11 @@
     </message>
     <message>
         <source>disable</source>
-        <translation>deaktiviert</translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>enable</source>
-        <translation>aktiviert</translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>Addr</source>
@@ -100,15 +100,15 @@
     </message>
     <message>
         <source>close</source>
-        <translation>schließen</translation>
+        <translation>Ab</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation>stoppen</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>open</source>
-        <translation>öffnen</translation>
+        <translation>Auf</translation>
     </message>
     <message>
         <source>Data(%)</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Function format must be [00~FF]/[00~FF].</source>
-        <translation>Funktionscode Formatvorgabe [00~FF]/[00~FF].</translation>
+        <translation>Der Funktionscode muss das Format [00~FF]/[00~FF] haben.</translation>
     </message>
 </context>
 <context>
@@ -217,15 +217,15 @@
     </message>
     <message>
         <source>switch length</source>
-        <translation>Schaltlänge</translation>
+        <translation>Länge (Schalten)</translation>
     </message>
     <message>
         <source>dimming length</source>
-        <translation>Dimmlänge</translation>
+        <translation>Länge (Dimmen)</translation>
     </message>
     <message>
         <source>status length</source>
-        <translation>Statuslänge</translation>
+        <translation>Länge (Status)</translation>
     </message>
     <message>
         <source>switch addr.</source>
@@ -311,23 +311,23 @@
     </message>
     <message>
         <source>Group address setting error</source>
-        <translation>Gruppenadresse Einstellungsfehler</translation>
+        <translation>Fehler in der Gruppenadresse</translation>
     </message>
     <message>
         <source>Group address can not be set (0/0/0).</source>
-        <translation>Gruppenadresse kann nicht (0/0/0) sein.</translation>
+        <translation>Die Gruppenadresse darf nicht (0/0/0) sein.</translation>
     </message>
     <message>
         <source>Group address format error</source>
-        <translation>Formatfehler in Gruppenadresse</translation>
+        <translation>Formatfehler in der Gruppenadresse</translation>
     </message>
     <message>
         <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
-        <translation>Gruppenadresse Formatvorgabe [0...15]/[0...7]/[0...255], nicht (0/0/0).</translation>
+        <translation>Die Gruppenadresse muss das Format [0...15]/[0...7]/[0...255] haben und darf nicht (0/0/0) sein.</translation>
     </message>
     <message>
         <source>Group address format must be [0...255]/[0...255].</source>
-        <translation>Gruppenadresse Formatvorgabe [0...255]/[0...255].</translation>
+        <translation>Die Gruppenadresse muss das Format [0...255]/[0...255] haben.</translation>
     </message>
 </context>
 <context>
@@ -378,11 +378,11 @@
     </message>
     <message>
         <source>disable</source>
-        <translation>deaktiviert</translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>enable</source>
-        <translation>aktiviert</translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>addr</source>
@@ -456,11 +456,11 @@
     </message>
     <message>
         <source>close</source>
-        <translation>schließen</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>open</source>
-        <translation>öffnen</translation>
+        <translation>Ein</translation>
     </message>
 </context>
 </TS>

@@ -217,15 +217,15 @@
     </message>
     <message>
         <source>switch length</source>
-        <translation>开关长度</translation>
+        <translation>开关数据长度</translation>
     </message>
     <message>
         <source>dimming length</source>
-        <translation>调光长度</translation>
+        <translation>调光数据长度</translation>
     </message>
     <message>
         <source>status length</source>
-        <translation>状态长度</translation>
+        <translation>状态数据长度</translation>
     </message>
     <message>
         <source>switch addr.</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>interval time(*0.1s)</source>
-        <translation>间隔时间(*0.1s)</translation>
+        <translation>间隔时间(*0.1秒)</translation>
     </message>
 </context>
 <context>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>Group address can not be set (0/0/0).</source>
-        <translation>组地址不能设置为0/0/0。</translation>
+        <translation>组地址不能为(0/0/0)。</translation>
     </message>
     <message>
         <source>Group address format error</source>
@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
-        <translation>组地址格式必须为[0...15]/[0...7]/[0...255]，但不能为(0/0/0)。</translation>
+        <translation>组地址格式必须为[0...15]/[0...7]/[0...255]，且不能为(0/0/0)。</translation>
     </message>
     <message>
         <source>Group address format must be [0...255]/[0...255].</source>
@@ -456,11 +456,11 @@
     </message>
     <message>
         <source>close</source>
-        <translation>关闭</translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>open</source>
-        <translation>打开</translation>
+        <translation>开</translation>
     </message>
 </context>
 </TS>

@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Speed addr</source>
-        <translation>Lüfteradresse</translation>
+        <translation>Lüfterstufenadresse</translation>
     </message>
     <message>
         <source>Status addr</source>
@@ -96,27 +96,27 @@
     </message>
     <message>
         <source>high</source>
-        <translation>hoch</translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>middle</source>
-        <translation>mittel</translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>low</source>
-        <translation>niedrig</translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>auto</source>
-        <translation>auto</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>close</source>
-        <translation>aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>open</source>
-        <translation>ein</translation>
+        <translation>Ein</translation>
     </message>
 </context>
 <context>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>auto switching:</source>
-        <translation>Autom. Umschaltung:</translation>
+        <translation>Automatische Umschaltung:</translation>
     </message>
     <message>
         <source>No</source>
@@ -155,7 +155,11 @@
     </message>
     <message>
         <source>interval time:</source>
-        <translation>Intervall:</translation>
+        <translation>Intervallzeit:</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation> s</translation>
     </message>
     <message>
         <source>temperature value getting:</source>
@@ -167,7 +171,7 @@
     </message>
     <message>
         <source>internal sensor</source>
-        <translation>interner Sensor</translation>
+        <translation>Interner Sensor</translation>
     </message>
     <message>
         <source>correction:</source>
@@ -203,7 +207,7 @@
     </message>
     <message>
         <source>mode length:</source>
-        <translation>Länge im Modus:</translation>
+        <translation>Länge (Modus):</translation>
     </message>
     <message>
         <source>temperature value setting:</source>
@@ -211,7 +215,7 @@
     </message>
     <message>
         <source>setting</source>
-        <translation>Einstellen</translation>
+        <translation>Einstellung</translation>
     </message>
     <message>
         <source>setting group addr.</source>
@@ -223,7 +227,7 @@
     </message>
     <message>
         <source>indoor-temperature group addr.</source>
-        <translation>Gruppenadr. Raumtemperatur</translation>
+        <translation>Gruppenadresse Innentemperatur</translation>
     </message>
     <message>
         <source>temperature up-down function:</source>
@@ -231,7 +235,7 @@
     </message>
     <message>
         <source>disable</source>
-        <translation>deaktiviert</translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>up/down(1/0)</source>
@@ -243,7 +247,7 @@
     </message>
     <message>
         <source>temperature up-down group addr.</source>
-        <translation>Gruppenadr. Temp. auf/ab</translation>
+        <translation>Gruppenadresse Temperatur auf/ab</translation>
     </message>
     <message>
         <source>Power</source>
@@ -251,7 +255,7 @@
     </message>
     <message>
         <source>Power setting</source>
-        <translation>Einstellung Ein/Aus</translation>
+        <translation>Ein/Aus-Einstellung</translation>
     </message>
     <message>
         <source>send value setting</source>
@@ -271,7 +275,7 @@
     </message>
     <message>
         <source>Fanspeed setting</source>
-        <translation>Einstellung Lüfterstufe</translation>
+        <translation>Lüfterstufen-Einstellung</translation>
     </message>
     <message>
         <source>send value setting:</source>
@@ -279,15 +283,15 @@
     </message>
     <message>
         <source>Fixed value</source>
-        <translation>Festwerte</translation>
+        <translation>Fester Wert</translation>
     </message>
     <message>
         <source>Custom(value)</source>
-        <translation>Eigene(Werte)</translation>
+        <translation>Benutzerdefiniert(Wert)</translation>
     </message>
     <message>
         <source>Custom(range)</source>
-        <translation>Eigene(Bereich)</translation>
+        <translation>Benutzerdefiniert(Bereich)</translation>
     </message>
     <message>
         <source>mode</source>
@@ -295,23 +299,23 @@
     </message>
     <message>
         <source>Work mode setting</source>
-        <translation>Einstellung Betriebsart</translation>
+        <translation>Moduseinstellung</translation>
     </message>
     <message>
         <source>default(1 byte)</source>
-        <translation>Standard(1 byte)</translation>
+        <translation>Standard(1 Byte)</translation>
     </message>
     <message>
         <source>custom(1 byte)</source>
-        <translation>Eigene(1 byte)</translation>
+        <translation>Benutzerdefiniert(1 Byte)</translation>
     </message>
     <message>
         <source>custom</source>
-        <translation>Eigene</translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>seting group addr.</source>
-        <translation>Sende-Gruppenadr.</translation>
+        <translation>Sende-Gruppenadresse</translation>
     </message>
     <message>
         <source>mode 1 value;</source>
@@ -331,11 +335,11 @@
     </message>
     <message>
         <source>feedback length</source>
-        <translation>Rückmeldelänge</translation>
+        <translation>Rückmelde-Länge</translation>
     </message>
     <message>
         <source>feedback value</source>
-        <translation>Rückmeldewert</translation>
+        <translation>Rückmelde-Wert</translation>
     </message>
     <message>
         <source>fanspeed 1 value:</source>
@@ -343,11 +347,11 @@
     </message>
     <message>
         <source>fanspeed 1 feedback value: </source>
-        <translation>Rückmeldung Stufe 1:</translation>
+        <translation>Lüfterstufe 1 Rückmelde-Wert:</translation>
     </message>
     <message>
         <source>mode 1 feedback value:</source>
-        <translation>Rückmeld. Modus 1:</translation>
+        <translation>Modus 1 Rückmelde-Wert:</translation>
     </message>
     <message>
         <source>fanspeed 2 value:</source>
@@ -355,7 +359,7 @@
     </message>
     <message>
         <source>fanspeed 2 feedback value: </source>
-        <translation>Rückmeldung Stufe 2:</translation>
+        <translation>Lüfterstufe 2 Rückmelde-Wert:</translation>
     </message>
     <message>
         <source>mode 2 value:</source>
@@ -363,7 +367,7 @@
     </message>
     <message>
         <source>mode 2 feedback value:</source>
-        <translation>Rückmeld. Modus 2:</translation>
+        <translation>Modus 2 Rückmelde-Wert:</translation>
     </message>
     <message>
         <source>fanspeed 3 value:</source>
@@ -371,7 +375,7 @@
     </message>
     <message>
         <source>fanspeed 3 feedback value: </source>
-        <translation>Rückmeldung Stufe 3:</translation>
+        <translation>Lüfterstufe 3 Rückmelde-Wert:</translation>
     </message>
     <message>
         <source>mode 3 value:</source>
@@ -379,7 +383,7 @@
     </message>
     <message>
         <source>mode 3 feedback value:</source>
-        <translation>Rückmeld. Modus 3:</translation>
+        <translation>Modus 3 Rückmelde-Wert:</translation>
     </message>
     <message>
         <source>fanspeed 4 value:</source>
@@ -387,7 +391,7 @@
     </message>
     <message>
         <source>fanspeed 4 feedback value: </source>
-        <translation>Rückmeldung Stufe 4:</translation>
+        <translation>Lüfterstufe 4 Rückmelde-Wert:</translation>
     </message>
     <message>
         <source>mode 4 value:</source>
@@ -395,7 +399,7 @@
     </message>
     <message>
         <source>mode 4 feedback value:</source>
-        <translation>Rückmeld. Modus 4:</translation>
+        <translation>Modus 4 Rückmelde-Wert:</translation>
     </message>
 </context>
 <context>
@@ -437,7 +441,7 @@
     </message>
     <message>
         <source>custom</source>
-        <translation>Eigene</translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>send value setting:</source>
@@ -485,7 +489,7 @@
     </message>
     <message>
         <source>mode %1 feedback value:</source>
-        <translation>Modus %1 Rückmeldung:</translation>
+        <translation>Modus %1 Rückmelde-Wert:</translation>
     </message>
     <message>
         <source>--music-source parameter setting--</source>
@@ -493,15 +497,15 @@
     </message>
     <message>
         <source>music formate %1 value:</source>
-        <translation>Quelle %1 Wert:</translation>
+        <translation>Audioquelle %1 Wert:</translation>
     </message>
     <message>
         <source>music formate %1 feedback value:</source>
-        <translation>Quelle %1 Rückmeldung:</translation>
+        <translation>Audioquelle %1 Rückmelde-Wert:</translation>
     </message>
     <message>
         <source>--pre-next music parameter setting--</source>
-        <translation>--Vorheriger/Nächster Titel--</translation>
+        <translation>--Titel zurück/vor--</translation>
     </message>
     <message>
         <source>order(next/pre=1/0)</source>
@@ -564,11 +568,11 @@
     </message>
     <message>
         <source>close</source>
-        <translation>aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>open</source>
-        <translation>ein</translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>stop</source>
@@ -616,27 +620,27 @@
     </message>
     <message>
         <source>mode addr</source>
-        <translation>Adresse Wiedergabemodus</translation>
+        <translation>Wiedergabemodus-Adresse</translation>
     </message>
     <message>
         <source>status addr</source>
-        <translation>Adresse Status</translation>
+        <translation>Statusadresse</translation>
     </message>
     <message>
         <source>volume addr</source>
-        <translation>Adresse Lautstärke</translation>
+        <translation>Lautstärkeadresse</translation>
     </message>
     <message>
         <source>play addr</source>
-        <translation>Adresse Wiedergabe</translation>
+        <translation>Wiedergabeadresse</translation>
     </message>
     <message>
         <source>audio source addr</source>
-        <translation>Adresse Audioquelle</translation>
+        <translation>Audioquellenadresse</translation>
     </message>
     <message>
         <source>music change addr</source>
-        <translation>Adresse Titelwechsel</translation>
+        <translation>Titelwechseladresse</translation>
     </message>
 </context>
 </TS>

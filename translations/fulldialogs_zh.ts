@@ -158,6 +158,10 @@
         <translation>间隔时间：</translation>
     </message>
     <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
         <source>temperature value getting:</source>
         <translation>温度获取方式：</translation>
     </message>
@@ -171,7 +175,7 @@
     </message>
     <message>
         <source>correction:</source>
-        <translation>温度校正：</translation>
+        <translation>校正：</translation>
     </message>
     <message>
         <source>internal sensor proportion:</source>
@@ -247,11 +251,11 @@
     </message>
     <message>
         <source>Power</source>
-        <translation>电源</translation>
+        <translation>开关</translation>
     </message>
     <message>
         <source>Power setting</source>
-        <translation>电源设置</translation>
+        <translation>开关设置</translation>
     </message>
     <message>
         <source>send value setting</source>
@@ -283,7 +287,7 @@
     </message>
     <message>
         <source>Custom(value)</source>
-        <translation>自定义(数值)</translation>
+        <translation>自定义(值)</translation>
     </message>
     <message>
         <source>Custom(range)</source>
@@ -295,15 +299,15 @@
     </message>
     <message>
         <source>Work mode setting</source>
-        <translation>工作模式设置</translation>
+        <translation>模式设置</translation>
     </message>
     <message>
         <source>default(1 byte)</source>
-        <translation>默认(1 byte)</translation>
+        <translation>默认(1字节)</translation>
     </message>
     <message>
         <source>custom(1 byte)</source>
-        <translation>自定义(1 byte)</translation>
+        <translation>自定义(1字节)</translation>
     </message>
     <message>
         <source>custom</source>
@@ -327,7 +331,7 @@
     </message>
     <message>
         <source>value</source>
-        <translation>数值</translation>
+        <translation>值</translation>
     </message>
     <message>
         <source>feedback length</source>
@@ -453,7 +457,7 @@
     </message>
     <message>
         <source>--power parameter setting--</source>
-        <translation>--电源参数设置--</translation>
+        <translation>--开关参数设置--</translation>
     </message>
     <message>
         <source>order(on/off=1/0)</source>

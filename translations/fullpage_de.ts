@@ -85,7 +85,7 @@ send value:%1
 feedback value:%2</source>
         <translation>Modus 1:
 Sendewert:%1
-Rückmeldewert:%2</translation>
+Rückmelde-Wert:%2</translation>
     </message>
     <message>
         <source>mode 2:
@@ -93,7 +93,7 @@ send value:%1
 feedback value:%2</source>
         <translation>Modus 2:
 Sendewert:%1
-Rückmeldewert:%2</translation>
+Rückmelde-Wert:%2</translation>
     </message>
     <message>
         <source>mode 3:
@@ -101,7 +101,7 @@ send value:%1
 feedback value:%2</source>
         <translation>Modus 3:
 Sendewert:%1
-Rückmeldewert:%2</translation>
+Rückmelde-Wert:%2</translation>
     </message>
     <message>
         <source>mode 4:
@@ -109,7 +109,7 @@ send value:%1
 feedback value:%2</source>
         <translation>Modus 4:
 Sendewert:%1
-Rückmeldewert:%2</translation>
+Rückmelde-Wert:%2</translation>
     </message>
     <message>
         <source>fanspeed:
@@ -118,7 +118,7 @@ feedback value 1:%2
 </source>
         <translation>Lüfterstufe:
 Sendewert 1:%1
-Rückmeldewert 1:%2
+Rückmelde-Wert 1:%2
 </translation>
     </message>
     <message>
@@ -128,7 +128,7 @@ feedback value 2:%2
 </source>
         <translation>Lüfterstufe:
 Sendewert 2:%1
-Rückmeldewert 2:%2
+Rückmelde-Wert 2:%2
 </translation>
     </message>
     <message>
@@ -138,7 +138,7 @@ feedback value 3:%2
 </source>
         <translation>Lüfterstufe:
 Sendewert 3:%1
-Rückmeldewert 3:%2
+Rückmelde-Wert 3:%2
 </translation>
     </message>
     <message>
@@ -148,26 +148,26 @@ feedback value 4:%2
 </source>
         <translation>Lüfterstufe:
 Sendewert 4:%1
-Rückmeldewert 4:%2
+Rückmelde-Wert 4:%2
 </translation>
     </message>
     <message>
         <source>setting group addr:%1
 </source>
-        <translation>Gruppenadresse Setzen:%1
+        <translation>Sende-Gruppenadresse:%1
 </translation>
     </message>
     <message>
         <source>feedback group addr:%1</source>
-        <translation>Gruppenadresse Rückmeldung:%1</translation>
+        <translation>Rückmelde-Gruppenadresse:%1</translation>
     </message>
     <message>
         <source>Power:
 setting group addr:%1
 feedback group addr:%2</source>
         <translation>Ein/Aus:
-Gruppenadresse Setzen:%1
-Gruppenadresse Rückmeldung:%2</translation>
+Sende-Gruppenadresse:%1
+Rückmelde-Gruppenadresse:%2</translation>
     </message>
     <message>
         <source>Mode send data must be setting differently!</source>
@@ -241,8 +241,8 @@ Audio source addr:%4</source>
         <translation>Listentaste
 Wiedergabemodus:%1
 Audioquelle:%2
-Adr. Wiedergabemodus:%3
-Adr. Audioquelle:%4</translation>
+Wiedergabemodus-Adresse:%3
+Audioquellenadresse:%4</translation>
     </message>
     <message>
         <source>Status:open
@@ -267,13 +267,13 @@ Adr.:%1</translation>
     <message>
         <source>Play status:play
 Addr:%1</source>
-        <translation>Wiedergabe:Läuft
+        <translation>Wiedergabestatus:Wiedergabe
 Adr.:%1</translation>
     </message>
     <message>
         <source>Play status:stop
 Addr:%1</source>
-        <translation>Wiedergabe:Gestoppt
+        <translation>Wiedergabestatus:Stopp
 Adr.:%1</translation>
     </message>
     <message>
@@ -291,40 +291,40 @@ mode feedback status addr:%2
 music source status set addr:%3
 music source feedback status addr:%4</source>
         <translation>Listentaste:
-Adr. Modus Setzen:%1
-Adr. Modus Rückmeldung:%2
-Adr. Musikquelle Setzen:%3
-Adr. Musikquelle Rückmeldung:%4</translation>
+Modus, Sende-Gruppenadresse:%1
+Modus, Rückmelde-Gruppenadresse:%2
+Audioquelle, Sende-Gruppenadresse:%3
+Audioquelle, Rückmelde-Gruppenadresse:%4</translation>
     </message>
     <message>
         <source>power setting:
 status set addr:%1
 feedback status addr:%2</source>
-        <translation>Ein/Aus:
-Adr. Setzen:%1
-Adr. Rückmeldung:%2</translation>
+        <translation>Ein/Aus-Einstellung:
+Sende-Gruppenadresse:%1
+Rückmelde-Gruppenadresse:%2</translation>
     </message>
     <message>
         <source>pre-next music setting:
 status set addr:%1</source>
-        <translation>Titel vor/zurück:
-Adr. Setzen:%1</translation>
+        <translation>Titel zurück/vor-Einstellung:
+Sende-Gruppenadresse:%1</translation>
     </message>
     <message>
         <source>play-stop setting:
 status set addr:%1
 feedback status addr:%2</source>
-        <translation>Wiedergabe/Stopp:
-Adr. Setzen:%1
-Adr. Rückmeldung:%2</translation>
+        <translation>Wiedergabe/Stopp-Einstellung:
+Sende-Gruppenadresse:%1
+Rückmelde-Gruppenadresse:%2</translation>
     </message>
     <message>
         <source>volumn setting:
 status set addr:%1
 feedback status addr:%2</source>
-        <translation>Lautstärke:
-Adr. Setzen:%1
-Adr. Rückmeldung:%2</translation>
+        <translation>Lautstärke-Einstellung:
+Sende-Gruppenadresse:%1
+Rückmelde-Gruppenadresse:%2</translation>
     </message>
     <message>
         <source>Send data format error</source>
@@ -355,7 +355,7 @@ Adr. Rückmeldung:%2</translation>
     </message>
     <message>
         <source>[Fan auto]</source>
-        <translation>[Lüfter Auto]</translation>
+        <translation>[Lüfter Automatik]</translation>
     </message>
     <message>
         <source>[Comfort]</source>
@@ -371,7 +371,7 @@ Adr. Rückmeldung:%2</translation>
     </message>
     <message>
         <source>[Protection]</source>
-        <translation>[Schutz]</translation>
+        <translation>[Frost-/Hitzeschutz]</translation>
     </message>
     <message>
         <source>%1

@@ -165,7 +165,7 @@ feedback value 4:%2
         <source>Power:
 setting group addr:%1
 feedback group addr:%2</source>
-        <translation>电源：
+        <translation>开关：
 设置组地址：%1
 反馈组地址：%2</translation>
     </message>
@@ -291,40 +291,40 @@ mode feedback status addr:%2
 music source status set addr:%3
 music source feedback status addr:%4</source>
         <translation>列表键：
-模式设置地址：%1
-模式反馈地址：%2
-音源设置地址：%3
-音源反馈地址：%4</translation>
+模式设置组地址：%1
+模式反馈组地址：%2
+音源设置组地址：%3
+音源反馈组地址：%4</translation>
     </message>
     <message>
         <source>power setting:
 status set addr:%1
 feedback status addr:%2</source>
-        <translation>电源设置：
-设置地址：%1
-反馈地址：%2</translation>
+        <translation>开关设置：
+设置组地址：%1
+反馈组地址：%2</translation>
     </message>
     <message>
         <source>pre-next music setting:
 status set addr:%1</source>
         <translation>上一曲/下一曲设置：
-设置地址：%1</translation>
+设置组地址：%1</translation>
     </message>
     <message>
         <source>play-stop setting:
 status set addr:%1
 feedback status addr:%2</source>
         <translation>播放/停止设置：
-设置地址：%1
-反馈地址：%2</translation>
+设置组地址：%1
+反馈组地址：%2</translation>
     </message>
     <message>
         <source>volumn setting:
 status set addr:%1
 feedback status addr:%2</source>
         <translation>音量设置：
-设置地址：%1
-反馈地址：%2</translation>
+设置组地址：%1
+反馈组地址：%2</translation>
     </message>
     <message>
         <source>Send data format error</source>

@@ -5,7 +5,7 @@
     <name>GeneralConfig</name>
     <message>
         <source>General configure</source>
-        <translation>Globale Einstellungen</translation>
+        <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -17,34 +17,34 @@
     </message>
     <message>
         <source>Password format error</source>
-        <translation>Passwort Formatfehler</translation>
+        <translation>Formatfehler im Passwort</translation>
     </message>
     <message>
         <source>Password format must be consisted of four number!</source>
-        <translation>Passwort muss aus 4 Zahlen bestehen!</translation>
+        <translation>Das Passwort muss aus 4 Ziffern bestehen!</translation>
     </message>
     <message>
         <source>Group address format error</source>
-        <translation>Formatfehler in Gruppenadresse</translation>
+        <translation>Formatfehler in der Gruppenadresse</translation>
     </message>
     <message>
         <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
-        <translation>Gruppenadresse Formatvorgabe [0...15]/[0...7]/[0...255], nicht (0/0/0).</translation>
+        <translation>Die Gruppenadresse muss das Format [0...15]/[0...7]/[0...255] haben und darf nicht (0/0/0) sein.</translation>
     </message>
     <message>
         <source>Group address setting error</source>
-        <translation>Gruppenadresse Einstellungsfehler</translation>
+        <translation>Fehler in der Gruppenadresse</translation>
     </message>
     <message>
         <source>Group address can not be set (0/0/0).</source>
-        <translation>Gruppenadresse kann nicht (0/0/0) sein.</translation>
+        <translation>Die Gruppenadresse darf nicht (0/0/0) sein.</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettingWid_knx</name>
     <message>
         <source>Common setting</source>
-        <translation>Allgemeine Einstellungen</translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Intelli. Scene</source>
@@ -63,7 +63,7 @@
     <name>GeneralSettingWid_rs485</name>
     <message>
         <source>Common setting</source>
-        <translation>Allgemeine Einstellungen</translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Quick navigation</source>
@@ -98,35 +98,35 @@
     </message>
     <message>
         <source>save scene tr.</source>
-        <translation>Übers. Szene speichern</translation>
+        <translation>Text „Szene speichern“</translation>
     </message>
     <message>
         <source>update now tr.</source>
-        <translation>Übers. Jetzt aktualisieren</translation>
+        <translation>Text „Jetzt aktualisieren“</translation>
     </message>
     <message>
         <source>current value tr.</source>
-        <translation>Übers. Helligkeitswert</translation>
+        <translation>Text „Aktueller Helligkeitswert“</translation>
     </message>
     <message>
         <source>Fan Speed Value tr.</source>
-        <translation>Übers. Lüfterstufe</translation>
+        <translation>Text „Lüfterstufe“</translation>
     </message>
     <message>
         <source>Setpoint Temperature tr.</source>
-        <translation>Übers. Temperatur Sollwert</translation>
+        <translation>Text „Solltemperatur“</translation>
     </message>
     <message>
         <source>Time Setup tr.</source>
-        <translation>Übers. Zeit Setup</translation>
+        <translation>Text „Zeiteinstellung“</translation>
     </message>
     <message>
         <source>Time Switch tr.</source>
-        <translation>Übers. Zeitschaltuhr</translation>
+        <translation>Text „Zeitschaltuhr“</translation>
     </message>
     <message>
         <source>common setting</source>
-        <translation>Allgemeine Einstellungen</translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>text color</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>interval period(*0.1s)</source>
-        <translation>Intervall(*0.1s)</translation>
+        <translation>Intervallzeit(*0.1s)</translation>
     </message>
     <message>
         <source>time switch</source>
@@ -174,11 +174,11 @@
     </message>
     <message>
         <source>disable</source>
-        <translation>Deaktivieren</translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>enable</source>
-        <translation>Aktivieren</translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>screensaver setting</source>
@@ -251,6 +251,10 @@
     <message>
         <source>Screen-lock:</source>
         <translation>Sperrzeit:</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation> s</translation>
     </message>
     <message>
         <source>Logic function</source>
@@ -360,7 +364,7 @@
     </message>
     <message>
         <source>icon</source>
-        <translation>Icon</translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>X</source>
@@ -372,7 +376,7 @@
     </message>
     <message>
         <source>data length</source>
-        <translation>Datenlänge</translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>group address</source>
@@ -383,7 +387,7 @@
     <name>generalSetPageRS485</name>
     <message>
         <source>common setting</source>
-        <translation>Allgemeine Einstellungen</translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>text color</source>
@@ -391,11 +395,11 @@
     </message>
     <message>
         <source>Baudrate</source>
-        <translation>Baudraten</translation>
+        <translation>Baudrate</translation>
     </message>
     <message>
         <source>Verification</source>
-        <translation>Verifizierung</translation>
+        <translation>Prüfverfahren</translation>
     </message>
     <message>
         <source>background</source>

@@ -5,7 +5,7 @@
     <name>GeneralConfig</name>
     <message>
         <source>General configure</source>
-        <translation>常用设置</translation>
+        <translation>通用设置</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Password format must be consisted of four number!</source>
-        <translation>密码必须由4个数字组成！</translation>
+        <translation>密码必须为4位数字！</translation>
     </message>
     <message>
         <source>Group address format error</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
-        <translation>组地址格式必须为[0...15]/[0...7]/[0...255]，但不能为(0/0/0)。</translation>
+        <translation>组地址格式必须为[0...15]/[0...7]/[0...255]，且不能为(0/0/0)。</translation>
     </message>
     <message>
         <source>Group address setting error</source>
@@ -37,14 +37,14 @@
     </message>
     <message>
         <source>Group address can not be set (0/0/0).</source>
-        <translation>组地址不能设置为0/0/0。</translation>
+        <translation>组地址不能为(0/0/0)。</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettingWid_knx</name>
     <message>
         <source>Common setting</source>
-        <translation>通用设置</translation>
+        <translation>常规设置</translation>
     </message>
     <message>
         <source>Intelli. Scene</source>
@@ -63,7 +63,7 @@
     <name>GeneralSettingWid_rs485</name>
     <message>
         <source>Common setting</source>
-        <translation>通用设置</translation>
+        <translation>常规设置</translation>
     </message>
     <message>
         <source>Quick navigation</source>
@@ -98,35 +98,35 @@
     </message>
     <message>
         <source>save scene tr.</source>
-        <translation>保存场景译文</translation>
+        <translation>“保存场景”提示文字</translation>
     </message>
     <message>
         <source>update now tr.</source>
-        <translation>立即更新译文</translation>
+        <translation>“立即更新”提示文字</translation>
     </message>
     <message>
         <source>current value tr.</source>
-        <translation>当前亮度值译文</translation>
+        <translation>“当前亮度值”提示文字</translation>
     </message>
     <message>
         <source>Fan Speed Value tr.</source>
-        <translation>风速值译文</translation>
+        <translation>“风速值”提示文字</translation>
     </message>
     <message>
         <source>Setpoint Temperature tr.</source>
-        <translation>设定温度译文</translation>
+        <translation>“设定温度”提示文字</translation>
     </message>
     <message>
         <source>Time Setup tr.</source>
-        <translation>时间设置译文</translation>
+        <translation>“时间设置”提示文字</translation>
     </message>
     <message>
         <source>Time Switch tr.</source>
-        <translation>时间定时器译文</translation>
+        <translation>“时间定时器”提示文字</translation>
     </message>
     <message>
         <source>common setting</source>
-        <translation>通用设置</translation>
+        <translation>常规设置</translation>
     </message>
     <message>
         <source>text color</source>
@@ -251,6 +251,10 @@
     <message>
         <source>Screen-lock:</source>
         <translation>锁屏时间：</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Logic function</source>
@@ -383,7 +387,7 @@
     <name>generalSetPageRS485</name>
     <message>
         <source>common setting</source>
-        <translation>通用设置</translation>
+        <translation>常规设置</translation>
     </message>
     <message>
         <source>text color</source>

@@ -49,19 +49,19 @@
     </message>
     <message>
         <source>Group address format error</source>
-        <translation>Formatfehler in Gruppenadresse</translation>
+        <translation>Formatfehler in der Gruppenadresse</translation>
     </message>
     <message>
         <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
-        <translation>Gruppenadresse Formatvorgabe [0...15]/[0...7]/[0...255], nicht (0/0/0).</translation>
+        <translation>Die Gruppenadresse muss das Format [0...15]/[0...7]/[0...255] haben und darf nicht (0/0/0) sein.</translation>
     </message>
     <message>
         <source>Group address setting error</source>
-        <translation>Gruppenadresse Einstellungsfehler</translation>
+        <translation>Fehler in der Gruppenadresse</translation>
     </message>
     <message>
         <source>Group address can not be set (0/0/0).</source>
-        <translation>Gruppenadresse kann nicht (0/0/0) sein.</translation>
+        <translation>Die Gruppenadresse darf nicht (0/0/0) sein.</translation>
     </message>
     <message>
         <source>Address is blank!</source>
@@ -69,14 +69,14 @@
     </message>
     <message>
         <source>Group address format must be [0...255]/[0...255].</source>
-        <translation>Gruppenadresse Formatvorgabe [0...255]/[0...255].</translation>
+        <translation>Die Gruppenadresse muss das Format [0...255]/[0...255] haben.</translation>
     </message>
 </context>
 <context>
     <name>GroupAddrListWidget</name>
     <message>
-        <source>Save project</source>
-        <translation>Projekt speichern</translation>
+        <source>Export group addresses</source>
+        <translation>Gruppenadressen exportieren</translation>
     </message>
     <message>
         <source>addr Files (*.addr);; addr Files (*.addr)</source>

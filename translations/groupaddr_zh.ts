@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
-        <translation>组地址格式必须为[0...15]/[0...7]/[0...255]，但不能为(0/0/0)。</translation>
+        <translation>组地址格式必须为[0...15]/[0...7]/[0...255]，且不能为(0/0/0)。</translation>
     </message>
     <message>
         <source>Group address setting error</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Group address can not be set (0/0/0).</source>
-        <translation>组地址不能设置为0/0/0。</translation>
+        <translation>组地址不能为(0/0/0)。</translation>
     </message>
     <message>
         <source>Address is blank!</source>
@@ -75,8 +75,8 @@
 <context>
     <name>GroupAddrListWidget</name>
     <message>
-        <source>Save project</source>
-        <translation>保存工程</translation>
+        <source>Export group addresses</source>
+        <translation>导出组地址</translation>
     </message>
     <message>
         <source>addr Files (*.addr);; addr Files (*.addr)</source>

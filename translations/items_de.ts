@@ -16,14 +16,14 @@
     <name>CurtainClose</name>
     <message>
         <source>close</source>
-        <translation>Schließen</translation>
+        <translation>Ab</translation>
     </message>
 </context>
 <context>
     <name>CurtainOpen</name>
     <message>
         <source>open</source>
-        <translation>Öffnen</translation>
+        <translation>Auf</translation>
     </message>
 </context>
 <context>
@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>Open</source>
-        <translation>Öffnen</translation>
+        <translation>Auf</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation>Ab</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>travel addr.:</source>
-        <translation>Auf/Ab-Adresse:</translation>
+        <translation>Gruppenadresse Auf/Ab:</translation>
     </message>
     <message>
         <source>stop addr.:</source>
-        <translation>Stoppadresse:</translation>
+        <translation>Gruppenadresse Stopp/Lamelle:</translation>
     </message>
     <message>
         <source>Address:</source>

@@ -100,11 +100,11 @@
     </message>
     <message>
         <source>open</source>
-        <translation>Öffnen</translation>
+        <translation>Auf</translation>
     </message>
     <message>
         <source>close</source>
-        <translation>Schließen</translation>
+        <translation>Ab</translation>
     </message>
     <message>
         <source>stop</source>

@@ -76,6 +76,10 @@
         <translation>Projekt speichern</translation>
     </message>
     <message>
+        <source>Export messages</source>
+        <translation>Telegramme exportieren</translation>
+    </message>
+    <message>
         <source>The project name of %1 is empty.</source>
         <translation>Der Projektname von %1 ist leer.</translation>
     </message>
@@ -136,11 +140,11 @@
     </message>
     <message>
         <source>open</source>
-        <translation>Öffnen</translation>
+        <translation>Auf</translation>
     </message>
     <message>
         <source>close</source>
-        <translation>Schließen</translation>
+        <translation>Ab</translation>
     </message>
     <message>
         <source>stop</source>
@@ -148,7 +152,7 @@
     </message>
     <message>
         <source>Open</source>
-        <translation>Öffnen</translation>
+        <translation>Auf</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -156,7 +160,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation>Ab</translation>
     </message>
     <message>
         <source>Back</source>

@@ -76,6 +76,10 @@
         <translation>保存工程</translation>
     </message>
     <message>
+        <source>Export messages</source>
+        <translation>导出报文</translation>
+    </message>
+    <message>
         <source>The project name of %1 is empty.</source>
         <translation>%1 的工程名称为空。</translation>
     </message>

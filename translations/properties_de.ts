@@ -65,11 +65,21 @@
     </message>
     <message>
         <source>close</source>
-        <translation>schließen</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>open</source>
-        <translation>öffnen</translation>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <comment>curtain</comment>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <comment>curtain</comment>
+        <translation>Auf</translation>
     </message>
     <message>
         <source>Data</source>
@@ -105,11 +115,11 @@
     </message>
     <message>
         <source>travel addr.</source>
-        <translation>Fahradresse</translation>
+        <translation>Gruppenadresse Auf/Ab (Langzeit)</translation>
     </message>
     <message>
         <source>stop(adjust) addr.</source>
-        <translation>Stopp(Verstell)adresse</translation>
+        <translation>Gruppenadresse Stopp/Lamelle (Kurzzeit)</translation>
     </message>
     <message>
         <source>long press function</source>
@@ -197,15 +207,15 @@
     </message>
     <message>
         <source>R feedback group addr.</source>
-        <translation>R-Rückmeldeadresse</translation>
+        <translation>R-Rückmelde-Gruppenadresse</translation>
     </message>
     <message>
         <source>G feedback group addr.</source>
-        <translation>G-Rückmeldeadresse</translation>
+        <translation>G-Rückmelde-Gruppenadresse</translation>
     </message>
     <message>
         <source>B feedback group addr.</source>
-        <translation>B-Rückmeldeadresse</translation>
+        <translation>B-Rückmelde-Gruppenadresse</translation>
     </message>
     <message>
         <source>page 1 setting</source>
@@ -257,11 +267,11 @@
     </message>
     <message>
         <source>stop</source>
-        <translation>stoppen</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>start</source>
-        <translation>starten</translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>U disk</source>
@@ -313,11 +323,11 @@
     </message>
     <message>
         <source>disable</source>
-        <translation>deaktiviert</translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>enable</source>
-        <translation>aktiviert</translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>2 buttons</source>
@@ -341,7 +351,7 @@
     </message>
     <message>
         <source>reverse(on/off=0/1)</source>
-        <translation>umgekehrt(ein/aus=0/1)</translation>
+        <translation>invertiert(ein/aus=0/1)</translation>
     </message>
     <message>
         <source>order(play/stop=1/0)</source>
@@ -349,7 +359,7 @@
     </message>
     <message>
         <source>reverse(play/stop=0/1)</source>
-        <translation>umgekehrt(Wiedergabe/Stopp=0/1)</translation>
+        <translation>invertiert(Wiedergabe/Stopp=0/1)</translation>
     </message>
     <message>
         <source>default</source>
@@ -361,11 +371,11 @@
     </message>
     <message>
         <source>order(next/pre=1/0)</source>
-        <translation>normal(vor/zurück=1/0)</translation>
+        <translation>normal(nächster/vorheriger=1/0)</translation>
     </message>
     <message>
         <source>reverse(next/pre=0/1)</source>
-        <translation>umgekehrt(vor/zurück=0/1)</translation>
+        <translation>invertiert(nächster/vorheriger=0/1)</translation>
     </message>
     <message>
         <source>Fahrenheit(℉)</source>
@@ -445,7 +455,7 @@
     </message>
     <message>
         <source>RH</source>
-        <translation>rel. Feuchte</translation>
+        <translation>Luftfeuchte</translation>
     </message>
     <message>
         <source>PM2.5</source>
@@ -540,11 +550,11 @@
     </message>
     <message>
         <source>travel addr.</source>
-        <translation>Fahradresse</translation>
+        <translation>Gruppenadresse Auf/Ab (Langzeit)</translation>
     </message>
     <message>
         <source>stop(adjust) addr.</source>
-        <translation>Stopp(Verstell)adresse</translation>
+        <translation>Gruppenadresse Stopp/Lamelle (Kurzzeit)</translation>
     </message>
     <message>
         <source>long press function</source>
@@ -620,31 +630,36 @@
     </message>
     <message>
         <source>R feedback group addr</source>
-        <translation>R-Rückmeldeadresse</translation>
+        <translation>R-Rückmelde-Gruppenadresse</translation>
     </message>
     <message>
         <source>G feedback group addr</source>
-        <translation>G-Rückmeldeadresse</translation>
+        <translation>G-Rückmelde-Gruppenadresse</translation>
     </message>
     <message>
         <source>B feedback group addr</source>
-        <translation>B-Rückmeldeadresse</translation>
+        <translation>B-Rückmelde-Gruppenadresse</translation>
     </message>
     <message>
         <source>open</source>
-        <translation>öffnen</translation>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <comment>curtain</comment>
+        <translation>Auf</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation>stoppen</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>close</source>
-        <translation>schließen</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>disable</source>
-        <translation>deaktiviert</translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -652,7 +667,7 @@
     </message>
     <message>
         <source>enable</source>
-        <translation>aktiviert</translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -704,7 +719,7 @@
     </message>
     <message>
         <source>Protection</source>
-        <translation>Schutz</translation>
+        <translation>Frost-/Hitzeschutz</translation>
     </message>
     <message>
         <source>No</source>
@@ -820,7 +835,7 @@
     </message>
     <message>
         <source>RH</source>
-        <translation>rel. Feuchte</translation>
+        <translation>Luftfeuchte</translation>
     </message>
     <message>
         <source>PM2.5</source>
@@ -848,7 +863,7 @@
     </message>
     <message>
         <source>start</source>
-        <translation>starten</translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>U disk</source>
@@ -872,7 +887,7 @@
     </message>
     <message>
         <source>reverse(on/off=0/1)</source>
-        <translation>umgekehrt(ein/aus=0/1)</translation>
+        <translation>invertiert(ein/aus=0/1)</translation>
     </message>
     <message>
         <source>order(play/stop=1/0)</source>
@@ -880,7 +895,7 @@
     </message>
     <message>
         <source>reverse(play/stop=0/1)</source>
-        <translation>umgekehrt(Wiedergabe/Stopp=0/1)</translation>
+        <translation>invertiert(Wiedergabe/Stopp=0/1)</translation>
     </message>
     <message>
         <source>default</source>
@@ -888,19 +903,19 @@
     </message>
     <message>
         <source>order(next/pre=1/0)</source>
-        <translation>normal(vor/zurück=1/0)</translation>
+        <translation>normal(nächster/vorheriger=1/0)</translation>
     </message>
     <message>
         <source>reverse(next/pre=0/1)</source>
-        <translation>umgekehrt(vor/zurück=0/1)</translation>
+        <translation>invertiert(nächster/vorheriger=0/1)</translation>
     </message>
     <message>
         <source>order(turn up/off=1/0)</source>
-        <translation>normal(lauter/aus=1/0)</translation>
+        <translation>normal(lauter/leiser=1/0)</translation>
     </message>
     <message>
         <source>reverse(turn up/off=0/1)</source>
-        <translation>umgekehrt(lauter/aus=0/1)</translation>
+        <translation>invertiert(lauter/leiser=0/1)</translation>
     </message>
 </context>
 <context>
@@ -967,15 +982,11 @@
     </message>
     <message>
         <source>close</source>
-        <translation>schließen</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>open</source>
-        <translation>öffnen</translation>
-    </message>
-    <message>
-        <source>stop</source>
-        <translation>stoppen</translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>2 buttons</source>
@@ -995,11 +1006,11 @@
     </message>
     <message>
         <source>disable</source>
-        <translation>deaktiviert</translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>enable</source>
-        <translation>aktiviert</translation>
+        <translation>Aktiviert</translation>
     </message>
 </context>
 <context>
@@ -1073,7 +1084,7 @@
     </message>
     <message>
         <source>RH</source>
-        <translation>rel. Feuchte</translation>
+        <translation>Luftfeuchte</translation>
     </message>
     <message>
         <source>PM2.5</source>

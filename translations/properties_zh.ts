@@ -65,10 +65,20 @@
     </message>
     <message>
         <source>close</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <comment>curtain</comment>
         <translation>关闭</translation>
     </message>
     <message>
         <source>open</source>
+        <comment>curtain</comment>
         <translation>打开</translation>
     </message>
     <message>
@@ -81,7 +91,7 @@
     </message>
     <message>
         <source>switch length</source>
-        <translation>开关长度</translation>
+        <translation>开关数据长度</translation>
     </message>
     <message>
         <source>dimming addr.</source>
@@ -89,15 +99,15 @@
     </message>
     <message>
         <source>dimming length</source>
-        <translation>调光长度</translation>
+        <translation>调光数据长度</translation>
     </message>
     <message>
         <source>status length</source>
-        <translation>状态长度</translation>
+        <translation>状态数据长度</translation>
     </message>
     <message>
         <source>interval time(*0.1s)</source>
-        <translation>间隔时间(*0.1s)</translation>
+        <translation>间隔时间(*0.1秒)</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -261,7 +271,7 @@
     </message>
     <message>
         <source>start</source>
-        <translation>开始</translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>U disk</source>
@@ -337,19 +347,19 @@
     </message>
     <message>
         <source>order(on/off=1/0)</source>
-        <translation>正序(开/关=1/0)</translation>
+        <translation>正向(开/关=1/0)</translation>
     </message>
     <message>
         <source>reverse(on/off=0/1)</source>
-        <translation>反序(开/关=0/1)</translation>
+        <translation>反向(开/关=0/1)</translation>
     </message>
     <message>
         <source>order(play/stop=1/0)</source>
-        <translation>正序(播放/停止=1/0)</translation>
+        <translation>正向(播放/停止=1/0)</translation>
     </message>
     <message>
         <source>reverse(play/stop=0/1)</source>
-        <translation>反序(播放/停止=0/1)</translation>
+        <translation>反向(播放/停止=0/1)</translation>
     </message>
     <message>
         <source>default</source>
@@ -361,11 +371,11 @@
     </message>
     <message>
         <source>order(next/pre=1/0)</source>
-        <translation>正序(下一首/上一首=1/0)</translation>
+        <translation>正向(下一曲/上一曲=1/0)</translation>
     </message>
     <message>
         <source>reverse(next/pre=0/1)</source>
-        <translation>反序(下一首/上一首=0/1)</translation>
+        <translation>反向(下一曲/上一曲=0/1)</translation>
     </message>
     <message>
         <source>Fahrenheit(℉)</source>
@@ -524,7 +534,7 @@
     </message>
     <message>
         <source>switch length</source>
-        <translation>开关长度</translation>
+        <translation>开关数据长度</translation>
     </message>
     <message>
         <source>dimming addr.</source>
@@ -632,6 +642,11 @@
     </message>
     <message>
         <source>open</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <comment>curtain</comment>
         <translation>打开</translation>
     </message>
     <message>
@@ -640,7 +655,7 @@
     </message>
     <message>
         <source>close</source>
-        <translation>关闭</translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>disable</source>
@@ -848,7 +863,7 @@
     </message>
     <message>
         <source>start</source>
-        <translation>开始</translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>U disk</source>
@@ -868,19 +883,19 @@
     </message>
     <message>
         <source>order(on/off=1/0)</source>
-        <translation>正序(开/关=1/0)</translation>
+        <translation>正向(开/关=1/0)</translation>
     </message>
     <message>
         <source>reverse(on/off=0/1)</source>
-        <translation>反序(开/关=0/1)</translation>
+        <translation>反向(开/关=0/1)</translation>
     </message>
     <message>
         <source>order(play/stop=1/0)</source>
-        <translation>正序(播放/停止=1/0)</translation>
+        <translation>正向(播放/停止=1/0)</translation>
     </message>
     <message>
         <source>reverse(play/stop=0/1)</source>
-        <translation>反序(播放/停止=0/1)</translation>
+        <translation>反向(播放/停止=0/1)</translation>
     </message>
     <message>
         <source>default</source>
@@ -888,19 +903,19 @@
     </message>
     <message>
         <source>order(next/pre=1/0)</source>
-        <translation>正序(下一首/上一首=1/0)</translation>
+        <translation>正向(下一曲/上一曲=1/0)</translation>
     </message>
     <message>
         <source>reverse(next/pre=0/1)</source>
-        <translation>反序(下一首/上一首=0/1)</translation>
+        <translation>反向(下一曲/上一曲=0/1)</translation>
     </message>
     <message>
         <source>order(turn up/off=1/0)</source>
-        <translation>正序(调高/关=1/0)</translation>
+        <translation>正向(调高/调低=1/0)</translation>
     </message>
     <message>
         <source>reverse(turn up/off=0/1)</source>
-        <translation>反序(调高/关=0/1)</translation>
+        <translation>反向(调高/调低=0/1)</translation>
     </message>
 </context>
 <context>
@@ -967,15 +982,11 @@
     </message>
     <message>
         <source>close</source>
-        <translation>关闭</translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>open</source>
-        <translation>打开</translation>
-    </message>
-    <message>
-        <source>stop</source>
-        <translation>停止</translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>2 buttons</source>

@@ -5,7 +5,7 @@
     <name>CatalogueUi</name>
     <message>
         <source>Page %1</source>
-        <translation>页面 %1</translation>
+        <translation>第%1页</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -23,7 +23,7 @@
     <name>catalogueWidget</name>
     <message>
         <source>Page %1</source>
-        <translation>页面 %1</translation>
+        <translation>第%1页</translation>
     </message>
     <message>
         <source>background</source>

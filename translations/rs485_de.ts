@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Group address format error</source>
-        <translation>Formatfehler in Gruppenadresse</translation>
+        <translation>Formatfehler in der Gruppenadresse</translation>
     </message>
     <message>
         <source>Group address format must be [0...255]/[0...255].</source>
-        <translation>Gruppenadresse Formatvorgabe [0...255]/[0...255].</translation>
+        <translation>Die Gruppenadresse muss das Format [0...255]/[0...255] haben.</translation>
     </message>
     <message>
         <source>Function format error</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Function format must be [00~FF]/[00~FF].</source>
-        <translation>Funktionscode Formatvorgabe [00~FF]/[00~FF].</translation>
+        <translation>Der Funktionscode muss das Format [00~FF]/[00~FF] haben.</translation>
     </message>
     <message>
         <source>Switch-Message display window</source>
@@ -38,6 +38,16 @@
     <message>
         <source>Curtain-Message display window</source>
         <translation>Vorhang - Telegrammanzeige</translation>
+    </message>
+    <message>
+        <source>Open message:</source>
+        <comment>curtain</comment>
+        <translation>Telegramm Auf:</translation>
+    </message>
+    <message>
+        <source>Close message:</source>
+        <comment>curtain</comment>
+        <translation>Telegramm Ab:</translation>
     </message>
     <message>
         <source>Scene-Message display window</source>
@@ -229,7 +239,7 @@
     </message>
     <message>
         <source>Source U-Disk message:</source>
-        <translation>Telegramm Quelle USB-Stick:</translation>
+        <translation>Telegramm Audioquelle USB-Stick:</translation>
     </message>
     <message>
         <source>Feedback message(U-Disk):</source>
@@ -237,7 +247,7 @@
     </message>
     <message>
         <source>Source SD card message:</source>
-        <translation>Telegramm Quelle SD-Karte:</translation>
+        <translation>Telegramm Audioquelle SD-Karte:</translation>
     </message>
     <message>
         <source>Feedback message(SD card):</source>
@@ -245,7 +255,7 @@
     </message>
     <message>
         <source>Source external message:</source>
-        <translation>Telegramm Quelle extern:</translation>
+        <translation>Telegramm Audioquelle extern:</translation>
     </message>
     <message>
         <source>Feedback message(extern):</source>
@@ -253,7 +263,7 @@
     </message>
     <message>
         <source>Source FM message:</source>
-        <translation>Telegramm Quelle UKW:</translation>
+        <translation>Telegramm Audioquelle UKW:</translation>
     </message>
     <message>
         <source>Feedback message(FM):</source>
@@ -281,6 +291,16 @@
     <message>
         <source>send message(close): </source>
         <translation>Senden (Aus): </translation>
+    </message>
+    <message>
+        <source>send message(open): </source>
+        <comment>curtain</comment>
+        <translation>Senden (Auf): </translation>
+    </message>
+    <message>
+        <source>send message(close): </source>
+        <comment>curtain</comment>
+        <translation>Senden (Ab): </translation>
     </message>
     <message>
         <source>feedback message(close):</source>
@@ -469,7 +489,7 @@ Senden (Wiedergabe): </translation>
     <message>
         <source>music sources:
 send message(U disk): </source>
-        <translation>Quelle:
+        <translation>Audioquelle:
 Senden (USB-Stick): </translation>
     </message>
     <message>

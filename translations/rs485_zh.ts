@@ -40,6 +40,16 @@
         <translation>窗帘-报文显示窗口</translation>
     </message>
     <message>
+        <source>Open message:</source>
+        <comment>curtain</comment>
+        <translation>打开报文：</translation>
+    </message>
+    <message>
+        <source>Close message:</source>
+        <comment>curtain</comment>
+        <translation>关闭报文：</translation>
+    </message>
+    <message>
         <source>Scene-Message display window</source>
         <translation>场景-报文显示窗口</translation>
     </message>
@@ -61,7 +71,7 @@
     </message>
     <message>
         <source>Feedback message(open):</source>
-        <translation>反馈报文(打开):</translation>
+        <translation>反馈报文(打开)：</translation>
     </message>
     <message>
         <source>Close message:</source>
@@ -69,7 +79,7 @@
     </message>
     <message>
         <source>Feedback message(close):</source>
-        <translation>反馈报文(关闭):</translation>
+        <translation>反馈报文(关闭)：</translation>
     </message>
     <message>
         <source>Dimming up message:</source>
@@ -89,7 +99,7 @@
     </message>
     <message>
         <source>Feedback message(Dimming-absolute):</source>
-        <translation>反馈报文(绝对调光):</translation>
+        <translation>反馈报文(绝对调光)：</translation>
     </message>
     <message>
         <source>Stop message:</source>
@@ -101,7 +111,7 @@
     </message>
     <message>
         <source>Feedback message(mode-cool):</source>
-        <translation>反馈报文(制冷模式):</translation>
+        <translation>反馈报文(制冷模式)：</translation>
     </message>
     <message>
         <source>Heat mode message:</source>
@@ -109,7 +119,7 @@
     </message>
     <message>
         <source>Feedback message(mode-heat):</source>
-        <translation>反馈报文(制热模式):</translation>
+        <translation>反馈报文(制热模式)：</translation>
     </message>
     <message>
         <source>Humidity mode message:</source>
@@ -117,7 +127,7 @@
     </message>
     <message>
         <source>Feedback message(mode-humidity):</source>
-        <translation>反馈报文(除湿模式):</translation>
+        <translation>反馈报文(除湿模式)：</translation>
     </message>
     <message>
         <source>Fan mode message:</source>
@@ -125,7 +135,7 @@
     </message>
     <message>
         <source>Feedback message(mode-fan):</source>
-        <translation>反馈报文(送风模式):</translation>
+        <translation>反馈报文(送风模式)：</translation>
     </message>
     <message>
         <source>High speed message:</source>
@@ -133,7 +143,7 @@
     </message>
     <message>
         <source>Feedback message(speed-high):</source>
-        <translation>反馈报文(高速):</translation>
+        <translation>反馈报文(高速)：</translation>
     </message>
     <message>
         <source>Middle speed message:</source>
@@ -141,7 +151,7 @@
     </message>
     <message>
         <source>Feedback message(speed-middle):</source>
-        <translation>反馈报文(中速):</translation>
+        <translation>反馈报文(中速)：</translation>
     </message>
     <message>
         <source>Low speed message:</source>
@@ -149,7 +159,7 @@
     </message>
     <message>
         <source>Feedback message(speed-low):</source>
-        <translation>反馈报文(低速):</translation>
+        <translation>反馈报文(低速)：</translation>
     </message>
     <message>
         <source>Auto speed message:</source>
@@ -157,7 +167,7 @@
     </message>
     <message>
         <source>Feedback message(speed-auto):</source>
-        <translation>反馈报文(自动风速):</translation>
+        <translation>反馈报文(自动风速)：</translation>
     </message>
     <message>
         <source>Warmming message:</source>
@@ -177,7 +187,7 @@
     </message>
     <message>
         <source>Feedback message(order-cycle):</source>
-        <translation>反馈报文(顺序播放):</translation>
+        <translation>反馈报文(顺序播放)：</translation>
     </message>
     <message>
         <source>Single cycle message:</source>
@@ -185,7 +195,7 @@
     </message>
     <message>
         <source>Feedback message(single-cycle):</source>
-        <translation>反馈报文(单曲循环):</translation>
+        <translation>反馈报文(单曲循环)：</translation>
     </message>
     <message>
         <source>Random message:</source>
@@ -193,7 +203,7 @@
     </message>
     <message>
         <source>Feedback message(random):</source>
-        <translation>反馈报文(随机播放):</translation>
+        <translation>反馈报文(随机播放)：</translation>
     </message>
     <message>
         <source>All repeate message:</source>
@@ -201,7 +211,7 @@
     </message>
     <message>
         <source>Feedback message(all-repeate):</source>
-        <translation>反馈报文(全部循环):</translation>
+        <translation>反馈报文(全部循环)：</translation>
     </message>
     <message>
         <source>Former music message:</source>
@@ -217,7 +227,7 @@
     </message>
     <message>
         <source>Feedback message(music-play):</source>
-        <translation>反馈报文(播放):</translation>
+        <translation>反馈报文(播放)：</translation>
     </message>
     <message>
         <source>Music stop message:</source>
@@ -225,7 +235,7 @@
     </message>
     <message>
         <source>Feedback message(music-stop):</source>
-        <translation>反馈报文(停止播放):</translation>
+        <translation>反馈报文(停止播放)：</translation>
     </message>
     <message>
         <source>Source U-Disk message:</source>
@@ -233,7 +243,7 @@
     </message>
     <message>
         <source>Feedback message(U-Disk):</source>
-        <translation>反馈报文(U盘):</translation>
+        <translation>反馈报文(U盘)：</translation>
     </message>
     <message>
         <source>Source SD card message:</source>
@@ -241,7 +251,7 @@
     </message>
     <message>
         <source>Feedback message(SD card):</source>
-        <translation>反馈报文(SD卡):</translation>
+        <translation>反馈报文(SD卡)：</translation>
     </message>
     <message>
         <source>Source external message:</source>
@@ -249,7 +259,7 @@
     </message>
     <message>
         <source>Feedback message(extern):</source>
-        <translation>反馈报文(外部音源):</translation>
+        <translation>反馈报文(外部音源)：</translation>
     </message>
     <message>
         <source>Source FM message:</source>
@@ -257,7 +267,7 @@
     </message>
     <message>
         <source>Feedback message(FM):</source>
-        <translation>反馈报文(FM):</translation>
+        <translation>反馈报文(FM)：</translation>
     </message>
     <message>
         <source>Volumn up message:</source>
@@ -272,43 +282,53 @@
     <name>MyDatabase</name>
     <message>
         <source>send message(open): </source>
-        <translation>发送报文(打开): </translation>
+        <translation>发送报文(打开)： </translation>
     </message>
     <message>
         <source>feedback message(open):</source>
-        <translation>反馈报文(打开):</translation>
+        <translation>反馈报文(打开)：</translation>
     </message>
     <message>
         <source>send message(close): </source>
-        <translation>发送报文(关闭): </translation>
+        <translation>发送报文(关闭)： </translation>
+    </message>
+    <message>
+        <source>send message(open): </source>
+        <comment>curtain</comment>
+        <translation>发送报文(打开)： </translation>
+    </message>
+    <message>
+        <source>send message(close): </source>
+        <comment>curtain</comment>
+        <translation>发送报文(关闭)： </translation>
     </message>
     <message>
         <source>feedback message(close):</source>
-        <translation>反馈报文(关闭):</translation>
+        <translation>反馈报文(关闭)：</translation>
     </message>
     <message>
         <source>send message(dimming up):</source>
-        <translation>发送报文(调亮):</translation>
+        <translation>发送报文(调亮)：</translation>
     </message>
     <message>
         <source>send message(dimming stop):</source>
-        <translation>发送报文(调光停止):</translation>
+        <translation>发送报文(调光停止)：</translation>
     </message>
     <message>
         <source>send message(dimming down):</source>
-        <translation>发送报文(调暗):</translation>
+        <translation>发送报文(调暗)：</translation>
     </message>
     <message>
         <source>send message(dimming absolutely): </source>
-        <translation>发送报文(绝对调光): </translation>
+        <translation>发送报文(绝对调光)： </translation>
     </message>
     <message>
         <source>feedback message(dimming absolutely):</source>
-        <translation>反馈报文(绝对调光):</translation>
+        <translation>反馈报文(绝对调光)：</translation>
     </message>
     <message>
         <source>send message(stop): </source>
-        <translation>发送报文(停止): </translation>
+        <translation>发送报文(停止)： </translation>
     </message>
     <message>
         <source>mode:</source>
@@ -316,199 +336,199 @@
     </message>
     <message>
         <source>send message(cool mode): </source>
-        <translation>发送报文(制冷模式): </translation>
+        <translation>发送报文(制冷模式)： </translation>
     </message>
     <message>
         <source>feedback message(cool mode):</source>
-        <translation>反馈报文(制冷模式):</translation>
+        <translation>反馈报文(制冷模式)：</translation>
     </message>
     <message>
         <source>send message(heat mode): </source>
-        <translation>发送报文(制热模式): </translation>
+        <translation>发送报文(制热模式)： </translation>
     </message>
     <message>
         <source>feedback message(heat mode):</source>
-        <translation>反馈报文(制热模式):</translation>
+        <translation>反馈报文(制热模式)：</translation>
     </message>
     <message>
         <source>send message(humidity mode): </source>
-        <translation>发送报文(除湿模式): </translation>
+        <translation>发送报文(除湿模式)： </translation>
     </message>
     <message>
         <source>feedback message(humidity mode):</source>
-        <translation>反馈报文(除湿模式):</translation>
+        <translation>反馈报文(除湿模式)：</translation>
     </message>
     <message>
         <source>send message(fan mode): </source>
-        <translation>发送报文(送风模式): </translation>
+        <translation>发送报文(送风模式)： </translation>
     </message>
     <message>
         <source>feedback message(fan mode):</source>
-        <translation>反馈报文(送风模式):</translation>
+        <translation>反馈报文(送风模式)：</translation>
     </message>
     <message>
         <source>aircondiction status:
 send message(open): </source>
         <translation>空调状态：
-发送报文(打开): </translation>
+发送报文(打开)： </translation>
     </message>
     <message>
         <source>fan speed:
 send message(high speed): </source>
         <translation>风速：
-发送报文(高速): </translation>
+发送报文(高速)： </translation>
     </message>
     <message>
         <source>feedback message(high speed):</source>
-        <translation>反馈报文(高速):</translation>
+        <translation>反馈报文(高速)：</translation>
     </message>
     <message>
         <source>send message(middle speed): </source>
-        <translation>发送报文(中速): </translation>
+        <translation>发送报文(中速)： </translation>
     </message>
     <message>
         <source>feedback message(middle speed):</source>
-        <translation>反馈报文(中速):</translation>
+        <translation>反馈报文(中速)：</translation>
     </message>
     <message>
         <source>send message(low speed): </source>
-        <translation>发送报文(低速): </translation>
+        <translation>发送报文(低速)： </translation>
     </message>
     <message>
         <source>feedback message(low speed):</source>
-        <translation>反馈报文(低速):</translation>
+        <translation>反馈报文(低速)：</translation>
     </message>
     <message>
         <source>send message(auto speed): </source>
-        <translation>发送报文(自动风速): </translation>
+        <translation>发送报文(自动风速)： </translation>
     </message>
     <message>
         <source>feedback message(auto speed):</source>
-        <translation>反馈报文(自动风速):</translation>
+        <translation>反馈报文(自动风速)：</translation>
     </message>
     <message>
         <source>temperature control:
 send message(warming): </source>
         <translation>温度控制：
-发送报文(升温): </translation>
+发送报文(升温)： </translation>
     </message>
     <message>
         <source>send message(cooling):</source>
-        <translation>发送报文(降温):</translation>
+        <translation>发送报文(降温)：</translation>
     </message>
     <message>
         <source>feedback message(show temperature): </source>
-        <translation>反馈报文(温度显示): </translation>
+        <translation>反馈报文(温度显示)： </translation>
     </message>
     <message>
         <source>send message(order cycle): </source>
-        <translation>发送报文(顺序播放): </translation>
+        <translation>发送报文(顺序播放)： </translation>
     </message>
     <message>
         <source>feedback message(order cycle):</source>
-        <translation>反馈报文(顺序播放):</translation>
+        <translation>反馈报文(顺序播放)：</translation>
     </message>
     <message>
         <source>send message(single cycle): </source>
-        <translation>发送报文(单曲循环): </translation>
+        <translation>发送报文(单曲循环)： </translation>
     </message>
     <message>
         <source>feedback message(single cycle):</source>
-        <translation>反馈报文(单曲循环):</translation>
+        <translation>反馈报文(单曲循环)：</translation>
     </message>
     <message>
         <source>send message(random): </source>
-        <translation>发送报文(随机播放): </translation>
+        <translation>发送报文(随机播放)： </translation>
     </message>
     <message>
         <source>feedback message(random):</source>
-        <translation>反馈报文(随机播放):</translation>
+        <translation>反馈报文(随机播放)：</translation>
     </message>
     <message>
         <source>send message(all repeate): </source>
-        <translation>发送报文(全部循环): </translation>
+        <translation>发送报文(全部循环)： </translation>
     </message>
     <message>
         <source>feedback message(all repeate):</source>
-        <translation>反馈报文(全部循环):</translation>
+        <translation>反馈报文(全部循环)：</translation>
     </message>
     <message>
         <source>music skip:
 send message(former music): </source>
         <translation>切换曲目：
-发送报文(上一曲): </translation>
+发送报文(上一曲)： </translation>
     </message>
     <message>
         <source>send message(next music):</source>
-        <translation>发送报文(下一曲):</translation>
+        <translation>发送报文(下一曲)：</translation>
     </message>
     <message>
         <source>bgmusic status:
 send message(open): </source>
         <translation>背景音乐状态：
-发送报文(打开): </translation>
+发送报文(打开)： </translation>
     </message>
     <message>
         <source>music play or stop:
 send message(music play): </source>
         <translation>播放/停止：
-发送报文(播放): </translation>
+发送报文(播放)： </translation>
     </message>
     <message>
         <source>feedback message(music play):</source>
-        <translation>反馈报文(播放):</translation>
+        <translation>反馈报文(播放)：</translation>
     </message>
     <message>
         <source>send message(music stop): </source>
-        <translation>发送报文(停止播放): </translation>
+        <translation>发送报文(停止播放)： </translation>
     </message>
     <message>
         <source>feedback message(music stop):</source>
-        <translation>反馈报文(停止播放):</translation>
+        <translation>反馈报文(停止播放)：</translation>
     </message>
     <message>
         <source>music sources:
 send message(U disk): </source>
         <translation>音源：
-发送报文(U盘): </translation>
+发送报文(U盘)： </translation>
     </message>
     <message>
         <source>feedback message(U disk):</source>
-        <translation>反馈报文(U盘):</translation>
+        <translation>反馈报文(U盘)：</translation>
     </message>
     <message>
         <source>send message(SD card): </source>
-        <translation>发送报文(SD卡): </translation>
+        <translation>发送报文(SD卡)： </translation>
     </message>
     <message>
         <source>feedback message(SD card):</source>
-        <translation>反馈报文(SD卡):</translation>
+        <translation>反馈报文(SD卡)：</translation>
     </message>
     <message>
         <source>send message(External source): </source>
-        <translation>发送报文(外部音源): </translation>
+        <translation>发送报文(外部音源)： </translation>
     </message>
     <message>
         <source>feedback message(External source):</source>
-        <translation>反馈报文(外部音源):</translation>
+        <translation>反馈报文(外部音源)：</translation>
     </message>
     <message>
         <source>send message(FM source): </source>
-        <translation>发送报文(FM): </translation>
+        <translation>发送报文(FM)： </translation>
     </message>
     <message>
         <source>feedback message(FM source):</source>
-        <translation>反馈报文(FM):</translation>
+        <translation>反馈报文(FM)：</translation>
     </message>
     <message>
         <source>volumn control:
 send message(volumn up): </source>
         <translation>音量控制：
-发送报文(音量加): </translation>
+发送报文(音量加)： </translation>
     </message>
     <message>
         <source>send message(volumn down):</source>
-        <translation>发送报文(音量减):</translation>
+        <translation>发送报文(音量减)：</translation>
     </message>
     <message>
         <source>Verify mode of message: CRC</source>

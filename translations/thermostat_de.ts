@@ -5,7 +5,7 @@
     <name>ThermostatAddrWidget</name>
     <message>
         <source>Please select object you want to change</source>
-        <translation>Bitte das zu ändernde Objekt auswählen</translation>
+        <translation>Bitte wählen Sie das zu ändernde Objekt</translation>
     </message>
     <message>
         <source>Measurement Setting</source>
@@ -29,55 +29,55 @@
     </message>
     <message>
         <source>Cooling(setting)</source>
-        <translation>Kühlen(Einstellung)</translation>
+        <translation>Kühlen (Einstellung)</translation>
     </message>
     <message>
         <source>Cooling(status)</source>
-        <translation>Kühlen(Status)</translation>
+        <translation>Kühlen (Status)</translation>
     </message>
     <message>
         <source>Heating(setting)</source>
-        <translation>Heizen(Einstellung)</translation>
+        <translation>Heizen (Einstellung)</translation>
     </message>
     <message>
         <source>Heating(status)</source>
-        <translation>Heizen(Status)</translation>
+        <translation>Heizen (Status)</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation>Modus</translation>
+        <translation>Betriebsart</translation>
     </message>
     <message>
         <source>Comfort(setting)</source>
-        <translation>Komfort(Einstellung)</translation>
+        <translation>Komfort (Einstellung)</translation>
     </message>
     <message>
         <source>Comfort(status)</source>
-        <translation>Komfort(Status)</translation>
+        <translation>Komfort (Status)</translation>
     </message>
     <message>
         <source>Standby(setting)</source>
-        <translation>Standby(Einstellung)</translation>
+        <translation>Standby (Einstellung)</translation>
     </message>
     <message>
         <source>Standby(status)</source>
-        <translation>Standby(Status)</translation>
+        <translation>Standby (Status)</translation>
     </message>
     <message>
         <source>Night(setting)</source>
-        <translation>Nacht(Einstellung)</translation>
+        <translation>Nacht (Einstellung)</translation>
     </message>
     <message>
         <source>Night(status)</source>
-        <translation>Nacht(Status)</translation>
+        <translation>Nacht (Status)</translation>
     </message>
     <message>
         <source>Protection(setting)</source>
-        <translation>Schutz(Einstellung)</translation>
+        <translation>Frost-/Hitzeschutz (Einstellung)</translation>
     </message>
     <message>
         <source>Protection(status)</source>
-        <translation>Schutz(Status)</translation>
+        <translation>Frost-/Hitzeschutz (Status)</translation>
     </message>
     <message>
         <source>Temperature setting</source>
@@ -129,27 +129,27 @@
     </message>
     <message>
         <source>Fanspeed(setting)</source>
-        <translation>Lüfterstufe(Einstellung)</translation>
+        <translation>Lüfterstufe (Einstellung)</translation>
     </message>
     <message>
         <source>Fanspeed(status)</source>
-        <translation>Lüfterstufe(Status)</translation>
+        <translation>Lüfterstufe (Status)</translation>
     </message>
     <message>
         <source>Fan auto(setting)</source>
-        <translation>Lüfter Automatik(Einstellung)</translation>
+        <translation>Lüfter Automatik (Einstellung)</translation>
     </message>
     <message>
         <source>Fan auto(status)</source>
-        <translation>Lüfter Automatik(Status)</translation>
+        <translation>Lüfter Automatik (Status)</translation>
     </message>
     <message>
         <source>Fan manual(setting)</source>
-        <translation>Lüfter Hand(Einstellung)</translation>
+        <translation>Lüfter manuell (Einstellung)</translation>
     </message>
     <message>
         <source>Fan manual(status)</source>
-        <translation>Lüfter Hand(Status)</translation>
+        <translation>Lüfter manuell (Status)</translation>
     </message>
     <message>
         <source>Setpoint status</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Cooling protection</source>
-        <translation>Schutz Kühlen</translation>
+        <translation>Hitzeschutz Kühlen</translation>
     </message>
     <message>
         <source>Heating comfort</source>
@@ -185,14 +185,14 @@
     </message>
     <message>
         <source>Heating protection</source>
-        <translation>Schutz Heizen</translation>
+        <translation>Frostschutz Heizen</translation>
     </message>
 </context>
 <context>
     <name>ThermostatSettingDialog</name>
     <message>
         <source>Group address format error</source>
-        <translation>Formatfehler in Gruppenadresse</translation>
+        <translation>Formatfehler in der Gruppenadresse</translation>
     </message>
     <message>
         <source>Group address (&lt;font color=red&gt;%1&lt;/font&gt;) format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>

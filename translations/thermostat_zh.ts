@@ -5,7 +5,7 @@
     <name>ThermostatAddrWidget</name>
     <message>
         <source>Please select object you want to change</source>
-        <translation>请选择要修改的对象</translation>
+        <translation>请选择要修改的通信对象</translation>
     </message>
     <message>
         <source>Measurement Setting</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Cooling(setting)</source>
-        <translation>制冷(设定)</translation>
+        <translation>制冷(设置)</translation>
     </message>
     <message>
         <source>Cooling(status)</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Heating(setting)</source>
-        <translation>制热(设定)</translation>
+        <translation>制热(设置)</translation>
     </message>
     <message>
         <source>Heating(status)</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Comfort(setting)</source>
-        <translation>舒适(设定)</translation>
+        <translation>舒适(设置)</translation>
     </message>
     <message>
         <source>Comfort(status)</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Standby(setting)</source>
-        <translation>待机(设定)</translation>
+        <translation>待机(设置)</translation>
     </message>
     <message>
         <source>Standby(status)</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Night(setting)</source>
-        <translation>夜间(设定)</translation>
+        <translation>夜间(设置)</translation>
     </message>
     <message>
         <source>Night(status)</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Protection(setting)</source>
-        <translation>保护(设定)</translation>
+        <translation>保护(设置)</translation>
     </message>
     <message>
         <source>Protection(status)</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Temperature setting</source>
-        <translation>温度设定</translation>
+        <translation>温度设置</translation>
     </message>
     <message>
         <source>Cooling temperature</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Fanspeed(setting)</source>
-        <translation>风速(设定)</translation>
+        <translation>风速(设置)</translation>
     </message>
     <message>
         <source>Fanspeed(status)</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Fan auto(setting)</source>
-        <translation>风机自动(设定)</translation>
+        <translation>风机自动(设置)</translation>
     </message>
     <message>
         <source>Fan auto(status)</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Fan manual(setting)</source>
-        <translation>风机手动(设定)</translation>
+        <translation>风机手动(设置)</translation>
     </message>
     <message>
         <source>Fan manual(status)</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Setpoint status</source>
-        <translation>设定值状态</translation>
+        <translation>设定温度状态</translation>
     </message>
     <message>
         <source>Cooling comfort</source>

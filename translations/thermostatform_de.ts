@@ -4,12 +4,12 @@
 <context>
     <name>ThermostatSettingDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Thermostat setting</source>
+        <translation>Thermostat-Einstellung</translation>
     </message>
     <message>
         <source>General Setting</source>
-        <translation>Globale Einstellungen</translation>
+        <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
         <source>Measurement Setting</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Indoor Temperature Sensor</source>
-        <translation>Raumtemperatursensor</translation>
+        <translation>Innentemperatursensor</translation>
     </message>
     <message>
         <source>Type</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Humidity Sensor</source>
-        <translation>Feuchtesensor</translation>
+        <translation>Luftfeuchtesensor</translation>
     </message>
     <message>
         <source>(%)</source>
@@ -157,19 +157,19 @@
     </message>
     <message>
         <source>Disable</source>
-        <translation>Deaktivieren</translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation>Aktivieren</translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>Interval Time</source>
-        <translation>Intervall</translation>
+        <translation>Intervallzeit</translation>
     </message>
     <message>
         <source>Type to show</source>
-        <translation>Anzeigetyp</translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>Indoor</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Mode</source>
-        <translation>Modus</translation>
+        <translation>Betriebsart</translation>
     </message>
     <message>
         <source>Comfort</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Protection</source>
-        <translation>Schutz</translation>
+        <translation>Frost-/Hitzeschutz</translation>
     </message>
     <message>
         <source>Setpoint</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Protection at cooling</source>
-        <translation>Schutz beim Kühlen</translation>
+        <translation>Hitzeschutz beim Kühlen</translation>
     </message>
     <message>
         <source>Comfort at heating</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Protection at heating</source>
-        <translation>Schutz beim Heizen</translation>
+        <translation>Frostschutz beim Heizen</translation>
     </message>
     <message>
         <source>Control after setting</source>
@@ -341,19 +341,19 @@
     </message>
     <message>
         <source>Mode Comfort</source>
-        <translation>Modus Komfort</translation>
+        <translation>Betriebsart Komfort</translation>
     </message>
     <message>
         <source>Mode Standby</source>
-        <translation>Modus Standby</translation>
+        <translation>Betriebsart Standby</translation>
     </message>
     <message>
         <source>Mode Night</source>
-        <translation>Modus Nacht</translation>
+        <translation>Betriebsart Nacht</translation>
     </message>
     <message>
         <source>Mode Protection</source>
-        <translation>Modus Schutz</translation>
+        <translation>Betriebsart Frost-/Hitzeschutz</translation>
     </message>
     <message>
         <source>Control type</source>
@@ -465,11 +465,11 @@
     </message>
     <message>
         <source>Fan Mode Auto</source>
-        <translation>Lüfter Automatikbetrieb</translation>
+        <translation>Lüfter Automatik</translation>
     </message>
     <message>
         <source>Fan Mode Manual</source>
-        <translation>Lüfter Handbetrieb</translation>
+        <translation>Lüfter manuell</translation>
     </message>
     <message>
         <source>Cooling comfort temperature</source>
@@ -485,7 +485,7 @@
     </message>
     <message>
         <source>Cooling protection temperature</source>
-        <translation>Schutztemperatur Kühlen</translation>
+        <translation>Hitzeschutztemperatur Kühlen</translation>
     </message>
     <message>
         <source>Heating comfort temperature</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Heating protection temperature</source>
-        <translation>Schutztemperatur Heizen</translation>
+        <translation>Frostschutztemperatur Heizen</translation>
     </message>
     <message>
         <source>OK</source>

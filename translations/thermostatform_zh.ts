@@ -4,12 +4,12 @@
 <context>
     <name>ThermostatSettingDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>对话框</translation>
+        <source>Thermostat setting</source>
+        <translation>温控器设置</translation>
     </message>
     <message>
         <source>General Setting</source>
-        <translation>常用设置</translation>
+        <translation>通用设置</translation>
     </message>
     <message>
         <source>Measurement Setting</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Cooling/Heatting setpoint</source>
-        <translation>制冷/制热设定值</translation>
+        <translation>制冷/制热设定温度</translation>
     </message>
     <message>
         <source>--Object for cooling/heating</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>--Object for setpoint</source>
-        <translation>--设定值对象</translation>
+        <translation>--设定温度对象</translation>
     </message>
     <message>
         <source>Button Setting</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Setpoint</source>
-        <translation>设定值</translation>
+        <translation>设定温度</translation>
     </message>
     <message>
         <source>Comfort at cooling</source>
@@ -313,27 +313,27 @@
     </message>
     <message>
         <source>Cooling temperature setting</source>
-        <translation>制冷温度设定</translation>
+        <translation>制冷温度设置</translation>
     </message>
     <message>
         <source>Cooling setting</source>
-        <translation>制冷设定</translation>
+        <translation>制冷设置</translation>
     </message>
     <message>
         <source>Heating temperature setting</source>
-        <translation>制热温度设定</translation>
+        <translation>制热温度设置</translation>
     </message>
     <message>
         <source>Heating setting</source>
-        <translation>制热设定</translation>
+        <translation>制热设置</translation>
     </message>
     <message>
         <source>Temperature setting</source>
-        <translation>温度设定</translation>
+        <translation>温度设置</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation>设定</translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Value</source>
@@ -465,11 +465,11 @@
     </message>
     <message>
         <source>Fan Mode Auto</source>
-        <translation>风机自动模式</translation>
+        <translation>风机自动</translation>
     </message>
     <message>
         <source>Fan Mode Manual</source>
-        <translation>风机手动模式</translation>
+        <translation>风机手动</translation>
     </message>
     <message>
         <source>Cooling comfort temperature</source>

@@ -135,11 +135,11 @@ Eingang 1 und Eingang 2:</translation>
     </message>
     <message>
         <source>with a change of an input object</source>
-        <translation>bei Änderung eines Eingangsobjekts</translation>
+        <translation>bei Änderung eines Eingangs</translation>
     </message>
     <message>
         <source>with a change of output object</source>
-        <translation>bei Änderung des Ausgangsobjekts</translation>
+        <translation>bei Änderung des Ausgangs</translation>
     </message>
     <message>
         <source>always</source>
@@ -148,6 +148,10 @@ Eingang 1 und Eingang 2:</translation>
     <message>
         <source>delay for output</source>
         <translation>Ausgangsverzögerung</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation> s</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -167,19 +171,19 @@ Eingang 1 und Eingang 2:</translation>
     </message>
     <message>
         <source>Group address setting error</source>
-        <translation>Gruppenadresse Einstellungsfehler</translation>
+        <translation>Fehler in der Gruppenadresse</translation>
     </message>
     <message>
         <source>Group address can not be set (0/0/0).</source>
-        <translation>Gruppenadresse kann nicht (0/0/0) sein.</translation>
+        <translation>Die Gruppenadresse darf nicht (0/0/0) sein.</translation>
     </message>
     <message>
         <source>Group address format error</source>
-        <translation>Formatfehler in Gruppenadresse</translation>
+        <translation>Formatfehler in der Gruppenadresse</translation>
     </message>
     <message>
         <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
-        <translation>Gruppenadresse Formatvorgabe [0...15]/[0...7]/[0...255], nicht (0/0/0).</translation>
+        <translation>Die Gruppenadresse muss das Format [0...15]/[0...7]/[0...255] haben und darf nicht (0/0/0) sein.</translation>
     </message>
     <message>
         <source>Input group address can not the same width output group address!</source>
@@ -258,7 +262,7 @@ Eingang 1 und Eingang 2:</translation>
 <context>
     <name>TimeSwitchWidget</name>
     <message>
-        <source>TimeSwitchWidget</source>
+        <source>Time switch</source>
         <translation>Zeitschaltuhr</translation>
     </message>
     <message>
@@ -341,8 +345,8 @@ Eingang 1 und Eingang 2:</translation>
 <context>
     <name>TimeswitchAlterWidget</name>
     <message>
-        <source>Form</source>
-        <translation>Telegramme bearbeiten</translation>
+        <source>Edit telegram</source>
+        <translation>Telegramm bearbeiten</translation>
     </message>
     <message>
         <source>Week</source>
@@ -402,7 +406,11 @@ Eingang 1 und Eingang 2:</translation>
     </message>
     <message>
         <source>interval time</source>
-        <translation>Intervall</translation>
+        <translation>Intervallzeit</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation> s</translation>
     </message>
     <message>
         <source>update</source>
@@ -465,11 +473,11 @@ Eingang 1 und Eingang 2:</translation>
     </message>
     <message>
         <source>disable</source>
-        <translation>deaktiviert</translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>enable</source>
-        <translation>aktiviert</translation>
+        <translation>Aktiviert</translation>
     </message>
 </context>
 </TS>

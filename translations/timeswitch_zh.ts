@@ -150,6 +150,10 @@ input 1 and input 2.</source>
         <translation>输出延时</translation>
     </message>
     <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
         <source>Ok</source>
         <translation>确定</translation>
     </message>
@@ -171,7 +175,7 @@ input 1 and input 2.</source>
     </message>
     <message>
         <source>Group address can not be set (0/0/0).</source>
-        <translation>组地址不能设置为0/0/0。</translation>
+        <translation>组地址不能为(0/0/0)。</translation>
     </message>
     <message>
         <source>Group address format error</source>
@@ -179,7 +183,7 @@ input 1 and input 2.</source>
     </message>
     <message>
         <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
-        <translation>组地址格式必须为[0...15]/[0...7]/[0...255]，但不能为(0/0/0)。</translation>
+        <translation>组地址格式必须为[0...15]/[0...7]/[0...255]，且不能为(0/0/0)。</translation>
     </message>
     <message>
         <source>Input group address can not the same width output group address!</source>
@@ -258,7 +262,7 @@ input 1 and input 2.</source>
 <context>
     <name>TimeSwitchWidget</name>
     <message>
-        <source>TimeSwitchWidget</source>
+        <source>Time switch</source>
         <translation>时间定时器</translation>
     </message>
     <message>
@@ -341,7 +345,7 @@ input 1 and input 2.</source>
 <context>
     <name>TimeswitchAlterWidget</name>
     <message>
-        <source>Form</source>
+        <source>Edit telegram</source>
         <translation>报文编辑</translation>
     </message>
     <message>
@@ -405,6 +409,10 @@ input 1 and input 2.</source>
         <translation>间隔时间</translation>
     </message>
     <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
         <source>update</source>
         <translation>更新</translation>
     </message>
@@ -421,15 +429,15 @@ input 1 and input 2.</source>
     <name>TimeswitchSetWidget</name>
     <message>
         <source>time switch type</source>
-        <translation>定时器类型</translation>
+        <translation>时间定时器类型</translation>
     </message>
     <message>
         <source>time switch initial state</source>
-        <translation>定时器初始状态</translation>
+        <translation>时间定时器初始状态</translation>
     </message>
     <message>
         <source>time switch setting</source>
-        <translation>定时器设置</translation>
+        <translation>时间定时器设置</translation>
     </message>
     <message>
         <source>overview</source>

@@ -71,6 +71,8 @@ int loadTranslator(QTranslator *translator)
         uiLanguage = 2;
         if (translator && !translator->load(QStringLiteral(":/tr_de_SC.qm")))
             qCDebug(lcApp) << "German catalogue not found";
+    } else if (translator && !translator->load(QStringLiteral(":/tr_en_SC.qm"))) {
+        qCDebug(lcApp) << "English catalogue not found";
     }
     return uiLanguage;
 }

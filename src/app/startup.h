@@ -28,7 +28,8 @@ int readLanguageChoice();
 bool writeLanguageChoice(int language);
 
 // Reads the choice, sets uiLanguage and loads the matching catalogue into
-// the translator (":/tr_SC.qm" or ":/tr_de_SC.qm"; nothing for English).
+// the translator (":/tr_SC.qm", ":/tr_de_SC.qm", or for English, the
+// default, ":/tr_en_SC.qm" with the corrected spellings).
 // Returns the language in force.
 int loadTranslator(QTranslator *translator);
 

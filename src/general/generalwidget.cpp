@@ -287,7 +287,7 @@ void GeneralWidget::buildPasswordGroup()
                                           {tr("Inactive"), tr("Active")}, 0);
     m_screenLockTimeLabel = new QLabel(tr("Screen-lock:"));
     m_screenLockTimeBox = newSpinBox(m_passwordGroup, "screenLockTimeBox", 10, 255, 10);
-    m_screenLockTimeBox->setSuffix(QStringLiteral("s"));
+    m_screenLockTimeBox->setSuffix(tr("s"));
 
     const QList<QPair<QLabel *, QWidget *>> rows = {
         {m_passwordFunctionLabel, m_passwordFunctionBox},
@@ -341,7 +341,7 @@ void GeneralWidget::buildSystemGroup()
 
     m_periodLabel = new QLabel(tr("period:"));
     m_periodBox = newSpinBox(m_systemGroup, "periodBox", 15, 300, 15);
-    m_periodBox->setSuffix(QStringLiteral("s"));
+    m_periodBox->setSuffix(tr("s"));
     form->addRow(m_periodLabel, m_periodBox);
 
     form->addRow(new QLabel, new QLabel);

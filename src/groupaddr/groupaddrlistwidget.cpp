@@ -166,7 +166,7 @@ void GroupAddrListWidget::sImportFromFile()
 
 void GroupAddrListWidget::sExportToFile()
 {
-    const QString path = notifier().saveFileName(nullptr, tr("Save project"),
+    const QString path = notifier().saveFileName(nullptr, tr("Export group addresses"),
                                                  QStringLiteral("untitled.addr"),
                                                  tr("addr Files (*.addr);; addr Files (*.addr)"));
     if (path.isEmpty())

@@ -134,7 +134,7 @@ void MyDatabase::exportMessage()
 {
     if (addressrules::protocolOf(projectParameter->panel.panel_type) != addressrules::Protocol::Rs485)
         return;
-    const QString file = notifier().saveFileName(nullptr, tr("Save project"), QStringLiteral("untitled.mes"),
+    const QString file = notifier().saveFileName(nullptr, tr("Export messages"), QStringLiteral("untitled.mes"),
                                                  tr("mes Files (*.mes);; mes Files (*.mes)"));
     if (file.isEmpty())
         return;

@@ -420,9 +420,9 @@ void ViewTree::addCurtainRows(const Curtain_S &r)
     } else {
         addChildRow(t, tr("Address"), r.main.addr_485, true);
         addChildRow(t, tr("button type"), buttonType, true);
-        const QString key = r.part.curtain_type != 0 ? QStringLiteral("stop_open_close")
-                                                     : QStringLiteral("open_close");
-        addChildRow(t, tr("curtain status"), optionList(r.main.status, key), true);
+        addChildRow(t, tr("curtain status"),
+                    propertytexts::curtainPositions(r.part.curtain_type != 0).value(r.main.status),
+                    true);
     }
 }
 

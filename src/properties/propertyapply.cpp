@@ -164,8 +164,7 @@ void PropertyApplication::applyTo(Curtain_S &r, const PropertyEdit &e)
     } else if (is(e, QT_TRANSLATE_NOOP("ScreenWid", "button type"))) {
         r.part.curtain_type = optionCode(e.value);
     } else if (is(e, QT_TRANSLATE_NOOP("ScreenWid", "curtain status"))) {
-        // Three buttons: "close" 0, "stop" 1, "open" 2; two: "close" 0, "open" 1.
-        m.status = r.part.curtain_type != 0 ? lengthCode(e.value) : optionCode(e.value);
+        m.status = propertytexts::curtainPositionCode(e.value, r.part.curtain_type != 0);
     }
 }
 

@@ -53,10 +53,6 @@ const OptionRow kOptionRows[] = {
      4, nullptr},
     {"en/disable",
      {QT_TRANSLATE_NOOP("ViewTree", "disable"), QT_TRANSLATE_NOOP("ViewTree", "enable")}, 2, nullptr},
-    {"stop_open_close",
-     {QT_TRANSLATE_NOOP("ViewTree", "close"), QT_TRANSLATE_NOOP("ViewTree", "stop"),
-      QT_TRANSLATE_NOOP("ViewTree", "open")},
-     3, nullptr},
     {"curtain_button_type",
      {QT_TRANSLATE_NOOP("ViewTree", "2 buttons"), QT_TRANSLATE_NOOP("ViewTree", "3 buttons")}, 2,
      nullptr},
@@ -142,13 +138,6 @@ int codeOf(const QString &text, const TextCode (&table)[N])
 {
     return codeOf(text, std::begin(table), std::end(table));
 }
-
-// After the nine length names.
-const TextCode kLengthOptionCodes[] = {
-    {QT_TRANSLATE_NOOP("ScreenWid", "open"), 2, TextCode::Translated},
-    {QT_TRANSLATE_NOOP("ScreenWid", "stop"), 1, TextCode::Translated},
-    {QT_TRANSLATE_NOOP("ScreenWid", "close"), 0, TextCode::Translated},
-};
 
 // After the six short length names.
 const TextCode kOptionCodes[] = {
@@ -289,8 +278,25 @@ QString optionList(int code, const QString &key)
 
 int lengthCode(const QString &text)
 {
-    const int code = fullLengthNames().indexOf(text);
-    return code >= 0 ? code : codeOf(text, kLengthOptionCodes);
+    return qMax(0, fullLengthNames().indexOf(text));
+}
+
+QStringList curtainPositions(bool threeButtons)
+{
+    const QString close = QCoreApplication::translate("ViewTree", "close", "curtain");
+    const QString open = QCoreApplication::translate("ViewTree", "open", "curtain");
+    if (!threeButtons)
+        return {close, open};
+    return {close, viewTree(QT_TRANSLATE_NOOP("ViewTree", "stop")), open};
+}
+
+int curtainPositionCode(const QString &text, bool threeButtons)
+{
+    if (text == QCoreApplication::translate("ScreenWid", "open", "curtain"))
+        return threeButtons ? 2 : 1;
+    if (threeButtons && text == screenWid(QT_TRANSLATE_NOOP("ScreenWid", "stop")))
+        return 1;
+    return 0;
 }
 
 int optionCode(const QString &text)

@@ -27,11 +27,17 @@ QString airMeterSensorName(int code);
 // The option text of a code under an option key ("open_close", "en/disable",
 // ...); the empty text for an unknown key or a code the key does not list.
 QString optionList(int code, const QString &key);
+// A curtain's positions by code: "close" 0, "stop" 1, "open" 2, or without
+// the stop button "close" 0, "open" 1. They are translated apart from a
+// switch's "open" and "close" (a curtain goes up and down, a switch on and off).
+QStringList curtainPositions(bool threeButtons);
 
 // ---- text to code ("ScreenWid"); a text not listed gives 0
 
-// The nine length names, then "open" 2, "stop" 1, "close" 0.
+// The nine length names.
 int lengthCode(const QString &text);
+// The code of a shown curtain position (see curtainPositions).
+int curtainPositionCode(const QString &text, bool threeButtons);
 // The short length names and the option texts of every option row.
 int optionCode(const QString &text);
 // "Disable" 0, "Temperature" 1, "RH" 2, "PM2.5" 3, "VOC" 4.

@@ -85,9 +85,7 @@ QStringList TreeDelegate::itemsOf(Editor editor) const
     case Editor::Status:
         return {tr("close"), tr("open")};
     case Editor::CurtainStatus:
-        if (curtainButtonType() != 0)
-            return {tr("close"), tr("stop"), tr("open")};
-        return {tr("close"), tr("open")};
+        return propertytexts::curtainPositions(curtainButtonType() != 0);
     case Editor::Rs485ButtonType:
     case Editor::KnxButtonType:
         return {tr("2 buttons"), tr("3 buttons")};

@@ -10,9 +10,9 @@ namespace {
 
 const char *const kContext = "MyDatabase";
 
-QString label(const char *text)
+QString label(const char *text, const char *disambiguation = nullptr)
 {
-    return QCoreApplication::translate(kContext, text);
+    return QCoreApplication::translate(kContext, text, disambiguation);
 }
 
 enum class Kind { Caption, Send, Feedback };
@@ -22,6 +22,7 @@ struct Row {
     Kind kind;
     const char *function;   // nullptr: the group's own code
     int data;
+    const char *disambiguation = nullptr;
 };
 
 struct Group {
@@ -48,7 +49,7 @@ public:
             lines << caption;
         for (const Row &r : group.rows) {
             if (r.kind == Kind::Caption) {
-                lines << label(r.label);
+                lines << label(r.label, r.disambiguation);
                 continue;
             }
             const QString f = r.function ? QString::fromLatin1(r.function) : func;
@@ -56,7 +57,7 @@ public:
             if (valid)
                 telegram = r.kind == Kind::Send ? m_crc.sendMessage(addr, f, r.data, m_mode)
                                                 : m_crc.feedbackMessage(addr, f, r.data, m_mode);
-            lines << label(r.label) + telegram;
+            lines << label(r.label, r.disambiguation) + telegram;
         }
         QString text = lines.join(QLatin1Char('\n'));
         if (group.endsWithLineFeed)
@@ -94,10 +95,17 @@ const Group kDimming = {{
     {QT_TRANSLATE_NOOP("MyDatabase", "feedback message(dimming absolutely):"), Kind::Feedback, "11/03", 0},
 }, true};
 
+// A curtain opens and closes where a switch turns on and off: its texts are
+// translated apart.
+const char *const kCurtainTexts[][2] = {
+    QT_TRANSLATE_NOOP3("MyDatabase", "send message(open): ", "curtain"),
+    QT_TRANSLATE_NOOP3("MyDatabase", "send message(close): ", "curtain"),
+};
+
 // Two- and three-button curtains alike.
 const Group kCurtain = {{
-    {QT_TRANSLATE_NOOP("MyDatabase", "send message(open): "), Kind::Send, "13/01", 1},
-    {QT_TRANSLATE_NOOP("MyDatabase", "send message(close): "), Kind::Send, "13/01", 0},
+    {kCurtainTexts[0][0], Kind::Send, "13/01", 1, kCurtainTexts[0][1]},
+    {kCurtainTexts[1][0], Kind::Send, "13/01", 0, kCurtainTexts[1][1]},
     {QT_TRANSLATE_NOOP("MyDatabase", "send message(stop): "), Kind::Send, "13/01", 2},
 }, true};
 

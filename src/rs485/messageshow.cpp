@@ -17,6 +17,7 @@ struct MessageShow::Row {
     bool feedback;
     const char *function;   // nullptr: the custom control's own code
     int data;
+    const char *disambiguation = nullptr;
 };
 
 struct MessageShow::Group {
@@ -51,11 +52,18 @@ const QList<Row> &dimmingRows()
     return rows;
 }
 
+// A curtain opens and closes where a switch turns on and off: its texts are
+// translated apart.
+const char *const kCurtainTexts[][2] = {
+    QT_TRANSLATE_NOOP3("MessageShow", "Open message:", "curtain"),
+    QT_TRANSLATE_NOOP3("MessageShow", "Close message:", "curtain"),
+};
+
 const QList<Row> &curtainRows()
 {
     static const QList<Row> rows = {
-        {0, 0, QT_TRANSLATE_NOOP("MessageShow", "Open message:"), false, "13/01", 1},
-        {1, 0, QT_TRANSLATE_NOOP("MessageShow", "Close message:"), false, "13/01", 0},
+        {0, 0, kCurtainTexts[0][0], false, "13/01", 1, kCurtainTexts[0][1]},
+        {1, 0, kCurtainTexts[1][0], false, "13/01", 0, kCurtainTexts[1][1]},
         {2, 0, QT_TRANSLATE_NOOP("MessageShow", "Stop message:"), false, "13/01", 2},
     };
     return rows;
@@ -280,7 +288,7 @@ void MessageShow::fillSimple(const char *title, const QSize &minimum, const QStr
 
     QList<QLineEdit *> fields;
     for (const Row &r : rows) {
-        auto *label = new QLabel(tr(r.label), this);
+        auto *label = new QLabel(tr(r.label, r.disambiguation), this);
         auto *field = newTelegramField(this);
         m_grid->addWidget(label, r.gridRow, r.column);
         m_grid->addWidget(field, r.gridRow, r.column + 1);
@@ -324,7 +332,7 @@ void MessageShow::fillGroups(const char *title, const QSize &minimum, const QLis
     for (const Group &g : groups) {
         QList<QLineEdit *> groupFields;
         for (const Row &r : g.rows) {
-            m_grid->addWidget(new QLabel(tr(r.label), this), r.gridRow, r.column);
+            m_grid->addWidget(new QLabel(tr(r.label, r.disambiguation), this), r.gridRow, r.column);
             auto *field = newTelegramField(this);
             m_grid->addWidget(field, r.gridRow, r.column + 1);
             groupFields << field;

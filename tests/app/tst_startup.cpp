@@ -44,15 +44,15 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("translated");
-        QTest::newRow("English") << QByteArray("0") << 0 << "Configration Software";
+        QTest::newRow("English") << QByteArray("0") << 0 << "Configuration Software";
         QTest::newRow("Chinese") << QByteArray("1") << 1 << QString::fromUtf8("配置软件");
         QTest::newRow("German, more lines") << QByteArray("2\n1\n0\n") << 2
                                             << "Konfigurationssoftware";
         QTest::newRow("German with CRLF") << QByteArray("2\r\n") << 2 << "Konfigurationssoftware";
-        QTest::newRow("unknown number") << QByteArray("3") << 0 << "Configration Software";
-        QTest::newRow("not a number") << QByteArray("abc") << 0 << "Configration Software";
-        QTest::newRow("empty file") << QByteArray() << 0 << "Configration Software";
-        QTest::newRow("empty first line") << QByteArray("\n2") << 0 << "Configration Software";
+        QTest::newRow("unknown number") << QByteArray("3") << 0 << "Configuration Software";
+        QTest::newRow("not a number") << QByteArray("abc") << 0 << "Configuration Software";
+        QTest::newRow("empty file") << QByteArray() << 0 << "Configuration Software";
+        QTest::newRow("empty first line") << QByteArray("\n2") << 0 << "Configuration Software";
     }
 
     void languageChoice()
@@ -66,9 +66,8 @@ private slots:
         uiLanguage = 7;
         QCOMPARE(startup::loadTranslator(&translator), language);
         QCOMPARE(uiLanguage, language);
-        QCOMPARE(translator.isEmpty(), language == 0);
-        const QString text = translator.translate("MainWindow", "Configration Software");
-        QCOMPARE(text.isEmpty() ? QStringLiteral("Configration Software") : text, translated);
+        QVERIFY(!translator.isEmpty());
+        QCOMPARE(translator.translate("MainWindow", "Configration Software"), translated);
         // Reading never rewrites an existing file.
         QCOMPARE(readFile("configure.ini"), content);
     }
@@ -77,7 +76,8 @@ private slots:
     {
         QTranslator translator;
         QCOMPARE(startup::loadTranslator(&translator), 0);
-        QVERIFY(translator.isEmpty());
+        QCOMPARE(translator.translate("MainWindow", "Configration Software"),
+                 QStringLiteral("Configuration Software"));
         QCOMPARE(readFile("configure.ini"), QByteArray("0"));
     }
 

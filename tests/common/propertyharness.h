@@ -41,9 +41,9 @@
 namespace propertytest {
 
 // A caption or option text as the tree shows it.
-inline QString vt(const char *source)
+inline QString vt(const char *source, const char *disambiguation = nullptr)
 {
-    return QCoreApplication::translate("ViewTree", source);
+    return QCoreApplication::translate("ViewTree", source, disambiguation);
 }
 
 inline Panel_S panelOf(int type, int width = 320, int height = 240)

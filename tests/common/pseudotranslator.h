@@ -82,9 +82,9 @@ private:
     QSet<QString> m_contexts;
 };
 
-// Installs an interface language for its lifetime: "English" (no catalogue),
-// "pseudo" (the pseudo-translator), "Chinese" or "German" (the catalogues the
-// build makes of translations/).
+// Installs an interface language for its lifetime: "pseudo" (the
+// pseudo-translator), "English", "Chinese" or "German" (the catalogues the
+// build makes of translations/; English corrects misspelt source texts).
 class InterfaceLanguage
 {
 public:
@@ -99,9 +99,11 @@ public:
         QTranslator *t = nullptr;
         if (language == QLatin1String("pseudo")) {
             t = &m_pseudo;
-        } else if (language == QLatin1String("Chinese") || language == QLatin1String("German")) {
-            const QString qm = language == QLatin1String("Chinese") ? QStringLiteral("tr_SC.qm")
-                                                                    : QStringLiteral("tr_de_SC.qm");
+        } else if (language == QLatin1String("Chinese") || language == QLatin1String("German")
+                   || language == QLatin1String("English")) {
+            const QString qm = language == QLatin1String("Chinese")  ? QStringLiteral("tr_SC.qm")
+                             : language == QLatin1String("German")   ? QStringLiteral("tr_de_SC.qm")
+                                                                     : QStringLiteral("tr_en_SC.qm");
             m_ok = m_catalogue.load(testsupport::binDir() + QStringLiteral("/../translations/") + qm);
             t = &m_catalogue;
         }

@@ -241,7 +241,7 @@ private slots:
         w->importParameter(g);
         QVERIFY(labelWithText(w->pageStack()->widget(0), "Hintergrund"));
         QVERIFY(labelWithText(w->pageStack()->widget(1), "Hintergrund"));
-        QCOMPARE(w->windowTitle(), QString("Globale Einstellungen"));
+        QCOMPARE(w->windowTitle(), QString("Allgemeine Einstellungen"));
         QCOMPARE(w->pageList()->item(1)->text(), QString("I-Szene"));
         QCoreApplication::removeTranslator(&translator);
         delete w;

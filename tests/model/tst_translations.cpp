@@ -1,8 +1,11 @@
-// Checks the Chinese and German catalogues (every *_zh.ts and *_de.ts in
-// translations/) against the texts the code marks for translation and against
-// the rules the code relies on: texts compared across contexts translate alike,
-// palette captions match the panel catalogue, fixed texts stay untranslated,
-// placeholders and accelerators survive.
+// Checks the Chinese, German and English catalogues (every *_zh.ts, *_de.ts
+// and *_en.ts in translations/) against the texts the code marks for
+// translation and against the rules the code relies on: texts compared across
+// contexts translate alike, palette captions match the panel catalogue, fixed
+// texts stay untranslated, placeholders and accelerators survive. A text
+// translates alike in all its contexts but for the exceptions, and avoids the
+// words, that the glossary in translations/README.md lists. English holds
+// only the corrected texts: any other text shows as its source.
 #include "testsupport.h"
 
 #include <QDir>
@@ -88,12 +91,25 @@ QList<Message> readTs(const QString &path, QString *language, QString *error)
     return out;
 }
 
+QString languageName(const QString &suffix)
+{
+    return suffix == QLatin1String("zh") ? QStringLiteral("zh_CN")
+         : suffix == QLatin1String("de") ? QStringLiteral("de_DE")
+                                         : QStringLiteral("en");
+}
+
+// English holds only the texts that it corrects.
+bool isPartial(const QString &suffix)
+{
+    return suffix == QLatin1String("en");
+}
+
 // All messages of one language, from every catalogue file of that language.
 QList<Message> readLanguage(const QString &suffix, QString *error)
 {
     QList<Message> all;
     const QDir dir(testsupport::sourceDir() + "/translations");
-    const QString expected = suffix == "zh" ? "zh_CN" : "de_DE";
+    const QString expected = languageName(suffix);
     const QStringList files = dir.entryList({"*_" + suffix + ".ts"}, QDir::Files, QDir::Name);
     if (files.isEmpty())
         *error = "no *_" + suffix + ".ts in " + dir.path();
@@ -175,8 +191,9 @@ void writeTs(const QString &path, const QString &language, const QList<Message> 
 
 // Runs lupdate over src/ into a scratch copy of the language's merged
 // catalogues and lists what it finds new, unfinished or vanished, and any
-// text that two catalogue files both define.
-QStringList outOfStep(const QList<Message> &messages, const QString &language)
+// text that two catalogue files both define. A partial catalogue may miss
+// texts.
+QStringList outOfStep(const QList<Message> &messages, const QString &language, bool partial = false)
 {
     QStringList problems;
     QHash<QString, QString> seen;
@@ -209,9 +226,9 @@ QStringList outOfStep(const QList<Message> &messages, const QString &language)
         const QString what = "[" + m.context + "] \"" + m.source + "\"";
         if (m.type == QLatin1String("vanished") || m.type == QLatin1String("obsolete"))
             problems << what + " is no longer used by the code";
-        else if (m.type == QLatin1String("unfinished") && !seen.contains(m.key()))
+        else if (m.type == QLatin1String("unfinished") && !seen.contains(m.key()) && !partial)
             problems << what + " is missing from the catalogues";
-        else if (m.type == QLatin1String("unfinished"))
+        else if (m.type == QLatin1String("unfinished") && seen.contains(m.key()))
             problems << what + " is unfinished";
     }
     return problems;
@@ -223,7 +240,7 @@ const QStringList &untranslated()
     static const QStringList t = {
         "1 Bit", "2 Bit", "4 Bit", "6 Bit", "1 Byte", "2 Byte", "1 Byte(0...100%)", "2 Byte(signed)",
         "2 Byte(float)", "1 Byte(unsigned)", "2 Byte(unsigned)", "1 bit", "2 bit", "4 bit", "6 bit",
-        "1 byte", "2 byte", "(s)", "s", "*", "*0.1(℃)",
+        "1 byte", "2 byte", "*", "*0.1(℃)",
         "save scene ?", "Update data now ?", "Current Brightness Value:", "Current Fan Speed Value:",
         "Setpoint Temperature:", "Time Setup", "Time Switch"};
     return t;
@@ -274,6 +291,7 @@ const QList<QList<Ref>> &sameThing()
         {{"DimmingUI", "Active dimming up"}, {"DatabaseHandler", "Active dimming up"}},
         {{"DimmingUI", "Active dimming down"}, {"DatabaseHandler", "Active dimming down"}},
         {{"DimmingUI", "Dimming absolutely"}, {"DatabaseHandler", "Dimming absolutely"}},
+        {{"RgbUI", "Rgb dimming"}, {"DatabaseHandler", "Rgb Dimming"}},
         {{"GraphicsScene", "Edit"}, {"SecondUI", "edit"}, {"CurtainBackUI", "edit"},
          {"CatalogueUi", "Edit"}},
         {{"catalogueWidget", "Page %1"}, {"CatalogueUi", "Page %1"}},
@@ -313,13 +331,130 @@ bool hasAccelerator(const QString &text)
     return re.match(text).hasMatch();
 }
 
+// A text shown as it stands in every language.
+bool isFixed(const Message &m)
+{
+    return untranslated().contains(m.source)
+        || (isPropertyContext(m.context) && untranslatedPropertyCaptions().contains(m.source));
+}
+
+// What breaks the rules of a single message: a fixed text translated, a
+// missing translation, a lost placeholder or accelerator, a Chinese
+// accelerator or colon written the wrong way; an English entry that merely
+// repeats its source.
+QStringList messageProblems(const QString &suffix, const Message &m)
+{
+    static const QRegularExpression chineseAccelerator("\\(&.\\)$");
+    // A colon after Chinese text, or after a bracket closing on it, is full-width.
+    static const QRegularExpression halfWidthColon("[\\x{3400}-\\x{9fff}]([(（][^()（）]*[)）])?:");
+    QStringList problems;
+    if (isFixed(m)) {
+        const QString rendered = isPartial(suffix) ? m.source : renderedAs().value({m.context, m.source}, m.source);
+        if (rendered != m.source && m.translation != rendered)
+            problems << m.where() + " must read \"" + rendered + "\"";
+        else if (rendered == m.source && !m.translation.isEmpty() && m.translation != m.source)
+            problems << m.where() + " must stay untranslated";
+        return problems;
+    }
+    if (!m.finished() || m.translation.isEmpty())
+        return {m.where() + " has no finished translation"};
+    if (isPartial(suffix) && m.translation == m.source)
+        problems << m.where() + " repeats its source: an English entry corrects it or is left out";
+    for (const QString &form : m.numerus ? m.forms : QStringList{m.translation}) {
+        if (placeholders(form) != placeholders(m.source))
+            problems << m.where() + " loses or adds a placeholder: \"" + form + "\"";
+    }
+    if (hasAccelerator(m.source) != hasAccelerator(m.translation))
+        problems << m.where() + " loses or adds an accelerator: \"" + m.translation + "\"";
+    const QString sourceMark = chineseAccelerator.match(m.source).captured();
+    if (suffix == "zh" && !sourceMark.isEmpty() && !m.translation.endsWith(sourceMark))
+        problems << m.where() + " should end in " + sourceMark + ": \"" + m.translation + "\"";
+    if (suffix == "de" && chineseAccelerator.match(m.translation).hasMatch())
+        problems << m.where() + " marks its accelerator in the German way, not \"" + m.translation + "\"";
+    if (suffix == "zh" && halfWidthColon.match(m.translation).hasMatch())
+        problems << m.where() + " needs a full-width colon: \"" + m.translation + "\"";
+    return problems;
+}
+
+// The rows of the Markdown table under "## <heading>" in translations/README.md,
+// each a list of its cells; empty when there is no such table.
+QList<QStringList> readmeTable(const QString &heading)
+{
+    QFile f(testsupport::sourceDir() + "/translations/README.md");
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    QList<QStringList> rows;
+    bool inSection = false;
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("## "))) {
+            if (inSection)
+                break;
+            inSection = line.mid(3).trimmed() == heading;
+            continue;
+        }
+        if (!inSection || !line.startsWith(QLatin1Char('|')) || line.startsWith(QLatin1String("|---")))
+            continue;
+        QStringList cells = line.trimmed().split(QLatin1Char('|'));
+        cells = cells.mid(1, cells.size() - 2);
+        for (QString &c : cells)
+            c = c.trimmed();
+        rows << cells;
+    }
+    return rows.mid(1); // without the heading row
+}
+
+// The texts a cell quotes in backticks.
+QStringList quoted(const QString &cell)
+{
+    static const QRegularExpression re("`([^`]*)`");
+    QStringList out;
+    for (auto it = re.globalMatch(cell); it.hasNext();)
+        out << it.next().captured(1);
+    return out;
+}
+
+// The glossary's rejected words of one language (its "German, never" or
+// "Chinese, never" column).
+QStringList rejectedWords(const QString &suffix)
+{
+    const int column = suffix == QLatin1String("de") ? 4 : 5;
+    QStringList words;
+    for (const QStringList &row : readmeTable("Glossary"))
+        words << quoted(row.value(column));
+    return words;
+}
+
+// The contexts in which a text may translate otherwise than in its other
+// contexts: context -> source texts.
+QMultiHash<QString, QString> deliberateExceptions()
+{
+    QMultiHash<QString, QString> out;
+    for (const QStringList &row : readmeTable("Deliberate exceptions")) {
+        for (const QString &context : quoted(row.value(0))) {
+            for (const QString &source : quoted(row.value(1)))
+                out.insert(context, source);
+        }
+    }
+    return out;
+}
+
+// A text as a reader sees it: without the accelerator marks.
+QString withoutAccelerators(QString text)
+{
+    static const QRegularExpression mark("&(?!&)");
+    return text.remove(mark);
+}
+
 } // namespace
+
 
 class TstTranslations : public QObject
 {
     Q_OBJECT
 private:
-    QHash<QString, QList<Message>> m_messages; // by language suffix
+    QHash<QString, QList<Message>> m_messages;  // by language suffix, as the catalogues hold them
+    QHash<QString, QList<Message>> m_effective; // every text of the code as the language shows it
 
     const QList<Message> &messages(const QString &suffix) const
     {
@@ -328,35 +463,83 @@ private:
         return it == m_messages.constEnd() ? none : *it;
     }
 
+    const QList<Message> &effective(const QString &suffix) const
+    {
+        static const QList<Message> none;
+        const auto it = m_effective.constFind(suffix);
+        return it == m_effective.constEnd() ? none : *it;
+    }
+
     const Message *find(const QString &suffix, const QString &context, const QString &source) const
     {
-        for (const Message &m : messages(suffix)) {
-            if (m.context == context && m.source == source)
+        for (const Message &m : effective(suffix)) {
+            if (m.context == context && m.source == source && m.comment.isEmpty())
                 return &m;
         }
         return nullptr;
     }
 
+    // The Chinese catalogue holds every text of the code; a partial catalogue
+    // shows a text it lacks as its source.
+    QList<Message> completed(const QString &suffix) const
+    {
+        if (!isPartial(suffix))
+            return messages(suffix);
+        QHash<QString, Message> own;
+        for (const Message &m : messages(suffix))
+            own.insert(m.key(), m);
+        QList<Message> out;
+        for (Message m : messages("zh")) {
+            const auto it = own.constFind(m.key());
+            if (it != own.constEnd()) {
+                out << *it;
+                continue;
+            }
+            m.file = "(source)";
+            m.translation = m.source;
+            m.forms.clear();
+            m.type.clear();
+            out << m;
+        }
+        return out;
+    }
+
+    // The translations of a text in its contexts other than the listed exceptions.
+    QSet<QString> ruleTranslations(const QString &suffix, const QString &source) const
+    {
+        const QMultiHash<QString, QString> exceptions = deliberateExceptions();
+        QSet<QString> out;
+        for (const Message &m : effective(suffix)) {
+            if (m.source == source && m.comment.isEmpty() && !exceptions.contains(m.context, m.source))
+                out.insert(m.translation);
+        }
+        return out;
+    }
+
 private slots:
     void initTestCase()
     {
-        for (const QString suffix : {"zh", "de"}) {
+        for (const QString suffix : {"zh", "de", "en"}) {
             QString error;
             m_messages.insert(suffix, readLanguage(suffix, &error));
             QVERIFY2(error.isEmpty(), qPrintable(error));
             QVERIFY(!messages(suffix).isEmpty());
         }
+        for (const QString suffix : {"zh", "de", "en"})
+            m_effective.insert(suffix, completed(suffix));
     }
 
-    // A catalogue pair in translations/ that the build does not list would
-    // never reach the program.
+    // A catalogue in translations/ that the build does not list would never
+    // reach the program.
     void buildListsEveryCatalogue()
     {
         QStringList listed;
         for (const QString &area : QStringLiteral(PANEL_TS_AREAS).split(','))
             listed << area + "_zh.ts" << area + "_de.ts";
+        for (const QString &area : QStringLiteral(PANEL_TS_EN_AREAS).split(','))
+            listed << area + "_en.ts";
         const QDir dir(testsupport::sourceDir() + "/translations");
-        QStringList present = dir.entryList({"*_zh.ts", "*_de.ts"}, QDir::Files, QDir::Name);
+        QStringList present = dir.entryList({"*_zh.ts", "*_de.ts", "*_en.ts"}, QDir::Files, QDir::Name);
         listed.sort();
         QCOMPARE(present, listed);
     }
@@ -364,67 +547,158 @@ private slots:
     void languages_data()
     {
         QTest::addColumn<QString>("suffix");
-        QTest::addColumn<QString>("language");
-        QTest::newRow("Chinese") << "zh" << "zh_CN";
-        QTest::newRow("German") << "de" << "de_DE";
+        QTest::newRow("Chinese") << "zh";
+        QTest::newRow("German") << "de";
+        QTest::newRow("English") << "en";
     }
 
     void inStepWithCode_data() { languages_data(); }
     void inStepWithCode()
     {
         QFETCH(QString, suffix);
-        QFETCH(QString, language);
-        const QStringList problems = outOfStep(messages(suffix), language);
+        const QStringList problems = outOfStep(messages(suffix), languageName(suffix), isPartial(suffix));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
-    // The check above sees a text that a catalogue lost.
+    // The check above sees a text that a catalogue lost, and a partial
+    // catalogue's text that the code no longer has.
     void removedTextIsReported()
     {
         QList<Message> messages = this->messages("de");
         const Message removed = messages.takeAt(messages.size() / 2);
-        const QStringList problems = outOfStep(messages, "de_DE");
+        QStringList problems = outOfStep(messages, "de_DE");
         QCOMPARE(problems.size(), 1);
         QVERIFY2(problems.first().contains("\"" + removed.source + "\" is missing"),
                  qPrintable(problems.first()));
+
+        QList<Message> english = this->messages("en");
+        english << Message{"x_en.ts", "MainWindow", "Configration Softwar", {}, "Configuration Softwar",
+                           {}, false, {}};
+        problems = outOfStep(english, "en", true);
+        QCOMPARE(problems, QStringList{"[MainWindow] \"Configration Softwar\" is no longer used by the code"});
     }
 
     void messageRules_data() { languages_data(); }
     void messageRules()
     {
         QFETCH(QString, suffix);
-        static const QRegularExpression chineseAccelerator("\\(&.\\)$");
-        static const QRegularExpression halfWidthColon("[\\x{3400}-\\x{9fff}]:");
+        QStringList problems;
+        for (const Message &m : messages(suffix))
+            problems << messageProblems(suffix, m);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // The colon rule sees a half-width colon after Chinese text and after a
+    // bracket closing on Chinese text, and leaves other colons alone.
+    void colonRule_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("flagged");
+        QTest::newRow("after Chinese") << QString::fromUtf8("地址:%1") << true;
+        QTest::newRow("after a bracket") << QString::fromUtf8("反馈报文(打开):%1") << true;
+        QTest::newRow("after a full-width bracket") << QString::fromUtf8("反馈报文（FM）:%1") << true;
+        QTest::newRow("full-width") << QString::fromUtf8("反馈报文(打开)：%1") << false;
+        QTest::newRow("after ASCII") << QString::fromUtf8("报文 CRC:%1") << false;
+        QTest::newRow("bracket of ASCII text") << QString::fromUtf8("(FM):%1") << false;
+    }
+    void colonRule()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, flagged);
+        const Message m{"x_zh.ts", "X", "feedback:%1", {}, text, {}, false, {}};
+        const QStringList problems = messageProblems("zh", m);
+        QCOMPARE(problems.size(), flagged ? 1 : 0);
+        if (flagged)
+            QVERIFY2(problems.first().contains("full-width colon"), qPrintable(problems.first()));
+    }
+
+    // One term per thing: a text translates alike in all its contexts, but
+    // in the contexts that the glossary lists as deliberate exceptions.
+    void sameTranslationInEveryContext_data() { languages_data(); }
+    void sameTranslationInEveryContext()
+    {
+        QFETCH(QString, suffix);
+        const QMultiHash<QString, QString> exceptions = deliberateExceptions();
+        QVERIFY2(!exceptions.isEmpty(), "no deliberate exceptions in translations/README.md");
+        QHash<QString, QList<const Message *>> bySource;
+        QStringList order;
+        for (const Message &m : effective(suffix)) {
+            if (isFixed(m) || exceptions.contains(m.context, m.source))
+                continue;
+            const QString key = m.source + QLatin1Char('\n') + m.comment;
+            if (!bySource.contains(key))
+                order << key;
+            bySource[key] << &m;
+        }
+        QStringList problems;
+        for (const QString &key : std::as_const(order)) {
+            const QList<const Message *> &group = bySource.value(key);
+            QSet<QString> translations;
+            for (const Message *m : group)
+                translations.insert(m->numerus ? m->forms.join('|') : m->translation);
+            if (translations.size() < 2)
+                continue;
+            QStringList where;
+            for (const Message *m : group)
+                where << "[" + m->context + "] \"" + m->translation + "\"";
+            problems << "\"" + group.first()->source + "\" translates differently: " + where.join(", ");
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // An exception the glossary lists is a text of its context, and differs
+    // from the text's other contexts in at least one language.
+    void exceptionsAreNeeded()
+    {
+        const QMultiHash<QString, QString> exceptions = deliberateExceptions();
+        QStringList problems;
+        for (auto it = exceptions.cbegin(); it != exceptions.cend(); ++it) {
+            if (!find("zh", it.key(), it.value())) {
+                problems << "[" + it.key() + "] \"" + it.value() + "\" is not in the catalogues";
+                continue;
+            }
+            bool differs = false;
+            for (const QString suffix : {"zh", "de", "en"}) {
+                const QSet<QString> others = ruleTranslations(suffix, it.value());
+                if (!others.isEmpty() && !others.contains(find(suffix, it.key(), it.value())->translation))
+                    differs = true;
+            }
+            if (!differs)
+                problems << "[" + it.key() + "] \"" + it.value()
+                                + "\" translates like its other contexts in every language";
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // No translation uses a word that the glossary names as the wrong term.
+    void glossaryWordsAvoided_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("Chinese") << "zh";
+        QTest::newRow("German") << "de";
+    }
+    void glossaryWordsAvoided()
+    {
+        QFETCH(QString, suffix);
+        const QStringList words = rejectedWords(suffix);
+        QVERIFY2(!words.isEmpty(), "no glossary in translations/README.md");
+        QList<QRegularExpression> patterns;
+        for (const QString &w : words) {
+            // German words stand whole; Chinese has no word boundaries.
+            const QString pattern = suffix == "de"
+                ? "(?<![\\w])" + QRegularExpression::escape(w) + "(?![\\w])"
+                : QRegularExpression::escape(w);
+            patterns << QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption);
+        }
         QStringList problems;
         for (const Message &m : messages(suffix)) {
-            const bool fixed = untranslated().contains(m.source)
-                || (isPropertyContext(m.context) && untranslatedPropertyCaptions().contains(m.source));
-            if (fixed) {
-                const QString rendered = renderedAs().value({m.context, m.source}, m.source);
-                if (rendered != m.source && m.translation != rendered)
-                    problems << m.where() + " must read \"" + rendered + "\"";
-                else if (rendered == m.source && !m.translation.isEmpty() && m.translation != m.source)
-                    problems << m.where() + " must stay untranslated";
-                continue;
-            }
-            if (!m.finished() || m.translation.isEmpty()) {
-                problems << m.where() + " has no finished translation";
-                continue;
-            }
             for (const QString &form : m.numerus ? m.forms : QStringList{m.translation}) {
-                if (placeholders(form) != placeholders(m.source))
-                    problems << m.where() + " loses or adds a placeholder: \"" + form + "\"";
+                const QString shown = withoutAccelerators(form);
+                for (int i = 0; i < patterns.size(); ++i) {
+                    if (patterns.at(i).match(shown).hasMatch())
+                        problems << m.where() + " says \"" + words.at(i) + "\": \"" + form + "\"";
+                }
             }
-            if (hasAccelerator(m.source) != hasAccelerator(m.translation))
-                problems << m.where() + " loses or adds an accelerator: \"" + m.translation + "\"";
-            const QString sourceMark = chineseAccelerator.match(m.source).captured();
-            if (suffix == "zh" && !sourceMark.isEmpty() && !m.translation.endsWith(sourceMark))
-                problems << m.where() + " should end in " + sourceMark + ": \"" + m.translation + "\"";
-            if (suffix == "de" && chineseAccelerator.match(m.translation).hasMatch())
-                problems << m.where() + " marks its accelerator in the German way, not \""
-                                + m.translation + "\"";
-            if (suffix == "zh" && halfWidthColon.match(m.translation).hasMatch())
-                problems << m.where() + " needs a full-width colon: \"" + m.translation + "\"";
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
@@ -435,12 +709,13 @@ private slots:
         QFETCH(QString, suffix);
         QStringList problems;
         QHash<QString, const Message *> property;
-        for (const Message &m : messages(suffix)) {
+        for (const Message &m : effective(suffix)) {
             if (!isPropertyContext(m.context))
                 continue;
-            const Message *first = property.value(m.source);
+            const QString key = m.source + QLatin1Char('\n') + m.comment;
+            const Message *first = property.value(key);
             if (!first)
-                property.insert(m.source, &m);
+                property.insert(key, &m);
             else if (first->translation != m.translation)
                 problems << m.where() + " is \"" + m.translation + "\" but " + first->where()
                                 + " is \"" + first->translation + "\"";
@@ -473,8 +748,8 @@ private slots:
     {
         QFETCH(QString, suffix);
         QHash<QString, QString> tr;   // source -> translation in the property contexts
-        for (const Message &m : messages(suffix)) {
-            if (isPropertyContext(m.context))
+        for (const Message &m : effective(suffix)) {
+            if (isPropertyContext(m.context) && m.comment.isEmpty())
                 tr.insert(m.source, m.translation);
         }
         const auto t = [&tr](const QString &source) { return tr.value(source, source); };
@@ -526,8 +801,8 @@ private slots:
     {
         QFETCH(QString, suffix);
         QHash<QString, QString> tr;
-        for (const Message &m : messages(suffix)) {
-            if (isPropertyContext(m.context))
+        for (const Message &m : effective(suffix)) {
+            if (isPropertyContext(m.context) && m.comment.isEmpty())
                 tr.insert(m.source, m.translation);
         }
         const auto t = [&tr](const QString &source) { return tr.value(source, source); };
@@ -611,6 +886,7 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::newRow("Chinese") << "zh" << 1;
         QTest::newRow("German") << "de" << 2;
+        QTest::newRow("English") << "en" << 0;
     }
     void paletteCaptionsMatchCatalogue()
     {

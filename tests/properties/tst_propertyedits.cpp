@@ -89,7 +89,7 @@ private slots:
         h.press(item);
         const QStringList status = {vt("telegram setting"), vt("curtain status")};
         QWidget *editor = h.openEditor(h.row(status));
-        pick(editor, vt("open"));
+        pick(editor, vt("open", "curtain"));
         h.commit(editor);
         QCOMPARE(recordOf<Curtain_S>(item).main.status, 2);
 
@@ -107,10 +107,13 @@ private slots:
         QCOMPARE(recordOf<Curtain_S>(item).main.status, 2);
 
         editor = h.openEditor(h.row(status));
-        pick(editor, vt("open"));
+        pick(editor, vt("open", "curtain"));
         h.commit(editor);
         QCOMPARE(recordOf<Curtain_S>(item).main.status, 1);
-        QCOMPARE(h.row(status)->text(1), vt("open"));
+        QCOMPARE(h.row(status)->text(1), vt("open", "curtain"));
+        // A curtain goes up and down: the switch's "open" (on) is no curtain position.
+        if (vt("open") != vt("open", "curtain"))
+            QCOMPARE(qobject_cast<QComboBox *>(h.openEditor(h.row(status)))->findText(vt("open")), -1);
     }
 
     // An RS485 data value above 99 opens as it is and stays when left alone.

@@ -11,7 +11,7 @@ using namespace propertytexts;
 
 namespace {
 
-enum Converter { Option, Length, Sensor, BgMusic };
+enum Converter { Option, Length, Sensor, BgMusic, CurtainTwo, CurtainThree };
 
 int convert(Converter converter, const QString &text)
 {
@@ -20,6 +20,8 @@ int convert(Converter converter, const QString &text)
     case Length: return lengthCode(text);
     case Sensor: return sensorCode(text);
     case BgMusic: return bgMusicOptionCode(text);
+    case CurtainTwo: return curtainPositionCode(text, false);
+    case CurtainThree: return curtainPositionCode(text, true);
     }
     return -1;
 }
@@ -62,7 +64,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("listed") << "bg_mode" << 3 << "all repeate";
         QTest::newRow("beyond a list") << "bg_mode" << 5 << "";
-        QTest::newRow("negative beyond a list") << "stop_open_close" << -1 << "";
+        QTest::newRow("negative beyond a list") << "open_close" << -1 << "";
         QTest::newRow("unknown key") << "no_such_key" << 0 << "";
         QTest::newRow("non-zero, negative") << "yes_no" << -1 << "Yes";
         QTest::newRow("non-zero, large") << "bg_music_custom_default" << 7 << "custom";
@@ -96,8 +98,12 @@ private slots:
         QTest::newRow("short length is no length") << int(Length) << "2 Byte" << 0;
         QTest::newRow("short length option") << int(Option) << "2 Byte" << 5;
         QTest::newRow("open, two buttons") << int(Option) << "open" << 1;
-        QTest::newRow("open, three buttons") << int(Length) << "open" << 2;
-        QTest::newRow("stop, three buttons") << int(Length) << "stop" << 1;
+        QTest::newRow("curtain open, two buttons") << int(CurtainTwo) << "open" << 1;
+        QTest::newRow("curtain open, three buttons") << int(CurtainThree) << "open" << 2;
+        QTest::newRow("curtain stop, three buttons") << int(CurtainThree) << "stop" << 1;
+        QTest::newRow("curtain stop, two buttons") << int(CurtainTwo) << "stop" << 0;
+        QTest::newRow("curtain close") << int(CurtainThree) << "close" << 0;
+        QTest::newRow("open is no length") << int(Length) << "open" << 0;
         QTest::newRow("stop as option") << int(Option) << "stop" << 0;
         QTest::newRow("Celsius") << int(Option) << "Celsius(℃)" << 1;
         QTest::newRow("Centigrade") << int(Option) << "Centigrade(℃)" << 1;
@@ -136,7 +142,7 @@ private slots:
             Converter converter;
         } rows[] = {
             {"open_close", 2, Option},         {"en/disable", 2, Option},
-            {"stop_open_close", 3, Length},    {"curtain_button_type", 2, Option},
+            {"curtain_button_type", 2, Option},
             {"dim_mode", 2, Option},           {"aircon_mode", 4, Option},
             {"aircon_fanspeed", 4, Option},    {"ac_unit", 2, Option},
             {"yes_no", 2, Option},             {"ac_temp_getting", 2, Option},
@@ -152,6 +158,14 @@ private slots:
                 const QString text = optionList(code, QLatin1String(row.key));
                 if (text.isEmpty() || convert(row.converter, text) != code)
                     wrong << QString("%1 %2 \"%3\"").arg(row.key).arg(code).arg(text);
+            }
+        }
+        for (const bool threeButtons : {false, true}) {
+            const QStringList positions = curtainPositions(threeButtons);
+            QCOMPARE(positions.size(), threeButtons ? 3 : 2);
+            for (int code = 0; code < positions.size(); ++code) {
+                if (curtainPositionCode(positions.at(code), threeButtons) != code)
+                    wrong << QString("curtain %1 \"%2\"").arg(code).arg(positions.at(code));
             }
         }
         for (int code = 0; code <= 4; ++code) {

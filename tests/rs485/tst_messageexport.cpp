@@ -395,7 +395,7 @@ private slots:
         p.panel = kRs485;
         db.sSetAllSetting(&p);
         db.exportMessage();
-        QCOMPARE(rec.asked, (QStringList{"no parent", "Save project", "untitled.mes",
+        QCOMPARE(rec.asked, (QStringList{"no parent", "Export messages", "untitled.mes",
                                          "mes Files (*.mes);; mes Files (*.mes)"}));
     }
 
@@ -426,11 +426,11 @@ private slots:
         const QStringList lines = text.split('\n');
         QCOMPARE(lines.value(0), QString::fromUtf8("\t\t\t报文校验方式：XOR"));
         QCOMPARE(lines.value(1), QString::fromUtf8("客厅灯:"));
-        QCOMPARE(lines.value(2), QString::fromUtf8("发送报文(打开): A5 5A 01 02 11 01 00 01 00 00 00 ED"));
-        QCOMPARE(lines.value(3), QString::fromUtf8("反馈报文(打开):5A A5 01 02 11 01 00 01 00 00 00 ED"));
+        QCOMPARE(lines.value(2), QString::fromUtf8("发送报文(打开)： A5 5A 01 02 11 01 00 01 00 00 00 ED"));
+        QCOMPARE(lines.value(3), QString::fromUtf8("反馈报文(打开)：5A A5 01 02 11 01 00 01 00 00 00 ED"));
         QCOMPARE(lines.value(7), QString::fromUtf8("空调:"));
         QCOMPARE(lines.value(9), QString::fromUtf8("空调状态："));
-        QVERIFY(lines.value(10).startsWith(QString::fromUtf8("发送报文(打开): A5 5A 01 03 14 00")));
+        QVERIFY(lines.value(10).startsWith(QString::fromUtf8("发送报文(打开)： A5 5A 01 03 14 00")));
     }
 
     // The export follows the opened project's verify mode, through the menu.

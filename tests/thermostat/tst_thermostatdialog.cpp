@@ -186,7 +186,7 @@ private slots:
         QVERIFY(dialog->isWindow());
         QCOMPARE(dialog->minimumSize(), QSize(761, 547));
         QCOMPARE(dialog->maximumSize(), QSize(761, 547));
-        QCOMPARE(dialog->windowTitle(), QString("Dialog"));
+        QCOMPARE(dialog->windowTitle(), QString("Thermostat setting"));
 
         const QValidator *shared = edit(0)->validator();
         QVERIFY(shared);

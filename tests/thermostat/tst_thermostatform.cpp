@@ -225,7 +225,7 @@ private slots:
         CountingDialog &d = form();
         QCOMPARE(d.objectName(), QStringLiteral("ThermostatSettingDialog"));
         QCOMPARE(d.size(), QSize(761, 547));
-        QCOMPARE(d.windowTitle(), QStringLiteral("Dialog"));
+        QCOMPARE(d.windowTitle(), QStringLiteral("Thermostat setting"));
         QCOMPARE(d.ui.listWidget->currentRow(), -1);
         QCOMPARE(d.ui.stackedWidget->currentWidget(), d.ui.page_3);
         QCOMPARE(d.ui.listWidget->minimumSize(), QSize(50, 0));

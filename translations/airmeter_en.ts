@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>RgbUI</name>
+    <message>
+        <source>Rgb dimming</source>
+        <translation>RGB dimming</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,50 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>CurtainBackUI</name>
+    <message>
+        <source>back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>edit</source>
+        <translation>Edit</translation>
+    </message>
+</context>
+<context>
+    <name>CurtainClose</name>
+    <message>
+        <source>close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CurtainOpen</name>
+    <message>
+        <source>open</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>CurtainStop</name>
+    <message>
+        <source>stop</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>CurtainUI</name>
+    <message>
+        <source>back</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>SecondUI</name>
+    <message>
+        <source>edit</source>
+        <translation>Edit</translation>
+    </message>
+</context>
+</TS>
