@@ -401,11 +401,11 @@
     </message>
     <message>
         <source>Send control value at variation of (%)</source>
-        <translation>Stellgröße senden bei Änderung um (%)</translation>
+        <translation>Senden bei Änderung um (%)</translation>
     </message>
     <message>
         <source>Period of sending control value in min</source>
-        <translation>Sendezyklus der Stellgröße in min</translation>
+        <translation>Sendezyklus in min</translation>
     </message>
     <message>
         <source>PWM cycle time in min</source>

@@ -6,6 +6,7 @@
 #include "model/generalparameter.h"
 #include "model/notifier.h"
 
+#include <QComboBox>
 #include <QValidator>
 
 namespace {
@@ -20,6 +21,11 @@ LogicFuncSettingDialog::LogicFuncSettingDialog(QWidget *parent)
 {
     ui->setupUi(this);
     setWindowTitle(tr("Logic function setting dialog"));
+    // A choice shows whole in every interface language: no box is narrower than its longest entry.
+    for (QComboBox *box : findChildren<QComboBox *>()) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        box->setMinimumWidth(box->sizeHint().width());
+    }
     current_index = 0;
     deleting = false;
 

@@ -3,6 +3,7 @@
 // selectors, the password and address fields, the colour swatch and the
 // logic function dialog.
 #include "generaltestsupport.h"
+#include "pseudotranslator.h"
 #include "recordingnotifier.h"
 
 #include "general/colorlabel.h"
@@ -154,8 +155,19 @@ private slots:
         QCOMPARE(texts(t.page->m_general.language), presetsReplaceStored ? presets : texts(custom()));
     }
 
-    void chinesePresetsByteForByte()
+    // The presets are what the panel stores and shows: no interface catalogue
+    // reaches them.
+    void presetsByteForByte_data()
     {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : InterfaceLanguage::all())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void presetsByteForByte()
+    {
+        QFETCH(QString, language);
+        InterfaceLanguage scope(language);
+        QVERIFY2(scope.isValid(), "build the translations first");
         const QList<QByteArray> expected = {
             QByteArray::fromHex("e698afe590a6e4bf9de5ad98e4b8bae5bd93e5898de59cbae699af20efbc9f"),
             QByteArray::fromHex("e698afe590a6e7ab8be58db3e69bb4e696b0e7a88be5ba8f20efbc9f"),
@@ -179,6 +191,11 @@ private slots:
                  QStringList({"Szene speichern", "Jetzt aktualisieren", "Helligkeitswert",
                               QString::fromUtf8("Wert Lüfterstufe"), "Temperatur Sollwert",
                               "Zeit Setup", "Zeitschaltuhr"}));
+        t.box("languageBox")->setCurrentIndex(0);
+        QCOMPARE(texts(t.page->m_general.language),
+                 QStringList({"save scene ?", "Update data now ?", "Current Brightness Value:",
+                              "Current Fan Speed Value:", "Setpoint Temperature:", "TIME SETUP",
+                              "TIME SWITCH"}));
     }
 
     void storedCustomTextsAreEditable()
