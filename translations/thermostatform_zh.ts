@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>(s)</source>
-        <translation>(s)</translation>
+        <translation>(秒)</translation>
     </message>
     <message>
         <source>Correction</source>
