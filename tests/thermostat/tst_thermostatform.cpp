@@ -927,7 +927,8 @@ private slots:
     void translated()
     {
         QFETCH(QString, catalogue);
-        const QStringList fixed = Lengths + QStringList{"X", "Y", "(s)"};
+        // The seconds suffix "(s)" is translated (秒 in Chinese).
+        const QStringList fixed = Lengths + QStringList{"X", "Y"};
         CountingDialog english;
         english.ui.setupUi(&english);
         const QMap<QString, QString> source = shownTexts(&english);
