@@ -253,7 +253,7 @@ Seite 4:
     </message>
     <message>
         <source>setting addr.</source>
-        <translation>Einstelladresse</translation>
+        <translation>Sende-Gruppenadresse</translation>
     </message>
     <message>
         <source>status addr.</source>

@@ -253,7 +253,7 @@ page_4:
     </message>
     <message>
         <source>setting addr.</source>
-        <translation>设置地址</translation>
+        <translation>设置组地址</translation>
     </message>
     <message>
         <source>status addr.</source>

@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Scene time</source>
-        <translation>Szene Zeit</translation>
+        <translation>Szenenzeit</translation>
     </message>
     <message>
         <source>Time switch</source>
