@@ -3,6 +3,7 @@
 #include "groupaddr/groupaddrlistaddwidget.h"
 #include "groupaddr/groupaddrlog.h"
 #include "groupaddr/importaddrleader.h"
+#include "items/windowplacement.h"
 #include "model/addressrules.h"
 #include "model/groupaddrio.h"
 #include "model/notifier.h"
@@ -74,6 +75,12 @@ void GroupAddrListWidget::sSetAddrDataList(QList<GroupAddrData> list)
 
 void GroupAddrListWidget::sAddGroupAddr(QString addr, QString lenght, QString name)
 {
+    addEntry(addr, lenght, name, false);
+}
+
+void GroupAddrListWidget::addEntry(const QString &addr, const QString &lenght, const QString &name,
+                                   bool chooseRow)
+{
     qCDebug(lcGroupAddr) << "m_list.isEmpty()" << m_list.isEmpty();
     if (addr.isEmpty())
         return;
@@ -90,7 +97,8 @@ void GroupAddrListWidget::sAddGroupAddr(QString addr, QString lenght, QString na
     m_list.append(entry);
     if (rowsShown) {
         addItem(rowText(entry));
-        setCurrentRow(count() - 1);
+        if (chooseRow)
+            setCurrentRow(count() - 1);   // scrolls to it
     }
 }
 
@@ -130,8 +138,11 @@ void GroupAddrListWidget::sAddItem()
 {
     auto *window = new GroupAddrListAddWidget(nullptr, m_panel);
     connect(window, &GroupAddrListAddWidget::eAddGroupAddr, this,
-            &GroupAddrListWidget::sAddGroupAddr);
+            [this](const QString &addr, const QString &length, const QString &name) {
+                addEntry(addr, length, name, true);
+            });
     connect(this, &QObject::destroyed, window, &QObject::deleteLater);
+    windowplacement::centre(window, this);
     window->show();
 }
 
@@ -152,6 +163,7 @@ void GroupAddrListWidget::sEditAddr()
                     editRow(target.row(), addr, length, name);
             });
     connect(this, &QObject::destroyed, window, &QObject::deleteLater);
+    windowplacement::centre(window, this);
     window->show();
 }
 
@@ -161,14 +173,16 @@ void GroupAddrListWidget::sImportFromFile()
     connect(window, &ImportAddrLeader::eSetGroupAddrData, this,
             &GroupAddrListWidget::sSetAddrDataList);
     connect(this, &QObject::destroyed, window, &QObject::deleteLater);
+    windowplacement::centre(window, this);
     window->show();
 }
 
 void GroupAddrListWidget::sExportToFile()
 {
-    const QString path = notifier().saveFileName(nullptr, tr("Save project"),
-                                                 QStringLiteral("untitled.addr"),
-                                                 tr("addr Files (*.addr);; addr Files (*.addr)"));
+    const QString typed = notifier().saveFileName(nullptr, tr("Save project"),
+                                                  QStringLiteral("untitled.addr"),
+                                                  tr("addr Files (*.addr);; addr Files (*.addr)"));
+    const QString path = withSuffix(typed, QStringLiteral("addr"));
     if (path.isEmpty())
         return;
     QStringList rows;

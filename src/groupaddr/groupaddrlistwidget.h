@@ -48,6 +48,8 @@ public slots:
     // Opens an edit window for the current row; its OK changes that row.
     void sEditAddr();
     void sDeleteAddr();
+    // Keeps a new address and adds its row at the end; the rows in view and
+    // the current row stay as they are.
     void sAddGroupAddr(QString addr, QString lenght, QString name);
     // Changes the current row and its kept entry.
     void sEditGroupAddr(QString addr, QString lenght, QString name);
@@ -59,6 +61,8 @@ public slots:
 private:
     QString rowText(const GroupAddrData &entry) const;
     void fillRows(const QList<GroupAddrData> &list);
+    // chooseRow: the new row becomes current and is scrolled into view.
+    void addEntry(const QString &addr, const QString &lenght, const QString &name, bool chooseRow);
     void editRow(int row, const QString &addr, const QString &length, const QString &name);
     void startRowDrag();
 

@@ -134,8 +134,9 @@ void MyDatabase::exportMessage()
 {
     if (addressrules::protocolOf(projectParameter->panel.panel_type) != addressrules::Protocol::Rs485)
         return;
-    const QString file = notifier().saveFileName(nullptr, tr("Save project"), QStringLiteral("untitled.mes"),
-                                                 tr("mes Files (*.mes);; mes Files (*.mes)"));
+    const QString typed = notifier().saveFileName(nullptr, tr("Save project"), QStringLiteral("untitled.mes"),
+                                                  tr("mes Files (*.mes);; mes Files (*.mes)"));
+    const QString file = withSuffix(typed, QStringLiteral("mes"));
     if (file.isEmpty())
         return;
     const QByteArray data = messageExportText(*projectParameter, rs485VerifyMode()).toUtf8();
@@ -578,8 +579,7 @@ bool MyDatabase::mSaveProject()
                                          prjFilter());
         if (target.isEmpty())
             return false;   // cancelled: nothing written, nothing reported
-        if (!target.endsWith(QStringLiteral(".prj"), Qt::CaseInsensitive))
-            target += QStringLiteral(".prj");
+        target = withSuffix(target, QStringLiteral("prj"));
     }
 
     const QString dir = saveInPlace ? target : DatabaseHandler::projectDirFor(target);
