@@ -492,7 +492,7 @@ bool MyDatabase::prepareOpen(const QString &path)
         failOpen(tr("Open database error"), tr("Can not connect with database %1,database not exist!").arg(dbFile));
         return false;
     }
-    if (!databaseHandler->connectDatabase(dbFile)) {
+    if (!databaseHandler->connectDatabase(dbFile, DatabaseHandler::Quietly)) {
         failOpen(tr("Can not connect with database"),
                  tr("Can not connect with database %1, database error!").arg(dbFile));
         return false;
