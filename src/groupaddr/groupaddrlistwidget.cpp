@@ -25,6 +25,12 @@ bool samePanelModel(const Panel_S &a, const Panel_S &b)
     return a.panel_type == b.panel_type && a.panel_size == b.panel_size;
 }
 
+GroupAddrListWidget::DragRunner &dragRunner()
+{
+    static GroupAddrListWidget::DragRunner runner;
+    return runner;
+}
+
 } // namespace
 
 GroupAddrListWidget::GroupAddrListWidget(QWidget *parent, const Panel_S &panel)
@@ -265,10 +271,20 @@ void GroupAddrListWidget::mouseReleaseEvent(QMouseEvent *event)
 
 void GroupAddrListWidget::mouseMoveEvent(QMouseEvent *event)
 {
+    Q_UNUSED(event);
     if (!m_drag || !currentItem())
         return;
     startRowDrag();
-    QListWidget::mouseMoveEvent(event);
+    // The drag took the button's release: the press is over. Handled as a
+    // move with the button down, this event would go on selecting and, near
+    // an edge, scroll the rows away under the pointer.
+    setState(NoState);
+    stopAutoScroll();
+}
+
+void GroupAddrListWidget::setDragRunner(DragRunner runner)
+{
+    dragRunner() = std::move(runner);
 }
 
 QMimeData *GroupAddrListWidget::createDragMimeData() const
@@ -299,7 +315,10 @@ void GroupAddrListWidget::startRowDrag()
     drag->setPixmap(dragPixmap(mime->text()));
     drag->setMimeData(mime);
     drag->setHotSpot(QPoint(80, 20));
-    drag->exec(Qt::MoveAction);
+    if (dragRunner())
+        dragRunner()(drag);
+    else
+        drag->exec(Qt::MoveAction);
     // The drag swallowed the button release.
     m_drag = false;
 }

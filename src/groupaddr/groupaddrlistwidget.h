@@ -5,6 +5,9 @@
 #include <QList>
 #include <QListWidget>
 
+#include <functional>
+
+class QDrag;
 class QMenu;
 class QMimeData;
 
@@ -32,6 +35,10 @@ public:
     // nullptr without a current row; the caller owns it.
     QMimeData *createDragMimeData() const;
     static QPixmap dragPixmap(const QString &text);
+    // Runs a row's drag to its end; the program's runs QDrag::exec, tests
+    // install one that does not block.
+    using DragRunner = std::function<void(QDrag *drag)>;
+    static void setDragRunner(DragRunner runner);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

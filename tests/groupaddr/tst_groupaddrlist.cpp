@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDrag>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -473,6 +474,32 @@ private slots:
         QCOMPARE(mime->formats(), QStringList{"text/plain"});
         QCOMPARE(mime->text(), QString("12/34;Pump"));
         QCOMPARE(GroupAddrListWidget::dragPixmap(mime->text()).size(), QSize(175, 34));
+    }
+
+    // A drag started on a row at the list's edge takes that row, and the
+    // list stays where it was after the drop.
+    void dragLeavesTheListWhereItWas()
+    {
+        QStringList addrs;
+        for (int i = 1; i <= 40; ++i)
+            addrs << QString("1/7/%1").arg(i);
+        Dock d(kKnx, addrs);
+        QVERIFY(QTest::qWaitForWindowExposed(&d.window));
+        QStringList dragged;
+        GroupAddrListWidget::setDragRunner([&](QDrag *drag) { dragged << drag->mimeData()->text(); });
+        d.list->scrollToItem(d.list->item(10), QAbstractItemView::PositionAtTop);
+        const int scrolled = d.list->verticalScrollBar()->value();
+
+        for (int row : {10, 12}) {
+            const QPoint at = d.rowPoint(row) - QPoint(0, d.list->visualItemRect(d.list->item(row)).height() / 2 - 2);
+            QTest::mousePress(d.list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseMove(d.list->viewport(), at + QPoint(5, 0));
+            QTest::qWait(300);
+            QCOMPARE(dragged.last(), QString("1/7/%1;1 Bit;n1/7/%1").arg(row + 1));
+            QCOMPARE(d.list->verticalScrollBar()->value(), scrolled);
+            QCOMPARE(d.list->currentRow(), row);
+        }
+        GroupAddrListWidget::setDragRunner({});
     }
 
     void closingTheDockHidesIt()
