@@ -251,6 +251,10 @@ Eingang 1 und Eingang 2:</translation>
         <translation>Szenennr.</translation>
     </message>
     <message>
+        <source>scene name</source>
+        <translation>Szenenname</translation>
+    </message>
+    <message>
         <source>ok</source>
         <translation>OK</translation>
     </message>

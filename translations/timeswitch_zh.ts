@@ -251,6 +251,10 @@ input 1 and input 2.</source>
         <translation>场景号</translation>
     </message>
     <message>
+        <source>scene name</source>
+        <translation>场景名称</translation>
+    </message>
+    <message>
         <source>ok</source>
         <translation>确定</translation>
     </message>

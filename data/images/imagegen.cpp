@@ -190,13 +190,16 @@ QImage headerSetting()
     return img;
 }
 
+// With states, n.png is the on (active) look and s_n.png the off (inactive)
+// one, as the icon dialog captions them; without, n.png is the plain icon.
 void writeIconSet(Writer &w, const QString &dir, int px, const KindSet &set, bool withState)
 {
     for (int n = 0; n < set.glyphs.size(); ++n) {
-        w.save(QString("%1/%2/%3.png").arg(dir, set.kind).arg(n), iconTile(px, set.glyphs[n], set.accent, false, set.shape));
+        w.save(QString("%1/%2/%3.png").arg(dir, set.kind).arg(n),
+               iconTile(px, set.glyphs[n], set.accent, withState, set.shape));
         if (withState)
             w.save(QString("%1/%2/s_%3.png").arg(dir, set.kind).arg(n),
-                   iconTile(px, set.glyphs[n], set.accent, true, set.shape));
+                   iconTile(px, set.glyphs[n], set.accent, false, set.shape));
     }
 }
 
@@ -205,8 +208,8 @@ void writeControls(Writer &w, const QString &dir, const ScreenSpec &s)
 {
     writeIconSet(w, dir, s.icon, {"switch", pal::amber, kSwitch, TileShape::Square}, true);
     for (int n = 0; n < 8; ++n) {
-        w.save(QString("%1/dimming/%2.png").arg(dir).arg(n), dimmingIcon(s.icon, n, false));
-        w.save(QString("%1/dimming/s_%2.png").arg(dir).arg(n), dimmingIcon(s.icon, n, true));
+        w.save(QString("%1/dimming/%2.png").arg(dir).arg(n), dimmingIcon(s.icon, n, true));
+        w.save(QString("%1/dimming/s_%2.png").arg(dir).arg(n), dimmingIcon(s.icon, n, false));
     }
     for (int n = 0; n < kCurtain.size(); ++n) {
         w.save(QString("%1/curtain/%2.png").arg(dir).arg(n), iconTile(s.icon, kCurtain[n], pal::teal, false));

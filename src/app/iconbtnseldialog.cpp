@@ -1,15 +1,14 @@
 #include "app/iconbtnseldialog.h"
 #include "ui_iconbtnseldialog.h"
 
+#include "items/windowplacement.h"
 #include "model/notifier.h"
 #include "model/panelparameter.h"
 
 #include <QFileSystemModel>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <QScreen>
 
 namespace {
 
@@ -187,11 +186,8 @@ void IconBtnSelDialog::on_combobox_sel_currentIndexChanged(int index)
         ui->tree_view_dir->show();
         ui->list_widget_icon->clear();
     }
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect desktop = screen->availableGeometry();
-        move(desktop.x() + (desktop.width() - width()) / 2,
-             desktop.y() + (desktop.height() - height()) / 2);
-    }
+    // Grown or shrunk with the folder tree: centred again, wholly on the screen.
+    windowplacement::centre(this, parentWidget());
 }
 
 void IconBtnSelDialog::on_tree_view_dir_clicked(const QModelIndex &index)

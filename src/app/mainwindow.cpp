@@ -11,6 +11,7 @@
 #include "general/generalsettingwid_rs485.h"
 #include "groupaddr/groupaddrdockwidget.h"
 #include "groupaddr/groupaddrlistwidget.h"
+#include "items/windowplacement.h"
 #include "model/datahandler.h"
 #include "model/generalparameter.h"
 #include "model/notifier.h"
@@ -512,6 +513,7 @@ void MainWindow::sAskProtocol(Panel_S panel, QString title)
     // Nothing chosen: the request is dropped and no project counts as new.
     connect(window, &ProtolSetting::cancelled, db, &MyDatabase::sProtocolCancelled);
     connect(this, &QObject::destroyed, window, &QObject::deleteLater);
+    windowplacement::centre(window, this);
     window->show();
 }
 

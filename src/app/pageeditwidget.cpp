@@ -71,7 +71,6 @@ PageEditWidget::PageEditWidget(QWidget *parent, Panel_S panel)
     connect(m_add_button, &QPushButton::clicked, this, &PageEditWidget::sPageAdd);
     connect(m_delete_button, &QPushButton::clicked, this, &PageEditWidget::sPageDelete);
     connect(m_list_widget, &QListWidget::itemClicked, this, &PageEditWidget::sListItemClick);
-    connect(m_list_widget, &QListWidget::itemClicked, this, &PageEditWidget::sChangeNeedSave);
     connect(m_list_widget, &PageListWidget::eRefreshBox, this, &PageEditWidget::sRefreshBox);
     connect(m_list_widget, &PageListWidget::ePageAdd, this, &PageEditWidget::sPageAdd);
     connect(m_list_widget, &PageListWidget::ePageDelete, this, &PageEditWidget::sPageDelete);
@@ -281,11 +280,6 @@ void PageEditWidget::sListItemClick(QListWidgetItem *item)
     }
 }
 
-void PageEditWidget::sChangeNeedSave(QListWidgetItem *)
-{
-    emit eChange();
-}
-
 void PageEditWidget::sShowCurrentPage()
 {
     const QObject *from = sender();
@@ -321,8 +315,11 @@ void PageEditWidget::sRefreshBox()
 
 void PageEditWidget::sChangePageName(QListWidgetItem *item)
 {
-    if (PageList *page = entryOf(item))
-        page->getScene()->setPageName(item->text());
+    PageList *page = entryOf(item);
+    if (!page || page->getScene()->getPageName() == item->text())
+        return;
+    page->getScene()->setPageName(item->text());
+    emit eChange();
 }
 
 void PageEditWidget::sChangeTextColor(QString color)

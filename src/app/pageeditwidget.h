@@ -87,7 +87,6 @@ public slots:
     void sPageAdd();
     void sPageDelete();
     void sListItemClick(QListWidgetItem *item);
-    void sChangeNeedSave(QListWidgetItem *item);
     void sChangeTextColor(QString color);
     void sShowCurrentPage();
     void sScenePasterItemCommand();

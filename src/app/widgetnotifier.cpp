@@ -1,10 +1,13 @@
 #include "app/widgetnotifier.h"
 
+#include "items/windowplacement.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QIcon>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -15,6 +18,33 @@ QWidget *asWidget(QObject *o)
 {
     return qobject_cast<QWidget *>(o);
 }
+
+// The window a box or dialog belongs to: its parent's, else the main window.
+QWidget *ownerOf(QObject *o)
+{
+    QWidget *parent = asWidget(o);
+    if (parent && parent->window()->isVisible())
+        return parent;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow *>(w) && w->isVisible())
+            return w;
+    }
+    return parent;
+}
+
+// Opens centred on the window it belongs to, once its size is known.
+class CentredMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        windowplacement::centre(this, parentWidget());
+    }
+};
 
 QMessageBox::Icon boxIcon(Notifier::Icon icon)
 {
@@ -42,7 +72,7 @@ QMessageBox::ButtonRole roleOf(Notifier::Button answer)
 int WidgetNotifier::message(Icon icon, QObject *parent, const QString &title, const QString &text,
                             int buttons, int defaultButton)
 {
-    QMessageBox box(boxIcon(icon), title, text, QMessageBox::StandardButtons(buttons), asWidget(parent));
+    CentredMessageBox box(boxIcon(icon), title, text, QMessageBox::StandardButtons(buttons), ownerOf(parent));
     if (defaultButton != NoButton)
         box.setDefaultButton(QMessageBox::StandardButton(defaultButton));
     return box.exec();
@@ -52,7 +82,7 @@ int WidgetNotifier::messageWithButtons(Icon icon, QObject *parent, const QString
                                        const QString &text, const QList<TextButton> &buttons,
                                        Button escapeAnswer, const QString &windowIcon)
 {
-    QMessageBox box(boxIcon(icon), title, text, QMessageBox::NoButton, asWidget(parent));
+    CentredMessageBox box(boxIcon(icon), title, text, QMessageBox::NoButton, ownerOf(parent));
     if (!windowIcon.isEmpty())
         box.setWindowIcon(QIcon(windowIcon));
     QList<QPair<QAbstractButton *, Button>> added;
@@ -72,18 +102,18 @@ int WidgetNotifier::messageWithButtons(Icon icon, QObject *parent, const QString
 QString WidgetNotifier::saveFileName(QObject *parent, const QString &caption, const QString &dir,
                                      const QString &filter)
 {
-    return QFileDialog::getSaveFileName(asWidget(parent), caption, dir, filter);
+    return QFileDialog::getSaveFileName(ownerOf(parent), caption, dir, filter);
 }
 
 QString WidgetNotifier::openFileName(QObject *parent, const QString &caption, const QString &dir,
                                      const QString &filter)
 {
-    return QFileDialog::getOpenFileName(asWidget(parent), caption, dir, filter);
+    return QFileDialog::getOpenFileName(ownerOf(parent), caption, dir, filter);
 }
 
 QColor WidgetNotifier::color(QObject *parent, const QColor &initial, const QString &title)
 {
-    return QColorDialog::getColor(initial, asWidget(parent), title, QColorDialog::DontUseNativeDialog);
+    return QColorDialog::getColor(initial, ownerOf(parent), title, QColorDialog::DontUseNativeDialog);
 }
 
 QAction *WidgetNotifier::execMenu(QMenu *menu, const QPoint &screenPos)

@@ -3,6 +3,7 @@
 #include "dialogs/choicecodes.h"
 #include "dialogs/dialogslog.h"
 #include "dialogs/temperaturesendvaluesettingdialog.h"
+#include "items/windowplacement.h"
 #include "model/addressrules.h"
 #include "model/notifier.h"
 #include "model/panelparameter.h"
@@ -453,6 +454,7 @@ void AircondictionSettingDialog_knx::pushbutton_temp_value_Setting()
             &AircondictionSettingDialog_knx::saveTempValueListPara);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
+    windowplacement::centre(dialog, this);
     dialog->show();
 }
 

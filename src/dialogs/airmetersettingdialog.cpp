@@ -124,7 +124,8 @@ void AirMeterSettingDialog::setParameter(AirMeter_S record)
     // The stored project keeps no name of its own: the meter is always named so.
     lineedit_name->setText(tr("Air meter"));
     setIconPath(m_parameter.image);
-    spinbox_page_num->setValue(std::clamp(m_parameter.page_num, 1, AirMeterPageCount));
+    // A stored count outside 1..4 (pasted) is kept unless the user sets another.
+    choice::showNumber(spinbox_page_num, m_parameter.page_num);
 
     for (QComboBox *length : std::as_const(combobox_length)) {
         length->setCurrentIndex(Length2Byte);
@@ -184,8 +185,9 @@ void AirMeterSettingDialog::sEditSaveAndQuit()
 {
     m_parameter.pos = buttonSettingPos();
     m_parameter.name = lineedit_name->text();
-    m_parameter.page_num = spinbox_page_num->value();
-    for (int p = 0; p < m_parameter.page_num; ++p) {
+    m_parameter.page_num = choice::number(spinbox_page_num, m_parameter.page_num);
+    const int pages = std::min(m_parameter.page_num, AirMeterPageCount);
+    for (int p = 0; p < pages; ++p) {
         for (int o = 0; o < ObjectsPerPage; ++o) {
             if (!checkGroupAddr(addressField(p, o)->text(), m_parameter.panel))
                 return;

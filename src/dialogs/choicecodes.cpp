@@ -1,6 +1,7 @@
 #include "dialogs/choicecodes.h"
 
 #include <QComboBox>
+#include <QSpinBox>
 
 namespace choice {
 
@@ -13,6 +14,17 @@ int code(const QComboBox *box, int loaded)
 {
     const int index = box->currentIndex();
     return index < 0 ? loaded : index;
+}
+
+void showNumber(QSpinBox *box, int stored)
+{
+    box->setValue(stored);
+}
+
+int number(const QSpinBox *box, int stored)
+{
+    const int shown = box->value();
+    return shown == qBound(box->minimum(), stored, box->maximum()) ? stored : shown;
 }
 
 } // namespace choice

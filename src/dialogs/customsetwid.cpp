@@ -28,15 +28,6 @@ int telegramCount()
     return PanelParameter::getInstance()->getCustomTelegramCount();
 }
 
-// The nine KNX lengths as the custom control names them; never translated.
-QStringList customLengthTexts()
-{
-    return {QStringLiteral("1 Bit"), QStringLiteral("2 Bit"), QStringLiteral("4 Bit"),
-            QStringLiteral("6 Bit"), QStringLiteral("1 Byte(unsigned)"),
-            QStringLiteral("2 Byte(unsigned)"), QStringLiteral("1 Byte(0...100%)"),
-            QStringLiteral("2 Byte(signed)"), QStringLiteral("2 Byte(float)")};
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- CustomSetWid
@@ -197,7 +188,7 @@ QWidget *CustomSettingDialog_Knx::createTelegramWidget()
     auto *group = new QGroupBox(tr("telegram setting"), this);
     auto *grid = new QGridLayout(group);
     QValidator *validator = addressrules::newKnxAddressValidator(this);
-    const QStringList lengths = customLengthTexts();
+    const QStringList lengths = knxFullLengthTexts();
 
     for (int i = 0; i < telegramCount(); ++i) {
         const QString number = QString::number(i + 1);
@@ -264,7 +255,8 @@ void CustomSettingDialog_Knx::mSetParameter(Customize_S stru)
 {
     loadCommon(stru);
     choice::select(combobox_priority, m_parameter.priority);
-    spinbox_telegram_num->setValue(m_parameter.num);
+    // A stored count above the catalogue's is kept unless the user sets another.
+    choice::showNumber(spinbox_telegram_num, m_parameter.num);
     const int shown = spinbox_telegram_num->value();
     for (int i = 0; i < telegram_rows.size(); ++i) {
         const TelegramRow &row = telegram_rows[i];
@@ -281,7 +273,7 @@ void CustomSettingDialog_Knx::sEditSaveAndQuit()
     readButtonSetting();
     completeTelegrams();
     // The priority cannot be edited: kept as loaded.
-    m_parameter.num = spinbox_telegram_num->value();
+    m_parameter.num = choice::number(spinbox_telegram_num, m_parameter.num);
     for (int i = 0; i < telegram_rows.size(); ++i) {
         const TelegramRow &row = telegram_rows[i];
         Telegram_S &t = m_parameter.telegrams[i];

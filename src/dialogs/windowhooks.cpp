@@ -1,6 +1,7 @@
 #include "dialogs/windowhooks.h"
 
 #include "dialogs/dialogslog.h"
+#include "items/windowplacement.h"
 
 #include <QDialog>
 
@@ -53,6 +54,7 @@ QDialog *IconChoiceFactory::open(QWidget *parent, int kind, const Panel_S &panel
     if (!dialog)
         return nullptr;
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    windowplacement::centre(dialog, parent);
     dialog->show();
     return dialog;
 }
@@ -111,6 +113,7 @@ QDialog *TelegramWindowFactory::show(QDialog *window)
         return nullptr;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::ApplicationModal);
+    windowplacement::centre(window, window->parentWidget());
     window->show();
     return window;
 }

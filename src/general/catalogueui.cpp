@@ -2,6 +2,7 @@
 
 #include "general/cataloguesetwid.h"
 #include "general/generallog.h"
+#include "items/windowplacement.h"
 #include "model/notifier.h"
 #include "model/panelparameter.h"
 
@@ -72,6 +73,7 @@ void CatalogueUi::sEditWidShow()
     connect(dialog, &cataloguesetwid::eSaveCataloguePageParameter, this, &CatalogueUi::sEditSave);
     connect(dialog, &cataloguesetwid::eNeedUpdate, this, &CatalogueUi::sNeedUpdate);
     dialog->setWindowModality(Qt::ApplicationModal);
+    windowplacement::centre(dialog);
     dialog->show();
 }
 

@@ -4,8 +4,10 @@
 #include "general/colorlabel.h"
 #include "general/generallog.h"
 #include "general/logicfuncsettingdialog.h"
+#include "items/windowplacement.h"
 #include "model/addressrules.h"
 #include "model/generalparameter.h"
+#include "model/knxcodes.h"
 #include "model/notifier.h"
 #include "model/panelparameter.h"
 #include "model/uilanguage.h"
@@ -62,9 +64,7 @@ QLineEdit *newAddressEdit(QWidget *parent, const char *name)
 // The lengths of the system time and date objects; never translated.
 QStringList objectLengths()
 {
-    return {QStringLiteral("1 Bit"),  QStringLiteral("2 Bit"),  QStringLiteral("4 Bit"),
-            QStringLiteral("6 Bit"),  QStringLiteral("1 Byte"), QStringLiteral("2 Byte"),
-            QStringLiteral("3 Byte")};
+    return knxLengthTexts().mid(0, Length2Byte + 1) << QStringLiteral("3 Byte");
 }
 
 void setRowVisible(QWidget *label, QWidget *field, bool visible)
@@ -666,6 +666,7 @@ void GeneralWidget::logic_func_setting()
             &GeneralWidget::sSaveLogicFuncPageList);
     connect(this, &QObject::destroyed, dialog, &QObject::deleteLater);
     dialog->setWindowModality(Qt::ApplicationModal);
+    windowplacement::centre(dialog, this);
     dialog->show();
 }
 

@@ -2,6 +2,7 @@
 
 #include "general/generallog.h"
 #include "general/settimedialog.h"
+#include "items/windowplacement.h"
 #include "model/notifier.h"
 
 #include <QCursor>
@@ -169,6 +170,7 @@ void MyItem::splitPart()
     }
     std::unique_ptr<SetTimeDialog> dialog(new SetTimeDialog(nullptr));
     dialog->setTimeInfo(m_part);
+    windowplacement::centre(dialog.get(), qobject_cast<QWidget *>(messageParent(this)));
     if (SetTimeDialog::run(dialog.get()) == QDialog::Accepted)
         emit eTimeInfoPart(dialog->timeList());
 }

@@ -4,6 +4,7 @@
 #include "general/generallog.h"
 #include "general/onekeyscene.h"
 #include "model/addressrules.h"
+#include "model/knxcodes.h"
 #include "model/panelparameter.h"
 
 #include <QCheckBox>
@@ -76,8 +77,7 @@ OnekeyButtonWidget::OnekeyButtonWidget(QWidget *parent, Panel_S *panel)
 
     m_lengthBox = new QComboBox;
     m_lengthBox->setObjectName(QStringLiteral("lengthBox"));
-    m_lengthBox->addItems({QStringLiteral("1 Bit"), QStringLiteral("2 Bit"), QStringLiteral("4 Bit"),
-                           QStringLiteral("6 Bit"), QStringLiteral("1 Byte"), QStringLiteral("2 Byte")});
+    m_lengthBox->addItems(knxLengthTexts().mid(0, Length2Byte + 1));
     m_lengthBox->setCurrentIndex(4);
     m_lengthBox->setEnabled(false);
     m_addrEdit = new QLineEdit;

@@ -86,7 +86,7 @@ SetTimeDialog::SetTimeDialog(QWidget *parent)
     m_table->setFixedHeight(100);
     for (int c = 0; c < 4; ++c)
         m_table->setColumnWidth(c, 100);
-    m_table->setHorizontalHeaderLabels({tr("start time"), tr("end time"), tr("scene num")});
+    m_table->setHorizontalHeaderLabels({tr("start time"), tr("end time"), tr("scene num"), tr("scene name")});
 
     m_firstStart = newTimeEdit(QStringLiteral("firstStart"));
     m_firstEnd = newTimeEdit(QStringLiteral("firstEnd"));

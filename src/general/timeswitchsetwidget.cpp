@@ -2,6 +2,7 @@
 
 #include "general/generallog.h"
 #include "general/timeswitchwidget.h"
+#include "items/windowplacement.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -101,6 +102,7 @@ void TimeswitchSetWidget::sSettingPageShow()
     editor->setAttribute(Qt::WA_DeleteOnClose);
     connect(editor, &TimeSwitchWidget::eSaveData, this, &TimeswitchSetWidget::sSaveTimeswitchData,
             Qt::DirectConnection);
+    windowplacement::centre(editor, this);
     editor->show();
 }
 

@@ -3,6 +3,8 @@
 
 #include "general/generallog.h"
 #include "general/timeswitchalterwidget.h"
+#include "items/windowplacement.h"
+#include "model/knxcodes.h"
 
 #include <QTime>
 
@@ -124,14 +126,7 @@ void TimeSwitchWidget::showTimePoint(int day)
 
 QString TimeSwitchWidget::lengthText(int length) const
 {
-    switch (length) {
-    case 1: return QStringLiteral("2 Bit");
-    case 2: return QStringLiteral("4 Bit");
-    case 3: return QStringLiteral("6 Bit");
-    case 4: return QStringLiteral("1 Byte");
-    case 5: return QStringLiteral("2 Byte");
-    default: return QStringLiteral("1 Bit");
-    }
+    return knxLengthText(length <= Length2Byte ? length : Length1Bit);
 }
 
 void TimeSwitchWidget::updateTelegramPreview()
@@ -231,6 +226,7 @@ void TimeSwitchWidget::on_pushButton_time_alter_clicked()
     editor->setWindowModality(Qt::ApplicationModal);
     connect(editor, &TimeswitchAlterWidget::eSavePara, this, &TimeSwitchWidget::sSavePara,
             Qt::DirectConnection);
+    windowplacement::centre(editor, this);
     editor->show();
 }
 

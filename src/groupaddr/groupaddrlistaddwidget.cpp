@@ -3,6 +3,7 @@
 
 #include "groupaddr/groupaddrlog.h"
 #include "model/addressrules.h"
+#include "model/knxcodes.h"
 #include "model/notifier.h"
 
 #include <QKeyEvent>
@@ -55,8 +56,12 @@ void GroupAddrListAddWidget::setEditData(const QString &rowText)
         if (parts.size() < 3)
             return;
         ui->lineEdit_addr->setText(parts.at(0));
-        // A length that is none of the items leaves the combo empty.
-        ui->comboBox_length->setCurrentIndex(ui->comboBox_length->findText(parts.at(1)));
+        // The items are the lengths 0..5 by code, under either name; any other
+        // length leaves the combo empty.
+        if (const int code = knxLengthCode(parts.at(1)); code < ui->comboBox_length->count())
+            ui->comboBox_length->setCurrentIndex(code);
+        else
+            ui->comboBox_length->setCurrentIndex(-1);
         // The name is the rest of the row: a name holding ";" stays whole.
         ui->lineEdit_name->setText(parts.mid(2).join(QLatin1Char(';')));
         break;

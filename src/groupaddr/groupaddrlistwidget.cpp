@@ -3,6 +3,7 @@
 #include "groupaddr/groupaddrlistaddwidget.h"
 #include "groupaddr/groupaddrlog.h"
 #include "groupaddr/importaddrleader.h"
+#include "items/windowplacement.h"
 #include "model/addressrules.h"
 #include "model/groupaddrio.h"
 #include "model/notifier.h"
@@ -22,6 +23,12 @@ namespace {
 bool samePanelModel(const Panel_S &a, const Panel_S &b)
 {
     return a.panel_type == b.panel_type && a.panel_size == b.panel_size;
+}
+
+GroupAddrListWidget::DragRunner &dragRunner()
+{
+    static GroupAddrListWidget::DragRunner runner;
+    return runner;
 }
 
 } // namespace
@@ -74,6 +81,12 @@ void GroupAddrListWidget::sSetAddrDataList(QList<GroupAddrData> list)
 
 void GroupAddrListWidget::sAddGroupAddr(QString addr, QString lenght, QString name)
 {
+    addEntry(addr, lenght, name, false);
+}
+
+void GroupAddrListWidget::addEntry(const QString &addr, const QString &lenght, const QString &name,
+                                   bool chooseRow)
+{
     qCDebug(lcGroupAddr) << "m_list.isEmpty()" << m_list.isEmpty();
     if (addr.isEmpty())
         return;
@@ -90,7 +103,8 @@ void GroupAddrListWidget::sAddGroupAddr(QString addr, QString lenght, QString na
     m_list.append(entry);
     if (rowsShown) {
         addItem(rowText(entry));
-        setCurrentRow(count() - 1);
+        if (chooseRow)
+            setCurrentRow(count() - 1);   // scrolls to it
     }
 }
 
@@ -130,8 +144,11 @@ void GroupAddrListWidget::sAddItem()
 {
     auto *window = new GroupAddrListAddWidget(nullptr, m_panel);
     connect(window, &GroupAddrListAddWidget::eAddGroupAddr, this,
-            &GroupAddrListWidget::sAddGroupAddr);
+            [this](const QString &addr, const QString &length, const QString &name) {
+                addEntry(addr, length, name, true);
+            });
     connect(this, &QObject::destroyed, window, &QObject::deleteLater);
+    windowplacement::centre(window, this);
     window->show();
 }
 
@@ -152,6 +169,7 @@ void GroupAddrListWidget::sEditAddr()
                     editRow(target.row(), addr, length, name);
             });
     connect(this, &QObject::destroyed, window, &QObject::deleteLater);
+    windowplacement::centre(window, this);
     window->show();
 }
 
@@ -161,14 +179,16 @@ void GroupAddrListWidget::sImportFromFile()
     connect(window, &ImportAddrLeader::eSetGroupAddrData, this,
             &GroupAddrListWidget::sSetAddrDataList);
     connect(this, &QObject::destroyed, window, &QObject::deleteLater);
+    windowplacement::centre(window, this);
     window->show();
 }
 
 void GroupAddrListWidget::sExportToFile()
 {
-    const QString path = notifier().saveFileName(nullptr, tr("Export group addresses"),
-                                                 QStringLiteral("untitled.addr"),
-                                                 tr("addr Files (*.addr);; addr Files (*.addr)"));
+    const QString typed = notifier().saveFileName(nullptr, tr("Export group addresses"),
+                                                  QStringLiteral("untitled.addr"),
+                                                  tr("addr Files (*.addr);; addr Files (*.addr)"));
+    const QString path = withSuffix(typed, QStringLiteral("addr"));
     if (path.isEmpty())
         return;
     QStringList rows;
@@ -251,10 +271,20 @@ void GroupAddrListWidget::mouseReleaseEvent(QMouseEvent *event)
 
 void GroupAddrListWidget::mouseMoveEvent(QMouseEvent *event)
 {
+    Q_UNUSED(event);
     if (!m_drag || !currentItem())
         return;
     startRowDrag();
-    QListWidget::mouseMoveEvent(event);
+    // The drag took the button's release: the press is over. Handled as a
+    // move with the button down, this event would go on selecting and, near
+    // an edge, scroll the rows away under the pointer.
+    setState(NoState);
+    stopAutoScroll();
+}
+
+void GroupAddrListWidget::setDragRunner(DragRunner runner)
+{
+    dragRunner() = std::move(runner);
 }
 
 QMimeData *GroupAddrListWidget::createDragMimeData() const
@@ -285,7 +315,10 @@ void GroupAddrListWidget::startRowDrag()
     drag->setPixmap(dragPixmap(mime->text()));
     drag->setMimeData(mime);
     drag->setHotSpot(QPoint(80, 20));
-    drag->exec(Qt::MoveAction);
+    if (dragRunner())
+        dragRunner()(drag);
+    else
+        drag->exec(Qt::MoveAction);
     // The drag swallowed the button release.
     m_drag = false;
 }

@@ -5,6 +5,9 @@
 #include <QList>
 #include <QListWidget>
 
+#include <functional>
+
+class QDrag;
 class QMenu;
 class QMimeData;
 
@@ -32,6 +35,10 @@ public:
     // nullptr without a current row; the caller owns it.
     QMimeData *createDragMimeData() const;
     static QPixmap dragPixmap(const QString &text);
+    // Runs a row's drag to its end; the program's runs QDrag::exec, tests
+    // install one that does not block.
+    using DragRunner = std::function<void(QDrag *drag)>;
+    static void setDragRunner(DragRunner runner);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -48,6 +55,8 @@ public slots:
     // Opens an edit window for the current row; its OK changes that row.
     void sEditAddr();
     void sDeleteAddr();
+    // Keeps a new address and adds its row at the end; the rows in view and
+    // the current row stay as they are.
     void sAddGroupAddr(QString addr, QString lenght, QString name);
     // Changes the current row and its kept entry.
     void sEditGroupAddr(QString addr, QString lenght, QString name);
@@ -59,6 +68,8 @@ public slots:
 private:
     QString rowText(const GroupAddrData &entry) const;
     void fillRows(const QList<GroupAddrData> &list);
+    // chooseRow: the new row becomes current and is scrolled into view.
+    void addEntry(const QString &addr, const QString &lenght, const QString &name, bool chooseRow);
     void editRow(int row, const QString &addr, const QString &length, const QString &name);
     void startRowDrag();
 

@@ -2,6 +2,7 @@
 
 #include "items/itemslog.h"
 #include "items/nodeui.h"
+#include "items/windowplacement.h"
 
 #include <QDialog>
 
@@ -44,6 +45,7 @@ QDialog *DialogFactory::open(const Request &request)
     }
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
+    windowplacement::centre(dialog);
     dialog->show();
     return dialog;
 }

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QTextCodec>
 
 namespace groupaddrio {
@@ -51,6 +52,18 @@ bool readAll(const QString &path, QByteArray *data, ReadResult *result)
     return true;
 }
 
+// A byte-order mark picks UTF-8, -16 or -32; a file without one that is valid
+// UTF-8 is UTF-8 (newer exports, edited files); anything else is GB18030.
+QTextCodec *esfCodec(const QByteArray &data)
+{
+    if (QTextCodec *marked = QTextCodec::codecForUtfText(data, nullptr))
+        return marked;
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString decoded = utf8.decode(data);
+    Q_UNUSED(decoded);
+    return QTextCodec::codecForName(utf8.hasError() ? "GB18030" : "UTF-8");
+}
+
 ReadResult badLine(int line)
 {
     ReadResult r;
@@ -82,9 +95,7 @@ ReadResult importEsf(const QString &path)
     if (!readAll(path, &data, &result))
         return result;
 
-    // GB18030 for this file only; a byte-order mark picks UTF-8, -16 or -32.
-    QTextCodec *gb18030 = QTextCodec::codecForName("GB18030");
-    QTextCodec *codec = QTextCodec::codecForUtfText(data, gb18030);
+    QTextCodec *codec = esfCodec(data);
     const QStringList lines = splitLines(withoutBom(codec->toUnicode(data)));
     qCDebug(lcModel) << "esf" << path << codec->name() << lines.size() << "lines";
 

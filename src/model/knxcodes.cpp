@@ -1,30 +1,58 @@
 #include "model/knxcodes.h"
 
+namespace {
+
+struct LengthName {
+    const char *name;
+    const char *fullName;
+};
+
+const LengthName kLengthNames[KnxLengthCodeCount] = {
+    {"1 Bit", "1 Bit"},
+    {"2 Bit", "2 Bit"},
+    {"4 Bit", "4 Bit"},
+    {"6 Bit", "6 Bit"},
+    {"1 Byte", "1 Byte(unsigned)"},
+    {"2 Byte", "2 Byte(unsigned)"},
+    {"1 Byte(0...100%)", "1 Byte(0...100%)"},
+    {"2 Byte(signed)", "2 Byte(signed)"},
+    {"2 Byte(float)", "2 Byte(float)"},
+};
+
+} // namespace
+
 QStringList knxLengthTexts()
 {
-    return {QStringLiteral("1 Bit"),
-            QStringLiteral("2 Bit"),
-            QStringLiteral("4 Bit"),
-            QStringLiteral("6 Bit"),
-            QStringLiteral("1 Byte"),
-            QStringLiteral("2 Byte"),
-            QStringLiteral("1 Byte(0...100%)"),
-            QStringLiteral("2 Byte(signed)"),
-            QStringLiteral("2 Byte(float)")};
+    QStringList texts;
+    for (const LengthName &n : kLengthNames)
+        texts << QLatin1String(n.name);
+    return texts;
+}
+
+QStringList knxFullLengthTexts()
+{
+    QStringList texts;
+    for (const LengthName &n : kLengthNames)
+        texts << QLatin1String(n.fullName);
+    return texts;
 }
 
 QString knxLengthText(int code)
 {
-    const QStringList texts = knxLengthTexts();
-    if (code < 0 || code >= texts.size())
-        return texts.first();
-    return texts.at(code);
+    if (code < 0 || code >= KnxLengthCodeCount)
+        code = Length1Bit;
+    return QLatin1String(kLengthNames[code].name);
 }
 
 int knxLengthCode(const QString &text, int unknown)
 {
-    const int code = knxLengthTexts().indexOf(text.trimmed());
-    return code < 0 ? unknown : code;
+    const QString name = text.trimmed();
+    for (int code = 0; code < KnxLengthCodeCount; ++code) {
+        if (name == QLatin1String(kLengthNames[code].name)
+            || name == QLatin1String(kLengthNames[code].fullName))
+            return code;
+    }
+    return unknown;
 }
 
 QStringList knxPriorityTexts()

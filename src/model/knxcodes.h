@@ -57,12 +57,17 @@ enum KnxLengthCode : int {
 };
 constexpr int KnxLengthCodeCount = 9;
 
-// "1 Bit" .. "2 Byte(float)", index = code. These texts are never translated.
+// The names of the nine lengths, index = code, never translated. Most places
+// name codes 4 and 5 "1 Byte" and "2 Byte"; the custom telegrams and the
+// property rows name them "1 Byte(unsigned)" and "2 Byte(unsigned)" (the full
+// names). Both come from one table.
 QStringList knxLengthTexts();
+QStringList knxFullLengthTexts();
 // Code to text; codes outside 0..8 give "1 Bit".
 QString knxLengthText(int code);
-// Text to code for all nine texts (surrounding blanks ignored, case as listed);
-// any other text gives `unknown` (-1 unless the caller chooses otherwise).
+// Text to code for every name either list holds (surrounding blanks ignored,
+// case as listed); any other text gives `unknown` (-1 unless the caller
+// chooses otherwise).
 int knxLengthCode(const QString &text, int unknown = -1);
 
 // KNX priority codes.

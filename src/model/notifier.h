@@ -90,3 +90,8 @@ public:
 Notifier &notifier();
 // Installs n (not owned); nullptr goes back to the quiet one.
 void setNotifier(Notifier *n);
+
+// A name chosen in a save dialog, with "." + suffix added unless it already
+// ends so (letter case ignored), as the dialog's filter offers; an empty name
+// (the dialog was cancelled) stays empty.
+QString withSuffix(const QString &path, const QString &suffix);

@@ -1,5 +1,7 @@
 #include "model/savedimages.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
@@ -97,6 +99,30 @@ bool adopt(General_S &live, const General_S &saved)
 {
     General_S copy = saved;
     return adoptFields(imageFields(live), imageFields(copy));
+}
+
+bool copyPictures(ControlRecord &record, const QString &folder)
+{
+    bool changed = false;
+    const QList<QString *> fields = imageFields(record);
+    for (int field = 0; field < fields.size(); ++field) {
+        QString *path = fields.at(field);
+        if (!namesFile(*path))
+            continue;
+        const QFileInfo source(*path);
+        const QString target = folder + QLatin1Char('/') + QString::number(field);
+        const QString name = source.fileName();
+        if (!QDir().mkpath(target) || !QFile::copy(source.filePath(), target + QLatin1Char('/') + name))
+            continue;
+        for (const QString &prefix : {QStringLiteral("s_"), QStringLiteral("o_"), QStringLiteral("c_")}) {
+            const QString twin = source.path() + QLatin1Char('/') + prefix + name;
+            if (QFileInfo(twin).isFile())
+                QFile::copy(twin, target + QLatin1Char('/') + prefix + name);
+        }
+        *path = target + QLatin1Char('/') + name;
+        changed = true;
+    }
+    return changed;
 }
 
 void moveFolder(Parameter_S &record, const QString &from, const QString &to)

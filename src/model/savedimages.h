@@ -28,6 +28,12 @@ bool namesFile(const QString &path);
 bool adopt(ControlRecord &live, const ControlRecord &saved);
 bool adopt(General_S &live, const General_S &saved);
 
+// Copies each picture file the record names, with its state pictures ("s_",
+// "o_", "c_" + its name, where they exist), into a folder of its own below
+// `folder`, and points the record there; built-in images stay. True when a
+// path changed.
+bool copyPictures(ControlRecord &record, const QString &folder);
+
 // Points every image path of record below folder from to folder to.
 void moveFolder(Parameter_S &record, const QString &from, const QString &to);
 

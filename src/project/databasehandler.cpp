@@ -229,7 +229,7 @@ void DatabaseHandler::copyScreensaver()
     }
 }
 
-bool DatabaseHandler::connectDatabase(const QString &file)
+bool DatabaseHandler::connectDatabase(const QString &file, FailureReport report)
 {
     closeDatabase();
     bool ok = true;
@@ -254,8 +254,9 @@ bool DatabaseHandler::connectDatabase(const QString &file)
     }
     if (!ok) {
         closeDatabase();
-        notifier().critical(nullptr, tr("Cannot open database"), tr("Unable to establish a database connection."),
-                            Notifier::Cancel);
+        if (report == ShowFailure)
+            notifier().critical(nullptr, tr("Cannot open database"),
+                                tr("Unable to establish a database connection."), Notifier::Cancel);
         return false;
     }
     qCDebug(lcProject) << "project database open:" << file;

@@ -66,10 +66,12 @@ public:
     // project's screensaver folder.
     void copyScreensaver();
 
-    // Opens path as the project connection. Shows "Cannot open database" and
-    // returns false when it cannot be opened or is no SQLite database, or when
-    // it or one of its journal files is a symbolic link (never followed).
-    bool connectDatabase(const QString &file);
+    // Opens path as the project connection. Returns false when it cannot be
+    // opened or is no SQLite database, or when it or one of its journal files
+    // is a symbolic link (never followed); then it shows "Cannot open database"
+    // unless the caller reports the failure itself (Quietly).
+    enum FailureReport { ShowFailure, Quietly };
+    bool connectDatabase(const QString &file, FailureReport report = ShowFailure);
     void closeDatabase();
     QSqlDatabase database() const;
     bool hasPanelType() const;

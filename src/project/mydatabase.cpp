@@ -134,8 +134,9 @@ void MyDatabase::exportMessage()
 {
     if (addressrules::protocolOf(projectParameter->panel.panel_type) != addressrules::Protocol::Rs485)
         return;
-    const QString file = notifier().saveFileName(nullptr, tr("Export messages"), QStringLiteral("untitled.mes"),
-                                                 tr("mes Files (*.mes);; mes Files (*.mes)"));
+    const QString typed = notifier().saveFileName(nullptr, tr("Export messages"), QStringLiteral("untitled.mes"),
+                                                  tr("mes Files (*.mes);; mes Files (*.mes)"));
+    const QString file = withSuffix(typed, QStringLiteral("mes"));
     if (file.isEmpty())
         return;
     const QByteArray data = messageExportText(*projectParameter, rs485VerifyMode()).toUtf8();
@@ -491,7 +492,7 @@ bool MyDatabase::prepareOpen(const QString &path)
         failOpen(tr("Open database error"), tr("Can not connect with database %1,database not exist!").arg(dbFile));
         return false;
     }
-    if (!databaseHandler->connectDatabase(dbFile)) {
+    if (!databaseHandler->connectDatabase(dbFile, DatabaseHandler::Quietly)) {
         failOpen(tr("Can not connect with database"),
                  tr("Can not connect with database %1, database error!").arg(dbFile));
         return false;
@@ -578,8 +579,7 @@ bool MyDatabase::mSaveProject()
                                          prjFilter());
         if (target.isEmpty())
             return false;   // cancelled: nothing written, nothing reported
-        if (!target.endsWith(QStringLiteral(".prj"), Qt::CaseInsensitive))
-            target += QStringLiteral(".prj");
+        target = withSuffix(target, QStringLiteral("prj"));
     }
 
     const QString dir = saveInPlace ? target : DatabaseHandler::projectDirFor(target);

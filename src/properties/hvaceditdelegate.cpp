@@ -110,16 +110,8 @@ QStringList HvacEditDelegate::itemsOf(Editor editor) const
 
 int HvacEditDelegate::lengthMaxValue(const QString &length)
 {
-    static const struct {
-        const char *name;
-        int max;
-    } lengths[] = {{"1 Bit", 1},   {"2 Bit", 3},     {"4 Bit", 15},
-                   {"6 Bit", 63},  {"1 Byte", 255},  {"2 Byte", 65535}};
-    for (const auto &l : lengths) {
-        if (length == QLatin1String(l.name))
-            return l.max;
-    }
-    return 0;
+    const int code = int(propertytexts::shortLengthNames().indexOf(length));
+    return code >= 0 ? propertytexts::getMaxValue(code) : 0;
 }
 
 int HvacEditDelegate::optionIndex(const QString &text) const

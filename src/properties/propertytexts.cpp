@@ -228,15 +228,7 @@ const TextCode kBgMusicCodes[] = {
 
 QStringList fullLengthNames()
 {
-    return {QStringLiteral("1 Bit"),
-            QStringLiteral("2 Bit"),
-            QStringLiteral("4 Bit"),
-            QStringLiteral("6 Bit"),
-            QStringLiteral("1 Byte(unsigned)"),
-            QStringLiteral("2 Byte(unsigned)"),
-            QStringLiteral("1 Byte(0...100%)"),
-            QStringLiteral("2 Byte(signed)"),
-            QStringLiteral("2 Byte(float)")};
+    return knxFullLengthTexts();
 }
 
 QStringList shortLengthNames()

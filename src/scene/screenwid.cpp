@@ -3,13 +3,16 @@
 #include "items/nodeui.h"
 #include "model/notifier.h"
 #include "model/panelparameter.h"
+#include "model/savedimages.h"
 #include "model/uipointsetclass.h"
 #include "scene/graphicsscene.h"
+#include "scene/itemfactory.h"
 #include "scene/scenelog.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGridLayout>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 
 QPointer<GraphicsScene> ScreenWid::mCurrentScene;
@@ -170,9 +173,26 @@ void ScreenWid::sPasterItemCommand(GraphicsScene *scene)
 
 void ScreenWid::sCopyItem(QStringList list)
 {
-    m_copyBuffer = list;
+    m_copyBuffer = withOwnPictures(list);
     m_copyPanel = m_panel;
     emit eSetPasterFlag(canPaste());
+}
+
+QStringList ScreenWid::withOwnPictures(const QStringList &list)
+{
+    bool ok = false;
+    const int type = list.value(0).toInt(&ok, 10);
+    std::unique_ptr<NodeUI> item(ok ? createItem(type, m_panel) : nullptr);
+    if (!item || !item->setFromStringList(list.mid(1)))
+        return list;
+    ControlRecord record = item->record();
+    if (!m_copiedPictures)
+        m_copiedPictures = std::make_unique<QTemporaryDir>();
+    if (!m_copiedPictures->isValid()
+        || !savedimages::copyPictures(record, m_copiedPictures->filePath(QString::number(m_copies++)))
+        || !item->setRecord(record))
+        return list;
+    return QStringList{list.first()} + item->toStringList();
 }
 
 QGraphicsItem *ScreenWid::editTarget() const

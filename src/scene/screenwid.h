@@ -10,11 +10,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QGraphicsItem;
 class QGraphicsScene;
 class QGraphicsView;
 class QGridLayout;
+class QTemporaryDir;
 class QTreeWidgetItem;
 
 // The widget in the middle of the main window that shows one scene at a time:
@@ -76,6 +78,10 @@ protected:
 private:
     void watchSubPage(QGraphicsScene *scene);
     void unwatchSubPage();
+    // The copy list with the control's picture files copied into the
+    // buffer's own folder: a later save, which numbers the project's pictures
+    // anew, cannot change what a paste brings.
+    QStringList withOwnPictures(const QStringList &list);
 
     Panel_S m_panel;
     QGraphicsScene *m_placeholder = nullptr;
@@ -83,6 +89,8 @@ private:
     QGridLayout *m_layout = nullptr;
     QStringList m_copyBuffer;
     Panel_S m_copyPanel;   // the panel the buffer's control was copied on
+    std::unique_ptr<QTemporaryDir> m_copiedPictures;
+    int m_copies = 0;
     bool m_layoutDiffers = false;
     QMetaObject::Connection m_subPageWatch;   // the sub-page shown going away
     static QPointer<GraphicsScene> mCurrentScene;

@@ -23,7 +23,9 @@
 #include <QImage>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -77,6 +79,17 @@ private:
     static PageEditWidget *editor(MainWindow &mw)
     {
         return mw.findChild<PageDockWidget *>()->getPageEditWidget();
+    }
+
+    // The window shown with a new 3.5 inch KNX project of `pages` pages.
+    static bool showNewProject(MainWindow &mw, int pages)
+    {
+        mw.show();
+        if (!QTest::qWaitForWindowExposed(&mw) || !newProject(mw, "3.5", "knx"))
+            return false;
+        for (int i = 0; i < pages; ++i)
+            editor(mw)->sPageAdd();
+        return true;
     }
 
 private slots:
@@ -261,6 +274,87 @@ private slots:
             QVERIFY2(!shown.isNull(), qPrintable(s.node.image));
             QCOMPARE(shown.pixel(0, 0), colours.value(s.node.name));
         }
+    }
+
+    // A save numbers the project's pictures anew; a control copied or cut
+    // before it still pastes with its own picture after it.
+    void pasteAfterASaveBringsTheCopiedPicture_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("copied, a control ahead takes its number") << "Copy";
+        QTest::newRow("cut, the next control takes its number") << "Cut";
+    }
+
+    void pasteAfterASaveBringsTheCopiedPicture()
+    {
+        QFETCH(QString, entry);
+        const QString base = QDir::current().filePath("buffer-" + entry);
+        const QString file = base + "/site.prj";
+        QVERIFY(QDir().mkpath(base));
+        const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 255, 0), blue = qRgb(0, 0, 255);
+        // A switch with a picture of one colour (and its state picture), or nullptr.
+        const auto addSwitch = [&](GraphicsScene *page, QRgb colour, QPointF at) -> NodeUI * {
+            QImage image(8, 8, QImage::Format_RGB32);
+            image.fill(colour);
+            const QString path = base + QString("/%1.png").arg(colour, 0, 16);
+            NodeUI *node = page->addControl(SwitchItemType, at);
+            if (!node || !image.save(path, "PNG") || !image.save(base + QString("/s_%1.png").arg(colour, 0, 16)))
+                return nullptr;
+            ControlRecord record = node->record();
+            std::get<Switch_S>(record).image = path;
+            return node->setRecord(record) ? node : nullptr;
+        };
+        const auto colourOf = [](const NodeUI *node) {
+            const QString path = std::get<Switch_S>(node->record()).image;
+            const QImage shown(path);
+            return shown.isNull() ? QRgb(0) : shown.pixel(0, 0);
+        };
+        const auto controls = [](const GraphicsScene *page) {
+            QSet<NodeUI *> out;
+            for (QGraphicsItem *item : page->items())
+                if (auto *node = dynamic_cast<NodeUI *>(item))
+                    out.insert(node);
+            return out;
+        };
+
+        MenuNotifier rec;
+        MainWindow mw;
+        QVERIFY(newProject(mw, "3.5", "knx"));
+        editor(mw)->sPageAdd();
+        GraphicsScene *page = editor(mw)->sceneAt(0);
+        QPointer<NodeUI> copied = addSwitch(page, red, QPointF(30, 40));
+        QVERIFY(copied);
+        QVERIFY(addSwitch(page, green, QPointF(150, 40)));
+        rec.saveNames << file;
+        action(mw, "saveAction")->trigger();
+        QVERIFY(mw.database()->isSaved());
+        QVERIFY(std::get<Switch_S>(copied->record()).image.startsWith(base + "/site/images/"));
+
+        copied->setFocus();   // as the press that opens the menu gives it
+        contextMenu(rec, page, copied->sceneBoundingRect().center(), entry);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (entry == "Copy") {
+            // A control on a new first page takes the first picture number.
+            editor(mw)->sPageAdd();
+            QVERIFY(addSwitch(editor(mw)->sceneAt(1), blue, QPointF(30, 40)));
+            PageListWidget *list = editor(mw)->listWidget();
+            QVERIFY(list->model()->moveRow(QModelIndex(), 1, QModelIndex(), 0));
+            emit list->eRefreshBox();
+        }
+        action(mw, "saveAction")->trigger();
+        QVERIFY(mw.database()->isSaved());
+
+        const QSet<NodeUI *> before = controls(page);
+        contextMenu(rec, page, QPointF(100, 150), "Paste");
+        const QSet<NodeUI *> added = controls(page) - before;
+        QCOMPARE(added.size(), 1);
+        NodeUI *pasted = *added.begin();
+        QCOMPARE(colourOf(pasted), red);
+        // The next save keeps it so, beside the others.
+        action(mw, "saveAction")->trigger();
+        QCOMPARE(colourOf(pasted), red);
+        if (entry == "Copy")
+            QCOMPARE(colourOf(copied), red);
     }
 
     // Opening sets the panel several times; the catalogue file is read once
@@ -450,10 +544,7 @@ private slots:
         QDir().mkpath(QFileInfo(file).path());
         RecordingNotifier rec;
         MainWindow mw;
-        mw.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mw));
-        QVERIFY(newProject(mw, "3.5", "knx"));
-        editor(mw)->sPageAdd();
+        QVERIFY(showNewProject(mw, 1));
         UiPointSetClass::getInstance()->SetCurrentComcoboxIndex(
             int(PanelParameter::getInstance()->getLayoutNames().size()));
         editor(mw)->sceneAt(0)->addControl(kind, QPointF(40, 60));
@@ -484,6 +575,32 @@ private slots:
         }
         QCOMPARE(mw.database()->isSaved(), !changed);
         QCOMPARE(mw.screenSubWindow()->windowTitle().endsWith(" *"), changed);
+    }
+
+    // Choosing a page in the page list leaves the project saved; renaming one does not.
+    void choosingAPageChangesNothing()
+    {
+        const QString file = QDir::current().filePath("pagerows/site.prj");
+        QDir().mkpath(QFileInfo(file).path());
+        RecordingNotifier rec;
+        MainWindow mw;
+        QVERIFY(showNewProject(mw, 2));
+        rec.saveNames << file;
+        action(mw, "saveAction")->trigger();
+        QVERIFY(mw.database()->isSaved());
+
+        PageListWidget *list = editor(mw)->listWidget();
+        for (int row : {1, 0, 1}) {
+            const QPoint at = list->visualItemRect(list->item(row)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QCOMPARE(list->currentRow(), row);
+            QCOMPARE(mw.screenWid()->shownScene(), static_cast<QGraphicsScene *>(editor(mw)->sceneAt(row)));
+            QVERIFY(mw.database()->isSaved());
+        }
+        QVERIFY(!mw.screenSubWindow()->windowTitle().endsWith(" *"));
+
+        list->item(1)->setText("Kitchen");
+        QVERIFY(!mw.database()->isSaved());
     }
 
     void closeWhileACurtainPageIsShown_data()

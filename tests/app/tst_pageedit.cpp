@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(shownScene(show), third);
         QCOMPARE(pageNum.count(), 1);
         QCOMPARE(pageNum.at(0).at(0).toInt(), 0);   // its row, not its creation position
-        QCOMPARE(change.count(), 1);
+        QCOMPARE(change.count(), 0);                  // choosing a page changes nothing
         QVERIFY(clear.count() >= 1);
         QVERIFY(third->isCurrentPage());
         QVERIFY(!editor.sceneAt(1)->isCurrentPage());
@@ -245,12 +245,18 @@ private slots:
         QCOMPARE(editor.listWidget()->currentItem()->text(), QString("page 1"));
     }
 
+    // A rename reaches the header and marks the project changed; the same
+    // name again changes nothing.
     void renameReachesHeader()
     {
         PageEditWidget editor(nullptr, panel320());
         editor.sPageAdd();
+        QSignalSpy change(&editor, &PageEditWidget::eChange);
         editor.listWidget()->item(0)->setText("Living room");
         QCOMPARE(editor.sceneAt(0)->getPageName(), QString("Living room"));
+        QCOMPARE(change.count(), 1);
+        editor.listWidget()->item(0)->setData(Qt::ToolTipRole, "tip");
+        QCOMPARE(change.count(), 1);
         QVERIFY(editor.listWidget()->item(0)->flags() & Qt::ItemIsEditable);
     }
 

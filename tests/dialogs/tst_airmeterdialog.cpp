@@ -218,6 +218,32 @@ private slots:
         QCOMPARE(s.pages.at(3).functions.at(1).function_id, 2);
     }
 
+    // A stored page count the box cannot show goes back as it was loaded
+    // unless the user sets one.
+    void storedPageCountOutsideTheBox_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("chosen");   // 0: left alone
+        QTest::addColumn<int>("saved");
+        QTest::newRow("9, left alone") << 9 << 0 << 9;
+        QTest::newRow("0, left alone") << 0 << 0 << 0;
+        QTest::newRow("9, set to 2") << 9 << 2 << 2;
+        QTest::newRow("0, set to 1 and back up") << 0 << 3 << 3;
+    }
+    void storedPageCountOutsideTheBox()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, chosen);
+        QFETCH(int, saved);
+        Opened o(meter(stored));
+        if (chosen)
+            o.dialog->spinbox_page_num->setValue(chosen);
+        o.ok();
+        QCOMPARE(o.saved.size(), 1);
+        QCOMPARE(o.saved.first().page_num, saved);
+        QCOMPARE(o.saved.first().pages.size(), AirMeterPageCount);
+    }
+
     // A function code the list does not hold goes back as it was loaded.
     void unknownFunctionCodeKept()
     {

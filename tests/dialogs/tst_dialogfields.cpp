@@ -227,8 +227,10 @@ private slots:
         QTest::addColumn<int>("savedNum");
         QTest::addColumn<int>("savedTelegrams");
         QTest::newRow("two telegrams") << 2 << 2 << 2 << 2 << 6;
-        QTest::newRow("none, num 0") << 0 << 0 << 1 << 1 << 6;
-        QTest::newRow("eight telegrams, num 7") << 8 << 7 << 6 << 6 << 8;
+        // A count the box cannot show is kept.
+        QTest::newRow("none, num 0") << 0 << 0 << 1 << 0 << 6;
+        QTest::newRow("eight telegrams, num 7") << 8 << 7 << 6 << 7 << 8;
+        QTest::newRow("ten telegrams, num 10") << 10 << 10 << 6 << 10 << 10;
     }
 
     void customShortAndLongRecords()

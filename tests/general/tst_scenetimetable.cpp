@@ -1,5 +1,6 @@
 // The scene-time table (boundaries moved through start times, one list
 // emission per edit) and the split dialog (boundary ↔ rows and panes).
+#include "pseudotranslator.h"
 #include "scenetimetestsupport.h"
 
 #include "general/onekeytablewidget.h"
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTableWidget>
 #include <QTimeEdit>
 #include <QtTest>
 
@@ -225,6 +227,24 @@ private slots:
         dialog.sPartTime();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(texts(*dialog.timeList()), (QStringList{"08:00-09:29 4", "09:30-10:00 5 Morning"}));
+    }
+
+    // Every column of the split dialog is headed by a text of its own, translated.
+    void dialogHeadsItsColumns()
+    {
+        PseudoTranslator pseudo({QStringLiteral("SetTimeDialog")});
+        QCoreApplication::installTranslator(&pseudo);
+        SetTimeDialog dialog;
+        QCoreApplication::removeTranslator(&pseudo);
+        auto *table = dialog.findChild<QTableWidget *>();
+        QVERIFY(table);
+        QStringList heads;
+        for (int c = 0; c < table->columnCount(); ++c)
+            heads << table->model()->headerData(c, Qt::Horizontal).toString();
+        QStringList expected;
+        for (const char *text : {"start time", "end time", "scene num", "scene name"})
+            expected << PseudoTranslator::render(QString::fromLatin1(text));
+        QCOMPARE(heads, expected);
     }
 
     void cancelReturnsNothing()

@@ -1,11 +1,14 @@
 // The time switch page: weekday selectors tied to their flags by name, and
 // the editor it opens, whose result replaces only the mode and the rows.
+#include "placementcheck.h"
 #include "timeswitchtestsupport.h"
 
+#include "general/timeswitchalterwidget.h"
 #include "general/timeswitchsetwidget.h"
 #include "general/timeswitchwidget.h"
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
@@ -115,6 +118,36 @@ private slots:
         QVERIFY(editor);
         QCOMPARE(editor->shownDay(), 7);
         editor->findChild<QPushButton *>("pushButton_cancel")->click();
+        QTRY_VERIFY(!editor);
+    }
+
+    // The editor opens centred on the page's window, its telegram window
+    // centred on the editor.
+    void editorWindowsOpenCentred()
+    {
+        DataTimeswitchStru data = record(0, {"0 08:00 A"});
+        TimeswitchSetWidget page;
+        page.importParameter(&data);
+        page.setGeometry(150, 100, 500, 400);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+        settingButton(page)->click();
+        QPointer<TimeSwitchWidget> editor = shownWindow<TimeSwitchWidget>();
+        QVERIFY(editor);
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        QString wrong = placementcheck::misplaced(editor, &page);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+        editor->findChild<QListWidget *>("listWidget_sun")->setCurrentRow(0);
+        editor->findChild<QPushButton *>("pushButton_time_alter")->click();
+        QPointer<TimeswitchAlterWidget> telegrams = shownWindow<TimeswitchAlterWidget>();
+        QVERIFY(telegrams);
+        QVERIFY(QTest::qWaitForWindowExposed(telegrams));
+        wrong = placementcheck::misplaced(telegrams, editor);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        telegrams->close();
+        editor->close();
         QTRY_VERIFY(!editor);
     }
 

@@ -1,6 +1,7 @@
 // The group-address list in its dock: which addresses it keeps, how rows
 // follow the kept list through add, edit, delete, clear, import and panel
 // changes, and its menu, keys, double click, drag data and export.
+#include "placementcheck.h"
 #include "recordingnotifier.h"
 
 #include "groupaddr/groupaddrdockwidget.h"
@@ -10,11 +11,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDrag>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -137,7 +140,42 @@ private slots:
         }
         QCOMPARE(::rows(d.list), rows);
         QCOMPARE(::kept(d.list), kept);
-        QCOMPARE(d.list->currentRow(), rows.size() - 1);
+        QCOMPARE(d.list->currentRow(), -1);   // an added address chooses no row
+    }
+
+    // Rows the property tree adds while the user binds address after address
+    // leave the list where it is: the row under the pointer stays the same.
+    // A row added by hand in the Add window is chosen and shown.
+    void addedRowsKeepTheViewStill()
+    {
+        RecordingNotifier rec;
+        QStringList addrs;
+        for (int i = 1; i <= 40; ++i)
+            addrs << QString("1/7/%1").arg(i);
+        Dock d(kKnx, addrs);
+        QVERIFY(QTest::qWaitForWindowExposed(&d.window));
+        d.list->scrollToTop();
+        const QPoint aim = d.rowPoint(7);
+        QVERIFY(d.list->viewport()->rect().contains(aim));
+        QTest::mouseClick(d.list->viewport(), Qt::LeftButton, {}, aim);
+        QCOMPARE(d.list->currentRow(), 7);
+        const int scrolled = d.list->verticalScrollBar()->value();
+
+        for (int i = 1; i <= 10; ++i) {
+            emit d.dock.eAddGroupAddr(QString("6/2/%1").arg(i), "1 Bit", "");
+            QCoreApplication::processEvents();
+            QCOMPARE(d.list->verticalScrollBar()->value(), scrolled);
+            QCOMPARE(d.list->itemAt(aim)->text(), QString("1/7/8;1 Bit;n1/7/8"));
+            QCOMPARE(d.list->currentRow(), 7);
+        }
+        QCOMPARE(d.list->count(), 50);
+
+        GroupAddrListAddWidget *w = openedBy([&] { d.list->sAddItem(); });
+        QVERIFY(w);
+        answer(w, "7.1.20", "Pump");
+        QCoreApplication::processEvents();
+        QCOMPARE(d.list->currentRow(), 50);
+        QVERIFY(d.list->viewport()->rect().intersects(d.list->visualItemRect(d.list->item(50))));
     }
 
     void userChangesReachTheKeptList_data()
@@ -226,6 +264,32 @@ private slots:
         answer(w, "7.1.20", "Pump");
         QCOMPARE(rows(d.list), (QStringList{"1/2/3;1 Bit;n1/2/3", "7/1/20;2 Byte;Pump"}));
         QCOMPARE(d.list->currentRow(), 1);
+    }
+
+    // The add, edit and import windows open centred on the main window.
+    void windowsOpenCentred()
+    {
+        RecordingNotifier rec;
+        Dock d(kKnx, {"1/2/3"});
+        d.window.setGeometry(40, 30, 700, 520);
+        QVERIFY(QTest::qWaitForWindowExposed(&d.window));
+        d.list->setCurrentRow(0);
+        const QList<std::function<void()>> openers{[&] { d.list->sAddItem(); },
+                                                   [&] { d.list->sEditAddr(); },
+                                                   [&] { d.list->sImportFromFile(); }};
+        for (const auto &open : openers) {
+            const QList<QWidget *> before = QApplication::topLevelWidgets();
+            open();
+            QWidget *opened = nullptr;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (!before.contains(w) && w->isVisible())
+                    opened = w;
+            QVERIFY(opened);
+            QVERIFY(QTest::qWaitForWindowExposed(opened));
+            const QString wrong = placementcheck::misplaced(opened, &d.window);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+            opened->close();
+        }
     }
 
     void panelChangeKeepsOrDrops_data()
@@ -412,6 +476,32 @@ private slots:
         QCOMPARE(GroupAddrListWidget::dragPixmap(mime->text()).size(), QSize(175, 34));
     }
 
+    // A drag started on a row at the list's edge takes that row, and the
+    // list stays where it was after the drop.
+    void dragLeavesTheListWhereItWas()
+    {
+        QStringList addrs;
+        for (int i = 1; i <= 40; ++i)
+            addrs << QString("1/7/%1").arg(i);
+        Dock d(kKnx, addrs);
+        QVERIFY(QTest::qWaitForWindowExposed(&d.window));
+        QStringList dragged;
+        GroupAddrListWidget::setDragRunner([&](QDrag *drag) { dragged << drag->mimeData()->text(); });
+        d.list->scrollToItem(d.list->item(10), QAbstractItemView::PositionAtTop);
+        const int scrolled = d.list->verticalScrollBar()->value();
+
+        for (int row : {10, 12}) {
+            const QPoint at = d.rowPoint(row) - QPoint(0, d.list->visualItemRect(d.list->item(row)).height() / 2 - 2);
+            QTest::mousePress(d.list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseMove(d.list->viewport(), at + QPoint(5, 0));
+            QTest::qWait(300);
+            QCOMPARE(dragged.last(), QString("1/7/%1;1 Bit;n1/7/%1").arg(row + 1));
+            QCOMPARE(d.list->verticalScrollBar()->value(), scrolled);
+            QCOMPARE(d.list->currentRow(), row);
+        }
+        GroupAddrListWidget::setDragRunner({});
+    }
+
     void closingTheDockHidesIt()
     {
         Dock d(kKnx, {"1/2/3"});
@@ -441,6 +531,12 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("1/2/3;1 Bit;n1/2/3\n4/5/6;1 Bit;n4/5/6\n"));
         QVERIFY(rec.messages.isEmpty());
+
+        // A name typed without the suffix gets it.
+        rec.saveNames << dir.filePath("typed");
+        d.list->sExportToFile();
+        QVERIFY(QFileInfo(dir.filePath("typed.addr")).isFile());
+        QVERIFY(!QFileInfo::exists(dir.filePath("typed")));
 
         rec.saveNames << dir.filePath("missing/list.addr");
         d.list->sExportToFile();

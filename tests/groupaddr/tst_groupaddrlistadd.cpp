@@ -157,6 +157,8 @@ private slots:
 
         QTest::newRow("KNX") << 0 << "1/2/3;2 Byte;Heat" << "1/2/3" << "2 Byte" << "Heat";
         QTest::newRow("KNX, unknown length") << 0 << "1/2/3;4 Byte;Heat" << "1/2/3" << "" << "Heat";
+        QTest::newRow("KNX, full name of a length") << 0 << "1/2/3;1 Byte(unsigned);Heat" << "1/2/3"
+                                                    << "1 Byte" << "Heat";
         QTest::newRow("KNX, length differs in case") << 0 << "1/2/3;2 byte;Heat" << "1/2/3" << "" << "Heat";
         QTest::newRow("KNX, name with ;") << 0 << "1/2/3;1 Byte;a;b" << "1/2/3" << "1 Byte" << "a;b";
         QTest::newRow("KNX, empty name") << 0 << "1/2/3;1 Byte;" << "1/2/3" << "1 Byte" << "";

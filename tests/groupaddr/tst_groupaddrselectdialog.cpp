@@ -153,6 +153,11 @@ private slots:
                                       << QStringList{"length=4", "stop_addr=5/6/7"};
         QTest::newRow("scene, all nine lengths") << int(SceneItemType) << "scene" << "1/2/3;2 Byte(float);x"
                                                  << QStringList{"group_add=1/2/3", "length=8"};
+        // The rows a click on a custom control adds name codes 4 and 5 in full.
+        QTest::newRow("switch, full name of 1 Byte") << int(SwitchItemType) << "" << "1/2/3;1 Byte(unsigned);"
+                                                     << QStringList{"group1=1/2/3", "length=4"};
+        QTest::newRow("custom 1, full name of 2 Byte") << int(CustomItemType) << "" << "7/7/7;2 Byte(unsigned);"
+                                                       << QStringList{"addr1=7/7/7", "length1=5"};
         QTest::newRow("scene, unknown length") << int(SceneItemType) << "" << "1/2/3;1 byte;x"
                                                << QStringList{"group_add=1/2/3", "length=0"};
         QTest::newRow("scene, no length") << int(SceneItemType) << "" << "1/2/3"
@@ -211,6 +216,9 @@ private slots:
         QTest::newRow("air conditioner 10") << int(AirCondictionItemType) << "radioButton_mode1_set"
                                             << "2/2/2;1 Byte;x"
                                             << QStringList{"obj_set_mode0_addr=2/2/2", "obj_set_mode0_len=4"};
+        QTest::newRow("air conditioner 10, full name") << int(AirCondictionItemType) << "radioButton_mode1_set"
+                                                       << "2/2/2;2 Byte(unsigned);x"
+                                                       << QStringList{"obj_set_mode0_addr=2/2/2", "obj_set_mode0_len=5"};
         QTest::newRow("air conditioner 13") << int(AirCondictionItemType) << "radioButton_mode2_feedback"
                                             << "2/2/2;1 byte;x"
                                             << QStringList{"obj_status_mode1_addr=2/2/2", "obj_status_mode1_len=0"};

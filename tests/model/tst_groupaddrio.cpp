@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 #ifdef Q_OS_LINUX
@@ -149,6 +150,21 @@ private slots:
                                                "Licht.EG.Straße\t3/0/1\tSchalten (1 Bit)\tLow\t\n");
         const QStringList both{QString::fromUtf8("1/0/7|1 Bit|厨房"),
                                QString::fromUtf8("3/0/1|1 Bit|Straße")};
+        // The same names in each encoding an export may come in.
+        const QString names = QString::fromUtf8("Export\tAddress\tType\tPriority\tFlags\n"
+                                                "Licht.EG.Küche Licht\t1/0/1\tSchalten (1 Bit)\tLow\t\n"
+                                                "照明.一楼.客厅\t1/0/2\t调光 (1 Byte)\tLow\t\n");
+        const QStringList sameNames{QString::fromUtf8("1/0/1|1 Bit|Küche Licht"),
+                                    QString::fromUtf8("1/0/2|1 Byte|客厅")};
+        QTest::newRow("same names, UTF-8") << names.toUtf8() << sameNames;
+        QTest::newRow("same names, UTF-8 with byte-order mark")
+            << encoded(names, QStringConverter::Utf8) << sameNames;
+        QTest::newRow("same names, GB18030")
+            << QTextCodec::codecForName("GB18030")->fromUnicode(names) << sameNames;
+        // Plain ASCII reads the same in both.
+        const QByteArray ascii = "Export\tAddress\tType\tPriority\tFlags\n"
+                                 "Light.Floor.Hall\t1/0/3\tSwitch (1 Bit)\tLow\t\n";
+        QTest::newRow("ASCII only") << ascii << QStringList{"1/0/3|1 Bit|Hall"};
         QFile gb(testsupport::sourceDir() + "/tests/model/data/names_gb18030.esf");
         QVERIFY(gb.open(QIODevice::ReadOnly));
         QTest::newRow("GB18030 fixture, CR LF")

@@ -230,7 +230,53 @@ private slots:
         QVERIFY(a.convertToFormat(QImage::Format_ARGB32) != b.convertToFormat(QImage::Format_ARGB32));
     }
 
+    // The chosen file n.png is the on (active) look, lit in the kind's colour;
+    // its state image s_n.png the off (inactive) look, dark and grey.
+    void stateImagesAreTheOffLook_data()
+    {
+        QTest::addColumn<QString>("on");
+        QTest::addColumn<QString>("off");
+        for (const char *dir : {"3.5_inch", "5.0_inch", "7.0_inch", "rs485/3.5_inch"}) {
+            for (const char *kind : {"switch", "dimming", "scene", "customize", "onekey"}) {
+                if (QString(dir).startsWith("rs485") && QString(kind) == "onekey")
+                    continue;
+                for (int n : {0, 3}) {
+                    const QString base = QString(":/images/%1/%2/").arg(dir, kind);
+                    QTest::addRow("%s/%s/%d", dir, kind, n)
+                        << base + QString("%1.png").arg(n) << base + QString("s_%1.png").arg(n);
+                }
+            }
+        }
+    }
+    void stateImagesAreTheOffLook()
+    {
+        QFETCH(QString, on);
+        QFETCH(QString, off);
+        const double lit = colourfulness(QImage(on));
+        const double dark = colourfulness(QImage(off));
+        QVERIFY2(lit > 1.3 * dark, qPrintable(QString("%1: %2, %3: %4").arg(on).arg(lit).arg(off).arg(dark)));
+    }
+
 private:
+    // The mean spread between a pixel's strongest and weakest colour channel,
+    // weighted by its opacity: grey and dark pictures score low.
+    static double colourfulness(const QImage &image)
+    {
+        const QImage img = image.convertToFormat(QImage::Format_ARGB32);
+        double sum = 0, weight = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb p = line[x];
+                const int hi = qMax(qRed(p), qMax(qGreen(p), qBlue(p)));
+                const int lo = qMin(qRed(p), qMin(qGreen(p), qBlue(p)));
+                sum += (hi - lo) * qAlpha(p);
+                weight += qAlpha(p);
+            }
+        }
+        return weight > 0 ? sum / weight : 0;
+    }
+
     void checkImage()
     {
         QFETCH(QString, path);

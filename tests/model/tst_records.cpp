@@ -354,22 +354,27 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("text");
-        QTest::newRow("0") << 0 << "1 Bit";
-        QTest::newRow("1") << 1 << "2 Bit";
-        QTest::newRow("2") << 2 << "4 Bit";
-        QTest::newRow("3") << 3 << "6 Bit";
-        QTest::newRow("4") << 4 << "1 Byte";
-        QTest::newRow("5") << 5 << "2 Byte";
-        QTest::newRow("6") << 6 << "1 Byte(0...100%)";
-        QTest::newRow("7") << 7 << "2 Byte(signed)";
-        QTest::newRow("8") << 8 << "2 Byte(float)";
+        QTest::addColumn<QString>("fullText");
+        QTest::newRow("0") << 0 << "1 Bit" << "1 Bit";
+        QTest::newRow("1") << 1 << "2 Bit" << "2 Bit";
+        QTest::newRow("2") << 2 << "4 Bit" << "4 Bit";
+        QTest::newRow("3") << 3 << "6 Bit" << "6 Bit";
+        QTest::newRow("4") << 4 << "1 Byte" << "1 Byte(unsigned)";
+        QTest::newRow("5") << 5 << "2 Byte" << "2 Byte(unsigned)";
+        QTest::newRow("6") << 6 << "1 Byte(0...100%)" << "1 Byte(0...100%)";
+        QTest::newRow("7") << 7 << "2 Byte(signed)" << "2 Byte(signed)";
+        QTest::newRow("8") << 8 << "2 Byte(float)" << "2 Byte(float)";
     }
     void lengthTexts()
     {
         QFETCH(int, code);
         QFETCH(QString, text);
+        QFETCH(QString, fullText);
         QCOMPARE(knxLengthText(code), text);
+        QCOMPARE(knxLengthTexts().at(code), text);
+        QCOMPARE(knxFullLengthTexts().at(code), fullText);
         QCOMPARE(knxLengthCode(text), code);
+        QCOMPARE(knxLengthCode(fullText), code);
         QCOMPARE(knxLengthCode(knxLengthText(code)), code);
     }
 
@@ -380,6 +385,7 @@ private slots:
         QTest::newRow("3 Byte") << "3 Byte";
         QTest::newRow("other case") << "1 bit";
         QTest::newRow("other spelling") << "2 Byte(Float)";
+        QTest::newRow("sign on a bit length") << "1 Bit(unsigned)";
     }
     void unknownCodesAndTexts()
     {

@@ -462,8 +462,7 @@ void TestLifecycle::openFailuresChangeNothing_data()
     QTest::addColumn<QStringList>("titles");
     QTest::newRow("marker without folder") << "nofolder" << QStringList{"Open project folder error"};
     QTest::newRow("folder without panel.db") << "nodb" << QStringList{"Open database error"};
-    QTest::newRow("panel.db not SQLite") << "garbage"
-                                         << QStringList{"Cannot open database", "Can not connect with database"};
+    QTest::newRow("panel.db not SQLite") << "garbage" << QStringList{"Can not connect with database"};
     QTest::newRow("no panel_type row") << "notype" << QStringList{"Database parameter error"};
     QTest::newRow("unknown panel code") << "badtype" << QStringList{"Database parameter error"};
     QTest::newRow("unreadable table") << "badtable" << QStringList{"Open database error"};
@@ -472,7 +471,7 @@ void TestLifecycle::openFailuresChangeNothing_data()
     QTest::newRow("RS485 table unreadable after its verify mode") << "rs485badtable"
                                                                     << QStringList{"Open database error"};
     QTest::newRow("panel.db is a link to a project database")
-        << "symlink" << QStringList{"Cannot open database", "Can not connect with database"};
+        << "symlink" << QStringList{"Can not connect with database"};
 }
 
 void TestLifecycle::openFailuresChangeNothing()

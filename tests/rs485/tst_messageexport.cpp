@@ -314,8 +314,15 @@ private slots:
         QCOMPARE(entries.at(1), QString("AC:\n"));
     }
 
+    void exportWritesFile_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("with suffix") << "light.mes";
+        QTest::newRow("without suffix") << "light";
+    }
     void exportWritesFile()
     {
+        QFETCH(QString, typed);
         RecordingNotifier rec;
         MyDatabase db;
         Parameter_S p;
@@ -325,10 +332,11 @@ private slots:
         setRs485VerifyMode(Rs485VerifyXor);
         const QString file = m_dir.filePath("light.mes");
         writeFile(file, "an older and much longer export that must go away entirely\n");
-        rec.saveNames << file;
+        rec.saveNames << m_dir.filePath(typed);
         db.exportMessage();
         QCOMPARE(readFile(file), messageExportText(p, 1).toUtf8());
         QVERIFY(rec.messages.isEmpty());
+        QVERIFY(!QFileInfo::exists(m_dir.filePath("light")));
     }
 
     void exportRefusals_data()

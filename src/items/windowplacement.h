@@ -1,0 +1,28 @@
+#pragma once
+
+// Where the program's windows and message boxes open: centred on the window
+// they belong to (their parent's window, else the main window) and wholly on
+// the screen's available area.
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace windowplacement {
+
+// The top-left corner of a frame of size `frame` centred on `anchor` (on
+// `available` when anchor is empty) and moved into `available`; a frame
+// larger than `available` keeps its top-left corner on it.
+QPoint centredFrame(const QSize &frame, const QRect &anchor, const QRect &available);
+
+// Moves a top-level window, before it is shown or from its show event, so
+// that it opens centred on parent's window, or on the main window when there
+// is no parent (or it is hidden), clamped to that screen's available area.
+// Its frame is taken to be as thick as the anchor's. A window that is no
+// top-level window is left alone.
+void centre(QWidget *window, QWidget *parent = nullptr);
+
+} // namespace windowplacement
