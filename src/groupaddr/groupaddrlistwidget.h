@@ -48,6 +48,8 @@ public slots:
     // Opens an edit window for the current row; its OK changes that row.
     void sEditAddr();
     void sDeleteAddr();
+    // Adds an entry unless its address is listed; a control character in the
+    // name or length becomes a space (as in sEditGroupAddr).
     void sAddGroupAddr(QString addr, QString lenght, QString name);
     // Changes the current row and its kept entry.
     void sEditGroupAddr(QString addr, QString lenght, QString name);
