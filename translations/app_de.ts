@@ -155,6 +155,16 @@
         <source>Built with Qt %1</source>
         <translation>Erstellt mit Qt %1</translation>
     </message>
+    <message>
+        <source>User Manual</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>The user manual could not be opened. It is the file
+%1</source>
+        <translation>Das Benutzerhandbuch konnte nicht geöffnet werden. Es ist die Datei
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ProtolSetting</name>

@@ -155,6 +155,16 @@
         <source>Built with Qt %1</source>
         <translation>基于 Qt %1</translation>
     </message>
+    <message>
+        <source>User Manual</source>
+        <translation>用户手册</translation>
+    </message>
+    <message>
+        <source>The user manual could not be opened. It is the file
+%1</source>
+        <translation>无法打开用户手册。手册文件为
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ProtolSetting</name>

@@ -127,6 +127,18 @@
         <source>cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Some controls of this project lie on pages that cannot be recreated. The project was not opened.</source>
+        <translation>Einige Steuerelemente dieses Projekts liegen auf Seiten, die nicht neu angelegt werden können. Das Projekt wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>page </source>
+        <translation>Seite </translation>
+    </message>
+    <message>
+        <source>Some pages of this project were missing and have been recreated.</source>
+        <translation>Einige Seiten dieses Projekts fehlten und wurden neu angelegt.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

@@ -127,6 +127,18 @@
         <source>cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Some controls of this project lie on pages that cannot be recreated. The project was not opened.</source>
+        <translation>此项目的部分控件位于无法重新创建的页面上。项目未打开。</translation>
+    </message>
+    <message>
+        <source>page </source>
+        <translation>页面 </translation>
+    </message>
+    <message>
+        <source>Some pages of this project were missing and have been recreated.</source>
+        <translation>此项目的部分页面缺失，已重新创建。</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

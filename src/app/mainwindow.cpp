@@ -25,6 +25,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGraphicsItem>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -447,8 +449,13 @@ void MainWindow::sAboutWindow()
 
 void MainWindow::sManual()
 {
-    notifier().openUrl(
-        QUrl::fromLocalFile(startup::programDir() + QStringLiteral("/User Manual.pdf")));
+    const QString manual = startup::programDir() + QStringLiteral("/User Manual.pdf");
+    // A missing file, or a desktop with no viewer for it, is said, not ignored.
+    if (QFileInfo(manual).isFile() && notifier().openUrl(QUrl::fromLocalFile(manual)))
+        return;
+    notifier().warning(this, tr("User Manual"),
+                       tr("The user manual could not be opened. It is the file\n%1")
+                           .arg(QDir::toNativeSeparators(manual)));
 }
 
 void MainWindow::toggleDock(QWidget *dock, QAction *action, const QString &caption)

@@ -1,5 +1,6 @@
 #include "app/pageeditwidget.h"
 
+#include "items/labelfit.h"
 #include "items/nodeui.h"
 #include "model/controlkinds.h"
 #include "model/panelparameter.h"
@@ -11,13 +12,36 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int MaxPages = 10;
 
+// Shows at most as much of a name as a label measures; the style elides the
+// rest to the row. The name itself, and what an edit starts from, stay whole.
+class PageNameDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->text.size() > LabelFit::MeasuredChars)
+            option->text = option->text.left(LabelFit::MeasuredChars) + QChar(0x2026);
+    }
+};
+
 } // namespace
+
+PageListWidget::PageListWidget(QWidget *parent)
+    : QListWidget(parent)
+{
+    setItemDelegate(new PageNameDelegate(this));
+}
 
 PageList::~PageList()
 {

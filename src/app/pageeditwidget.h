@@ -38,7 +38,9 @@ class PageListWidget : public QListWidget
 {
     Q_OBJECT
 public:
-    explicit PageListWidget(QWidget *parent = nullptr) : QListWidget(parent) {}
+    // A page name too long for the list is shown by its start: only that
+    // much is laid out, however long the name.
+    explicit PageListWidget(QWidget *parent = nullptr);
 
 signals:
     void eRefreshBox();

@@ -2,9 +2,8 @@
 
 #include "app/applog.h"
 #include "app/startup.h"
+#include "model/safefile.h"
 
-#include <QFile>
-#include <QSaveFile>
 
 RecentProjects::RecentProjects(const QString &fileName)
     : m_fileName(fileName)
@@ -18,10 +17,8 @@ bool RecentProjects::load()
     if (!startup::readSmallFile(m_fileName, ReadBound + 1, &data, &missing)) {
         if (!missing)
             return false;
-        QFile file(m_fileName);
-        if (file.open(QIODevice::WriteOnly))
-            file.close();
         m_paths.clear();
+        save();
         return true;
     }
     if (data.size() > ReadBound) {
@@ -42,14 +39,9 @@ bool RecentProjects::load()
 
 bool RecentProjects::save() const
 {
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCDebug(lcApp) << "project.rcp:" << file.errorString();
-        return false;
-    }
-    file.write(m_paths.join(QLatin1Char('\n')).toUtf8());
-    if (!file.commit()) {
-        qCDebug(lcApp) << "project.rcp:" << file.errorString();
+    QString error;
+    if (!safefile::write(m_fileName, m_paths.join(QLatin1Char('\n')).toUtf8(), &error)) {
+        qCDebug(lcApp) << "project.rcp:" << error;
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/applog.h"
+#include "model/safefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,13 +51,12 @@ int readLanguageChoice()
 
 bool writeLanguageChoice(int language)
 {
-    QFile file(configureFile());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    QString error;
+    if (!safefile::write(configureFile(), QByteArray::number(language), &error)) {
+        qCDebug(lcApp) << "configure.ini:" << error;
         return false;
-    const QByteArray digit = QByteArray::number(language);
-    const bool ok = file.write(digit) == digit.size();
-    file.close();
-    return ok;
+    }
+    return true;
 }
 
 int loadTranslator(QTranslator *translator)

@@ -97,7 +97,8 @@ void GroupAddrListWidget::addEntry(const QString &addr, const QString &lenght, c
         if (entry.addr == addr)
             return;
 
-    GroupAddrData entry{addr, name, protocol == addressrules::Protocol::Knx ? lenght : QString()};
+    GroupAddrData entry{addr, groupaddrio::cleanText(name),
+                        protocol == addressrules::Protocol::Knx ? groupaddrio::cleanText(lenght) : QString()};
     // Rows cleared for a closed project stay cleared until the next panel.
     const bool rowsShown = count() == m_list.size();
     m_list.append(entry);
@@ -114,7 +115,7 @@ void GroupAddrListWidget::editRow(int row, const QString &addr, const QString &l
     if (row < 0 || row >= count() || row >= m_list.size())
         return;
     const bool knx = addressrules::protocolOf(m_panel.panel_type) == addressrules::Protocol::Knx;
-    const GroupAddrData entry{addr, name, knx ? length : QString()};
+    const GroupAddrData entry{addr, groupaddrio::cleanText(name), knx ? groupaddrio::cleanText(length) : QString()};
     m_list[row] = entry;
     item(row)->setText(rowText(entry));
 }

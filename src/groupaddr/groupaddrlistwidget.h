@@ -56,7 +56,8 @@ public slots:
     void sEditAddr();
     void sDeleteAddr();
     // Keeps a new address and adds its row at the end; the rows in view and
-    // the current row stay as they are.
+    // the current row stay as they are. A control character in the name or
+    // length becomes a space (as in sEditGroupAddr).
     void sAddGroupAddr(QString addr, QString lenght, QString name);
     // Changes the current row and its kept entry.
     void sEditGroupAddr(QString addr, QString lenght, QString name);

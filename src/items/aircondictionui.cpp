@@ -148,15 +148,15 @@ bool AirCondictionUI::setFromStringList(const QStringList &list)
     const QList<AcField> &fields = isRs485PanelType(m_panel.panel_type) ? rs485Fields()
                                                                         : knxFields();
     // A list of another panel model, or of the other protocol, does not fit this page.
-    if (list.size() < HeadLength + fields.size() || toInt(list.at(0)) != m_panel.panel_type) {
+    if (list.size() < HeadLength + fields.size() || toInt(list.at(0), -1) != m_panel.panel_type) {
         qCDebug(lcItems) << "air conditioner copy list refused" << list.size();
         return false;
     }
     Aircondiction p = m_parameter;
     padAircondiction(p);
-    p.panel.panel_type = toInt(list.at(0));
+    p.panel.panel_type = toInt(list.at(0), p.panel.panel_type);
     p.name = list.at(1);
-    p.pos = QPointF(toCoord(list.at(2)), toCoord(list.at(3)));
+    p.pos = QPointF(toCoord(list.at(2), p.pos.x()), toCoord(list.at(3), p.pos.y()));
     for (int i = 0; i < fields.size(); ++i)
         setAcText(p, fields.at(i), list.at(HeadLength + i));
     m_parameter = p;

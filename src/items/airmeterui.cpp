@@ -33,12 +33,12 @@ void writePage(QStringList &l, const AirMeterPage_S &page)
 void readPage(const QStringList &l, int at, AirMeterPage_S &page)
 {
     page.aqi_addr = l.at(at);
-    page.aqi_length = toInt(l.at(at + 1));
+    page.aqi_length = toInt(l.at(at + 1), page.aqi_length);
     at += 2;
     for (AirMeterFunc_S &f : page.functions) {
         f.addr = l.at(at);
-        f.function_id = toInt(l.at(at + 1));
-        f.length = toInt(l.at(at + 2));
+        f.function_id = toInt(l.at(at + 1), f.function_id);
+        f.length = toInt(l.at(at + 2), f.length);
         at += 3;
     }
 }
@@ -109,15 +109,15 @@ bool AirMeterUi::setFromStringList(const QStringList &list)
     }
     AirMeter_S p = m_parameter;
     padAirMeterPages(p);
-    p.page_num = toInt(list.at(4));
+    p.page_num = toInt(list.at(4), p.page_num);
     const int pages = std::clamp(p.page_num, 0, int(p.pages.size()));
     if (list.size() < HeadLength + PageLength * pages) {
         qCDebug(lcItems) << "air meter copy list too short for" << p.page_num << "pages";
         return false;
     }
-    p.panel.panel_type = toInt(list.at(0));
+    p.panel.panel_type = toInt(list.at(0), p.panel.panel_type);
     p.name = list.at(1);
-    p.pos = QPointF(toCoord(list.at(2)), toCoord(list.at(3)));
+    p.pos = QPointF(toCoord(list.at(2), p.pos.x()), toCoord(list.at(3), p.pos.y()));
     for (int k = 0; k < pages; ++k)
         readPage(list, HeadLength + PageLength * k, p.pages[k]);
     m_parameter = p;

@@ -21,7 +21,7 @@ void writeNode(QStringList &l, const CurtainNode_S &n)
 
 void readNode(const QStringList &l, int at, CurtainNode_S &n)
 {
-    n.pos = QPointF(int(toCoord(l.at(at))), int(toCoord(l.at(at + 1))));
+    n.pos = QPointF(toInt(l.at(at), int(n.pos.x())), toInt(l.at(at + 1), int(n.pos.y())));
     n.name = l.at(at + 2);
     n.image = l.at(at + 3);
 }
@@ -132,19 +132,19 @@ bool CurtainUI::setFromStringList(const QStringList &list)
     readHead(list, p.panel, p.main.pos, p.main.name, p.main.image);
     int at = 7;
     if (!rs485) {
-        p.main.priority = toInt(list.at(at++));
-        p.main.length = toInt(list.at(at++));
+        p.main.priority = toInt(list.at(at++), p.main.priority);
+        p.main.length = toInt(list.at(at++), p.main.length);
         p.main.travel_addr = list.at(at++);
         p.main.stop_addr = list.at(at++);
-        p.main.flag = toInt(list.at(at++));
+        p.main.flag = toInt(list.at(at++), p.main.flag);
     } else {
         p.main.addr_485 = list.at(at++);
         p.main.function_485 = list.at(at++);
-        p.main.data = toInt(list.at(at++));
-        p.main.status = toInt(list.at(at++));
+        p.main.data = toInt(list.at(at++), p.main.data);
+        p.main.status = toInt(list.at(at++), p.main.status);
     }
     p.part.text = list.at(at++);
-    p.part.curtain_type = toInt(list.at(at++));
+    p.part.curtain_type = toInt(list.at(at++), p.part.curtain_type);
     readNode(list, at, p.part.open);
     readNode(list, at + 4, p.part.close);
     readNode(list, at + 8, p.part.stop);

@@ -66,20 +66,20 @@ bool CustomUI::setFromStringList(const QStringList &list)
     Customize_S p = m_parameter;
     readHead(list, p.panel, p.pos, p.name, p.image);
     if (!rs485) {
-        p.priority = toInt(list.at(7));
-        p.num = toInt(list.at(8));
+        p.priority = toInt(list.at(7), p.priority);
+        p.num = toInt(list.at(8), p.num);
         padCustomize(p);
         for (int i = 0; i < CustomTelegramCount; ++i) {
             Telegram_S &t = p.telegrams[i];
-            t.length = toInt(list.at(9 + 3 * i));
+            t.length = toInt(list.at(9 + 3 * i), t.length);
             t.addr = list.at(10 + 3 * i);
-            t.value = toInt(list.at(11 + 3 * i));
+            t.value = toInt(list.at(11 + 3 * i), t.value);
         }
     } else {
         p.addr_485 = list.at(7);
         p.function_485 = list.at(8);
-        p.data = toInt(list.at(9));
-        p.status = toInt(list.at(10));
+        p.data = toInt(list.at(9), p.data);
+        p.status = toInt(list.at(10), p.status);
     }
     mSetParam(p);
     return true;

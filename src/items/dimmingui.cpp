@@ -81,20 +81,20 @@ bool DimmingUI::setFromStringList(const QStringList &list)
     Dimming_S p = m_parameter;
     readHead(list, p.panel, p.pos, p.name, p.image);
     if (!rs485) {
-        p.knx.priority = toInt(list.at(7));
-        p.knx.switch_length = toInt(list.at(8));
-        p.knx.dimming_length = toInt(list.at(9));
-        p.knx.status_length = toInt(list.at(10));
+        p.knx.priority = toInt(list.at(7), p.knx.priority);
+        p.knx.switch_length = toInt(list.at(8), p.knx.switch_length);
+        p.knx.dimming_length = toInt(list.at(9), p.knx.dimming_length);
+        p.knx.status_length = toInt(list.at(10), p.knx.status_length);
         p.knx.switch_group = list.at(11);
         p.knx.absolute_group = list.at(12);
         p.knx.brightness_group = list.at(13);
-        p.interval_period = toInt(list.at(14));
+        p.interval_period = toInt(list.at(14), p.interval_period);
     } else {
         p.addr_485 = list.at(7);
         p.function_485 = list.at(8);
-        p.data = toInt(list.at(9));
-        p.status = toInt(list.at(10));
-        p.mode = toInt(list.at(11));
+        p.data = toInt(list.at(9), p.data);
+        p.status = toInt(list.at(10), p.status);
+        p.mode = toInt(list.at(11), p.mode);
     }
     mSetParam(p);
     return true;

@@ -11,45 +11,12 @@
 #include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QGraphicsSceneDragDropEvent>
-#include <QHash>
 #include <QMimeData>
 #include <QPainter>
 
 namespace {
 
 const QString LabelFamily = QStringLiteral("YaHei");
-// Largest label pixel size tried; the fit stops here whatever the label strip allows.
-constexpr int LabelMaxPixelSize = 512;
-
-int measureFit(const QString &text, int maxWidth, int maxHeight)
-{
-    for (int n = 1; n <= LabelMaxPixelSize; ++n) {
-        QFont font(LabelFamily);
-        font.setPixelSize(n);
-        const QFontMetrics fm(font);
-        if (fm.horizontalAdvance(text) >= maxWidth || fm.height() >= maxHeight)
-            return n - 1;
-    }
-    return LabelMaxPixelSize;
-}
-
-// Largest pixel size at which text stays narrower than maxWidth and the line
-// lower than maxHeight; 0 when not even pixel size 1 fits. Measured once per
-// text and box, not at every paint.
-int fitPixelSize(const QString &text, int maxWidth, int maxHeight)
-{
-    static QHash<QString, int> fits;
-    const QString key = QString::number(maxWidth) + QLatin1Char('x') + QString::number(maxHeight)
-                        + QLatin1Char('|') + text;
-    auto it = fits.constFind(key);
-    if (it != fits.constEnd())
-        return it.value();
-    if (fits.size() > 4096)
-        fits.clear();
-    const int n = measureFit(text, maxWidth, maxHeight);
-    fits.insert(key, n);
-    return n;
-}
 
 } // namespace
 
@@ -121,9 +88,24 @@ QColor NodeUI::markColor() const
     return QColor(255, 255, 255, 0);
 }
 
+int NodeUI::labelWidth() const
+{
+    return qMin(pixmap().width() + 70, PanelParameter::getInstance()->getLabelWidth());
+}
+
+const FittedLabel &NodeUI::fittedLabel() const
+{
+    return m_label.fit(m_name, LabelFamily, labelWidth(), labelHeight());
+}
+
 int NodeUI::labelPixelSize() const
 {
-    return fitPixelSize(m_name, pixmap().width() + 70, labelHeight());
+    return fittedLabel().pixelSize;
+}
+
+QString NodeUI::labelText() const
+{
+    return fittedLabel().text;
 }
 
 void NodeUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
@@ -135,17 +117,18 @@ void NodeUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget 
     painter->drawPixmap(r, pix);
 
     painter->setPen(QColor(m_textColor));
-    const int maxWidth = pix.width() + 70;
-    const int height = labelHeight();
-    const int n = fitPixelSize(m_name, maxWidth, height);
+    const FittedLabel &label = fittedLabel();
     QFont font(LabelFamily);
     font.setWeight(QFont::Normal);
-    if (n > 0)
-        font.setPixelSize(n);
+    if (label.pixelSize > 0)
+        font.setPixelSize(label.pixelSize);
     else
         font.setPointSize(1);
     painter->setFont(font);
-    painter->drawText(QRect(-35, pix.height() + 1, maxWidth, height), Qt::AlignCenter, m_name);
+    // The label is centred under the icon, within its slot.
+    const int width = labelWidth();
+    painter->drawText(QRect((pix.width() - width) / 2, pix.height() + 1, width, labelHeight()), Qt::AlignCenter,
+                      label.text);
 }
 
 void NodeUI::setImage(const QString &path)

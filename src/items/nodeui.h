@@ -6,6 +6,7 @@
 // the control's record in and out, its copy list, and the signals the page
 // scene relays.
 
+#include "items/labelfit.h"
 #include "model/controlkinds.h"
 #include "model/records.h"
 
@@ -74,10 +75,15 @@ public:
     QColor markColor() const;
     // Looked up in the scene's overlap marks (items/overlapmarks.h).
     bool overlapsOther() const;
-    // Pixel size the label is drawn at (0: point size 1, nothing fits).
+    // The label under the icon: the name fitted to its slot (labelfit.h),
+    // the pixel size it is drawn at (0: point size 1, no line fits) and the
+    // text drawn, the name or its elided start.
     int labelPixelSize() const;
-    // Height of the label strip under the icon.
+    QString labelText() const;
+    // Height of the label strip under the icon, and the width of its slot:
+    // the catalogue's label width, at most the icon and 70 pixels.
     static int labelHeight();
+    int labelWidth() const;
 
     Panel_S m_panel;
     int m_listIndex = 0;
@@ -120,9 +126,12 @@ protected:
     void dropEvent(QGraphicsSceneDragDropEvent *event) override;
 
 private:
+    const FittedLabel &fittedLabel() const;
+
     // Where a press found the item; a release reports a change only when the
     // item has moved since.
     std::optional<QPointF> m_pressPos;
+    mutable LabelFit m_label;
 };
 
 // Applies the record through apply when it holds a Record; false otherwise.

@@ -76,15 +76,15 @@ bool RgbUI::setFromStringList(const QStringList &list)
     bool typed = false;
     const int panelType = list.at(0).toInt(&typed, 10);
     if (!typed || panelType != m_panel.panel_type
-        || QSize(toInt(list.at(1)), toInt(list.at(2))) != m_panel.panel_size) {
+        || QSize(toInt(list.at(1), -1), toInt(list.at(2), -1)) != m_panel.panel_size) {
         qCDebug(lcItems) << "RGB copy list refused, panel" << list.mid(0, 3);
         return false;
     }
     Rgb_knx p = m_parameter;
-    p.panel.panel_type = toInt(list.at(0));
-    p.panel.panel_size = QSize(toInt(list.at(1)), toInt(list.at(2)));
+    p.panel.panel_type = toInt(list.at(0), p.panel.panel_type);
+    p.panel.panel_size = m_panel.panel_size;
     p.name = list.at(3);
-    p.pos = QPointF(toCoord(list.at(4)), toCoord(list.at(5)));
+    p.pos = QPointF(toCoord(list.at(4), p.pos.x()), toCoord(list.at(5), p.pos.y()));
     p.r_dimming = list.at(6);
     p.r_status = list.at(7);
     p.g_dimming = list.at(8);
@@ -92,10 +92,10 @@ bool RgbUI::setFromStringList(const QStringList &list)
     p.b_dimming = list.at(10);
     p.b_status = list.at(11);
     const Rgb_knx defaults;
-    p.obj_type = whole ? toInt(list.at(12)) : defaults.obj_type;
+    p.obj_type = whole ? toInt(list.at(12), defaults.obj_type) : defaults.obj_type;
     p.one_obj_set = whole ? list.at(13) : defaults.one_obj_set;
     p.one_obj_status = whole ? list.at(14) : defaults.one_obj_status;
-    p.white_channel_enable = whole ? toInt(list.at(15)) : defaults.white_channel_enable;
+    p.white_channel_enable = whole ? toInt(list.at(15), defaults.white_channel_enable) : defaults.white_channel_enable;
     p.white_channel_set = whole ? list.at(16) : defaults.white_channel_set;
     p.white_channel_status = whole ? list.at(17) : defaults.white_channel_status;
     m_parameter = p;

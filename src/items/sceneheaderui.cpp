@@ -134,16 +134,27 @@ QRectF SceneHeaderNameUI::boundingRect() const
     return QRectF(0, 0, 100, m_height);
 }
 
+const FittedLabel &SceneHeaderNameUI::fitted() const
+{
+    return m_fit.fit(m_text, QStringLiteral("YaHei"), 100, m_height * 11 / 16);
+}
+
 int SceneHeaderNameUI::pixelSize() const
 {
-    return headerFitPixelSize(m_text, 1, 100, m_height * 11 / 16);
+    return fitted().pixelSize;
+}
+
+QString SceneHeaderNameUI::shownText() const
+{
+    return fitted().text;
 }
 
 void SceneHeaderNameUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     const QRectF rect = boundingRect();
     paintMark(painter, rect);
-    paintText(painter, rect, m_text, m_textColor, pixelSize());
+    const FittedLabel &label = fitted();
+    paintText(painter, rect, label.text, m_textColor, label.pixelSize);
 }
 
 void SceneHeaderNameUI::setText(const QString &text)

@@ -4,6 +4,8 @@
 // one-key settings button picture and bottom bar. Not movable or selectable;
 // each turns translucent red while another item overlaps it.
 
+#include "items/labelfit.h"
+
 #include <QDateTime>
 #include <QGraphicsPixmapItem>
 #include <QObject>
@@ -71,16 +73,22 @@ public:
     QString text() const { return m_text; }
     void setTextColor(const QString &color);
     QString textColor() const { return m_textColor; }
+    // The page name fitted to the header's name box (labelfit.h): the pixel
+    // size and the text drawn, the name or its elided start.
     int pixelSize() const;
+    QString shownText() const;
 
 public slots:
     void sChangeText(QString str) { setText(str); }
     void sChangeTextColor(QString color) { setTextColor(color); }
 
 private:
+    const FittedLabel &fitted() const;
+
     QString m_textColor = QStringLiteral("#ffffff");
     QString m_text;
     int m_height = 0;
+    mutable LabelFit m_fit;
 };
 
 class SceneHeaderTimeUI : public SceneHeaderBase

@@ -60,17 +60,17 @@ bool SceneUI::setFromStringList(const QStringList &list)
     Scene_S p = m_parameter;
     readHead(list, p.panel, p.pos, p.name, p.image);
     if (!rs485) {
-        p.length = toInt(list.at(7));
-        p.priority = toInt(list.at(8));
+        p.length = toInt(list.at(7), p.length);
+        p.priority = toInt(list.at(8), p.priority);
         p.group_add = list.at(9);
-        p.value1 = toInt(list.at(10));
-        p.value2 = toInt(list.at(11));
-        p.flag = toInt(list.at(12));
+        p.value1 = toInt(list.at(10), p.value1);
+        p.value2 = toInt(list.at(11), p.value2);
+        p.flag = toInt(list.at(12), p.flag);
     } else {
         p.addr_485 = list.at(7);
         p.function_485 = list.at(8);
-        p.data = toInt(list.at(9));
-        p.status = toInt(list.at(10));
+        p.data = toInt(list.at(9), p.data);
+        p.status = toInt(list.at(10), p.status);
     }
     mSetParam(p);
     return true;

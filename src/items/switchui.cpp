@@ -57,15 +57,15 @@ bool SwitchUI::setFromStringList(const QStringList &list)
     Switch_S p = m_parameter;
     readHead(list, p.panel, p.pos, p.name, p.image);
     if (!rs485) {
-        p.knx.length = toInt(list.at(7));
-        p.knx.priority = toInt(list.at(8));
+        p.knx.length = toInt(list.at(7), p.knx.length);
+        p.knx.priority = toInt(list.at(8), p.knx.priority);
         p.knx.addr_read = list.at(9);
         p.knx.addr = list.at(10);
     } else {
         p.addr_485 = list.at(7);
-        p.status = toInt(list.at(8));
+        p.status = toInt(list.at(8), p.status);
         p.function_485 = list.at(9);
-        p.data = toInt(list.at(10));
+        p.data = toInt(list.at(10), p.data);
     }
     mSetParam(p);
     return true;

@@ -35,8 +35,8 @@ KnxObj_S readObject(const QStringList &l, int at)
 {
     KnxObj_S o;
     o.addr = l.at(at);
-    o.length = toInt(l.at(at + 1));
-    o.value = toInt(l.at(at + 2));
+    o.length = toInt(l.at(at + 1), o.length);
+    o.value = toInt(l.at(at + 2), o.value);
     return o;
 }
 
@@ -123,24 +123,24 @@ QStringList ThermostatUI::toStringList() const
 bool ThermostatUI::setFromStringList(const QStringList &list)
 {
     // Only a thermostat of this very panel model fits: the list carries its panel.
-    if (list.size() < ThermoListLength || toInt(list.at(0)) != m_panel.panel_type
-        || QSize(toInt(list.at(1)), toInt(list.at(2))) != m_panel.panel_size) {
+    if (list.size() < ThermoListLength || toInt(list.at(0), -1) != m_panel.panel_type
+        || QSize(toInt(list.at(1), -1), toInt(list.at(2), -1)) != m_panel.panel_size) {
         qCDebug(lcItems) << "thermostat copy list refused" << list.size();
         return false;
     }
     Thermostat_S p = m_parameter;
-    p.panel.panel_type = toInt(list.at(0));
-    p.panel.panel_size = QSize(toInt(list.at(1)), toInt(list.at(2)));
-    p.pos = QPointF(toCoord(list.at(3)), toCoord(list.at(4)));
+    p.panel.panel_type = toInt(list.at(0), p.panel.panel_type);
+    p.panel.panel_size = m_panel.panel_size;
+    p.pos = QPointF(toCoord(list.at(3), p.pos.x()), toCoord(list.at(4), p.pos.y()));
     for (int i = 0; i < ThermoParamCount; ++i)
-        setThermoInt(p, i, toInt(list.at(ParamsAt + i)));
+        setThermoInt(p, i, toInt(list.at(ParamsAt + i), thermoInt(p, i)));
     int at = ObjectsAt;
     for (int k : listedObjects()) {
         setThermoObj(p, k, readObject(list, at));
         at += 3;
     }
     for (int i = ThermoParamCount; i < ThermoIntCount; ++i)
-        setThermoInt(p, i, toInt(list.at(TrailingAt + i - ThermoParamCount)));
+        setThermoInt(p, i, toInt(list.at(TrailingAt + i - ThermoParamCount), thermoInt(p, i)));
     setThermoObj(p, ThermoFanManualSet, readObject(list, FanManualAt));
     setThermoObj(p, ThermoFanManualStatus, readObject(list, FanManualAt + 3));
     mSetParam(p);

@@ -1,6 +1,7 @@
 #include "model/fullpagefields.h"
 
 #include "model/recordpadding.h"
+#include "model/valuerule.h"
 
 #include <iterator>
 
@@ -439,7 +440,7 @@ void setAcText(Aircondiction &a, AcField f, const QString &text)
     if (QString *t = acTextRef(a, f))
         *t = text;
     else if (int *v = acIntRef(a, f))
-        *v = decimalOrZero(text);
+        *v = valuerule::toInt(text, *v);
 }
 
 void setAcInt(Aircondiction &a, AcField f, int value)
@@ -534,7 +535,7 @@ void setMusicText(Background_Music &b, MusicField f, const QString &text)
     if (QString *t = musicTextRef(b, f))
         *t = text;
     else if (int *v = musicIntRef(b, f))
-        *v = decimalOrZero(text);
+        *v = valuerule::toInt(text, *v);
 }
 
 void setMusicInt(Background_Music &b, MusicField f, int value)
@@ -551,11 +552,3 @@ void fillMusicAddresses(Background_Music &b)
     }
 }
 
-// ---- shared -----------------------------------------------------------------
-
-int decimalOrZero(const QString &text)
-{
-    bool ok = false;
-    const int v = text.toInt(&ok, 10);
-    return ok ? v : 0;
-}

@@ -108,7 +108,8 @@ bool isAcTextField(AcField f);
 // An int field's value (0 for a text field); a field's text (ints in decimal).
 int acInt(const Aircondiction &a, AcField f);
 QString acText(const Aircondiction &a, AcField f);
-// Text fields take the text; int fields take its decimal value (0 when it is none).
+// Text fields take the text; int fields its number by the value rule
+// (model/valuerule.h), keeping their value when the text is none.
 void setAcText(Aircondiction &a, AcField f, const QString &text);
 void setAcInt(Aircondiction &a, AcField f, int value);
 
@@ -147,12 +148,9 @@ QString musicFieldName(MusicField f);
 bool isMusicTextField(MusicField f);
 int musicInt(const Background_Music &b, MusicField f);
 QString musicText(const Background_Music &b, MusicField f);
+// As setAcText.
 void setMusicText(Background_Music &b, MusicField f, const QString &text);
 void setMusicInt(Background_Music &b, MusicField f, int value);
 
 void fillMusicAddresses(Background_Music &b);
 
-// ---- shared -------------------------------------------------------------
-
-// Integer from decimal text; any other text gives 0.
-int decimalOrZero(const QString &text);

@@ -2,9 +2,9 @@
 
 #include "model/addressrules.h"
 #include "model/modellog.h"
+#include "model/safefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTextCodec>
 
@@ -64,6 +64,13 @@ QTextCodec *esfCodec(const QByteArray &data)
     return QTextCodec::codecForName(utf8.hasError() ? "GB18030" : "UTF-8");
 }
 
+// A KNX group address in its stored form, or empty when the text is none.
+QString knxAddress(const QString &text)
+{
+    const QString stored = addressrules::storedForm(text);
+    return addressrules::isKnxGroupAddress(stored) ? stored : QString();
+}
+
 ReadResult badLine(int line)
 {
     ReadResult r;
@@ -73,6 +80,17 @@ ReadResult badLine(int line)
 }
 
 } // namespace
+
+QString cleanText(QString text)
+{
+    for (QChar &c : text) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph)
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
 
 QString rowText(const GroupAddrData &entry, int panelType)
 {
@@ -111,9 +129,13 @@ ReadResult importEsf(const QString &path)
         if (open.size() < 2)
             return badLine(i + 1);
         const QStringList close = open.at(1).split(QLatin1Char(')'));
-        if (close.size() < 2)
+        // A length holding ";" could not be told from the name in a row.
+        if (close.size() < 2 || close.at(0).contains(QLatin1Char(';')))
             return badLine(i + 1);
-        result.entries.append({fields.at(1), nameParts.at(2), close.at(0)});
+        const QString addr = knxAddress(fields.at(1));
+        if (addr.isEmpty())
+            return badLine(i + 1);
+        result.entries.append({addr, cleanText(nameParts.at(2)), cleanText(close.at(0))});
     }
     return result;
 }
@@ -129,10 +151,11 @@ ReadResult importAddr(const QString &path)
     qCDebug(lcModel) << "addr" << path << lines.size() << "lines";
     for (int i = 0; i < lines.size(); ++i) {
         const QStringList fields = lines.at(i).split(QLatin1Char(';'));
-        if (fields.size() < 3)
+        const QString addr = knxAddress(fields.at(0));
+        if (fields.size() < 3 || addr.isEmpty())
             return badLine(i + 1);
         // The name is the rest of the row, so a name holding ";" comes back whole.
-        result.entries.append({fields.at(0), fields.mid(2).join(QLatin1Char(';')), fields.at(1)});
+        result.entries.append({addr, cleanText(fields.mid(2).join(QLatin1Char(';'))), cleanText(fields.at(1))});
     }
     return result;
 }
@@ -143,19 +166,7 @@ bool exportAddr(const QString &path, const QStringList &rows, QString *errorText
     for (const QString &row : rows)
         text += row + QLatin1Char('\n');
 
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        const QByteArray bytes = text.toUtf8();
-        // An unfinished QSaveFile is discarded, leaving the old file alone.
-        ok = file.write(bytes) == bytes.size() && file.commit();
-    }
-    if (!ok) {
-        qCDebug(lcModel) << "export failed" << path << file.errorString();
-        if (errorText)
-            *errorText = file.errorString();
-    }
-    return ok;
+    return safefile::write(path, text.toUtf8(), errorText);
 }
 
 } // namespace groupaddrio

@@ -7,6 +7,9 @@
 // ".esf":  a header line, then tab-separated lines "Main.Middle.Name",
 //          address, "type text (length)" and at least two further columns.
 //          GB18030 unless a byte-order mark names a Unicode encoding.
+// Both files list KNX group addresses: a line whose address is none (see
+// model/addressrules.h) is a bad line. Names and lengths read are cleaned
+// (cleanText), so every entry read writes back as the row it came from.
 
 #include "model/records.h"
 
@@ -15,6 +18,10 @@
 #include <QStringList>
 
 namespace groupaddrio {
+
+// The text with every control character (CR, LF, tab, ...) and line or
+// paragraph separator replaced by a space: what a name or length may hold.
+QString cleanText(QString text);
 
 // "addr;length;name" on KNX panels, "addr;name" on RS485 panels, empty for
 // any other panel type. Nothing is escaped.

@@ -2,15 +2,19 @@
 
 #include "model/modellog.h"
 #include "model/notifier.h"
+#include "model/valuerule.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,7 +56,7 @@ QString fileStamp(const QString &path)
 
 int intAt(const QSqlQuery &query, int column)
 {
-    return textAt(query, column).toInt();
+    return valuerule::toInt(textAt(query, column), 0);
 }
 
 QPointF pointAt(const QSqlQuery &query, int column)
@@ -75,8 +79,36 @@ void parsePair(const QString &text, int *first, int *second)
     }
     const QString a = slash < 0 ? text : text.left(slash);
     const QString b = slash < 0 ? text : text.mid(slash + 1);
-    *first = a.toInt();
-    *second = b.toInt();
+    *first = valuerule::toInt(a, 0);
+    *second = valuerule::toInt(b, 0);
+}
+
+// See getLabelWidth. Slots on one spot and slots beyond the panel bound nothing.
+int labelRoom(const QStringList &positions, int itemWidth, int panelWidth)
+{
+    qint64 room = std::numeric_limits<int>::max();
+    for (const QString &layout : positions) {
+        QMap<int, QList<int>> rows;   // y -> x of the slots
+        for (const QString &slot : layout.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            int x = 0;
+            int y = 0;
+            parsePair(slot, &x, &y);
+            rows[y] << x;
+        }
+        for (QList<int> xs : std::as_const(rows)) {
+            std::sort(xs.begin(), xs.end());
+            for (qsizetype i = 0; i < xs.size(); ++i) {
+                const qint64 centre = qint64(xs.at(i)) + itemWidth / 2;
+                const qint64 side = qMin(centre, qint64(panelWidth) - centre);
+                if (side > 0)
+                    room = qMin(room, 2 * side);
+                const qint64 gap = i > 0 ? qint64(xs.at(i)) - xs.at(i - 1) : 0;
+                if (gap > 0)
+                    room = qMin(room, gap);
+            }
+        }
+    }
+    return int(room);
 }
 
 } // namespace
@@ -187,6 +219,7 @@ void PanelParameter::loadSetting()
             query.finish();
             db.close();
             boundValues();
+            m_labelWidth = labelRoom(m_layout.positions, m_setting.itemSize.width(), m_panelSize.width());
             m_loadedStamp = fileStamp(cataloguePath());
         }
     }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
+
 class QSqlQuery;
 
 // A named sub-button or sub-page of a control entry.
@@ -187,6 +189,11 @@ public:
     int getLayoutCount() const { return m_layout.count; }
     QList<int> getLayoutSlotCounts() const { return m_layout.slotCounts; }
     QStringList getLayoutPositions() const { return m_layout.positions; }
+    // Width a control's label may take without reaching a neighbouring
+    // slot's label or the panel's edge on any grid layout: the narrowest gap
+    // to the next slot of a row and twice the distance of a slot's centre to
+    // the nearer side. Unbounded (INT_MAX) without grid layouts.
+    int getLabelWidth() const { return m_labelWidth; }
 
     // Panel models
     PanelModels_S getPanelModels() const { return m_models; }
@@ -267,6 +274,7 @@ private:
     int m_customTelegramCount = 6;
     PanelSetting_S m_setting;
     PanelLayout_S m_layout;
+    int m_labelWidth = std::numeric_limits<int>::max();
     PanelModel_S m_currentModel;
     PanelModels_S m_models;
     // The file last read in full for the current panel; empty until then.

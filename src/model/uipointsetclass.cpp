@@ -2,6 +2,7 @@
 
 #include "model/modellog.h"
 #include "model/panelparameter.h"
+#include "model/valuerule.h"
 
 namespace {
 UiPointSetClass *s_instance = nullptr;
@@ -30,8 +31,8 @@ bool LoactionClass::currentGrid(Grid *grid) const
     const int star = name.indexOf(QLatin1Char('*'));
     if (star < 0)
         return false;
-    grid->rows = name.left(star).toInt();
-    grid->columns = name.mid(star + 1).toInt();
+    grid->rows = valuerule::toInt(name.left(star), 0);
+    grid->columns = valuerule::toInt(name.mid(star + 1), 0);
     if (grid->rows <= 0 || grid->columns <= 0)
         return false;
     PanelParameter *catalogue = PanelParameter::getInstance();
@@ -181,8 +182,8 @@ QPointF UiPointSetClass::stringToPoint(const QString &text)
     if (slash == 0)
         return QPointF(0, 0);
     if (slash < 0) {
-        const int v = text.toInt();
+        const int v = valuerule::toInt(text, 0);
         return QPointF(v, v);
     }
-    return QPointF(text.left(slash).toInt(), text.mid(slash + 1).toInt());
+    return QPointF(valuerule::toInt(text.left(slash), 0), valuerule::toInt(text.mid(slash + 1), 0));
 }

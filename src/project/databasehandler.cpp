@@ -2,6 +2,7 @@
 
 #include "model/notifier.h"
 #include "model/rs485verifymode.h"
+#include "model/safefile.h"
 #include "project/cataloguelink.h"
 #include "project/projectloader.h"
 #include "project/projectlog.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -18,6 +20,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
+#include <signal.h>
 
 using namespace project;
 
@@ -96,20 +100,24 @@ bool DatabaseHandler::makeProjectDirs()
 
 static bool isProjectEntry(const QString &name)
 {
+    // The last one is what an interrupted write of the version file leaves.
     static const QStringList names = {
         QStringLiteral("panel.db"), QStringLiteral("version"), QStringLiteral("images"),
-        QStringLiteral("panel.db-journal"), QStringLiteral("panel.db-wal"), QStringLiteral("panel.db-shm")};
+        QStringLiteral("panel.db-journal"), QStringLiteral("panel.db-wal"), QStringLiteral("panel.db-shm"),
+        QFileInfo(safefile::tempNameFor(QStringLiteral("version"))).fileName()};
     return names.contains(name);
 }
 
-bool DatabaseHandler::isProjectFolder(const QString &dir)
+// A folder holding nothing but project entries; *marker tells whether
+// panel.db or version is among them.
+static bool onlyProjectEntries(const QString &dir, bool *marker)
 {
+    *marker = false;
     const QFileInfo fi(dir);
     if (!fi.isDir() || fi.isSymLink())
         return false;
     const QFileInfoList entries =
         QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    bool marker = false;
     for (const QFileInfo &e : entries) {
         if (!isProjectEntry(e.fileName()) || e.isSymLink())
             return false;
@@ -120,9 +128,15 @@ bool DatabaseHandler::isProjectFolder(const QString &dir)
             return false;
         if ((e.fileName() == QLatin1String("panel.db") || e.fileName() == QLatin1String("version"))
             && e.isFile() && !e.isSymLink())
-            marker = true;
+            *marker = true;
     }
-    return marker;
+    return true;
+}
+
+bool DatabaseHandler::isProjectFolder(const QString &dir)
+{
+    bool marker = false;
+    return onlyProjectEntries(dir, &marker) && marker;
 }
 
 // A hidden name beside dir that names nothing yet: "D/.N.<tag>-<pid>-<i>".
@@ -144,6 +158,28 @@ QString DatabaseHandler::makeStagingDir(const QString &dir)
             return candidate;
     }
     return QString();
+}
+
+void DatabaseHandler::removeStaleStaging(const QString &dir)
+{
+    const QFileInfo fi(dir);
+    const QRegularExpression staging(QStringLiteral("^\\.%1\\.(saving|old)-(\\d+)-\\d+$")
+                                         .arg(QRegularExpression::escape(fi.fileName())));
+    const QFileInfoList siblings =
+        QDir(fi.path()).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo &s : siblings) {
+        const QRegularExpressionMatch m = staging.match(s.fileName());
+        if (!m.hasMatch())
+            continue;
+        // Another program that is still running may be saving there.
+        const qint64 pid = m.captured(2).toLongLong();
+        if (pid != QCoreApplication::applicationPid() && pid > 0 && pid <= std::numeric_limits<pid_t>::max()
+            && (::kill(pid_t(pid), 0) == 0 || errno == EPERM))
+            continue;
+        bool marker = false;
+        if (onlyProjectEntries(s.filePath(), &marker) && !removeDir(s.filePath()))
+            qCDebug(lcProject) << "stale staging folder left:" << s.filePath();
+    }
 }
 
 bool DatabaseHandler::replaceFolder(const QString &staged, const QString &dir)
@@ -220,12 +256,11 @@ void DatabaseHandler::copyScreensaver()
     for (const QFileInfo &e : entries) {
         if (e.isSymLink() || !e.isFile())
             continue;
-        const QString target = dir + QLatin1Char('/') + e.fileName();
-        const QFileInfo t(target);
-        if (t.exists() || t.isSymLink())
-            QFile::remove(target);
-        if (!QFile::copy(e.filePath(), target))
+        QString error;
+        if (!safefile::copy(e.filePath(), dir + QLatin1Char('/') + e.fileName(), &error)) {
+            qCDebug(lcProject) << "screen-saver image not copied:" << e.filePath() << error;
             return;
+        }
     }
 }
 
@@ -233,10 +268,13 @@ bool DatabaseHandler::connectDatabase(const QString &file, FailureReport report)
 {
     closeDatabase();
     bool ok = true;
+    // Anything but a regular file (a link, a FIFO, a device, a folder) is
+    // refused before SQLite could follow it or block opening it.
     for (const QString &suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"),
                                   QStringLiteral("-shm")}) {
-        if (QFileInfo(file + suffix).isSymLink()) {
-            qCDebug(lcProject) << "symbolic link refused:" << file + suffix;
+        const QFileInfo fi(file + suffix);
+        if (fi.isSymLink() || (fi.exists() && !fi.isFile())) {
+            qCDebug(lcProject) << "not a regular file, refused:" << file + suffix;
             ok = false;
         }
     }
@@ -320,6 +358,8 @@ bool DatabaseHandler::importsql(Parameter_S &param, const ProjectPaths &paths)
     ProjectLoader loader(database(), param, m_panel, paths, m_tables, catalogue());
     const bool ok = loader.load();
     m_errors = loader.errors();
+    m_recreatedPages = loader.recreatedPages();
+    m_pagesLost = loader.pagesLost();
     return ok;
 }
 

@@ -60,6 +60,10 @@ public:
     // and removes the old folder. The exchange is atomic where the file system
     // allows it; false, with dir as it was, when it cannot be done.
     static bool replaceFolder(const QString &staged, const QString &dir);
+    // Removes the hidden staging folders an interrupted save of dir left
+    // beside it (of this program, or of one no longer running), each only
+    // when it holds nothing but project entries.
+    static void removeStaleStaging(const QString &dir);
     // Deletes a folder tree without following symbolic links.
     static bool removeDir(const QString &dir);
     // Copies the files of "screensaver_dir" (working directory) into the
@@ -68,8 +72,9 @@ public:
 
     // Opens path as the project connection. Returns false when it cannot be
     // opened or is no SQLite database, or when it or one of its journal files
-    // is a symbolic link (never followed); then it shows "Cannot open database"
-    // unless the caller reports the failure itself (Quietly).
+    // exists as anything but a regular file (a link is never followed, a FIFO
+    // never opened); then it shows "Cannot open database" unless the caller
+    // reports the failure itself (Quietly).
     enum FailureReport { ShowFailure, Quietly };
     bool connectDatabase(const QString &file, FailureReport report = ShowFailure);
     void closeDatabase();
@@ -87,6 +92,10 @@ public:
     // of paths, into param (whose panel it keeps); the handler's panel and the
     // telegram check stay as they are.
     bool readSaved(Parameter_S &param, const project::ProjectPaths &paths);
+    // Pages the last importsql recreated for their controls, and whether it
+    // read controls of pages it could not recreate (see ProjectLoader).
+    QList<int> recreatedPages() const { return m_recreatedPages; }
+    bool pagesLost() const { return m_pagesLost; }
     // Errors of the last exportsql / importsql, and images that could not be copied.
     QStringList lastErrors() const { return m_errors; }
     QStringList lastImageWarnings() const { return m_imageWarnings; }
@@ -99,4 +108,6 @@ private:
     project::TableRegistry m_tables = project::standardTableSteps();
     QStringList m_errors;
     QStringList m_imageWarnings;
+    QList<int> m_recreatedPages;
+    bool m_pagesLost = false;
 };

@@ -3,6 +3,7 @@
 #include "model/addressrules.h"
 #include "model/notifier.h"
 #include "model/rs485verifymode.h"
+#include "model/safefile.h"
 #include "model/savedimages.h"
 #include "project/cataloguelink.h"
 #include "project/databasehandler.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QSqlQuery>
 
 using namespace project;
@@ -26,16 +26,14 @@ QString prjFilter()
     return MyDatabase::tr("prj Files (*.prj);; prj Files (*.prj)");
 }
 
-bool writeWhole(const QString &path, const QByteArray &data)
+// A project's own files are never written in the place of a link.
+bool writeWhole(const QString &path, const QByteArray &data, QString *errorText)
 {
-    if (QFileInfo(path).isSymLink())
+    if (QFileInfo(path).isSymLink()) {
+        *errorText = QStringLiteral("%1 is a symbolic link").arg(path);
         return false;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(data) != data.size())
-        return false;
-    return f.commit();
+    }
+    return safefile::write(path, data, errorText);
 }
 
 bool isKnownPanelType(int type)
@@ -141,13 +139,10 @@ void MyDatabase::exportMessage()
         return;
     const QByteArray data = messageExportText(*projectParameter, rs485VerifyMode()).toUtf8();
     // Written whole or not at all: a failed write leaves an existing file as it was.
-    QSaveFile f(file);
-    bool ok = f.open(QIODevice::WriteOnly);
-    ok = ok && f.write(data) == data.size();
-    ok = ok && f.commit();
-    if (!ok) {
+    QString error;
+    if (!safefile::write(file, data, &error)) {
         notifier().critical(nullptr, tr("Export messages error"),
-                            tr("Can not write file %1: %2").arg(file, f.errorString()));
+                            tr("Can not write file %1: %2").arg(file, error));
     }
 }
 
@@ -385,6 +380,11 @@ void MyDatabase::sOpenOver()
     newProject = false;
     pendingAction = None;
     databaseHandler->closeDatabase();
+    if (m_openRecreatedPages) {
+        m_openRecreatedPages = false;
+        notifier().information(nullptr, tr("Open project"),
+                               tr("Some pages of this project were missing and have been recreated."));
+    }
 }
 
 // ---------------------------------------------------------------- open
@@ -466,6 +466,7 @@ void MyDatabase::failOpen(const QString &title, const QString &text)
     if (m_promptedForOpen)
         saved = m_savedBeforeOpenPrompt;
     m_promptedForOpen = false;
+    m_openRecreatedPages = false;
     m_loaded = Parameter_S();
 }
 
@@ -488,7 +489,9 @@ bool MyDatabase::prepareOpen(const QString &path)
     }
     databaseHandler->setProjectPath(path);
     const QString dbFile = databaseHandler->getDatabaseFileName();
-    if (!QFileInfo(dbFile).isFile()) {
+    const QFileInfo dbInfo(dbFile);
+    // One that is there but no regular file is refused by connectDatabase.
+    if (!dbInfo.exists() && !dbInfo.isSymLink()) {
         failOpen(tr("Open database error"), tr("Can not connect with database %1,database not exist!").arg(dbFile));
         return false;
     }
@@ -517,6 +520,19 @@ bool MyDatabase::prepareOpen(const QString &path)
         failOpen(tr("Open database error"), tr("Can not read database %1, database error!").arg(dbFile));
         return false;
     }
+    // Every control read is kept: on pages recreated for it, or not at all.
+    if (databaseHandler->pagesLost()) {
+        failOpen(tr("Open database error"),
+                 tr("Some controls of this project lie on pages that cannot be recreated. "
+                    "The project was not opened."));
+        return false;
+    }
+    const QList<int> recreated = databaseHandler->recreatedPages();
+    for (PageName_S &page : m_loaded.page_s.page_l) {
+        if (recreated.contains(page.page_number))
+            page.page_name = tr("page ") + QString::number(page.page_number - 1);
+    }
+    m_openRecreatedPages = !recreated.isEmpty();
     // The loaded panel must be a known model of the schema that was read;
     // otherwise the project would open empty and its next save would lose it.
     const int loadedType = m_loaded.panel.panel_type;
@@ -603,6 +619,11 @@ bool MyDatabase::mSaveProject()
 
     const QString prevDir = databaseHandler->getProjectDirName();
     const bool prevHasFolder = databaseHandler->hasProjectFolder();
+    // A save that fails takes away the folder it made; a folder that was
+    // there empty is emptied again.
+    const bool dirMade = !dirInfo.exists();
+    const bool dirWasEmpty = dirInfo.isDir() && !dirInfo.isSymLink()
+        && QDir(dir).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     // Only a project that never had a folder of its own replaces an older
     // project's folder. It is built beside that folder and takes its place
     // once complete, so a failure leaves the old project as it was.
@@ -613,19 +634,20 @@ bool MyDatabase::mSaveProject()
         databaseHandler->closeDatabase();
         if (!staged.isEmpty())
             DatabaseHandler::removeDir(staged);
+        if ((dirMade || dirWasEmpty) && !saveInPlace && DatabaseHandler::removeDir(dir) && dirWasEmpty)
+            QDir().mkdir(dir);
         if (prevHasFolder)
             databaseHandler->setProjectPath(prevDir);
         else
             databaseHandler->resetProjectName();
     };
-    auto failFiles = [&](const QString &file) {
+    auto failFiles = [&](const QString &file, const QString &reason = QString()) {
         restore();
-        notifier().critical(nullptr, tr("Save error"), tr("Can not write the file %1.").arg(file));
+        notifier().critical(nullptr, tr("Save error"),
+                            reason.isEmpty() ? tr("Can not write the file %1.").arg(file)
+                                             : tr("Can not write file %1: %2").arg(file, reason));
         return false;
     };
-
-    if (!saveInPlace && !writeWhole(target, markerText(QDateTime::currentDateTime())))
-        return failFiles(target);
 
     databaseHandler->setProjectPath(saveInPlace ? dir + QStringLiteral(".prj") : target);
     if (replacing) {
@@ -639,8 +661,9 @@ bool MyDatabase::mSaveProject()
         return failFiles(dir);
 
     const QString versionFile = buildDir + QStringLiteral("/version");
-    if (!writeWhole(versionFile, versionText()))
-        return failFiles(versionFile);
+    QString reason;
+    if (!writeWhole(versionFile, versionText(), &reason))
+        return failFiles(versionFile, reason);
 
     databaseHandler->copyScreensaver();
 
@@ -655,7 +678,7 @@ bool MyDatabase::mSaveProject()
     m_gathering = false;
     const std::optional<Parameter_S> record = std::move(m_gathered);
     m_gathered.reset();
-    if (!record || !writeProject(*record, ProjectPaths{buildDir}, dir)) {
+    if (!record || !writeProject(*record, ProjectPaths{buildDir}, dir, saveInPlace ? QString() : target)) {
         restore();
         return false;
     }
@@ -668,7 +691,8 @@ void MyDatabase::sSaveAllSettings(Parameter_S *para_s)
         m_gathered = *para_s;
 }
 
-bool MyDatabase::writeProject(const Parameter_S &record, const ProjectPaths &paths, const QString &dir)
+bool MyDatabase::writeProject(const Parameter_S &record, const ProjectPaths &paths, const QString &dir,
+                              const QString &marker)
 {
     if (!databaseHandler->exportsql(record, paths)) {
         qCDebug(lcProject) << "save failed:" << databaseHandler->lastErrors();
@@ -682,6 +706,12 @@ bool MyDatabase::writeProject(const Parameter_S &record, const ProjectPaths &pat
     readBack.panel = record.panel;
     const bool haveReadBack = databaseHandler->readSaved(readBack, paths);
     databaseHandler->closeDatabase();
+    // The marker comes last, so a save that fails before leaves none behind.
+    QString reason;
+    if (!marker.isEmpty() && !writeWhole(marker, markerText(QDateTime::currentDateTime()), &reason)) {
+        notifier().critical(nullptr, tr("Save error"), tr("Can not write file %1: %2").arg(marker, reason));
+        return false;
+    }
     if (paths.projectDir != dir) {
         if (!DatabaseHandler::replaceFolder(paths.projectDir, dir)) {
             notifier().critical(nullptr, tr("Save error"), tr("Can not write the file %1.").arg(dir));
@@ -690,6 +720,7 @@ bool MyDatabase::writeProject(const Parameter_S &record, const ProjectPaths &pat
         databaseHandler->setProjectPath(dir + QStringLiteral(".prj"));
         savedimages::moveFolder(readBack, paths.projectDir, dir);
     }
+    DatabaseHandler::removeStaleStaging(dir);
     emit eSetRecentFile(databaseHandler->getProjectFileName());
     saved = true;
     if (haveReadBack)

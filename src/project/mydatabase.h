@@ -135,9 +135,11 @@ private:
     void mSaveOrNotDialog();
     bool mSaveProject();            // false when the save did not complete
     // Writes the record into the open project database and its images into
-    // the folder of paths, puts that folder in the place of dir when it is a
-    // staging folder, then continues the pending action.
-    bool writeProject(const Parameter_S &record, const project::ProjectPaths &paths, const QString &dir);
+    // the folder of paths, then the marker file (unless empty), puts that
+    // folder in the place of dir when it is a staging folder, then continues
+    // the pending action.
+    bool writeProject(const Parameter_S &record, const project::ProjectPaths &paths, const QString &dir,
+                      const QString &marker);
     void mOpenProjectDialog();
     void mOpenProject();
     bool prepareOpen(const QString &path);
@@ -171,5 +173,6 @@ private:
     int m_openPrevVerifyMode = 0;
     bool m_openCatalogueChanged = false;
     Panel_S m_openPanel;            // panel read from the project being opened
+    bool m_openRecreatedPages = false;   // said once the open is over
     Panel_S m_openLoadedPanel;      // handler's panel as the loader left it
 };

@@ -1,5 +1,6 @@
 #include "project/projectloader.h"
 
+#include "model/controlkinds.h"
 #include "model/panelparameter.h"
 #include "model/records.h"
 #include "project/cataloguelink.h"
@@ -7,7 +8,10 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSet>
 #include <QSqlRecord>
+
+#include <algorithm>
 
 using namespace project;
 
@@ -36,6 +40,8 @@ bool ProjectLoader::load()
 {
     m_errors.clear();
     m_layouts.clear();
+    m_recreated.clear();
+    m_pagesLost = false;
 
     // Nothing of the previous project may leak into this one.
     const Panel_S keptPanel = m_param.panel;
@@ -101,7 +107,44 @@ bool ProjectLoader::load()
     }
     if (p == Protocol::Knx && !readOrder(p).contains(QStringLiteral("customize")))
         m_param.panel = m_panel;
+    recreateMissingPages();
     return true;
+}
+
+void ProjectLoader::recreateMissingPages()
+{
+    QList<PageName_S> &pages = m_param.page_s.page_l;
+    QSet<int> listed;
+    for (const PageName_S &page : std::as_const(pages))
+        listed.insert(page.page_number);
+    QSet<int> used;
+    forEachControlKind([&](auto kind) {
+        for (const auto &entry : std::as_const(m_param.page_s.*decltype(kind)::pageList))
+            used.insert(entry.page_num);
+    });
+    QList<int> missing = (used - listed).values();
+    std::sort(missing.begin(), missing.end());
+    if (missing.isEmpty())
+        return;
+    if (missing.first() < 1 || missing.last() > MaxPages || pages.size() + missing.size() > MaxPages) {
+        qCDebug(lcProject) << "controls on pages that cannot be recreated:" << missing;
+        m_pagesLost = true;
+        return;
+    }
+    const int freeLayout = int(m_catalogue.getLayoutNames().size());
+    for (int number : std::as_const(missing)) {
+        PageName_S page;
+        page.page_number = number;
+        page.layout = m_layouts.value(number - 1, freeLayout);
+        if (page.layout < 0 || page.layout > freeLayout)
+            page.layout = freeLayout;
+        qsizetype at = 0;
+        while (at < pages.size() && pages.at(at).page_number < number)
+            ++at;
+        pages.insert(at, page);
+        m_recreated << number;
+    }
+    qCDebug(lcProject) << "pages recreated for their controls:" << m_recreated;
 }
 
 bool ProjectLoader::readPages(const QString &table, int nameColumn)

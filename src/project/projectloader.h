@@ -21,7 +21,16 @@ public:
     bool load();
     QStringList errors() const { return m_errors; }
 
+    // A control whose page number page_name does not list keeps its page:
+    // load recreates each such page of number 1 to 10, unnamed, at its place
+    // in number order, with the layout page_layouts gives it (else the free
+    // one). Controls on pages that cannot be recreated (another number, or
+    // more than ten pages) leave the record as read and pagesLost() true.
+    QList<int> recreatedPages() const { return m_recreated; }
+    bool pagesLost() const { return m_pagesLost; }
+
 private:
+    void recreateMissingPages();
     bool readTable(project::ReadContext &ctx, project::Protocol p, const QString &table);
     bool readPages(const QString &table, int nameColumn);
     bool select(const QString &table, QSqlQuery &q);
@@ -35,4 +44,6 @@ private:
     QStringList m_tables;
     QList<int> m_layouts;
     QStringList m_errors;
+    QList<int> m_recreated;
+    bool m_pagesLost = false;
 };

@@ -1,6 +1,7 @@
 #include "project/projectwriter.h"
 
 #include "model/records.h"
+#include "model/safefile.h"
 #include "project/projectlog.h"
 
 #include <QFile>
@@ -8,12 +9,6 @@
 #include <QHash>
 #include <QSqlError>
 
-#include <cstdio>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 using namespace project;
 
@@ -146,12 +141,6 @@ bool ProjectWriter::readImages(const WriteContext &ctx)
     return true;
 }
 
-QString ProjectWriter::stagedName(const QString &target)
-{
-    const QFileInfo t(target);
-    return t.path() + QStringLiteral("/.") + t.fileName() + QStringLiteral(".saving");
-}
-
 // Phase two, before the commit: every new image goes into a file of its own
 // beside its target, created afresh (never through a link); then one flush of
 // the file system puts them all on disk together. Of several copies to one
@@ -172,30 +161,27 @@ bool ProjectWriter::stageImages()
             img.skip = true;
             continue;
         }
-        const QString temp = stagedName(img.target);
-        QFile::remove(temp);
-        QFile f(temp);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(img.data) != img.data.size()
-            || !f.flush()) {
-            f.close();
-            QFile::remove(temp);
-            m_errors << QStringLiteral("cannot write the image %1").arg(img.target);
+        QString error;
+        if (!safefile::stage(img.target, img.data, false, &error)) {
+            m_errors << QStringLiteral("cannot write the image %1: %2").arg(img.target, error);
             return false;
         }
-        f.close();
-        img.staged = temp;
+        img.staged = true;
         staged = true;
     }
-    if (staged)
-        syncFileSystem();
+    QString error;
+    if (staged && !safefile::syncFolder(m_paths.projectDir, &error)) {
+        m_errors << QStringLiteral("cannot write the images: %1").arg(error);
+        return false;
+    }
     return true;
 }
 
 void ProjectWriter::discardStagedImages()
 {
     for (const PendingImage &img : std::as_const(m_images)) {
-        if (!img.staged.isEmpty())
-            QFile::remove(img.staged);
+        if (img.staged)
+            safefile::discard(img.target);
     }
     m_images.clear();
 }
@@ -212,27 +198,8 @@ void ProjectWriter::placeImages()
                 QFile::remove(img.target);
             continue;
         }
-        if (img.staged.isEmpty())
-            continue;
-        if (std::rename(QFile::encodeName(img.staged).constData(), QFile::encodeName(img.target).constData()) != 0) {
-            QFile::remove(img.staged);
+        if (img.staged && !safefile::place(img.target))
             m_imageWarnings << img.target;
-        }
     }
     m_images.clear();
-}
-
-void ProjectWriter::syncFileSystem() const
-{
-#if defined(Q_OS_LINUX)
-    const int fd = ::open(QFile::encodeName(m_paths.projectDir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::syncfs(fd);
-        ::close(fd);
-        return;
-    }
-#endif
-#if defined(Q_OS_UNIX)
-    ::sync();
-#endif
 }

@@ -34,9 +34,6 @@ private:
     bool stageImages();
     void discardStagedImages();
     void placeImages();
-    void syncFileSystem() const;
-    // The file an image is written to before it replaces target.
-    static QString stagedName(const QString &target);
 
     QSqlDatabase m_db;
     const Parameter_S &m_param;
@@ -50,7 +47,7 @@ private:
     {
         QString target;
         QByteArray data;
-        QString staged;        // written, waiting to replace the target
+        bool staged = false;   // written, waiting to replace the target
         bool remove = false;   // stale state image
         bool skip = false;     // source is the target itself
     };

@@ -441,10 +441,30 @@ private slots:
         QCOMPARE(rec.messages.at(0).title, QString("About"));
         QVERIFY(rec.messages.at(0).text.contains("V2.1.13"));
         QVERIFY(rec.messages.at(0).text.contains(QLatin1String(qVersion())));
+        const QString manual = QCoreApplication::applicationDirPath() + "/User Manual.pdf";
         action(mw, "manualAction")->trigger();
         QCOMPARE(rec.openedUrls.size(), 1);
-        QCOMPARE(rec.openedUrls.at(0),
-                 QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/User Manual.pdf"));
+        QCOMPARE(rec.openedUrls.at(0), QUrl::fromLocalFile(manual));
+        QCOMPARE(rec.messages.size(), 1);
+    }
+
+    // A desktop that cannot open the manual: the user is told where it is.
+    void manualWithoutViewer()
+    {
+        struct NoViewer : RecordingNotifier {
+            bool openUrl(const QUrl &url) override
+            {
+                openedUrls.append(url);
+                return false;
+            }
+        } rec;
+        MainWindow mw;
+        action(mw, "manualAction")->trigger();
+        QCOMPARE(rec.openedUrls.size(), 1);
+        QCOMPARE(rec.titles(), QStringList{"User Manual"});
+        QCOMPARE(rec.messages.at(0).icon, Notifier::Warning);
+        QVERIFY2(rec.messages.at(0).text.contains(QCoreApplication::applicationDirPath() + "/User Manual.pdf"),
+                 qPrintable(rec.messages.at(0).text));
     }
 };
 

@@ -382,6 +382,83 @@ private slots:
         }
     }
 
+    void controlsOfMissingPagesAreKept_data()
+    {
+        QTest::addColumn<QString>("protocol");
+        QTest::addColumn<QString>("damage");   // SQL run on the saved panel.db
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("KNX, every page row deleted") << "knx" << "delete from page_name" << true;
+        QTest::newRow("KNX, the middle page's row deleted")
+            << "knx" << "delete from page_name where page_number = 2" << true;
+        QTest::newRow("RS485, the first page's row deleted")
+            << "rs485" << "delete from page_setting where id = 1" << true;
+        QTest::newRow("KNX, controls on page 11") << "knx" << "update switch set page = 11 where page = 3" << false;
+    }
+
+    // A damaged project whose page rows are missing opens with every control
+    // it holds, on pages recreated for them, says so once, and its next save
+    // keeps every control; one that cannot be shown whole is not opened.
+    void controlsOfMissingPagesAreKept()
+    {
+        QFETCH(QString, protocol);
+        QFETCH(QString, damage);
+        QFETCH(bool, opens);
+        QTemporaryDir here(QDir::current().filePath("damaged-XXXXXX"));
+        QVERIFY(here.isValid());
+        const QString file = here.filePath("site.prj");
+        const QString dbFile = here.filePath("site/panel.db");
+        RecordingNotifier rec;
+        MainWindow mw;
+        QVERIFY(newProject(mw, "3.5", protocol));
+        for (int page = 0; page < 3; ++page) {
+            editor(mw)->sPageAdd();
+            for (int i = 0; i < 2; ++i)
+                QVERIFY(editor(mw)->sceneAt(page)->addControl(SwitchItemType, QPointF(20 + 80 * i, 60)));
+        }
+        rec.saveNames << file;
+        mw.findChild<QAction *>("saveAction")->trigger();
+        QVERIFY2(rec.titles().contains("Save ok"), qPrintable(rec.titles().join(", ")));
+        mw.findChild<QAction *>("closeAction")->trigger();
+
+        const auto sql = [&dbFile](const QString &statement) {
+            int value = -1;
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damage");
+                db.setDatabaseName(dbFile);
+                db.open();
+                QSqlQuery q(db);
+                if (q.exec(statement) && q.next())
+                    value = q.value(0).toInt();
+            }
+            QSqlDatabase::removeDatabase("damage");
+            return value;
+        };
+        sql(damage);
+        const QByteArray damaged = readFile(dbFile);
+
+        rec.messages.clear();
+        rec.openNames << file;
+        mw.findChild<QAction *>("openAction")->trigger();
+        if (!opens) {
+            QCOMPARE(rec.titles(), QStringList{"Open database error"});
+            QCOMPARE(editor(mw)->pageCount(), 0);
+            QCOMPARE(readFile(dbFile), damaged);
+            return;
+        }
+        QCOMPARE(rec.titles(), QStringList{"Open project"});
+        QCOMPARE(rec.messages.first().text, QString("Some pages of this project were missing and have been recreated."));
+        QCOMPARE(editor(mw)->pageCount(), 3);
+        for (int page = 0; page < 3; ++page)
+            QCOMPARE(editor(mw)->sceneAt(page)->getItemsList().size(), 2);
+
+        editor(mw)->sPageAdd();
+        rec.messages.clear();
+        mw.findChild<QAction *>("saveAction")->trigger();
+        QVERIFY2(rec.titles().contains("Save ok"), qPrintable(rec.titles().join(", ")));
+        QCOMPARE(sql("select count(*) from switch"), 6);
+        QCOMPARE(sql(protocol == "knx" ? "select count(*) from page_name" : "select count(*) from page_setting"), 4);
+    }
+
     void failedSaveKeepsTheUnsavedMark()
     {
         RecordingNotifier rec;

@@ -260,6 +260,25 @@ private slots:
         QVERIFY(editor.listWidget()->item(0)->flags() & Qt::ItemIsEditable);
     }
 
+    // A very long page name is laid out in the list only by its start; the
+    // page keeps the whole name.
+    void longNameIsListedByItsStart()
+    {
+        PageEditWidget editor(nullptr, panel320());
+        editor.sPageAdd();
+        editor.sPageAdd();
+        const QString longName = QString(100000, QLatin1Char('W'));
+        editor.listWidget()->item(0)->setText(longName);
+        editor.listWidget()->item(1)->setText(QString(1000, QLatin1Char('W')));
+        QCOMPARE(editor.sceneAt(0)->getPageName(), longName);
+        QCOMPARE(editor.getAllPages().page_l.at(0).page_name, longName);
+        QStyleOptionViewItem option;
+        option.initFrom(editor.listWidget());
+        QAbstractItemDelegate *delegate = editor.listWidget()->itemDelegate();
+        const QAbstractItemModel *model = editor.listWidget()->model();
+        QCOMPARE(delegate->sizeHint(option, model->index(0, 0)), delegate->sizeHint(option, model->index(1, 0)));
+    }
+
     void settingsReachEveryPage()
     {
         PageEditWidget editor(nullptr, panel320());

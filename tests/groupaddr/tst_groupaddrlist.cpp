@@ -3,10 +3,13 @@
 // changes, and its menu, keys, double click, drag data and export.
 #include "placementcheck.h"
 #include "recordingnotifier.h"
+#include "testsupport.h"
 
 #include "groupaddr/groupaddrdockwidget.h"
 #include "groupaddr/groupaddrlistaddwidget.h"
 #include "groupaddr/groupaddrlistwidget.h"
+#include "model/groupaddrio.h"
+#include "model/safefile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +25,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
 
 namespace {
 
@@ -543,6 +548,45 @@ private slots:
         QCOMPARE(rec.messages.size(), 1);
         QCOMPARE(rec.messages.at(0).icon, Notifier::Warning);
         QVERIFY(rec.messages.at(0).text.contains("list.addr"));
+
+        // A full disk: the file exported before stays, and the reason is shown.
+        const QByteArray before = readFile(file);
+        d.list->sSetAddrDataList({{"7/7/7", "other", "1 Bit"}});
+        rec.saveNames << file;
+        safefile::setFailureHook([](safefile::Step step, const QString &) {
+            return step == safefile::Step::Sync ? ENOSPC : 0;
+        });
+        d.list->sExportToFile();
+        safefile::setFailureHook({});
+        QCOMPARE(readFile(file), before);
+        QCOMPARE(rec.messages.size(), 2);
+        QVERIFY2(rec.messages.at(1).text.contains(qt_error_string(ENOSPC)), qPrintable(rec.messages.at(1).text));
+    }
+
+    // A control character typed or pasted into a name becomes a space, so the
+    // exported rows import again as the same rows.
+    void enteredNamesExportAndImportAsShown()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        RecordingNotifier rec;
+        Dock d;
+        emit d.dock.eAddGroupAddr("1/2/3", "1 Bit", "Hall\r");
+        emit d.dock.eAddGroupAddr("1/2/4", "1 Bit", "a\nb");
+        GroupAddrListAddWidget *w = openedBy([&] { d.list->sAddItem(); });
+        QVERIFY(w);
+        answer(w, "1/2/5", "x\ty");
+        const QStringList shown{"1/2/3;1 Bit;Hall ", "1/2/4;1 Bit;a b", "1/2/5;1 Bit;x y"};
+        QCOMPARE(rows(d.list), shown);
+
+        const QString file = dir.filePath("names.addr");
+        rec.saveNames << file;
+        d.list->sExportToFile();
+        const groupaddrio::ReadResult back = groupaddrio::importAddr(file);
+        QVERIFY(back.ok());
+        d.list->sSetAddrDataList(back.entries);
+        QCOMPARE(rows(d.list), shown);
+        QVERIFY(rec.messages.isEmpty());
     }
 };
 

@@ -206,6 +206,41 @@ private slots:
         QCOMPARE(listOf(item.get()), before);
     }
 
+    // A pasted number that is no number, NaN, infinite or out of range reads
+    // as the field's default; no conversion of it is undefined.
+    void pastedNumbersOutsideTheRuleReadAsDefaults_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<Panel_S>("panel");
+        QTest::addColumn<int>("at");   // element of the copy list
+        QTest::addColumn<QString>("text");
+        const Panel_S knx = itemtest::knx320();
+        const Panel_S rs485 = itemtest::rs320();
+        QTest::newRow("curtain button x of 63 digits") << int(CurtainItemType) << knx << 14 << QString(63, '9');
+        QTest::newRow("curtain button y NaN") << int(CurtainItemType) << rs485 << 14 << "nan";
+        QTest::newRow("curtain type beyond int") << int(CurtainItemType) << knx << 13 << "4294967296";
+        QTest::newRow("switch x infinite") << int(SwitchItemType) << knx << 3 << "inf";
+        QTest::newRow("switch y beyond double") << int(SwitchItemType) << rs485 << 4 << "1e400";
+        QTest::newRow("switch length of 20 digits") << int(SwitchItemType) << knx << 7 << "-99999999999999999999";
+        QTest::newRow("scene value no number") << int(SceneItemType) << knx << 10 << "ten";
+        QTest::newRow("dimming period -1e20") << int(DimmingItemType) << knx << 14 << "-1e20";
+    }
+    void pastedNumbersOutsideTheRuleReadAsDefaults()
+    {
+        QFETCH(int, type);
+        QFETCH(Panel_S, panel);
+        QFETCH(int, at);
+        QFETCH(QString, text);
+        itemtest::usePanel(panel);
+        const QStringList defaults = listOf(makeItem(type, panel).get());
+        QStringList list = defaults;
+        QVERIFY(at < list.size());
+        list[at] = text;
+        auto pasted = makeItem(type, panel);
+        QVERIFY(readList(pasted.get(), list));
+        QCOMPARE(listOf(pasted.get()), defaults);
+    }
+
     void switchKnxCopyList()
     {
         itemtest::usePanel(itemtest::knx320());

@@ -88,18 +88,23 @@ private slots:
     {
         QTest::addColumn<QString>("qm");
         QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");   // empty: the new control's own name
         for (const QString &language : {QString(), QString("tr_SC.qm"), QString("tr_de_SC.qm")}) {
             for (auto it = smallControls().cbegin(); it != smallControls().cend(); ++it) {
                 const QString row = (language.isEmpty() ? QString("English") : language) + ' ' + it.key();
-                QTest::newRow(qPrintable(row)) << language << it.key();
+                QTest::newRow(qPrintable(row)) << language << it.key() << QString();
             }
         }
+        // Names the installer gives, too long to be shown whole in a slot.
+        QTest::newRow("long name") << QString() << "switch" << "Living room ceiling light by the window";
+        QTest::newRow("long Chinese name") << QString() << "dimming" << QString::fromUtf8("客厅靠窗的吊灯和两侧的壁灯一起调光");
     }
 
     void labelFitsItsSlot()
     {
         QFETCH(QString, qm);
         QFETCH(QString, control);
+        QFETCH(QString, name);
         QTranslator translator;
         if (!qm.isEmpty()) {
             QVERIFY2(translator.load(testsupport::binDir() + "/../translations/" + qm),
@@ -111,15 +116,27 @@ private slots:
         QVERIFY(catalogue);
         std::unique_ptr<NodeUI> item(smallControls().value(control)(panel));
         QCoreApplication::removeTranslator(&translator);
+        if (!name.isEmpty())
+            item->setName(name);
+        else
+            QCOMPARE(item->labelText(), item->getName());   // a control's own name is shown whole
 
         const int size = item->labelPixelSize();
         QVERIFY(size > 0);
         QFont font(QStringLiteral("YaHei"));
         font.setPixelSize(size);
-        const int width = QFontMetrics(font).horizontalAdvance(item->getName());
+        const int width = QFontMetrics(font).horizontalAdvance(item->labelText());
         const int widest = widestLabel(catalogue);
         QVERIFY2(width <= widest, qPrintable(QString("\"%1\" is %2 px wide at %3 px, the slot allows %4")
-                                                 .arg(item->getName()).arg(width).arg(size).arg(widest)));
+                                                 .arg(item->labelText()).arg(width).arg(size).arg(widest)));
+        // Never smaller than two thirds of the largest line the strip holds.
+        int tallest = 1;
+        for (QFont f(QStringLiteral("YaHei")); ; ++tallest) {
+            f.setPixelSize(tallest + 1);
+            if (QFontMetrics(f).height() >= NodeUI::labelHeight())
+                break;
+        }
+        QVERIFY2(size >= tallest * 2 / 3, qPrintable(QString("%1 px, the strip holds %2 px").arg(size).arg(tallest)));
     }
 };
 

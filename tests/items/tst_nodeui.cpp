@@ -5,6 +5,7 @@
 
 #include "items/customui.h"
 #include "items/dialogfactory.h"
+#include "items/sceneheaderui.h"
 #include "items/switchui.h"
 
 #include <QDialog>
@@ -186,7 +187,7 @@ private slots:
         QTest::addColumn<bool>("fitsAtAll");
         QTest::newRow("short label") << "Switch" << 16 << true;
         QTest::newRow("empty label, tall strip") << "" << 1000000 << true;
-        QTest::newRow("too wide even at 1 px") << QString(2000, QLatin1Char('W')) << 16 << false;
+        QTest::newRow("too wide for its slot: elided") << QString(2000, QLatin1Char('W')) << 16 << true;
         QTest::newRow("no strip") << "Switch" << 0 << false;
     }
 
@@ -209,12 +210,45 @@ private slots:
             QFont font(QStringLiteral("YaHei"));
             font.setPixelSize(size);
             QVERIFY(QFontMetrics(font).height() < labelHeight);
+            QVERIFY(QFontMetrics(font).horizontalAdvance(item.labelText()) <= item.labelWidth());
         }
         // Painting must end as well.
         QImage image(200, 200, QImage::Format_ARGB32);
         QPainter painter(&image);
         item.paint(&painter, nullptr);
         painter.end();
+    }
+
+    // A name too long for its slot is drawn at the least legible size, its
+    // start elided; the whole name stays the control's. However long it is,
+    // the label is the same, so drawing it costs the same.
+    void longNamesAreElided()
+    {
+        itemtest::usePanel(itemtest::knx320());
+        const QString longName = QString(100000, QLatin1Char('W')) + QStringLiteral("end");
+        SwitchUI item(itemtest::knx320());
+        item.setName(QString(60, QLatin1Char('W')));
+        const QString elided = item.labelText();
+        const int size = item.labelPixelSize();
+        QVERIFY(elided.endsWith(QChar(0x2026)));
+        QVERIFY(size > 0);
+
+        item.setName(longName);
+        QCOMPARE(item.getName(), longName);
+        QCOMPARE(item.labelText(), elided);
+        QCOMPARE(item.labelPixelSize(), size);
+
+        item.setName(QStringLiteral("Hall"));
+        QCOMPARE(item.labelText(), QStringLiteral("Hall"));
+        QVERIFY(item.labelPixelSize() > size);
+
+        SceneHeaderNameUI header(QRect(0, 0, 320, 240));
+        header.setText(QString(60, QLatin1Char('W')));
+        const QString elidedName = header.shownText();
+        QVERIFY(elidedName.endsWith(QChar(0x2026)));
+        header.setText(longName);
+        QCOMPARE(header.text(), longName);
+        QCOMPARE(header.shownText(), elidedName);
     }
 
     void clampPos_data()

@@ -171,7 +171,11 @@ private slots:
         QCOMPARE(acInt(a, acField(AcField::temp_cool_16, 3)), 0);
         QVERIFY(a.temperature.temp_cool.isEmpty());
         QVERIFY(a.mode_obj.isEmpty());
+        // Text that is no number leaves the field as it was (here its default).
         setAcText(a, AcField::is_celsius, QStringLiteral("x1"));
+        QCOMPARE(a.is_celsius, Aircondiction().is_celsius);
+        setAcText(a, AcField::is_celsius, QStringLiteral("0"));
+        setAcText(a, AcField::is_celsius, QStringLiteral("1e400"));
         QCOMPARE(a.is_celsius, 0);
     }
 

@@ -3,6 +3,7 @@
 #include "testsupport.h"
 
 #include "model/groupaddrio.h"
+#include "model/safefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
+
+#include <cerrno>
 
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
@@ -127,6 +130,13 @@ private slots:
                                       << QStringList() << 2;
         QTest::newRow("second ( before )") << header + "A.B.C\t1/1/1\t(1 (Bit)\tLow\t\n"
                                            << QStringList() << 2;
+        QTest::newRow("address 1;2") << header + kitchen + "A.B.C\t1;2\t(1 Bit)\tLow\t\n"
+                                     << QStringList() << 3;
+        QTest::newRow("empty address") << header + "A.B.C\t\t(1 Bit)\tLow\t\n" << QStringList() << 2;
+        QTest::newRow("length holding ;") << header + "A.B.C\t1/1/1\t(1;Bit)\tLow\t\n"
+                                          << QStringList() << 2;
+        QTest::newRow("control characters in the name become spaces")
+            << header + "A.B.Ha\x01ll\x7F\t1/1/1\t(1 Bit)\tLow\t\r\n" << QStringList{"1/1/1|1 Bit|Ha ll "} << 0;
     }
     void esfFieldRules()
     {
@@ -204,7 +214,15 @@ private slots:
         QTest::newRow("rows in order")
             << QByteArray("1/2/3;1 Bit;Hall light\n7/1/20;2 Byte;Pump\n")
             << QStringList{"1/2/3|1 Bit|Hall light", "7/1/20|2 Byte|Pump"} << 0;
-        QTest::newRow("empty fields") << QByteArray(";;\n") << QStringList{"||"} << 0;
+        QTest::newRow("empty fields") << QByteArray(";;\n") << QStringList() << 1;
+        QTest::newRow("address 0/0/0") << QByteArray("1/2/3;1 Bit;a\n0/0/0;1 Bit;b\n") << QStringList() << 2;
+        QTest::newRow("address beyond its range") << QByteArray("16/0/0;1 Bit;a\n") << QStringList() << 1;
+        QTest::newRow("RS485 address") << QByteArray("12/34;1 Bit;a\n") << QStringList() << 1;
+        QTest::newRow("address typed with dots") << QByteArray("1.2.3;1 Bit;a\n")
+                                                 << QStringList{"1/2/3|1 Bit|a"} << 0;
+        QTest::newRow("control characters in name and length become spaces")
+            << QByteArray("1/2/3;1\tBit;Hall\r\r\n1/2/4;1 Bit;a\x01" "b\xE2\x80\xA8" "c\n")
+            << QStringList{"1/2/3|1 Bit|Hall ", "1/2/4|1 Bit|a b c"} << 0;
         QTest::newRow("last line without line end") << QByteArray("1/2/3;1 Bit;a")
                                                     << QStringList{"1/2/3|1 Bit|a"} << 0;
         QTest::newRow("CR LF, byte-order mark, UTF-8 name")
@@ -277,6 +295,35 @@ private slots:
         QCOMPARE(back, rows);
     }
 
+    // What an import reads exports as rows that import again as the same rows.
+    void importedRowsWriteBackExactly_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow(".addr name ending in CR") << "cr.addr" << QByteArray("1/2/3;1 Bit;Hall\r\r\n");
+        QTest::newRow(".addr name holding a tab and a line separator")
+            << "tab.addr" << QByteArray("1/2/3;1 Bit;a\tb\xE2\x80\xA8" "c;d\n");
+        QTest::newRow(".esf name with control characters")
+            << "ctl.esf" << QByteArray("Name\tAddress\tType\tPriority\tFlags\nA.B.x\x0By\r\t1.0.7\t(1 Bit)\t\t\n");
+    }
+    void importedRowsWriteBackExactly()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        writeFile(path(file), content);
+        const ReadResult first = file.endsWith(".esf") ? groupaddrio::importEsf(path(file))
+                                                       : groupaddrio::importAddr(path(file));
+        QVERIFY(first.ok());
+        QCOMPARE(first.entries.size(), 1);
+        QStringList rows;
+        for (const GroupAddrData &e : first.entries)
+            rows << groupaddrio::rowText(e, 0);
+        QVERIFY(groupaddrio::exportAddr(path("again.addr"), rows));
+        const ReadResult second = groupaddrio::importAddr(path("again.addr"));
+        QVERIFY(second.ok());
+        QCOMPARE(flat(second.entries), flat(first.entries));
+    }
+
     void failedExportKeepsTheFile()
     {
         const QString folder = path("locked");
@@ -296,6 +343,17 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"list.addr"});
 
         QVERIFY(!groupaddrio::exportAddr(path("no such folder/list.addr"), {"1/2/3;1 Bit;a"}, &error));
+
+        // A full disk, found only when the rows are flushed to it.
+        safefile::setFailureHook([](safefile::Step step, const QString &) {
+            return step == safefile::Step::Sync ? ENOSPC : 0;
+        });
+        const bool onFullDisk = groupaddrio::exportAddr(file, {"4/5/6;1 Bit;new"}, &error);
+        safefile::setFailureHook({});
+        QVERIFY(!onFullDisk);
+        QCOMPARE(error, qt_error_string(ENOSPC));
+        QCOMPARE(readFile(file), QByteArray("1/2/3;1 Bit;kept\n"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"list.addr"});
     }
 };
 

@@ -8,6 +8,7 @@
 #include "model/panelparameter.h"
 #include "model/records.h"
 #include "model/rs485verifymode.h"
+#include "model/safefile.h"
 #include "project/cataloguelink.h"
 #include "project/databasehandler.h"
 #include "project/mydatabase.h"
@@ -25,8 +26,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QThread>
+
+#include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace project;
@@ -138,6 +146,12 @@ private slots:
     void failedSaveKeepsPreviousAndPending();
     void killedSaveKeepsPrevious();
     void unwritableVersionFailsSave();
+    void fullDiskKeepsTheVersionFile();
+    void failedSaveAsLeavesNothingBehind_data();
+    void failedSaveAsLeavesNothingBehind();
+    void strangeDatabaseFilesAreRefusedAtOnce_data();
+    void strangeDatabaseFilesAreRefusedAtOnce();
+    void staleStagingFoldersGoWithTheNextSave();
     void openFailuresChangeNothing_data();
     void openFailuresChangeNothing();
     void closePrompt_data();
@@ -169,6 +183,7 @@ private:
 };
 
 static void runKilledSave(const QString &dir);
+static QMap<QString, QByteArray> tree(const QString &dir);
 
 void TestLifecycle::initTestCase()
 {
@@ -454,6 +469,187 @@ void TestLifecycle::unwritableVersionFailsSave()
     QVERIFY(!db.isSaved());
     QCOMPARE(readFile(dir + "/panel.db"), before);
     QCOMPARE(db.getProjectFileName(), path);
+}
+
+// Fails the safe writer's step for files whose name ends in `name` while it lives.
+struct FullDisk
+{
+    FullDisk(safefile::Step failing, const QString &name)
+    {
+        safefile::setFailureHook([failing, name](safefile::Step step, const QString &target) {
+            return step == failing && target.endsWith(name) ? ENOSPC : 0;
+        });
+    }
+    ~FullDisk() { safefile::setFailureHook({}); }
+};
+
+// A failed write of the version file during a save in place leaves the old
+// one as it was and says why; the project stays unsaved.
+void TestLifecycle::fullDiskKeepsTheVersionFile()
+{
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    const QString path = savedProject(db, win, rec, "Hall");
+    const QString dir = m_tmp->path() + "/Hall";
+    const QMap<QString, QByteArray> before = tree(dir);
+    win.addPage("Kitchen", 0);
+    {
+        FullDisk full(safefile::Step::Sync, "/version");
+        db.sSaveProject();
+    }
+    QCOMPARE(rec.messages.last().title, QString("Save error"));
+    QVERIFY2(rec.messages.last().text.contains(qt_error_string(ENOSPC)), qPrintable(rec.messages.last().text));
+    QVERIFY(!db.isSaved());
+    QCOMPARE(tree(dir), before);
+    QCOMPARE(db.getProjectFileName(), path);
+}
+
+void TestLifecycle::failedSaveAsLeavesNothingBehind_data()
+{
+    QTest::addColumn<bool>("toDisk");
+    QTest::addColumn<QString>("failing");   // the step that fails
+    for (const bool toDisk : {false, true}) {
+        for (const char *failing : {"database", "version", "marker"}) {
+            QTest::newRow(qPrintable(QString("%1, %2 write fails").arg(toDisk ? "Copy to Udisk" : "Save As", failing)))
+                << toDisk << QString::fromLatin1(failing);
+        }
+    }
+}
+
+// A Save As or Copy to Udisk that fails leaves its target as it was: no
+// marker, no folder, no empty panel.db that would then refuse to open.
+void TestLifecycle::failedSaveAsLeavesNothingBehind()
+{
+    QFETCH(bool, toDisk);
+    QFETCH(QString, failing);
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    const QString path = savedProject(db, win, rec, "Hall");
+    const QString target = m_tmp->path() + (toDisk ? "/disk" : "/elsewhere");
+    QVERIFY(QDir().mkpath(target));
+    if (failing == "database") {
+        TableRegistry steps = standardTableSteps();
+        steps.add(Protocol::Knx, failingStep());
+        db.handler()->setTableSteps(steps);
+    }
+    win.addPage("Kitchen", 0);
+    rec.messages.clear();
+    {
+        FullDisk full(safefile::Step::Write, failing == "version" ? "/version" : ".prj");
+        if (failing == "database")
+            safefile::setFailureHook({});
+        if (toDisk) {
+            db.sSaveProjectToDisk(target);
+        } else {
+            rec.saveNames << target + "/Site.prj";
+            db.sSaveAsProject();
+        }
+    }
+    QCOMPARE(rec.titles(), QStringList{"Save error"});
+    QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+    QVERIFY(!db.isSaved());
+    QCOMPARE(db.getProjectFileName(), path);
+}
+
+void TestLifecycle::strangeDatabaseFilesAreRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fifo");   // else a folder
+    QTest::newRow("journal is a FIFO") << "panel.db-journal" << true;
+    QTest::newRow("write-ahead log is a FIFO") << "panel.db-wal" << true;
+    QTest::newRow("shared memory file is a FIFO") << "panel.db-shm" << true;
+    QTest::newRow("panel.db is a FIFO") << "panel.db" << true;
+    QTest::newRow("journal is a folder") << "panel.db-journal" << false;
+}
+
+// A project whose database or one of its journal files is no regular file
+// is refused with the usual message, without blocking in an open.
+void TestLifecycle::strangeDatabaseFilesAreRefusedAtOnce()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fifo);
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    const QString good = savedProject(db, win, rec, "Good");
+    const QString bad = m_tmp->path() + "/Bad.prj";
+    writeFile(bad, "#");
+    QVERIFY(QDir().mkpath(m_tmp->path() + "/Bad"));
+    if (name != "panel.db")
+        QVERIFY(QFile::copy(m_tmp->path() + "/Good/panel.db", m_tmp->path() + "/Bad/panel.db"));
+    const QByteArray special = QFile::encodeName(m_tmp->path() + "/Bad/" + name);
+    if (fifo)
+        QCOMPARE(::mkfifo(special.constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkdir(QFile::decodeName(special)));
+
+    // An open stuck on the FIFO is released by a writer and a reader that
+    // come and go, so the test fails instead of hanging.
+    std::atomic<bool> done{false};
+    std::atomic<bool> released{false};
+    std::thread watchdog([&] {
+        for (int i = 0; i < 100 && !done; ++i)
+            QThread::msleep(10);
+        while (fifo && !done) {
+            released = true;
+            for (const int mode : {O_WRONLY | O_NONBLOCK, O_RDONLY | O_NONBLOCK}) {
+                const int fd = ::open(special.constData(), mode);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+            QThread::msleep(10);
+        }
+    });
+    rec.messages.clear();
+    rec.openNames << bad;
+    db.sOpenProject();
+    done = true;
+    watchdog.join();
+    QVERIFY2(!released, "the open blocked");
+    // One box: the open reports the refusal itself.
+    QCOMPARE(rec.titles(), QStringList{"Can not connect with database"});
+    QCOMPARE(db.getProjectFileName(), good);
+    QVERIFY(db.isProjectOpen());
+    QCOMPARE(win.current.page_s.page_l.size(), 1);
+    QVERIFY(!QSqlDatabase::contains(DatabaseHandler::connectionName()));
+}
+
+// Hidden staging folders that an interrupted save left beside the project
+// go with the next save; those of a running program, or holding anything
+// but project entries, stay.
+void TestLifecycle::staleStagingFoldersGoWithTheNextSave()
+{
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    savedProject(db, win, rec, "Hall");
+    // Above any process number Linux hands out.
+    const QString gone = QString::number(4194305);
+    const QString own = QString::number(QCoreApplication::applicationPid());
+    const QString stale1 = m_tmp->path() + "/.Hall.saving-" + gone + "-0";
+    const QString stale2 = m_tmp->path() + "/.Hall.old-" + own + "-3";
+    const QString running = m_tmp->path() + "/.Hall.saving-1-0";
+    const QString foreign = m_tmp->path() + "/.Hall.saving-" + gone + "-1";
+    const QString otherProject = m_tmp->path() + "/.Hallway.saving-" + gone + "-0";
+    for (const QString &dir : {stale1, stale2, running, otherProject}) {
+        QVERIFY(QDir().mkpath(dir + "/images/switch"));
+        writeFile(dir + "/panel.db", "half a database");
+    }
+    QVERIFY(QDir().mkpath(stale2 + "/images/scene"));   // no marker yet: still a staging folder
+    QFile::remove(stale2 + "/panel.db");
+    writeFile(foreign + "/letter.txt", "keep me");
+
+    win.addPage("Kitchen", 0);
+    db.sSaveProject();
+    QCOMPARE(rec.messages.last().title, QString("Save ok"));
+    QVERIFY(!QFileInfo::exists(stale1));
+    QVERIFY(!QFileInfo::exists(stale2));
+    QVERIFY(QFileInfo(running + "/panel.db").isFile());
+    QCOMPARE(readFile(foreign + "/letter.txt"), QByteArray("keep me"));
+    QVERIFY(QFileInfo(otherProject + "/panel.db").isFile());
 }
 
 void TestLifecycle::openFailuresChangeNothing_data()

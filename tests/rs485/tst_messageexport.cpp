@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "model/panelparameter.h"
 #include "model/rs485verifymode.h"
+#include "model/safefile.h"
 #include "project/mydatabase.h"
 #include "rs485/crc_check.h"
 #include "rs485/messageexport.h"
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
+
+#include <cerrno>
 
 namespace {
 
@@ -345,11 +348,13 @@ private slots:
         QTest::addColumn<QString>("answer");       // what the save dialog returns
         QTest::addColumn<bool>("dialog");          // the dialog was asked
         QTest::addColumn<bool>("error");           // an error box was shown
-        QTest::newRow("KNX project") << 0 << "out.mes" << false << false;
-        QTest::newRow("no RS485 panel") << 100 << "out.mes" << false << false;
-        QTest::newRow("cancelled") << 50 << "" << true << false;
-        QTest::newRow("target is a folder") << 50 << "folder.mes" << true << true;
-        QTest::newRow("missing folder") << 50 << "missing/out.mes" << true << true;
+        QTest::addColumn<bool>("fullDisk");        // the flush to the disk fails
+        QTest::newRow("KNX project") << 0 << "out.mes" << false << false << false;
+        QTest::newRow("no RS485 panel") << 100 << "out.mes" << false << false << false;
+        QTest::newRow("cancelled") << 50 << "" << true << false << false;
+        QTest::newRow("target is a folder") << 50 << "folder.mes" << true << true << false;
+        QTest::newRow("missing folder") << 50 << "missing/out.mes" << true << true << false;
+        QTest::newRow("full disk") << 50 << "out.mes" << true << true << true;
     }
 
     void exportRefusals()
@@ -358,6 +363,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, dialog);
         QFETCH(bool, error);
+        QFETCH(bool, fullDisk);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("folder.mes"));
         const QByteArray old = "kept\n";
@@ -371,7 +377,12 @@ private slots:
         p.page_s.switch_l << SwitchData_S{1, switchAt("Light", "1/2")};
         db.sSetAllSetting(&p);
         rec.saveNames << (answer.isEmpty() ? QString() : dir.filePath(answer));
+        if (fullDisk)
+            safefile::setFailureHook([](safefile::Step step, const QString &) {
+                return step == safefile::Step::Sync ? ENOSPC : 0;
+            });
         db.exportMessage();
+        safefile::setFailureHook({});
 
         QCOMPARE(rec.saveNames.isEmpty(), dialog);
         QCOMPARE(rec.messages.size(), error ? 1 : 0);
@@ -379,6 +390,9 @@ private slots:
             QCOMPARE(rec.messages.first().icon, Notifier::Critical);
             QVERIFY2(rec.messages.first().text.contains(dir.filePath(answer)),
                      qPrintable(rec.messages.first().text));
+            if (fullDisk)
+                QVERIFY2(rec.messages.first().text.contains(qt_error_string(ENOSPC)),
+                         qPrintable(rec.messages.first().text));
         }
         QCOMPARE(readFile(dir.filePath("out.mes")), old);
         QCOMPARE(readFile(dir.filePath("folder.mes/inside")), old);

@@ -1,11 +1,11 @@
-#include "project/columnvalue.h"
+#include "model/valuerule.h"
 
 #include <QString>
 
 #include <cmath>
 #include <limits>
 
-namespace project {
+namespace valuerule {
 
 namespace {
 
@@ -35,7 +35,7 @@ bool fromLongLong(qlonglong n, int *out)
 
 } // namespace
 
-int columnInt(const QVariant &value, int fallback)
+int toInt(const QVariant &value, int fallback)
 {
     if (value.isNull())
         return fallback;
@@ -67,7 +67,7 @@ int columnInt(const QVariant &value, int fallback)
     return ok && truncated(d, &result) ? result : fallback;
 }
 
-double columnDouble(const QVariant &value, double fallback)
+double toDouble(const QVariant &value, double fallback)
 {
     if (value.isNull())
         return fallback;
@@ -77,4 +77,4 @@ double columnDouble(const QVariant &value, double fallback)
     return ok && std::isfinite(d) ? d : fallback;
 }
 
-} // namespace project
+} // namespace valuerule

@@ -1,0 +1,195 @@
+#include "model/safefile.h"
+
+#include "model/modellog.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace safefile {
+
+namespace {
+
+FailureHook &failureHook()
+{
+    static FailureHook hook;
+    return hook;
+}
+
+// The errno the test seam injects for this call, 0 for none.
+int injected(Step step, const QString &target)
+{
+    const FailureHook &hook = failureHook();
+    return hook ? hook(step, target) : 0;
+}
+
+bool fail(QString *errorText, const QString &reason)
+{
+    if (errorText)
+        *errorText = reason;
+    return false;
+}
+
+bool failErrno(QString *errorText, int error)
+{
+    return fail(errorText, qt_error_string(error));
+}
+
+// Refuses a target that exists as a folder, FIFO, socket or device; gives
+// the mode an existing regular file has (0 otherwise). A link is replaced
+// by the new file, never followed.
+bool checkTarget(const QByteArray &target, mode_t *mode, QString *errorText)
+{
+    *mode = 0;
+    struct stat st;
+    if (::lstat(target.constData(), &st) != 0)
+        return errno == ENOENT || failErrno(errorText, errno);
+    if (S_ISLNK(st.st_mode))
+        return true;
+    if (!S_ISREG(st.st_mode))
+        return fail(errorText, QStringLiteral("%1 is not a regular file").arg(QFile::decodeName(target)));
+    *mode = st.st_mode & 07777;
+    return true;
+}
+
+bool writeAll(int fd, const QByteArray &data, const QString &target, int *error)
+{
+    const char *p = data.constData();
+    qint64 left = data.size();
+    while (left > 0) {
+        if ((*error = injected(Step::Write, target)) != 0)
+            return false;
+        const ssize_t n = ::write(fd, p, size_t(qMin<qint64>(left, 1 << 30)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            *error = n < 0 ? errno : ENOSPC;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+} // namespace
+
+QString tempNameFor(const QString &target)
+{
+    const QFileInfo t(target);
+    return t.path() + QStringLiteral("/.") + t.fileName() + QStringLiteral(".saving");
+}
+
+bool stage(const QString &target, const QByteArray &data, bool sync, QString *errorText)
+{
+    const QByteArray name = QFile::encodeName(target);
+    const QByteArray temp = QFile::encodeName(tempNameFor(target));
+    mode_t mode = 0;
+    if (!checkTarget(name, &mode, errorText))
+        return false;
+
+    // A file left by an interrupted write goes; the new one is made afresh,
+    // never through a link.
+    ::unlink(temp.constData());
+    int error = injected(Step::Create, target);
+    const int fd = error ? -1 : ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return failErrno(errorText, error ? error : errno);
+
+    if (mode != 0 && ::fchmod(fd, mode) != 0)
+        error = errno;
+    bool ok = !error && writeAll(fd, data, target, &error);
+    if (ok && sync) {
+        error = injected(Step::Sync, target);
+        if (!error && ::fsync(fd) != 0)
+            error = errno;
+        ok = !error;
+    }
+    const int closeError = injected(Step::Close, target);
+    const bool closed = ::close(fd) == 0 && !closeError;
+    if (ok && !closed) {
+        error = closeError ? closeError : errno;
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(temp.constData());
+        qCDebug(lcModel) << "write failed:" << target << qt_error_string(error);
+        return failErrno(errorText, error);
+    }
+    return true;
+}
+
+bool place(const QString &target, QString *errorText)
+{
+    const QByteArray temp = QFile::encodeName(tempNameFor(target));
+    int error = injected(Step::Rename, target);
+    if (!error && ::rename(temp.constData(), QFile::encodeName(target).constData()) != 0)
+        error = errno;
+    if (error) {
+        ::unlink(temp.constData());
+        qCDebug(lcModel) << "replace failed:" << target << qt_error_string(error);
+        return failErrno(errorText, error);
+    }
+    return true;
+}
+
+void discard(const QString &target)
+{
+    ::unlink(QFile::encodeName(tempNameFor(target)).constData());
+}
+
+bool syncFolder(const QString &folder, QString *errorText)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return failErrno(errorText, errno);
+#if defined(Q_OS_LINUX)
+    int error = injected(Step::Sync, folder);
+    if (!error && ::syncfs(fd) != 0)
+        error = errno;
+#else
+    ::sync();
+    const int error = injected(Step::Sync, folder);
+#endif
+    ::close(fd);
+    return error ? failErrno(errorText, error) : true;
+}
+
+bool write(const QString &path, const QByteArray &data, QString *errorText)
+{
+    if (!stage(path, data, true, errorText) || !place(path, errorText))
+        return false;
+    // The new name itself reaches the disk with its folder.
+    const int dir = ::open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+bool copy(const QString &source, const QString &target, QString *errorText)
+{
+    const QFileInfo info(source);
+    if (info.isSymLink() || !info.isFile())
+        return fail(errorText, QStringLiteral("%1 is not a regular file").arg(source));
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(errorText, file.errorString());
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return fail(errorText, file.errorString());
+    return write(target, data, errorText);
+}
+
+void setFailureHook(FailureHook hook)
+{
+    failureHook() = std::move(hook);
+}
+
+} // namespace safefile

@@ -1,0 +1,170 @@
+// The safe whole-file writer: a failure at any step below it (a full disk
+// injected through its seam) leaves the old file and its folder exactly as
+// they were and gives the reason; special files are never replaced.
+#include "testsupport.h"
+
+#include "model/safefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <sys/stat.h>
+
+using safefile::Step;
+
+Q_DECLARE_METATYPE(safefile::Step)
+
+namespace {
+
+// Every entry of the folder with its bytes.
+QMap<QString, QByteArray> listing(const QString &dir)
+{
+    QMap<QString, QByteArray> out;
+    for (const QFileInfo &e : QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                      | QDir::NoDotAndDotDot))
+        out.insert(e.fileName(), e.isSymLink() ? "-> " + e.symLinkTarget().toUtf8()
+                                 : e.isFile()  ? readFile(e.filePath())
+                                               : QByteArray("<special>"));
+    return out;
+}
+
+// Fails the step with errno error while it lives.
+struct InjectedFailure
+{
+    InjectedFailure(Step failing, int error)
+    {
+        safefile::setFailureHook([failing, error](Step step, const QString &) {
+            return step == failing ? error : 0;
+        });
+    }
+    ~InjectedFailure() { safefile::setFailureHook({}); }
+};
+
+} // namespace
+
+class TstSafeFile : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir *m_dir = nullptr;
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+private slots:
+    void init()
+    {
+        m_dir = new QTemporaryDir;
+        QVERIFY(m_dir->isValid());
+    }
+    void cleanup()
+    {
+        delete m_dir;
+        m_dir = nullptr;
+    }
+
+    void failureLeavesEverythingAsItWas_data()
+    {
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<bool>("existing");
+        const QList<QPair<const char *, Step>> steps = {{"create", Step::Create}, {"write", Step::Write},
+                                                        {"flush to disk", Step::Sync}, {"close", Step::Close},
+                                                        {"rename", Step::Rename}};
+        for (const auto &[name, step] : steps) {
+            QTest::newRow(qPrintable(QString("%1, over a file").arg(name))) << step << true;
+            QTest::newRow(qPrintable(QString("%1, new file").arg(name))) << step << false;
+        }
+    }
+    void failureLeavesEverythingAsItWas()
+    {
+        QFETCH(Step, step);
+        QFETCH(bool, existing);
+        const QString file = path("list.addr");
+        if (existing)
+            writeFile(file, "old content, longer than the new one\n");
+        const QMap<QString, QByteArray> before = listing(m_dir->path());
+
+        QString error;
+        bool written = true;
+        {
+            InjectedFailure full(step, ENOSPC);
+            written = safefile::write(file, "new\n", &error);
+        }
+        QVERIFY(!written);
+        QCOMPARE(error, qt_error_string(ENOSPC));
+        QCOMPARE(listing(m_dir->path()), before);
+
+        // Without the failure the same write goes through.
+        QVERIFY(safefile::write(file, "new\n", &error));
+        QCOMPARE(readFile(file), QByteArray("new\n"));
+        QCOMPARE(listing(m_dir->path()).keys(), QStringList{"list.addr"});
+    }
+
+    void replacesTheWholeFile()
+    {
+        const QString file = path("version");
+        writeFile(file, "a much longer old content");
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0640), 0);
+        // What an interrupted write left is replaced, not read.
+        writeFile(safefile::tempNameFor(file), "left over");
+        QVERIFY(safefile::write(file, "short"));
+        QCOMPARE(readFile(file), QByteArray("short"));
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, mode_t(0640));
+        QCOMPARE(listing(m_dir->path()).keys(), QStringList{"version"});
+
+        QVERIFY(safefile::write(path("empty"), QByteArray()));
+        QCOMPARE(readFile(path("empty")), QByteArray());
+    }
+
+    void linkIsReplacedNotFollowed()
+    {
+        writeFile(path("outside.txt"), "outside");
+        QVERIFY(QFile::link(path("outside.txt"), path("export.mes")));
+        QVERIFY(safefile::write(path("export.mes"), "telegrams"));
+        QCOMPARE(readFile(path("outside.txt")), QByteArray("outside"));
+        QVERIFY(!QFileInfo(path("export.mes")).isSymLink());
+        QCOMPARE(readFile(path("export.mes")), QByteArray("telegrams"));
+    }
+
+    void specialTargetsAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("folder") << "folder";
+    }
+    void specialTargetsAreRefused()
+    {
+        QFETCH(QString, kind);
+        const QString target = path("configure.ini");
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkdir(target));
+        const QMap<QString, QByteArray> before = listing(m_dir->path());
+        QString error;
+        QVERIFY(!safefile::write(target, "2", &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!safefile::copy(target, path("copy"), &error));   // nor read as a source
+        QCOMPARE(listing(m_dir->path()), before);
+    }
+
+    void copyTakesTheWholeSource()
+    {
+        const QByteArray image(100000, 'i');
+        writeFile(path("a.png"), image);
+        writeFile(path("b.png"), "old");
+        QVERIFY(safefile::copy(path("a.png"), path("b.png")));
+        QCOMPARE(readFile(path("b.png")), image);
+        QString error;
+        QVERIFY(!safefile::copy(path("missing.png"), path("b.png"), &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(readFile(path("b.png")), image);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSafeFile)
+#include "tst_safefile.moc"
