@@ -52,11 +52,6 @@ QString plainMenuText(QString text)
     return text.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
-bool isRs485Side(int type)
-{
-    return type > 49 && type != 200;
-}
-
 QRect desktopArea()
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -75,8 +70,8 @@ MainWindow::MainWindow(QWidget *parent, DiskSource *disks)
     m_panel.panel_size = QSize(320, 240);
     setWindowTitle(tr("Configration Software") + QLatin1String(kVersion));
     resize(1000, 600);
-    m_database = new MyDatabase;
-    m_dataHandler = new DataHandler(nullptr);
+    m_database = std::make_unique<MyDatabase>();
+    m_dataHandler = std::make_unique<DataHandler>(nullptr);
 
     m_disks = disks ? disks : new MountedDiskSource;
     m_disks->setParent(this);
@@ -87,19 +82,9 @@ MainWindow::MainWindow(QWidget *parent, DiskSource *disks)
     connect(m_disks, &DiskSource::diskRemoved, this, &MainWindow::usbDiskRemoved);
 }
 
-MainWindow::~MainWindow()
-{
-    for (UdiskInfo_S &d : m_driveList) {
-        delete d.action;
-        d.action = nullptr;
-    }
-    m_driveList.clear();
-    m_udiskMenu->clear();
-    delete m_dataHandler;
-    m_dataHandler = nullptr;
-    delete m_database;
-    m_database = nullptr;
-}
+// The general settings go before the project lifecycle, both before the
+// docks and menus (children of the window).
+MainWindow::~MainWindow() = default;
 
 void MainWindow::init()
 {
@@ -267,13 +252,13 @@ void MainWindow::createDocks()
     m_pageDock = new PageDockWidget(this, &m_panel);
     m_pageDock->setObjectName(QStringLiteral("PageDockWidget"));
     addDockWidget(Qt::RightDockWidgetArea, m_pageDock);
-    connect(m_pageDock, &PageDockWidget::eSetCurrentPageNum, m_dataHandler,
+    connect(m_pageDock, &PageDockWidget::eSetCurrentPageNum, m_dataHandler.get(),
             &DataHandler::setCurrentPageNum);
-    connect(m_pageDock, &PageDockWidget::eSetCataloguePageIcon, m_dataHandler,
+    connect(m_pageDock, &PageDockWidget::eSetCataloguePageIcon, m_dataHandler.get(),
             &DataHandler::setCataloguePageIcon);
-    connect(m_pageDock, &PageDockWidget::eClearCataloguePageIcon, m_dataHandler,
+    connect(m_pageDock, &PageDockWidget::eClearCataloguePageIcon, m_dataHandler.get(),
             &DataHandler::clearCataloguePageIcon);
-    connect(m_pageDock, &PageDockWidget::ePagesRearranged, m_dataHandler,
+    connect(m_pageDock, &PageDockWidget::ePagesRearranged, m_dataHandler.get(),
             &DataHandler::pagesRearranged);
 
     m_viewDock = new ViewDockWidget(this, &m_panel);
@@ -286,7 +271,7 @@ void MainWindow::createDocks()
 
 void MainWindow::createConnections()
 {
-    MyDatabase *db = m_database;
+    MyDatabase *db = m_database.get();
     GroupAddrListWidget *addrList = m_groupAddrDock->getGroupAddrListWidget();
     ViewTree *viewTree = m_viewDock->getViewTree();
 
@@ -350,8 +335,8 @@ void MainWindow::createConnections()
     connect(m_pageDock, &PageDockWidget::ePageNumFlag, this, &MainWindow::sChangePageNumFlg);
     connect(m_generalAction, &QAction::triggered, this, &MainWindow::sGeneralSet);
     connect(this, &MainWindow::eChangeBackground, m_pageDock, &PageDockWidget::eChangeBackground);
-    connect(m_pageDock, &PageDockWidget::ePageAdd, m_dataHandler, &DataHandler::pageAdd);
-    connect(m_pageDock, &PageDockWidget::ePageDelete, m_dataHandler, &DataHandler::pageDelete);
+    connect(m_pageDock, &PageDockWidget::ePageAdd, m_dataHandler.get(), &DataHandler::pageAdd);
+    connect(m_pageDock, &PageDockWidget::ePageDelete, m_dataHandler.get(), &DataHandler::pageDelete);
     connect(m_settingButton, &QToolButton::clicked, this, &MainWindow::sGeneralSet);
 
     // Layout selector: the layout slots learn the choice before the screen host.
@@ -374,25 +359,64 @@ void MainWindow::createConnections()
 
 void MainWindow::setNoProjectState()
 {
-    m_saveAction->setVisible(false);
-    m_saveAction->setEnabled(false);
-    m_saveAsAction->setVisible(false);
-    m_saveAsAction->setEnabled(false);
-    m_closeAction->setVisible(false);
-    m_editMenu->menuAction()->setVisible(false);
-    m_udiskMenu->menuAction()->setVisible(false);
-    updateUdiskMenu();
-    m_importGroupAddrAction->setVisible(false);
-    m_exportGroupAddrAction->setVisible(false);
-    m_exportMessagesAction->setVisible(false);
-    m_screenSub->hide();
-    m_toolBar->hide();
-    m_controlDock->setDockEnabled(false);
-    m_groupAddrDock->setDockEnabled(false);
-    m_pageDock->setDockEnabled(false);
-    m_viewDock->setDockEnabled(false);
+    applyProjectState(ProjectState::None);
     updateLanguageActions();
     m_groupAddrDock->clearAll();
+}
+
+namespace {
+
+// What the window offers in each project state.
+struct ProjectStateRow
+{
+    bool project;        // Save, Save As, Close, Edit menu, Copy to Udisk, screen host, toolbar, docks
+    bool addressFiles;   // Import and Export Group Addr.
+    bool messages;       // Export messages
+};
+
+ProjectStateRow projectStateRow(MainWindow::ProjectState state)
+{
+    switch (state) {
+    case MainWindow::ProjectState::None:
+        break;
+    case MainWindow::ProjectState::GroupAddressFiles:
+        return {true, true, false};
+    case MainWindow::ProjectState::MessageExport:
+        return {true, false, true};
+    }
+    return {false, false, false};
+}
+
+} // namespace
+
+void MainWindow::applyProjectState(ProjectState state)
+{
+    const ProjectStateRow row = projectStateRow(state);
+    // Save and Save As are enabled by the page editor once there are pages.
+    m_saveAction->setVisible(row.project);
+    m_saveAsAction->setVisible(row.project);
+    if (!row.project) {
+        m_saveAction->setEnabled(false);
+        m_saveAsAction->setEnabled(false);
+    }
+    m_closeAction->setVisible(row.project);
+    m_editMenu->menuAction()->setVisible(row.project);
+    m_udiskMenu->menuAction()->setVisible(row.project);
+    updateUdiskMenu();
+    m_importGroupAddrAction->setVisible(row.addressFiles);
+    m_exportGroupAddrAction->setVisible(row.addressFiles);
+    m_exportMessagesAction->setVisible(row.messages);
+    if (row.project) {
+        m_screenSub->showMaximized();
+        m_toolBar->show();
+    } else {
+        m_screenSub->hide();
+        m_toolBar->hide();
+    }
+    m_pageDock->setDockEnabled(row.project);
+    m_groupAddrDock->setDockEnabled(row.project);
+    m_controlDock->setDockEnabled(row.project);
+    m_viewDock->setDockEnabled(row.project);
 }
 
 void MainWindow::updateLanguageActions()
@@ -515,7 +539,7 @@ void MainWindow::sAskProtocol(Panel_S panel, QString title)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(title);
     window->setObjectName(QStringLiteral("ProtolSetting"));
-    MyDatabase *db = m_database;
+    MyDatabase *db = m_database.get();
     connect(window, &ProtolSetting::sendPanel, db, &MyDatabase::eSetProtol);
     // Nothing chosen: the request is dropped and no project counts as new.
     connect(window, &ProtolSetting::cancelled, db, &MyDatabase::sProtocolCancelled);
@@ -534,21 +558,11 @@ void MainWindow::sNew(Panel_S panel)
     layouts->updateLayoutList();
     fillLayoutSelector();
 
-    m_toolBar->show();
     m_dataHandler->getGeneralData()->resetParameter();
-
-    m_saveAction->setVisible(true);
-    m_saveAsAction->setVisible(true);
-    m_closeAction->setVisible(true);
-    m_editMenu->menuAction()->setVisible(true);
-    m_udiskMenu->menuAction()->setVisible(true);
-    m_importGroupAddrAction->setVisible(true);
-    m_exportGroupAddrAction->setVisible(true);
 
     m_screenWid->setPanel(m_panel);
     m_screenWid->fitViewScale(&m_panel);
     m_screenWid->sClearGraphicsScene();
-    m_screenSub->showMaximized();
 
     m_pageDock->setPanel(m_panel);
     m_controlDock->setPanel(&m_panel);
@@ -557,22 +571,13 @@ void MainWindow::sNew(Panel_S panel)
     m_database->setPanel(&m_panel);
     m_dataHandler->setPanel(&m_panel);
 
-    m_pageDock->setDockEnabled(true);
-
-    const bool rs485 = isRs485Side(m_panel.panel_type);
-    m_importGroupAddrAction->setVisible(!rs485);
-    m_exportGroupAddrAction->setVisible(!rs485);
-    m_exportMessagesAction->setVisible(rs485);
-
-    m_groupAddrDock->setDockEnabled(true);
-    m_controlDock->setDockEnabled(true);
+    applyProjectState(hasGroupAddressFiles(m_panel.panel_type) ? ProjectState::GroupAddressFiles
+                                                                : ProjectState::MessageExport);
     m_controlDock->repaint();
-    m_viewDock->setDockEnabled(true);
 
-    updateUdiskMenu();
     setScreenTitle(m_database->getProjectFileName());
-    m_groupAddrDock->setWindowTitle(m_panel.panel_type > 49 ? tr("Addr. window")
-                                                            : tr("Group addr. window"));
+    m_groupAddrDock->setWindowTitle(isRs485PanelType(m_panel.panel_type) ? tr("Addr. window")
+                                                                          : tr("Group addr. window"));
     // A maximised or full-screen window keeps its state.
     if (m_panel.panel_size == QSize(480, 800) && !isMaximized() && !isFullScreen())
         resize(1000, 700);
@@ -610,23 +615,7 @@ void MainWindow::sClose()
 
 void MainWindow::closeProject()
 {
-    m_saveAction->setVisible(false);
-    m_saveAsAction->setVisible(false);
-    m_closeAction->setVisible(false);
-    m_editMenu->menuAction()->setVisible(false);
-    m_udiskMenu->menuAction()->setVisible(false);
-    m_importGroupAddrAction->setVisible(false);
-    m_exportGroupAddrAction->setVisible(false);
-    m_exportMessagesAction->setVisible(false);
-    m_screenSub->hide();
-    m_toolBar->hide();
-    m_pageDock->setDockEnabled(false);
-    m_groupAddrDock->setDockEnabled(false);
-    m_controlDock->setDockEnabled(false);
-    m_viewDock->setDockEnabled(false);
-    m_saveAction->setEnabled(false);
-    m_saveAsAction->setEnabled(false);
-    updateUdiskMenu();
+    applyProjectState(ProjectState::None);
     setScreenTitle(QStringLiteral(" "));
     m_screenWid->resetCurrentScene();
 }
@@ -680,7 +669,7 @@ void MainWindow::sChangeNeedSave()
 void MainWindow::sGeneralSet()
 {
     GeneralConfig *dialog = nullptr;
-    if (m_panel.panel_type > 49)
+    if (isRs485PanelType(m_panel.panel_type))
         dialog = new GeneralSettingWid_rs485(nullptr, &m_panel);
     else
         dialog = new GeneralSettingWid_knx(nullptr, &m_panel);
@@ -714,6 +703,14 @@ void MainWindow::sChangePageNumFlg(bool state)
     m_saveAsAction->setEnabled(state);
 }
 
+// The entry may be the one whose signal is running (a recent project being
+// opened, a disk being written to): it leaves its menu now, goes later.
+void MainWindow::discardAction(QMenu *menu, QAction *action)
+{
+    menu->removeAction(action);
+    action->deleteLater();
+}
+
 // ---- recent projects ----------------------------------------------------------
 
 void MainWindow::loadRecentFiles()
@@ -730,15 +727,12 @@ void MainWindow::saveRecentFiles()
 
 void MainWindow::updateRecentFileActions()
 {
-    // The entry that opened a project may still be emitting: delete later.
-    for (QAction *old : m_recentMenu->actions()) {
-        m_recentMenu->removeAction(old);
-        old->deleteLater();
-    }
+    for (QAction *old : m_recentMenu->actions())
+        discardAction(m_recentMenu, old);
     for (const QString &path : m_recent.paths()) {
         QAction *a = m_recentMenu->addAction(plainMenuText(path));
         a->setData(path);
-        connect(a, &QAction::triggered, m_database, &MyDatabase::sOpenRecentProject);
+        connect(a, &QAction::triggered, m_database.get(), &MyDatabase::sOpenRecentProject);
     }
     m_recentMenu->setEnabled(!m_recent.isEmpty());
 }
@@ -778,7 +772,7 @@ void MainWindow::usbDiskRemoved(const QString &root)
     for (int i = m_driveList.size() - 1; i >= 0; --i) {
         if (m_driveList.at(i).root != root)
             continue;
-        delete m_driveList.at(i).action;
+        discardAction(m_udiskMenu, m_driveList.at(i).action);
         m_driveList.removeAt(i);
         found = true;
     }

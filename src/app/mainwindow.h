@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <memory>
+
 class ControlDockWidget;
 class DataHandler;
 class DiskSource;
@@ -42,9 +44,13 @@ public:
     explicit MainWindow(QWidget *parent = nullptr, DiskSource *disks = nullptr);
     ~MainWindow() override;
 
+    // What the window offers: no project, or a project whose File menu has
+    // the group-address files or the message export.
+    enum class ProjectState { None, GroupAddressFiles, MessageExport };
+
     Panel_S currentPanel() const { return m_panel; }
-    MyDatabase *database() const { return m_database; }
-    DataHandler *dataHandler() const { return m_dataHandler; }
+    MyDatabase *database() const { return m_database.get(); }
+    DataHandler *dataHandler() const { return m_dataHandler.get(); }
     ScreenWid *screenWid() const { return m_screenWid; }
     QMdiSubWindow *screenSubWindow() const { return m_screenSub; }
     QComboBox *layoutSelector() const { return m_layoutCombo; }
@@ -111,7 +117,10 @@ private:
     void createCentralWidget();
     void createDocks();
     void createConnections();
+    // Menus, screen host, toolbar and docks as the state has them.
+    void applyProjectState(ProjectState state);
     void setNoProjectState();
+    void discardAction(QMenu *menu, QAction *action);
     void updateLanguageActions();
     void closeProject();
     void loadRecentFiles();
@@ -161,8 +170,8 @@ private:
     PageDockWidget *m_pageDock = nullptr;
     ViewDockWidget *m_viewDock = nullptr;
     Panel_S m_panel;
-    MyDatabase *m_database = nullptr;
-    DataHandler *m_dataHandler = nullptr;
+    std::unique_ptr<MyDatabase> m_database;
+    std::unique_ptr<DataHandler> m_dataHandler;   // goes first
     QList<UdiskInfo_S> m_driveList;
     RecentProjects m_recent;
     DiskSource *m_disks = nullptr;

@@ -59,15 +59,13 @@ ProtolSetting::~ProtolSetting() = default;
 void ProtolSetting::clicked_knx()
 {
     m_rs485->setChecked(false);
-    if (panel.panel_type >= 50 && panel.panel_type <= 99)
-        panel.panel_type -= 50;
+    panel.panel_type = knxVariantOf(panel.panel_type);
 }
 
 void ProtolSetting::clicked_485()
 {
     m_knx->setChecked(false);
-    if (panel.panel_type <= 49)
-        panel.panel_type += 50;
+    panel.panel_type = rs485VariantOf(panel.panel_type);
 }
 
 void ProtolSetting::OK_clicked()

@@ -73,7 +73,7 @@ void CurtainPartSetWid::setParameter(Panel_S panel, const CurtainNode_S &node)
     setPositionBoxes(m_panel, m_parameter.pos);
     lineedit_name->setText(m_parameter.name);
     setIconPath(m_parameter.image);
-    if (addressrules::protocolOf(m_panel.panel_type) == addressrules::Protocol::Rs485)
+    if (panelProtocol(m_panel.panel_type) == PanelProtocol::Rs485)
         connect(btn_icon, &QPushButton::clicked, this, &CurtainPartSetWid::BtnIconClicked,
                 Qt::UniqueConnection);
 }

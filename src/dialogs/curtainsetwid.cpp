@@ -114,10 +114,10 @@ QWidget *CurtainSetWid::createTelegramWidget()
 
 void CurtainSetWid::applyProtocol()
 {
-    const addressrules::Protocol protocol = addressrules::protocolOf(m_parameter.panel.panel_type);
-    if (protocol == addressrules::Protocol::Other)
+    const PanelProtocol protocol = panelProtocol(m_parameter.panel.panel_type);
+    if (protocol == PanelProtocol::Other)
         return;
-    const bool knx = protocol == addressrules::Protocol::Knx;
+    const bool knx = protocol == PanelProtocol::Knx;
     setShown({label_length, combobox_length, label_priority, combobox_priority,
               label_travel_addr, lineedit_travel_addr, label_stop_addr, lineedit_stop_addr,
               label_flag, combobox_flag},

@@ -100,9 +100,9 @@ QWidget *SceneSetWid::createTelegramWidget()
     spinbox_value2->setValue(0);
     sValueRangeChange(combobox_length->currentIndex());
 
-    const addressrules::Protocol protocol = addressrules::protocolOf(m_parameter.panel.panel_type);
-    if (protocol != addressrules::Protocol::Other) {
-        const bool knx = protocol == addressrules::Protocol::Knx;
+    const PanelProtocol protocol = panelProtocol(m_parameter.panel.panel_type);
+    if (protocol != PanelProtocol::Other) {
+        const bool knx = protocol == PanelProtocol::Knx;
         setShown({label_length, combobox_length, label_priority, combobox_priority,
                   label_group_addr, lineedit_group_addr, label_value, spinbox_value, label_flag,
                   combobox_flag},

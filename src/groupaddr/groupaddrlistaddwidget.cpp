@@ -8,7 +8,6 @@
 
 #include <QKeyEvent>
 
-using addressrules::Protocol;
 
 GroupAddrListAddWidget::GroupAddrListAddWidget(QWidget *parent, const Panel_S &panel)
     : QWidget(parent), ui(new Ui::GroupAddrListAddWidget), m_panel(panel)
@@ -16,20 +15,20 @@ GroupAddrListAddWidget::GroupAddrListAddWidget(QWidget *parent, const Panel_S &p
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    switch (addressrules::protocolOf(m_panel.panel_type)) {
-    case Protocol::Knx:
+    switch (panelProtocol(m_panel.panel_type)) {
+    case PanelProtocol::Knx:
         ui->lineEdit_addr->setValidator(addressrules::newKnxAddressValidator(this));
         ui->label_2->show();
         ui->comboBox_length->show();
         ui->label->setText(tr("group addr"));
         break;
-    case Protocol::Rs485:
+    case PanelProtocol::Rs485:
         ui->lineEdit_addr->setValidator(addressrules::newRs485AddressValidator(this));
         ui->label_2->hide();
         ui->comboBox_length->hide();
         ui->label->setText(tr("addr"));
         break;
-    case Protocol::Other:
+    case PanelProtocol::Other:
         break;
     }
     qCDebug(lcGroupAddr) << "add window for panel type" << m_panel.panel_type;
@@ -51,8 +50,8 @@ void GroupAddrListAddWidget::setEditData(const QString &rowText)
     qCDebug(lcGroupAddr) << "edit addr" << rowText;
     setWindowTitle(tr("Edit Addr."));
     const QStringList parts = rowText.split(QLatin1Char(';'));
-    switch (addressrules::protocolOf(m_panel.panel_type)) {
-    case Protocol::Knx:
+    switch (panelProtocol(m_panel.panel_type)) {
+    case PanelProtocol::Knx:
         if (parts.size() < 3)
             return;
         ui->lineEdit_addr->setText(parts.at(0));
@@ -65,13 +64,13 @@ void GroupAddrListAddWidget::setEditData(const QString &rowText)
         // The name is the rest of the row: a name holding ";" stays whole.
         ui->lineEdit_name->setText(parts.mid(2).join(QLatin1Char(';')));
         break;
-    case Protocol::Rs485:
+    case PanelProtocol::Rs485:
         if (parts.size() < 2)
             return;
         ui->lineEdit_addr->setText(parts.at(0));
         ui->lineEdit_name->setText(parts.mid(1).join(QLatin1Char(';')));
         break;
-    case Protocol::Other:
+    case PanelProtocol::Other:
         break;
     }
 }
@@ -80,8 +79,8 @@ bool GroupAddrListAddWidget::checkAddress(const QString &addr)
 {
     QString title;
     QString text;
-    switch (addressrules::protocolOf(m_panel.panel_type)) {
-    case Protocol::Knx:
+    switch (panelProtocol(m_panel.panel_type)) {
+    case PanelProtocol::Knx:
         if (addr.isEmpty()) {
             qCDebug(lcGroupAddr) << "blank";
             title = tr("Address Blank");
@@ -101,7 +100,7 @@ bool GroupAddrListAddWidget::checkAddress(const QString &addr)
             break;
         }
         break;
-    case Protocol::Rs485:
+    case PanelProtocol::Rs485:
         if (addr.isEmpty()) {
             qCDebug(lcGroupAddr) << "blank";
             title = tr("Address Blank");
@@ -111,7 +110,7 @@ bool GroupAddrListAddWidget::checkAddress(const QString &addr)
             text = tr("Group address format must be [0...255]/[0...255].");
         }
         break;
-    case Protocol::Other:
+    case PanelProtocol::Other:
         break;
     }
     if (title.isEmpty())

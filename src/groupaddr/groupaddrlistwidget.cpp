@@ -67,7 +67,7 @@ void GroupAddrListWidget::clearRows()
 void GroupAddrListWidget::fillRows(const QList<GroupAddrData> &list)
 {
     // Panels of neither protocol have no row format: nothing is kept or shown.
-    const bool rows = addressrules::protocolOf(m_panel.panel_type) != addressrules::Protocol::Other;
+    const bool rows = panelProtocol(m_panel.panel_type) != PanelProtocol::Other;
     m_list = rows ? list : QList<GroupAddrData>();
     clear();
     for (const GroupAddrData &entry : std::as_const(m_list))
@@ -90,15 +90,15 @@ void GroupAddrListWidget::addEntry(const QString &addr, const QString &lenght, c
     qCDebug(lcGroupAddr) << "m_list.isEmpty()" << m_list.isEmpty();
     if (addr.isEmpty())
         return;
-    const addressrules::Protocol protocol = addressrules::protocolOf(m_panel.panel_type);
-    if (protocol == addressrules::Protocol::Other)
+    const PanelProtocol protocol = panelProtocol(m_panel.panel_type);
+    if (protocol == PanelProtocol::Other)
         return;
     for (const GroupAddrData &entry : std::as_const(m_list))
         if (entry.addr == addr)
             return;
 
     GroupAddrData entry{addr, groupaddrio::cleanText(name),
-                        protocol == addressrules::Protocol::Knx ? groupaddrio::cleanText(lenght) : QString()};
+                        protocol == PanelProtocol::Knx ? groupaddrio::cleanText(lenght) : QString()};
     // Rows cleared for a closed project stay cleared until the next panel.
     const bool rowsShown = count() == m_list.size();
     m_list.append(entry);
@@ -114,7 +114,7 @@ void GroupAddrListWidget::editRow(int row, const QString &addr, const QString &l
 {
     if (row < 0 || row >= count() || row >= m_list.size())
         return;
-    const bool knx = addressrules::protocolOf(m_panel.panel_type) == addressrules::Protocol::Knx;
+    const bool knx = panelProtocol(m_panel.panel_type) == PanelProtocol::Knx;
     const GroupAddrData entry{addr, groupaddrio::cleanText(name), knx ? groupaddrio::cleanText(length) : QString()};
     m_list[row] = entry;
     item(row)->setText(rowText(entry));
@@ -210,7 +210,7 @@ QMenu *GroupAddrListWidget::createContextMenu(const QPoint &pos)
         menu->addAction(tr("Eidt"), this, &GroupAddrListWidget::sEditAddr);
         menu->addAction(tr("Delete"), this, &GroupAddrListWidget::sDeleteAddr);
     }
-    if (addressrules::protocolOf(m_panel.panel_type) == addressrules::Protocol::Knx) {
+    if (panelProtocol(m_panel.panel_type) == PanelProtocol::Knx) {
         menu->addAction(tr("Import"), this, &GroupAddrListWidget::sImportFromFile);
         menu->addAction(tr("Export"), this, &GroupAddrListWidget::sExportToFile);
     }

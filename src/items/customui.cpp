@@ -101,7 +101,7 @@ QString CustomUI::toolTipText() const
 
 void CustomUI::sEditWidShow()
 {
-    openSettings(DialogFactory::CustomSettings, m_panel.panel_type > 49);
+    openSettings(DialogFactory::CustomSettings, isRs485PanelType(m_panel.panel_type));
 }
 
 void CustomUI::sEditSave(Customize_S stru)

@@ -114,7 +114,7 @@ QString DimmingUI::toolTipText() const
 
 void DimmingUI::sEditWidShow()
 {
-    openSettings(DialogFactory::DimmingSettings, m_panel.panel_type > 49);
+    openSettings(DialogFactory::DimmingSettings, isRs485PanelType(m_panel.panel_type));
 }
 
 void DimmingUI::sEditSave(Dimming_S stru)

@@ -252,13 +252,18 @@ void NodeUI::dropEvent(QGraphicsSceneDragDropEvent *event)
     request.item = this;
     request.receiver = this;
     request.text = event->mimeData()->text();
-    if (m_panel.panel_type < 50) {
+    switch (panelProtocol(m_panel.panel_type)) {
+    case PanelProtocol::Knx:
         request.kind = DialogFactory::KnxAddressSelect;
         DialogFactory::open(request);
-    } else if (m_panel.panel_type < 100) {
+        break;
+    case PanelProtocol::Rs485:
         request.kind = DialogFactory::Rs485AddressSelect;
         request.rs485 = true;
         DialogFactory::open(request);
+        break;
+    case PanelProtocol::Other:
+        break;
     }
     event->accept();
 }

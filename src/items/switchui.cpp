@@ -84,7 +84,7 @@ QString SwitchUI::toolTipText() const
 
 void SwitchUI::sEditWidShow()
 {
-    openSettings(DialogFactory::SwitchSettings, m_panel.panel_type > 49);
+    openSettings(DialogFactory::SwitchSettings, isRs485PanelType(m_panel.panel_type));
 }
 
 void SwitchUI::sEditSave(Switch_S stru)

@@ -53,15 +53,6 @@ const QString kEitherSep = QStringLiteral("[./]");
 
 } // namespace
 
-Protocol protocolOf(int panelType)
-{
-    if (panelType >= 0 && panelType < 50)
-        return Protocol::Knx;
-    if (panelType >= 50 && panelType < 100)
-        return Protocol::Rs485;
-    return Protocol::Other;
-}
-
 QString storedForm(QString text)
 {
     return text.replace(QLatin1Char('.'), QLatin1Char('/'));
@@ -90,18 +81,18 @@ bool isRs485FunctionCode(const QString &text)
 Check checkAddress(const QString &text, int panelType)
 {
     const QString addr = storedForm(text);
-    switch (protocolOf(panelType)) {
-    case Protocol::Knx:
+    switch (panelProtocol(panelType)) {
+    case PanelProtocol::Knx:
         if (addr.isEmpty())
             return Check::Ok;
         if (!matchesKnxGroupAddress(addr))
             return Check::KnxFormat;
         return addr == QLatin1String("0/0/0") ? Check::KnxZero : Check::Ok;
-    case Protocol::Rs485:
+    case PanelProtocol::Rs485:
         if (addr.isEmpty() || isRs485Address(addr))
             return Check::Ok;
         return Check::Rs485Format;
-    case Protocol::Other:
+    case PanelProtocol::Other:
         break;
     }
     return Check::Ok;

@@ -8,17 +8,14 @@
 //   RS485 function code: two hexadecimal bytes.
 // Typed texts may use "." or "/" as separator; stored texts always use "/".
 
+#include "model/panelprotocol.h"
+
 #include <QString>
 
 class QObject;
 class QValidator;
 
 namespace addressrules {
-
-enum class Protocol { Knx, Rs485, Other };
-
-// Below 50 KNX, 50..99 RS485, anything else neither.
-Protocol protocolOf(int panelType);
 
 // "." replaced by "/".
 QString storedForm(QString text);
@@ -31,7 +28,7 @@ bool isRs485FunctionCode(const QString &text);
 
 // Result of checking one address text before it is saved.
 enum class Check {
-    Ok,            // may be saved (empty texts and panel types >= 100 included)
+    Ok,            // may be saved (empty texts and panels of neither protocol included)
     KnxZero,       // "0/0/0"
     KnxFormat,     // not a KNX group address
     Rs485Format    // not an RS485 address

@@ -95,12 +95,12 @@ QString cleanText(QString text)
 QString rowText(const GroupAddrData &entry, int panelType)
 {
     const QLatin1Char sep(';');
-    switch (addressrules::protocolOf(panelType)) {
-    case addressrules::Protocol::Knx:
+    switch (panelProtocol(panelType)) {
+    case PanelProtocol::Knx:
         return entry.addr + sep + entry.length + sep + entry.name;
-    case addressrules::Protocol::Rs485:
+    case PanelProtocol::Rs485:
         return entry.addr + sep + entry.name;
-    case addressrules::Protocol::Other:
+    case PanelProtocol::Other:
         break;
     }
     return QString();

@@ -39,10 +39,6 @@ inline bool isSlotItemType(int type)
     return type >= SwitchItemType && type <= CustomItemType;
 }
 
-// Panel type codes above 49 are the RS485 variants of the models.
-inline bool isRs485PanelType(int panelType) { return panelType > 49; }
-inline bool isKnxPanelType(int panelType) { return !isRs485PanelType(panelType); }
-
 // KNX data-length codes, stored in every `length` field of a KNX object.
 enum KnxLengthCode : int {
     Length1Bit = 0,

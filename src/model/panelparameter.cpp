@@ -518,7 +518,7 @@ QStringList PanelParameter::getModelNameList() const
 bool PanelParameter::hasRs485Model(int width, int height) const
 {
     for (int i = 0; i < m_models.types.size(); ++i) {
-        if (m_models.types.at(i) > 49 && m_models.sizes.value(i) == QSize(width, height))
+        if (isRs485PanelType(m_models.types.at(i)) && m_models.sizes.value(i) == QSize(width, height))
             return true;
     }
     return false;

@@ -248,7 +248,7 @@ public:
 
 private:
     PanelParameter();
-    bool isRs485() const { return m_panelType > 49; }
+    bool isRs485() const { return isRs485PanelType(m_panelType); }
 
     void readKnxProject(QSqlQuery &query);
     void readRs485Project(QSqlQuery &query);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/knxcodes.h"
+#include "model/panelprotocol.h"
 
 #include <QList>
 #include <QPointF>
@@ -12,7 +13,7 @@
 // The panel model of a project or of one control.
 struct Panel_S
 {
-    int panel_type = 0;   // catalogue code; > 49 is the RS485 variant
+    int panel_type = 0;   // catalogue code (model/panelprotocol.h)
     QSize panel_size;     // screen in pixels; invalid (-1, -1) until set
 };
 

@@ -36,12 +36,6 @@ void padBare(QList<Record> &list, Pad pad)
 
 } // namespace
 
-void padTelegrams(Telegrams_S &t)
-{
-    padList(t.telegrams, CustomTelegramCount, defaultValue<Telegram_S>);
-    t.count = clampCount(t.count, CustomTelegramCount);
-}
-
 void padCustomize(Customize_S &c)
 {
     padList(c.telegrams, CustomTelegramCount, defaultValue<Telegram_S>);

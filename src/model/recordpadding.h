@@ -55,7 +55,6 @@ inline void padList(QList<T> &list, qsizetype length, DefaultAt defaultAt)
 
 // ---- per record -------------------------------------------------------------
 
-void padTelegrams(Telegrams_S &t);             // 6 slots, count 1..6
 // 6 slots; num is left alone (up to 10 may be stored, the walks stop at the slots).
 void padCustomize(Customize_S &c);
 void padDimming(Dimming_S &d);                 // 4 sub-page buttons

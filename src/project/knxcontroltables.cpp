@@ -297,20 +297,20 @@ bool readCustomize(ReadContext &ctx, const QSqlQuery &q)
 
 void addControlSteps(TableRegistry &r)
 {
-    r.add(Protocol::Knx,
+    r.add(Schema::Knx,
           {QStringLiteral("switch"),
            QStringLiteral("CREATE TABLE switch (id integer PRIMARY KEY AUTOINCREMENT,page integer,name text,x "
                           "integer,y integer,width integer,height integer,icon integer,length integer,group1 "
                           "text,group2 text,status integer DEFAULT 0)"),
            writeSwitch, readSwitch});
-    r.add(Protocol::Knx,
+    r.add(Schema::Knx,
           {QStringLiteral("light"),
            QStringLiteral("CREATE TABLE light (id integer PRIMARY KEY AUTOINCREMENT,page integer,name text,x "
                           "integer,y integer,width integer,height integer,icon integer,switch_length "
                           "integer,switch_group text,brightness_group text,absolute_group text,brightness "
                           "integer,switch_status integer,interval_period integer)"),
            writeLight, readLight});
-    r.add(Protocol::Knx,
+    r.add(Schema::Knx,
           {QStringLiteral("curtain"),
            QStringLiteral("CREATE TABLE curtain (id integer PRIMARY KEY AUTOINCREMENT,page integer,name text,flag "
                           "integer,type integer,length integer,travel_addr text,stop_addr text,value integer "
@@ -320,13 +320,13 @@ void addControlSteps(TableRegistry &r)
                           "integer,icon_close integer,x_stop integer,y_stop integer,width_stop "
                           "integer,height_stop integer,icon_stop integer)"),
            writeCurtain, readCurtain});
-    r.add(Protocol::Knx,
+    r.add(Schema::Knx,
           {QStringLiteral("scene"),
            QStringLiteral("CREATE TABLE scene (id integer PRIMARY KEY AUTOINCREMENT,page integer,name text,x "
                           "integer,y integer,width integer,height integer,icon integer,length integer,group_add "
                           "text,flag integer,value1 integer,value2 integer)"),
            writeScene, readScene});
-    r.add(Protocol::Knx,
+    r.add(Schema::Knx,
           {QStringLiteral("customize"),
            QStringLiteral("CREATE TABLE customize (id integer PRIMARY KEY AUTOINCREMENT,page integer,name text,x "
                           "integer,y integer,width integer,height integer,icon integer,addr1 text,length1 "

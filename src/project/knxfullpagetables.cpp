@@ -616,15 +616,15 @@ bool readBackgroundMusic(ReadContext &ctx, const QSqlQuery &q)
 
 void addFullPageSteps(TableRegistry &r)
 {
-    r.add(Protocol::Knx, {QStringLiteral("thermostat"), composeCreate(QStringLiteral("thermostat"), thermostatColumns()),
+    r.add(Schema::Knx, {QStringLiteral("thermostat"), composeCreate(QStringLiteral("thermostat"), thermostatColumns()),
                           writeThermostat, readThermostat});
-    r.add(Protocol::Knx, {QStringLiteral("ac_page"), composeCreate(QStringLiteral("ac_page"), acColumns()),
+    r.add(Schema::Knx, {QStringLiteral("ac_page"), composeCreate(QStringLiteral("ac_page"), acColumns()),
                           writeAcPage, readAcPage});
-    r.add(Protocol::Knx, {QStringLiteral("meter_air"), composeCreate(QStringLiteral("meter_air"), meterColumns()),
+    r.add(Schema::Knx, {QStringLiteral("meter_air"), composeCreate(QStringLiteral("meter_air"), meterColumns()),
                           writeMeterAir, readMeterAir});
-    r.add(Protocol::Knx, {QStringLiteral("rgb_page"), composeCreate(QStringLiteral("rgb_page"), rgbColumns()),
+    r.add(Schema::Knx, {QStringLiteral("rgb_page"), composeCreate(QStringLiteral("rgb_page"), rgbColumns()),
                           writeRgbPage, readRgbPage});
-    r.add(Protocol::Knx,
+    r.add(Schema::Knx,
           {QStringLiteral("background_music"), composeCreate(QStringLiteral("background_music"), musicColumns()),
            writeBackgroundMusic, readBackgroundMusic});
 }

@@ -360,7 +360,7 @@ void addGeneralSteps(TableRegistry &r)
 {
     const auto add = [&r](const char *table, const char *create, std::function<bool(WriteContext &)> write,
                           std::function<bool(ReadContext &, const QSqlQuery &)> read) {
-        r.add(Protocol::Knx, {QString::fromLatin1(table), QString::fromLatin1(create), write, read});
+        r.add(Schema::Knx, {QString::fromLatin1(table), QString::fromLatin1(create), write, read});
     };
     add("language", kLanguageCreate, writeLanguage, readLanguage);
     add("general", kGeneralCreate, writeGeneral, readGeneral);

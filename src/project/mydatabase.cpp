@@ -130,7 +130,7 @@ QStringList MyDatabase::getAllMessages()
 
 void MyDatabase::exportMessage()
 {
-    if (addressrules::protocolOf(projectParameter->panel.panel_type) != addressrules::Protocol::Rs485)
+    if (panelProtocol(projectParameter->panel.panel_type) != PanelProtocol::Rs485)
         return;
     const QString typed = notifier().saveFileName(nullptr, tr("Export messages"), QStringLiteral("untitled.mes"),
                                                   tr("mes Files (*.mes);; mes Files (*.mes)"));
@@ -537,7 +537,7 @@ bool MyDatabase::prepareOpen(const QString &path)
     // otherwise the project would open empty and its next save would lose it.
     const int loadedType = m_loaded.panel.panel_type;
     if (!isKnownPanelType(loadedType)
-        || (protocolOf(loadedType) == Protocol::Rs485) != storedSchemaIsRs485(databaseHandler->database())) {
+        || (schemaOf(loadedType) == Schema::Rs485) != storedSchemaIsRs485(databaseHandler->database())) {
         failOpen(tr("Database parameter error"), tr("Unknown panel type %1.").arg(loadedType));
         return false;
     }

@@ -90,9 +90,9 @@ bool ProjectLoader::load()
         }
     }
     qCDebug(lcProject) << "loading a project of protocol" << protocol << "with page layouts" << m_layouts;
-    const Protocol p = protocol == 0 ? Protocol::Knx : Protocol::Rs485;
+    const Schema p = protocol == 0 ? Schema::Knx : Schema::Rs485;
 
-    if (p == Protocol::Rs485) {
+    if (p == Schema::Rs485) {
         for (int t : std::as_const(types))
             m_panel.panel_type = t;
         m_param.panel = m_panel;
@@ -102,10 +102,10 @@ bool ProjectLoader::load()
     for (const QString &table : readOrder(p)) {
         if (!readTable(ctx, p, table))
             return false;
-        if (p == Protocol::Knx && table == QLatin1String("customize"))
+        if (p == Schema::Knx && table == QLatin1String("customize"))
             m_param.panel = m_panel;
     }
-    if (p == Protocol::Knx && !readOrder(p).contains(QStringLiteral("customize")))
+    if (p == Schema::Knx && !readOrder(p).contains(QStringLiteral("customize")))
         m_param.panel = m_panel;
     recreateMissingPages();
     return true;
@@ -172,13 +172,13 @@ bool ProjectLoader::readPages(const QString &table, int nameColumn)
     return true;
 }
 
-bool ProjectLoader::readTable(ReadContext &ctx, Protocol p, const QString &table)
+bool ProjectLoader::readTable(ReadContext &ctx, Schema p, const QString &table)
 {
     if (!m_tables.contains(table))
         return true;   // missing table: skipped without a report
-    if (p == Protocol::Knx && table == QLatin1String("page_name"))
+    if (p == Schema::Knx && table == QLatin1String("page_name"))
         return readPages(table, 1);
-    if (p == Protocol::Rs485 && table == QLatin1String("page_setting"))
+    if (p == Schema::Rs485 && table == QLatin1String("page_setting"))
         return readPages(table, 2);
 
     const TableStep *step = m_steps.find(p, table);

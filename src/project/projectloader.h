@@ -31,7 +31,7 @@ public:
 
 private:
     void recreateMissingPages();
-    bool readTable(project::ReadContext &ctx, project::Protocol p, const QString &table);
+    bool readTable(project::ReadContext &ctx, project::Schema p, const QString &table);
     bool readPages(const QString &table, int nameColumn);
     bool select(const QString &table, QSqlQuery &q);
 

@@ -77,7 +77,7 @@ bool ProjectWriter::write()
 
 bool ProjectWriter::run(WriteContext &ctx)
 {
-    const Protocol p = protocolOf(m_param.panel.panel_type);
+    const Schema p = schemaOf(m_param.panel.panel_type);
     const TableRegistry &registry = m_tables;
 
     for (const QString &table : dropList(p)) {

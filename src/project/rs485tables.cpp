@@ -157,7 +157,7 @@ int copiedIconIndex(const QString &text)
 
 QStringList tableNames()
 {
-    return createOrder(Protocol::Rs485);
+    return createOrder(Schema::Rs485);
 }
 
 // ---------------------------------------------------------------- panel_setting
@@ -334,5 +334,5 @@ void registerRs485TableSteps(project::TableRegistry &registry)
     for (const TableStep &s : {panelSettingStep(), pageSettingStep(), panelTypeStep(), switchStep(), dimmingStep(),
                                curtainStep(), catalogueStep(), sceneStep(), customizeStep(), aircondictionStep(),
                                backgroundMusicStep()})
-        registry.add(Protocol::Rs485, s);
+        registry.add(Schema::Rs485, s);
 }

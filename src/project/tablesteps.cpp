@@ -69,9 +69,9 @@ bool sameFile(const QString &a, const QString &b)
 
 // ---------------------------------------------------------------- orders
 
-QStringList dropList(Protocol p)
+QStringList dropList(Schema p)
 {
-    if (p == Protocol::Knx)
+    if (p == Schema::Knx)
         return {QStringLiteral("general"), QStringLiteral("panel_type"), QStringLiteral("IntelligentScene"),
                 QStringLiteral("ScenarioMode"), QStringLiteral("screen_saver"), QStringLiteral("page_name"),
                 QStringLiteral("switch"), QStringLiteral("light"), QStringLiteral("curtain"),
@@ -96,9 +96,9 @@ QStringList dropList(Protocol p)
             QStringLiteral("logic_function_list")};
 }
 
-QStringList createOrder(Protocol p)
+QStringList createOrder(Schema p)
 {
-    if (p == Protocol::Knx)
+    if (p == Schema::Knx)
         return {QStringLiteral("general"), QStringLiteral("panel_type"), QStringLiteral("IntelligentScene"),
                 QStringLiteral("ScenarioMode"), QStringLiteral("screen_saver"), QStringLiteral("page_name"),
                 QStringLiteral("switch"), QStringLiteral("light"), QStringLiteral("curtain"),
@@ -113,9 +113,9 @@ QStringList createOrder(Protocol p)
             QStringLiteral("background_music"), QStringLiteral("panel_type")};
 }
 
-QStringList writeOrder(Protocol p)
+QStringList writeOrder(Schema p)
 {
-    if (p == Protocol::Knx)
+    if (p == Schema::Knx)
         return {QStringLiteral("language"), QStringLiteral("general"), QStringLiteral("logic_function_list"),
                 QStringLiteral("panel_type"), QStringLiteral("page_name"), QStringLiteral("IntelligentScene"),
                 QStringLiteral("ScenarioMode"), QStringLiteral("screen_saver"), QStringLiteral("switch"),
@@ -130,10 +130,10 @@ QStringList writeOrder(Protocol p)
             QStringLiteral("aircondiction"), QStringLiteral("background_music")};
 }
 
-QStringList readOrder(Protocol p)
+QStringList readOrder(Schema p)
 {
     // page_name / page_setting are read by the loader frame itself.
-    if (p == Protocol::Knx)
+    if (p == Schema::Knx)
         return {QStringLiteral("page_name"), QStringLiteral("system_setting"), QStringLiteral("switch"),
                 QStringLiteral("light"), QStringLiteral("curtain"), QStringLiteral("scene"),
                 QStringLiteral("customize"), QStringLiteral("thermostat"), QStringLiteral("general"),
@@ -350,14 +350,14 @@ QString ReadContext::resolveImage(int n, const QString &builtinPath, const QStri
 
 // ---------------------------------------------------------------- registry
 
-void TableRegistry::add(Protocol p, const TableStep &step)
+void TableRegistry::add(Schema p, const TableStep &step)
 {
-    (p == Protocol::Knx ? m_knx : m_rs485).insert(step.table, step);
+    (p == Schema::Knx ? m_knx : m_rs485).insert(step.table, step);
 }
 
-const TableStep *TableRegistry::find(Protocol p, const QString &table) const
+const TableStep *TableRegistry::find(Schema p, const QString &table) const
 {
-    const QMap<QString, TableStep> &m = p == Protocol::Knx ? m_knx : m_rs485;
+    const QMap<QString, TableStep> &m = p == Schema::Knx ? m_knx : m_rs485;
     auto it = m.constFind(table);
     return it == m.constEnd() ? nullptr : &it.value();
 }

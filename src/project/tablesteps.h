@@ -51,9 +51,11 @@ struct Parameter_S;
 
 namespace project {
 
-enum class Protocol { Knx, Rs485 };
+enum class Schema { Knx, Rs485 };
 
-inline Protocol protocolOf(int panelType) { return panelType > 49 ? Protocol::Rs485 : Protocol::Knx; }
+// The schema of a panel's project database: RS485 for every code above 49
+// (model/panelprotocol.h).
+inline Schema schemaOf(int panelType) { return isRs485PanelType(panelType) ? Schema::Rs485 : Schema::Knx; }
 
 // The image folders of a project (relative to the project folder).
 enum class ImageFolder { Switch, Lighting, Curtain, Scene, Customize, Onescene, Screensaver, General, Catalog };
@@ -195,10 +197,10 @@ private:
 };
 
 // Orders the frames use (table names exactly as in the database).
-QStringList dropList(Protocol p);     // thirty "drop table if exists" names
-QStringList createOrder(Protocol p);  // CREATE TABLE order, page_layouts excluded
-QStringList writeOrder(Protocol p);   // insert order, page_layouts excluded
-QStringList readOrder(Protocol p);    // loader order, after page_layouts and panel_type
+QStringList dropList(Schema p);     // thirty "drop table if exists" names
+QStringList createOrder(Schema p);  // CREATE TABLE order, page_layouts excluded
+QStringList writeOrder(Schema p);   // insert order, page_layouts excluded
+QStringList readOrder(Schema p);    // loader order, after page_layouts and panel_type
 
 struct TableStep
 {
@@ -213,10 +215,10 @@ class TableRegistry
 {
 public:
     // Adds or replaces the step of step.table for protocol p.
-    void add(Protocol p, const TableStep &step);
+    void add(Schema p, const TableStep &step);
     // nullptr when the registry has no step for that table.
-    const TableStep *find(Protocol p, const QString &table) const;
-    bool has(Protocol p, const QString &table) const { return find(p, table) != nullptr; }
+    const TableStep *find(Schema p, const QString &table) const;
+    bool has(Schema p, const QString &table) const { return find(p, table) != nullptr; }
 
 private:
     QMap<QString, TableStep> m_knx;

@@ -37,8 +37,8 @@ BgMusicDelegate::~BgMusicDelegate() = default;
 BgMusicDelegate::Editor BgMusicDelegate::editorFor(const QString &caption,
                                                    const QString &group) const
 {
-    switch (addressrules::protocolOf(panel.panel_type)) {
-    case addressrules::Protocol::Knx: {
+    switch (panelProtocol(panel.panel_type)) {
+    case PanelProtocol::Knx: {
         if (caption.contains(tr("group addr")))
             return Editor::KnxAddress;
         const struct {
@@ -55,7 +55,7 @@ BgMusicDelegate::Editor BgMusicDelegate::editorFor(const QString &caption,
         }
         return Editor::None;
     }
-    case addressrules::Protocol::Rs485:
+    case PanelProtocol::Rs485:
         if (caption == tr("volume"))
             return Editor::Volume;
         if (caption == tr("mode"))
@@ -71,7 +71,7 @@ BgMusicDelegate::Editor BgMusicDelegate::editorFor(const QString &caption,
             || caption == tr("audio source addr") || caption == tr("music changed addr"))
             return Editor::Rs485Address;
         return Editor::None;
-    case addressrules::Protocol::Other:
+    case PanelProtocol::Other:
         break;
     }
     return Editor::None;

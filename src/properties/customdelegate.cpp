@@ -41,12 +41,12 @@ int CustomDelegate::shownTelegrams() const
 
 bool CustomDelegate::isKnx() const
 {
-    return addressrules::protocolOf(m_panel.panel_type) == addressrules::Protocol::Knx;
+    return panelProtocol(m_panel.panel_type) == PanelProtocol::Knx;
 }
 
 bool CustomDelegate::isRs485() const
 {
-    return addressrules::protocolOf(m_panel.panel_type) == addressrules::Protocol::Rs485;
+    return panelProtocol(m_panel.panel_type) == PanelProtocol::Rs485;
 }
 
 QWidget *CustomDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,

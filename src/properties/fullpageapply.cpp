@@ -369,11 +369,6 @@ void applyMusicRs485(Background_Music &r, const PropertyEdit &e)
     }
 }
 
-bool isRs485Type(int panelType)
-{
-    return panelType > 49;
-}
-
 } // namespace
 
 void PropertyApplication::applyTo(Thermostat_S &r, const PropertyEdit &e)
@@ -420,7 +415,7 @@ void PropertyApplication::applyTo(Thermostat_S &r, const PropertyEdit &e)
 void PropertyApplication::applyTo(Aircondiction &r, const PropertyEdit &e, int panelType)
 {
     qCDebug(lcProperties) << "parent" << e.parent << "grangdad" << e.granddad;
-    if (isRs485Type(panelType))
+    if (isRs485PanelType(panelType))
         applyAcRs485(r, e);
     else
         applyAcKnx(r, e);
@@ -429,7 +424,7 @@ void PropertyApplication::applyTo(Aircondiction &r, const PropertyEdit &e, int p
 void PropertyApplication::applyTo(Background_Music &r, const PropertyEdit &e, int panelType)
 {
     qCDebug(lcProperties) << "music" << e.caption << e.value << "parent" << e.parent;
-    if (isRs485Type(panelType))
+    if (isRs485PanelType(panelType))
         applyMusicRs485(r, e);
     else
         applyMusicKnx(r, e);

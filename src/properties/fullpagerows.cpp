@@ -217,7 +217,7 @@ void ViewTree::addThermostatRows(const Thermostat_S &r)
     addObjects(setpointObjects, std::begin(kSetpointObjects), std::end(kSetpointObjects));
     addObjects(pi, std::begin(kPiObjects), std::end(kPiObjects));
 
-    const bool rs485 = addressrules::protocolOf(m_panel.panel_type) == addressrules::Protocol::Rs485;
+    const bool rs485 = panelProtocol(m_panel.panel_type) == PanelProtocol::Rs485;
     for (const QString &caption : hiddenThermostatRows(r, rs485)) {
         if (QTreeWidgetItem *row = rows.value(caption))
             row->setHidden(true);
@@ -312,8 +312,8 @@ void ViewTree::addAirConditionerRows(const Aircondiction &r)
 void ViewTree::addBgMusicRows(const Background_Music &r)
 {
     addHead(r.name, r.pos, false);
-    switch (addressrules::protocolOf(m_panel.panel_type)) {
-    case addressrules::Protocol::Knx: {
+    switch (panelProtocol(m_panel.panel_type)) {
+    case PanelProtocol::Knx: {
         const struct {
             const char *group;
             const char *key;
@@ -349,7 +349,7 @@ void ViewTree::addBgMusicRows(const Background_Music &r)
         }
         break;
     }
-    case addressrules::Protocol::Rs485: {
+    case PanelProtocol::Rs485: {
         QTreeWidgetItem *s = addTopRow(tr("setting"));
         addChildRow(s, tr("mode"), optionList(r.mode, QStringLiteral("bg_mode")), true);
         addChildRow(s, tr("status"), optionList(r.isOpen, QStringLiteral("open_close")), true);
@@ -367,7 +367,7 @@ void ViewTree::addBgMusicRows(const Background_Music &r)
         addChildRow(a, tr("music changed addr"), a485.music_former_next_addr, true);
         break;
     }
-    case addressrules::Protocol::Other:
+    case PanelProtocol::Other:
         break;
     }
 }

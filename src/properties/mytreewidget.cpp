@@ -98,7 +98,7 @@ QGraphicsItem *ViewTree::listedItem() const
 
 bool ViewTree::isKnx() const
 {
-    return m_panel.panel_type <= 49;
+    return isKnxPanelType(m_panel.panel_type);
 }
 
 QString ViewTree::lengthName(int code, bool full)
@@ -128,10 +128,14 @@ bool ViewTree::isValidAddress(QString text, int panelType)
         qCDebug(lcProperties) << "blank";
         return true;
     }
-    if (panelType <= 49)
+    switch (panelProtocol(panelType)) {
+    case PanelProtocol::Knx:
         return addressrules::matchesKnxGroupAddress(text);
-    if (panelType <= 99)
+    case PanelProtocol::Rs485:
         return addressrules::isRs485Address(text);
+    case PanelProtocol::Other:
+        break;
+    }
     return true;
 }
 

@@ -172,8 +172,7 @@ void PropertyApplication::applyTo(Scene_S &r, const PropertyEdit &e)
 {
     if (!applyPosition(r.pos, e) && is(e, QT_TRANSLATE_NOOP("ScreenWid", "name")))
         r.name = e.value;
-    const int rs485 = r.panel.panel_type - 50;
-    if (rs485 >= 0 && rs485 <= 49) {
+    if (panelProtocol(r.panel.panel_type) == PanelProtocol::Rs485) {
         if (is(e, QT_TRANSLATE_NOOP("ScreenWid", "Address")))
             r.addr_485 = e.value;
         return;
@@ -192,7 +191,7 @@ void PropertyApplication::applyTo(Customize_S &r, const PropertyEdit &e)
 {
     if (!applyPosition(r.pos, e) && is(e, QT_TRANSLATE_NOOP("ScreenWid", "name")))
         r.name = e.value;
-    if (r.panel.panel_type > 49) {
+    if (isRs485PanelType(r.panel.panel_type)) {
         if (is(e, QT_TRANSLATE_NOOP("ScreenWid", "Address")))
             r.addr_485 = e.value;
         else if (is(e, QT_TRANSLATE_NOOP("ScreenWid", "Function")))

@@ -30,8 +30,8 @@ void TreeDelegate::setButton3()
 
 TreeDelegate::Editor TreeDelegate::editorFor(const QString &caption) const
 {
-    switch (addressrules::protocolOf(m_panel.panel_type)) {
-    case addressrules::Protocol::Rs485:
+    switch (panelProtocol(m_panel.panel_type)) {
+    case PanelProtocol::Rs485:
         if (caption == QLatin1String("x"))
             return Editor::X;
         if (caption == QLatin1String("y"))
@@ -51,7 +51,7 @@ TreeDelegate::Editor TreeDelegate::editorFor(const QString &caption) const
         if (caption == tr("Mode"))
             return Editor::Mode;
         return Editor::None;
-    case addressrules::Protocol::Knx:
+    case PanelProtocol::Knx:
         if (caption == QLatin1String("x"))
             return Editor::X;
         if (caption == QLatin1String("y"))
@@ -73,7 +73,7 @@ TreeDelegate::Editor TreeDelegate::editorFor(const QString &caption) const
         if (caption == tr("name"))
             return Editor::Name;
         return Editor::None;
-    case addressrules::Protocol::Other:
+    case PanelProtocol::Other:
         break;
     }
     return Editor::None;

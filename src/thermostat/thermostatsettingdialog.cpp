@@ -216,37 +216,9 @@ void ThermostatSettingDialog::setParameter(Thermostat_S para)
     ui->doubleSpinBox_night_heat->setValue(tenths(p.setpoint.setpoint_value_heat_night));
     ui->doubleSpinBox_protect_heat->setValue(tenths(p.setpoint.setpoint_value_heat_protect));
 
-    const ThermoControl_S &heat = p.heat_control;
-    ui->comboBox_heat_pi_control_type->setCurrentIndex(heat.control_type);
-    ui->comboBox_heat_continuous_index->setCurrentIndex(heat.continuous_control_para_index);
-    ui->spinBox_heat_continuous_range->setValue(heat.continuous_proportional_range);
-    ui->spinBox_heat_continuous_time->setValue(heat.continuous_reset_time);
-    ui->spinBox_heat_continuous_min_value->setValue(heat.continuous_min_value);
-    ui->spinBox_heat_continuous_max_value->setValue(heat.continuous_max_value);
-    ui->spinBox_heat_continuous_variation->setValue(heat.continuous_variation_value);
-    ui->spinBox_heat_continuous_period->setValue(heat.continuous_send_period);
-    ui->comboBox_heat_pwm_index->setCurrentIndex(heat.pwm_control_para_index);
-    ui->spinBox_heat_pwm_range->setValue(heat.pwm_proportional_range);
-    ui->spinBox_heat_pwm_time->setValue(heat.pwm_reset_time);
-    ui->spinBox_heat_pwm_min_value->setValue(heat.pwm_min_value);
-    ui->spinBox_heat_pwm_max_value->setValue(heat.pwm_max_value);
-    ui->spinBox_heat_pwm_period->setValue(heat.pwm_send_period);
+    loadControl(controlWidgets(true), p.heat_control);
 
-    const ThermoControl_S &cool = p.cool_control;
-    ui->comboBox_cool_pi_control_type->setCurrentIndex(cool.control_type);
-    ui->comboBox_cool_continuous_index->setCurrentIndex(cool.continuous_control_para_index);
-    ui->spinBox_cool_continuous_range->setValue(cool.continuous_proportional_range);
-    ui->spinBox_cool_continuous_time->setValue(cool.continuous_reset_time);
-    ui->spinBox_cool_continuous_min_value->setValue(cool.continuous_min_value);
-    ui->spinBox_cool_continuous_max_value->setValue(cool.continuous_max_value);
-    ui->spinBox_cool_continuous_variation->setValue(cool.continuous_variation_value);
-    ui->spinBox_cool_continuous_period->setValue(cool.continuous_send_period);
-    ui->comboBox_cool_pwm_index->setCurrentIndex(cool.pwm_control_para_index);
-    ui->spinBox_cool_pwm_range->setValue(cool.pwm_proportional_range);
-    ui->spinBox_cool_pwm_time->setValue(cool.pwm_reset_time);
-    ui->spinBox_cool_pwm_min_value->setValue(cool.pwm_min_value);
-    ui->spinBox_cool_pwm_max_value->setValue(cool.pwm_max_value);
-    ui->spinBox_cool_pwm_period->setValue(cool.pwm_send_period);
+    loadControl(controlWidgets(false), p.cool_control);
 
     const ThermoShareControl_S &share = p.share_control;
     ui->comboBox_coolheat_pi_control_type->setCurrentIndex(share.control_type);
@@ -284,6 +256,61 @@ void ThermostatSettingDialog::setParameter(Thermostat_S para)
     ui->comboBox_fan_auto_enable->setCurrentIndex(p.fan_mode_auto_enable);
 
     showOutputGroups(p.system_control_type, p.heat_cool_share_object != 0);
+}
+
+ThermostatSettingDialog::ControlWidgets ThermostatSettingDialog::controlWidgets(bool heat) const
+{
+    if (heat)
+        return {ui->comboBox_heat_pi_control_type, ui->comboBox_heat_continuous_index,
+                ui->spinBox_heat_continuous_range, ui->spinBox_heat_continuous_time,
+                ui->spinBox_heat_continuous_min_value, ui->spinBox_heat_continuous_max_value,
+                ui->spinBox_heat_continuous_variation, ui->spinBox_heat_continuous_period,
+                ui->comboBox_heat_pwm_index, ui->spinBox_heat_pwm_range, ui->spinBox_heat_pwm_time,
+                ui->spinBox_heat_pwm_min_value, ui->spinBox_heat_pwm_max_value,
+                ui->spinBox_heat_pwm_period};
+    return {ui->comboBox_cool_pi_control_type, ui->comboBox_cool_continuous_index,
+            ui->spinBox_cool_continuous_range, ui->spinBox_cool_continuous_time,
+            ui->spinBox_cool_continuous_min_value, ui->spinBox_cool_continuous_max_value,
+            ui->spinBox_cool_continuous_variation, ui->spinBox_cool_continuous_period,
+            ui->comboBox_cool_pwm_index, ui->spinBox_cool_pwm_range, ui->spinBox_cool_pwm_time,
+            ui->spinBox_cool_pwm_min_value, ui->spinBox_cool_pwm_max_value,
+            ui->spinBox_cool_pwm_period};
+}
+
+void ThermostatSettingDialog::loadControl(const ControlWidgets &w, const ThermoControl_S &c)
+{
+    w.type->setCurrentIndex(c.control_type);
+    w.continuousIndex->setCurrentIndex(c.continuous_control_para_index);
+    w.continuousRange->setValue(c.continuous_proportional_range);
+    w.continuousTime->setValue(c.continuous_reset_time);
+    w.continuousMin->setValue(c.continuous_min_value);
+    w.continuousMax->setValue(c.continuous_max_value);
+    w.continuousVariation->setValue(c.continuous_variation_value);
+    w.continuousPeriod->setValue(c.continuous_send_period);
+    w.pwmIndex->setCurrentIndex(c.pwm_control_para_index);
+    w.pwmRange->setValue(c.pwm_proportional_range);
+    w.pwmTime->setValue(c.pwm_reset_time);
+    w.pwmMin->setValue(c.pwm_min_value);
+    w.pwmMax->setValue(c.pwm_max_value);
+    w.pwmPeriod->setValue(c.pwm_send_period);
+}
+
+void ThermostatSettingDialog::saveControl(const ControlWidgets &w, ThermoControl_S &c) const
+{
+    c.control_type = indexOr(w.type, c.control_type);
+    c.continuous_control_para_index = indexOr(w.continuousIndex, c.continuous_control_para_index);
+    c.continuous_proportional_range = w.continuousRange->value();
+    c.continuous_reset_time = w.continuousTime->value();
+    c.continuous_min_value = w.continuousMin->value();
+    c.continuous_max_value = w.continuousMax->value();
+    c.continuous_variation_value = w.continuousVariation->value();
+    c.continuous_send_period = w.continuousPeriod->value();
+    c.pwm_control_para_index = indexOr(w.pwmIndex, c.pwm_control_para_index);
+    c.pwm_proportional_range = w.pwmRange->value();
+    c.pwm_reset_time = w.pwmTime->value();
+    c.pwm_min_value = w.pwmMin->value();
+    c.pwm_max_value = w.pwmMax->value();
+    c.pwm_send_period = w.pwmPeriod->value();
 }
 
 void ThermostatSettingDialog::loadObject(const ObjectWidgets &w, const KnxObj_S &obj)
@@ -335,37 +362,9 @@ void ThermostatSettingDialog::on_pushButton_ok_clicked()
     sp.setpoint_value_heat_night = toTenths(ui->doubleSpinBox_night_heat);
     sp.setpoint_value_heat_protect = toTenths(ui->doubleSpinBox_protect_heat);
 
-    ThermoControl_S &heat = p.heat_control;
-    heat.control_type = indexOr(ui->comboBox_heat_pi_control_type, heat.control_type);
-    heat.continuous_control_para_index = indexOr(ui->comboBox_heat_continuous_index, heat.continuous_control_para_index);
-    heat.continuous_proportional_range = ui->spinBox_heat_continuous_range->value();
-    heat.continuous_reset_time = ui->spinBox_heat_continuous_time->value();
-    heat.continuous_min_value = ui->spinBox_heat_continuous_min_value->value();
-    heat.continuous_max_value = ui->spinBox_heat_continuous_max_value->value();
-    heat.continuous_variation_value = ui->spinBox_heat_continuous_variation->value();
-    heat.continuous_send_period = ui->spinBox_heat_continuous_period->value();
-    heat.pwm_control_para_index = indexOr(ui->comboBox_heat_pwm_index, heat.pwm_control_para_index);
-    heat.pwm_proportional_range = ui->spinBox_heat_pwm_range->value();
-    heat.pwm_reset_time = ui->spinBox_heat_pwm_time->value();
-    heat.pwm_min_value = ui->spinBox_heat_pwm_min_value->value();
-    heat.pwm_max_value = ui->spinBox_heat_pwm_max_value->value();
-    heat.pwm_send_period = ui->spinBox_heat_pwm_period->value();
+    saveControl(controlWidgets(true), p.heat_control);
 
-    ThermoControl_S &cool = p.cool_control;
-    cool.control_type = indexOr(ui->comboBox_cool_pi_control_type, cool.control_type);
-    cool.continuous_control_para_index = indexOr(ui->comboBox_cool_continuous_index, cool.continuous_control_para_index);
-    cool.continuous_proportional_range = ui->spinBox_cool_continuous_range->value();
-    cool.continuous_reset_time = ui->spinBox_cool_continuous_time->value();
-    cool.continuous_min_value = ui->spinBox_cool_continuous_min_value->value();
-    cool.continuous_max_value = ui->spinBox_cool_continuous_max_value->value();
-    cool.continuous_variation_value = ui->spinBox_cool_continuous_variation->value();
-    cool.continuous_send_period = ui->spinBox_cool_continuous_period->value();
-    cool.pwm_control_para_index = indexOr(ui->comboBox_cool_pwm_index, cool.pwm_control_para_index);
-    cool.pwm_proportional_range = ui->spinBox_cool_pwm_range->value();
-    cool.pwm_reset_time = ui->spinBox_cool_pwm_time->value();
-    cool.pwm_min_value = ui->spinBox_cool_pwm_min_value->value();
-    cool.pwm_max_value = ui->spinBox_cool_pwm_max_value->value();
-    cool.pwm_send_period = ui->spinBox_cool_pwm_period->value();
+    saveControl(controlWidgets(false), p.cool_control);
 
     ThermoShareControl_S &share = p.share_control;
     share.control_type = indexOr(ui->comboBox_coolheat_pi_control_type, share.control_type);

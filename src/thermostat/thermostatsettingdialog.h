@@ -79,6 +79,19 @@ private:
         QSpinBox *value = nullptr;
     };
 
+    // The widgets of one PI controller's page (heating or cooling).
+    struct ControlWidgets {
+        QComboBox *type;
+        QComboBox *continuousIndex;
+        QSpinBox *continuousRange, *continuousTime, *continuousMin, *continuousMax,
+            *continuousVariation, *continuousPeriod;
+        QComboBox *pwmIndex;
+        QSpinBox *pwmRange, *pwmTime, *pwmMin, *pwmMax, *pwmPeriod;
+    };
+    ControlWidgets controlWidgets(bool heat) const;
+    void loadControl(const ControlWidgets &w, const ThermoControl_S &c);
+    void saveControl(const ControlWidgets &w, ThermoControl_S &c) const;
+
     void setStartState();
     void setCoolStatusVisible(bool visible);
     void setHeatStatusVisible(bool visible);

@@ -87,7 +87,7 @@ private slots:
         QTest::newRow("RS485") << 50 << "Pump" << "1/2/3;Pump";
         QTest::newRow("RS485, last type") << 99 << "Pump" << "1/2/3;Pump";
         QTest::newRow("neither") << 100 << "Pump" << "";
-        QTest::newRow("neither, negative") << -1 << "Pump" << "";
+        QTest::newRow("KNX, negative") << -1 << "Hall light" << "1/2/3;1 Bit;Hall light";
     }
     void rowTextByProtocol()
     {

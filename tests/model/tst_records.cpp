@@ -197,22 +197,42 @@ private slots:
         QCOMPARE(isSlotItemType(code), slot);
     }
 
+    // The one rule of panel type codes: its protocol, the two-way variant,
+    // the File menu's group-address files and the other protocol's code.
     void protocol_data()
     {
         QTest::addColumn<int>("type");
+        QTest::addColumn<int>("protocol");
         QTest::addColumn<bool>("rs485");
-        QTest::newRow("0") << 0 << false;
-        QTest::newRow("49") << 49 << false;
-        QTest::newRow("50") << 50 << true;
-        QTest::newRow("52") << 52 << true;
-        QTest::newRow("99") << 99 << true;
+        QTest::addColumn<bool>("addressFiles");
+        QTest::addColumn<int>("knxVariant");
+        QTest::addColumn<int>("rs485Variant");
+        const int knx = int(PanelProtocol::Knx), rs = int(PanelProtocol::Rs485),
+                  other = int(PanelProtocol::Other);
+        QTest::newRow("-1") << -1 << knx << false << true << -1 << 49;
+        QTest::newRow("0") << 0 << knx << false << true << 0 << 50;
+        QTest::newRow("49") << 49 << knx << false << true << 49 << 99;
+        QTest::newRow("50") << 50 << rs << true << false << 0 << 50;
+        QTest::newRow("52") << 52 << rs << true << false << 2 << 52;
+        QTest::newRow("99") << 99 << rs << true << false << 49 << 99;
+        QTest::newRow("100") << 100 << other << true << false << 100 << 100;
+        QTest::newRow("200") << 200 << other << true << true << 200 << 200;
+        QTest::newRow("201") << 201 << other << true << false << 201 << 201;
     }
     void protocol()
     {
         QFETCH(int, type);
+        QFETCH(int, protocol);
         QFETCH(bool, rs485);
+        QFETCH(bool, addressFiles);
+        QFETCH(int, knxVariant);
+        QFETCH(int, rs485Variant);
+        QCOMPARE(int(panelProtocol(type)), protocol);
         QCOMPARE(isRs485Panel(panel(type)), rs485);
         QCOMPARE(isKnxPanel(panel(type)), !rs485);
+        QCOMPARE(hasGroupAddressFiles(type), addressFiles);
+        QCOMPARE(knxVariantOf(type), knxVariant);
+        QCOMPARE(rs485VariantOf(type), rs485Variant);
     }
 
     void newControlDefaults_data()

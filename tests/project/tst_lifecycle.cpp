@@ -372,7 +372,7 @@ void TestLifecycle::failedSaveKeepsPreviousAndPending()
     const QByteArray before = readFile(dbFile);
 
     TableRegistry failing = standardTableSteps();
-    failing.add(Protocol::Knx, failingStep());
+    failing.add(Schema::Knx, failingStep());
     db.handler()->setTableSteps(failing);
     win.addPage("Kitchen", 1);
     rec.answers << Notifier::Yes;   // "Save or not?" -> yes
@@ -399,7 +399,7 @@ static void runKilledSave(const QString &dir)
 {
     QDir::setCurrent(dir);
     TableRegistry killer = standardTableSteps();
-    killer.add(Protocol::Knx, {QStringLiteral("system_setting"),
+    killer.add(Schema::Knx, {QStringLiteral("system_setting"),
                                         QStringLiteral("CREATE TABLE system_setting (a text)"),
                                         [](WriteContext &) {
                                             ::kill(::getpid(), SIGKILL);
@@ -531,7 +531,7 @@ void TestLifecycle::failedSaveAsLeavesNothingBehind()
     QVERIFY(QDir().mkpath(target));
     if (failing == "database") {
         TableRegistry steps = standardTableSteps();
-        steps.add(Protocol::Knx, failingStep());
+        steps.add(Schema::Knx, failingStep());
         db.handler()->setTableSteps(steps);
     }
     win.addPage("Kitchen", 0);
@@ -925,7 +925,7 @@ void TestLifecycle::failedReplaceKeepsOldProject()
     db.newProjectForModel(modelIndex(1));
     win.addPage("Other", 0);
     TableRegistry failing = standardTableSteps();
-    failing.add(Protocol::Knx, failingStep());
+    failing.add(Schema::Knx, failingStep());
     db.handler()->setTableSteps(failing);
     rec.messages.clear();
     rec.saveNames << m_tmp->path() + "/Site.prj";

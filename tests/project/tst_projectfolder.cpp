@@ -49,7 +49,7 @@ QList<QVariant> firstRow(QSqlDatabase db, const QString &table)
 TableRegistry tablesWith(const TableStep &step)
 {
     TableRegistry tables = standardTableSteps();
-    tables.add(Protocol::Knx, step);
+    tables.add(Schema::Knx, step);
     return tables;
 }
 
@@ -338,9 +338,9 @@ void TestProjectFolder::dropListRemovesOtherSchema()
         QVERIFY2(!tables.contains(t), qPrintable(t));
     QVERIFY(tables.contains("page_layouts"));
     // Every table that the other protocol's steps register is gone too.
-    const Protocol other = protocolOf(type) == Protocol::Knx ? Protocol::Rs485 : Protocol::Knx;
+    const Schema other = schemaOf(type) == Schema::Knx ? Schema::Rs485 : Schema::Knx;
     for (const QString &t : tables) {
-        if (!createOrder(protocolOf(type)).contains(t) && t != "page_layouts" && t != "sqlite_sequence")
+        if (!createOrder(schemaOf(type)).contains(t) && t != "page_layouts" && t != "sqlite_sequence")
             QVERIFY2(!createOrder(other).contains(t), qPrintable(t));
     }
 }
@@ -573,9 +573,9 @@ void TestProjectFolder::loaderAbortsOnReadError()
     QVERIFY(QSqlQuery(db).exec("insert into light values (1)"));
     int calls = 0;
     TableRegistry tables = standardTableSteps();
-    tables.add(Protocol::Knx, {QStringLiteral("light"), QString(), {},
+    tables.add(Schema::Knx, {QStringLiteral("light"), QString(), {},
                                [&](ReadContext &, const QSqlQuery &) { ++calls; return false; }});
-    tables.add(Protocol::Knx, {QStringLiteral("switch"), QString(), {},
+    tables.add(Schema::Knx, {QStringLiteral("switch"), QString(), {},
                                [&](ReadContext &, const QSqlQuery &) { ++calls; return true; }});
     Parameter_S param;
     Panel_S panel;

@@ -530,7 +530,7 @@ private slots:
                        + (r.at(5).toInt() ? QStringLiteral(" pk") : QString());
         QCOMPARE(got.join(QLatin1Char(',')), columns);
         // The file keeps the CREATE TABLE text of the step.
-        const project::TableStep *step = project::standardTableSteps().find(project::Protocol::Rs485, table);
+        const project::TableStep *step = project::standardTableSteps().find(project::Schema::Rs485, table);
         QVERIFY(step);
         QCOMPARE(rows(prj, QStringLiteral("select sql from sqlite_master where name = '%1'").arg(table)),
                  (QList<QVariantList>{{step->createSql}}));
