@@ -1,4 +1,5 @@
 #include "fuzztargets.h"
+#include "tabledump.h"
 
 #include "model/notifier.h"
 #include "model/records.h"
@@ -8,9 +9,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 
 namespace fuzz {
@@ -72,37 +70,6 @@ public:
     QString lastTitle;
 };
 
-// Every row of every table of a project database, in order.
-QStringList dump(const QString &file)
-{
-    QStringList out;
-    const QString name = QStringLiteral("fuzz_dump");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            QSqlQuery tables(db);
-            tables.exec(QStringLiteral("select name from sqlite_master where type = 'table' order by name"));
-            QStringList names;
-            while (tables.next())
-                names << tables.value(0).toString();
-            for (const QString &table : names) {
-                QSqlQuery q(db);
-                q.exec(QStringLiteral("select * from \"%1\"").arg(table));
-                while (q.next()) {
-                    QStringList row{table};
-                    for (int i = 0; i < q.record().count(); ++i)
-                        row << q.value(i).toString();
-                    out << row.join(QLatin1Char('|'));
-                }
-            }
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return out;
-}
-
 bool writeFile(const QString &path, const QByteArray &data)
 {
     QFile f(path);
@@ -138,8 +105,8 @@ int projectOpen(const uint8_t *data, size_t size)
             notes.saveName = dir.filePath(QStringLiteral("second.prj"));
             db.sSaveAsProject();
             check(notes.lastTitle == QLatin1String("Save ok"), "a reopened project saves");
-            check(dump(dir.filePath(QStringLiteral("first/panel.db")))
-                      == dump(dir.filePath(QStringLiteral("second/panel.db"))),
+            check(tabledump::dump(dir.filePath(QStringLiteral("first/panel.db")))
+                      == tabledump::dump(dir.filePath(QStringLiteral("second/panel.db"))),
                   "a saved project opens as it was saved");
         }
     }

@@ -1,10 +1,11 @@
 #pragma once
 
-// Shared set-up of the main-window tests: a temporary working directory, a
-// recording notifier and a small catalogue with three models.
+// Shared set-up of the main-window tests: a temporary working directory
+// (WorkFolder), a recording notifier and a small catalogue with three models.
 #include "cataloguefixture.h"
 #include "recordingnotifier.h"
 #include "testsupport.h"
+#include "workfolder.h"
 
 #include "app/mainwindow.h"
 #include "app/protolsetting.h"

@@ -82,8 +82,7 @@ class TstCataloguePageIcons : public QObject
 {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    QString m_oldDir;
+    WorkFolder m_work;
 
     static PageEditWidget *editor(MainWindow &mw)
     {
@@ -134,14 +133,8 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        m_oldDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-        QVERIFY(CatalogueFixture::loadShipped(50, 320, 240));
-    }
-    void cleanupTestCase() { QDir::setCurrent(m_oldDir); }
+    void initTestCase() { QVERIFY(m_work.enterShipped(50, 320, 240)); }
+    void cleanupTestCase() { m_work.leave(); }
 
     void iconsFollowTheirPages_data()
     {

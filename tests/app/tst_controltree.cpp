@@ -2,6 +2,7 @@
 #include "cataloguefixture.h"
 #include "recordingnotifier.h"
 #include "testsupport.h"
+#include "workfolder.h"
 
 #include "app/controltree.h"
 #include "app/startup.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QImage>
 #include <QMimeData>
-#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -55,8 +55,7 @@ class TstControlTree : public QObject
 private:
     RecordingNotifier m_notifier;
     CatalogueFixture m_catalogue;
-    QTemporaryDir m_dir;
-    QString m_oldDir;
+    WorkFolder m_work;
     QString m_images;
 
     // The language in force, as start-up leaves it.
@@ -68,12 +67,10 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        m_oldDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir.path()));
+        QVERIFY(m_work.enter());
 
         // Icons 200 x 100 for the drag image.
-        m_images = m_dir.filePath("img");
+        m_images = m_work.filePath("img");
         for (const char *kind : {"switch", "dimming", "hidden", "curtain"}) {
             QVERIFY(QDir().mkpath(m_images + "/" + kind));
             QImage image(200, 100, QImage::Format_ARGB32);
@@ -95,7 +92,7 @@ private slots:
         QVERIFY(m_catalogue.load(0, 320, 240));
     }
 
-    void cleanupTestCase() { QDir::setCurrent(m_oldDir); }
+    void cleanupTestCase() { m_work.leave(); }
 
     void init()
     {

@@ -38,9 +38,7 @@ class TstDisks : public QObject
     Q_OBJECT
 private:
     QTemporaryDir m_sys;
-    QTemporaryDir m_work;
-    QString m_oldDir;
-    CatalogueFixture *m_catalogue = nullptr;
+    WorkFolder m_work;
 
     void writeFlag(const QString &relative, const QByteArray &value)
     {
@@ -52,21 +50,12 @@ private:
     }
 
 private slots:
-    void cleanupTestCase()
-    {
-        delete m_catalogue;
-        QDir::setCurrent(m_oldDir);
-    }
+    void cleanupTestCase() { m_work.leave(); }
 
     void initTestCase()
     {
         QVERIFY(m_sys.isValid());
-        QVERIFY(m_work.isValid());
-        m_oldDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_work.path()));
-        m_catalogue = new CatalogueFixture;
-        QVERIFY(mwfixture::fillCatalogue(*m_catalogue));
-        QVERIFY(m_catalogue->load());
+        QVERIFY(m_work.enter(mwfixture::fillCatalogue));
         // A removable stick sdb with partition sdb1, a fixed disk sda with sda1,
         // and a whole-disk stick sdc without partitions.
         writeFlag("block/sdb/removable", "1\n");

@@ -26,25 +26,11 @@ class TstMainWindow : public QObject
 {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    QString m_oldDir;
-    CatalogueFixture *m_catalogue = nullptr;
+    WorkFolder m_work;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        m_oldDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-        m_catalogue = new CatalogueFixture;
-        QVERIFY(fillCatalogue(*m_catalogue));
-        QVERIFY(m_catalogue->load());
-    }
-    void cleanupTestCase()
-    {
-        delete m_catalogue;
-        QDir::setCurrent(m_oldDir);
-    }
+    void initTestCase() { QVERIFY(m_work.enter(fillCatalogue)); }
+    void cleanupTestCase() { m_work.leave(); }
     void init()
     {
         QFile::remove("configure.ini");
@@ -108,7 +94,7 @@ private slots:
             QVERIFY(mw.newProjectActions().isEmpty());
             QVERIFY(mw.newProjectMenu()->actions().isEmpty());
         }
-        QVERIFY(m_catalogue->load());
+        QVERIFY(m_work.catalogue()->load());
     }
 
     void protocolChoice_data()

@@ -14,9 +14,7 @@ class TstMainWindowRecent : public QObject
 {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    QString m_oldDir;
-    CatalogueFixture *m_catalogue = nullptr;
+    WorkFolder m_work;
 
     static QStringList menuPaths(MainWindow &mw)
     {
@@ -27,20 +25,8 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        m_oldDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-        m_catalogue = new CatalogueFixture;
-        QVERIFY(fillCatalogue(*m_catalogue));
-        QVERIFY(m_catalogue->load());
-    }
-    void cleanupTestCase()
-    {
-        delete m_catalogue;
-        QDir::setCurrent(m_oldDir);
-    }
+    void initTestCase() { QVERIFY(m_work.enter(fillCatalogue)); }
+    void cleanupTestCase() { m_work.leave(); }
     void init() { QFile::remove("project.rcp"); }
 
     void listRules_data()

@@ -92,8 +92,7 @@ class TstMusicPage : public QObject
 {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    QString m_oldDir;
+    WorkFolder m_work;
 
     // A new KNX 320 x 240 project with one page holding a music control.
     BgMusicUI *musicProject(MainWindow &mw)
@@ -117,15 +116,9 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        m_oldDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-        QVERIFY(CatalogueFixture::loadShipped(0, 320, 240));
-    }
+    void initTestCase() { QVERIFY(m_work.enterShipped(0, 320, 240)); }
 
-    void cleanupTestCase() { QDir::setCurrent(m_oldDir); }
+    void cleanupTestCase() { m_work.leave(); }
 
     void listPageOpensAndReturns_data()
     {

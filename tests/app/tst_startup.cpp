@@ -1,5 +1,6 @@
 // Start-up: the language file, the translator it selects and the screen-saver folder.
 #include "testsupport.h"
+#include "workfolder.h"
 
 #include "app/recentprojects.h"
 #include "app/startup.h"
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTranslator>
 #include <QtTest>
@@ -22,17 +22,11 @@ class TstStartup : public QObject
 {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    QString m_oldDir;
+    WorkFolder m_work;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        m_oldDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-    }
-    void cleanupTestCase() { QDir::setCurrent(m_oldDir); }
+    void initTestCase() { QVERIFY(m_work.enter()); }
+    void cleanupTestCase() { m_work.leave(); }
     void init()
     {
         QFile::remove("configure.ini");
@@ -129,7 +123,7 @@ private slots:
         QTranslator ours;
         QTranslator toolkit;
         QCOMPARE(startup::loadTranslator(&ours), 2);
-        QVERIFY(!startup::loadToolkitTranslator(&toolkit, 2, m_dir.path() + "/no-such-folder"));
+        QVERIFY(!startup::loadToolkitTranslator(&toolkit, 2, m_work.path() + "/no-such-folder"));
         QVERIFY(toolkit.isEmpty());
         QCOMPARE(ours.translate("MainWindow", "Configration Software"),
                  QStringLiteral("Konfigurationssoftware"));

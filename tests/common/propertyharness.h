@@ -27,6 +27,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <QLineEdit>
@@ -87,6 +88,24 @@ inline QStringList dumpRows(const QTreeWidget &tree)
     for (int i = 0; i < tree.topLevelItemCount(); ++i)
         walk(tree.topLevelItem(i), 0);
     return out;
+}
+
+// Chooses the item in a combo box editor as the user does; fails the test
+// when the editor is no combo box or does not offer the item.
+inline void pick(QWidget *editor, const QString &text)
+{
+    auto *combo = qobject_cast<QComboBox *>(editor);
+    QVERIFY2(combo, "a combo box");
+    const int index = combo->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text + " is offered"));
+    combo->setCurrentIndex(index);
+}
+
+// The control's record as the variant holds it.
+template<typename Record>
+Record recordOf(NodeUI *item)
+{
+    return std::get<Record>(item->record());
 }
 
 // The row reached through the captions, top level first; nullptr when there is none.

@@ -20,6 +20,7 @@
 #include "model/panelparameter.h"
 #include "model/uipointsetclass.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -52,6 +53,26 @@ inline void setLayoutIndex(int index)
 {
     UiPointSetClass::getInstance()->panelPara.whichLayout = index;
 }
+
+// The one visible top-level window of class Window; nullptr when there is
+// none or more than one.
+template<typename Window>
+Window *onlyVisible()
+{
+    Window *found = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *d = qobject_cast<Window *>(w);
+        if (d && d->isVisible()) {
+            if (found)
+                return nullptr;
+            found = d;
+        }
+    }
+    return found;
+}
+
+// The one settings dialog on screen.
+inline MySettingWidget *openDialog() { return onlyVisible<MySettingWidget>(); }
 
 // ---- recording hooks ----------------------------------------------------------
 

@@ -185,16 +185,7 @@ inline void setValues(const QList<QSpinBox *> &boxes, const QList<int> &v)
 // The send-value dialog on screen, if exactly one is.
 inline TemperatureSendValueSettingDialog *sendValueDialog()
 {
-    TemperatureSendValueSettingDialog *found = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        auto *d = qobject_cast<TemperatureSendValueSettingDialog *>(w);
-        if (d && d->isVisible()) {
-            if (found)
-                return nullptr;
-            found = d;
-        }
-    }
-    return found;
+    return dialogtest::onlyVisible<TemperatureSendValueSettingDialog>();
 }
 
 inline void closeSendValueDialogs()

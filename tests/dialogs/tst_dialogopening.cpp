@@ -30,21 +30,6 @@ using namespace dialogtest;
 
 namespace {
 
-// The one settings dialog on screen.
-MySettingWidget *openDialog()
-{
-    MySettingWidget *found = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        auto *d = qobject_cast<MySettingWidget *>(w);
-        if (d && d->isVisible()) {
-            if (found)
-                return nullptr;
-            found = d;
-        }
-    }
-    return found;
-}
-
 std::unique_ptr<NodeUI> makeItem(int type, const Panel_S &panel)
 {
     switch (type) {

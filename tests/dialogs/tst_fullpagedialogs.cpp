@@ -19,6 +19,7 @@
 #include <QTest>
 
 using namespace fullpage;
+using dialogtest::openDialog;
 
 namespace {
 
@@ -89,21 +90,6 @@ void typeForRefusal(const QList<QLineEdit *> &edits, int bad, const QString &val
 QList<QSpinBox *> sectionBoxes(const bgMusicSettingDialog_Knx::ValueSection &s)
 {
     return s.spinbox_set_values + s.spinbox_status_values;
-}
-
-// The one visible settings dialog.
-MySettingWidget *openDialog()
-{
-    MySettingWidget *found = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        auto *d = qobject_cast<MySettingWidget *>(w);
-        if (d && d->isVisible()) {
-            if (found)
-                return nullptr;
-            found = d;
-        }
-    }
-    return found;
 }
 
 void closeAll()

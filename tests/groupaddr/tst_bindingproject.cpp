@@ -4,6 +4,7 @@
 #include "../app/mainwindowfixture.h"
 #include "../scene/scenetestsupport.h"
 #include "bindingtestsupport.h"
+#include "tabledump.h"
 
 #include "app/mydockwidget.h"
 #include "app/pagedockwidget.h"
@@ -16,9 +17,6 @@
 #include "scene/screenwid.h"
 
 #include <QMdiSubWindow>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 using namespace mwfixture;
 using namespace scenetest;
@@ -41,26 +39,6 @@ void dropAddress(QGraphicsScene *scene, NodeUI *item, const QString &text)
         sendDrag(scene, type, at, &mime);
 }
 
-QVariantMap switchRow(const QString &dbFile)
-{
-    QVariantMap row;
-    const QString name = QStringLiteral("tst_bindingproject");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(dbFile);
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(QStringLiteral("select * from switch")) && q.next()) {
-                const QSqlRecord r = q.record();
-                for (int i = 0; i < r.count(); ++i)
-                    row.insert(r.fieldName(i), r.value(i));
-            }
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return row;
-}
-
 QStringList treeTexts(MainWindow &mw)
 {
     QStringList texts;
@@ -76,20 +54,16 @@ class TstBindingProject : public QObject
 {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    QString m_oldDir;
+    WorkFolder m_work;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        m_oldDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir.path()));
         QVERIFY(testsupport::registerImages());
-        QVERIFY(CatalogueFixture::loadShipped());
+        QVERIFY(m_work.enterShipped());
         installAddressDialogs();
     }
-    void cleanupTestCase() { QDir::setCurrent(m_oldDir); }
+    void cleanupTestCase() { m_work.leave(); }
 
     void bindingIsSavedAndAskedFor()
     {
@@ -127,7 +101,7 @@ private slots:
 
         mw.findChild<QAction *>("saveAction")->trigger();
         QCOMPARE(rec.titles().count("Save ok"), 2);
-        const QVariantMap row = switchRow(QDir::current().filePath("site/panel.db"));
+        const QVariantMap row = tabledump::rows(QDir::current().filePath("site/panel.db"), "switch").value(0);
         QCOMPARE(row.value("group2").toString(), QString("1/2/3"));
         QCOMPARE(row.value("length").toInt(), 4);
 

@@ -53,25 +53,11 @@ class TstGroupAddrMainWindow : public QObject
 {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    QString m_oldDir;
-    CatalogueFixture *m_catalogue = nullptr;
+    WorkFolder m_work;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        m_oldDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-        m_catalogue = new CatalogueFixture;
-        QVERIFY(fillCatalogue(*m_catalogue));
-        QVERIFY(m_catalogue->load());
-    }
-    void cleanupTestCase()
-    {
-        delete m_catalogue;
-        QDir::setCurrent(m_oldDir);
-    }
+    void initTestCase() { QVERIFY(m_work.enter(fillCatalogue)); }
+    void cleanupTestCase() { m_work.leave(); }
 
     void knxProjectFillsTheDock()
     {
@@ -97,7 +83,7 @@ private slots:
 
     void fileMenuImportsAndExports()
     {
-        const QString esf = m_dir.filePath(QString::fromUtf8("项目.esf"));
+        const QString esf = m_work.filePath(QString::fromUtf8("项目.esf"));
         {
             QFile f(esf);
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -119,7 +105,7 @@ private slots:
         const QStringList imported{"1/0/7;1 Bit;Kitchen", "1/0/8;2 Byte;Hall"};
         QCOMPARE(rows(mw), imported);
 
-        const QString addr = m_dir.filePath(QString::fromUtf8("导出.addr"));
+        const QString addr = m_work.filePath(QString::fromUtf8("导出.addr"));
         rec.saveNames << addr;
         action(mw, "exportGroupAddrAction")->trigger();
         addrList(mw)->sClearAll();

@@ -1,6 +1,7 @@
 // KNX project database: every table written and read back.
 
 #include "recordingnotifier.h"
+#include "tabledump.h"
 #include "testsupport.h"
 
 #include "model/panelparameter.h"
@@ -370,30 +371,6 @@ QStringList dumpGeneral(const General_S &g)
         d.add(QStringLiteral("interval"), n.interval_time);
     }
     return d.lines;
-}
-
-// Every table with its rows, values tagged with their storage class.
-QStringList dumpDatabase(QSqlDatabase db)
-{
-    QStringList out;
-    QSqlQuery tables(db);
-    tables.exec(QStringLiteral("select name, sql from sqlite_master where type = 'table' order by name"));
-    while (tables.next()) {
-        const QString table = tables.value(0).toString();
-        out << QStringLiteral("TABLE ") + tables.value(1).toString();
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("select * from ") + table);
-        while (q.next()) {
-            QStringList row;
-            for (int i = 0; i < q.record().count(); ++i) {
-                const QVariant v = q.value(i);
-                row << (v.isNull() ? QStringLiteral("NULL")
-                                   : QStringLiteral("%1:%2").arg(QString::fromLatin1(v.typeName()), v.toString()));
-            }
-            out << row.join(QLatin1Char('|'));
-        }
-    }
-    return out;
 }
 
 QStringList columnsOf(QSqlDatabase db, const QString &table)
@@ -1062,7 +1039,7 @@ void TestKnxTables::roundTrip()
     QStringList problems;
     QVERIFY(save(saved, &problems));
     QCOMPARE(problems, QStringList());
-    const QStringList firstDump = dumpDatabase(db());
+    const QStringList firstDump = tabledump::dump(db());
     const Parameter_S opened = load();
 
     // Files chosen by the user open as their copies inside the project.
@@ -1118,7 +1095,7 @@ void TestKnxTables::roundTrip()
 
     // Saving what was opened gives the same database again.
     QVERIFY(save(opened));
-    QCOMPARE(dumpDatabase(db()), firstDump);
+    QCOMPARE(tabledump::dump(db()), firstDump);
 }
 
 void TestKnxTables::columnsHoldTheirFields_data()

@@ -1,6 +1,7 @@
 // RS485 schema of panel.db: every table written and read back.
 
 #include "recordingnotifier.h"
+#include "tabledump.h"
 #include "testsupport.h"
 
 #include "model/panelparameter.h"
@@ -132,41 +133,6 @@ QStringList describe(const Parameter_S &p)
     for (int k = 0; k < c.icon_l.size(); ++k)
         d << QStringLiteral("  icon %1 %2 at %3").arg(k).arg(c.icon_l.at(k), pointText(c.icon_pos_l.value(k)));
     return d;
-}
-
-// Every row of every table, values with their SQLite storage class.
-QStringList dumpDatabase(const QString &file)
-{
-    QStringList out;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection + QStringLiteral("_dump"));
-        db.setDatabaseName(file);
-        if (!db.open())
-            return {QStringLiteral("cannot open")};
-        QSqlQuery names(db);
-        names.exec(QStringLiteral("select name, sql from sqlite_master order by name"));
-        QStringList tables;
-        while (names.next()) {
-            tables << names.value(0).toString();
-            out << names.value(1).toString();
-        }
-        for (const QString &t : tables) {
-            QSqlQuery q(db);
-            q.exec(QStringLiteral("select * from \"%1\" order by rowid").arg(t));
-            while (q.next()) {
-                QStringList row;
-                for (int i = 0; i < q.record().count(); ++i) {
-                    const QVariant v = q.value(i);
-                    row << (v.isNull() ? QStringLiteral("NULL")
-                                       : QStringLiteral("%1:%2").arg(QString::fromLatin1(v.typeName()), v.toString()));
-                }
-                out << t + QLatin1Char('|') + row.join(QLatin1Char('|'));
-            }
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(kConnection + QStringLiteral("_dump"));
-    return out;
 }
 
 QByteArray fileBytes(const QString &path)
@@ -543,7 +509,7 @@ private slots:
         const Sources src = makeSources(tmp.path());
         const QString prj = makeProjectDir(tmp.path());
         QVERIFY(save(buildProject(src), prj));
-        const QStringList firstDump = dumpDatabase(prj + QStringLiteral("/panel.db"));
+        const QStringList firstDump = tabledump::dump(prj + QStringLiteral("/panel.db"));
 
         Parameter_S opened;
         opened.page_s.switch_l.append(SwitchData_S());   // left over from an earlier project
@@ -567,7 +533,7 @@ private slots:
 
         // Saving the opened project again changes nothing.
         QVERIFY(save(opened, prj));
-        QCOMPARE(dumpDatabase(prj + QStringLiteral("/panel.db")), firstDump);
+        QCOMPARE(tabledump::dump(prj + QStringLiteral("/panel.db")), firstDump);
         for (const auto &c : copies)
             QVERIFY2(fileBytes(projectFile(prj, c.first)) == fileBytes(src.path(c.second)), qPrintable(c.first));
         Parameter_S again;

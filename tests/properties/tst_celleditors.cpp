@@ -2,6 +2,7 @@
 // each protocol, how it is filled from the cell, and what it writes back
 // (addresses in their stored form or empty, nothing the user did not choose).
 #include "cataloguefixture.h"
+#include "celleditorharness.h"
 #include "pseudotranslator.h"
 
 #include "model/addressrules.h"
@@ -10,13 +11,11 @@
 #include "properties/customdelegate.h"
 #include "properties/treedelegate.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QSpinBox>
-#include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
+
+using namespace celltest;
 
 namespace {
 
@@ -53,87 +52,13 @@ std::unique_ptr<QAbstractItemDelegate> newDelegate(const QString &kind, int pane
     return std::make_unique<AirMeterDelegate>(parent, panel);
 }
 
-// "combo a|b|c @current" (@- when none is current), "spin min..max =value",
-// "line text [knx|rs485|function]" or "none".
-QString describe(QWidget *editor)
-{
-    if (!editor)
-        return "none";
-    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
-        QStringList items;
-        for (int i = 0; i < combo->count(); ++i)
-            items << combo->itemText(i);
-        return "combo " + items.join('|') + " @"
-            + (combo->currentIndex() < 0 ? QString("-") : combo->currentText());
-    }
-    if (auto *spin = qobject_cast<QSpinBox *>(editor))
-        return QString("spin %1..%2 =%3").arg(spin->minimum()).arg(spin->maximum()).arg(spin->value());
-    if (auto *line = qobject_cast<QLineEdit *>(editor)) {
-        QString kind;
-        if (const QValidator *v = line->validator()) {
-            int pos = 0;
-            QString probe = "1/2/3";
-            QString hex = "0a/1F";
-            kind = v->validate(probe, pos) == QValidator::Acceptable ? " knx"
-                : v->validate(hex, pos) == QValidator::Acceptable    ? " function"
-                                                                     : " rs485";
-        }
-        return "line " + line->text() + kind;
-    }
-    return "other";
-}
-
 // One row [caption, text] in a tree that the delegate edits.
-struct Cell
+struct Cell : DelegateCell
 {
-    QTreeWidget tree;
-    QTreeWidgetItem *row;
-    std::unique_ptr<QAbstractItemDelegate> delegate;
-
     Cell(const QString &kind, int panelType, const QString &caption, const QString &text)
+        : DelegateCell([&](QObject *tree) { return newDelegate(kind, panelType, tree); }, QString(),
+                       {caption + '=' + text}, caption)
     {
-        tree.setColumnCount(2);
-        row = new QTreeWidgetItem(QStringList() << caption << text);
-        tree.addTopLevelItem(row);
-        delegate = newDelegate(kind, panelType, &tree);
-    }
-
-    QModelIndex index() const { return tree.model()->index(0, 1); }
-
-    QWidget *open()
-    {
-        QStyleOptionViewItem option;
-        QWidget *editor = delegate->createEditor(tree.viewport(), option, index());
-        if (editor)
-            delegate->setEditorData(editor, index());
-        return editor;
-    }
-
-    // action: "keep", "type:<keys>" (typed into a line edit or spin box) or
-    // "pick:<item>" (chosen in a combo box).
-    void act(QWidget *editor, const QString &action)
-    {
-        const QString arg = action.section(':', 1);
-        if (action.startsWith("type:")) {
-            if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
-                spin->selectAll();
-                QTest::keyClick(spin, Qt::Key_Delete);
-                QTest::keyClicks(spin, arg);
-            } else if (auto *line = qobject_cast<QLineEdit *>(editor)) {
-                line->clear();
-                QTest::keyClicks(line, arg);
-            }
-        } else if (action.startsWith("pick:")) {
-            auto *combo = qobject_cast<QComboBox *>(editor);
-            QVERIFY(combo);
-            combo->setCurrentIndex(combo->findText(arg));
-        }
-    }
-
-    QString commit(QWidget *editor)
-    {
-        delegate->setModelData(editor, tree.model(), index());
-        return row->text(1);
     }
 };
 

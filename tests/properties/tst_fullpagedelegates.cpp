@@ -3,20 +3,19 @@
 // the length its block shows), how it is filled from the cell and what it
 // writes back (addresses in their stored form or empty, decimals with ".",
 // nothing the user did not choose).
+#include "celleditorharness.h"
+
 #include "properties/acpagedelegate.h"
 #include "properties/aircondictiondelegate.h"
 #include "properties/bgmusicdelegate.h"
 #include "properties/hvaceditdelegate.h"
 
-#include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QLineEdit>
 #include <QLocale>
-#include <QSpinBox>
-#include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
+
+using namespace celltest;
 
 namespace {
 
@@ -43,107 +42,13 @@ std::unique_ptr<QAbstractItemDelegate> newDelegate(const QString &kind, QObject 
     return std::make_unique<BgMusicDelegate>(parent, panelOf(100));
 }
 
-// "combo a|b @current" (@- when none is current), "spin min..max =value[ suffix]",
-// "decimal min..max =value suffix", "line text [knx|rs485]" or "none".
-QString describe(QWidget *editor)
-{
-    if (!editor)
-        return "none";
-    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
-        QStringList items;
-        for (int i = 0; i < combo->count(); ++i)
-            items << combo->itemText(i);
-        return "combo " + items.join('|') + " @"
-            + (combo->currentIndex() < 0 ? QString("-") : combo->currentText());
-    }
-    if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
-        const QString suffix = spin->suffix().isEmpty() ? QString() : " " + spin->suffix();
-        return QString("spin %1..%2 =%3").arg(spin->minimum()).arg(spin->maximum()).arg(spin->value())
-            + suffix;
-    }
-    if (auto *decimal = qobject_cast<QDoubleSpinBox *>(editor)) {
-        return QString("decimal %1..%2 =%3 %4")
-            .arg(decimal->minimum())
-            .arg(decimal->maximum())
-            .arg(decimal->value())
-            .arg(decimal->suffix());
-    }
-    if (auto *line = qobject_cast<QLineEdit *>(editor)) {
-        QString kind;
-        if (const QValidator *v = line->validator()) {
-            int pos = 0;
-            QString probe = "1/2/3";
-            kind = v->validate(probe, pos) == QValidator::Acceptable ? " knx" : " rs485";
-        }
-        return "line " + line->text() + kind;
-    }
-    return "other";
-}
-
 // Rows "caption=value" under a group row (top level when the group is
 // empty); the row of `caption` among them is edited.
-struct Rows
+struct Rows : DelegateCell
 {
-    QTreeWidget tree;
-    QTreeWidgetItem *row = nullptr;
-    std::unique_ptr<QAbstractItemDelegate> delegate;
-
     Rows(const QString &kind, const QString &group, const QStringList &rows, const QString &caption)
+        : DelegateCell([&](QObject *tree) { return newDelegate(kind, tree); }, group, rows, caption)
     {
-        tree.setColumnCount(2);
-        QTreeWidgetItem *parent = nullptr;
-        if (!group.isEmpty()) {
-            parent = new QTreeWidgetItem(QStringList(group));
-            tree.addTopLevelItem(parent);
-        }
-        for (const QString &line : rows) {
-            auto *item = new QTreeWidgetItem(QStringList() << line.section('=', 0, 0)
-                                                           << line.section('=', 1));
-            if (parent)
-                parent->addChild(item);
-            else
-                tree.addTopLevelItem(item);
-            if (item->text(0) == caption && !row)
-                row = item;
-        }
-        delegate = newDelegate(kind, &tree);
-    }
-
-    QModelIndex index() const { return tree.indexFromItem(row, 1); }
-
-    QWidget *open()
-    {
-        QStyleOptionViewItem option;
-        QWidget *editor = delegate->createEditor(tree.viewport(), option, index());
-        if (editor)
-            delegate->setEditorData(editor, index());
-        return editor;
-    }
-
-    // "keep", "type:<keys>" or "pick:<item>".
-    void act(QWidget *editor, const QString &action)
-    {
-        const QString arg = action.section(':', 1);
-        if (action.startsWith("type:")) {
-            if (auto *spin = qobject_cast<QAbstractSpinBox *>(editor)) {
-                spin->selectAll();
-                QTest::keyClick(spin, Qt::Key_Delete);
-                QTest::keyClicks(spin, arg);
-            } else if (auto *line = qobject_cast<QLineEdit *>(editor)) {
-                line->clear();
-                QTest::keyClicks(line, arg);
-            }
-        } else if (action.startsWith("pick:")) {
-            auto *combo = qobject_cast<QComboBox *>(editor);
-            QVERIFY(combo);
-            combo->setCurrentIndex(combo->findText(arg));
-        }
-    }
-
-    QString commit(QWidget *editor)
-    {
-        delegate->setModelData(editor, tree.model(), index());
-        return row->text(1);
     }
 };
 

@@ -17,21 +17,6 @@ using namespace propertytest;
 
 namespace {
 
-void pick(QWidget *editor, const QString &text)
-{
-    auto *combo = qobject_cast<QComboBox *>(editor);
-    QVERIFY2(combo, "a combo box");
-    const int index = combo->findText(text);
-    QVERIFY2(index >= 0, qPrintable(text + " is offered"));
-    combo->setCurrentIndex(index);
-}
-
-template<typename Record>
-Record recordOf(NodeUI *item)
-{
-    return std::get<Record>(item->record());
-}
-
 QStringList path(std::initializer_list<const char *> captions)
 {
     QStringList out;

@@ -17,12 +17,6 @@ using namespace propertytest;
 
 namespace {
 
-template<typename Record>
-Record recordOf(NodeUI *item)
-{
-    return std::get<Record>(item->record());
-}
-
 // Captions of the visible children, "|" between them.
 QString visibleChildren(const QTreeWidgetItem *row)
 {

@@ -21,25 +21,6 @@
 
 using namespace propertytest;
 
-namespace {
-
-void pick(QWidget *editor, const QString &text)
-{
-    auto *combo = qobject_cast<QComboBox *>(editor);
-    QVERIFY2(combo, "a combo box");
-    const int index = combo->findText(text);
-    QVERIFY2(index >= 0, qPrintable(text + " is offered"));
-    combo->setCurrentIndex(index);
-}
-
-template<typename Record>
-Record recordOf(NodeUI *item)
-{
-    return std::get<Record>(item->record());
-}
-
-} // namespace
-
 class TstPropertyEdits : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 // A thermostat dropped on a KNX page, edited through its settings dialog and
 // saved: the project's thermostat row holds what OK handed to the item.
 #include "../app/mainwindowfixture.h"
+#include "tabledump.h"
 #include "thermostatfixture.h"
 
 #include "app/pagedockwidget.h"
@@ -17,9 +18,6 @@
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPointer>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 using namespace mwfixture;
 using namespace thermofixture;
@@ -62,23 +60,10 @@ ThermostatSettingDialog *openedDialog()
 // The columns of the project's only thermostat row, by name.
 QVariantMap thermostatRow(const QString &dbFile)
 {
-    QVariantMap row;
-    const QString name = QStringLiteral("tst_thermostatsave");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(dbFile);
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(QStringLiteral("select * from thermostat")) && q.next()) {
-                const QSqlRecord r = q.record();
-                for (int i = 0; i < r.count(); ++i)
-                    row.insert(r.fieldName(i), r.value(i));
-                if (q.next())
-                    row.insert(QStringLiteral("second row"), true);
-            }
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
+    const QList<QVariantMap> rows = tabledump::rows(dbFile, QStringLiteral("thermostat"));
+    QVariantMap row = rows.value(0);
+    if (rows.size() > 1)
+        row.insert(QStringLiteral("second row"), true);
     return row;
 }
 
@@ -88,27 +73,16 @@ class TstThermostatSave : public QObject
 {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    QString m_oldDir;
-    CatalogueFixture *m_catalogue = nullptr;
+    WorkFolder m_work;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        m_oldDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir.path()));
         QVERIFY(testsupport::registerImages());
-        m_catalogue = new CatalogueFixture;
-        QVERIFY(fillCatalogue(*m_catalogue));
-        QVERIFY(m_catalogue->load());
+        QVERIFY(m_work.enter(fillCatalogue));
         installThermostatDialogs();
     }
-    void cleanupTestCase()
-    {
-        delete m_catalogue;
-        QDir::setCurrent(m_oldDir);
-    }
+    void cleanupTestCase() { m_work.leave(); }
 
     void editedThermostatIsSaved()
     {
