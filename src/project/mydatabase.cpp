@@ -4,17 +4,15 @@
 #include "model/notifier.h"
 #include "model/rs485verifymode.h"
 #include "model/safefile.h"
-#include "model/savedimages.h"
 #include "project/cataloguelink.h"
 #include "project/databasehandler.h"
 #include "project/projectlog.h"
+#include "project/savetransaction.h"
 #include "rs485/messageexport.h"
 
 #include <QAction>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSqlQuery>
 
 using namespace project;
@@ -26,14 +24,43 @@ QString prjFilter()
     return MyDatabase::tr("prj Files (*.prj);; prj Files (*.prj)");
 }
 
-// A project's own files are never written in the place of a link.
-bool writeWhole(const QString &path, const QByteArray &data, QString *errorText)
+// Tells the user why a save did not happen.
+void reportSaveFailure(const SaveTransaction::Failure &failure)
 {
-    if (QFileInfo(path).isSymLink()) {
-        *errorText = QStringLiteral("%1 is a symbolic link").arg(path);
-        return false;
+    const QString title = MyDatabase::tr("Save error");
+    switch (failure.step) {
+    case SaveTransaction::Step::None:
+    case SaveTransaction::Step::Connect:   // the handler has said why
+        break;
+    case SaveTransaction::Step::EmptyName:
+        notifier().warning(nullptr, MyDatabase::tr("Save project"),
+                           MyDatabase::tr("The project name of %1 is empty.").arg(failure.file));
+        break;
+    case SaveTransaction::Step::ForeignFolder:
+        notifier().warning(nullptr, MyDatabase::tr("Save project"),
+                           MyDatabase::tr("%1 exists and is not a project folder. Please choose another name.")
+                               .arg(failure.file));
+        break;
+    case SaveTransaction::Step::Folder:
+    case SaveTransaction::Step::Replace:
+        notifier().critical(nullptr, title, MyDatabase::tr("Can not write the file %1.").arg(failure.file));
+        break;
+    case SaveTransaction::Step::Version:
+        if (failure.reason.isEmpty()) {
+            notifier().critical(nullptr, title, MyDatabase::tr("Can not write the file %1.").arg(failure.file));
+            break;
+        }
+        Q_FALLTHROUGH();
+    case SaveTransaction::Step::Marker:
+        notifier().critical(nullptr, title,
+                            MyDatabase::tr("Can not write file %1: %2").arg(failure.file, failure.reason));
+        break;
+    case SaveTransaction::Step::Database:
+        notifier().critical(nullptr, title,
+                            MyDatabase::tr("The project could not be saved; the previous save is kept.\n%1")
+                                .arg(failure.reason));
+        break;
     }
-    return safefile::write(path, data, errorText);
 }
 
 bool isKnownPanelType(int type)
@@ -91,14 +118,6 @@ void MyDatabase::setPanel(const Panel_S &panel)
 void MyDatabase::clearAllSetting()
 {
     *projectParameter = Parameter_S();
-}
-
-QByteArray MyDatabase::markerText(const QDateTime &when)
-{
-    const QByteArray line = '#' + QByteArray(49, '-');
-    const QString stamp = when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss ")) +
-                          QLocale::system().dayName(when.date().dayOfWeek(), QLocale::ShortFormat);
-    return line + "\n#\n# Project created by Orlune " + stamp.toUtf8() + "\n#\n" + line + "\n";
 }
 
 // ---------------------------------------------------------------- change tracking
@@ -582,93 +601,23 @@ void MyDatabase::sSaveProjectToDisk(QString disk)
 
 bool MyDatabase::mSaveProject()
 {
-    QString target;
+    SaveTarget target;
     if (saveInPlace) {
-        target = databaseHandler->getProjectDirName();
+        target = SaveTarget::openFolder(databaseHandler->getProjectDirName());
     } else if (saveToUdisk) {
-        QString disk = m_disk_name;
-        if (!disk.endsWith(QLatin1Char('/')))
-            disk += QLatin1Char('/');
-        target = disk + QStringLiteral("project.prj");
+        target = SaveTarget::disk(m_disk_name);
     } else {
-        target = notifier().saveFileName(nullptr, tr("Save project"), databaseHandler->getProjectFileName(),
-                                         prjFilter());
-        if (target.isEmpty())
+        const QString chosen = notifier().saveFileName(nullptr, tr("Save project"),
+                                                       databaseHandler->getProjectFileName(), prjFilter());
+        if (chosen.isEmpty())
             return false;   // cancelled: nothing written, nothing reported
-        target = withSuffix(target, QStringLiteral("prj"));
+        target = SaveTarget::saveAs(withSuffix(chosen, QStringLiteral("prj")));
     }
 
-    const QString dir = saveInPlace ? target : DatabaseHandler::projectDirFor(target);
-    if (dir.isEmpty()) {
-        notifier().warning(nullptr, tr("Save project"), tr("The project name of %1 is empty.").arg(target));
-        return false;
-    }
-    const QFileInfo dirInfo(dir);
-    if (!saveInPlace) {
-        const QFileInfo marker(target);
-        const bool foreignFolder = dirInfo.exists()
-            && (dirInfo.isSymLink() || !dirInfo.isDir()
-                || (!QDir(dir).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-                    && !DatabaseHandler::isProjectFolder(dir)));
-        if (foreignFolder || marker.isSymLink() || marker.isDir()) {
-            notifier().warning(nullptr, tr("Save project"),
-                               tr("%1 exists and is not a project folder. Please choose another name.").arg(dir));
-            return false;
-        }
-    }
-
-    const QString prevDir = databaseHandler->getProjectDirName();
-    const bool prevHasFolder = databaseHandler->hasProjectFolder();
-    // A save that fails takes away the folder it made; a folder that was
-    // there empty is emptied again.
-    const bool dirMade = !dirInfo.exists();
-    const bool dirWasEmpty = dirInfo.isDir() && !dirInfo.isSymLink()
-        && QDir(dir).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    // Only a project that never had a folder of its own replaces an older
-    // project's folder. It is built beside that folder and takes its place
-    // once complete, so a failure leaves the old project as it was.
-    const bool replacing = !saveInPlace && dirInfo.exists() && newProject && !prevHasFolder
-                           && DatabaseHandler::isProjectFolder(dir);
-    QString staged;
-    auto restore = [&] {
-        databaseHandler->closeDatabase();
-        if (!staged.isEmpty())
-            DatabaseHandler::removeDir(staged);
-        if ((dirMade || dirWasEmpty) && !saveInPlace && DatabaseHandler::removeDir(dir) && dirWasEmpty)
-            QDir().mkdir(dir);
-        if (prevHasFolder)
-            databaseHandler->setProjectPath(prevDir);
-        else
-            databaseHandler->resetProjectName();
-    };
-    auto failFiles = [&](const QString &file, const QString &reason = QString()) {
-        restore();
-        notifier().critical(nullptr, tr("Save error"),
-                            reason.isEmpty() ? tr("Can not write the file %1.").arg(file)
-                                             : tr("Can not write file %1: %2").arg(file, reason));
-        return false;
-    };
-
-    databaseHandler->setProjectPath(saveInPlace ? dir + QStringLiteral(".prj") : target);
-    if (replacing) {
-        staged = DatabaseHandler::makeStagingDir(dir);
-        if (staged.isEmpty())
-            return failFiles(dir);
-        databaseHandler->setProjectDir(staged);
-    }
-    const QString buildDir = staged.isEmpty() ? dir : staged;
-    if (!databaseHandler->makeProjectDirs())
-        return failFiles(dir);
-
-    const QString versionFile = buildDir + QStringLiteral("/version");
-    QString reason;
-    if (!writeWhole(versionFile, versionText(), &reason))
-        return failFiles(versionFile, reason);
-
-    databaseHandler->copyScreensaver();
-
-    if (!databaseHandler->connectDatabase(databaseHandler->getDatabaseFileName())) {
-        restore();
+    SaveTransaction save(*databaseHandler, target, newProject);
+    if (!save.stage()) {
+        save.rollback();
+        reportSaveFailure(save.failure());
         return false;
     }
     // The main window answers at once with the gathered project.
@@ -678,53 +627,20 @@ bool MyDatabase::mSaveProject()
     m_gathering = false;
     const std::optional<Parameter_S> record = std::move(m_gathered);
     m_gathered.reset();
-    if (!record || !writeProject(*record, ProjectPaths{buildDir}, dir, saveInPlace ? QString() : target)) {
-        restore();
+    if (!record) {
+        save.rollback();
         return false;
     }
-    return true;
-}
+    if (!save.commit(*record)) {
+        reportSaveFailure(save.failure());
+        save.rollback();
+        return false;
+    }
 
-void MyDatabase::sSaveAllSettings(Parameter_S *para_s)
-{
-    if (m_gathering && para_s)
-        m_gathered = *para_s;
-}
-
-bool MyDatabase::writeProject(const Parameter_S &record, const ProjectPaths &paths, const QString &dir,
-                              const QString &marker)
-{
-    if (!databaseHandler->exportsql(record, paths)) {
-        qCDebug(lcProject) << "save failed:" << databaseHandler->lastErrors();
-        notifier().critical(nullptr, tr("Save error"),
-                            tr("The project could not be saved; the previous save is kept.\n%1")
-                                .arg(databaseHandler->lastErrors().join(QLatin1Char('\n'))));
-        return false;
-    }
-    // The pictures were numbered anew: the project as saved names their files.
-    Parameter_S readBack;
-    readBack.panel = record.panel;
-    const bool haveReadBack = databaseHandler->readSaved(readBack, paths);
-    databaseHandler->closeDatabase();
-    // The marker comes last, so a save that fails before leaves none behind.
-    QString reason;
-    if (!marker.isEmpty() && !writeWhole(marker, markerText(QDateTime::currentDateTime()), &reason)) {
-        notifier().critical(nullptr, tr("Save error"), tr("Can not write file %1: %2").arg(marker, reason));
-        return false;
-    }
-    if (paths.projectDir != dir) {
-        if (!DatabaseHandler::replaceFolder(paths.projectDir, dir)) {
-            notifier().critical(nullptr, tr("Save error"), tr("Can not write the file %1.").arg(dir));
-            return false;
-        }
-        databaseHandler->setProjectPath(dir + QStringLiteral(".prj"));
-        savedimages::moveFolder(readBack, paths.projectDir, dir);
-    }
-    DatabaseHandler::removeStaleStaging(dir);
     emit eSetRecentFile(databaseHandler->getProjectFileName());
     saved = true;
-    if (haveReadBack)
-        emit eProjectSaved(readBack);
+    if (save.savedProject())
+        emit eProjectSaved(*save.savedProject());
     const QStringList missing = databaseHandler->lastImageWarnings();
     if (!missing.isEmpty())
         notifier().warning(nullptr, tr("Save project"),
@@ -732,6 +648,12 @@ bool MyDatabase::writeProject(const Parameter_S &record, const ProjectPaths &pat
                                .arg(missing.join(QLatin1Char('\n'))));
     continueAfterSave();
     return true;
+}
+
+void MyDatabase::sSaveAllSettings(Parameter_S *para_s)
+{
+    if (m_gathering && para_s)
+        m_gathered = *para_s;
 }
 
 void MyDatabase::continueAfterSave()

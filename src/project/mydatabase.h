@@ -31,8 +31,6 @@
 
 #include "model/records.h"
 
-#include <QByteArray>
-#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -40,10 +38,6 @@
 #include <optional>
 
 class DatabaseHandler;
-
-namespace project {
-struct ProjectPaths;
-}
 
 class MyDatabase : public QObject
 {
@@ -82,10 +76,6 @@ public:
     bool isProjectOpen() const { return projectOpen; }
     bool hasProjectPages() const { return hasPages; }
     bool willRestart() const { return restartAfterQuit; }
-
-    // The marker file's header for a time.
-    static QByteArray markerText(const QDateTime &when);
-    static QByteArray versionText() { return QByteArrayLiteral("version 2.0.4"); }
 
 signals:
     void eNew(Panel_S panel);
@@ -133,13 +123,10 @@ private:
     void act();                     // the "act at once" branch of the pending action
     void emitNew(const Panel_S &panel);
     void mSaveOrNotDialog();
-    bool mSaveProject();            // false when the save did not complete
-    // Writes the record into the open project database and its images into
-    // the folder of paths, then the marker file (unless empty), puts that
-    // folder in the place of dir when it is a staging folder, then continues
-    // the pending action.
-    bool writeProject(const Parameter_S &record, const project::ProjectPaths &paths, const QString &dir,
-                      const QString &marker);
+    // Saves onto the target that saveInPlace / saveToUdisk / the Save
+    // dialog give, then continues the pending action; false when the save
+    // did not complete (the target is as it was).
+    bool mSaveProject();
     void mOpenProjectDialog();
     void mOpenProject();
     bool prepareOpen(const QString &path);
