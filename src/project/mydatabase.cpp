@@ -322,8 +322,8 @@ void MyDatabase::mSaveOrNotDialog()
         return;   // cancel, Escape or closed: nothing happens
     switch (pendingAction) {
     case OpenProject:
-        m_promptedForOpen = true;
-        m_savedBeforeOpenPrompt = saved;
+        m_open.prompted = true;
+        m_open.savedBeforePrompt = saved;
         saved = true;
         mOpenProjectDialog();
         break;
@@ -383,9 +383,9 @@ void MyDatabase::sNewOver()
     }
     if (pendingAction != OpenProject)
         return;
-    *projectParameter = m_loaded;
-    m_loaded = Parameter_S();
-    databaseHandler->setPanel(m_openLoadedPanel);
+    *projectParameter = m_open.loaded;
+    m_open.loaded = Parameter_S();
+    databaseHandler->setPanel(m_open.loadedPanel);
     catalogueSetPanel(projectParameter->panel);
     catalogueUpdateLayoutList();
     emit eOpen(projectParameter);
@@ -399,8 +399,8 @@ void MyDatabase::sOpenOver()
     newProject = false;
     pendingAction = None;
     databaseHandler->closeDatabase();
-    if (m_openRecreatedPages) {
-        m_openRecreatedPages = false;
+    if (m_open.recreatedPages) {
+        m_open.recreatedPages = false;
         notifier().information(nullptr, tr("Open project"),
                                tr("Some pages of this project were missing and have been recreated."));
     }
@@ -412,8 +412,7 @@ void MyDatabase::sOpenProject()
 {
     newProject = false;
     pendingAction = OpenProject;
-    openRecent = false;
-    m_promptedForOpen = false;
+    m_open.start(false);
     if (projectOpen && !saved)
         mSaveOrNotDialog();
     else
@@ -433,13 +432,12 @@ void MyDatabase::openRecentProject(const QString &path)
 {
     const QFileInfo fi(path);
     if (!fi.exists()) {
-        openRecent = false;
+        m_open.fromRecent = false;
         notifier().information(nullptr, tr("Project Not Exist"), tr("Cannot find and open project %1.").arg(path));
         return;
     }
     pendingAction = OpenProject;
-    openRecent = true;
-    m_promptedForOpen = false;
+    m_open.start(true);
     databaseHandler->setOpenPath(fi.path() + QLatin1Char('/') + fi.fileName().section(QLatin1Char('.'), 0, 0));
     if (projectOpen && !saved)
         mSaveOrNotDialog();
@@ -449,19 +447,17 @@ void MyDatabase::openRecentProject(const QString &path)
 
 void MyDatabase::mOpenProjectDialog()
 {
-    const QString path = openRecent
+    const QString path = m_open.fromRecent
         ? databaseHandler->getOpenPath()
         : notifier().openFileName(nullptr, tr("Open project"), QDir::currentPath(), prjFilter());
     if (path.isEmpty()) {
         pendingAction = None;
-        if (m_promptedForOpen)
-            saved = m_savedBeforeOpenPrompt;   // nothing was opened: the changes are still unsaved
-        m_promptedForOpen = false;
+        m_open.restore(*databaseHandler, projectOpen, saved);
         return;
     }
     if (!prepareOpen(path))
         return;
-    m_promptedForOpen = false;
+    m_open.goOn();
     if (projectOpen)
         emit eClose();   // sCloseOver continues with mOpenProject
     else
@@ -472,32 +468,14 @@ void MyDatabase::failOpen(const QString &title, const QString &text)
 {
     notifier().information(nullptr, title, text);
     pendingAction = None;
-    databaseHandler->closeDatabase();
-    if (m_openCatalogueChanged && projectOpen)
-        catalogueSetPanel(m_openPrevPanel);
-    m_openCatalogueChanged = false;
-    databaseHandler->setPanel(m_openPrevPanel);
-    setRs485VerifyMode(m_openPrevVerifyMode);   // the loader may have set the failed project's mode
-    if (m_openPrevHasFolder)
-        databaseHandler->setProjectPath(m_openPrevDir);
-    else
-        databaseHandler->resetProjectName();
-    if (m_promptedForOpen)
-        saved = m_savedBeforeOpenPrompt;
-    m_promptedForOpen = false;
-    m_openRecreatedPages = false;
-    m_loaded = Parameter_S();
+    m_open.restore(*databaseHandler, projectOpen, saved);
 }
 
 // Checks the chosen project and reads it completely while the open project
 // is still there, so a project that cannot be opened changes nothing.
 bool MyDatabase::prepareOpen(const QString &path)
 {
-    m_openPrevDir = databaseHandler->getProjectDirName();
-    m_openPrevHasFolder = databaseHandler->hasProjectFolder();
-    m_openPrevPanel = databaseHandler->getPanel();
-    m_openPrevVerifyMode = rs485VerifyMode();
-    m_openCatalogueChanged = false;
+    m_open.remember(*databaseHandler);
 
     const QString dir = DatabaseHandler::projectDirFor(path);
     const QFileInfo folder(dir);
@@ -528,13 +506,14 @@ bool MyDatabase::prepareOpen(const QString &path)
         failOpen(tr("Database parameter error"), tr("Unknown panel type %1.").arg(panel.panel_type));
         return false;
     }
-    m_openPanel = panel;
+    m_open.panel = panel;
     catalogueSetPanel(panel);
-    m_openCatalogueChanged = true;
+    m_open.catalogueChanged = true;
 
-    m_loaded = Parameter_S();
-    m_loaded.panel = panel;
-    if (!databaseHandler->importsql(m_loaded, databaseHandler->paths())) {
+    Parameter_S &loaded = m_open.loaded;
+    loaded = Parameter_S();
+    loaded.panel = panel;
+    if (!databaseHandler->importsql(loaded, databaseHandler->paths())) {
         qCDebug(lcProject) << "open failed:" << databaseHandler->lastErrors();
         failOpen(tr("Open database error"), tr("Can not read database %1, database error!").arg(dbFile));
         return false;
@@ -547,28 +526,27 @@ bool MyDatabase::prepareOpen(const QString &path)
         return false;
     }
     const QList<int> recreated = databaseHandler->recreatedPages();
-    for (PageName_S &page : m_loaded.page_s.page_l) {
+    for (PageName_S &page : loaded.page_s.page_l) {
         if (recreated.contains(page.page_number))
             page.page_name = tr("page ") + QString::number(page.page_number - 1);
     }
-    m_openRecreatedPages = !recreated.isEmpty();
+    m_open.recreatedPages = !recreated.isEmpty();
     // The loaded panel must be a known model of the schema that was read;
     // otherwise the project would open empty and its next save would lose it.
-    const int loadedType = m_loaded.panel.panel_type;
+    const int loadedType = loaded.panel.panel_type;
     if (!isKnownPanelType(loadedType)
         || (protocolOf(loadedType) == Protocol::Rs485) != storedSchemaIsRs485(databaseHandler->database())) {
         failOpen(tr("Database parameter error"), tr("Unknown panel type %1.").arg(loadedType));
         return false;
     }
-    m_openLoadedPanel = databaseHandler->getPanel();
+    m_open.loadedPanel = databaseHandler->getPanel();
     databaseHandler->setPanel(panel);
     return true;
 }
 
 void MyDatabase::mOpenProject()
 {
-    m_openCatalogueChanged = false;
-    emit eNew(m_openPanel);
+    emit eNew(m_open.panel);
 }
 
 // ---------------------------------------------------------------- save

@@ -30,6 +30,7 @@
 // and, from the page editor / main window: sChangeNeedSave(), sChangePageNumFlg(bool).
 
 #include "model/records.h"
+#include "project/openinprogress.h"
 
 #include <QObject>
 #include <QString>
@@ -140,7 +141,6 @@ private:
     bool hasPages = false;
     bool saveToUdisk = false;
     bool saveInPlace = false;
-    bool openRecent = false;
     bool newProject = false;
     Parameter_S *projectParameter = nullptr;
     int pendingAction = None;
@@ -148,18 +148,7 @@ private:
     DatabaseHandler *databaseHandler = nullptr;
 
     Panel_S m_requestedPanel;       // panel of a pending new project
-    Parameter_S m_loaded;           // project read before the open project is closed
     bool m_gathering = false;       // a save waits for the main window's record
     std::optional<Parameter_S> m_gathered;
-    bool m_savedBeforeOpenPrompt = true;
-    bool m_promptedForOpen = false;
-    // State restored when an open fails before the old project was closed.
-    QString m_openPrevDir;
-    bool m_openPrevHasFolder = false;
-    Panel_S m_openPrevPanel;
-    int m_openPrevVerifyMode = 0;
-    bool m_openCatalogueChanged = false;
-    Panel_S m_openPanel;            // panel read from the project being opened
-    bool m_openRecreatedPages = false;   // said once the open is over
-    Panel_S m_openLoadedPanel;      // handler's panel as the loader left it
+    project::OpenInProgress m_open;
 };
