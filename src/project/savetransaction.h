@@ -31,12 +31,14 @@ struct SaveTarget
 };
 
 // One save of a project onto its target, through the handler's project
-// folder and connection. It shows nothing and emits nothing: each step
-// returns false and leaves failure() for the caller to report.
+// folder and connection. It emits nothing and shows nothing of its own (the
+// handler reports a database it cannot open): each step returns false and
+// leaves failure() for the caller to report.
 //
-//   check()   refuses an empty base name, and (but in place) a folder that
-//             exists and is not a project folder, a link, a marker that is a
-//             link or a folder; it touches nothing.
+//   check()   refuses an empty base name and, but in place, a folder that is
+//             neither empty nor a project folder, a folder that is a link or
+//             a file, and a marker that is a link or a folder; it touches
+//             nothing.
 //   stage()   checks, then points the handler at the target, builds the
 //             folder (beside the old one when a new project replaces an
 //             older project's folder), writes the version file, copies the
