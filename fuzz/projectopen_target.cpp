@@ -5,6 +5,7 @@
 #include "model/records.h"
 #include "project/databasehandler.h"
 #include "project/mydatabase.h"
+#include "project/savetransaction.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -85,8 +86,8 @@ int projectOpen(const uint8_t *data, size_t size)
     check(QDir().mkdir(site), "project folder made");
     check(writeFile(site + QStringLiteral("/panel.db"),
                     QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)))
-              && writeFile(site + QStringLiteral("/version"), MyDatabase::versionText())
-              && writeFile(site + QStringLiteral(".prj"), MyDatabase::markerText(QDateTime())),
+              && writeFile(site + QStringLiteral("/version"), project::SaveTransaction::versionText())
+              && writeFile(site + QStringLiteral(".prj"), project::SaveTransaction::markerText(QDateTime())),
           "project files written");
 
     SaveNotifier notes;

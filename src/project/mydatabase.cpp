@@ -4,17 +4,15 @@
 #include "model/notifier.h"
 #include "model/rs485verifymode.h"
 #include "model/safefile.h"
-#include "model/savedimages.h"
 #include "project/cataloguelink.h"
 #include "project/databasehandler.h"
 #include "project/projectlog.h"
+#include "project/savetransaction.h"
 #include "rs485/messageexport.h"
 
 #include <QAction>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSqlQuery>
 
 using namespace project;
@@ -26,14 +24,43 @@ QString prjFilter()
     return MyDatabase::tr("prj Files (*.prj);; prj Files (*.prj)");
 }
 
-// A project's own files are never written in the place of a link.
-bool writeWhole(const QString &path, const QByteArray &data, QString *errorText)
+// Tells the user why a save did not happen.
+void reportSaveFailure(const SaveTransaction::Failure &failure)
 {
-    if (QFileInfo(path).isSymLink()) {
-        *errorText = QStringLiteral("%1 is a symbolic link").arg(path);
-        return false;
+    const QString title = MyDatabase::tr("Save error");
+    switch (failure.step) {
+    case SaveTransaction::Step::None:
+    case SaveTransaction::Step::Connect:   // the handler has said why
+        break;
+    case SaveTransaction::Step::EmptyName:
+        notifier().warning(nullptr, MyDatabase::tr("Save project"),
+                           MyDatabase::tr("The project name of %1 is empty.").arg(failure.file));
+        break;
+    case SaveTransaction::Step::ForeignFolder:
+        notifier().warning(nullptr, MyDatabase::tr("Save project"),
+                           MyDatabase::tr("%1 exists and is not a project folder. Please choose another name.")
+                               .arg(failure.file));
+        break;
+    case SaveTransaction::Step::Folder:
+    case SaveTransaction::Step::Replace:
+        notifier().critical(nullptr, title, MyDatabase::tr("Can not write the file %1.").arg(failure.file));
+        break;
+    case SaveTransaction::Step::Version:
+        if (failure.reason.isEmpty()) {
+            notifier().critical(nullptr, title, MyDatabase::tr("Can not write the file %1.").arg(failure.file));
+            break;
+        }
+        Q_FALLTHROUGH();
+    case SaveTransaction::Step::Marker:
+        notifier().critical(nullptr, title,
+                            MyDatabase::tr("Can not write file %1: %2").arg(failure.file, failure.reason));
+        break;
+    case SaveTransaction::Step::Database:
+        notifier().critical(nullptr, title,
+                            MyDatabase::tr("The project could not be saved; the previous save is kept.\n%1")
+                                .arg(failure.reason));
+        break;
     }
-    return safefile::write(path, data, errorText);
 }
 
 bool isKnownPanelType(int type)
@@ -91,14 +118,6 @@ void MyDatabase::setPanel(const Panel_S &panel)
 void MyDatabase::clearAllSetting()
 {
     *projectParameter = Parameter_S();
-}
-
-QByteArray MyDatabase::markerText(const QDateTime &when)
-{
-    const QByteArray line = '#' + QByteArray(49, '-');
-    const QString stamp = when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss ")) +
-                          QLocale::system().dayName(when.date().dayOfWeek(), QLocale::ShortFormat);
-    return line + "\n#\n# Project created by Orlune " + stamp.toUtf8() + "\n#\n" + line + "\n";
 }
 
 // ---------------------------------------------------------------- change tracking
@@ -303,8 +322,8 @@ void MyDatabase::mSaveOrNotDialog()
         return;   // cancel, Escape or closed: nothing happens
     switch (pendingAction) {
     case OpenProject:
-        m_promptedForOpen = true;
-        m_savedBeforeOpenPrompt = saved;
+        m_open.prompted = true;
+        m_open.savedBeforePrompt = saved;
         saved = true;
         mOpenProjectDialog();
         break;
@@ -364,9 +383,9 @@ void MyDatabase::sNewOver()
     }
     if (pendingAction != OpenProject)
         return;
-    *projectParameter = m_loaded;
-    m_loaded = Parameter_S();
-    databaseHandler->setPanel(m_openLoadedPanel);
+    *projectParameter = m_open.loaded;
+    m_open.loaded = Parameter_S();
+    databaseHandler->setPanel(m_open.loadedPanel);
     catalogueSetPanel(projectParameter->panel);
     catalogueUpdateLayoutList();
     emit eOpen(projectParameter);
@@ -380,8 +399,8 @@ void MyDatabase::sOpenOver()
     newProject = false;
     pendingAction = None;
     databaseHandler->closeDatabase();
-    if (m_openRecreatedPages) {
-        m_openRecreatedPages = false;
+    if (m_open.recreatedPages) {
+        m_open.recreatedPages = false;
         notifier().information(nullptr, tr("Open project"),
                                tr("Some pages of this project were missing and have been recreated."));
     }
@@ -393,8 +412,7 @@ void MyDatabase::sOpenProject()
 {
     newProject = false;
     pendingAction = OpenProject;
-    openRecent = false;
-    m_promptedForOpen = false;
+    m_open.start(false);
     if (projectOpen && !saved)
         mSaveOrNotDialog();
     else
@@ -414,13 +432,12 @@ void MyDatabase::openRecentProject(const QString &path)
 {
     const QFileInfo fi(path);
     if (!fi.exists()) {
-        openRecent = false;
+        m_open.fromRecent = false;
         notifier().information(nullptr, tr("Project Not Exist"), tr("Cannot find and open project %1.").arg(path));
         return;
     }
     pendingAction = OpenProject;
-    openRecent = true;
-    m_promptedForOpen = false;
+    m_open.start(true);
     databaseHandler->setOpenPath(fi.path() + QLatin1Char('/') + fi.fileName().section(QLatin1Char('.'), 0, 0));
     if (projectOpen && !saved)
         mSaveOrNotDialog();
@@ -430,19 +447,17 @@ void MyDatabase::openRecentProject(const QString &path)
 
 void MyDatabase::mOpenProjectDialog()
 {
-    const QString path = openRecent
+    const QString path = m_open.fromRecent
         ? databaseHandler->getOpenPath()
         : notifier().openFileName(nullptr, tr("Open project"), QDir::currentPath(), prjFilter());
     if (path.isEmpty()) {
         pendingAction = None;
-        if (m_promptedForOpen)
-            saved = m_savedBeforeOpenPrompt;   // nothing was opened: the changes are still unsaved
-        m_promptedForOpen = false;
+        m_open.restore(*databaseHandler, projectOpen, saved);
         return;
     }
     if (!prepareOpen(path))
         return;
-    m_promptedForOpen = false;
+    m_open.goOn();
     if (projectOpen)
         emit eClose();   // sCloseOver continues with mOpenProject
     else
@@ -453,32 +468,14 @@ void MyDatabase::failOpen(const QString &title, const QString &text)
 {
     notifier().information(nullptr, title, text);
     pendingAction = None;
-    databaseHandler->closeDatabase();
-    if (m_openCatalogueChanged && projectOpen)
-        catalogueSetPanel(m_openPrevPanel);
-    m_openCatalogueChanged = false;
-    databaseHandler->setPanel(m_openPrevPanel);
-    setRs485VerifyMode(m_openPrevVerifyMode);   // the loader may have set the failed project's mode
-    if (m_openPrevHasFolder)
-        databaseHandler->setProjectPath(m_openPrevDir);
-    else
-        databaseHandler->resetProjectName();
-    if (m_promptedForOpen)
-        saved = m_savedBeforeOpenPrompt;
-    m_promptedForOpen = false;
-    m_openRecreatedPages = false;
-    m_loaded = Parameter_S();
+    m_open.restore(*databaseHandler, projectOpen, saved);
 }
 
 // Checks the chosen project and reads it completely while the open project
 // is still there, so a project that cannot be opened changes nothing.
 bool MyDatabase::prepareOpen(const QString &path)
 {
-    m_openPrevDir = databaseHandler->getProjectDirName();
-    m_openPrevHasFolder = databaseHandler->hasProjectFolder();
-    m_openPrevPanel = databaseHandler->getPanel();
-    m_openPrevVerifyMode = rs485VerifyMode();
-    m_openCatalogueChanged = false;
+    m_open.remember(*databaseHandler);
 
     const QString dir = DatabaseHandler::projectDirFor(path);
     const QFileInfo folder(dir);
@@ -509,13 +506,14 @@ bool MyDatabase::prepareOpen(const QString &path)
         failOpen(tr("Database parameter error"), tr("Unknown panel type %1.").arg(panel.panel_type));
         return false;
     }
-    m_openPanel = panel;
+    m_open.panel = panel;
     catalogueSetPanel(panel);
-    m_openCatalogueChanged = true;
+    m_open.catalogueChanged = true;
 
-    m_loaded = Parameter_S();
-    m_loaded.panel = panel;
-    if (!databaseHandler->importsql(m_loaded, databaseHandler->paths())) {
+    Parameter_S &loaded = m_open.loaded;
+    loaded = Parameter_S();
+    loaded.panel = panel;
+    if (!databaseHandler->importsql(loaded, databaseHandler->paths())) {
         qCDebug(lcProject) << "open failed:" << databaseHandler->lastErrors();
         failOpen(tr("Open database error"), tr("Can not read database %1, database error!").arg(dbFile));
         return false;
@@ -528,28 +526,27 @@ bool MyDatabase::prepareOpen(const QString &path)
         return false;
     }
     const QList<int> recreated = databaseHandler->recreatedPages();
-    for (PageName_S &page : m_loaded.page_s.page_l) {
+    for (PageName_S &page : loaded.page_s.page_l) {
         if (recreated.contains(page.page_number))
             page.page_name = tr("page ") + QString::number(page.page_number - 1);
     }
-    m_openRecreatedPages = !recreated.isEmpty();
+    m_open.recreatedPages = !recreated.isEmpty();
     // The loaded panel must be a known model of the schema that was read;
     // otherwise the project would open empty and its next save would lose it.
-    const int loadedType = m_loaded.panel.panel_type;
+    const int loadedType = loaded.panel.panel_type;
     if (!isKnownPanelType(loadedType)
         || (schemaOf(loadedType) == Schema::Rs485) != storedSchemaIsRs485(databaseHandler->database())) {
         failOpen(tr("Database parameter error"), tr("Unknown panel type %1.").arg(loadedType));
         return false;
     }
-    m_openLoadedPanel = databaseHandler->getPanel();
+    m_open.loadedPanel = databaseHandler->getPanel();
     databaseHandler->setPanel(panel);
     return true;
 }
 
 void MyDatabase::mOpenProject()
 {
-    m_openCatalogueChanged = false;
-    emit eNew(m_openPanel);
+    emit eNew(m_open.panel);
 }
 
 // ---------------------------------------------------------------- save
@@ -582,93 +579,23 @@ void MyDatabase::sSaveProjectToDisk(QString disk)
 
 bool MyDatabase::mSaveProject()
 {
-    QString target;
+    SaveTarget target;
     if (saveInPlace) {
-        target = databaseHandler->getProjectDirName();
+        target = SaveTarget::openFolder(databaseHandler->getProjectDirName());
     } else if (saveToUdisk) {
-        QString disk = m_disk_name;
-        if (!disk.endsWith(QLatin1Char('/')))
-            disk += QLatin1Char('/');
-        target = disk + QStringLiteral("project.prj");
+        target = SaveTarget::disk(m_disk_name);
     } else {
-        target = notifier().saveFileName(nullptr, tr("Save project"), databaseHandler->getProjectFileName(),
-                                         prjFilter());
-        if (target.isEmpty())
+        const QString chosen = notifier().saveFileName(nullptr, tr("Save project"),
+                                                       databaseHandler->getProjectFileName(), prjFilter());
+        if (chosen.isEmpty())
             return false;   // cancelled: nothing written, nothing reported
-        target = withSuffix(target, QStringLiteral("prj"));
+        target = SaveTarget::saveAs(withSuffix(chosen, QStringLiteral("prj")));
     }
 
-    const QString dir = saveInPlace ? target : DatabaseHandler::projectDirFor(target);
-    if (dir.isEmpty()) {
-        notifier().warning(nullptr, tr("Save project"), tr("The project name of %1 is empty.").arg(target));
-        return false;
-    }
-    const QFileInfo dirInfo(dir);
-    if (!saveInPlace) {
-        const QFileInfo marker(target);
-        const bool foreignFolder = dirInfo.exists()
-            && (dirInfo.isSymLink() || !dirInfo.isDir()
-                || (!QDir(dir).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-                    && !DatabaseHandler::isProjectFolder(dir)));
-        if (foreignFolder || marker.isSymLink() || marker.isDir()) {
-            notifier().warning(nullptr, tr("Save project"),
-                               tr("%1 exists and is not a project folder. Please choose another name.").arg(dir));
-            return false;
-        }
-    }
-
-    const QString prevDir = databaseHandler->getProjectDirName();
-    const bool prevHasFolder = databaseHandler->hasProjectFolder();
-    // A save that fails takes away the folder it made; a folder that was
-    // there empty is emptied again.
-    const bool dirMade = !dirInfo.exists();
-    const bool dirWasEmpty = dirInfo.isDir() && !dirInfo.isSymLink()
-        && QDir(dir).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    // Only a project that never had a folder of its own replaces an older
-    // project's folder. It is built beside that folder and takes its place
-    // once complete, so a failure leaves the old project as it was.
-    const bool replacing = !saveInPlace && dirInfo.exists() && newProject && !prevHasFolder
-                           && DatabaseHandler::isProjectFolder(dir);
-    QString staged;
-    auto restore = [&] {
-        databaseHandler->closeDatabase();
-        if (!staged.isEmpty())
-            DatabaseHandler::removeDir(staged);
-        if ((dirMade || dirWasEmpty) && !saveInPlace && DatabaseHandler::removeDir(dir) && dirWasEmpty)
-            QDir().mkdir(dir);
-        if (prevHasFolder)
-            databaseHandler->setProjectPath(prevDir);
-        else
-            databaseHandler->resetProjectName();
-    };
-    auto failFiles = [&](const QString &file, const QString &reason = QString()) {
-        restore();
-        notifier().critical(nullptr, tr("Save error"),
-                            reason.isEmpty() ? tr("Can not write the file %1.").arg(file)
-                                             : tr("Can not write file %1: %2").arg(file, reason));
-        return false;
-    };
-
-    databaseHandler->setProjectPath(saveInPlace ? dir + QStringLiteral(".prj") : target);
-    if (replacing) {
-        staged = DatabaseHandler::makeStagingDir(dir);
-        if (staged.isEmpty())
-            return failFiles(dir);
-        databaseHandler->setProjectDir(staged);
-    }
-    const QString buildDir = staged.isEmpty() ? dir : staged;
-    if (!databaseHandler->makeProjectDirs())
-        return failFiles(dir);
-
-    const QString versionFile = buildDir + QStringLiteral("/version");
-    QString reason;
-    if (!writeWhole(versionFile, versionText(), &reason))
-        return failFiles(versionFile, reason);
-
-    databaseHandler->copyScreensaver();
-
-    if (!databaseHandler->connectDatabase(databaseHandler->getDatabaseFileName())) {
-        restore();
+    SaveTransaction save(*databaseHandler, target, newProject);
+    if (!save.stage()) {
+        save.rollback();
+        reportSaveFailure(save.failure());
         return false;
     }
     // The main window answers at once with the gathered project.
@@ -678,53 +605,20 @@ bool MyDatabase::mSaveProject()
     m_gathering = false;
     const std::optional<Parameter_S> record = std::move(m_gathered);
     m_gathered.reset();
-    if (!record || !writeProject(*record, ProjectPaths{buildDir}, dir, saveInPlace ? QString() : target)) {
-        restore();
+    if (!record) {
+        save.rollback();
         return false;
     }
-    return true;
-}
+    if (!save.commit(*record)) {
+        reportSaveFailure(save.failure());
+        save.rollback();
+        return false;
+    }
 
-void MyDatabase::sSaveAllSettings(Parameter_S *para_s)
-{
-    if (m_gathering && para_s)
-        m_gathered = *para_s;
-}
-
-bool MyDatabase::writeProject(const Parameter_S &record, const ProjectPaths &paths, const QString &dir,
-                              const QString &marker)
-{
-    if (!databaseHandler->exportsql(record, paths)) {
-        qCDebug(lcProject) << "save failed:" << databaseHandler->lastErrors();
-        notifier().critical(nullptr, tr("Save error"),
-                            tr("The project could not be saved; the previous save is kept.\n%1")
-                                .arg(databaseHandler->lastErrors().join(QLatin1Char('\n'))));
-        return false;
-    }
-    // The pictures were numbered anew: the project as saved names their files.
-    Parameter_S readBack;
-    readBack.panel = record.panel;
-    const bool haveReadBack = databaseHandler->readSaved(readBack, paths);
-    databaseHandler->closeDatabase();
-    // The marker comes last, so a save that fails before leaves none behind.
-    QString reason;
-    if (!marker.isEmpty() && !writeWhole(marker, markerText(QDateTime::currentDateTime()), &reason)) {
-        notifier().critical(nullptr, tr("Save error"), tr("Can not write file %1: %2").arg(marker, reason));
-        return false;
-    }
-    if (paths.projectDir != dir) {
-        if (!DatabaseHandler::replaceFolder(paths.projectDir, dir)) {
-            notifier().critical(nullptr, tr("Save error"), tr("Can not write the file %1.").arg(dir));
-            return false;
-        }
-        databaseHandler->setProjectPath(dir + QStringLiteral(".prj"));
-        savedimages::moveFolder(readBack, paths.projectDir, dir);
-    }
-    DatabaseHandler::removeStaleStaging(dir);
     emit eSetRecentFile(databaseHandler->getProjectFileName());
     saved = true;
-    if (haveReadBack)
-        emit eProjectSaved(readBack);
+    if (save.savedProject())
+        emit eProjectSaved(*save.savedProject());
     const QStringList missing = databaseHandler->lastImageWarnings();
     if (!missing.isEmpty())
         notifier().warning(nullptr, tr("Save project"),
@@ -732,6 +626,12 @@ bool MyDatabase::writeProject(const Parameter_S &record, const ProjectPaths &pat
                                .arg(missing.join(QLatin1Char('\n'))));
     continueAfterSave();
     return true;
+}
+
+void MyDatabase::sSaveAllSettings(Parameter_S *para_s)
+{
+    if (m_gathering && para_s)
+        m_gathered = *para_s;
 }
 
 void MyDatabase::continueAfterSave()

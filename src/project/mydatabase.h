@@ -30,9 +30,8 @@
 // and, from the page editor / main window: sChangeNeedSave(), sChangePageNumFlg(bool).
 
 #include "model/records.h"
+#include "project/openinprogress.h"
 
-#include <QByteArray>
-#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -40,10 +39,6 @@
 #include <optional>
 
 class DatabaseHandler;
-
-namespace project {
-struct ProjectPaths;
-}
 
 class MyDatabase : public QObject
 {
@@ -82,10 +77,6 @@ public:
     bool isProjectOpen() const { return projectOpen; }
     bool hasProjectPages() const { return hasPages; }
     bool willRestart() const { return restartAfterQuit; }
-
-    // The marker file's header for a time.
-    static QByteArray markerText(const QDateTime &when);
-    static QByteArray versionText() { return QByteArrayLiteral("version 2.0.4"); }
 
 signals:
     void eNew(Panel_S panel);
@@ -133,13 +124,10 @@ private:
     void act();                     // the "act at once" branch of the pending action
     void emitNew(const Panel_S &panel);
     void mSaveOrNotDialog();
-    bool mSaveProject();            // false when the save did not complete
-    // Writes the record into the open project database and its images into
-    // the folder of paths, then the marker file (unless empty), puts that
-    // folder in the place of dir when it is a staging folder, then continues
-    // the pending action.
-    bool writeProject(const Parameter_S &record, const project::ProjectPaths &paths, const QString &dir,
-                      const QString &marker);
+    // Saves onto the target that saveInPlace / saveToUdisk / the Save
+    // dialog give, then continues the pending action; false when the save
+    // did not complete (the target is as it was).
+    bool mSaveProject();
     void mOpenProjectDialog();
     void mOpenProject();
     bool prepareOpen(const QString &path);
@@ -153,7 +141,6 @@ private:
     bool hasPages = false;
     bool saveToUdisk = false;
     bool saveInPlace = false;
-    bool openRecent = false;
     bool newProject = false;
     Parameter_S *projectParameter = nullptr;
     int pendingAction = None;
@@ -161,18 +148,7 @@ private:
     DatabaseHandler *databaseHandler = nullptr;
 
     Panel_S m_requestedPanel;       // panel of a pending new project
-    Parameter_S m_loaded;           // project read before the open project is closed
     bool m_gathering = false;       // a save waits for the main window's record
     std::optional<Parameter_S> m_gathered;
-    bool m_savedBeforeOpenPrompt = true;
-    bool m_promptedForOpen = false;
-    // State restored when an open fails before the old project was closed.
-    QString m_openPrevDir;
-    bool m_openPrevHasFolder = false;
-    Panel_S m_openPrevPanel;
-    int m_openPrevVerifyMode = 0;
-    bool m_openCatalogueChanged = false;
-    Panel_S m_openPanel;            // panel read from the project being opened
-    bool m_openRecreatedPages = false;   // said once the open is over
-    Panel_S m_openLoadedPanel;      // handler's panel as the loader left it
+    project::OpenInProgress m_open;
 };

@@ -1,6 +1,7 @@
 // Project actions through a stand-in main window: new, save, save as, copy to
 // disk, open, close, quit and restart, with the failures that must change nothing.
 
+#include "projectfiles.h"
 #include "recordingnotifier.h"
 #include "testsupport.h"
 
@@ -183,7 +184,6 @@ private:
 };
 
 static void runKilledSave(const QString &dir);
-static QMap<QString, QByteArray> tree(const QString &dir);
 
 void TestLifecycle::initTestCase()
 {
@@ -471,18 +471,6 @@ void TestLifecycle::unwritableVersionFailsSave()
     QCOMPARE(db.getProjectFileName(), path);
 }
 
-// Fails the safe writer's step for files whose name ends in `name` while it lives.
-struct FullDisk
-{
-    FullDisk(safefile::Step failing, const QString &name)
-    {
-        safefile::setFailureHook([failing, name](safefile::Step step, const QString &target) {
-            return step == failing && target.endsWith(name) ? ENOSPC : 0;
-        });
-    }
-    ~FullDisk() { safefile::setFailureHook({}); }
-};
-
 // A failed write of the version file during a save in place leaves the old
 // one as it was and says why; the project stays unsaved.
 void TestLifecycle::fullDiskKeepsTheVersionFile()
@@ -492,7 +480,7 @@ void TestLifecycle::fullDiskKeepsTheVersionFile()
     FakeMainWindow win(db);
     const QString path = savedProject(db, win, rec, "Hall");
     const QString dir = m_tmp->path() + "/Hall";
-    const QMap<QString, QByteArray> before = tree(dir);
+    const QMap<QString, QByteArray> before = fileTree(dir);
     win.addPage("Kitchen", 0);
     {
         FullDisk full(safefile::Step::Sync, "/version");
@@ -501,7 +489,7 @@ void TestLifecycle::fullDiskKeepsTheVersionFile()
     QCOMPARE(rec.messages.last().title, QString("Save error"));
     QVERIFY2(rec.messages.last().text.contains(qt_error_string(ENOSPC)), qPrintable(rec.messages.last().text));
     QVERIFY(!db.isSaved());
-    QCOMPARE(tree(dir), before);
+    QCOMPARE(fileTree(dir), before);
     QCOMPARE(db.getProjectFileName(), path);
 }
 
@@ -842,26 +830,6 @@ void TestLifecycle::saveRefusesForeignFolders()
              foreign.isEmpty() ? 0 : 1);
 }
 
-// Every file below dir with its bytes; folders map to "<dir>", links to their target.
-static QMap<QString, QByteArray> tree(const QString &dir)
-{
-    QMap<QString, QByteArray> out;
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo fi(path);
-        const QString key = QDir(dir).relativeFilePath(path);
-        if (fi.isSymLink())
-            out.insert(key, "-> " + fi.symLinkTarget().toUtf8());
-        else if (fi.isDir())
-            out.insert(key, "<dir>");
-        else
-            out.insert(key, readFile(path));
-    }
-    return out;
-}
-
 void TestLifecycle::linkedDatabaseIsNeverWritten_data()
 {
     QTest::addColumn<bool>("inPlace");
@@ -918,7 +886,7 @@ void TestLifecycle::failedReplaceKeepsOldProject()
     FakeMainWindow win(db);
     savedProject(db, win, rec, "Site");
     writeFile(m_tmp->path() + "/Site/images/switch/100.png", "old icon");
-    const QMap<QString, QByteArray> before = tree(m_tmp->path() + "/Site");
+    const QMap<QString, QByteArray> before = fileTree(m_tmp->path() + "/Site");
     const QStringList siblings = QDir(m_tmp->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
     // A new project saved over it fails at the very end (a full disk at commit).
@@ -932,7 +900,7 @@ void TestLifecycle::failedReplaceKeepsOldProject()
     db.sSaveProject();
     QCOMPARE(rec.titles(), QStringList{"Save error"});
     QVERIFY(!db.isSaved());
-    QCOMPARE(tree(m_tmp->path() + "/Site"), before);
+    QCOMPARE(fileTree(m_tmp->path() + "/Site"), before);
     QCOMPARE(QDir(m_tmp->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), siblings);
 
     // The old project still opens as it was saved.

@@ -1,0 +1,198 @@
+#include "project/savetransaction.h"
+
+#include "model/safefile.h"
+#include "model/savedimages.h"
+#include "project/databasehandler.h"
+#include "project/projectlog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace project {
+
+namespace {
+
+// A project's own files are never written in the place of a link.
+bool writeWhole(const QString &path, const QByteArray &data, QString *errorText)
+{
+    if (QFileInfo(path).isSymLink()) {
+        *errorText = QStringLiteral("%1 is a symbolic link").arg(path);
+        return false;
+    }
+    return safefile::write(path, data, errorText);
+}
+
+bool isEmptyFolder(const QString &dir)
+{
+    return QDir(dir).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+SaveTarget SaveTarget::openFolder(const QString &projectDir)
+{
+    SaveTarget t;
+    t.inPlace = true;
+    t.path = projectDir;
+    t.dir = projectDir;
+    return t;
+}
+
+SaveTarget SaveTarget::saveAs(const QString &marker)
+{
+    SaveTarget t;
+    t.path = marker;
+    t.marker = marker;
+    t.dir = DatabaseHandler::projectDirFor(marker);
+    return t;
+}
+
+SaveTarget SaveTarget::disk(const QString &diskFolder)
+{
+    QString disk = diskFolder;
+    if (!disk.endsWith(QLatin1Char('/')))
+        disk += QLatin1Char('/');
+    return saveAs(disk + QStringLiteral("project.prj"));
+}
+
+SaveTransaction::SaveTransaction(DatabaseHandler &handler, const SaveTarget &target, bool newProject)
+    : m_handler(handler)
+    , m_target(target)
+    , m_newProject(newProject)
+{
+}
+
+SaveTransaction::~SaveTransaction()
+{
+    rollback();
+}
+
+QByteArray SaveTransaction::markerText(const QDateTime &when)
+{
+    const QByteArray line = '#' + QByteArray(49, '-');
+    const QString stamp = when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss ")) +
+                          QLocale::system().dayName(when.date().dayOfWeek(), QLocale::ShortFormat);
+    return line + "\n#\n# Project created by Orlune " + stamp.toUtf8() + "\n#\n" + line + "\n";
+}
+
+bool SaveTransaction::fail(Step step, const QString &file, const QString &reason)
+{
+    m_failure = {step, file, reason};
+    return false;
+}
+
+QString SaveTransaction::buildDir() const
+{
+    return m_staged.isEmpty() ? m_target.dir : m_staged;
+}
+
+bool SaveTransaction::check()
+{
+    const QString &dir = m_target.dir;
+    if (dir.isEmpty())
+        return fail(Step::EmptyName, m_target.path);
+    if (m_target.inPlace)
+        return true;
+    const QFileInfo dirInfo(dir);
+    const QFileInfo marker(m_target.marker);
+    const bool foreignFolder = dirInfo.exists()
+        && (dirInfo.isSymLink() || !dirInfo.isDir()
+            || (!isEmptyFolder(dir) && !DatabaseHandler::isProjectFolder(dir)));
+    if (foreignFolder || marker.isSymLink() || marker.isDir())
+        return fail(Step::ForeignFolder, dir);
+    return true;
+}
+
+bool SaveTransaction::stage()
+{
+    if (m_state != State::Idle || !check())
+        return false;
+    const QString &dir = m_target.dir;
+    const QFileInfo dirInfo(dir);
+    m_prevDir = m_handler.getProjectDirName();
+    m_prevHasFolder = m_handler.hasProjectFolder();
+    // A save that fails takes away the folder it made; a folder that was
+    // there empty is emptied again.
+    m_dirMade = !dirInfo.exists();
+    m_dirWasEmpty = dirInfo.isDir() && !dirInfo.isSymLink() && isEmptyFolder(dir);
+    // Only a project that never had a folder of its own replaces an older
+    // project's folder. It is built beside that folder and takes its place
+    // once complete, so a failure leaves the old project as it was.
+    const bool replacing = !m_target.inPlace && dirInfo.exists() && m_newProject && !m_prevHasFolder
+                           && DatabaseHandler::isProjectFolder(dir);
+    m_state = State::Staged;
+
+    m_handler.setProjectPath(m_target.inPlace ? dir + QStringLiteral(".prj") : m_target.marker);
+    if (replacing) {
+        m_staged = DatabaseHandler::makeStagingDir(dir);
+        if (m_staged.isEmpty())
+            return fail(Step::Folder, dir);
+        m_handler.setProjectDir(m_staged);
+    }
+    if (!m_handler.makeProjectDirs())
+        return fail(Step::Folder, dir);
+
+    const QString versionFile = buildDir() + QStringLiteral("/version");
+    QString reason;
+    if (!writeWhole(versionFile, versionText(), &reason))
+        return fail(Step::Version, versionFile, reason);
+
+    m_handler.copyScreensaver();
+
+    const QString dbFile = m_handler.getDatabaseFileName();
+    if (!m_handler.connectDatabase(dbFile))
+        return fail(Step::Connect, dbFile);
+    return true;
+}
+
+bool SaveTransaction::commit(const Parameter_S &record)
+{
+    if (m_state != State::Staged)
+        return false;
+    const QString &dir = m_target.dir;
+    const ProjectPaths paths{buildDir()};
+    if (!m_handler.exportsql(record, paths)) {
+        qCDebug(lcProject) << "save failed:" << m_handler.lastErrors();
+        return fail(Step::Database, QString(), m_handler.lastErrors().join(QLatin1Char('\n')));
+    }
+    // The pictures were numbered anew: the project as saved names their files.
+    Parameter_S readBack;
+    readBack.panel = record.panel;
+    const bool haveReadBack = m_handler.readSaved(readBack, paths);
+    m_handler.closeDatabase();
+    // The marker comes last, so a save that fails before leaves none behind.
+    QString reason;
+    if (!m_target.inPlace && !writeWhole(m_target.marker, markerText(QDateTime::currentDateTime()), &reason))
+        return fail(Step::Marker, m_target.marker, reason);
+    if (!m_staged.isEmpty()) {
+        if (!DatabaseHandler::replaceFolder(m_staged, dir))
+            return fail(Step::Replace, dir);
+        m_handler.setProjectPath(dir + QStringLiteral(".prj"));
+        savedimages::moveFolder(readBack, m_staged, dir);
+    }
+    DatabaseHandler::removeStaleStaging(dir);
+    m_state = State::Committed;
+    if (haveReadBack)
+        m_saved = std::move(readBack);
+    return true;
+}
+
+void SaveTransaction::rollback()
+{
+    if (m_state != State::Staged)
+        return;
+    m_state = State::RolledBack;
+    m_handler.closeDatabase();
+    if (!m_staged.isEmpty())
+        DatabaseHandler::removeDir(m_staged);
+    const QString &dir = m_target.dir;
+    if ((m_dirMade || m_dirWasEmpty) && !m_target.inPlace && DatabaseHandler::removeDir(dir) && m_dirWasEmpty)
+        QDir().mkdir(dir);
+    if (m_prevHasFolder)
+        m_handler.setProjectPath(m_prevDir);
+    else
+        m_handler.resetProjectName();
+}
+
+} // namespace project

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "model/records.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+class DatabaseHandler;
+
+namespace project {
+
+// Where a save writes. A project lives in a folder "D/N" beside its marker
+// file "D/N.prj"; a save in place keeps the open project's folder and its
+// marker, the others write both.
+struct SaveTarget
+{
+    // The open project's folder.
+    static SaveTarget openFolder(const QString &projectDir);
+    // The marker chosen in the Save dialog.
+    static SaveTarget saveAs(const QString &marker);
+    // "project.prj" at the top of a removable disk.
+    static SaveTarget disk(const QString &diskFolder);
+
+    bool inPlace = false;
+    QString path;     // what was given: the folder in place, else the marker
+    QString marker;   // empty in place
+    QString dir;      // the project folder; empty when the marker's base name is empty
+};
+
+// One save of a project onto its target, through the handler's project
+// folder and connection. It emits nothing and shows nothing of its own (the
+// handler reports a database it cannot open): each step returns false and
+// leaves failure() for the caller to report.
+//
+//   check()   refuses an empty base name and, but in place, a folder that is
+//             neither empty nor a project folder, a folder that is a link or
+//             a file, and a marker that is a link or a folder; it touches
+//             nothing.
+//   stage()   checks, then points the handler at the target, builds the
+//             folder (beside the old one when a new project replaces an
+//             older project's folder), writes the version file, copies the
+//             screen-saver pictures and opens the project database.
+//   commit()  writes the record, reads it back, closes the database, writes
+//             the marker last and puts a folder built beside the target in
+//             its place; then removes stale staging folders of the target.
+//   rollback() after stage() and before a successful commit() closes the
+//             database, takes away a folder the save made or filled (an
+//             empty one it found is left empty), and points the handler at
+//             the folder it had; the destructor does it when nobody did.
+class SaveTransaction
+{
+public:
+    enum class Step {
+        None,
+        EmptyName,       // file: the target's path
+        ForeignFolder,   // file: the folder
+        Folder,          // file: the folder that could not be made
+        Version,         // file and reason
+        Connect,         // the handler has told the user why
+        Database,        // reason: the writer's errors, one a line
+        Marker,          // file and reason
+        Replace,         // file: the folder that could not be replaced
+    };
+    struct Failure
+    {
+        Step step = Step::None;
+        QString file;
+        QString reason;
+    };
+
+    // newProject: the project came from New Project and was never saved;
+    // when it has no folder of its own it may replace an older project's folder.
+    SaveTransaction(DatabaseHandler &handler, const SaveTarget &target, bool newProject);
+    ~SaveTransaction();
+    SaveTransaction(const SaveTransaction &) = delete;
+    SaveTransaction &operator=(const SaveTransaction &) = delete;
+
+    bool check();
+    bool stage();
+    bool commit(const Parameter_S &record);
+    void rollback();
+
+    const SaveTarget &target() const { return m_target; }
+    const Failure &failure() const { return m_failure; }
+    bool isCommitted() const { return m_state == State::Committed; }
+    // After commit: the project read back from its folder (its image paths
+    // name the files the pictures were saved as); none when it could not be read.
+    const std::optional<Parameter_S> &savedProject() const { return m_saved; }
+
+    // The marker file's text for a time, and the version file's.
+    static QByteArray markerText(const QDateTime &when);
+    static QByteArray versionText() { return QByteArrayLiteral("version 2.0.4"); }
+
+private:
+    enum class State { Idle, Staged, Committed, RolledBack };
+    bool fail(Step step, const QString &file, const QString &reason = QString());
+    QString buildDir() const;   // the staging folder, else the target's
+
+    DatabaseHandler &m_handler;
+    const SaveTarget m_target;
+    const bool m_newProject;
+    State m_state = State::Idle;
+    Failure m_failure;
+    std::optional<Parameter_S> m_saved;
+
+    // What rollback puts back.
+    QString m_prevDir;
+    bool m_prevHasFolder = false;
+    bool m_dirMade = false;
+    bool m_dirWasEmpty = false;
+    QString m_staged;   // the folder built beside the target, if any
+};
+
+} // namespace project

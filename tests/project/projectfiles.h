@@ -1,0 +1,49 @@
+#pragma once
+
+#include "testsupport.h"
+
+#include "model/safefile.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QMap>
+#include <QString>
+
+#include <cerrno>
+
+// Every entry below dir with its bytes; folders map to "<dir>", links to
+// their target. Two equal trees hold the same files with the same bytes.
+inline QMap<QString, QByteArray> fileTree(const QString &dir)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo fi(path);
+        const QString key = QDir(dir).relativeFilePath(path);
+        if (fi.isSymLink())
+            out.insert(key, "-> " + fi.symLinkTarget().toUtf8());
+        else if (fi.isDir())
+            out.insert(key, "<dir>");
+        else
+            out.insert(key, readFile(path));
+    }
+    return out;
+}
+
+// Fails the safe writer's step for files whose name ends in `name` while it lives.
+struct FullDisk
+{
+    FullDisk(safefile::Step failing, const QString &name)
+    {
+        safefile::setFailureHook([failing, name](safefile::Step step, const QString &target) {
+            return step == failing && target.endsWith(name) ? ENOSPC : 0;
+        });
+    }
+    ~FullDisk() { safefile::setFailureHook({}); }
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+};

@@ -1,0 +1,386 @@
+// The save as a transaction on its own: the targets it refuses, each failing
+// step leaving the target and the handler as they were, and a commit on every
+// kind of target.
+
+#include "projectfiles.h"
+#include "recordingnotifier.h"
+#include "testsupport.h"
+
+#include "model/panelparameter.h"
+#include "model/records.h"
+#include "model/safefile.h"
+#include "project/databasehandler.h"
+#include "project/savetransaction.h"
+#include "project/tablesteps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+using namespace project;
+
+using Step = SaveTransaction::Step;
+Q_DECLARE_METATYPE(SaveTransaction::Step)
+Q_DECLARE_METATYPE(SaveTarget)
+
+namespace {
+
+// A KNX project of the 800 x 480 model with named pages and a picture of
+// the user's as its background.
+Parameter_S record(const QStringList &pages, const QString &background)
+{
+    Parameter_S p;
+    p.panel.panel_type = 1;
+    p.panel.panel_size = QSize(800, 480);
+    for (const QString &name : pages)
+        p.page_s.page_l.append({int(p.page_s.page_l.size()) + 1, name, 0});
+    p.general_s.general.page_num = int(pages.size());
+    p.general_s.general.general_backgound = background;
+    return p;
+}
+
+TableRegistry failingTables()
+{
+    TableRegistry tables = standardTableSteps();
+    tables.add(Protocol::Knx, {QStringLiteral("system_setting"), QStringLiteral("CREATE TABLE system_setting (a text)"),
+                               [](WriteContext &ctx) {
+                                   ctx.fail(QStringLiteral("system_setting"), QStringLiteral("injected"));
+                                   return false;
+                               },
+                               {}});
+    return tables;
+}
+
+// Page names of the project saved in dir, read by a handler of its own.
+QStringList savedPages(const QString &dir)
+{
+    DatabaseHandler h;
+    h.setProjectPath(dir + ".prj");
+    if (!h.connectDatabase(h.getDatabaseFileName(), DatabaseHandler::Quietly))
+        return {"<no database>"};
+    Parameter_S p;
+    p.panel.panel_type = 1;
+    QStringList names;
+    if (h.importsql(p, h.paths())) {
+        for (const PageName_S &page : p.page_s.page_l)
+            names << page.page_name;
+    }
+    h.closeDatabase();
+    return names;
+}
+
+// The kinds of target a save writes onto (see TestSaveTransaction::prepare).
+const QStringList targetKinds = {"in place", "Save As, new folder", "Save As, empty folder",
+                                 "Save As, over a project", "new project replacing a project", "disk"};
+
+QStringList hiddenEntries(const QString &dir)
+{
+    return QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class TestSaveTransaction : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void targets_data();
+    void targets();
+    void checkRefuses_data();
+    void checkRefuses();
+    void failedStepLeavesTargetAsItWas_data();
+    void failedStepLeavesTargetAsItWas();
+    void commitReplacesTarget_data();
+    void commitReplacesTarget();
+
+private:
+    // Saves a project with one page "Hall" as name.prj and puts a picture of
+    // its own into it; returns its folder.
+    QString oldProject(const QString &name);
+    // Points h at the project that saves onto the target kind, the way the
+    // program has it, and gives that target.
+    SaveTarget prepare(const QString &kind, DatabaseHandler &h, bool *newProject);
+    QString path(const QString &name) const { return m_tmp->path() + QLatin1Char('/') + name; }
+
+    QTemporaryDir *m_tmp = nullptr;
+    QString m_oldCwd;
+};
+
+void TestSaveTransaction::initTestCase()
+{
+    PanelParameter::setCataloguePath(testsupport::binDir() + QStringLiteral("/setting.db"));
+    QVERIFY(PanelParameter::getInstance()->getPanelModels().types.contains(1));
+}
+
+void TestSaveTransaction::init()
+{
+    m_tmp = new QTemporaryDir;
+    QVERIFY(m_tmp->isValid());
+    m_oldCwd = QDir::currentPath();
+    QDir::setCurrent(m_tmp->path());
+    QVERIFY(QDir().mkdir("screensaver_dir"));   // the save copies from the working folder
+    writeFile(path("user.png"), "user picture");
+}
+
+void TestSaveTransaction::cleanup()
+{
+    safefile::setFailureHook({});
+    QDir::setCurrent(m_oldCwd);
+    delete m_tmp;
+    m_tmp = nullptr;
+}
+
+QString TestSaveTransaction::oldProject(const QString &name)
+{
+    DatabaseHandler h;
+    SaveTransaction save(h, SaveTarget::saveAs(path(name + ".prj")), true);
+    [&] {
+        QVERIFY(save.stage());
+        QVERIFY(save.commit(record({"Hall"}, QString())));
+    }();
+    writeFile(path(name + "/images/switch/100.png"), "old icon");
+    return path(name);
+}
+
+SaveTarget TestSaveTransaction::prepare(const QString &kind, DatabaseHandler &h, bool *newProject)
+{
+    *newProject = false;
+    if (kind == "in place") {
+        h.setProjectPath(oldProject("Site") + ".prj");
+        return SaveTarget::openFolder(h.getProjectDirName());
+    }
+    // Another project, saved before, is open in the other cases.
+    h.setProjectPath(path("Mine.prj"));
+    if (kind == "Save As, new folder")
+        return SaveTarget::saveAs(path("Site.prj"));
+    if (kind == "Save As, empty folder") {
+        QDir().mkdir(path("Site"));
+        return SaveTarget::saveAs(path("Site.prj"));
+    }
+    if (kind == "Save As, over a project") {
+        oldProject("Site");
+        return SaveTarget::saveAs(path("Site.prj"));
+    }
+    if (kind == "new project replacing a project") {
+        oldProject("Site");
+        h.resetProjectName();
+        *newProject = true;
+        return SaveTarget::saveAs(path("Site.prj"));
+    }
+    QDir().mkdir(path("disk"));
+    return SaveTarget::disk(path("disk"));
+}
+
+void TestSaveTransaction::targets_data()
+{
+    QTest::addColumn<SaveTarget>("target");
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<QString>("dir");
+    QTest::newRow("in place") << SaveTarget::openFolder("/p/Hall") << "" << "/p/Hall";
+    QTest::newRow("Save As") << SaveTarget::saveAs("/p/Hall.prj") << "/p/Hall.prj" << "/p/Hall";
+    QTest::newRow("Save As, dotted name") << SaveTarget::saveAs("/p/a.b.prj") << "/p/a.b.prj" << "/p/a";
+    QTest::newRow("Save As, empty base name") << SaveTarget::saveAs("/p/.prj") << "/p/.prj" << "";
+    QTest::newRow("disk") << SaveTarget::disk("/media/u") << "/media/u/project.prj" << "/media/u/project";
+    QTest::newRow("disk root with slash") << SaveTarget::disk("/media/u/") << "/media/u/project.prj"
+                                          << "/media/u/project";
+}
+
+void TestSaveTransaction::targets()
+{
+    QFETCH(SaveTarget, target);
+    QFETCH(QString, marker);
+    QFETCH(QString, dir);
+    QCOMPARE(target.inPlace, marker.isEmpty());
+    QCOMPARE(target.marker, marker);
+    QCOMPARE(target.dir, dir);
+}
+
+void TestSaveTransaction::checkRefuses_data()
+{
+    QTest::addColumn<QString>("name");        // marker chosen, below the temporary folder
+    QTest::addColumn<QString>("setup");       // what is there before
+    QTest::addColumn<Step>("refusal");
+    QTest::newRow("nothing there") << "Site.prj" << "" << Step::None;
+    QTest::newRow("empty folder") << "Site.prj" << "empty folder" << Step::None;
+    QTest::newRow("project folder") << "Site.prj" << "project" << Step::None;
+    QTest::newRow("empty base name") << ".prj" << "" << Step::EmptyName;
+    QTest::newRow("folder of documents") << "Site.prj" << "documents" << Step::ForeignFolder;
+    QTest::newRow("file named like the folder") << "Site.prj" << "file" << Step::ForeignFolder;
+    QTest::newRow("folder is a link to a project") << "Site.prj" << "folder link" << Step::ForeignFolder;
+    QTest::newRow("marker is a link") << "Site.prj" << "marker link" << Step::ForeignFolder;
+    QTest::newRow("marker is a folder") << "Site.prj" << "marker folder" << Step::ForeignFolder;
+}
+
+// A refused target is left alone, and so is the handler.
+void TestSaveTransaction::checkRefuses()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, setup);
+    QFETCH(Step, refusal);
+    if (setup == "empty folder")
+        QVERIFY(QDir().mkdir(path("Site")));
+    if (setup == "project" || setup == "folder link")
+        oldProject(setup == "project" ? "Site" : "Real");
+    if (setup == "documents")
+        writeFile(path("Site/letter.txt"), "keep me");
+    if (setup == "file")
+        writeFile(path("Site"), "keep me");
+    if (setup == "folder link")
+        QVERIFY(QFile::link(path("Real"), path("Site")));
+    if (setup == "marker link")
+        QVERIFY(QFile::link(path("user.png"), path("Site.prj")));
+    if (setup == "marker folder")
+        QVERIFY(QDir().mkdir(path("Site.prj")));
+    const QMap<QString, QByteArray> before = fileTree(m_tmp->path());
+
+    RecordingNotifier rec;
+    DatabaseHandler h;
+    h.setProjectPath(path("Mine.prj"));
+    SaveTransaction save(h, SaveTarget::saveAs(path(name)), false);
+    QCOMPARE(save.check(), refusal == Step::None);
+    QCOMPARE(save.failure().step, refusal);
+    if (refusal == Step::None)
+        return;
+    QCOMPARE(save.failure().file, refusal == Step::EmptyName ? path(name) : path("Site"));
+    QVERIFY(!save.stage());
+    QCOMPARE(save.failure().step, refusal);
+    save.rollback();
+    QCOMPARE(fileTree(m_tmp->path()), before);
+    QCOMPARE(h.getProjectFileName(), path("Mine.prj"));
+    QVERIFY(rec.messages.isEmpty());
+}
+
+void TestSaveTransaction::failedStepLeavesTargetAsItWas_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Step>("failing");   // None: staged, then given up without a record
+    for (const QString &kind : targetKinds) {
+        QList<Step> steps{Step::Version, Step::Database, Step::None};
+        if (kind == "in place")
+            steps << Step::Folder << Step::Connect;
+        else if (kind != "Save As, over a project")   // writes into that folder itself, marker last
+            steps << Step::Marker;
+        for (const Step step : steps) {
+            const char *what = step == Step::Version    ? "version file fails"
+                               : step == Step::Database ? "database write fails"
+                               : step == Step::Marker   ? "marker fails"
+                               : step == Step::Folder   ? "an image folder cannot be made"
+                               : step == Step::Connect  ? "database cannot be opened"
+                                                        : "given up after staging";
+            QTest::newRow(qPrintable(kind + ", " + what)) << kind << step;
+        }
+    }
+}
+
+// Whatever step fails, rolling back leaves every file as it was (no marker,
+// no folder, no staging folder, no half-written file) and points the handler
+// at the folder it had; nothing is reported but by the handler itself.
+void TestSaveTransaction::failedStepLeavesTargetAsItWas()
+{
+    QFETCH(QString, kind);
+    QFETCH(Step, failing);
+    DatabaseHandler h;
+    bool newProject = false;
+    const SaveTarget target = prepare(kind, h, &newProject);
+    if (failing == Step::Folder) {
+        QVERIFY(QDir(target.dir + "/images/switch").removeRecursively());
+        writeFile(target.dir + "/images/switch", "a file where a folder belongs");
+    }
+    if (failing == Step::Connect)
+        QVERIFY(QDir().mkdir(target.dir + "/panel.db-journal"));
+    if (failing == Step::Database)
+        h.setTableSteps(failingTables());
+    std::optional<FullDisk> full;
+    if (failing == Step::Version)
+        full.emplace(safefile::Step::Write, "/version");
+    if (failing == Step::Marker)
+        full.emplace(safefile::Step::Write, ".prj");
+    const QMap<QString, QByteArray> before = fileTree(m_tmp->path());
+    const QString projectFile = h.getProjectFileName();
+    const bool hadFolder = h.hasProjectFolder();
+
+    RecordingNotifier rec;
+    {
+        SaveTransaction save(h, target, newProject);
+        QVERIFY(save.check());
+        const bool staged = save.stage();
+        QCOMPARE(staged, failing == Step::Database || failing == Step::Marker || failing == Step::None);
+        if (staged && failing != Step::None)
+            QVERIFY(!save.commit(record({"Hall", "Kitchen"}, path("user.png"))));
+        QCOMPARE(save.failure().step, failing);
+        QVERIFY(!save.isCommitted());
+        if (failing == Step::Version || failing == Step::Marker)
+            QVERIFY2(save.failure().reason.contains(qt_error_string(ENOSPC)), qPrintable(save.failure().reason));
+        if (failing == Step::Database)
+            QVERIFY(save.failure().reason.contains("injected"));
+        if (failing != Step::None)
+            save.rollback();   // else the transaction rolls back as it goes
+    }
+    full.reset();
+    QCOMPARE(fileTree(m_tmp->path()), before);
+    QCOMPARE(h.getProjectFileName(), projectFile);
+    QCOMPARE(h.hasProjectFolder(), hadFolder);
+    QVERIFY(!QSqlDatabase::contains(DatabaseHandler::connectionName()));
+    QCOMPARE(rec.titles(), failing == Step::Connect ? QStringList{"Cannot open database"} : QStringList());
+}
+
+void TestSaveTransaction::commitReplacesTarget_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("keepsOldFiles");   // the old project's own picture stays
+    for (const QString &kind : targetKinds)
+        QTest::newRow(qPrintable(kind)) << kind << (kind == "in place" || kind == "Save As, over a project");
+}
+
+// A commit leaves the project complete in the target's folder, the handler
+// pointing there, the marker written (kept in place) and no staging folder;
+// the project read back names the pictures as saved in that folder.
+void TestSaveTransaction::commitReplacesTarget()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, keepsOldFiles);
+    DatabaseHandler h;
+    bool newProject = false;
+    const SaveTarget target = prepare(kind, h, &newProject);
+    const QString dir = target.dir;
+    const QByteArray oldMarker = readFile(dir + ".prj");
+
+    RecordingNotifier rec;
+    SaveTransaction save(h, target, newProject);
+    QVERIFY(save.stage());
+    QVERIFY(save.commit(record({"Hall", "Kitchen"}, path("user.png"))));
+    QVERIFY(save.isCommitted());
+    QCOMPARE(save.failure().step, Step::None);
+    save.rollback();   // nothing to undo once committed
+
+    QCOMPARE(h.getProjectFileName(), dir + ".prj");
+    QVERIFY(h.hasProjectFolder());
+    QVERIFY(!QSqlDatabase::contains(DatabaseHandler::connectionName()));
+    QCOMPARE(savedPages(dir), (QStringList{"Hall", "Kitchen"}));
+    QCOMPARE(readFile(dir + "/version"), SaveTransaction::versionText());
+    if (target.inPlace)
+        QCOMPARE(readFile(dir + ".prj"), oldMarker);
+    else
+        QVERIFY(readFile(dir + ".prj").startsWith("#" + QByteArray(49, '-') + "\n#\n# Project created by "));
+    QCOMPARE(QFileInfo::exists(dir + "/images/switch/100.png"), keepsOldFiles);
+    QCOMPARE(hiddenEntries(QFileInfo(dir).path()), QStringList());
+
+    QVERIFY(save.savedProject().has_value());
+    const QString background = save.savedProject()->general_s.general.general_backgound;
+    QVERIFY2(background.startsWith(dir + "/images/"), qPrintable(background));
+    QCOMPARE(readFile(background), QByteArray("user picture"));
+    QVERIFY(rec.messages.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestSaveTransaction)
+#include "tst_savetransaction.moc"
