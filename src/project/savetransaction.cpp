@@ -6,6 +6,7 @@
 #include "project/projectlog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -96,9 +97,10 @@ bool SaveTransaction::check()
         return true;
     const QFileInfo dirInfo(dir);
     const QFileInfo marker(m_target.marker);
-    const bool foreignFolder = dirInfo.exists()
-        && (dirInfo.isSymLink() || !dirInfo.isDir()
-            || (!isEmptyFolder(dir) && !DatabaseHandler::isProjectFolder(dir)));
+    // A link is refused even when it leads nowhere (exists() is false then).
+    const bool foreignFolder = dirInfo.isSymLink()
+        || (dirInfo.exists()
+            && (!dirInfo.isDir() || (!isEmptyFolder(dir) && !DatabaseHandler::isProjectFolder(dir))));
     if (foreignFolder || marker.isSymLink() || marker.isDir())
         return fail(Step::ForeignFolder, dir);
     return true;
@@ -151,6 +153,13 @@ bool SaveTransaction::commit(const Parameter_S &record)
     if (m_state != State::Staged)
         return false;
     const QString &dir = m_target.dir;
+    // Written straight into another project's folder, the database cannot be
+    // taken back once committed: the marker goes first there (a rollback puts
+    // the old one back). Elsewhere it comes last, so a save that fails or is
+    // killed before leaves none behind.
+    const bool intoOtherProject = !m_target.inPlace && m_staged.isEmpty() && !m_dirMade && !m_dirWasEmpty;
+    if (intoOtherProject && !writeMarker())
+        return false;
     const ProjectPaths paths{buildDir()};
     if (!m_handler.exportsql(record, paths)) {
         qCDebug(lcProject) << "save failed:" << m_handler.lastErrors();
@@ -161,10 +170,8 @@ bool SaveTransaction::commit(const Parameter_S &record)
     readBack.panel = record.panel;
     const bool haveReadBack = m_handler.readSaved(readBack, paths);
     m_handler.closeDatabase();
-    // The marker comes last, so a save that fails before leaves none behind.
-    QString reason;
-    if (!m_target.inPlace && !writeWhole(m_target.marker, markerText(QDateTime::currentDateTime()), &reason))
-        return fail(Step::Marker, m_target.marker, reason);
+    if (!intoOtherProject && !writeMarker())
+        return false;
     if (!m_staged.isEmpty()) {
         if (!DatabaseHandler::replaceFolder(m_staged, dir))
             return fail(Step::Replace, dir);
@@ -178,12 +185,37 @@ bool SaveTransaction::commit(const Parameter_S &record)
     return true;
 }
 
+bool SaveTransaction::writeMarker()
+{
+    if (m_target.inPlace)
+        return true;
+    const QFileInfo info(m_target.marker);
+    if (info.isFile() && !info.isSymLink()) {
+        QFile old(m_target.marker);
+        if (!old.open(QIODevice::ReadOnly))
+            return fail(Step::Marker, m_target.marker, old.errorString());
+        m_oldMarker = old.readAll();
+    }
+    QString reason;
+    if (!writeWhole(m_target.marker, markerText(QDateTime::currentDateTime()), &reason))
+        return fail(Step::Marker, m_target.marker, reason);
+    m_markerWritten = true;
+    return true;
+}
+
 void SaveTransaction::rollback()
 {
     if (m_state != State::Staged)
         return;
     m_state = State::RolledBack;
     m_handler.closeDatabase();
+    if (m_markerWritten) {
+        QString reason;
+        if (m_oldMarker)
+            writeWhole(m_target.marker, *m_oldMarker, &reason);
+        else
+            QFile::remove(m_target.marker);
+    }
     if (!m_staged.isEmpty())
         DatabaseHandler::removeDir(m_staged);
     const QString &dir = m_target.dir;

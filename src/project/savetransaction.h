@@ -44,10 +44,12 @@ struct SaveTarget
 //             older project's folder), writes the version file, copies the
 //             screen-saver pictures and opens the project database.
 //   commit()  writes the record, reads it back, closes the database, writes
-//             the marker last and puts a folder built beside the target in
-//             its place; then removes stale staging folders of the target.
+//             the marker (first when writing into another project's folder,
+//             else last) and puts a folder built beside the target in its
+//             place; then removes stale staging folders of the target.
 //   rollback() after stage() and before a successful commit() closes the
-//             database, takes away a folder the save made or filled (an
+//             database, puts back the marker it replaced (or removes the one
+//             it made), takes away a folder the save made or filled (an
 //             empty one it found is left empty), and points the handler at
 //             the folder it had; the destructor does it when nobody did.
 class SaveTransaction
@@ -97,6 +99,8 @@ public:
 private:
     enum class State { Idle, Staged, Committed, RolledBack };
     bool fail(Step step, const QString &file, const QString &reason = QString());
+    // Writes the marker, keeping the one it replaces for a rollback.
+    bool writeMarker();
     QString buildDir() const;   // the staging folder, else the target's
 
     DatabaseHandler &m_handler;
@@ -112,6 +116,8 @@ private:
     bool m_dirMade = false;
     bool m_dirWasEmpty = false;
     QString m_staged;   // the folder built beside the target, if any
+    bool m_markerWritten = false;
+    std::optional<QByteArray> m_oldMarker;   // the marker it replaced
 };
 
 } // namespace project

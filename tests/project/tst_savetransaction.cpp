@@ -47,7 +47,7 @@ Parameter_S record(const QStringList &pages, const QString &background)
 TableRegistry failingTables()
 {
     TableRegistry tables = standardTableSteps();
-    tables.add(Protocol::Knx, {QStringLiteral("system_setting"), QStringLiteral("CREATE TABLE system_setting (a text)"),
+    tables.add(Schema::Knx, {QStringLiteral("system_setting"), QStringLiteral("CREATE TABLE system_setting (a text)"),
                                [](WriteContext &ctx) {
                                    ctx.fail(QStringLiteral("system_setting"), QStringLiteral("injected"));
                                    return false;
@@ -217,6 +217,7 @@ void TestSaveTransaction::checkRefuses_data()
     QTest::newRow("folder of documents") << "Site.prj" << "documents" << Step::ForeignFolder;
     QTest::newRow("file named like the folder") << "Site.prj" << "file" << Step::ForeignFolder;
     QTest::newRow("folder is a link to a project") << "Site.prj" << "folder link" << Step::ForeignFolder;
+    QTest::newRow("folder is a link to nothing") << "Site.prj" << "broken link" << Step::ForeignFolder;
     QTest::newRow("marker is a link") << "Site.prj" << "marker link" << Step::ForeignFolder;
     QTest::newRow("marker is a folder") << "Site.prj" << "marker folder" << Step::ForeignFolder;
 }
@@ -237,6 +238,8 @@ void TestSaveTransaction::checkRefuses()
         writeFile(path("Site"), "keep me");
     if (setup == "folder link")
         QVERIFY(QFile::link(path("Real"), path("Site")));
+    if (setup == "broken link")
+        QVERIFY(QFile::link(path("Gone"), path("Site")));
     if (setup == "marker link")
         QVERIFY(QFile::link(path("user.png"), path("Site.prj")));
     if (setup == "marker folder")
@@ -268,7 +271,7 @@ void TestSaveTransaction::failedStepLeavesTargetAsItWas_data()
         QList<Step> steps{Step::Version, Step::Database, Step::None};
         if (kind == "in place")
             steps << Step::Folder << Step::Connect;
-        else if (kind != "Save As, over a project")   // writes into that folder itself, marker last
+        else
             steps << Step::Marker;
         for (const Step step : steps) {
             const char *what = step == Step::Version    ? "version file fails"
