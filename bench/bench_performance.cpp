@@ -1,10 +1,16 @@
 // Save, open, open into the window and paint of the largest KNX and RS485
-// projects, side by side with floors measured in the same run: the same rows
-// written and read with prepared QSqlQuery statements in one transaction, and
-// a bare main window with menus, toolbar, graphics view and four docks.
+// projects and of projects of 150, 600 and 2,400 small controls, side by side
+// with floors measured in the same run: the same rows written and read with
+// prepared QSqlQuery statements in one transaction. Start-up, the first open
+// into a freshly started window and peak memory are measured in child
+// processes (bench_programwindow, the program as main() starts it; beside it
+// bench_barewindow, a bare main window with menus, toolbar, graphics view and
+// four docks), each run several times.
 //
 // Run headless from the build's bin folder (see README); the summary with the
 // medians and ratios is printed at the end.
+
+#include "benchchild.h"
 
 #include "app/features.h"
 #include "app/mainwindow.h"
@@ -19,16 +25,9 @@
 #include "scene/graphicsscene.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
-#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGraphicsScene>
-#include <QGraphicsView>
-#include <QListWidget>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QPainter>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -36,19 +35,16 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
-#include <QToolBar>
-#include <QTreeWidget>
 #include <QtTest>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
 // ---------------------------------------------------------------- figures
 
-QMap<QString, QList<double>> g_samples;   // milliseconds per run
-QMap<QString, double> g_values;           // single figures (MiB, counts)
+// Samples by figure: ms, MiB or counts, one per run.
+QMap<QString, QList<double>> g_samples;
 
 double median(QList<double> v)
 {
@@ -64,8 +60,10 @@ double med(const QString &key)
     return median(g_samples.value(key));
 }
 
-// Runs per figure before QBENCHMARK's own runs; the medians come from these.
+// Runs per figure in this process before QBENCHMARK's own runs, and runs of
+// each child process; the medians come from these.
 constexpr int Runs = 15;
+constexpr int ChildRuns = 7;
 
 // Times one call of f as a sample of key.
 template <class F>
@@ -77,17 +75,36 @@ void timed(const QString &key, F f)
     g_samples[key].append(double(t.nsecsElapsed()) / 1e6);
 }
 
-// The process's peak resident size (VmHWM; unlike ru_maxrss it starts anew at exec).
-double peakRssMiB()
+// One line of the summary: the median of a figure, and beside it the median
+// of another with the ratio of the two.
+struct Line
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0.0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;   // kB
+    QString label;
+    QString key;
+    QString unit;         // "ms", "MiB", or empty for counts
+    QString besideName = {};   // "floor", "repeat", ...; empty for none
+    QString besideKey = {};
+    QString note = {};
+};
+
+void printLine(const Line &l)
+{
+    const double value = med(l.key);
+    const int decimals = l.unit.isEmpty() ? 0 : 2;   // counts are whole
+    QString text = QStringLiteral("  %1 %2 %3").arg(l.label, -42).arg(value, 9, 'f', decimals).arg(l.unit, -3);
+    if (!l.besideName.isEmpty()) {
+        const double beside = med(l.besideKey);
+        text += QStringLiteral("   %1 %2 %3   ratio %4")
+                    .arg(l.besideName, -6)
+                    .arg(beside, 9, 'f', decimals)
+                    .arg(l.unit, -3)
+                    .arg(beside > 0 ? value / beside : 0.0, 6, 'f', 2);
     }
-    return 0.0;
+    if (!l.note.isEmpty())
+        text = text.leftJustified(96) + QStringLiteral("   ") + l.note;
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    printf("%s\n", qPrintable(text));
 }
 
 // ---------------------------------------------------------------- projects
@@ -109,7 +126,6 @@ void addSmallControls(Parameter_S &p, int page, int count, int &serial)
 {
     const PanelParameter *cat = PanelParameter::getInstance();
     const Panel_S &panel = p.panel;
-    const bool knx = panel.panel_type < 50;
     for (int i = 0; i < count; ++i, ++serial) {
         const QPointF pos(10 + (i % 3) * 150, 60 + (i / 3 % 5) * 130);
         const QString name = QStringLiteral("C%1").arg(serial);
@@ -165,7 +181,6 @@ void addSmallControls(Parameter_S &p, int page, int count, int &serial)
         }
         }
     }
-    Q_UNUSED(knx)
 }
 
 // Ten pages: five whole-page controls, then `smallPages` pages of `perPage`
@@ -319,84 +334,58 @@ qint64 floorRead(QSqlDatabase db, const QList<TableRows> &tables)
     return touched;
 }
 
+// A named SQLite connection to a file, removed again when it goes.
+class Connection
+{
+public:
+    explicit Connection(const QString &file)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
+        db.setDatabaseName(file);
+        m_open = db.open();
+    }
+    ~Connection()
+    {
+        database().close();
+        QSqlDatabase::removeDatabase(name());
+    }
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    bool isOpen() const { return m_open; }
+    static QSqlDatabase database() { return QSqlDatabase::database(name(), false); }
+
+private:
+    static QString name() { return QStringLiteral("bench_floor"); }
+    bool m_open = false;
+};
+
 // ---------------------------------------------------------------- child processes
 
-// Start-up to a shown window, and peak memory, of the bare floor window.
-int runFloorWindow(int &argc, char **argv)
-{
-    QElapsedTimer t;
-    t.start();
-    QApplication app(argc, argv);
-    QMainWindow w;
-    for (const char *title : {"File", "Edit", "Window", "Help"}) {
-        QMenu *m = w.menuBar()->addMenu(QString::fromLatin1(title));
-        for (int i = 0; i < 6; ++i)
-            m->addAction(QStringLiteral("Action %1").arg(i));
-    }
-    QToolBar *bar = w.addToolBar(QStringLiteral("tools"));
-    bar->addAction(QStringLiteral("Save"));
-    bar->addWidget(new QComboBox);
-    auto *scene = new QGraphicsScene(0, 0, 480, 800, &w);
-    w.setCentralWidget(new QGraphicsView(scene));
-    const Qt::DockWidgetArea areas[] = {Qt::LeftDockWidgetArea, Qt::LeftDockWidgetArea, Qt::RightDockWidgetArea,
-                                        Qt::RightDockWidgetArea};
-    for (int i = 0; i < 4; ++i) {
-        auto *dock = new QDockWidget(QStringLiteral("Dock %1").arg(i), &w);
-        dock->setWidget(i % 2 ? static_cast<QWidget *>(new QListWidget) : new QTreeWidget);
-        w.addDockWidget(areas[i], dock);
-    }
-    w.resize(1000, 700);
-    w.show();
-    QCoreApplication::processEvents();
-    const double ms = double(t.nsecsElapsed()) / 1e6;
-    printf("%.3f %.3f\n", ms, peakRssMiB());
-    return 0;
-}
+const QString BareWindow = QStringLiteral("bench_barewindow");
+const QString ProgramWindow = QStringLiteral("bench_programwindow");
 
-// Start-up of the program's own window as main() builds it, then (when a
-// project is named) its open; the start-up time and the peak memory.
-int runProgramWindow(int &argc, char **argv, const QString &project)
+// Runs a child program from beside this one (see benchchild.h) and adds its
+// figures as samples named prefix + figure; the error, empty when it ran.
+QString sampleChild(const QString &prefix, const QString &program, const QStringList &args)
 {
-    QElapsedTimer t;
-    t.start();
-    QApplication app(argc, argv);
-    startup::registerResources();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icons/G.png")));
-    startup::installFontFallbacks();
-    installFeatures();
-    MainWindow w;
-    w.show();
-    QCoreApplication::processEvents();
-    const double ms = double(t.nsecsElapsed()) / 1e6;
-    if (!project.isEmpty()) {
-        w.database()->openRecentProject(project);
-        QCoreApplication::processEvents();
+    QProcess p;
+    p.setProgram(QCoreApplication::applicationDirPath() + QLatin1Char('/') + program);
+    p.setWorkingDirectory(QDir::currentPath());
+    p.setArguments(QStringList{QString::number(benchchild::monotonicNs())} + args);
+    p.start();
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
+    const QList<QByteArray> pairs = p.readAllStandardOutput().simplified().split(' ');
+    for (const QByteArray &pair : pairs) {
+        const QList<QByteArray> f = pair.split('=');
+        bool ok = false;
+        const double value = f.value(1).toDouble(&ok);
+        if (f.size() != 2 || !ok)
+            return program + QStringLiteral(" printed: ") + QString::fromLatin1(pair);
+        g_samples[prefix + QString::fromLatin1(f.at(0))].append(value);
     }
-    printf("%.3f %.3f\n", ms, peakRssMiB());
-    return 0;
-}
-
-// Runs this program in a child mode `runs` times; the medians of its two figures.
-bool childFigures(const QStringList &args, int runs, double *ms, double *mib)
-{
-    QList<double> a, b;
-    for (int i = 0; i < runs; ++i) {
-        QProcess p;
-        p.setProgram(QCoreApplication::applicationFilePath());
-        p.setArguments(args);
-        p.setWorkingDirectory(QDir::currentPath());
-        p.start();
-        if (!p.waitForFinished(60000) || p.exitCode() != 0)
-            return false;
-        const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
-        if (f.size() != 2)
-            return false;
-        a << f.at(0).toDouble();
-        b << f.at(1).toDouble();
-    }
-    *ms = median(a);
-    *mib = median(b);
-    return true;
+    return QString();
 }
 
 } // namespace
@@ -409,22 +398,19 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
 
-    void save_data() { protocols(); }
+    void save_data() { projects(); }
     void save();
-    void floorSave_data() { protocols(); }
-    void floorSave();
-    void openDatabase_data() { protocols(); }
+    void openDatabase_data() { projects(); }
     void openDatabase();
-    void floorOpen_data() { protocols(); }
-    void floorOpen();
-    void openIntoWindow_data();
+    void openIntoWindow_data() { projects(); }
     void openIntoWindow();
-    void paintPages_data() { protocols(); }
+    void paintPages_data();
     void paintPages();
-    void startupAndMemory();
+    void freshProcesses();
 
 private:
-    void protocols();
+    // The largest projects of both protocols and the three sizes of small controls.
+    void projects();
     void showWindow();
     // Writes the project into its own folder with a marker file; the marker's path.
     QString saveProject(const QString &name, const Parameter_S &p);
@@ -436,6 +422,27 @@ private:
     std::unique_ptr<MainWindow> m_window;
 };
 
+// Project names: the largest of each protocol, then small controls by count.
+const QStringList Largest{QStringLiteral("KNX"), QStringLiteral("RS485")};
+const QList<int> Sizes{150, 600, 2400};
+QString sized(int controls) { return QStringLiteral("KNX%1").arg(controls); }
+
+void BenchPerformance::projects()
+{
+    QTest::addColumn<QString>("project");
+    for (const QString &name : Largest)
+        QTest::newRow(qPrintable(name)) << name;
+    for (int n : Sizes)
+        QTest::newRow(qPrintable(sized(n))) << sized(n);
+}
+
+void BenchPerformance::paintPages_data()
+{
+    QTest::addColumn<QString>("project");
+    for (const QString &name : Largest)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
 void BenchPerformance::showWindow()
 {
     if (m_window)
@@ -443,13 +450,6 @@ void BenchPerformance::showWindow()
     m_window = std::make_unique<MainWindow>();
     m_window->show();
     QCoreApplication::processEvents();
-}
-
-void BenchPerformance::protocols()
-{
-    QTest::addColumn<QString>("project");
-    QTest::newRow("KNX") << QStringLiteral("KNX");
-    QTest::newRow("RS485") << QStringLiteral("RS485");
 }
 
 QString BenchPerformance::saveProject(const QString &name, const Parameter_S &p)
@@ -487,21 +487,19 @@ void BenchPerformance::initTestCase()
     startup::installFontFallbacks();
     installFeatures();
 
+    // Ten pages each: the largest have five whole-page controls and five
+    // pages of 15 small ones; the sized ones only pages of small controls.
     m_projects.insert(QStringLiteral("KNX"), buildProject(knxModel().panel, 5, 15));
     m_projects.insert(QStringLiteral("RS485"), buildProject(rs485Model().panel, 5, 15));
-    m_projects.insert(QStringLiteral("KNX150"), buildProject(knxModel().panel, 0, 15));
-    m_projects.insert(QStringLiteral("KNX1500"), buildProject(knxModel().panel, 0, 150));
+    for (int n : Sizes)
+        m_projects.insert(sized(n), buildProject(knxModel().panel, 0, n / 10));
     for (auto it = m_projects.cbegin(); it != m_projects.cend(); ++it) {
         const QString marker = saveProject(it.key(), it.value());
         QVERIFY2(!marker.isEmpty(), qPrintable(it.key()));
         m_markers.insert(it.key(), marker);
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_dump"));
-        db.setDatabaseName(DatabaseHandler::projectDirFor(marker) + QStringLiteral("/panel.db"));
-        QVERIFY(db.open());
-        m_rows.insert(it.key(), dumpTables(db));
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("bench_dump"));
+        Connection c(DatabaseHandler::projectDirFor(marker) + QStringLiteral("/panel.db"));
+        QVERIFY(c.isOpen());
+        m_rows.insert(it.key(), dumpTables(c.database()));
     }
 }
 
@@ -520,30 +518,32 @@ void BenchPerformance::save()
     // The floor runs in turn with the save, so both meet the same load.
     const QList<TableRows> &rows = m_rows.value(project);
     {
-        QSqlDatabase floor = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_floor"));
-        floor.setDatabaseName(m_tmp.path() + QStringLiteral("/floor-") + project + QStringLiteral(".db"));
-        QVERIFY(floor.open());
-        QVERIFY(floorWrite(floor, rows));
-        bool ok = true;
-        for (int i = 0; i < Runs; ++i) {
-            timed(QStringLiteral("floor save ") + project, [&] { ok = floorWrite(floor, rows) && ok; });
-            timed(QStringLiteral("save ") + project, [&] { ok = h.exportsql(p, h.paths()) && ok; });
+        Connection floor(m_tmp.path() + QStringLiteral("/floor-") + project + QStringLiteral(".db"));
+        QVERIFY(floor.isOpen());
+        QVERIFY(floorWrite(floor.database(), rows));
+        auto setSync = [&](const QString &mode) {
+            for (QSqlDatabase db : {floor.database(), h.database()}) {
+                if (!QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = ") + mode))
+                    return false;
+            }
+            return true;
+        };
+        // The commit's wait for the disk can hide the work itself: the second
+        // round has both connections writing without that wait.
+        const QPair<QString, QString> rounds[] = {{QStringLiteral("FULL"), QString()},
+                                                  {QStringLiteral("OFF"), QStringLiteral("nosync ")}};
+        for (const auto &[sync, name] : rounds) {
+            QVERIFY(setSync(sync));
+            bool ok = true;
+            for (int i = 0; i < Runs; ++i) {
+                timed(QStringLiteral("floor save ") + name + project,
+                      [&] { ok = floorWrite(floor.database(), rows) && ok; });
+                timed(QStringLiteral("save ") + name + project, [&] { ok = h.exportsql(p, h.paths()) && ok; });
+            }
+            QVERIFY(ok);
         }
-        QVERIFY(ok);
-        // The commit's wait for the disk can hide the work itself: the same
-        // again with both connections writing without that wait.
-        for (QSqlDatabase db : {floor, h.database()})
-            QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = OFF")));
-        for (int i = 0; i < Runs; ++i) {
-            timed(QStringLiteral("floor save nosync ") + project, [&] { ok = floorWrite(floor, rows) && ok; });
-            timed(QStringLiteral("save nosync ") + project, [&] { ok = h.exportsql(p, h.paths()) && ok; });
-        }
-        QVERIFY(ok);
-        for (QSqlDatabase db : {floor, h.database()})
-            QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = FULL")));
-        floor.close();
+        QVERIFY(setSync(QStringLiteral("FULL")));
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench_floor"));
 
     QBENCHMARK {
         QVERIFY(h.exportsql(p, h.paths()));
@@ -551,91 +551,41 @@ void BenchPerformance::save()
     h.closeDatabase();
 }
 
-void BenchPerformance::floorSave()
-{
-    QFETCH(QString, project);
-    const QList<TableRows> &rows = m_rows.value(project);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_floor"));
-        db.setDatabaseName(m_tmp.path() + QStringLiteral("/floor-") + project + QStringLiteral(".db"));
-        QVERIFY(db.open());
-        QVERIFY(floorWrite(db, rows));
-        QBENCHMARK {
-            QVERIFY(floorWrite(db, rows));
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench_floor"));
-}
-
 void BenchPerformance::openDatabase()
 {
     QFETCH(QString, project);
-    const QString marker = m_markers.value(project);
     const Panel_S panel = m_projects.value(project).panel;
     DatabaseHandler h;
-    QVERIFY(h.setProjectPath(marker));
+    QVERIFY(h.setProjectPath(m_markers.value(project)));
     QVERIFY(h.connectDatabase(h.getDatabaseFileName()));
     PanelParameter::getInstance()->setPanel(panel);
     Parameter_S loaded;
     auto open = [&] {
         h.setPanel(panel);
-        loaded = Parameter_S();
         loaded.panel = panel;
         return h.importsql(loaded, h.paths());
     };
     // The floor reads the same file in turn with the open.
     const QList<TableRows> &rows = m_rows.value(project);
     {
-        QSqlDatabase floor = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_floor"));
-        floor.setDatabaseName(h.getDatabaseFileName());
-        QVERIFY(floor.open());
+        Connection floor(h.getDatabaseFileName());
+        QVERIFY(floor.isOpen());
         bool ok = true;
         qint64 touched = 0;
         for (int i = 0; i < Runs; ++i) {
-            timed(QStringLiteral("floor open ") + project, [&] { touched += floorRead(floor, rows); });
+            timed(QStringLiteral("floor open ") + project, [&] { touched += floorRead(floor.database(), rows); });
             loaded = Parameter_S();   // freed outside the timing, as the floor frees nothing
-            timed(QStringLiteral("open ") + project, [&] {
-                h.setPanel(panel);
-                loaded.panel = panel;
-                ok = h.importsql(loaded, h.paths()) && ok;
-            });
+            timed(QStringLiteral("open ") + project, [&] { ok = open() && ok; });
         }
         QVERIFY(ok && touched > 0);
-        floor.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench_floor"));
     QBENCHMARK {
+        loaded = Parameter_S();
         QVERIFY(open());
     }
     h.closeDatabase();
     QCOMPARE(loaded.page_s.page_l.size(), 10);
     QCOMPARE(loaded.page_s.switch_l.size(), m_projects.value(project).page_s.switch_l.size());
-}
-
-void BenchPerformance::floorOpen()
-{
-    QFETCH(QString, project);
-    const QList<TableRows> &rows = m_rows.value(project);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_floor"));
-        db.setDatabaseName(DatabaseHandler::projectDirFor(m_markers.value(project)) + QStringLiteral("/panel.db"));
-        QVERIFY(db.open());
-        qint64 touched = 0;
-        QBENCHMARK {
-            touched = floorRead(db, rows);
-        }
-        QVERIFY(touched > 0);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench_floor"));
-}
-
-void BenchPerformance::openIntoWindow_data()
-{
-    QTest::addColumn<QString>("project");
-    for (const char *name : {"KNX", "RS485", "KNX150", "KNX1500"})
-        QTest::newRow(name) << QString::fromLatin1(name);
 }
 
 void BenchPerformance::openIntoWindow()
@@ -645,13 +595,15 @@ void BenchPerformance::openIntoWindow()
     MyDatabase *db = m_window->database();
     const QString marker = m_markers.value(project);
     // Closing the previous project is not part of the figure.
-    for (int i = 0; i <= Runs; ++i) {
+    auto reopen = [&](const QString &key) {
         db->sCloseProject();
         QCoreApplication::processEvents();
-        timed(QStringLiteral("window ") + project, [&] { db->openRecentProject(marker); });
+        timed(key, [&] { db->openRecentProject(marker); });
         QCoreApplication::processEvents();
-    }
-    g_samples[QStringLiteral("window ") + project].removeFirst();   // the first open of the run
+    };
+    reopen(QStringLiteral("first in this process ") + project);   // not a figure: earlier rows warmed up
+    for (int i = 0; i < Runs; ++i)
+        reopen(QStringLiteral("window ") + project);
     QBENCHMARK {
         db->sCloseProject();
         QCoreApplication::processEvents();
@@ -690,7 +642,8 @@ void BenchPerformance::paintPages()
     paintAll();
     const qint64 before = ImageCache::decodeCount();
     paintAll();
-    g_values.insert(QStringLiteral("decodes in a second paint ") + project, double(ImageCache::decodeCount() - before));
+    g_samples[QStringLiteral("decodes in a second paint of all pages ") + project].append(
+        double(ImageCache::decodeCount() - before));
     for (int i = 0; i < Runs; ++i)
         timed(QStringLiteral("paint ") + project, paintAll);
     QBENCHMARK {
@@ -698,85 +651,100 @@ void BenchPerformance::paintPages()
     }
 }
 
-void BenchPerformance::startupAndMemory()
+void BenchPerformance::freshProcesses()
 {
-    double ms = 0, mib = 0;
+    QStringList errors;
+    auto run = [&](const QString &prefix, const QString &program, const QStringList &args) {
+        const QString error = sampleChild(prefix, program, args);
+        if (!error.isEmpty())
+            errors << error;
+    };
+    const QStringList knx{m_markers.value(QStringLiteral("KNX"))};
+    // The first run of each creates the working folder's files and warms the disk cache.
+    run(QStringLiteral("warm-up "), BareWindow, {});
+    run(QStringLiteral("warm-up "), ProgramWindow, knx);
     // The floor and the program take turns, so both meet the same load.
-    QList<double> floorMs, floorMiB, startMs, startMiB;
-    for (int i = 0; i < 7; ++i) {
-        QVERIFY(childFigures({QStringLiteral("--floor-window")}, 1, &ms, &mib));
-        floorMs << ms;
-        floorMiB << mib;
-        QVERIFY(childFigures({QStringLiteral("--program-window")}, 1, &ms, &mib));
-        startMs << ms;
-        startMiB << mib;
+    for (int i = 0; i < ChildRuns; ++i) {
+        run(QStringLiteral("bare "), BareWindow, {});
+        run(QStringLiteral("fresh "), ProgramWindow, knx);
     }
-    g_values.insert(QStringLiteral("floor start-up ms"), median(floorMs));
-    g_values.insert(QStringLiteral("floor peak MiB"), median(floorMiB));
-    g_values.insert(QStringLiteral("start-up ms"), median(startMs));
-    g_values.insert(QStringLiteral("start-up peak MiB"), median(startMiB));
-    for (const char *name : {"KNX", "KNX1500"}) {
-        const QString project = QString::fromLatin1(name);
-        QVERIFY(childFigures({QStringLiteral("--program-window"), m_markers.value(project)}, 3, &ms, &mib));
-        g_values.insert(QStringLiteral("peak MiB with ") + project, mib);
-    }
+    for (int i = 0; i < 3; ++i)   // its memory only
+        run(QStringLiteral("fresh largest "), ProgramWindow, {m_markers.value(sized(Sizes.last()))});
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+    QVERIFY(med(QStringLiteral("fresh items")) > 0);
+    QVERIFY(med(QStringLiteral("fresh largest items")) > 0);
+}
+
+// The save and open lines of one project beside their floors.
+QList<Line> databaseLines(const QString &project, const QString &label)
+{
+    const QString ms = QStringLiteral("ms");
+    const QString floor = QStringLiteral("floor");
+    const QString save = QStringLiteral("target ratio <= 1.5");
+    return {
+        {QStringLiteral("save %1 (database)").arg(label), QStringLiteral("save ") + project, ms, floor,
+         QStringLiteral("floor save ") + project, save},
+        {QStringLiteral("save %1 (no disk wait)").arg(label), QStringLiteral("save nosync ") + project, ms, floor,
+         QStringLiteral("floor save nosync ") + project, save},
+        {QStringLiteral("open %1 (database)").arg(label), QStringLiteral("open ") + project, ms, floor,
+         QStringLiteral("floor open ") + project, QStringLiteral("target ratio <= 2")},
+    };
 }
 
 void BenchPerformance::cleanupTestCase()
 {
     m_window.reset();
-    auto line = [](const QString &what, double value, double floor, const QString &target) {
-        if (floor > 0)
-            printf("  %-34s %9.2f ms   floor %8.2f ms   ratio %5.2f   %s\n", qPrintable(what), value, floor,
-                   value / floor, qPrintable(target));
-        else
-            printf("  %-34s %9.2f ms   %s\n", qPrintable(what), value, qPrintable(target));
-    };
-    printf("\nMedians of this run (Release build):\n");
-    for (const char *p : {"KNX", "RS485"}) {
-        const QString n = QString::fromLatin1(p);
-        line(QStringLiteral("save ") + n + QStringLiteral(" (database)"), med(QStringLiteral("save ") + n),
-             med(QStringLiteral("floor save ") + n), QStringLiteral("target ratio <= 1.5"));
-        line(QStringLiteral("save ") + n + QStringLiteral(" (no disk wait)"), med(QStringLiteral("save nosync ") + n),
-             med(QStringLiteral("floor save nosync ") + n), QStringLiteral("target ratio <= 1.5"));
-        line(QStringLiteral("open ") + n + QStringLiteral(" (database)"), med(QStringLiteral("open ") + n),
-             med(QStringLiteral("floor open ") + n), QStringLiteral("target ratio <= 2"));
-        line(QStringLiteral("open ") + n + QStringLiteral(" into the window"), med(QStringLiteral("window ") + n), 0,
-             QString());
-        line(QStringLiteral("paint of all 10 pages ") + n, med(QStringLiteral("paint ") + n), 0,
-             QStringLiteral("image decodes in a second paint: %1")
-                 .arg(g_values.value(QStringLiteral("decodes in a second paint ") + n)));
+    const QString ms = QStringLiteral("ms");
+    const QString mib = QStringLiteral("MiB");
+    const QString floor = QStringLiteral("floor");
+    QList<Line> lines;
+    for (const QString &p : Largest)
+        lines << databaseLines(p, p);
+    for (int n : Sizes)
+        lines << databaseLines(sized(n), QStringLiteral("%1 controls").arg(n));
+
+    const QString small = sized(Sizes.first());
+    lines << Line{QStringLiteral("first open of KNX, new process"), QStringLiteral("fresh open"), ms,
+                  QStringLiteral("repeat"), QStringLiteral("window KNX"),
+                  QStringLiteral("repeat: open again in one process")}
+          << Line{QStringLiteral("first paint of its shown page"), QStringLiteral("fresh paint1"), ms,
+                  QStringLiteral("second"), QStringLiteral("fresh paint2")}
+          << Line{QStringLiteral("image decodes in the second paint"), QStringLiteral("fresh decodes2"), QString(),
+                  QString(), QString(), QStringLiteral("expected 0")}
+          << Line{QStringLiteral("open RS485 into the window, repeat"), QStringLiteral("window RS485"), ms};
+    for (const QString &p : Largest) {
+        lines << Line{QStringLiteral("paint of all 10 pages ") + p, QStringLiteral("paint ") + p, ms, QString(),
+                      QString(), QStringLiteral("image decodes in a second paint: %1")
+                          .arg(med(QStringLiteral("decodes in a second paint of all pages ") + p))};
     }
-    const double w150 = med(QStringLiteral("window KNX150"));
-    const double w1500 = med(QStringLiteral("window KNX1500"));
-    line(QStringLiteral("open 150 small controls"), w150, 0, QString());
-    line(QStringLiteral("open 1500 small controls"), w1500, 0,
-         QStringLiteral("10x the controls: %1x the time (target <= 10)").arg(w150 > 0 ? w1500 / w150 : 0, 0, 'f', 2));
-    const double floorMs = g_values.value(QStringLiteral("floor start-up ms"));
-    const double startMs = g_values.value(QStringLiteral("start-up ms"));
-    printf("  %-34s %9.2f ms   floor %8.2f ms   ratio %5.2f\n", "start-up to shown window", startMs, floorMs,
-           floorMs > 0 ? startMs / floorMs : 0.0);
-    printf("  %-34s %9.2f MiB  floor %8.2f MiB\n", "peak memory after start-up",
-           g_values.value(QStringLiteral("start-up peak MiB")), g_values.value(QStringLiteral("floor peak MiB")));
-    printf("  %-34s %9.2f MiB  target <= 40 MiB\n", "peak memory, largest KNX open",
-           g_values.value(QStringLiteral("peak MiB with KNX")));
-    printf("  %-34s %9.2f MiB\n", "peak memory, 1500 controls open",
-           g_values.value(QStringLiteral("peak MiB with KNX1500")));
+    for (int n : Sizes) {
+        const QString label = QStringLiteral("open %1 controls into the window").arg(n);
+        if (n == Sizes.first())
+            lines << Line{label, QStringLiteral("window ") + small, ms};
+        else
+            lines << Line{label, QStringLiteral("window ") + sized(n), ms, QString::number(Sizes.first()),
+                          QStringLiteral("window ") + small,
+                          QStringLiteral("%1x the controls").arg(n / Sizes.first())};
+    }
+    lines << Line{QStringLiteral("start-up to first paint, whole process"), QStringLiteral("fresh startup"), ms,
+                  floor, QStringLiteral("bare startup")}
+          << Line{QStringLiteral("peak memory after start-up"), QStringLiteral("fresh startup_mib"), mib, floor,
+                  QStringLiteral("bare startup_mib")}
+          << Line{QStringLiteral("peak memory, KNX open, page painted"), QStringLiteral("fresh open_mib"), mib,
+                  floor, QStringLiteral("bare startup_mib"), QStringLiteral("target <= 40 MiB")}
+          << Line{QStringLiteral("peak memory, KNX, every page shown"), QStringLiteral("fresh pages_mib"), mib,
+                  floor, QStringLiteral("bare startup_mib")}
+          << Line{QStringLiteral("peak memory, %1 controls open").arg(Sizes.last()),
+                  QStringLiteral("fresh largest open_mib"), mib, floor, QStringLiteral("bare startup_mib")};
+
+    printf("\nMedians of this run (Release build). Floors: the same rows through prepared statements in one\n"
+           "transaction; a bare main window in its own process. New-process figures: %d runs of each child.\n",
+           ChildRuns);
+    for (const Line &l : std::as_const(lines))
+        printLine(l);
     fflush(stdout);
 }
 
-int main(int argc, char **argv)
-{
-    int childArgc = 1;
-    if (argc >= 2 && std::strcmp(argv[1], "--floor-window") == 0)
-        return runFloorWindow(childArgc, argv);
-    if (argc >= 2 && std::strcmp(argv[1], "--program-window") == 0) {
-        const QString project = argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString();
-        return runProgramWindow(childArgc, argv, project);
-    }
-    QApplication app(argc, argv);
-    BenchPerformance bench;
-    return QTest::qExec(&bench, argc, argv);
-}
+QTEST_MAIN(BenchPerformance)
 
 #include "bench_performance.moc"
