@@ -14,11 +14,12 @@ FullPageUI::FullPageUI(Panel_S panel, const QString &objectName)
     setFlag(QGraphicsItem::ItemIsMovable);
     setAcceptDrops(true);
     setObjectName(objectName);
+    deferPicture();
 }
 
 QRectF FullPageUI::boundingRect() const
 {
-    const QSize size = pixmap().size();
+    const QSize size = pictureSize();
     return QRectF(0, 0, size.width(), size.height());
 }
 
@@ -47,11 +48,10 @@ QString FullPageUI::hoverToolTip() const
 
 void FullPageUI::paintPicture(QPainter *painter) const
 {
-    const QPixmap pix = pixmap();
-    const QRect r(0, 0, pix.width(), pix.height());
+    const QRect r(QPoint(0, 0), pictureSize());
     painter->fillRect(r, markColor());
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(r, pix);
+    painter->drawPixmap(r, pixmap());
     painter->setRenderHint(QPainter::Antialiasing);
 }
 

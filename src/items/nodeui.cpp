@@ -63,7 +63,7 @@ int NodeUI::labelHeight()
 
 QRectF NodeUI::boundingRect() const
 {
-    const QSize size = PanelParameter::getInstance()->addTextHeight(pixmap().size());
+    const QSize size = PanelParameter::getInstance()->addTextHeight(pictureSize());
     return QRectF(0, 0, size.width(), size.height());
 }
 
@@ -90,7 +90,7 @@ QColor NodeUI::markColor() const
 
 int NodeUI::labelWidth() const
 {
-    return qMin(pixmap().width() + 70, PanelParameter::getInstance()->getLabelWidth());
+    return qMin(pictureSize().width() + 70, PanelParameter::getInstance()->getLabelWidth());
 }
 
 const FittedLabel &NodeUI::fittedLabel() const
@@ -110,11 +110,10 @@ QString NodeUI::labelText() const
 
 void NodeUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    const QPixmap pix = pixmap();
-    const QRect r(0, 0, pix.width(), pix.height());
+    const QRect r(QPoint(0, 0), pictureSize());
     painter->fillRect(r, markColor());
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(r, pix);
+    painter->drawPixmap(r, pixmap());
 
     painter->setPen(QColor(m_textColor));
     const FittedLabel &label = fittedLabel();
@@ -127,7 +126,7 @@ void NodeUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget 
     painter->setFont(font);
     // The label is centred under the icon, within its slot.
     const int width = labelWidth();
-    painter->drawText(QRect((pix.width() - width) / 2, pix.height() + 1, width, labelHeight()), Qt::AlignCenter,
+    painter->drawText(QRect((r.width() - width) / 2, r.height() + 1, width, labelHeight()), Qt::AlignCenter,
                       label.text);
 }
 
@@ -136,11 +135,33 @@ void NodeUI::setImage(const QString &path)
     m_image = path;
     // A custom control shows its icon at the icon's own size.
     const QSize target = type() == CustomItemType ? QSize() : getItemSize();
-    if (target.isValid() && !target.isEmpty())
+    const bool scaled = target.isValid() && !target.isEmpty();
+    if (m_deferPicture && !m_pictureShown) {
+        prepareGeometryChange();
+        m_pendingSize = scaled ? ImageCache::scaledSize(path, target, Qt::KeepAspectRatio) : ImageCache::imageSize(path);
+        m_picturePending = true;
+        setPixmap(QPixmap());
+        overlapmarks::invalidate(scene());
+        return;
+    }
+    m_picturePending = false;
+    if (scaled)
         setPixmap(ImageCache::scaled(path, target, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     else
         setPixmap(ImageCache::pixmap(path));
     overlapmarks::invalidate(scene());
+}
+
+void NodeUI::showPicture()
+{
+    m_pictureShown = true;
+    if (m_picturePending)
+        setImage(m_image);
+}
+
+QSize NodeUI::pictureSize() const
+{
+    return m_picturePending ? m_pendingSize : pixmap().size();
 }
 
 void NodeUI::setTextColor(const QString &color)

@@ -66,6 +66,11 @@ public:
     QString getName() const { return m_name; }
     void setImage(const QString &path);
     QString getImage() const { return m_image; }
+    // Reads a picture that waited for its page to be shown (deferPicture);
+    // pictures set afterwards are read at once.
+    void showPicture();
+    // The picture's size, also while it waits to be read.
+    QSize pictureSize() const;
     void setTextColor(const QString &color);
     QString getTextColor() const { return m_textColor; }
     Panel_S getPanel() const { return m_panel; }
@@ -125,6 +130,10 @@ protected:
     void dragEnterEvent(QGraphicsSceneDragDropEvent *event) override;
     void dropEvent(QGraphicsSceneDragDropEvent *event) override;
 
+    // For whole-page controls: their large picture is read when the page is
+    // first shown (showPicture), not when the item is made.
+    void deferPicture() { m_deferPicture = true; }
+
 private:
     const FittedLabel &fittedLabel() const;
 
@@ -132,6 +141,11 @@ private:
     // item has moved since.
     std::optional<QPointF> m_pressPos;
     mutable LabelFit m_label;
+    bool m_deferPicture = false;
+    bool m_pictureShown = false;
+    // Set while the picture waits: the size it will have.
+    bool m_picturePending = false;
+    QSize m_pendingSize;
 };
 
 // Applies the record through apply when it holds a Record; false otherwise.

@@ -6,7 +6,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
+#include <QImageReader>
 
 #if defined(Q_OS_LINUX)
 #include <sys/stat.h>
@@ -26,6 +28,44 @@ QCache<QString, QPixmap> &cache()
 }
 
 qint64 s_decodes = 0;
+
+// Sizes read from file headers, by file identity.
+QHash<QString, QSize> &headerSizes()
+{
+    static QHash<QString, QSize> sizes;
+    return sizes;
+}
+
+// Opaque pictures from this many pixels on (page backgrounds) are kept at 24
+// bits per pixel instead of 32: the same colours in three quarters of the
+// memory. (At 16 bits a background's gradients show bands.) Icons and
+// pictures with transparency keep their format.
+constexpr qsizetype CompactFromPixels = 128 * 128;
+
+bool isOpaque(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return true;
+    if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
+QPixmap toPixmap(QImage image)
+{
+    if (qsizetype(image.width()) * image.height() >= CompactFromPixels && isOpaque(image)) {
+        image.convertTo(QImage::Format_RGB888);
+        return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+    }
+    return QPixmap::fromImage(std::move(image));
+}
 
 // The status change time to the finest step the system keeps, and the file's
 // inode: a picture written a moment after the last one still differs.
@@ -91,7 +131,7 @@ QPixmap decoded(const QString &path, const QString &key)
     if (!path.isEmpty()) {
         ++s_decodes;
         qCDebug(lcModel) << "decoding image" << path;
-        pixmap = QPixmap::fromImage(QImage(path));
+        pixmap = toPixmap(QImage(path));
     }
     return remember(key, pixmap);
 }
@@ -121,6 +161,28 @@ QPixmap scaled(const QString &path, const QSize &size, Qt::AspectRatioMode aspec
     return remember(scaledKey, QPixmap::fromImage(original.toImage().scaled(size, aspect, mode)));
 }
 
+QSize imageSize(const QString &path)
+{
+    QHash<QString, QSize> &sizes = headerSizes();
+    const QString key = fileKey(path);
+    if (const QPixmap *p = cache().object(key))
+        return p->size();
+    const auto known = sizes.constFind(key);
+    if (known != sizes.constEnd())
+        return *known;
+    const QSize size = path.isEmpty() ? QSize() : QImageReader(path).size();
+    sizes.insert(key, size);
+    return size;
+}
+
+QSize scaledSize(const QString &path, const QSize &size, Qt::AspectRatioMode aspect)
+{
+    const QSize original = imageSize(path);
+    if (!original.isValid() || original.isEmpty() || original == size)
+        return original;
+    return original.scaled(size, aspect);
+}
+
 qint64 decodeCount()
 {
     return s_decodes;
@@ -129,6 +191,7 @@ qint64 decodeCount()
 void clear()
 {
     cache().clear();
+    headerSizes().clear();
 }
 
 } // namespace ImageCache

@@ -18,6 +18,11 @@ QPixmap pixmap(const QString &path);
 // The image scaled into size (QImage::scaled's rules); null when unreadable.
 QPixmap scaled(const QString &path, const QSize &size, Qt::AspectRatioMode aspect,
                Qt::TransformationMode mode);
+// The size of the image in path, read from the file's header (no decode);
+// invalid when it cannot be read.
+QSize imageSize(const QString &path);
+// The size scaled() gives for path and size, without decoding.
+QSize scaledSize(const QString &path, const QSize &size, Qt::AspectRatioMode aspect);
 // Image files read so far: every read is a miss of the cache.
 qint64 decodeCount();
 // Forgets every image (the pixmaps handed out stay valid).

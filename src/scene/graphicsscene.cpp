@@ -154,6 +154,8 @@ void GraphicsScene::setCurrentItem(QGraphicsItem *item)
 
 void GraphicsScene::setCurrentPage(bool current)
 {
+    if (current)
+        showPictures();
     m_currentPage = current;
     m_itemSelected = false;
     update();
@@ -162,8 +164,21 @@ void GraphicsScene::setCurrentPage(bool current)
 void GraphicsScene::setBackground(const QString &path)
 {
     m_Background_file_path = path;
-    m_background = path.isEmpty() ? QPixmap() : ImageCache::pixmap(path);
-    setBackgroundBrush(path.isEmpty() ? QBrush() : QBrush(m_background));
+    m_background = path.isEmpty() || !m_picturesShown ? QPixmap() : ImageCache::pixmap(path);
+    setBackgroundBrush(m_background.isNull() ? QBrush() : QBrush(m_background));
+}
+
+void GraphicsScene::showPictures()
+{
+    if (m_picturesShown)
+        return;
+    m_picturesShown = true;
+    setBackground(m_Background_file_path);
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *item : all) {
+        if (auto *control = dynamic_cast<NodeUI *>(item))
+            control->showPicture();
+    }
 }
 
 void GraphicsScene::setPageNumber(int count, int current)
@@ -246,6 +261,8 @@ NodeUI *GraphicsScene::createAndAdd(int itemType, QPointF pos)
     item->setPos(pos);
     item->setTextColor(m_textColor);
     addItem(item);
+    if (m_picturesShown)
+        item->showPicture();
     item->setFocus(Qt::OtherFocusReason);
 
     connect(item, &NodeUI::ePressUI, this, &GraphicsScene::sPressUI);

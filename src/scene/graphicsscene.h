@@ -44,6 +44,11 @@ public:
     void setCurrentPage(bool current);
     bool isCurrentPage() const { return m_currentPage; }
     void setBackground(const QString &path);
+    // The page is shown or about to be: its background and whole-page
+    // controls' pictures are read now (once); until then they wait, so that an
+    // open reads only the pictures of the page it shows.
+    void showPictures();
+    bool picturesShown() const { return m_picturesShown; }
     void setPageNumber(int count, int current);
     int getPageCount() const;
     int getPageIndex() const;
@@ -146,7 +151,8 @@ private:
     SceneHeaderTimeUI *m_headerTime = nullptr;
     BoxGroupItem *m_boxGroup = nullptr;
     QString m_Background_file_path;
-    QPixmap m_background;   // the page background, decoded once
+    QPixmap m_background;   // the page background, decoded once the page is shown
+    bool m_picturesShown = false;
     QRect m_moveRect;
     bool m_mousePressed = false;
     bool m_pasteEnabled = false;

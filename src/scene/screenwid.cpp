@@ -105,6 +105,7 @@ void ScreenWid::sGraphicsSceneToShow(GraphicsScene *scene)
         return;
     unwatchSubPage();
     scene->setPanel(m_panel);
+    scene->showPictures();
     // Set only when the selector will move to this page's layout (and so call
     // sSetCurrentLayout, which must not re-place the page's controls then).
     int &selected = UiPointSetClass::getInstance()->panelPara.whichLayout;

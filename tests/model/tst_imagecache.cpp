@@ -131,6 +131,42 @@ private slots:
         QVERIFY(ImageCache::scaled(QString(), QSize(5, 5), Qt::KeepAspectRatio, Qt::FastTransformation).isNull());
         QCOMPARE(ImageCache::decodeCount(), before);
     }
+
+    // Large opaque pictures are kept at 24 bits with their exact colours;
+    // icons and pictures with transparency keep their format. Sizes come from the header alone.
+    void largeOpaquePicturesKeptCompact_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<int>("depth");
+        QTest::newRow("large opaque") << QSize(480, 720) << QColor(Qt::darkCyan) << 24;
+        QTest::newRow("large, transparent corner") << QSize(480, 720) << QColor(0, 0, 255, 128) << 32;
+        QTest::newRow("small opaque icon") << QSize(56, 56) << QColor(Qt::darkCyan) << 32;
+    }
+    void largeOpaquePicturesKeptCompact()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QColor, color);
+        QFETCH(int, depth);
+        const QString path = m_dir.filePath(QStringLiteral("compact-%1.png").arg(QTest::currentDataTag()));
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(Qt::darkCyan);
+        image.setPixelColor(0, 0, color);
+        QVERIFY(image.save(path, "PNG"));
+
+        const qint64 before = ImageCache::decodeCount();
+        QCOMPARE(ImageCache::imageSize(path), size);
+        QCOMPARE(ImageCache::scaledSize(path, QSize(60, 60), Qt::KeepAspectRatio), size.scaled(60, 60, Qt::KeepAspectRatio));
+        QCOMPARE(ImageCache::decodeCount(), before);
+
+        const QPixmap pixmap = ImageCache::pixmap(path);
+        QCOMPARE(pixmap.size(), size);
+        QCOMPARE(pixmap.depth(), depth);
+        const QColor centre = pixmap.toImage().pixelColor(size.width() / 2, size.height() / 2);
+        const QColor expected(Qt::darkCyan);
+        QCOMPARE(centre, expected);
+        QCOMPARE(ImageCache::decodeCount() - before, qint64(1));
+    }
 };
 
 QTEST_MAIN(TstImageCache)

@@ -1,6 +1,6 @@
 // What a page reads from image files: nothing when it is painted, each
-// picture once however many controls show it, and a curtain's button
-// pictures only when its page is first shown.
+// picture once however many controls show it, its background and whole-page
+// pictures and a curtain's button pictures only when their page is first shown.
 
 #include "scenetestsupport.h"
 
@@ -8,6 +8,7 @@
 #include "items/nodeui.h"
 #include "items/sceneheaderui.h"
 #include "model/imagecache.h"
+#include "model/panelparameter.h"
 #include "scene/graphicsscene.h"
 
 #include <QPainter>
@@ -128,6 +129,34 @@ private slots:
         for (NodeUI *item : scene.getItemsList())
             QVERIFY(!item->pixmap().isNull());
         QCOMPARE(ImageCache::decodeCount() - before, qint64(1));
+    }
+
+    void backgroundAndWholePagePicturesReadWhenPageShown()
+    {
+        GraphicsScene scene(nullptr, &m_panel);
+        const qint64 before = ImageCache::decodeCount();
+        scene.setBackground(PanelParameter::getInstance()->getDefaultMainBg());
+        scene.setPageItems(pageOf(m_panel, QStringLiteral("thermostat"), 0));
+        QCOMPARE(scene.getItemsList().size(), 1);
+        NodeUI *thermostat = scene.getItemsList().first();
+        QVERIFY(thermostat->pixmap().isNull());
+        const QRectF waiting = thermostat->boundingRect();
+        QVERIFY(!waiting.isEmpty());
+        QCOMPARE(ImageCache::decodeCount(), before);
+
+        scene.setCurrentPage(true);
+        QVERIFY(!thermostat->pixmap().isNull());
+        QCOMPARE(thermostat->boundingRect(), waiting);
+        const qint64 shown = ImageCache::decodeCount() - before;
+        QCOMPARE(shown, qint64(2));   // the background and the thermostat
+        scene.showPictures();
+        paint(&scene);
+        QCOMPARE(ImageCache::decodeCount() - before, shown);
+
+        // A control put on a shown page has its picture at once.
+        NodeUI *added = scene.addControl(ThermostatItemType, QPointF(0, 0));
+        QVERIFY(added);
+        QVERIFY(!added->pixmap().isNull());
     }
 
     void curtainPagePicturesReadWhenFirstShown()
