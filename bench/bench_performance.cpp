@@ -630,8 +630,10 @@ void BenchPerformance::paintPages()
     auto *editor = m_window->findChild<PageEditWidget *>();
     QVERIFY(editor && editor->sceneAt(9));
     QList<GraphicsScene *> scenes;
-    for (int row = 0; row < 10; ++row)
+    for (int row = 0; row < 10; ++row) {
         scenes << editor->sceneAt(row);
+        scenes.last()->showPictures();   // as after the user has visited every page
+    }
     QImage target(scenes.first()->sceneRect().size().toSize(), QImage::Format_ARGB32_Premultiplied);
     auto paintAll = [&] {
         for (GraphicsScene *s : std::as_const(scenes)) {
