@@ -1,4 +1,5 @@
-// Paints every built-in image of the program into <out>/images/... and writes
+// Paints every built-in image of the program into <out>/images/..., the
+// thumbnails of those shown small into <out>/thumbs/..., and writes
 // <out>/images.qrc listing them, ready for `rcc -binary`.
 // Usage: panel_imagegen <out-dir> [--sheet <contact-sheet.png> [--only <path regex>]]
 #include "painting.h"
@@ -8,12 +9,26 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QTextStream>
 
 #include <cstdio>
 
 namespace {
+
+// Side of the square thumbnails are scaled into (ImageCache::ThumbnailSide).
+constexpr int ThumbnailSide = 64;
+
+// Pictures the palette or the icon dialog shows small: every numbered picture
+// of a panel folder with its state twins (s_N, o_N, c_N), and the curtain
+// page's back button.
+bool hasThumbnail(const QString &rel)
+{
+    static const QRegularExpression shownSmall(
+        "^(rs485/)?[^/]+_inch/([^/]+/([osc]_)?\\d+|curtain_back/back)\\.png$");
+    return shownSmall.match(rel).hasMatch();
+}
 
 class Writer
 {
@@ -23,13 +38,18 @@ public:
     bool save(const QString &rel, const QImage &img)
     {
         const QString path = m_root + "/images/" + rel;
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        if (img.isNull() || !img.save(path, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            m_ok = false;
+        if (!write(path, img))
             return false;
-        }
         m_files << "images/" + rel;
+        if (hasThumbnail(rel)) {
+            // Read back and scaled the way the program scales the file, so the
+            // thumbnail holds the very pixels it would show.
+            const QImage small = QPixmap::fromImage(QImage(path)).toImage().scaled(
+                QSize(ThumbnailSide, ThumbnailSide), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            if (!write(m_root + "/thumbs/" + rel, small))
+                return false;
+            m_thumbs << "thumbs/" + rel;
+        }
         return true;
     }
 
@@ -40,8 +60,9 @@ public:
             return false;
         QTextStream out(&f);
         out << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
-        for (const QString &file : m_files)
-            out << "  <file>" << file << "</file>\n";
+        for (const QStringList *list : {&m_files, &m_thumbs})
+            for (const QString &file : *list)
+                out << "  <file>" << file << "</file>\n";
         out << "</qresource>\n</RCC>\n";
         return m_ok && out.status() == QTextStream::Ok;
     }
@@ -50,8 +71,20 @@ public:
     QString root() const { return m_root; }
 
 private:
+    bool write(const QString &path, const QImage &img)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (img.isNull() || !img.save(path, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            m_ok = false;
+            return false;
+        }
+        return true;
+    }
+
     QString m_root;
     QStringList m_files;
+    QStringList m_thumbs;
     bool m_ok = true;
 };
 
@@ -320,6 +353,7 @@ int main(int argc, char **argv)
     }
     const QString out = args.at(1);
     QDir(out + "/images").removeRecursively();
+    QDir(out + "/thumbs").removeRecursively();
 
     // Geometry agreed with the catalogue (setting.db): item sizes, part sizes, one-key button.
     const QList<ScreenSpec> sizes = {

@@ -82,9 +82,9 @@ void ControlTree::fill()
         const QString caption = controlCaption(c.name, language);
         auto *category = new QTreeWidgetItem(this, QStringList(tr("%1 function").arg(caption)));
         auto *control = new QTreeWidgetItem(category, QStringList(caption));
-        // The palette shows a small picture; a whole-page control's icon is a whole page.
-        control->setIcon(0, QIcon(ImageCache::scaled(c.paletteIcon, QSize(PaletteIconSide, PaletteIconSide),
-                                                     Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        // The palette shows a small picture; a whole-page control's icon is a
+        // whole page. A built-in one comes from its shipped thumbnail.
+        control->setIcon(0, QIcon(ImageCache::thumbnail(c.paletteIcon, PaletteIconSide)));
         if (c.visible == 0) {
             category->setHidden(true);
             control->setHidden(true);

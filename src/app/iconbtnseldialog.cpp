@@ -2,6 +2,7 @@
 #include "ui_iconbtnseldialog.h"
 
 #include "items/windowplacement.h"
+#include "model/imagecache.h"
 #include "model/notifier.h"
 #include "model/panelparameter.h"
 
@@ -54,22 +55,37 @@ bool loads(const QString &path)
     return !path.isEmpty() && !QImage(path).isNull();
 }
 
+// Sides of the squares the grid's icons and the previews are scaled into.
+constexpr int GridIconSide = 50;
+constexpr int PreviewSide = 64;
+
+// A grid icon: a built-in image's from its thumbnail, a file's scaled as it is read.
+QPixmap gridIcon(const QString &path)
+{
+    if (!ImageCache::thumbnailPath(path).isEmpty())
+        return ImageCache::thumbnail(path, GridIconSide);
+    const QPixmap pixmap(path);
+    if (pixmap.isNull())
+        return pixmap;
+    return pixmap.scaled(GridIconSide, GridIconSide, Qt::KeepAspectRatio, Qt::FastTransformation);
+}
+
 } // namespace
 
 void MyIconListWidget::sShowIconFiles(QStringList files)
 {
     clear();
     setViewMode(QListView::IconMode);
-    setIconSize(QSize(50, 50));
+    setIconSize(QSize(GridIconSide, GridIconSide));
     setMovement(QListView::Static);
     setResizeMode(QListView::Adjust);
     setSpacing(5);
     for (const QString &path : files) {
-        const QPixmap pixmap(path);
+        const QPixmap pixmap = gridIcon(path);
         const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
         QIcon icon;
         if (!pixmap.isNull())
-            icon = QIcon(pixmap.scaled(50, 50, Qt::KeepAspectRatio, Qt::FastTransformation));
+            icon = QIcon(pixmap);
         auto *item = new QListWidgetItem(icon, name);
         item->setSizeHint(QSize(100, 80));
         addItem(item);
@@ -206,11 +222,15 @@ void IconBtnSelDialog::on_tree_view_dir_clicked(const QModelIndex &index)
 
 void IconBtnSelDialog::showPreview(QLabel *label, const QString &path)
 {
+    if (!ImageCache::thumbnailPath(path).isEmpty()) {
+        label->setPixmap(ImageCache::thumbnail(path, PreviewSide));
+        return;
+    }
     const QPixmap pixmap(path);
     if (pixmap.isNull())
         label->setPixmap(QPixmap());
     else
-        label->setPixmap(pixmap.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        label->setPixmap(pixmap.scaled(PreviewSide, PreviewSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void IconBtnSelDialog::sImageShow(QString name)

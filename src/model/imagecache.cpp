@@ -183,6 +183,25 @@ QSize scaledSize(const QString &path, const QSize &size, Qt::AspectRatioMode asp
     return original.scaled(size, aspect);
 }
 
+QString thumbnailPath(const QString &path)
+{
+    const QLatin1String images(":/images/");
+    if (!path.startsWith(images))
+        return QString();
+    const QString thumb = QStringLiteral(":/thumbs/") + path.mid(images.size());
+    return QFile::exists(thumb) ? thumb : QString();
+}
+
+QPixmap thumbnail(const QString &path, int side)
+{
+    const QString thumb = side <= ThumbnailSide ? thumbnailPath(path) : QString();
+    if (thumb.isEmpty())
+        return scaled(path, QSize(side, side), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (side == ThumbnailSide)
+        return pixmap(thumb);
+    return scaled(thumb, QSize(side, side), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 qint64 decodeCount()
 {
     return s_decodes;

@@ -23,6 +23,16 @@ QPixmap scaled(const QString &path, const QSize &size, Qt::AspectRatioMode aspec
 QSize imageSize(const QString &path);
 // The size scaled() gives for path and size, without decoding.
 QSize scaledSize(const QString &path, const QSize &size, Qt::AspectRatioMode aspect);
+// Side of the square the shipped thumbnails of built-in images are scaled
+// into (aspect kept, smoothly), as the palette and the icon dialog show them.
+constexpr int ThumbnailSide = 64;
+// The thumbnail shipped for a built-in image: ":/thumbs/<rel>" for
+// ":/images/<rel>"; empty when the path is a file's or none is shipped.
+QString thumbnailPath(const QString &path);
+// The image scaled into a side x side square, aspect kept, smoothly. A
+// built-in image with a thumbnail is taken from it (side at most
+// ThumbnailSide) and never read whole; any other is scaled as scaled() does.
+QPixmap thumbnail(const QString &path, int side);
 // Image files read so far: every read is a miss of the cache.
 qint64 decodeCount();
 // Forgets every image (the pixmaps handed out stay valid).

@@ -1,4 +1,5 @@
-// Control palette: rows from the catalogue in the interface language, and the drag it starts.
+// Control palette: rows from the catalogue in the interface language, icons of
+// built-in pictures from their thumbnails, and the drag it starts.
 #include "cataloguefixture.h"
 #include "recordingnotifier.h"
 #include "testsupport.h"
@@ -6,6 +7,7 @@
 
 #include "app/controltree.h"
 #include "app/startup.h"
+#include "model/imagecache.h"
 #include "model/panelparameter.h"
 #include "model/uipointsetclass.h"
 
@@ -142,7 +144,8 @@ private slots:
         QCOMPARE(tree.topLevelItem(0)->text(0), QString("switch function"));
         QCOMPARE(controlRow(tree, 0)->text(0), QString("switch"));
         QCOMPARE(tree.topLevelItem(0)->childCount(), 1);
-        QVERIFY(!controlRow(tree, 0)->icon(0).isNull());
+        // A picture on disk is scaled into the 64 x 64 square.
+        QCOMPARE(controlRow(tree, 0)->icon(0).availableSizes(), QList<QSize>{QSize(64, 32)});
         // Hidden in the palette, but still counted.
         QVERIFY(tree.topLevelItem(2)->isHidden());
         QVERIFY(controlRow(tree, 2)->isHidden());
@@ -264,6 +267,49 @@ private slots:
         QVERIFY(!tree.createDrag());
         tree.setCurrentItem(nullptr);
         QVERIFY(!tree.createDrag());
+    }
+
+    void shippedPaletteReadsThumbnailsOnly_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QSize>("size");
+        const PanelModels_S models = CatalogueFixture::loadShipped()->getPanelModels();
+        for (int i = 0; i < models.types.size(); ++i)
+            QTest::addRow("%s type %d", qPrintable(models.names.at(i)), models.types.at(i))
+                << models.types.at(i) << models.sizes.at(i);
+        m_catalogue.load(0, 320, 240);
+    }
+
+    // Every shipped model's palette icons are built-in pictures with a thumbnail,
+    // and the palette reads those thumbnails and not one whole picture.
+    void shippedPaletteReadsThumbnailsOnly()
+    {
+        QFETCH(int, type);
+        QFETCH(QSize, size);
+        QVERIFY(testsupport::registerImages());
+        const QList<ControlUISetting_S> controls =
+            CatalogueFixture::loadShipped(type, size.width(), size.height())->getCurrentModel().controls;
+        QStringList thumbs;
+        for (const ControlUISetting_S &c : controls) {
+            thumbs << ImageCache::thumbnailPath(c.paletteIcon);
+            QVERIFY2(!thumbs.last().isEmpty(), qPrintable(c.paletteIcon));
+        }
+
+        ImageCache::clear();
+        const qint64 before = ImageCache::decodeCount();
+        {
+            ControlTree tree(nullptr, Panel_S());
+            QCOMPARE(tree.topLevelItemCount(), controls.size());
+            for (int i = 0; i < controls.size(); ++i)
+                QCOMPARE(controlRow(tree, i)->icon(0).availableSizes(),
+                         QList<QSize>{QImage(thumbs.at(i)).size()});
+        }
+        // The reads were those thumbnails: asking for them again reads nothing.
+        QCOMPARE(ImageCache::decodeCount() - before, qint64(controls.size()));
+        for (const QString &thumb : thumbs)
+            QVERIFY(!ImageCache::pixmap(thumb).isNull());
+        QCOMPARE(ImageCache::decodeCount() - before, qint64(controls.size()));
+        m_catalogue.load(0, 320, 240);
     }
 };
 

@@ -1,11 +1,14 @@
-// Icon selection dialog: built-in lists per icon kind, user folders and the
-// state images a choice needs before OK is accepted.
+// Icon selection dialog: built-in lists per icon kind, shown from their
+// thumbnails, user folders and the state images a choice needs before OK is
+// accepted.
 #include "cataloguefixture.h"
 #include "recordingnotifier.h"
+#include "testsupport.h"
 
 #include "app/features.h"
 #include "app/iconbtnseldialog.h"
 #include "dialogs/imagelabel.h"
+#include "model/imagecache.h"
 #include "model/panelparameter.h"
 
 #include <QComboBox>
@@ -14,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -144,6 +148,10 @@ private slots:
         DialogDriver d{&dialog};
         QCOMPARE(d.grid()->count(), images.size());
         QVERIFY(d.tree()->isHidden());
+        // Pictures on disk are scaled into the grid's 50 x 50 square.
+        for (int i = 0; i < images.size(); ++i)
+            if (!images.at(i).startsWith(':'))
+                QCOMPARE(d.grid()->item(i)->icon().availableSizes(), QList<QSize>{QSize(50, 25)});
     }
 
     void previewColumns_data()
@@ -333,6 +341,73 @@ private slots:
         QCOMPARE(label.image(), builtin("mainBg") + "/0.png");
         QCOMPARE(changed.count(), 2);
         dialog->close();
+    }
+
+    void shippedImagesShowFromThumbnails_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("kind");
+        const PanelModels_S models = CatalogueFixture::loadShipped()->getPanelModels();
+        for (int i = 0; i < models.types.size(); ++i) {
+            const int type = models.types.at(i);
+            const QSize size = models.sizes.at(i);
+            QList<int> kinds{0, 1, 2, 3, 4, 5, 6, 7};
+            if (type > 49)
+                kinds << IconBtnSelDialog::KindCatalogueIcon;
+            if (size == QSize(320, 240))
+                kinds << 11 << 12 << 13 << 14;
+            for (int kind : kinds)
+                QTest::addRow("%s type %d kind %d", qPrintable(models.names.at(i)), type, kind)
+                    << type << size << kind;
+        }
+        m_catalogue.load(0, 320, 240);
+    }
+
+    // The shipped built-in images of every model and kind: the grid and the
+    // previews of a choice read their thumbnails, never a whole picture.
+    void shippedImagesShowFromThumbnails()
+    {
+        QFETCH(int, type);
+        QFETCH(QSize, size);
+        QFETCH(int, kind);
+        QVERIFY(testsupport::registerImages());
+        CatalogueFixture::loadShipped(type, size.width(), size.height());
+        Panel_S p = panelOf(size.width(), size.height());
+        p.panel_type = type;
+
+        ImageCache::clear();
+        const qint64 before = ImageCache::decodeCount();
+        IconBtnSelDialog dialog(nullptr, kind, p);
+        DialogDriver d{&dialog};
+        const QStringList images = dialog.builtinImages();
+        QVERIFY(!images.isEmpty());
+        QCOMPARE(d.grid()->count(), images.size());
+        for (int i = 0; i < d.grid()->count(); ++i) {
+            const QList<QSize> sizes = d.grid()->item(i)->icon().availableSizes();
+            QCOMPARE(sizes.size(), 1);
+            QCOMPARE(sizes.first().boundedTo(QSize(50, 50)), sizes.first());
+            QVERIFY(sizes.first().width() == 50 || sizes.first().height() == 50);
+        }
+        QVERIFY(d.choose(images.last().section('/', -1)));
+
+        const IconGroup_S chosen = dialog.chosenPaths();
+        QSet<QString> thumbs;
+        const QStringList shown =
+            images + QStringList{chosen.first, chosen.second, chosen.third, chosen.fourth};
+        for (const QString &path : shown) {
+            if (path.isEmpty())
+                continue;
+            const QString thumb = ImageCache::thumbnailPath(path);
+            QVERIFY2(!thumb.isEmpty(), qPrintable(path));
+            thumbs.insert(thumb);
+        }
+        // The reads were those thumbnails: asking for them again reads nothing.
+        QCOMPARE(ImageCache::decodeCount() - before, qint64(thumbs.size()));
+        for (const QString &thumb : thumbs)
+            QVERIFY(!ImageCache::pixmap(thumb).isNull());
+        QCOMPARE(ImageCache::decodeCount() - before, qint64(thumbs.size()));
+        m_catalogue.load(0, 320, 240);
     }
 };
 

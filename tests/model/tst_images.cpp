@@ -1,12 +1,18 @@
 // The built-in image set packed into sources.rcc: every path the program and the
-// catalogue name resolves, with its state companions and its size.
+// catalogue name resolves, with its state companions and its size; the
+// thumbnails shipped beside them.
 #include "testsupport.h"
 
+#include "model/imagecache.h"
+
 #include <QDirIterator>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QResource>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -257,7 +263,71 @@ private slots:
         QVERIFY2(lit > 1.3 * dark, qPrintable(QString("%1: %2, %3: %4").arg(on).arg(lit).arg(off).arg(dark)));
     }
 
+    void thumbnailPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("thumbnail");
+        QTest::newRow("icon") << ":/images/3.5_inch/switch/0.png" << ":/thumbs/3.5_inch/switch/0.png";
+        QTest::newRow("state image") << ":/images/rs485/5.0_inch/curtain/o_2.png"
+                                     << ":/thumbs/rs485/5.0_inch/curtain/o_2.png";
+        QTest::newRow("whole page") << ":/images/7.0_inch/HVAC/0.png" << ":/thumbs/7.0_inch/HVAC/0.png";
+        QTest::newRow("curtain back button") << ":/images/3.5_inch/curtain_back/back.png"
+                                             << ":/thumbs/3.5_inch/curtain_back/back.png";
+        QTest::newRow("not shown small") << ":/images/icons/G.png" << "";
+        QTest::newRow("no such image") << ":/images/3.5_inch/switch/99.png" << "";
+        QTest::newRow("a thumbnail itself") << ":/thumbs/3.5_inch/switch/0.png" << "";
+        QTest::newRow("a file") << testsupport::binDir() + "/images/3.5_inch/switch/0.png" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void thumbnailPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, thumbnail);
+        QCOMPARE(ImageCache::thumbnailPath(path), thumbnail);
+    }
+
+    // Each thumbnail is its picture as the palette and the icon dialog would
+    // scale it: smoothly into the thumbnail square, aspect kept.
+    void thumbnailsAreTheirPicturesScaled()
+    {
+        const QSize square(ImageCache::ThumbnailSide, ImageCache::ThumbnailSide);
+        int count = 0;
+        QDirIterator it(":/thumbs", QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString thumb = it.next();
+            const QString full = ":/images/" + thumb.mid(9);
+            QVERIFY2(QFile::exists(full), qPrintable(thumb));
+            // Premultiplied, as a pixmap holds it before it is scaled.
+            const QImage expected = QImage(full)
+                                        .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                        .scaled(square, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            const QImage actual(thumb);
+            QCOMPARE(actual.size(), expected.size());
+            QVERIFY2(largestDifference(actual, expected) <= 1, qPrintable(thumb));
+            ++count;
+        }
+        QVERIFY(count > 0);
+    }
+
 private:
+    // The largest difference of one channel of one pixel, premultiplied: the
+    // colour of a nearly transparent pixel is too coarse to compare.
+    static int largestDifference(const QImage &a, const QImage &b)
+    {
+        const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        int worst = 0;
+        for (int row = 0; row < x.height(); ++row) {
+            const QRgb *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+            const QRgb *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+            for (int col = 0; col < x.width(); ++col)
+                worst = std::max({worst, qAbs(qRed(p[col]) - qRed(q[col])),
+                                  qAbs(qGreen(p[col]) - qGreen(q[col])), qAbs(qBlue(p[col]) - qBlue(q[col])),
+                                  qAbs(qAlpha(p[col]) - qAlpha(q[col]))});
+        }
+        return worst;
+    }
+
     // The mean spread between a pixel's strongest and weakest colour channel,
     // weighted by its opacity: grey and dark pictures score low.
     static double colourfulness(const QImage &image)
