@@ -124,7 +124,8 @@ private slots:
 
         if (!QFile::exists(scene.getBackground()))
             QSKIP("image resources not built");
-        // The background image covers the page: no pixel keeps the black fill.
+        // Shown, the background image covers the page: no pixel keeps the black fill.
+        scene.setCurrentPage(true);
         const QImage image = render(&scene);
         QVERIFY(image.pixelColor(160, 120) != QColor(Qt::black));
         QVERIFY(image.pixelColor(319, 239) != QColor(Qt::black));
