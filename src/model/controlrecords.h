@@ -93,12 +93,16 @@ inline DimmingNode_S defaultDimmingNode(int index)
     return n;
 }
 
+// Built once; every new dimmer shares the list until it changes it.
 inline QList<DimmingNode_S> defaultDimmingNodes()
 {
-    QList<DimmingNode_S> l;
-    for (int i = 0; i < DimmingNodeCount; ++i)
-        l.append(defaultDimmingNode(i));
-    return l;
+    static const QList<DimmingNode_S> nodes = [] {
+        QList<DimmingNode_S> l;
+        for (int i = 0; i < DimmingNodeCount; ++i)
+            l.append(defaultDimmingNode(i));
+        return l;
+    }();
+    return nodes;
 }
 
 struct Dimming_S

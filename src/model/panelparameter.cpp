@@ -536,7 +536,8 @@ const ControlUISetting_S *PanelParameter::entryContaining(const QString &key) co
 const ControlUISetting_S *PanelParameter::entryKeyed(const QString &key) const
 {
     for (const ControlUISetting_S &entry : m_currentModel.controls) {
-        if (entry.name.split(QLatin1Char('/')).constFirst() == key)
+        // The name up to its first '/'.
+        if (QStringView(entry.name).left(entry.name.indexOf(QLatin1Char('/'))) == key)
             return &entry;
     }
     return nullptr;

@@ -25,6 +25,25 @@ bool truncated(double d, int *out)
     return true;
 }
 
+// One to nine ASCII digits after an optional '-', the form integers are
+// stored in as text: read directly, as toLongLong would read them.
+bool shortDecimal(QStringView text, int *out)
+{
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    if (negative)
+        text = text.sliced(1);
+    if (text.isEmpty() || text.size() > 9)
+        return false;
+    int n = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    *out = negative ? -n : n;
+    return true;
+}
+
 bool fromLongLong(qlonglong n, int *out)
 {
     if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
@@ -59,7 +78,10 @@ int toInt(const QVariant &value, int fallback)
     default:
         break;
     }
-    const QString text = value.toString().trimmed();
+    const QString stored = value.toString();
+    if (shortDecimal(stored, &result))
+        return result;
+    const QString text = stored.trimmed();
     const qlonglong n = text.toLongLong(&ok, 10);
     if (ok)
         return fromLongLong(n, &result) ? result : fallback;
@@ -71,6 +93,15 @@ double toDouble(const QVariant &value, double fallback)
 {
     if (value.isNull())
         return fallback;
+    // Integers, as most stored coordinates are, convert without the general conversion.
+    switch (value.typeId()) {
+    case QMetaType::Int:
+        return double(value.toInt());
+    case QMetaType::LongLong:
+        return double(value.toLongLong());
+    default:
+        break;
+    }
     bool ok = false;
     const double d = value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok)
                                                           : value.toDouble(&ok);

@@ -5,6 +5,9 @@
 #include "project/knxsteps.h"
 
 #include <QCoreApplication>
+#include <QStringBuilder>
+
+#include <utility>
 
 namespace project::knx {
 
@@ -18,15 +21,18 @@ QString readIcon(ReadContext &ctx, int n, const QString &kind, const QString &de
 {
     if (n < 0)
         return defaultPath;
-    return ctx.resolveImage(n, ctx.catalogue.getImagePath(kind, n), defaultPath, folder,
-                            QString(), QStringLiteral(".png"), stateTwin);
+    return ctx.resolveImage(n, ctx.builtinImage(kind, n), defaultPath, folder, QString(), QStringLiteral(".png"),
+                            stateTwin);
 }
 
 // ---- switch -----------------------------------------------------------------
 
 bool writeSwitch(WriteContext &ctx)
 {
-    Batch b(12);
+    Batch b(ctx, QStringLiteral("switch"),
+            QStringLiteral("insert into switch (id,page,name,x,y,width,height,icon,length,group1,"
+                           "group2,status) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"),
+            12);
     const QList<SwitchData_S> &list = ctx.param.page_s.switch_l;
     for (int i = 0; i < list.size(); ++i) {
         const Switch_S &s = list.at(i).node;
@@ -35,10 +41,7 @@ bool writeSwitch(WriteContext &ctx)
         b.null() << list.at(i).page_num << s.name << num(s.pos.x()) << num(s.pos.y()) << size.width()
                  << size.height() << icon << s.knx.length << s.knx.addr << s.knx.addr_read << 0;
     }
-    return ctx.execBatch(QStringLiteral("switch"),
-                         QStringLiteral("insert into switch (id,page,name,x,y,width,height,icon,length,group1,"
-                                        "group2,status) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"),
-                         b.columns());
+    return b.finish();
 }
 
 bool readSwitch(ReadContext &ctx, const QSqlQuery &q)
@@ -50,12 +53,12 @@ bool readSwitch(ReadContext &ctx, const QSqlQuery &q)
     s.name = textAt(q, 2);
     s.pos = posAt(q, 3, 4);
     s.image = readIcon(ctx, intAt(q, 7, -1), QStringLiteral("switch"),
-                       ctx.catalogue.getDefaultSwitchIcon(), ImageFolder::Switch, true);
+                       ctx.catalogueText(&PanelParameter::getDefaultSwitchIcon), ImageFolder::Switch, true);
     s.knx.length = intAt(q, 8, s.knx.length);
     s.knx.addr = textAt(q, 9);
     s.knx.addr_read = textAt(q, 10);
     s.knx.priority = DefaultKnxPriority;
-    ctx.param.page_s.switch_l.append(d);
+    ctx.param.page_s.switch_l.append(std::move(d));
     return true;
 }
 
@@ -63,7 +66,11 @@ bool readSwitch(ReadContext &ctx, const QSqlQuery &q)
 
 bool writeLight(WriteContext &ctx)
 {
-    Batch b(15);
+    Batch b(ctx, QStringLiteral("light"),
+            QStringLiteral("insert into light (id,page,name,x,y,width,height,icon,switch_length,"
+                           "switch_group,brightness_group,absolute_group,brightness,switch_status,"
+                           "interval_period) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+            15);
     const QList<DimmingData_S> &list = ctx.param.page_s.dimming_l;
     for (int i = 0; i < list.size(); ++i) {
         const Dimming_S &d = list.at(i).node;
@@ -73,11 +80,7 @@ bool writeLight(WriteContext &ctx)
                  << size.height() << icon << d.knx.switch_length << d.knx.switch_group << d.knx.brightness_group
                  << d.knx.absolute_group << 0 << 0 << d.interval_period;
     }
-    return ctx.execBatch(QStringLiteral("light"),
-                         QStringLiteral("insert into light (id,page,name,x,y,width,height,icon,switch_length,"
-                                        "switch_group,brightness_group,absolute_group,brightness,switch_status,"
-                                        "interval_period) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                         b.columns());
+    return b.finish();
 }
 
 bool readLight(ReadContext &ctx, const QSqlQuery &q)
@@ -89,7 +92,7 @@ bool readLight(ReadContext &ctx, const QSqlQuery &q)
     d.name = textAt(q, 2);
     d.pos = posAt(q, 3, 4);
     d.image = readIcon(ctx, intAt(q, 7, -1), QStringLiteral("dimming"),
-                       ctx.catalogue.getDefaultDimmingIcon(), ImageFolder::Lighting, true);
+                       ctx.catalogueText(&PanelParameter::getDefaultDimmingIcon), ImageFolder::Lighting, true);
     d.knx.switch_length = intAt(q, 8, d.knx.switch_length);
     d.knx.switch_group = textAt(q, 9);
     d.knx.brightness_group = textAt(q, 10);
@@ -98,7 +101,7 @@ bool readLight(ReadContext &ctx, const QSqlQuery &q)
     d.knx.priority = DefaultKnxPriority;
     d.knx.dimming_length = Length1Byte;
     d.knx.status_length = Length1Byte;
-    ctx.param.page_s.dimming_l.append(w);
+    ctx.param.page_s.dimming_l.append(std::move(w));
     return true;
 }
 
@@ -135,7 +138,12 @@ void addCurtainButton(WriteContext &ctx, Batch &b, const CurtainNode_S &button, 
 
 bool writeCurtain(WriteContext &ctx)
 {
-    Batch b(29);
+    Batch b(ctx, QStringLiteral("curtain"),
+            QStringLiteral("insert into curtain (id, page, name, flag, type, length, travel_addr,stop_addr, value, x, "
+                           "y, width, height, icon, x_open,y_open,width_open, height_open, icon_open, x_close, "
+                           "y_close, width_close,height_close, icon_close,x_stop,y_stop,width_stop,height_stop,"
+                           "icon_stop)VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+            29);
     const QList<CurtainData_S> &list = ctx.param.page_s.curtain_l;
     for (int i = 0; i < list.size(); ++i) {
         const Curtain_S &c = list.at(i).node;
@@ -150,28 +158,20 @@ bool writeCurtain(WriteContext &ctx)
         addCurtainButton(ctx, b, c.part.close, QStringLiteral("c_"), n, mainNumber);
         addCurtainButton(ctx, b, c.part.stop, QStringLiteral("s_"), n, mainNumber);
     }
-    return ctx.execBatch(
-        QStringLiteral("curtain"),
-        QStringLiteral("insert into curtain (id, page, name, flag, type, length, travel_addr,stop_addr, value, x, "
-                       "y, width, height, icon, x_open,y_open,width_open, height_open, icon_open, x_close, y_close, "
-                       "width_close,height_close, icon_close,x_stop,y_stop,width_stop,height_stop,icon_stop)VALUES "
-                       "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-        b.columns());
+    return b.finish();
 }
 
 QString readCurtainButton(ReadContext &ctx, int n, const QString &prefix, const QString &defaultPath)
 {
     if (n < 0)
         return defaultPath;
-    const QString builtin =
-        ctx.catalogue.getImageDir(QStringLiteral("curtain")) + QLatin1Char('/') + prefix
-        + num(n) + QStringLiteral(".png");
+    const QString builtin = ctx.catalogueImageDir(QStringLiteral("curtain")) % QLatin1Char('/') % prefix % num(n)
+                            % QLatin1String(".png");
     return ctx.resolveImage(n, builtin, defaultPath, ImageFolder::Curtain, prefix);
 }
 
 bool readCurtain(ReadContext &ctx, const QSqlQuery &q)
 {
-    const PanelParameter &cat = ctx.catalogue;
     CurtainData_S w;
     w.page_num = intAt(q, 1, w.page_num);
     Curtain_S &c = w.node;
@@ -183,21 +183,23 @@ bool readCurtain(ReadContext &ctx, const QSqlQuery &q)
     c.main.travel_addr = textAt(q, 6);
     c.main.stop_addr = textAt(q, 7);
     c.main.pos = posAt(q, 9, 10);
-    c.main.image = readIcon(ctx, intAt(q, 13, -1), QStringLiteral("curtain"), cat.getDefaultCurtainIcon(),
-                            ImageFolder::Curtain, false);
+    c.main.image = readIcon(ctx, intAt(q, 13, -1), QStringLiteral("curtain"),
+                            ctx.catalogueText(&PanelParameter::getDefaultCurtainIcon), ImageFolder::Curtain, false);
     c.main.priority = DefaultKnxPriority;
 
     c.part.open.name = QCoreApplication::translate("DatabaseHandler", "open");
     c.part.open.pos = posAt(q, 14, 15);
-    c.part.open.image = readCurtainButton(ctx, intAt(q, 18, -1), QStringLiteral("o_"), cat.getDefaultCurtainOpenIcon());
+    c.part.open.image = readCurtainButton(ctx, intAt(q, 18, -1), QStringLiteral("o_"),
+                                          ctx.catalogueText(&PanelParameter::getDefaultCurtainOpenIcon));
     c.part.close.name = QCoreApplication::translate("DatabaseHandler", "close");
     c.part.close.pos = posAt(q, 19, 20);
-    c.part.close.image =
-        readCurtainButton(ctx, intAt(q, 23, -1), QStringLiteral("c_"), cat.getDefaultCurtainCloseIcon());
+    c.part.close.image = readCurtainButton(ctx, intAt(q, 23, -1), QStringLiteral("c_"),
+                                           ctx.catalogueText(&PanelParameter::getDefaultCurtainCloseIcon));
     c.part.stop.name = QCoreApplication::translate("DatabaseHandler", "stop");
     c.part.stop.pos = posAt(q, 24, 25);
-    c.part.stop.image = readCurtainButton(ctx, intAt(q, 28, -1), QStringLiteral("s_"), cat.getDefaultCurtainStopIcon());
-    ctx.param.page_s.curtain_l.append(w);
+    c.part.stop.image = readCurtainButton(ctx, intAt(q, 28, -1), QStringLiteral("s_"),
+                                          ctx.catalogueText(&PanelParameter::getDefaultCurtainStopIcon));
+    ctx.param.page_s.curtain_l.append(std::move(w));
     return true;
 }
 
@@ -205,7 +207,10 @@ bool readCurtain(ReadContext &ctx, const QSqlQuery &q)
 
 bool writeScene(WriteContext &ctx)
 {
-    Batch b(13);
+    Batch b(ctx, QStringLiteral("scene"),
+            QStringLiteral("insert into scene (id,page,name,x,y,width,height,icon,length,group_add,"
+                           "flag,value1,value2) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+            13);
     const QList<SceneData_S> &list = ctx.param.page_s.scene_l;
     for (int i = 0; i < list.size(); ++i) {
         const Scene_S &s = list.at(i).node;
@@ -214,10 +219,7 @@ bool writeScene(WriteContext &ctx)
         b.null() << list.at(i).page_num << s.name << num(s.pos.x()) << num(s.pos.y()) << size.width()
                  << size.height() << icon << s.length << s.group_add << s.flag << s.value1 << s.value2;
     }
-    return ctx.execBatch(QStringLiteral("scene"),
-                         QStringLiteral("insert into scene (id,page,name,x,y,width,height,icon,length,group_add,"
-                                        "flag,value1,value2) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                         b.columns());
+    return b.finish();
 }
 
 bool readScene(ReadContext &ctx, const QSqlQuery &q)
@@ -228,15 +230,15 @@ bool readScene(ReadContext &ctx, const QSqlQuery &q)
     s.panel = ctx.panel;
     s.name = textAt(q, 2);
     s.pos = posAt(q, 3, 4);
-    s.image = readIcon(ctx, intAt(q, 7, -1), QStringLiteral("scene"), ctx.catalogue.getDefaultSceneIcon(),
-                       ImageFolder::Scene, true);
+    s.image = readIcon(ctx, intAt(q, 7, -1), QStringLiteral("scene"),
+                       ctx.catalogueText(&PanelParameter::getDefaultSceneIcon), ImageFolder::Scene, true);
     s.length = intAt(q, 8, s.length);
     s.group_add = textAt(q, 9);
     s.flag = intAt(q, 10, s.flag);
     s.value1 = intAt(q, 11, s.value1);
     s.value2 = intAt(q, 12, s.value2);
     s.priority = DefaultKnxPriority;
-    ctx.param.page_s.scene_l.append(w);
+    ctx.param.page_s.scene_l.append(std::move(w));
     return true;
 }
 
@@ -244,7 +246,11 @@ bool readScene(ReadContext &ctx, const QSqlQuery &q)
 
 bool writeCustomize(WriteContext &ctx)
 {
-    Batch b(27);
+    Batch b(ctx, QStringLiteral("customize"),
+            QStringLiteral("insert into customize (id, page, name, x, y, width, height, icon, addr1,length1,value1,"
+                           "addr2,length2,value2,addr3,length3,value3,num,addr4,length4,value4,addr5,length5,value5,"
+                           "addr6,length6,value6) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+            27);
     const QList<CustomizeData_S> &list = ctx.param.page_s.custom_l;
     for (int i = 0; i < list.size(); ++i) {
         const Customize_S &c = list.at(i).node;
@@ -259,12 +265,7 @@ bool writeCustomize(WriteContext &ctx)
                 b << c.num;
         }
     }
-    return ctx.execBatch(
-        QStringLiteral("customize"),
-        QStringLiteral("insert into customize (id, page, name, x, y, width, height, icon, addr1,length1,value1,"
-                       "addr2,length2,value2,addr3,length3,value3,num,addr4,length4,value4,addr5,length5,value5,"
-                       "addr6,length6,value6) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-        b.columns());
+    return b.finish();
 }
 
 bool readCustomize(ReadContext &ctx, const QSqlQuery &q)
@@ -276,7 +277,7 @@ bool readCustomize(ReadContext &ctx, const QSqlQuery &q)
     c.name = textAt(q, 2);
     c.pos = posAt(q, 3, 4);
     c.image = readIcon(ctx, intAt(q, 7, -1), QStringLiteral("custom"),
-                       ctx.catalogue.getDefaultCustomizeIcon(), ImageFolder::Customize, true);
+                       ctx.catalogueText(&PanelParameter::getDefaultCustomizeIcon), ImageFolder::Customize, true);
     c.telegrams.clear();
     for (int i = 0; i < CustomTelegramCount; ++i) {
         const int pos = i < 3 ? 8 + 3 * i : 9 + 3 * i;
@@ -289,7 +290,7 @@ bool readCustomize(ReadContext &ctx, const QSqlQuery &q)
     }
     c.num = intAt(q, 17, c.num);
     c.priority = DefaultKnxPriority;
-    ctx.param.page_s.custom_l.append(w);
+    ctx.param.page_s.custom_l.append(std::move(w));
     return true;
 }
 

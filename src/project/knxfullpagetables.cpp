@@ -182,7 +182,8 @@ QList<Column> thermostatColumns()
 
 bool writeThermostat(WriteContext &ctx)
 {
-    Batch b(kThermoColumns);
+    Batch b(ctx, QStringLiteral("thermostat"),
+            composeInsert(QStringLiteral("insert into thermostat VALUES ("), kThermoColumns), kThermoColumns);
     for (const ThermostatData_S &w : ctx.param.page_s.thermostat_l) {
         Thermostat_S t = w.node;
         padThermostat(t);
@@ -192,8 +193,7 @@ bool writeThermostat(WriteContext &ctx)
         for (const ThermoObj &o : kThermoObjs)
             addObj(b, o.field(t));
     }
-    return ctx.execBatch(QStringLiteral("thermostat"), composeInsert(QStringLiteral("insert into thermostat VALUES ("), kThermoColumns),
-                         b.columns());
+    return b.finish();
 }
 
 bool readThermostat(ReadContext &ctx, const QSqlQuery &q)
@@ -308,7 +308,8 @@ using MusicValueColumns =
 bool writeAcPage(WriteContext &ctx)
 {
     static const int columns = int(acColumns().size());
-    Batch b(columns);
+    Batch b(ctx, QStringLiteral("ac_page"), composeInsert(QStringLiteral("insert into ac_page values("), columns),
+            columns);
     const QList<AircondictionData_S> &list = ctx.param.page_s.aircondiction_l;
     for (int i = 0; i < list.size(); ++i) {
         Aircondiction a = list.at(i).node;
@@ -331,7 +332,7 @@ bool writeAcPage(WriteContext &ctx)
         for (int k = 0; k < AcValueCount; ++k)
             addObj(b, a.mode_obj.at(k).status);
     }
-    return ctx.execBatch(QStringLiteral("ac_page"), composeInsert(QStringLiteral("insert into ac_page values("), columns), b.columns());
+    return b.finish();
 }
 
 bool readAcPage(ReadContext &ctx, const QSqlQuery &q)
@@ -402,7 +403,8 @@ constexpr int kMeterGroupColumns = 2 + 3 * AirMeterFuncCount;   // 14
 bool writeMeterAir(WriteContext &ctx)
 {
     static const int columns = int(meterColumns().size());
-    Batch b(columns);
+    Batch b(ctx, QStringLiteral("meter_air"), composeInsert(QStringLiteral("insert into meter_air values ("), columns),
+            columns);
     const QList<AirMeterData_S> &list = ctx.param.page_s.airmeter_l;
     for (int i = 0; i < list.size(); ++i) {
         AirMeter_S m = list.at(i).node;
@@ -421,8 +423,7 @@ bool writeMeterAir(WriteContext &ctx)
             }
         }
     }
-    return ctx.execBatch(QStringLiteral("meter_air"), composeInsert(QStringLiteral("insert into meter_air values ("), columns),
-                         b.columns());
+    return b.finish();
 }
 
 bool readMeterAir(ReadContext &ctx, const QSqlQuery &q)
@@ -483,7 +484,7 @@ QList<Column> rgbColumns()
 
 bool writeRgbPage(WriteContext &ctx)
 {
-    Batch b(16);
+    Batch b(ctx, QStringLiteral("rgb_page"), composeInsert(QStringLiteral("insert into rgb_page values ("), 16), 16);
     const QList<Rgb_knxData_S> &list = ctx.param.page_s.rgb_l;
     for (int i = 0; i < list.size(); ++i) {
         const Rgb_knx &r = list.at(i).node;
@@ -491,7 +492,7 @@ bool writeRgbPage(WriteContext &ctx)
           << r.b_dimming << r.r_status << r.g_status << r.b_status << r.obj_type << r.one_obj_set
           << r.one_obj_status << r.white_channel_enable << r.white_channel_set << r.white_channel_status;
     }
-    return ctx.execBatch(QStringLiteral("rgb_page"), composeInsert(QStringLiteral("insert into rgb_page values ("), 16), b.columns());
+    return b.finish();
 }
 
 bool readRgbPage(ReadContext &ctx, const QSqlQuery &q)
@@ -560,7 +561,10 @@ QList<Column> musicColumns()
 bool writeBackgroundMusic(WriteContext &ctx)
 {
     static const int columns = int(musicColumns().size());
-    Batch b(columns);
+    Batch b(ctx, QStringLiteral("background_music"),
+            QStringLiteral("insert into background_music values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?,?, ?, ?, "
+                           "?, ?, ?, ?, ?, ?, ?,?, ?, ?, ?, ?, ?, ?, ?, ?, ?,?, ?, ?, ?, ?, ?, ?, ?, ?, ?,?, ?, ?)"),
+            columns);
     const QList<Background_MusicData_S> &list = ctx.param.page_s.bgmusic_l;
     for (int i = 0; i < list.size(); ++i) {
         Background_Music m = list.at(i).node;
@@ -574,11 +578,7 @@ bool writeBackgroundMusic(WriteContext &ctx)
         MusicValueColumns::add(b, m.mode_obj);
         MusicValueColumns::add(b, m.music_format_obj);
     }
-    return ctx.execBatch(QStringLiteral("background_music"),
-                         QStringLiteral("insert into background_music values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?,?, ?, ?, "
-                                        "?, ?, ?, ?, ?, ?, ?,?, ?, ?, ?, ?, ?, ?, ?, ?, ?,?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                        "?,?, ?, ?)"),
-                         b.columns());
+    return b.finish();
 }
 
 bool readBackgroundMusic(ReadContext &ctx, const QSqlQuery &q)

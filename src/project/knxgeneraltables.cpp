@@ -120,11 +120,10 @@ bool writePanelType(WriteContext &ctx)
 
 bool writePageName(WriteContext &ctx)
 {
-    Batch b(2);
+    Batch b(ctx, QStringLiteral("page_name"), QStringLiteral("insert into page_name values (?, ?)"), 2);
     for (const PageName_S &p : ctx.param.page_s.page_l)
         b << p.page_number << p.page_name;
-    return ctx.execBatch(QStringLiteral("page_name"), QStringLiteral("insert into page_name values (?, ?)"),
-                         b.columns());
+    return b.finish();
 }
 
 // ---- screen_saver -----------------------------------------------------------
@@ -173,11 +172,11 @@ bool readSystemSetting(ReadContext &ctx, const QSqlQuery &q)
 
 bool writeIntelligentScene(WriteContext &ctx)
 {
-    Batch b(5);
+    Batch b(ctx, QStringLiteral("IntelligentScene"),
+            QStringLiteral("insert into IntelligentScene values (?, ?, ?, ? ,?)"), 5);
     for (const TimeInfo &t : ctx.param.general_s.time_info_l)
         b.null() << hhmm(t.startTime) << hhmm(t.endTime) << t.sceneNumber << t.sceneName;
-    return ctx.execBatch(QStringLiteral("IntelligentScene"),
-                         QStringLiteral("insert into IntelligentScene values (?, ?, ?, ? ,?)"), b.columns());
+    return b.finish();
 }
 
 bool readIntelligentScene(ReadContext &ctx, const QSqlQuery &q)
@@ -267,11 +266,11 @@ bool readTimeSwitchSetting(ReadContext &ctx, const QSqlQuery &q)
 
 bool writeTimeSwitchList(WriteContext &ctx)
 {
-    Batch b(8);
+    Batch b(ctx, QStringLiteral("time_switch_list"),
+            QStringLiteral("insert into time_switch_list values (?,?,?,?,?,?,?,?)"), 8);
     for (const TimeswitchListNode_S &n : ctx.param.general_s.timeswitch_data.node_l)
         b.null() << n.send_day << n.send_time << n.addr << n.length << n.value << n.interval_time << n.name;
-    return ctx.execBatch(QStringLiteral("time_switch_list"),
-                         QStringLiteral("insert into time_switch_list values (?,?,?,?,?,?,?,?)"), b.columns());
+    return b.finish();
 }
 
 bool readTimeSwitchList(ReadContext &ctx, const QSqlQuery &q)
@@ -303,7 +302,10 @@ const char *const kLogicCreate =
 
 bool writeLogic(WriteContext &ctx)
 {
-    Batch b(25);
+    Batch b(ctx, QStringLiteral("logic_function_list"),
+            QStringLiteral("insert into logic_function_list values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?,?, "
+                           "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            25);
     const QList<Logic_Function> &list = common(ctx).logic_function_l;
     for (int i = 0; i < list.size(); ++i) {
         const Logic_Function &f = list.at(i);
@@ -314,10 +316,7 @@ bool writeLogic(WriteContext &ctx)
           << f.length_true_o << f.value_true_o << f.result_false_behaviour << f.group_addr_false_o
           << f.length_false_o << f.value_false_o << f.send_condiction << f.send_delay;
     }
-    return ctx.execBatch(QStringLiteral("logic_function_list"),
-                         QStringLiteral("insert into logic_function_list values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?,?, "
-                                        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         b.columns());
+    return b.finish();
 }
 
 bool readLogic(ReadContext &ctx, const QSqlQuery &q)

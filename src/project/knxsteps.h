@@ -46,23 +46,26 @@ QString iconValue(WriteContext &ctx, const QString &path, ImageFolder folder, in
 // True the first time a step sees `key` during one load.
 bool firstTime(ReadContext &ctx, const QString &key);
 
-// Accumulates one text per column and row for a batch insert.
+// The rows of a table, written as they are built (RowInsert). An integer is
+// bound as one: every column stores it as it would store its text.
 class Batch
 {
 public:
-    explicit Batch(int columns) : m_cols(columns) {}
+    Batch(WriteContext &ctx, const QString &table, const QString &sql, int columns)
+        : m_rows(ctx, table, sql, columns)
+    {
+    }
     Batch &operator<<(const QString &text);
-    Batch &operator<<(int n) { return *this << num(n); }
+    Batch &operator<<(int n);
     Batch &operator<<(double) = delete;   // positions go through num(double)
     Batch &null();
     // Number of values added since the last row started.
-    int pending() const { return m_next; }
-    bool complete() const { return m_next == 0; }
-    const QList<QVariantList> &columns() const { return m_cols; }
+    int pending() const { return m_rows.pending(); }
+    // True when every row was written.
+    bool finish() { return m_rows.finish(); }
 
 private:
-    QList<QVariantList> m_cols;
-    int m_next = 0;
+    RowInsert m_rows;
 };
 
 // The three columns of a group-address object.

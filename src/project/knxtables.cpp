@@ -80,15 +80,19 @@ QVariantList textValues(const QVariantList &values)
 Batch &Batch::operator<<(const QString &text)
 {
     // A text the record never set is stored as the empty text, not NULL.
-    m_cols[m_next].append(text.isNull() ? QStringLiteral("") : text);
-    m_next = (m_next + 1) % m_cols.size();
+    m_rows.add(text.isNull() ? QStringLiteral("") : text);
+    return *this;
+}
+
+Batch &Batch::operator<<(int n)
+{
+    m_rows.add(n);
     return *this;
 }
 
 Batch &Batch::null()
 {
-    m_cols[m_next].append(QVariant(QMetaType(QMetaType::QString)));
-    m_next = (m_next + 1) % m_cols.size();
+    m_rows.add(QVariant(QMetaType(QMetaType::QString)));
     return *this;
 }
 

@@ -6,6 +6,9 @@
 #include "project/rs485steps.h"
 
 #include <QCoreApplication>
+#include <QStringBuilder>
+
+#include <utility>
 
 namespace project::rs485 {
 
@@ -72,7 +75,7 @@ TableStep buttonStep(const QString &table, QList<Data> Page_S::*list, ImageFolde
     s.table = table;
     s.createSql = buttonTableSql(table);
     s.write = [table, list, folder, withState](WriteContext &ctx) {
-        Rows rows(12);
+        Rows rows(ctx, table, 12);
         const QList<Data> &l = ctx.param.page_s.*list;
         for (int i = 0; i < l.size(); ++i) {
             const auto &n = l.at(i).node;
@@ -80,7 +83,7 @@ TableStep buttonStep(const QString &table, QList<Data> Page_S::*list, ImageFolde
                          {l.at(i).page_num, n.name, n.image, n.pos, n.addr_485, n.function_485, n.data, n.status},
                          folder, withState);
         }
-        return execRows(ctx, table, rows);
+        return rows.finish();
     };
     s.readRow = [list, folder, iconKey, defaultIcon, finish](ReadContext &ctx, const QSqlQuery &q) {
         Data w;
@@ -88,7 +91,7 @@ TableStep buttonStep(const QString &table, QList<Data> Page_S::*list, ImageFolde
         auto &n = w.node;
         n.panel = ctx.panel;
         n.name = textAt(q, 2);
-        n.image = iconPath(ctx, intAt(q, 3, 0), iconKey, (ctx.catalogue.*defaultIcon)(), folder);
+        n.image = iconPath(ctx, intAt(q, 3, 0), iconKey, ctx.catalogueText(defaultIcon), folder);
         n.pos = posAt(q, 6, 7);
         n.addr_485 = textAt(q, 8);
         n.function_485 = textAt(q, 9);
@@ -96,7 +99,7 @@ TableStep buttonStep(const QString &table, QList<Data> Page_S::*list, ImageFolde
         n.status = intAt(q, 11, n.status);
         if (finish)
             finish(n);
-        (ctx.param.page_s.*list).append(w);
+        (ctx.param.page_s.*list).append(std::move(w));
         return true;
     };
     return s;
@@ -129,7 +132,7 @@ TableStep dimmingStep()
     s.write = [](WriteContext &ctx) {
         const QSize item = ctx.catalogue.getItemSize();
         const QSize back = ctx.catalogue.getCurtainBackSize();
-        Rows rows(33);
+        Rows rows(ctx, kDimming, 33);
         const QList<DimmingData_S> &l = ctx.param.page_s.dimming_l;
         for (int i = 0; i < l.size(); ++i) {
             const Dimming_S &d = l.at(i).node;
@@ -147,7 +150,7 @@ TableStep dimmingStep()
                  << QStringLiteral("slider") << QStringLiteral("up") << QStringLiteral("down")
                  << QStringLiteral("back") << d.addr_485 << d.function_485 << d.data << d.status << d.mode;
         }
-        return execRows(ctx, kDimming, rows);
+        return rows.finish();
     };
     s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
         DimmingData_S w;
@@ -155,7 +158,8 @@ TableStep dimmingStep()
         Dimming_S &d = w.node;
         d.panel = ctx.panel;
         d.name = textAt(q, 2);
-        d.image = iconPath(ctx, intAt(q, 3, 0), QStringLiteral("dimming"), ctx.catalogue.getDefaultDimmingIcon(),
+        d.image = iconPath(ctx, intAt(q, 3, 0), QStringLiteral("dimming"),
+                           ctx.catalogueText(&PanelParameter::getDefaultDimmingIcon),
                            ImageFolder::Lighting);
         d.pos = posAt(q, 6, 7);
         padDimming(d);
@@ -182,7 +186,7 @@ TableStep dimmingStep()
         d.data = intAt(q, 30, d.data);
         d.status = intAt(q, 31, d.status);
         d.mode = intAt(q, 32, d.mode);
-        ctx.param.page_s.dimming_l.append(w);
+        ctx.param.page_s.dimming_l.append(std::move(w));
         return true;
     };
     return s;
@@ -204,7 +208,7 @@ TableStep curtainStep()
     s.write = [](WriteContext &ctx) {
         const QSize item = ctx.catalogue.getItemSize();
         const QSize back = ctx.catalogue.getCurtainBackSize();
-        Rows rows(33);
+        Rows rows(ctx, kCurtain, 33);
         const QList<CurtainData_S> &l = ctx.param.page_s.curtain_l;
         for (int i = 0; i < l.size(); ++i) {
             const Curtain_S &c = l.at(i).node;
@@ -254,10 +258,9 @@ TableStep curtainStep()
                  << part.back.pos.x() << part.back.pos.y() << back.width() << back.height() << backImage
                  << c.main.addr_485 << c.main.function_485 << c.main.data << c.main.status;
         }
-        return execRows(ctx, kCurtain, rows);
+        return rows.finish();
     };
     s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
-        const PanelParameter &pp = ctx.catalogue;
         CurtainData_S w;
         w.page_num = intAt(q, 1, w.page_num);
         Curtain_S &c = w.node;
@@ -281,7 +284,8 @@ TableStep curtainStep()
         // A copied back picture "back_<m>"; any other text is the default one.
         const QString backFile = ctx.projectImage(
             ImageFolder::Curtain, curtainButtonNumber(textAt(q, 28), kCurtainBackPrefix), kCurtainBackPrefix);
-        c.part.back.image = backFile.isEmpty() ? pp.getDefaultCurtainBackIcon() : backFile;
+        c.part.back.image =
+            backFile.isEmpty() ? ctx.catalogueText(&PanelParameter::getDefaultCurtainBackIcon) : backFile;
 
         // The button columns name files "o_<m>", "s_<m>", "c_<m>": of the
         // project beside a copied icon or for m above 99, else of the
@@ -290,27 +294,29 @@ TableStep curtainStep()
         if (n > 99)
             c.main.image = ctx.projectImage(ImageFolder::Curtain, n);
         else
-            c.main.image = pp.getImagePath(QStringLiteral("curtain"), n);
-        const QString projectDir = ctx.paths.folder(ImageFolder::Curtain);
-        const QString catalogueDir = pp.getImageDir(QStringLiteral("curtain"));
+            c.main.image = ctx.builtinImage(kCurtain, n);
+        const QString catalogueDir = ctx.catalogueImageDir(kCurtain);
         const auto button = [&](int pos, const QString &prefix, const QString &fallback) {
             const int m = curtainButtonNumber(textAt(q, pos), prefix);
-            const QString &dir = n > 99 || m > 99 ? projectDir : catalogueDir;
+            const QString dir = n > 99 || m > 99 ? ctx.paths.folder(ImageFolder::Curtain) : catalogueDir;
             if (dir.isEmpty() || m < 0)
                 return fallback;
-            return dir + QLatin1Char('/') + prefix + num(m) + QStringLiteral(".png");
+            return QString(dir % QLatin1Char('/') % prefix % num(m) % QLatin1String(".png"));
         };
         if (c.main.image.isEmpty()) {
-            c.main.image = pp.getDefaultCurtainIcon();
-            c.part.open.image = pp.getDefaultCurtainOpenIcon();
-            c.part.stop.image = pp.getDefaultCurtainStopIcon();
-            c.part.close.image = pp.getDefaultCurtainCloseIcon();
+            c.main.image = ctx.catalogueText(&PanelParameter::getDefaultCurtainIcon);
+            c.part.open.image = ctx.catalogueText(&PanelParameter::getDefaultCurtainOpenIcon);
+            c.part.stop.image = ctx.catalogueText(&PanelParameter::getDefaultCurtainStopIcon);
+            c.part.close.image = ctx.catalogueText(&PanelParameter::getDefaultCurtainCloseIcon);
         } else {
-            c.part.open.image = button(13, QStringLiteral("o_"), pp.getDefaultCurtainOpenIcon());
-            c.part.stop.image = button(18, QStringLiteral("s_"), pp.getDefaultCurtainStopIcon());
-            c.part.close.image = button(23, QStringLiteral("c_"), pp.getDefaultCurtainCloseIcon());
+            c.part.open.image =
+                button(13, QStringLiteral("o_"), ctx.catalogueText(&PanelParameter::getDefaultCurtainOpenIcon));
+            c.part.stop.image =
+                button(18, QStringLiteral("s_"), ctx.catalogueText(&PanelParameter::getDefaultCurtainStopIcon));
+            c.part.close.image =
+                button(23, QStringLiteral("c_"), ctx.catalogueText(&PanelParameter::getDefaultCurtainCloseIcon));
         }
-        ctx.param.page_s.curtain_l.append(w);
+        ctx.param.page_s.curtain_l.append(std::move(w));
         return true;
     };
     return s;
@@ -341,7 +347,7 @@ TableStep aircondictionStep()
         "y integer,mode integer,speed integer,isOpen integer,temperature integer,mode_addr text,speed_addr text,"
         "temp_up_down_addr text,open_close_addr text)");
     s.write = [](WriteContext &ctx) {
-        Rows rows(13);
+        Rows rows(ctx, kAircondiction, 13);
         const QList<AircondictionData_S> &l = ctx.param.page_s.aircondiction_l;
         for (int i = 0; i < l.size(); ++i) {
             const Aircondiction &a = l.at(i).node;
@@ -349,7 +355,7 @@ TableStep aircondictionStep()
             rows << i << l.at(i).page_num << a.name << a.pos.x() << a.pos.y() << r.mode << r.speed << r.isOpen
                  << r.temperature << r.mode_addr << r.speed_addr << r.temp_up_down_addr << r.open_close_addr;
         }
-        return execRows(ctx, kAircondiction, rows);
+        return rows.finish();
     };
     s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
         AircondictionData_S w;
@@ -385,7 +391,7 @@ TableStep backgroundMusicStep()
         "mode_addr text,source_addr text,open_close_addr text,play_stop_addr text,volume_addr text,"
         "music_former_next_addr text)");
     s.write = [](WriteContext &ctx) {
-        Rows rows(16);
+        Rows rows(ctx, kBackgroundMusic, 16);
         const QList<Background_MusicData_S> &l = ctx.param.page_s.bgmusic_l;
         for (int i = 0; i < l.size(); ++i) {
             const Background_Music &b = l.at(i).node;
@@ -394,7 +400,7 @@ TableStep backgroundMusicStep()
                  << b.mode << b.voice_source << r.mode_addr << r.source_addr << r.open_close_addr
                  << r.play_stop_addr << r.volume_addr << r.music_former_next_addr;
         }
-        return execRows(ctx, kBackgroundMusic, rows);
+        return rows.finish();
     };
     s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
         Background_MusicData_S w;

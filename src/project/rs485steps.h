@@ -35,24 +35,22 @@ QString iconValue(WriteContext &ctx, const QString &path, ImageFolder folder, in
 QString iconPath(const ReadContext &ctx, int n, const QString &kind, const QString &defaultPath,
                  ImageFolder folder);
 
-// Accumulates one text per column and row for a batch insert.
+// The rows of table, written through insertSql(table, columns) as they are
+// built (RowInsert). An integer is bound as one: every column stores it as it
+// would store its text.
 class Rows
 {
 public:
-    explicit Rows(int columns) : m_cols(columns) {}
+    Rows(WriteContext &ctx, const QString &table, int columns);
     Rows &operator<<(const QString &text);
-    Rows &operator<<(int n) { return *this << num(n); }
+    Rows &operator<<(int n);
     Rows &operator<<(double x) { return *this << num(x); }
     Rows &null();
-    bool complete() const { return m_next == 0; }
-    const QList<QVariantList> &columns() const { return m_cols; }
+    // True when every row was written; a row left incomplete fails the table.
+    bool finish() { return m_rows.finish(); }
 
 private:
-    QList<QVariantList> m_cols;
-    int m_next = 0;
+    RowInsert m_rows;
 };
-
-// Runs the batch; a row left incomplete is a failure of table.
-bool execRows(WriteContext &ctx, const QString &table, const Rows &rows);
 
 } // namespace project::rs485

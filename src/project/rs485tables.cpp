@@ -100,30 +100,30 @@ QString iconValue(WriteContext &ctx, const QString &path, ImageFolder folder, in
 QString iconPath(const ReadContext &ctx, int n, const QString &kind, const QString &defaultPath,
                  ImageFolder folder)
 {
-    return ctx.resolveImage(n, ctx.catalogue.getImagePath(kind, n), defaultPath, folder);
+    return ctx.resolveImage(n, ctx.builtinImage(kind, n), defaultPath, folder);
+}
+
+Rows::Rows(WriteContext &ctx, const QString &table, int columns)
+    : m_rows(ctx, table, insertSql(table, columns), columns)
+{
 }
 
 Rows &Rows::operator<<(const QString &text)
 {
-    m_cols[m_next].append(text);
-    m_next = (m_next + 1) % m_cols.size();
+    m_rows.add(text);
+    return *this;
+}
+
+Rows &Rows::operator<<(int n)
+{
+    m_rows.add(n);
     return *this;
 }
 
 Rows &Rows::null()
 {
-    m_cols[m_next].append(QVariant(QMetaType(QMetaType::QString)));
-    m_next = (m_next + 1) % m_cols.size();
+    m_rows.add(QVariant(QMetaType(QMetaType::QString)));
     return *this;
-}
-
-bool execRows(WriteContext &ctx, const QString &table, const Rows &rows)
-{
-    if (!rows.complete()) {
-        ctx.fail(table, QStringLiteral("incomplete row"));
-        return false;
-    }
-    return ctx.execBatch(table, insertSql(table, int(rows.columns().size())), rows.columns());
 }
 
 QString specialPanelOf(const Parameter_S &param, int pageNumber)
@@ -139,13 +139,19 @@ QString specialPanelOf(const Parameter_S &param, int pageNumber)
 
 int curtainButtonNumber(const QString &text, const QString &prefix)
 {
-    static const QRegularExpression digits(QStringLiteral("\\A[0-9]{1,9}\\z"));
     if (prefix.isEmpty() || !text.startsWith(prefix))
         return -1;
-    const QString rest = text.mid(prefix.size());
-    if (!digits.match(rest).hasMatch())
+    // One to nine ASCII digits.
+    const QStringView rest = QStringView(text).mid(prefix.size());
+    if (rest.isEmpty() || rest.size() > 9)
         return -1;
-    return rest.toInt();
+    int n = 0;
+    for (const QChar c : rest) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    return n;
 }
 
 int copiedIconIndex(const QString &text)
@@ -223,7 +229,7 @@ TableStep pageSettingStep()
     s.write = [](WriteContext &ctx) {
         const Parameter_S &p = ctx.param;
         const CataloguePage_485 &c = p.general_s.general.general_485.catalogue_page;
-        Rows rows(4);
+        Rows rows(ctx, kPageSetting, 4);
         for (int k = 0; k < p.page_s.page_l.size(); ++k) {
             rows << num(k + 1) << catalogueIconValue(ctx, catalogueIcon(c, k), k)
                  << p.page_s.page_l.at(k).page_name;
@@ -233,7 +239,7 @@ TableStep pageSettingStep()
             else
                 rows << special;
         }
-        return execRows(ctx, kPageSetting, rows);
+        return rows.finish();
     };
     // The loader frame reads the page names itself.
     return s;
@@ -267,7 +273,7 @@ TableStep catalogueStep()
     s.write = [](WriteContext &ctx) {
         const GeneralCommon_S &g = ctx.param.general_s.general;
         const CataloguePage_485 &c = g.general_485.catalogue_page;
-        Rows rows(2 + CatalogueButtonCount);
+        Rows rows(ctx, kCatalogue, 2 + CatalogueButtonCount);
         if (isBuiltinImage(c.pageBg)) {
             rows << rs485BuiltinNumber(c.pageBg);
         } else {
@@ -278,7 +284,7 @@ TableStep catalogueStep()
         rows << g.page_num;
         for (int k = 0; k < CatalogueButtonCount; ++k)
             rows << catalogueIconValue(ctx, catalogueIcon(c, k), k);
-        return execRows(ctx, kCatalogue, rows);
+        return rows.finish();
     };
     s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
         const PanelParameter &pp = ctx.catalogue;

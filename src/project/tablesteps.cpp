@@ -1,5 +1,6 @@
 #include "project/tablesteps.h"
 
+#include "model/panelparameter.h"
 #include "project/columnvalue.h"
 #include "project/projectlog.h"
 
@@ -8,6 +9,7 @@
 #include <QImageReader>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QStringBuilder>
 
 namespace project {
 
@@ -39,16 +41,25 @@ bool isBuiltinImage(const QString &path)
 
 QString knxBuiltinNumber(const QString &path)
 {
-    const QString file = path.section(QLatin1Char('/'), -1);
-    return file.section(QLatin1Char('.'), 0, 0);
+    // The file name up to its first '.'; an empty one is a null text.
+    const QStringView file = QStringView(path).sliced(path.lastIndexOf(QLatin1Char('/')) + 1);
+    const QStringView base = file.left(file.indexOf(QLatin1Char('.')));
+    return base.isEmpty() ? QString() : base.toString();
 }
 
 QString rs485BuiltinNumber(const QString &path)
 {
-    const QStringList parts = path.split(QLatin1Char('/'));
-    if (parts.size() < 6)
-        return QString();
-    return parts.at(5).chopped(qMin(4, int(parts.at(5).size())));
+    // Part 5 of the '/' split starts after the fifth '/'.
+    qsizetype from = 0;
+    for (int i = 0; i < 5; ++i) {
+        const qsizetype slash = path.indexOf(QLatin1Char('/'), from);
+        if (slash < 0)
+            return QString();
+        from = slash + 1;
+    }
+    const qsizetype end = path.indexOf(QLatin1Char('/'), from);
+    const QStringView part = QStringView(path).sliced(from, (end < 0 ? path.size() : end) - from);
+    return part.chopped(qMin<qsizetype>(4, part.size())).toString();
 }
 
 QString stateImageOf(const QString &path)
@@ -208,6 +219,36 @@ bool WriteContext::execPlain(const QString &table, const QString &sql)
     return true;
 }
 
+RowInsert::RowInsert(WriteContext &ctx, const QString &table, const QString &sql, int columns)
+    : m_ctx(ctx), m_table(table), m_query(ctx.db), m_columns(columns)
+{
+    m_ok = m_query.prepare(sql);
+    if (!m_ok)
+        m_ctx.fail(m_table, m_query.lastError().text());
+}
+
+void RowInsert::add(const QVariant &value)
+{
+    if (m_ok)
+        m_query.bindValue(m_next, value);
+    if (++m_next < m_columns)
+        return;
+    m_next = 0;
+    if (m_ok && !m_query.exec()) {
+        m_ok = false;
+        m_ctx.fail(m_table, m_query.lastError().text());
+    }
+}
+
+bool RowInsert::finish()
+{
+    if (m_ok && m_next != 0) {
+        m_ok = false;
+        m_ctx.fail(m_table, QStringLiteral("incomplete row"));
+    }
+    return m_ok;
+}
+
 QSize WriteContext::imageSize(const QString &path)
 {
     if (path.isEmpty())
@@ -317,6 +358,39 @@ QString ReadContext::textAt(const QSqlQuery &q, int pos)
         return QString();
     const QVariant v = q.value(pos);
     return v.isNull() ? QString() : v.toString();
+}
+
+QString ReadContext::catalogueText(QString (PanelParameter::*getter)() const) const
+{
+    for (const auto &text : std::as_const(m_texts)) {
+        if (text.first == getter)
+            return text.second;
+    }
+    m_texts.append({getter, (catalogue.*getter)()});
+    return m_texts.constLast().second;
+}
+
+ReadContext::ImageKind ReadContext::imageKind(const QString &kind) const
+{
+    for (const ImageKind &k : std::as_const(m_kinds)) {
+        if (k.kind == kind)
+            return k;
+    }
+    m_kinds.append({kind, catalogue.getImageDir(kind), !catalogue.getImagePath(kind, 0).isEmpty()});
+    return m_kinds.constLast();
+}
+
+QString ReadContext::catalogueImageDir(const QString &kind) const
+{
+    return imageKind(kind).dir;
+}
+
+QString ReadContext::builtinImage(const QString &kind, int n) const
+{
+    const ImageKind k = imageKind(kind);
+    if (!k.known)
+        return QString();
+    return k.dir % QLatin1Char('/') % num(n) % QLatin1String(".png");
 }
 
 static bool isPlainFile(const QString &path)

@@ -19,9 +19,10 @@
 // and page_setting (RS485) itself; steps for those tables only create and
 // write, their readRow is ignored.
 //
-// Write: every value is bound (never spliced into SQL); use WriteContext::exec.
-// A step returns false on any failure after calling ctx.fail(...) (exec does
-// that for you); the frame then rolls the whole save back.
+// Write: every value is bound (never spliced into SQL); use WriteContext::exec,
+// or a RowInsert for the rows of a list. A step returns false on any failure
+// after calling ctx.fail(...) (exec and RowInsert do that for you); the frame
+// then rolls the whole save back.
 //
 // Read: before any table the record is reset to a new project's values
 // (GeneralParameter defaults, empty page lists, logic_function_l emptied, the
@@ -44,7 +45,9 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <cmath>
 #include <functional>
+#include <utility>
 
 class PanelParameter;
 struct Parameter_S;
@@ -72,7 +75,14 @@ struct ProjectPaths
 
 // Text conversions shared by all steps.
 inline QString num(int n) { return QString::number(n, 10); }
-inline QString num(double x) { return QString::number(x, 'g', 6); }
+// Six significant digits. A whole number below a million (other than -0)
+// reads the same as the integer, which is quicker to print.
+inline QString num(double x)
+{
+    if (std::abs(x) < 1e6 && x == std::trunc(x) && !(x == 0 && std::signbit(x)))
+        return QString::number(qint64(x));
+    return QString::number(x, 'g', 6);
+}
 inline QString hhmm(const QTime &t) { return t.toString(QStringLiteral("hh:mm")); }
 
 // Image rule helpers that need no project.
@@ -143,6 +153,34 @@ private:
     QHash<QString, QSize> m_imageSizes;
 };
 
+// The rows of one table, written through one prepared insert while a step
+// builds them: each value is bound as it comes and a row runs once its last
+// value is bound, so no table is held in memory. The first failure is
+// recorded on the context, as WriteContext::exec does; the values after it
+// are ignored.
+class RowInsert
+{
+public:
+    RowInsert(WriteContext &ctx, const QString &table, const QString &sql, int columns);
+    RowInsert(const RowInsert &) = delete;
+    RowInsert &operator=(const RowInsert &) = delete;
+
+    // A null QString binds SQL NULL.
+    void add(const QVariant &value);
+    // Number of values added since the current row started.
+    int pending() const { return m_next; }
+    // True when every row ran; a row left incomplete fails the table.
+    bool finish();
+
+private:
+    WriteContext &m_ctx;
+    QString m_table;
+    QSqlQuery m_query;
+    int m_columns;
+    int m_next = 0;
+    bool m_ok = false;
+};
+
 class ReadContext
 {
 public:
@@ -173,8 +211,29 @@ public:
                          const QString &prefix = QString(), const QString &suffix = QStringLiteral(".png"),
                          bool stateTwin = false) const;
 
+    // Catalogue texts a row reader needs on every row, asked of the catalogue
+    // once per load (the catalogue does not change while a project loads):
+    // the text a getter such as &PanelParameter::getDefaultSwitchIcon gives,
+    // the image folder of a kind (PanelParameter::getImageDir) and its
+    // built-in image n (PanelParameter::getImagePath).
+    QString catalogueText(QString (PanelParameter::*getter)() const) const;
+    QString catalogueImageDir(const QString &kind) const;
+    QString builtinImage(const QString &kind, int n) const;
+
     // Free slots for steps that need state across rows or tables.
     QMap<QString, QVariant> scratch;
+
+private:
+    struct ImageKind
+    {
+        QString kind;
+        QString dir;
+        bool known = false;   // the catalogue has images of the kind
+    };
+    ImageKind imageKind(const QString &kind) const;
+
+    mutable QList<std::pair<QString (PanelParameter::*)() const, QString>> m_texts;
+    mutable QList<ImageKind> m_kinds;
 };
 
 // Number of columns of q's result. While a ColumnCountScope of q is alive

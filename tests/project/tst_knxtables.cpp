@@ -413,6 +413,8 @@ private slots:
     void telegramValue_data();
     void telegramValue();
     void percentRoundTrip();
+    void positionText_data();
+    void positionText();
 
     void schema_data();
     void schema();
@@ -587,6 +589,27 @@ void TestKnxTables::percentRoundTrip()
     for (int v = 0; v <= 100; ++v)
         QCOMPARE(knxcodec::decodeTelegramValue(6, knxcodec::encodeTelegramValue(6, v)), v);
     QCOMPARE(knxcodec::decodeTelegramValue(6, 128), 50);
+}
+
+// Positions are stored as text of at most six significant digits.
+void TestKnxTables::positionText_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole") << 120.0 << "120";
+    QTest::newRow("negative") << -42.0 << "-42";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("fraction") << 33.25 << "33.25";
+    QTest::newRow("largest of six digits") << 999999.0 << "999999";
+    QTest::newRow("a million") << 1e6 << "1e+06";
+    QTest::newRow("rounded to six digits") << 123456.7 << "123457";
+}
+
+void TestKnxTables::positionText()
+{
+    QFETCH(double, x);
+    QFETCH(QString, text);
+    QCOMPARE(num(x), text);
 }
 
 // ---- schema --------------------------------------------------------------------

@@ -688,6 +688,10 @@ private slots:
         QTest::newRow("close text in open column") << "100" << QVariant("c_100") << "default";
         QTest::newRow("no number") << "0" << QVariant("o_") << "default";
         QTest::newRow("trailing text") << "0" << QVariant("o_12a") << "default";
+        QTest::newRow("nine digits") << "0" << QVariant("o_123456789") << "project:o_123456789.png";
+        QTest::newRow("ten digits") << "0" << QVariant("o_1234567890") << "default";
+        QTest::newRow("sign") << "0" << QVariant("o_-1") << "default";
+        QTest::newRow("other digits") << "0" << QVariant(QStringLiteral("o_\u0661")) << "default";
         QTest::newRow("absolute path") << "0" << QVariant("/etc/passwd") << "default";
         QTest::newRow("null") << "100" << QVariant() << "default";
     }

@@ -108,6 +108,14 @@ private slots:
         QTest::newRow("infinity") << QVariant(std::numeric_limits<double>::infinity()) << fallback;
         QTest::newRow("nan") << QVariant(std::numeric_limits<double>::quiet_NaN()) << fallback;
         QTest::newRow("text") << QVariant(QStringLiteral(" 12 ")) << 12;
+        QTest::newRow("negative text") << QVariant(QStringLiteral("-12")) << -12;
+        QTest::newRow("text with leading zeros") << QVariant(QStringLiteral("0042")) << 42;
+        QTest::newRow("text of nine digits") << QVariant(QStringLiteral("999999999")) << 999999999;
+        QTest::newRow("text largest int") << QVariant(QStringLiteral("2147483647")) << 2147483647;
+        QTest::newRow("text smallest int") << QVariant(QStringLiteral("-2147483648")) << -2147483647 - 1;
+        QTest::newRow("text with plus sign") << QVariant(QStringLiteral("+5")) << 5;
+        QTest::newRow("minus sign alone") << QVariant(QStringLiteral("-")) << fallback;
+        QTest::newRow("text of other digits") << QVariant(QStringLiteral("\u0661\u0662")) << fallback;
         QTest::newRow("text real") << QVariant(QStringLiteral("2.75")) << 2;
         QTest::newRow("text 3e9") << QVariant(QStringLiteral("3e9")) << fallback;
         QTest::newRow("text 2^32 + 1") << QVariant(QStringLiteral("4294967297")) << fallback;
