@@ -1,12 +1,12 @@
 #include "app/controltree.h"
 
+#include "model/controldrag.h"
 #include "model/imagecache.h"
 #include "model/panelparameter.h"
 #include "model/uilanguage.h"
 #include "model/uipointsetclass.h"
 
 #include <QApplication>
-#include <QDataStream>
 #include <QDrag>
 #include <QIcon>
 #include <QMimeData>
@@ -92,15 +92,6 @@ void ControlTree::fill()
     }
 }
 
-QByteArray ControlTree::encodePayload(const QString &iconPath, const QString &category,
-                                      const QString &control, int categoryIndex)
-{
-    QByteArray data;
-    QDataStream out(&data, QIODevice::WriteOnly);
-    out << iconPath << category << control << qint32(categoryIndex);
-    return data;
-}
-
 void ControlTree::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
@@ -145,8 +136,7 @@ QDrag *ControlTree::createDrag()
                                Qt::KeepAspectRatio, Qt::SmoothTransformation);
 
     auto *mime = new QMimeData;
-    mime->setData(QString::fromLatin1(MimeType),
-                  encodePayload(iconPath, item->parent()->text(0), item->text(0), index));
+    controldrag::setPayload(*mime, {iconPath, item->parent()->text(0), item->text(0), index});
     auto *drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->setPixmap(pixmap);

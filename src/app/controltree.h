@@ -2,7 +2,6 @@
 
 #include "properties/mytreewidgetbase.h"
 
-#include <QByteArray>
 #include <QPoint>
 
 class QDrag;
@@ -13,8 +12,6 @@ class ControlTree : public MyTreeWidget
 {
     Q_OBJECT
 public:
-    static constexpr const char *MimeType = "application/x-dnditemdata";
-
     ControlTree(QWidget *parent, Panel_S *panel);
     ControlTree(QWidget *parent, const Panel_S &panel);
 
@@ -29,9 +26,6 @@ public:
     static QString controlCaption(const QString &name, int language);
     // Interface language in force (uiLanguage, read from "configure.ini" at start).
     static int interfaceLanguage();
-    // The drag payload: icon path, category caption, control caption, category index.
-    static QByteArray encodePayload(const QString &iconPath, const QString &category,
-                                    const QString &control, int categoryIndex);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

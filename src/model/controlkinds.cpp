@@ -72,3 +72,12 @@ bool hasFullPageControl(const OnePage_S &page)
     });
     return found;
 }
+
+const ControlKindFacts *controlKindFacts(int itemType)
+{
+    for (const ControlKindFacts &facts : ControlKindFactsTable) {
+        if (facts.itemType == itemType)
+            return &facts;
+    }
+    return nullptr;
+}

@@ -2,11 +2,16 @@
 
 // The ten kinds of control, in item-type order. Each kind names its record,
 // the entry that pairs a record with its page number, its graphics-item type
-// code and the lists of Page_S and OnePage_S that hold its records. Code that
-// handles every kind of control goes through this one list.
+// code and the lists of Page_S and OnePage_S that hold its records; the facts
+// table beside it holds what the palette, the page scene and the copy list
+// know of each kind. Code that handles every kind of control goes through
+// this one list.
 
 #include "model/pagerecords.h"
 
+#include <QtGlobal>
+
+#include <iterator>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -46,6 +51,7 @@ template<typename... Kinds>
 struct ControlKindList
 {
     static constexpr int count = int(sizeof...(Kinds));
+    static constexpr int itemTypes[] = {Kinds::itemType...};
     // One record of any of the kinds.
     using Record = std::variant<typename Kinds::Record...>;
     // Calls f(Kind{}) for each kind, in order.
@@ -62,6 +68,72 @@ using ControlKinds = ControlKindList<SwitchKind, DimmingKind, CurtainKind, Scene
 
 // The record of one control, of whatever kind.
 using ControlRecord = ControlKinds::Record;
+
+// What the palette, the page scene and the copy list know of each kind, one
+// row per kind in ControlKinds order.
+struct ControlKindFacts
+{
+    int itemType;
+    // Palette captions as the scene matches a drop: English source texts,
+    // translated in the context "GraphicsScene". The control caption is also
+    // the name of the kind's catalogue entry. A drop's category caption equals
+    // the translated category, or contains it when categoryContains.
+    const char *paletteCategory;
+    const char *paletteControl;
+    bool categoryContains;
+    // Icon of the RS485 catalogue button of a page holding this control; "" for none.
+    const char *catalogueIcon;
+    // Placed at the position of its catalogue entry, wherever dropped or pasted.
+    bool atCatalogueHome;
+    // Index of the x coordinate in the control's copy list (y follows it).
+    int copyListPosIndex;
+};
+
+inline constexpr ControlKindFacts ControlKindFactsTable[] = {
+    {SwitchItemType, QT_TRANSLATE_NOOP("GraphicsScene", "switch function"),
+     QT_TRANSLATE_NOOP("GraphicsScene", "switch"), false, "", false, 3},
+    {DimmingItemType, QT_TRANSLATE_NOOP("GraphicsScene", "dimming function"),
+     QT_TRANSLATE_NOOP("GraphicsScene", "dimming"), false, "", false, 3},
+    {CurtainItemType, QT_TRANSLATE_NOOP("GraphicsScene", "curtain function"),
+     QT_TRANSLATE_NOOP("GraphicsScene", "curtain"), false, "", false, 3},
+    {SceneItemType, QT_TRANSLATE_NOOP("GraphicsScene", "scene function"),
+     QT_TRANSLATE_NOOP("GraphicsScene", "scene"), false, "", false, 3},
+    {CustomItemType, QT_TRANSLATE_NOOP("GraphicsScene", "customize function"),
+     QT_TRANSLATE_NOOP("GraphicsScene", "customize"), false, "", false, 3},
+    {ThermostatItemType, QT_TRANSLATE_NOOP("GraphicsScene", "HVAC function"),
+     QT_TRANSLATE_NOOP("GraphicsScene", "HVAC"), false, "3", true, 3},
+    {AirCondictionItemType, QT_TRANSLATE_NOOP("GraphicsScene", "aircondiction function"),
+     QT_TRANSLATE_NOOP("GraphicsScene", "aircondiction"), false, "3", true, 2},
+    {BgMusicItemType, QT_TRANSLATE_NOOP("GraphicsScene", "bgMusic"),
+     QT_TRANSLATE_NOOP("GraphicsScene", "bgMusic"), true, "7", true, 2},
+    {AirMeterItemType, QT_TRANSLATE_NOOP("GraphicsScene", "airMeter function"),
+     QT_TRANSLATE_NOOP("GraphicsScene", "airMeter"), false, "", true, 2},
+    {RgbItemType, QT_TRANSLATE_NOOP("GraphicsScene", "RGB function"),
+     QT_TRANSLATE_NOOP("GraphicsScene", "RGB"), false, "", true, 4},
+};
+
+// One row per kind, in kind order; every kind either takes a layout slot or
+// fills its page, and no other type code does either.
+constexpr bool controlKindFactsMatchKinds()
+{
+    if (int(std::size(ControlKindFactsTable)) != ControlKinds::count)
+        return false;
+    for (int i = 0; i < ControlKinds::count; ++i) {
+        const int type = ControlKindFactsTable[i].itemType;
+        if (type != ControlKinds::itemTypes[i] || isSlotItemType(type) == isFullPageItemType(type))
+            return false;
+    }
+    int controlTypes = 0;
+    for (int type = ControlItemTypeBase; type <= BgMusicPageItemType; ++type) {
+        if (isSlotItemType(type) || isFullPageItemType(type))
+            ++controlTypes;
+    }
+    return controlTypes == ControlKinds::count;
+}
+static_assert(controlKindFactsMatchKinds(), "every control kind needs its row in ControlKindFactsTable");
+
+// The facts of the kind with the graphics-item type code; nullptr for any other code.
+const ControlKindFacts *controlKindFacts(int itemType);
 
 // Page_S holds the page list and one list per kind; a list added there without
 // its kind here stops the build.

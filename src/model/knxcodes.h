@@ -27,14 +27,14 @@ enum ControlItemType : int {
 };
 
 // Thermostat, air conditioner, background music, air meter and RGB fill a page alone.
-inline bool isFullPageItemType(int type)
+constexpr bool isFullPageItemType(int type)
 {
     return type == ThermostatItemType || type == AirCondictionItemType
         || type == BgMusicItemType || type == AirMeterItemType || type == RgbItemType;
 }
 
 // Switch, dimming, curtain, scene and custom snap to the layout slots.
-inline bool isSlotItemType(int type)
+constexpr bool isSlotItemType(int type)
 {
     return type >= SwitchItemType && type <= CustomItemType;
 }

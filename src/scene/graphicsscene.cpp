@@ -4,6 +4,8 @@
 #include "items/nodeui.h"
 #include "items/overlapmarks.h"
 #include "items/sceneheaderui.h"
+#include "model/controldrag.h"
+#include "model/controlkinds.h"
 #include "model/imagecache.h"
 #include "model/notifier.h"
 #include "model/panelparameter.h"
@@ -15,11 +17,9 @@
 #include <QBrush>
 #include <QColor>
 #include <QCursor>
-#include <QDataStream>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
-#include <QIODevice>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -27,58 +27,9 @@
 
 namespace {
 
-const QString DragMimeType = QStringLiteral("application/x-dnditemdata");
-
-// Palette captions, compared after translation in this class's context.
-struct DropKind
-{
-    const char *category;
-    const char *control;
-    int type;
-    bool categoryContains;
-};
-
-const DropKind DropKinds[] = {
-    {QT_TRANSLATE_NOOP("GraphicsScene", "switch function"),
-     QT_TRANSLATE_NOOP("GraphicsScene", "switch"), SwitchItemType, false},
-    {QT_TRANSLATE_NOOP("GraphicsScene", "dimming function"),
-     QT_TRANSLATE_NOOP("GraphicsScene", "dimming"), DimmingItemType, false},
-    {QT_TRANSLATE_NOOP("GraphicsScene", "curtain function"),
-     QT_TRANSLATE_NOOP("GraphicsScene", "curtain"), CurtainItemType, false},
-    {QT_TRANSLATE_NOOP("GraphicsScene", "scene function"),
-     QT_TRANSLATE_NOOP("GraphicsScene", "scene"), SceneItemType, false},
-    {QT_TRANSLATE_NOOP("GraphicsScene", "customize function"),
-     QT_TRANSLATE_NOOP("GraphicsScene", "customize"), CustomItemType, false},
-    {QT_TRANSLATE_NOOP("GraphicsScene", "HVAC function"),
-     QT_TRANSLATE_NOOP("GraphicsScene", "HVAC"), ThermostatItemType, false},
-    {QT_TRANSLATE_NOOP("GraphicsScene", "aircondiction function"),
-     QT_TRANSLATE_NOOP("GraphicsScene", "aircondiction"), AirCondictionItemType, false},
-    {QT_TRANSLATE_NOOP("GraphicsScene", "bgMusic"),
-     QT_TRANSLATE_NOOP("GraphicsScene", "bgMusic"), BgMusicItemType, true},
-    {QT_TRANSLATE_NOOP("GraphicsScene", "airMeter function"),
-     QT_TRANSLATE_NOOP("GraphicsScene", "airMeter"), AirMeterItemType, false},
-    {QT_TRANSLATE_NOOP("GraphicsScene", "RGB function"),
-     QT_TRANSLATE_NOOP("GraphicsScene", "RGB"), RgbItemType, false},
-};
-
 bool isControlItemType(int type)
 {
     return isSlotItemType(type) || isFullPageItemType(type);
-}
-
-// Icon of the RS485 catalogue button of a page that holds a full-page control
-// of the type; empty for the types that give the page none.
-QString catalogueIconName(int type)
-{
-    switch (type) {
-    case ThermostatItemType:
-    case AirCondictionItemType:
-        return QStringLiteral("3");
-    case BgMusicItemType:
-        return QStringLiteral("7");
-    default:
-        return QString();
-    }
 }
 
 } // namespace
@@ -280,15 +231,9 @@ NodeUI *GraphicsScene::createAndAdd(int itemType, QPointF pos)
 
 NodeUI *GraphicsScene::addControl(int itemType, QPointF pos)
 {
-    PanelParameter *catalogue = PanelParameter::getInstance();
-    switch (itemType) {
-    case ThermostatItemType: pos = catalogue->getHvacPos(); break;
-    case AirCondictionItemType: pos = catalogue->getAircondictionPos(); break;
-    case BgMusicItemType: pos = catalogue->getBgMusicPos(); break;
-    case AirMeterItemType: pos = catalogue->getAirMeterPos(); break;
-    case RgbItemType: pos = catalogue->getRgbPos(); break;
-    default: break;
-    }
+    const ControlKindFacts *facts = controlKindFacts(itemType);
+    if (facts && facts->atCatalogueHome)
+        pos = PanelParameter::getInstance()->getControlPosByName(QString::fromLatin1(facts->paletteControl));
     return createAndAdd(itemType, pos);
 }
 
@@ -441,7 +386,8 @@ void GraphicsScene::ShiftOut_ItemList()
 
 void GraphicsScene::reportCatalogueIcon(int itemType, bool arrived)
 {
-    const QString icon = catalogueIconName(itemType);
+    const ControlKindFacts *facts = controlKindFacts(itemType);
+    const QString icon = facts ? QString::fromLatin1(facts->catalogueIcon) : QString();
     if (icon.isEmpty() || !isRs485PanelType(m_panel.panel_type))
         return;
     if (arrived)
@@ -465,23 +411,8 @@ void GraphicsScene::showPageRefusal()
 
 int GraphicsScene::copyListPositionIndex(int itemType)
 {
-    switch (itemType) {
-    case SwitchItemType:
-    case DimmingItemType:
-    case CurtainItemType:
-    case SceneItemType:
-    case CustomItemType:
-    case ThermostatItemType:
-        return 3;
-    case AirCondictionItemType:
-    case BgMusicItemType:
-    case AirMeterItemType:
-        return 2;
-    case RgbItemType:
-        return 4;
-    default:
-        return -1;
-    }
+    const ControlKindFacts *facts = controlKindFacts(itemType);
+    return facts ? facts->copyListPosIndex : -1;
 }
 
 void GraphicsScene::pasteItem(QStringList list)
@@ -591,7 +522,7 @@ void GraphicsScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
 
 void GraphicsScene::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
 {
-    if (event->mimeData() && event->mimeData()->hasFormat(DragMimeType)) {
+    if (controldrag::carries(event->mimeData())) {
         event->accept();
         redrawAll();
         m_moveFeedback = true;
@@ -605,7 +536,7 @@ void GraphicsScene::dragMoveEvent(QGraphicsSceneDragDropEvent *event)
 {
     m_moveRect = QRect();
     redrawAll();
-    if (event->mimeData() && event->mimeData()->hasFormat(DragMimeType)) {
+    if (controldrag::carries(event->mimeData())) {
         event->accept();
         const QPointF p = event->scenePos();
         UiPointSetClass::getInstance()->location.locateCell(QPointF(int(p.x()), int(p.y())));
@@ -624,7 +555,7 @@ void GraphicsScene::dragLeaveEvent(QGraphicsSceneDragDropEvent *event)
 
 void GraphicsScene::dropEvent(QGraphicsSceneDragDropEvent *event)
 {
-    if (!event->mimeData() || !event->mimeData()->hasFormat(DragMimeType)) {
+    if (!controldrag::carries(event->mimeData())) {
         event->ignore();
         QGraphicsScene::dropEvent(event);
         redrawAll();
@@ -633,29 +564,27 @@ void GraphicsScene::dropEvent(QGraphicsSceneDragDropEvent *event)
     emit eChange();
     m_moveFeedback = false;
 
-    QByteArray data = event->mimeData()->data(DragMimeType);
-    QDataStream in(&data, QIODevice::ReadOnly);
-    QString iconPath, category, control;
-    qint32 categoryIndex = 0;
-    in >> iconPath >> category >> control >> categoryIndex;
+    const controldrag::Payload payload = controldrag::payloadOf(*event->mimeData());
+    QString category = payload.category;
+    QString control = payload.control;
     category.replace(QLatin1Char('\\'), QLatin1Char('/'));
     control.replace(QLatin1Char('\\'), QLatin1Char('/'));
 
-    const QPixmap icon = ImageCache::pixmap(iconPath);
+    const QPixmap icon = ImageCache::pixmap(payload.iconPath);
     const QPointF cursor = event->scenePos();
     const QPointF dropPoint(int(cursor.x() - icon.width() / 2), int(cursor.y() - icon.height() / 2));
 
     int type = 0;
-    for (const DropKind &kind : DropKinds) {
-        const QString categoryText = tr(kind.category);
+    for (const ControlKindFacts &kind : ControlKindFactsTable) {
+        const QString categoryText = tr(kind.paletteCategory);
         const bool categoryMatches = kind.categoryContains ? category.contains(categoryText)
                                                            : category == categoryText;
         if (!categoryMatches)
             continue;
-        if (isSlotItemType(kind.type))
+        if (isSlotItemType(kind.itemType))
             fullPageItemPressed = 0;
-        if (control == tr(kind.control)) {
-            type = kind.type;
+        if (control == tr(kind.paletteControl)) {
+            type = kind.itemType;
             break;
         }
     }
@@ -676,14 +605,11 @@ void GraphicsScene::dropEvent(QGraphicsSceneDragDropEvent *event)
         if (!m_items_list.isEmpty()) {
             showPageRefusal();
         } else {
-            QPointF point = dropPoint;
-            if (type == AirMeterItemType)
-                point = PanelParameter::getInstance()->getAirMeterPos();
-            if (NodeUI *item = addControl(type, point)) {
+            if (NodeUI *item = addControl(type, dropPoint)) {
                 setCurrentItem(item);
                 m_largeIconFlag = true;
                 fullPageItemPressed = 1;
-                item->setRecordPos(point);
+                item->setRecordPos(dropPoint);
                 item->adjustPos();
                 selectItem(item);
                 appendItem(item);

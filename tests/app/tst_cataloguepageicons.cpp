@@ -7,12 +7,12 @@
 #include "app/pagedockwidget.h"
 #include "app/pageeditwidget.h"
 #include "items/nodeui.h"
+#include "model/controldrag.h"
 #include "model/datahandler.h"
 #include "model/generalparameter.h"
 #include "model/panelparameter.h"
 #include "scene/graphicsscene.h"
 
-#include <QDataStream>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneDragDropEvent>
 #include <QMenu>
@@ -44,12 +44,9 @@ public:
 // A palette drop of the control whose catalogue key is `control`.
 void dropControl(QGraphicsScene *scene, const QString &category, const QString &control)
 {
-    QByteArray data;
-    QDataStream out(&data, QIODevice::WriteOnly);
-    out << PanelParameter::getInstance()->getDefaultIconByName(control) << category << control
-        << qint32(0);
     QMimeData mime;
-    mime.setData(QStringLiteral("application/x-dnditemdata"), data);
+    controldrag::setPayload(mime, {PanelParameter::getInstance()->getDefaultIconByName(control),
+                                   category, control, 0});
     for (QEvent::Type type : {QEvent::GraphicsSceneDragEnter, QEvent::GraphicsSceneDragMove,
                               QEvent::GraphicsSceneDrop}) {
         QGraphicsSceneDragDropEvent event(type);

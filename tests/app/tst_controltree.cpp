@@ -7,12 +7,12 @@
 
 #include "app/controltree.h"
 #include "app/startup.h"
+#include "model/controldrag.h"
 #include "model/imagecache.h"
 #include "model/panelparameter.h"
 #include "model/uipointsetclass.h"
 
 #include <QCoreApplication>
-#include <QDataStream>
 #include <QDir>
 #include <QDrag>
 #include <QFile>
@@ -22,27 +22,6 @@
 #include <QtTest>
 
 namespace {
-
-struct Payload {
-    QString icon;
-    QString category;
-    QString control;
-    qint32 index = -1;
-};
-
-Payload decode(const QByteArray &bytes)
-{
-    Payload p;
-    QDataStream in(bytes);
-    in >> p.icon >> p.category >> p.control >> p.index;
-    return p;
-}
-
-quint32 be32(const QByteArray &bytes, int at)
-{
-    return (quint32(quint8(bytes[at])) << 24) | (quint32(quint8(bytes[at + 1])) << 16)
-        | (quint32(quint8(bytes[at + 2])) << 8) | quint32(quint8(bytes[at + 3]));
-}
 
 QTreeWidgetItem *controlRow(ControlTree &tree, int category)
 {
@@ -196,18 +175,6 @@ private slots:
             QVERIFY(tree.topLevelItem(i)->isHidden() || tree.topLevelItem(i)->isExpanded());
     }
 
-    void payloadEncoding()
-    {
-        const QByteArray bytes = ControlTree::encodePayload("ab", "", QString(), -2);
-        // "ab": byte count 4, then UTF-16 big-endian.
-        QCOMPARE(be32(bytes, 0), 4u);
-        QCOMPARE(bytes.mid(4, 4), QByteArray("\0a\0b", 4));
-        QCOMPARE(be32(bytes, 8), 0u);            // empty string
-        QCOMPARE(be32(bytes, 12), 0xffffffffu);  // null string
-        QCOMPARE(be32(bytes, 16), 0xfffffffeu);  // int32 -2
-        QCOMPARE(bytes.size(), 20);
-    }
-
     void dragCarriesTheControl_data()
     {
         QTest::addColumn<int>("category");
@@ -229,12 +196,12 @@ private slots:
 
         QScopedPointer<QDrag> drag(tree.createDrag());
         QVERIFY(drag);
-        QVERIFY(drag->mimeData()->hasFormat(ControlTree::MimeType));
-        const Payload p = decode(drag->mimeData()->data(ControlTree::MimeType));
-        QCOMPARE(p.icon, m_images + "/" + kind + "/0.png");
+        QVERIFY(controldrag::carries(drag->mimeData()));
+        const controldrag::Payload p = controldrag::payloadOf(*drag->mimeData());
+        QCOMPARE(p.iconPath, m_images + "/" + kind + "/0.png");
         QCOMPARE(p.category, kind + " function");
         QCOMPARE(p.control, kind);
-        QCOMPARE(p.index, category);
+        QCOMPARE(p.categoryIndex, category);
         QCOMPARE(UiPointSetClass::getInstance()->location.slotTarget, slotTarget);
     }
 

@@ -12,10 +12,10 @@
 #include "items/bgmusicui.h"
 #include "items/nodeui.h"
 #include "scene/graphicsscene.h"
+#include "model/controldrag.h"
 #include "model/panelparameter.h"
 #include "scene/screenwid.h"
 
-#include <QDataStream>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QMimeData>
@@ -64,11 +64,9 @@ void doubleClick(QGraphicsScene *scene, QPointF pos)
 void dropMusic(GraphicsScene *scene)
 {
     const QString caption = QCoreApplication::translate("GraphicsScene", "bgMusic");
-    QByteArray data;
-    QDataStream out(&data, QIODevice::WriteOnly);
-    out << PanelParameter::getInstance()->getDefaultBgMusicIcon() << caption << caption << qint32(7);
     QMimeData mime;
-    mime.setData(QStringLiteral("application/x-dnditemdata"), data);
+    controldrag::setPayload(mime, {PanelParameter::getInstance()->getDefaultBgMusicIcon(), caption,
+                                   caption, 7});
     for (QEvent::Type type : {QEvent::GraphicsSceneDragEnter, QEvent::GraphicsSceneDragMove,
                               QEvent::GraphicsSceneDrop}) {
         QGraphicsSceneDragDropEvent event(type);

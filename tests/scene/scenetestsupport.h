@@ -7,16 +7,15 @@
 #include "recordingnotifier.h"
 #include "testsupport.h"
 
+#include "model/controldrag.h"
 #include "model/panelparameter.h"
 #include "model/uipointsetclass.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDataStream>
 #include <QGraphicsScene>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneDragDropEvent>
-#include <QIODevice>
 #include <QMenu>
 #include <QMimeData>
 
@@ -51,11 +50,8 @@ inline int layoutIndex(const QString &name)
 inline QMimeData *palettePayload(const QString &icon, const QString &category,
                                  const QString &control, int index = 0)
 {
-    QByteArray data;
-    QDataStream out(&data, QIODevice::WriteOnly);
-    out << icon << category << control << qint32(index);
     auto *mime = new QMimeData;
-    mime->setData(QStringLiteral("application/x-dnditemdata"), data);
+    controldrag::setPayload(*mime, {icon, category, control, index});
     return mime;
 }
 

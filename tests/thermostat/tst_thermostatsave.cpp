@@ -7,12 +7,12 @@
 #include "app/pagedockwidget.h"
 #include "app/pageeditwidget.h"
 #include "items/thermostatui.h"
+#include "model/controldrag.h"
 #include "scene/graphicsscene.h"
 #include "scene/screenwid.h"
 #include "thermostat/installthermostatdialogs.h"
 #include "thermostat/thermostatsettingdialog.h"
 
-#include <QDataStream>
 #include <QDoubleSpinBox>
 #include <QGraphicsSceneDragDropEvent>
 #include <QMdiSubWindow>
@@ -32,12 +32,9 @@ PageEditWidget *editor(MainWindow &mw)
 // The thermostat dragged from the palette onto the page.
 void dropThermostat(GraphicsScene *scene)
 {
-    QByteArray data;
-    QDataStream out(&data, QIODevice::WriteOnly);
-    out << QString() << QCoreApplication::translate("GraphicsScene", "HVAC function")
-        << QCoreApplication::translate("GraphicsScene", "HVAC") << qint32(3);
     QMimeData mime;
-    mime.setData(QStringLiteral("application/x-dnditemdata"), data);
+    controldrag::setPayload(mime, {QString(), QCoreApplication::translate("GraphicsScene", "HVAC function"),
+                                   QCoreApplication::translate("GraphicsScene", "HVAC"), 3});
     for (QEvent::Type type : {QEvent::GraphicsSceneDragEnter, QEvent::GraphicsSceneDragMove,
                               QEvent::GraphicsSceneDrop}) {
         QGraphicsSceneDragDropEvent event(type);
