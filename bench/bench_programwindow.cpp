@@ -14,11 +14,9 @@
 
 #include "benchchild.h"
 
-#include "app/features.h"
 #include "app/mainwindow.h"
 #include "app/pageeditwidget.h"
 #include "app/startup.h"
-#include "app/widgetnotifier.h"
 #include "model/imagecache.h"
 #include "project/mydatabase.h"
 #include "scene/screenwid.h"
@@ -26,11 +24,8 @@
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QIcon>
 #include <QImage>
 #include <QLoggingCategory>
-#include <QScreen>
-#include <QTranslator>
 
 namespace {
 
@@ -85,30 +80,13 @@ int main(int argc, char **argv)
     // As main() does, up to the shown window.
     QLoggingCategory::setFilterRules(QStringLiteral("panel.*.debug=false"));
     QApplication app(argc, argv);
-    WidgetNotifier widgetNotifier;
-    setNotifier(&widgetNotifier);
-    startup::registerResources();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icons/G.png")));
-    QCoreApplication::addLibraryPath(startup::programDir() + QStringLiteral("/plugins"));
-    startup::createScreensaverDir();
-    startup::installFontFallbacks();
-    QTranslator toolkitTranslator;
-    QTranslator translator;
-    const int language = startup::loadTranslator(&translator);
-    startup::loadToolkitTranslator(&toolkitTranslator, language);
-    QCoreApplication::installTranslator(&toolkitTranslator);
-    QCoreApplication::installTranslator(&translator);
-    installFeatures();
+    const startup::ProgramSetup setup;
 
     int code = 0;
     {
         MainWindow window;
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            const QRect desk = screen->availableGeometry();
-            window.move(desk.x() + (desk.width() - window.width()) / 2,
-                        desk.y() + (desk.height() - window.height()) / 3);
-        }
-        if (benchchild::showAndWaitForPaint(&window)) {
+        startup::placeMainWindow(&window);
+    if (benchchild::showAndWaitForPaint(&window)) {
             benchchild::Figures figures{{"startup", benchchild::msSince(spawn)},
                                         {"startup_mib", benchchild::peakRssMiB()}};
             if (!marker.isEmpty())
@@ -118,8 +96,5 @@ int main(int argc, char **argv)
             code = 1;
         }
     }
-    QCoreApplication::removeTranslator(&translator);
-    QCoreApplication::removeTranslator(&toolkitTranslator);
-    setNotifier(nullptr);
     return code;
 }

@@ -1,6 +1,8 @@
 #include "app/startup.h"
 
 #include "app/applog.h"
+#include "app/features.h"
+#include "app/widgetnotifier.h"
 #include "model/safefile.h"
 
 #include <QCoreApplication>
@@ -8,8 +10,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QResource>
+#include <QScreen>
+#include <QWidget>
 #include <QTranslator>
 
 namespace startup {
@@ -130,6 +136,41 @@ bool registerResources()
 QString programDir()
 {
     return QCoreApplication::applicationDirPath();
+}
+
+ProgramSetup::ProgramSetup()
+    : m_notifier(std::make_unique<WidgetNotifier>())
+{
+    setNotifier(m_notifier.get());
+    // The images live in sources.rcc; register it before the icon is looked up.
+    qCDebug(lcApp) << "resource file:" << resourceFile();
+    registerResources();
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icons/G.png")));
+    QCoreApplication::addLibraryPath(programDir() + QStringLiteral("/plugins"));
+    createScreensaverDir();
+    installFontFallbacks();
+    // The toolkit's catalogue goes in first: a translator installed later is asked first.
+    const int language = loadTranslator(&m_translator);
+    loadToolkitTranslator(&m_toolkitTranslator, language);
+    QCoreApplication::installTranslator(&m_toolkitTranslator);
+    QCoreApplication::installTranslator(&m_translator);
+    installFeatures();
+}
+
+ProgramSetup::~ProgramSetup()
+{
+    QCoreApplication::removeTranslator(&m_translator);
+    QCoreApplication::removeTranslator(&m_toolkitTranslator);
+    setNotifier(nullptr);
+}
+
+void placeMainWindow(QWidget *window)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect desk = screen->availableGeometry();
+        window->move(desk.x() + (desk.width() - window->width()) / 2,
+                     desk.y() + (desk.height() - window->height()) / 3);
+    }
 }
 
 } // namespace startup

@@ -4,8 +4,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTranslator>
 
-class QTranslator;
+#include <memory>
+
+class QWidget;
+class WidgetNotifier;
 
 namespace startup {
 
@@ -55,5 +59,27 @@ bool registerResources();
 
 // Folder of the executable (where setting.db, sources.rcc and the manual are).
 QString programDir();
+
+// What the program sets up around its window, after the QApplication and
+// before the window: the notifier, the images, the window icon, the plugin
+// folder, the screen-saver folder, the font fallbacks, the two catalogues of
+// the chosen language and the features. Undone (translators, notifier) when
+// it goes.
+class ProgramSetup
+{
+public:
+    ProgramSetup();
+    ~ProgramSetup();
+    ProgramSetup(const ProgramSetup &) = delete;
+    ProgramSetup &operator=(const ProgramSetup &) = delete;
+
+private:
+    std::unique_ptr<WidgetNotifier> m_notifier;
+    QTranslator m_toolkitTranslator;
+    QTranslator m_translator;
+};
+
+// Moves the window to the middle of the primary screen, a third from its top.
+void placeMainWindow(QWidget *window);
 
 } // namespace startup

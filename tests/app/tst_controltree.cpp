@@ -238,12 +238,7 @@ private slots:
 
     void shippedPaletteReadsThumbnailsOnly_data()
     {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<QSize>("size");
-        const PanelModels_S models = CatalogueFixture::loadShipped()->getPanelModels();
-        for (int i = 0; i < models.types.size(); ++i)
-            QTest::addRow("%s type %d", qPrintable(models.names.at(i)), models.types.at(i))
-                << models.types.at(i) << models.sizes.at(i);
+        CatalogueFixture::addShippedModelRows();
         m_catalogue.load(0, 320, 240);
     }
 

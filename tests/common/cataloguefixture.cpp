@@ -8,6 +8,8 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSize>
+#include <QtTest>
 
 namespace {
 const char *const kConnection = "catalogue_fixture";
@@ -157,4 +159,14 @@ PanelParameter *CatalogueFixture::loadShipped(int type, int width, int height)
     if (type != 0 || width != 320 || height != 240)
         p->setPanel(type, width, height);
     return p;
+}
+
+void CatalogueFixture::addShippedModelRows()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QSize>("size");
+    const PanelModels_S models = loadShipped()->getPanelModels();
+    for (int i = 0; i < models.types.size(); ++i)
+        QTest::addRow("%s type %d", qPrintable(models.names.at(i)), models.types.at(i))
+            << models.types.at(i) << models.sizes.at(i);
 }

@@ -42,6 +42,8 @@ public:
     // Fresh catalogue singleton reading the shipped setting.db beside the tests.
     static PanelParameter *loadShipped(int type = 0, int width = 320, int height = 240);
     static QString shippedPath();
+    // Data rows "type" (int) and "size" (QSize), one per model of the shipped catalogue.
+    static void addShippedModelRows();
     // Number of columns of a catalogue table (by position, column 0 the id).
     static int columnCount(const QString &table);
 
