@@ -2,7 +2,8 @@
 // projects and of projects of 150, 600 and 2,400 small controls, side by side
 // with floors measured in the same run: the same rows written and read with
 // prepared QSqlQuery statements in one transaction. Start-up, the first open
-// into a freshly started window and peak memory are measured in child
+// into a freshly started window (beside opening it again in that window) and
+// peak memory are measured in child
 // processes (bench_programwindow, the program as main() starts it; beside it
 // bench_barewindow, a bare main window with menus, toolbar, graphics view and
 // four docks), each run several times.
@@ -707,8 +708,10 @@ void BenchPerformance::cleanupTestCase()
 
     const QString small = sized(Sizes.first());
     lines << Line{QStringLiteral("first open of KNX, new process"), QStringLiteral("fresh open"), ms,
-                  QStringLiteral("repeat"), QStringLiteral("window KNX"),
-                  QStringLiteral("repeat: open again in one process")}
+                  QStringLiteral("repeat"), QStringLiteral("fresh repeat"),
+                  QStringLiteral("target <= 50 ms, <= 2x the repeat")}
+          << Line{QStringLiteral("open KNX into the window, repeat"), QStringLiteral("window KNX"), ms, QString(),
+                  QString(), QStringLiteral("this process's window")}
           << Line{QStringLiteral("first paint of its shown page"), QStringLiteral("fresh paint1"), ms,
                   QStringLiteral("second"), QStringLiteral("fresh paint2")}
           << Line{QStringLiteral("image decodes in the second paint"), QStringLiteral("fresh decodes2"), QString(),

@@ -11,6 +11,8 @@
 //   items         items on the shown page
 //   open_mib      peak memory with the project open and its page painted
 //   pages_mib     peak memory after every page was shown and painted
+//   repeat        ms of the open when the project is closed and opened again
+//                 in the same window (median of five)
 
 #include "benchchild.h"
 
@@ -26,6 +28,8 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QLoggingCategory>
+
+#include <algorithm>
 
 namespace {
 
@@ -65,9 +69,21 @@ benchchild::Figures openProject(MainWindow &window, const QString &marker)
         }
     }
     QCoreApplication::processEvents();
-    return {{"open", open},         {"paint1", paint1},     {"paint2", paint2},
-            {"decodes2", decodes2}, {"items", items},       {"open_mib", openMiB},
-            {"pages_mib", benchchild::peakRssMiB()}};
+    const double pagesMiB = benchchild::peakRssMiB();
+
+    QList<double> repeats;
+    for (int i = 0; i < 5; ++i) {
+        window.database()->sCloseProject();
+        QCoreApplication::processEvents();
+        t.restart();
+        window.database()->openRecentProject(marker);
+        repeats << double(t.nsecsElapsed()) / 1e6;
+        QCoreApplication::processEvents();
+    }
+    std::sort(repeats.begin(), repeats.end());
+    return {{"open", open},          {"paint1", paint1},       {"paint2", paint2},
+            {"decodes2", decodes2},  {"items", items},         {"open_mib", openMiB},
+            {"pages_mib", pagesMiB}, {"repeat", repeats.at(repeats.size() / 2)}};
 }
 
 } // namespace
@@ -86,7 +102,7 @@ int main(int argc, char **argv)
     {
         MainWindow window;
         startup::placeMainWindow(&window);
-    if (benchchild::showAndWaitForPaint(&window)) {
+        if (benchchild::showAndWaitForPaint(&window)) {
             benchchild::Figures figures{{"startup", benchchild::msSince(spawn)},
                                         {"startup_mib", benchchild::peakRssMiB()}};
             if (!marker.isEmpty())

@@ -5,6 +5,7 @@
 #include "painting.h"
 #include "screens.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,12 +14,82 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <array>
 #include <cstdio>
 
 namespace {
 
 // Side of the square thumbnails are scaled into (ImageCache::ThumbnailSide).
 constexpr int ThumbnailSide = 64;
+
+// From this many pixels on (backgrounds, whole-page pictures) a picture is
+// written with every row unfiltered: it decodes in about a third of the time
+// of the adaptive filters, and the files come out about as small.
+constexpr qsizetype UnfilteredFromPixels = 128 * 128;
+
+quint32 crc32(const QByteArray &data)
+{
+    static const auto table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 c = 0xffffffffu;
+    for (const char byte : data)
+        c = table[(c ^ quint8(byte)) & 0xff] ^ (c >> 8);
+    return c ^ 0xffffffffu;
+}
+
+void appendBigEndian(QByteArray &out, quint32 value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.append(char((value >> shift) & 0xff));
+}
+
+void appendChunk(QByteArray &out, const char *type, const QByteArray &data)
+{
+    const QByteArray typed = QByteArray(type, 4) + data;
+    appendBigEndian(out, quint32(data.size()));
+    out += typed;
+    appendBigEndian(out, crc32(typed));
+}
+
+// The image as a PNG of 8-bit RGB, or RGBA when it has an alpha channel (the
+// colour types Qt's writer chooses, with the same pixel values), every row
+// with filter type 0; empty for other formats.
+QByteArray unfilteredPng(const QImage &img)
+{
+    if (img.depth() != 24 && img.depth() != 32)
+        return {};
+    const bool alpha = img.hasAlphaChannel();
+    const QImage rows = img.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const qsizetype rowBytes = qsizetype(rows.width()) * (alpha ? 4 : 3);
+    QByteArray raw;
+    raw.reserve((rowBytes + 1) * rows.height());
+    for (int y = 0; y < rows.height(); ++y) {
+        raw.append('\0');
+        raw.append(reinterpret_cast<const char *>(rows.constScanLine(y)), rowBytes);
+    }
+    QByteArray header;
+    appendBigEndian(header, quint32(rows.width()));
+    appendBigEndian(header, quint32(rows.height()));
+    header += QByteArray::fromHex(alpha ? "0806000000" : "0802000000");   // depth, colour type, methods
+    QByteArray density;
+    appendBigEndian(density, quint32(img.dotsPerMeterX()));
+    appendBigEndian(density, quint32(img.dotsPerMeterY()));
+    density.append(char(1));   // per metre
+    QByteArray png = QByteArray::fromHex("89504e470d0a1a0a");
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "pHYs", density);
+    appendChunk(png, "IDAT", qCompress(raw, 9).mid(4));   // qCompress puts the length first
+    appendChunk(png, "IEND", {});
+    return png;
+}
 
 // Pictures the palette or the icon dialog shows small: every numbered picture
 // of a panel folder with its state twins (s_N, o_N, c_N), and the curtain
@@ -74,12 +145,20 @@ private:
     bool write(const QString &path, const QImage &img)
     {
         QDir().mkpath(QFileInfo(path).absolutePath());
-        if (img.isNull() || !img.save(path, "PNG")) {
+        const QByteArray png = qsizetype(img.width()) * img.height() >= UnfilteredFromPixels
+            ? unfilteredPng(img) : QByteArray();
+        if (img.isNull() || !(png.isEmpty() ? img.save(path, "PNG") : writeFile(path, png))) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             m_ok = false;
             return false;
         }
         return true;
+    }
+
+    static bool writeFile(const QString &path, const QByteArray &data)
+    {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size() && f.flush();
     }
 
     QString m_root;

@@ -14,6 +14,7 @@
 #include "items/windowplacement.h"
 #include "model/datahandler.h"
 #include "model/generalparameter.h"
+#include "model/imagecache.h"
 #include "model/notifier.h"
 #include "model/panelparameter.h"
 #include "model/savedimages.h"
@@ -600,6 +601,8 @@ void MainWindow::sOpen(Parameter_S *para_s)
     emit eChangeBackground(stored.general.general_backgound);
     emit eChangeTextColor(stored.general.font_color);
     emit eSetAllPages(&pages);
+    // The pages are made and the first is shown: what was read ahead for them and not taken goes.
+    ImageCache::dropPrefetched();
 }
 
 void MainWindow::sSetAllPagesOver()

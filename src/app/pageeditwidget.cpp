@@ -437,6 +437,8 @@ void PageEditWidget::sSetAllPages(Page_S *page_s)
         scene->setSceneLayout(name.layout);
         if (hasFullPageControl(one))
             scene->setLargeIconFlag(true);
+        if (m_page_count == 1)   // shown first: its pictures are read while the other pages are made
+            scene->prefetchPictures();
     }
 
     if (m_page_count >= MaxPages)

@@ -71,6 +71,8 @@ public:
     void showPicture();
     // The picture's size, also while it waits to be read.
     QSize pictureSize() const;
+    // The picture waits for its page to be shown.
+    bool picturePending() const { return m_picturePending; }
     void setTextColor(const QString &color);
     QString getTextColor() const { return m_textColor; }
     Panel_S getPanel() const { return m_panel; }

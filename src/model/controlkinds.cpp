@@ -73,6 +73,20 @@ bool hasFullPageControl(const OnePage_S &page)
     return found;
 }
 
+QStringList slotControlPictures(const Page_S &page)
+{
+    QStringList paths;
+    forEachControlKind([&](auto kind) {
+        using Kind = decltype(kind);
+        if constexpr (isSlotItemType(Kind::itemType)) {
+            for (const auto &entry : page.*Kind::pageList)
+                paths << pictureOf(entry.node);
+        }
+    });
+    paths.removeDuplicates();
+    return paths;
+}
+
 const ControlKindFacts *controlKindFacts(int itemType)
 {
     for (const ControlKindFacts &facts : ControlKindFactsTable) {

@@ -164,6 +164,11 @@ const QPointF &positionOf(const Record &record) { return record.pos; }
 inline QPointF &positionOf(Curtain_S &record) { return record.main.pos; }
 inline const QPointF &positionOf(const Curtain_S &record) { return record.main.pos; }
 
+// The picture a slot control's record names (the curtain keeps it in its main part).
+template<typename Record>
+const QString &pictureOf(const Record &record) { return record.image; }
+inline const QString &pictureOf(const Curtain_S &record) { return record.main.image; }
+
 // Graphics-item type code of the record's kind.
 int controlItemType(const ControlRecord &record);
 QPointF controlPos(const ControlRecord &record);
@@ -175,5 +180,7 @@ void addControl(OnePage_S &page, const ControlRecord &record);
 OnePage_S controlsOfPage(const Page_S &page, int pageNum);
 // Every control of the page, kind by kind, each kind's records in list order.
 QList<ControlRecord> controlsOf(const OnePage_S &page);
+// The pictures the slot controls of every page name, each once.
+QStringList slotControlPictures(const Page_S &page);
 // True when the page holds a thermostat, air conditioner, music, air meter or RGB control.
 bool hasFullPageControl(const OnePage_S &page);

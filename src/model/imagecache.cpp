@@ -9,6 +9,12 @@
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
+#include <QThread>
+#include <QThreadPool>
+
+#include <atomic>
+#include <future>
+#include <memory>
 
 #if defined(Q_OS_LINUX)
 #include <sys/stat.h>
@@ -42,6 +48,8 @@ QHash<QString, QSize> &headerSizes()
 // pictures with transparency keep their format.
 constexpr qsizetype CompactFromPixels = 128 * 128;
 
+constexpr int ReaderThreads = 2;
+
 bool isOpaque(const QImage &image)
 {
     if (!image.hasAlphaChannel())
@@ -58,13 +66,55 @@ bool isOpaque(const QImage &image)
     return true;
 }
 
+// The image in the format its pixmap keeps, converted where it was read (on a
+// worker thread for prefetch()): large opaque pictures at 24 bits, other large
+// ones premultiplied as the pixmap would convert them.
+QImage prepared(QImage image)
+{
+    if (qsizetype(image.width()) * image.height() < CompactFromPixels)
+        return image;
+    if (isOpaque(image))
+        image.convertTo(QImage::Format_RGB888);
+    else if (image.format() == QImage::Format_ARGB32)
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
 QPixmap toPixmap(QImage image)
 {
-    if (qsizetype(image.width()) * image.height() >= CompactFromPixels && isOpaque(image)) {
-        image.convertTo(QImage::Format_RGB888);
+    if (image.format() == QImage::Format_RGB888)
         return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
-    }
     return QPixmap::fromImage(std::move(image));
+}
+
+// The threads prefetch() reads on: a few are enough to read a page's pictures
+// side by side, and each thread keeps memory of its own.
+QThreadPool &readers()
+{
+    static QThreadPool pool;
+    static const bool limited = [] {
+        pool.setMaxThreadCount(qBound(1, QThread::idealThreadCount() - 1, ReaderThreads));
+        return true;
+    }();
+    Q_UNUSED(limited);
+    return pool;
+}
+
+// An image prefetch() reads. Until a worker takes it up, the GUI thread may
+// take it back and read it itself rather than wait for the workers.
+struct Prefetch
+{
+    enum State { Queued, Reading, TakenBack };
+    std::atomic<int> state{Queued};
+    std::promise<QImage> promise;
+    std::shared_future<QImage> image = promise.get_future().share();
+};
+
+// Images prefetch() reads or has read, by file key, until a pixmap is made of them.
+QHash<QString, std::shared_ptr<Prefetch>> &pending()
+{
+    static QHash<QString, std::shared_ptr<Prefetch>> images;
+    return images;
 }
 
 // The status change time to the finest step the system keeps, and the file's
@@ -128,10 +178,15 @@ QPixmap decoded(const QString &path, const QString &key)
     if (const QPixmap *p = cache().object(key))
         return *p;
     QPixmap pixmap;
-    if (!path.isEmpty()) {
-        ++s_decodes;
+    std::shared_ptr<Prefetch> ahead = pending().take(key);
+    int queued = Prefetch::Queued;
+    if (ahead && !ahead->state.compare_exchange_strong(queued, Prefetch::TakenBack)) {
+        pixmap = toPixmap(ahead->image.get());   // being read: wait for it
+    } else if (!path.isEmpty()) {
+        if (!ahead)
+            ++s_decodes;
         qCDebug(lcModel) << "decoding image" << path;
-        pixmap = toPixmap(QImage(path));
+        pixmap = toPixmap(prepared(QImage(path)));
     }
     return remember(key, pixmap);
 }
@@ -202,6 +257,36 @@ QPixmap thumbnail(const QString &path, int side)
     return scaled(thumb, QSize(side, side), Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
+void prefetch(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        if (path.isEmpty())
+            continue;
+        const QString key = fileKey(path);
+        if (cache().contains(key) || pending().contains(key))
+            continue;
+        ++s_decodes;
+        qCDebug(lcModel) << "reading image ahead" << path;
+        auto ahead = std::make_shared<Prefetch>();
+        pending().insert(key, ahead);
+        readers().start([ahead, path] {
+            int queued = Prefetch::Queued;
+            if (ahead->state.compare_exchange_strong(queued, Prefetch::Reading))
+                ahead->promise.set_value(prepared(QImage(path)));
+        });
+    }
+}
+
+void dropPrefetched()
+{
+    for (const std::shared_ptr<Prefetch> &ahead : std::as_const(pending())) {
+        int queued = Prefetch::Queued;
+        if (ahead->state.compare_exchange_strong(queued, Prefetch::TakenBack))
+            --s_decodes;   // never read
+    }
+    pending().clear();
+}
+
 qint64 decodeCount()
 {
     return s_decodes;
@@ -211,6 +296,7 @@ void clear()
 {
     cache().clear();
     headerSizes().clear();
+    dropPrefetched();
 }
 
 } // namespace ImageCache

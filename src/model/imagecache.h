@@ -5,11 +5,12 @@
 // under the same name (a project image after a save) is read again; built-in
 // images (":/...") are read once. Items share the pixmaps' data with the
 // cache; the least recently used entries go when it passes its limit.
-// GUI thread only.
+// GUI thread only; prefetch() reads files on worker threads of its own.
 
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace ImageCache {
 
@@ -33,9 +34,16 @@ QString thumbnailPath(const QString &path);
 // built-in image with a thumbnail is taken from it (side at most
 // ThumbnailSide) and never read whole; any other is scaled as scaled() does.
 QPixmap thumbnail(const QString &path, int side);
-// Image files read so far: every read is a miss of the cache.
+// Starts reading the images in paths on worker threads; pixmap(), scaled()
+// or thumbnail() of one of them later takes what was read, waits for a read
+// under way, or reads the file itself when no worker has started on it yet.
+// Paths already in the cache or on their way are skipped.
+void prefetch(const QStringList &paths);
+// Lets go of what prefetch() read or queued and nothing took.
+void dropPrefetched();
+// Image files read so far, by prefetch() or on a miss of the cache.
 qint64 decodeCount();
-// Forgets every image (the pixmaps handed out stay valid).
+// Forgets every image, read or on its way (the pixmaps handed out stay valid).
 void clear();
 
 } // namespace ImageCache

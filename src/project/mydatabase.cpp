@@ -1,6 +1,8 @@
 #include "project/mydatabase.h"
 
 #include "model/addressrules.h"
+#include "model/controlkinds.h"
+#include "model/imagecache.h"
 #include "model/notifier.h"
 #include "model/rs485verifymode.h"
 #include "model/safefile.h"
@@ -541,6 +543,10 @@ bool MyDatabase::prepareOpen(const QString &path)
     }
     m_open.loadedPanel = databaseHandler->getPanel();
     databaseHandler->setPanel(panel);
+    // Read the background and the controls' pictures while the window is built.
+    ImageCache::dropPrefetched();
+    ImageCache::prefetch(QStringList{loaded.general_s.general.general_backgound}
+                         << slotControlPictures(loaded.page_s));
     return true;
 }
 

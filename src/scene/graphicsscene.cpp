@@ -132,6 +132,19 @@ void GraphicsScene::showPictures()
     }
 }
 
+void GraphicsScene::prefetchPictures() const
+{
+    if (m_picturesShown)
+        return;
+    QStringList paths{m_Background_file_path};
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *item : all) {
+        if (auto *control = dynamic_cast<NodeUI *>(item); control && control->picturePending())
+            paths << control->getImage();
+    }
+    ImageCache::prefetch(paths);
+}
+
 void GraphicsScene::setPageNumber(int count, int current)
 {
     m_boxGroup->setIndexCount(count, current);

@@ -49,6 +49,9 @@ public:
     // open reads only the pictures of the page it shows.
     void showPictures();
     bool picturesShown() const { return m_picturesShown; }
+    // Starts reading those pictures on worker threads, for a page about to
+    // be shown while other work goes on (ImageCache::prefetch).
+    void prefetchPictures() const;
     void setPageNumber(int count, int current);
     int getPageCount() const;
     int getPageIndex() const;

@@ -1,5 +1,6 @@
 // The one list of control kinds: records go into the list of their kind and
-// page, come out per page in kind order, and report their type and position.
+// page, come out per page in kind order, and report their type, position and
+// the pictures the slot controls name.
 #include "model/controlkinds.h"
 
 #include <QtTest>
@@ -74,6 +75,26 @@ private slots:
             addControl(rebuilt, r);
         QCOMPARE(controlsOf(rebuilt).size(), records.size());
         QCOMPARE(rebuilt.curtain_l.value(0).main.pos, QPointF(5, 5));
+    }
+
+    void slotControlPicturesOfEveryPageOnce()
+    {
+        Page_S project;
+        Switch_S lamp = switchAt({0, 0}, "lamp");
+        lamp.image = ":/lamp.png";
+        addControl(project, 1, lamp);
+        addControl(project, 3, lamp);
+        Curtain_S curtain = curtainAt({5, 5});
+        curtain.main.image = "/project/curtain.png";
+        addControl(project, 2, curtain);
+        Scene_S scene;
+        scene.image = ":/scene.png";
+        addControl(project, 2, scene);
+        AirMeter_S meter;   // a whole-page control shows its kind's picture, not one of its own
+        meter.image = ":/meter.png";
+        addControl(project, 1, meter);
+        QCOMPARE(slotControlPictures(project),
+                 (QStringList{":/lamp.png", "/project/curtain.png", ":/scene.png"}));
     }
 };
 

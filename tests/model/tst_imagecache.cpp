@@ -1,6 +1,7 @@
 // The image cache: one read per file however often and at whatever sizes an
-// image is asked for, a file replaced under the same name read again, and
-// unreadable files answered with a null pixmap without being read again.
+// image is asked for, a file replaced under the same name read again,
+// unreadable files answered with a null pixmap without being read again, and
+// pictures read ahead on worker threads handed out as a read would give them.
 
 #include "model/imagecache.h"
 
@@ -166,6 +167,85 @@ private slots:
         const QColor expected(Qt::darkCyan);
         QCOMPARE(centre, expected);
         QCOMPARE(ImageCache::decodeCount() - before, qint64(1));
+    }
+
+    // A picture read ahead is the picture a read gives, in the same format,
+    // read once, whether the worker got to it or it is taken back.
+    void readAheadGivesWhatAReadGives_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QColor>("corner");   // invalid: no file
+        QTest::addColumn<bool>("dropped");    // let go before it is asked for
+        for (const bool dropped : {false, true}) {
+            const char *when = dropped ? ", dropped" : "";
+            QTest::addRow("large opaque%s", when) << QSize(480, 800) << QColor(Qt::darkCyan) << dropped;
+            QTest::addRow("large translucent%s", when) << QSize(480, 720) << QColor(0, 0, 255, 128) << dropped;
+            QTest::addRow("small icon%s", when) << QSize(96, 96) << QColor(Qt::red) << dropped;
+            QTest::addRow("missing%s", when) << QSize() << QColor() << dropped;
+        }
+    }
+    void readAheadGivesWhatAReadGives()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QColor, corner);
+        QFETCH(bool, dropped);
+        const QString path = m_dir.filePath(QStringLiteral("ahead-%1.png").arg(QTest::currentDataTag()));
+        if (corner.isValid()) {
+            QImage image(size, QImage::Format_ARGB32);
+            image.fill(QColor(200, 120, 40));
+            image.setPixelColor(0, 0, corner);
+            QVERIFY(image.save(path, "PNG"));
+        }
+        const QPixmap read = ImageCache::pixmap(path);
+        ImageCache::clear();
+
+        const qint64 before = ImageCache::decodeCount();
+        ImageCache::prefetch({path, path, QString()});
+        if (dropped)
+            ImageCache::dropPrefetched();
+        const QPixmap ahead = ImageCache::pixmap(path);
+        QCOMPARE(ahead.isNull(), read.isNull());
+        QCOMPARE(ahead.depth(), read.depth());
+        QCOMPARE(ahead.toImage(), read.toImage());
+        QCOMPARE(ImageCache::pixmap(path).cacheKey(), ahead.cacheKey());
+        // A dropped read the worker had already made is the one read more.
+        QVERIFY(ImageCache::decodeCount() - before >= 1);
+        QVERIFY(ImageCache::decodeCount() - before <= (dropped ? 2 : 1));
+    }
+
+    // What is in the cache or already on its way is not read again.
+    void readAheadSkipsWhatIsThere()
+    {
+        const QString shown = m_dir.filePath("shown.png");
+        const QString next = m_dir.filePath("next.png");
+        QVERIFY(writePng(shown, QSize(200, 200), Qt::red));
+        QVERIFY(writePng(next, QSize(200, 200), Qt::blue));
+        const QPixmap pixmap = ImageCache::pixmap(shown);
+
+        const qint64 before = ImageCache::decodeCount();
+        ImageCache::prefetch({shown, next});
+        ImageCache::prefetch({next, shown});
+        QCOMPARE(ImageCache::decodeCount() - before, qint64(1));
+        QCOMPARE(ImageCache::pixmap(next).toImage().pixelColor(100, 100), QColor(Qt::blue));
+        QCOMPARE(ImageCache::pixmap(shown).cacheKey(), pixmap.cacheKey());
+        QCOMPARE(ImageCache::decodeCount() - before, qint64(1));
+    }
+
+    // A file written anew after it was read ahead shows its new picture.
+    void fileReplacedAfterReadAheadIsReadAgain()
+    {
+        const QString path = m_dir.filePath("200.png");
+        QVERIFY(writePng(path, QSize(300, 300), Qt::red));
+        ImageCache::prefetch({path});
+
+        QVERIFY(writePng(path, QSize(300, 300), Qt::blue));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        file.close();
+
+        QCOMPARE(ImageCache::pixmap(path).toImage().pixelColor(150, 150), QColor(Qt::blue));
+        ImageCache::dropPrefetched();
     }
 };
 

@@ -1,6 +1,7 @@
 // What a page reads from image files: nothing when it is painted, each
 // picture once however many controls show it, its background and whole-page
-// pictures and a curtain's button pictures only when their page is first shown.
+// pictures and a curtain's button pictures only when their page is first shown
+// (or read ahead for it).
 
 #include "scenetestsupport.h"
 
@@ -131,8 +132,15 @@ private slots:
         QCOMPARE(ImageCache::decodeCount() - before, qint64(1));
     }
 
+    void backgroundAndWholePagePicturesReadWhenPageShown_data()
+    {
+        QTest::addColumn<bool>("readAhead");
+        QTest::newRow("read when shown") << false;
+        QTest::newRow("read ahead, taken when shown") << true;
+    }
     void backgroundAndWholePagePicturesReadWhenPageShown()
     {
+        QFETCH(bool, readAhead);
         GraphicsScene scene(nullptr, &m_panel);
         const qint64 before = ImageCache::decodeCount();
         scene.setBackground(PanelParameter::getInstance()->getDefaultMainBg());
@@ -143,6 +151,11 @@ private slots:
         const QRectF waiting = thermostat->boundingRect();
         QVERIFY(!waiting.isEmpty());
         QCOMPARE(ImageCache::decodeCount(), before);
+        if (readAhead) {
+            scene.prefetchPictures();
+            QCOMPARE(ImageCache::decodeCount() - before, qint64(2));
+            QVERIFY(thermostat->pixmap().isNull());   // still waits for its page
+        }
 
         scene.setCurrentPage(true);
         QVERIFY(!thermostat->pixmap().isNull());
