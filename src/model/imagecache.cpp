@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
-#include <QThread>
 #include <QThreadPool>
 
 #include <atomic>
@@ -48,8 +47,6 @@ QHash<QString, QSize> &headerSizes()
 // pictures with transparency keep their format.
 constexpr qsizetype CompactFromPixels = 128 * 128;
 
-constexpr int ReaderThreads = 2;
-
 bool isOpaque(const QImage &image)
 {
     if (!image.hasAlphaChannel())
@@ -87,13 +84,13 @@ QPixmap toPixmap(QImage image)
     return QPixmap::fromImage(std::move(image));
 }
 
-// The threads prefetch() reads on: a few are enough to read a page's pictures
-// side by side, and each thread keeps memory of its own.
+// The thread prefetch() reads on. One is enough to have a page's pictures
+// ready while the window is built; each more thread keeps memory of its own.
 QThreadPool &readers()
 {
     static QThreadPool pool;
     static const bool limited = [] {
-        pool.setMaxThreadCount(qBound(1, QThread::idealThreadCount() - 1, ReaderThreads));
+        pool.setMaxThreadCount(1);
         return true;
     }();
     Q_UNUSED(limited);
