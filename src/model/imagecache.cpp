@@ -98,7 +98,7 @@ QThreadPool &readers()
 }
 
 // An image prefetch() reads. Until a worker takes it up, the GUI thread may
-// take it back and read it itself rather than wait for the workers.
+// take it back and read it itself rather than wait for the worker.
 struct Prefetch
 {
     enum State { Queued, Reading, TakenBack };

@@ -5,7 +5,7 @@
 // under the same name (a project image after a save) is read again; built-in
 // images (":/...") are read once. Items share the pixmaps' data with the
 // cache; the least recently used entries go when it passes its limit.
-// GUI thread only; prefetch() reads files on worker threads of its own.
+// GUI thread only; prefetch() reads files on a thread of its own.
 
 #include <QPixmap>
 #include <QSize>
@@ -34,7 +34,7 @@ QString thumbnailPath(const QString &path);
 // built-in image with a thumbnail is taken from it (side at most
 // ThumbnailSide) and never read whole; any other is scaled as scaled() does.
 QPixmap thumbnail(const QString &path, int side);
-// Starts reading the images in paths on worker threads; pixmap(), scaled()
+// Starts reading the images in paths on a worker thread; pixmap(), scaled()
 // or thumbnail() of one of them later takes what was read, waits for a read
 // under way, or reads the file itself when no worker has started on it yet.
 // Paths already in the cache or on their way are skipped.

@@ -49,7 +49,7 @@ public:
     // open reads only the pictures of the page it shows.
     void showPictures();
     bool picturesShown() const { return m_picturesShown; }
-    // Starts reading those pictures on worker threads, for a page about to
+    // Starts reading those pictures on a worker thread, for a page about to
     // be shown while other work goes on (ImageCache::prefetch).
     void prefetchPictures() const;
     void setPageNumber(int count, int current);
