@@ -88,12 +88,11 @@ QPixmap toPixmap(QImage image)
 // ready while the window is built; each more thread keeps memory of its own.
 QThreadPool &readers()
 {
-    static QThreadPool pool;
-    static const bool limited = [] {
-        pool.setMaxThreadCount(1);
-        return true;
-    }();
-    Q_UNUSED(limited);
+    struct Readers : QThreadPool
+    {
+        Readers() { setMaxThreadCount(1); }
+    };
+    static Readers pool;
     return pool;
 }
 
