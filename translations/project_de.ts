@@ -139,6 +139,26 @@
         <source>Some pages of this project were missing and have been recreated.</source>
         <translation>Einige Seiten dieses Projekts fehlten und wurden neu angelegt.</translation>
     </message>
+    <message>
+        <source>process %1 on %2</source>
+        <translation>Prozess %1 auf %2</translation>
+    </message>
+    <message>
+        <source>Project in use</source>
+        <translation>Projekt in Verwendung</translation>
+    </message>
+    <message>
+        <source>The project %1 is open in another copy of the program (%2) and cannot be saved over. Close it there first, or save under another name.</source>
+        <translation>Das Projekt %1 ist in einer anderen Instanz des Programms geöffnet (%2) und kann nicht überschrieben werden. Schließen Sie es dort zuerst oder speichern Sie es unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The project %1 is open in another copy of the program (%2). Close it there first.</source>
+        <translation>Das Projekt %1 ist in einer anderen Instanz des Programms geöffnet (%2). Schließen Sie es dort zuerst.</translation>
+    </message>
+    <message>
+        <source>This project lists %1 pages; a panel shows at most ten. The first ten pages were opened; the others are left out when the project is saved.</source>
+        <translation>Dieses Projekt enthält %1 Seiten; ein Panel zeigt höchstens zehn. Die ersten zehn Seiten wurden geöffnet; die übrigen entfallen beim Speichern des Projekts.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

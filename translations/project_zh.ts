@@ -139,6 +139,26 @@
         <source>Some pages of this project were missing and have been recreated.</source>
         <translation>此项目的部分页面缺失，已重新创建。</translation>
     </message>
+    <message>
+        <source>process %1 on %2</source>
+        <translation>%2 上的进程 %1</translation>
+    </message>
+    <message>
+        <source>Project in use</source>
+        <translation>工程正在使用中</translation>
+    </message>
+    <message>
+        <source>The project %1 is open in another copy of the program (%2) and cannot be saved over. Close it there first, or save under another name.</source>
+        <translation>工程 %1 已在本软件的另一个实例中打开（%2），不能覆盖保存。请先在那里关闭它，或以其他名称保存。</translation>
+    </message>
+    <message>
+        <source>The project %1 is open in another copy of the program (%2). Close it there first.</source>
+        <translation>工程 %1 已在本软件的另一个实例中打开（%2）。请先在那里关闭它。</translation>
+    </message>
+    <message>
+        <source>This project lists %1 pages; a panel shows at most ten. The first ten pages were opened; the others are left out when the project is saved.</source>
+        <translation>此工程包含 %1 个页面，面板最多显示十个。已打开前十个页面；保存工程时其余页面将被舍弃。</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

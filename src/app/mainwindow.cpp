@@ -311,6 +311,7 @@ void MainWindow::createConnections()
     connect(this, &MainWindow::eCloseAndRestart, db, &MyDatabase::sCloseProjectNeedRestart);
     connect(this, &MainWindow::eQuitNotRestart, db, &MyDatabase::sQuitProject);
     connect(db, &MyDatabase::eAskProtocol, this, &MainWindow::sAskProtocol);
+    connect(db, &MyDatabase::eMendedOnOpen, this, &MainWindow::sChangeNeedSave);
 
     // Pages, screen host, property tree and saving
     connect(m_pageDock, &PageDockWidget::eSceneToShow, m_screenWid, &ScreenWid::sGraphicsSceneToShow);

@@ -2,12 +2,16 @@
 
 #include "model/modellog.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,23 +83,78 @@ bool writeAll(int fd, const QByteArray &data, const QString &target, int *error)
 
 } // namespace
 
-QString tempNameFor(const QString &target)
+QString stagingNameFor(const QString &target)
 {
+    static std::atomic<quint64> counter{0};
     const QFileInfo t(target);
-    return t.path() + QStringLiteral("/.") + t.fileName() + QStringLiteral(".saving");
+    return t.path() + QStringLiteral("/.") + t.fileName() + QLatin1Char('.')
+           + QString::number(qint64(::getpid())) + QLatin1Char('-') + QString::number(counter++)
+           + QStringLiteral(".saving");
 }
 
-bool stage(const QString &target, const QByteArray &data, bool sync, QString *errorText)
+bool isStagingName(const QString &fileName, qint64 *pid)
+{
+    // ".<name>.<pid>-<n>.saving", <name> not empty.
+    static const QLatin1String suffix(".saving");
+    if (!fileName.startsWith(QLatin1Char('.')) || !fileName.endsWith(suffix))
+        return false;
+    const QStringView rest = QStringView(fileName).chopped(suffix.size());
+    const qsizetype dot = rest.lastIndexOf(QLatin1Char('.'));
+    const qsizetype dash = rest.lastIndexOf(QLatin1Char('-'));
+    if (dot < 2 || dash < dot + 2 || dash == rest.size() - 1)
+        return false;
+    for (qsizetype i = dot + 1; i < rest.size(); ++i) {
+        if (i != dash && !rest.at(i).isDigit())
+            return false;
+    }
+    bool ok = false;
+    const qint64 writer = rest.sliced(dot + 1, dash - dot - 1).toLongLong(&ok);
+    if (!ok)
+        return false;
+    if (pid)
+        *pid = writer;
+    return true;
+}
+
+namespace {
+
+bool isRunning(qint64 pid)
+{
+    if (pid == qint64(::getpid()))
+        return true;
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+// Removes what interrupted writes of target left, but not the files of a
+// writer that still runs.
+void removeLeftovers(const QString &target)
+{
+    const QFileInfo t(target);
+    const QString prefix = QLatin1Char('.') + t.fileName() + QLatin1Char('.');
+    const QStringList names = QDir(t.path()).entryList({prefix + QStringLiteral("*.saving")},
+                                                       QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        qint64 pid = 0;
+        if (name.size() > prefix.size() && isStagingName(name, &pid)
+            && name.lastIndexOf(QLatin1Char('.'), -8) == prefix.size() - 1 && !isRunning(pid))
+            ::unlink(QFile::encodeName(t.path() + QLatin1Char('/') + name).constData());
+    }
+}
+
+} // namespace
+
+bool stage(const QString &target, const QByteArray &data, bool sync, QString *staged, QString *errorText)
 {
     const QByteArray name = QFile::encodeName(target);
-    const QByteArray temp = QFile::encodeName(tempNameFor(target));
+    const QString tempName = stagingNameFor(target);
+    const QByteArray temp = QFile::encodeName(tempName);
     mode_t mode = 0;
     if (!checkTarget(name, &mode, errorText))
         return false;
 
-    // A file left by an interrupted write goes; the new one is made afresh,
-    // never through a link.
-    ::unlink(temp.constData());
+    // Made afresh, never through a link.
     int error = injected(Step::Create, target);
     const int fd = error ? -1 : ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
@@ -121,12 +180,14 @@ bool stage(const QString &target, const QByteArray &data, bool sync, QString *er
         qCDebug(lcModel) << "write failed:" << target << qt_error_string(error);
         return failErrno(errorText, error);
     }
+    if (staged)
+        *staged = tempName;
     return true;
 }
 
-bool place(const QString &target, QString *errorText)
+bool place(const QString &staged, const QString &target, QString *errorText)
 {
-    const QByteArray temp = QFile::encodeName(tempNameFor(target));
+    const QByteArray temp = QFile::encodeName(staged);
     int error = injected(Step::Rename, target);
     if (!error && ::rename(temp.constData(), QFile::encodeName(target).constData()) != 0)
         error = errno;
@@ -138,9 +199,9 @@ bool place(const QString &target, QString *errorText)
     return true;
 }
 
-void discard(const QString &target)
+void discard(const QString &staged)
 {
-    ::unlink(QFile::encodeName(tempNameFor(target)).constData());
+    ::unlink(QFile::encodeName(staged).constData());
 }
 
 bool syncFolder(const QString &folder, QString *errorText)
@@ -162,7 +223,9 @@ bool syncFolder(const QString &folder, QString *errorText)
 
 bool write(const QString &path, const QByteArray &data, QString *errorText)
 {
-    if (!stage(path, data, true, errorText) || !place(path, errorText))
+    removeLeftovers(path);
+    QString staged;
+    if (!stage(path, data, true, &staged, errorText) || !place(staged, path, errorText))
         return false;
     // The new name itself reaches the disk with its folder.
     const int dir = ::open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -190,6 +253,11 @@ bool copy(const QString &source, const QString &target, QString *errorText)
 void setFailureHook(FailureHook hook)
 {
     failureHook() = std::move(hook);
+}
+
+int checkpoint(Step step, const QString &target)
+{
+    return injected(step, target);
 }
 
 } // namespace safefile

@@ -23,25 +23,36 @@ bool write(const QString &path, const QByteArray &data, QString *errorText = nul
 // Copies the regular file source (never through a link) to target as write does.
 bool copy(const QString &source, const QString &target, QString *errorText = nullptr);
 
-// The hidden file a write to target goes through: ".<name>.saving" beside it.
-// One left behind by an interrupted write is replaced by the next write.
-QString tempNameFor(const QString &target);
+// A new hidden name beside target for a write of this process:
+// ".<name>.<pid>-<n>.saving". No two writes, of this process or another,
+// share one, so no writer removes or replaces another's file. What an
+// interrupted write left goes with the next write() to the same target once
+// its writer no longer runs.
+QString stagingNameFor(const QString &target);
+// True for a file name stagingNameFor gives (of any target and writer);
+// *pid is then its writer's process.
+bool isStagingName(const QString &fileName, qint64 *pid = nullptr);
 
 // For writers that put several files in place together: stage writes the
-// bytes into tempNameFor(target) as write does, but leaves the flush to the
-// disk to one syncFolder over all of them when sync is false; place renames
-// the staged file over target; discard removes it.
-bool stage(const QString &target, const QByteArray &data, bool sync, QString *errorText = nullptr);
-bool place(const QString &target, QString *errorText = nullptr);
-void discard(const QString &target);
+// bytes into a new staging file beside target (its path in *staged) as write
+// does, but leaves the flush to the disk to one syncFolder over all of them
+// when sync is false; place renames the staged file over target (a link at
+// target is replaced, not followed); discard removes it.
+bool stage(const QString &target, const QByteArray &data, bool sync, QString *staged,
+           QString *errorText = nullptr);
+bool place(const QString &staged, const QString &target, QString *errorText = nullptr);
+void discard(const QString &staged);
 // Flushes the file system holding folder to the disk.
 bool syncFolder(const QString &folder, QString *errorText = nullptr);
 
 // Test seam below the writer: called before each system call with its step
 // and the target; a non-zero return makes that call fail with it as errno
-// (e.g. ENOSPC for a full disk). An empty hook removes it.
-enum class Step { Create, Write, Sync, Close, Rename };
+// (e.g. ENOSPC for a full disk). An empty hook removes it. Writers built on
+// these calls announce their own steps (a removal, a database commit)
+// through checkpoint(), which returns what the hook returns.
+enum class Step { Create, Write, Sync, Close, Rename, Remove, Commit };
 using FailureHook = std::function<int(Step step, const QString &target)>;
 void setFailureHook(FailureHook hook);
+int checkpoint(Step step, const QString &target);
 
 } // namespace safefile

@@ -22,6 +22,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <signal.h>
+#include <unistd.h>
 
 using namespace project;
 
@@ -53,6 +54,7 @@ void DatabaseHandler::resetProjectName()
 {
     m_prj_dir_name = placeholderName();
     m_hasFolder = false;
+    m_lock.unlock();
 }
 
 QString DatabaseHandler::projectDirFor(const QString &file)
@@ -100,12 +102,12 @@ bool DatabaseHandler::makeProjectDirs()
 
 static bool isProjectEntry(const QString &name)
 {
-    // The last one is what an interrupted write of the version file leaves.
     static const QStringList names = {
         QStringLiteral("panel.db"), QStringLiteral("version"), QStringLiteral("images"),
-        QStringLiteral("panel.db-journal"), QStringLiteral("panel.db-wal"), QStringLiteral("panel.db-shm"),
-        QFileInfo(safefile::tempNameFor(QStringLiteral("version"))).fileName()};
-    return names.contains(name);
+        QStringLiteral("panel.db-journal"), QStringLiteral("panel.db-wal"), QStringLiteral("panel.db-shm")};
+    // Besides: what an interrupted write of the version file leaves, and the lock.
+    return names.contains(name) || ProjectLock::isLockFileName(name)
+           || (name.startsWith(QLatin1String(".version.")) && safefile::isStagingName(name));
 }
 
 // A folder holding nothing but project entries; *marker tells whether
@@ -182,12 +184,24 @@ void DatabaseHandler::removeStaleStaging(const QString &dir)
     }
 }
 
+// The lock file held for the old folder moves into the new one, never over
+// a lock another program took meanwhile.
+static void carryLock(const QString &from, const QString &to)
+{
+    const QByteArray a = QFile::encodeName(from + QLatin1Char('/') + ProjectLock::fileName());
+    const QByteArray b = QFile::encodeName(to + QLatin1Char('/') + ProjectLock::fileName());
+    if (::access(a.constData(), F_OK) == 0
+        && ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) != 0)
+        qCDebug(lcProject) << "lock file not carried over:" << strerror(errno);
+}
+
 bool DatabaseHandler::replaceFolder(const QString &staged, const QString &dir)
 {
     const QByteArray from = QFile::encodeName(staged);
     const QByteArray to = QFile::encodeName(dir);
     // One step: the new folder takes the name, the old one the staging name.
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0) {
+        carryLock(staged, dir);
         if (!removeDir(staged))
             qCDebug(lcProject) << "old project folder left at" << staged;
         return true;
@@ -203,6 +217,7 @@ bool DatabaseHandler::replaceFolder(const QString &staged, const QString &dir)
         ::rename(QFile::encodeName(old).constData(), to.constData());
         return false;
     }
+    carryLock(old, dir);
     if (!removeDir(old))
         qCDebug(lcProject) << "old project folder left at" << old;
     return true;
@@ -243,25 +258,28 @@ bool DatabaseHandler::removeDir(const QString &dir)
     return true;
 }
 
-void DatabaseHandler::copyScreensaver()
+QList<ImageCopy> DatabaseHandler::copyScreensaver(const ProjectPaths &paths)
 {
-    const QString dir = paths().folder(ImageFolder::Screensaver);
+    const QString dir = paths.folder(ImageFolder::Screensaver);
     const QString source = QStringLiteral("screensaver_dir");
     if (!QFileInfo(source).isDir()) {
         QDir().mkpath(QFileInfo(source).absoluteFilePath());
-        return;
+        return {};
     }
+    QList<ImageCopy> copies;
     const QFileInfoList entries =
         QDir(source).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo &e : entries) {
         if (e.isSymLink() || !e.isFile())
             continue;
-        QString error;
-        if (!safefile::copy(e.filePath(), dir + QLatin1Char('/') + e.fileName(), &error)) {
-            qCDebug(lcProject) << "screen-saver image not copied:" << e.filePath() << error;
-            return;
-        }
+        copies.append({e.filePath(), dir + QLatin1Char('/') + e.fileName(), false});
     }
+    return copies;
+}
+
+void DatabaseHandler::adoptLock(ProjectLock &&lock)
+{
+    m_lock = std::move(lock);
 }
 
 bool DatabaseHandler::connectDatabase(const QString &file, FailureReport report)
@@ -346,6 +364,7 @@ bool DatabaseHandler::exportsql(const Parameter_S &param, const ProjectPaths &pa
     m_errors.clear();
     m_imageWarnings.clear();
     ProjectWriter writer(database(), param, paths, m_tables, catalogue());
+    writer.addRequiredCopies(copyScreensaver(paths));
     const bool ok = writer.write();
     m_errors = writer.errors();
     m_imageWarnings = writer.imageWarnings();
@@ -360,6 +379,7 @@ bool DatabaseHandler::importsql(Parameter_S &param, const ProjectPaths &paths)
     m_errors = loader.errors();
     m_recreatedPages = loader.recreatedPages();
     m_pagesLost = loader.pagesLost();
+    m_droppedPages = loader.droppedPages();
     return ok;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/records.h"
+#include "project/projectlock.h"
 #include "project/tablesteps.h"
 
 #include <QObject>
@@ -27,7 +28,8 @@ public:
     // The table steps the writer and the loader use; the standard ones unless set.
     void setTableSteps(const project::TableRegistry &tables) { m_tables = tables; }
 
-    // Back to the placeholder "untitled"; the project has no folder of its own.
+    // Back to the placeholder "untitled"; the project has no folder of its own
+    // and its lock goes.
     void resetProjectName();
     QString getProjectDirName() const { return m_prj_dir_name; }
     QString getProjectFileName() const { return m_prj_dir_name + QStringLiteral(".prj"); }
@@ -66,9 +68,16 @@ public:
     static void removeStaleStaging(const QString &dir);
     // Deletes a folder tree without following symbolic links.
     static bool removeDir(const QString &dir);
-    // Copies the files of "screensaver_dir" (working directory) into the
-    // project's screensaver folder.
-    void copyScreensaver();
+    // The copies of the files of "screensaver_dir" (working directory) into
+    // the screensaver folder of paths: a save writes them with its pictures,
+    // and fails when one cannot be made. Creates "screensaver_dir" when it is
+    // missing.
+    static QList<project::ImageCopy> copyScreensaver(const project::ProjectPaths &paths);
+
+    // The lock of the project's folder, while this program writes it.
+    const project::ProjectLock &lock() const { return m_lock; }
+    // Takes lock as the project's (letting go of the one held before).
+    void adoptLock(project::ProjectLock &&lock);
 
     // Opens path as the project connection. Returns false when it cannot be
     // opened or is no SQLite database, or when it or one of its journal files
@@ -82,8 +91,9 @@ public:
     bool hasPanelType() const;
     Panel_S readPanelType();
 
-    // Writes the whole project in one transaction, its images into the folder
-    // of paths; false (rolled back) on any failure.
+    // Writes the whole project in one transaction, its images and the
+    // screen-saver pictures into the folder of paths; false (rolled back) on
+    // any failure.
     bool exportsql(const Parameter_S &param, const project::ProjectPaths &paths);
     // Reads the open project into param, its images from the folder of paths;
     // false on a database error (missing tables are skipped).
@@ -96,6 +106,8 @@ public:
     // read controls of pages it could not recreate (see ProjectLoader).
     QList<int> recreatedPages() const { return m_recreatedPages; }
     bool pagesLost() const { return m_pagesLost; }
+    // Pages after the tenth that the last importsql left out.
+    int droppedPages() const { return m_droppedPages; }
     // Errors of the last exportsql / importsql, and images that could not be copied.
     QStringList lastErrors() const { return m_errors; }
     QStringList lastImageWarnings() const { return m_imageWarnings; }
@@ -105,9 +117,11 @@ private:
     QString m_prj_dir_name;
     QString m_open_dir_name;
     bool m_hasFolder = false;
+    project::ProjectLock m_lock;
     project::TableRegistry m_tables = project::standardTableSteps();
     QStringList m_errors;
     QStringList m_imageWarnings;
     QList<int> m_recreatedPages;
     bool m_pagesLost = false;
+    int m_droppedPages = 0;
 };

@@ -8,6 +8,7 @@
 #include "model/safefile.h"
 #include "project/cataloguelink.h"
 #include "project/databasehandler.h"
+#include "project/pendingimages.h"
 #include "project/projectlog.h"
 #include "project/savetransaction.h"
 #include "rs485/messageexport.h"
@@ -17,6 +18,8 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 using namespace project;
 
 namespace {
@@ -24,6 +27,12 @@ namespace {
 QString prjFilter()
 {
     return MyDatabase::tr("prj Files (*.prj);; prj Files (*.prj)");
+}
+
+// "process 4711 on host-a", as a lock file names who holds it.
+QString holderText(const ProjectLock::Holder &holder)
+{
+    return MyDatabase::tr("process %1 on %2").arg(holder.pid).arg(holder.host);
 }
 
 // Tells the user why a save did not happen.
@@ -47,6 +56,13 @@ void reportSaveFailure(const SaveTransaction::Failure &failure)
     case SaveTransaction::Step::Replace:
         notifier().critical(nullptr, title, MyDatabase::tr("Can not write the file %1.").arg(failure.file));
         break;
+    case SaveTransaction::Step::InUse:
+        notifier().warning(nullptr, MyDatabase::tr("Project in use"),
+                           MyDatabase::tr("The project %1 is open in another copy of the program (%2) and "
+                                          "cannot be saved over. Close it there first, or save under "
+                                          "another name.")
+                               .arg(failure.file, holderText(failure.holder)));
+        break;
     case SaveTransaction::Step::Version:
         if (failure.reason.isEmpty()) {
             notifier().critical(nullptr, title, MyDatabase::tr("Can not write the file %1.").arg(failure.file));
@@ -62,6 +78,19 @@ void reportSaveFailure(const SaveTransaction::Failure &failure)
                             MyDatabase::tr("The project could not be saved; the previous save is kept.\n%1")
                                 .arg(failure.reason));
         break;
+    }
+}
+
+// A name for a page recreated at number: the new-page name with the first
+// number from number - 1 on that no other page's name has.
+QString freePageName(const QList<PageName_S> &pages, int number)
+{
+    for (int n = qMax(0, number - 1);; ++n) {
+        const QString name = MyDatabase::tr("page ") + QString::number(n);
+        const bool taken = std::any_of(pages.cbegin(), pages.cend(),
+                                       [&name](const PageName_S &page) { return page.page_name == name; });
+        if (!taken)
+            return name;
     }
 }
 
@@ -209,6 +238,7 @@ void MyDatabase::emitNew(const Panel_S &panel)
 void MyDatabase::endProgram()
 {
     databaseHandler->closeDatabase();
+    databaseHandler->adoptLock(ProjectLock());
     notifier().quit(restartAfterQuit);
 }
 
@@ -401,11 +431,24 @@ void MyDatabase::sOpenOver()
     newProject = false;
     pendingAction = None;
     databaseHandler->closeDatabase();
+    // What the open mended is the project's until it is saved.
+    bool mended = false;
     if (m_open.recreatedPages) {
         m_open.recreatedPages = false;
+        mended = true;
         notifier().information(nullptr, tr("Open project"),
                                tr("Some pages of this project were missing and have been recreated."));
     }
+    if (m_open.droppedPages > 0) {
+        notifier().warning(nullptr, tr("Open project"),
+                           tr("This project lists %1 pages; a panel shows at most ten. The first ten pages "
+                              "were opened; the others are left out when the project is saved.")
+                               .arg(m_open.droppedPages + 10));
+        m_open.droppedPages = 0;
+        mended = true;
+    }
+    if (mended)
+        emit eMendedOnOpen();
 }
 
 // ---------------------------------------------------------------- open
@@ -459,6 +502,9 @@ void MyDatabase::mOpenProjectDialog()
     }
     if (!prepareOpen(path))
         return;
+    // The project's lock goes with it; the one of the project closed now goes.
+    if (!databaseHandler->lock().covers(databaseHandler->getProjectDirName()))
+        databaseHandler->adoptLock(std::move(m_open.lock));
     m_open.goOn();
     if (projectOpen)
         emit eClose();   // sCloseOver continues with mOpenProject
@@ -487,6 +533,14 @@ bool MyDatabase::prepareOpen(const QString &path)
         return false;
     }
     databaseHandler->setProjectPath(path);
+    // Another copy of the program that has the project open is its writer.
+    const bool ownLock = databaseHandler->lock().covers(dir);
+    if (!ownLock && m_open.lock.lock(dir) == ProjectLock::InUse) {
+        failOpen(tr("Project in use"),
+                 tr("The project %1 is open in another copy of the program (%2). Close it there first.")
+                     .arg(dir, holderText(m_open.lock.holder())));
+        return false;
+    }
     const QString dbFile = databaseHandler->getDatabaseFileName();
     const QFileInfo dbInfo(dbFile);
     // One that is there but no regular file is refused by connectDatabase.
@@ -498,6 +552,17 @@ bool MyDatabase::prepareOpen(const QString &path)
         failOpen(tr("Can not connect with database"),
                  tr("Can not connect with database %1, database error!").arg(dbFile));
         return false;
+    }
+    // A save killed after its commit is finished before the project is read;
+    // what interrupted saves left beside their pictures goes.
+    if (ownLock || m_open.lock.isLocked()) {
+        QString reason;
+        if (!finishPendingFiles(databaseHandler->database(), dir, &reason)) {
+            qCDebug(lcProject) << "interrupted save not finished:" << reason;
+            failOpen(tr("Open database error"), tr("Can not read database %1, database error!").arg(dbFile));
+            return false;
+        }
+        removeStrayStaging(dir);
     }
     if (!databaseHandler->hasPanelType()) {
         failOpen(tr("Database parameter error"), tr("no panel parameter!"));
@@ -530,9 +595,10 @@ bool MyDatabase::prepareOpen(const QString &path)
     const QList<int> recreated = databaseHandler->recreatedPages();
     for (PageName_S &page : loaded.page_s.page_l) {
         if (recreated.contains(page.page_number))
-            page.page_name = tr("page ") + QString::number(page.page_number - 1);
+            page.page_name = freePageName(loaded.page_s.page_l, page.page_number);
     }
     m_open.recreatedPages = !recreated.isEmpty();
+    m_open.droppedPages = databaseHandler->droppedPages();
     // The loaded panel must be a known model of the schema that was read;
     // otherwise the project would open empty and its next save would lose it.
     const int loadedType = loaded.panel.panel_type;

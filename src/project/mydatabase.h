@@ -91,6 +91,9 @@ signals:
     void eProjectSaved(Parameter_S saved);
     // Seam: show the protocol window for panel (see above).
     void eAskProtocol(Panel_S panel, QString title);
+    // The open project was mended as it was opened (pages recreated or left
+    // out): it differs from its files until it is saved.
+    void eMendedOnOpen();
 
 public slots:
     void sNewProject();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/records.h"
+#include "project/projectlock.h"
 
 #include <QString>
 
@@ -25,6 +26,8 @@ struct OpenInProgress
     Parameter_S loaded;                // project read before the open project is closed
     Panel_S loadedPanel;               // handler's panel as the loader left it
     bool recreatedPages = false;       // said once the open is over
+    int droppedPages = 0;              // pages after the tenth, said once the open is over
+    ProjectLock lock;                  // of the project being opened, until the open goes on
     bool catalogueChanged = false;     // the catalogue shows the chosen project's panel
 
     // A new open, with nothing of an earlier one.

@@ -42,6 +42,7 @@ bool ProjectLoader::load()
     m_layouts.clear();
     m_recreated.clear();
     m_pagesLost = false;
+    m_droppedPages = 0;
 
     // Nothing of the previous project may leak into this one.
     const Panel_S keptPanel = m_param.panel;
@@ -158,8 +159,10 @@ bool ProjectLoader::readPages(const QString &table, int nameColumn)
     const ColumnCountScope columns(q);
     int k = 0;
     while (q.next()) {
-        if (m_param.page_s.page_l.size() >= MaxPages)
-            break;
+        if (m_param.page_s.page_l.size() >= MaxPages) {
+            ++m_droppedPages;
+            continue;
+        }
         PageName_S page;
         page.page_number = ReadContext::intAt(q, 0, page.page_number);
         page.page_name = ReadContext::textAt(q, nameColumn);

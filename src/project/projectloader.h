@@ -28,6 +28,8 @@ public:
     // more than ten pages) leave the record as read and pagesLost() true.
     QList<int> recreatedPages() const { return m_recreated; }
     bool pagesLost() const { return m_pagesLost; }
+    // Pages listed after the tenth, left out (a panel shows ten).
+    int droppedPages() const { return m_droppedPages; }
 
 private:
     void recreateMissingPages();
@@ -46,4 +48,5 @@ private:
     QStringList m_errors;
     QList<int> m_recreated;
     bool m_pagesLost = false;
+    int m_droppedPages = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "model/records.h"
 #include "model/safefile.h"
+#include "project/pendingimages.h"
 #include "project/projectlog.h"
 
 #include <QFile>
@@ -23,6 +24,11 @@ ProjectWriter::ProjectWriter(QSqlDatabase db, const Parameter_S &param, const Pr
                              const TableRegistry &tables, const PanelParameter &catalogue)
     : m_db(db), m_param(param), m_paths(paths), m_tables(tables), m_catalogue(catalogue)
 {
+}
+
+void ProjectWriter::addRequiredCopies(const QList<ImageCopy> &copies)
+{
+    m_requiredCopies << copies;
 }
 
 QList<int> ProjectWriter::pageLayoutsRow(const Parameter_S &param)
@@ -49,6 +55,13 @@ bool ProjectWriter::write()
         m_errors << QStringLiteral("the project database is not open");
         return false;
     }
+    // What an earlier save left to do after its commit is done first: the
+    // pictures it names are this save's sources.
+    QString reason;
+    if (!finishPendingFiles(m_db, m_paths.projectDir, &reason)) {
+        m_errors << QStringLiteral("an interrupted save could not be finished: %1").arg(reason);
+        return false;
+    }
     if (!m_db.transaction()) {
         m_errors << m_db.lastError().text();
         return false;
@@ -57,6 +70,17 @@ bool ProjectWriter::write()
     bool ok = run(ctx) && !ctx.failed();
     if (ok)
         ok = readImages(ctx) && stageImages();
+    // The pictures' renames commit with the tables.
+    if (ok && !writePendingFiles(m_db, m_paths.projectDir, pendingFiles(), &reason)) {
+        ctx.fail(pendingTable(), reason);
+        ok = false;
+    }
+    if (ok) {
+        if (const int error = safefile::checkpoint(safefile::Step::Commit, m_db.databaseName())) {
+            ctx.fail(QStringLiteral("commit"), qt_error_string(error));
+            ok = false;
+        }
+    }
     if (ok && !m_db.commit()) {
         ctx.fail(QStringLiteral("commit"), m_db.lastError().text());
         ok = false;
@@ -138,13 +162,27 @@ bool ProjectWriter::readImages(const WriteContext &ctx)
         }
         m_images.append(img);
     }
+    // Copies the save cannot do without.
+    for (const ImageCopy &c : std::as_const(m_requiredCopies)) {
+        PendingImage img;
+        img.target = c.target;
+        QFile f(c.source);
+        if (f.open(QIODevice::ReadOnly))
+            img.data = f.readAll();
+        if (f.error() != QFileDevice::NoError) {
+            m_errors << QStringLiteral("cannot read %1: %2").arg(c.source, f.errorString());
+            return false;
+        }
+        m_images.append(img);
+    }
     return true;
 }
 
 // Phase two, before the commit: every new image goes into a file of its own
 // beside its target, created afresh (never through a link); then one flush of
 // the file system puts them all on disk together. Of several copies to one
-// target the last one wins. An image that cannot be written fails the save.
+// target the last one wins, and a stale-image removal of a target that is
+// written goes. An image that cannot be written fails the save.
 bool ProjectWriter::stageImages()
 {
     QHash<QString, qsizetype> last;
@@ -155,6 +193,8 @@ bool ProjectWriter::stageImages()
     bool staged = false;
     for (qsizetype i = 0; i < m_images.size(); ++i) {
         PendingImage &img = m_images[i];
+        if (img.remove && last.contains(img.target))
+            img.remove = false;
         if (img.skip || img.remove)
             continue;
         if (last.value(img.target) != i) {
@@ -162,7 +202,7 @@ bool ProjectWriter::stageImages()
             continue;
         }
         QString error;
-        if (!safefile::stage(img.target, img.data, false, &error)) {
+        if (!safefile::stage(img.target, img.data, false, &img.stagedPath, &error)) {
             m_errors << QStringLiteral("cannot write the image %1: %2").arg(img.target, error);
             return false;
         }
@@ -181,25 +221,36 @@ void ProjectWriter::discardStagedImages()
 {
     for (const PendingImage &img : std::as_const(m_images)) {
         if (img.staged)
-            safefile::discard(img.target);
+            safefile::discard(img.stagedPath);
     }
     m_images.clear();
 }
 
+QList<PendingFile> ProjectWriter::pendingFiles() const
+{
+    QList<PendingFile> files;
+    for (const PendingImage &img : m_images) {
+        if (img.staged)
+            files.append({img.stagedPath, img.target});
+        else if (img.remove)
+            files.append({QString(), img.target});
+    }
+    return files;
+}
+
 // Phase three, after the commit: each staged image replaces its target in
 // one step (a link at the target is replaced, not followed); stale state
-// images go.
+// images go. Once that is on the disk, the list of the commit goes too.
 void ProjectWriter::placeImages()
 {
-    for (const PendingImage &img : std::as_const(m_images)) {
-        if (img.remove) {
-            const QFileInfo t(img.target);
-            if (t.isSymLink() || t.isFile())
-                QFile::remove(img.target);
-            continue;
-        }
-        if (img.staged && !safefile::place(img.target))
-            m_imageWarnings << img.target;
-    }
+    const QList<PendingFile> files = pendingFiles();
     m_images.clear();
+    if (files.isEmpty())
+        return;
+    QStringList failed;
+    applyPendingFiles(files, &failed);
+    m_imageWarnings << failed;
+    QString reason;
+    if (!dropPendingFiles(m_db, m_paths.projectDir, &reason))
+        qCDebug(lcProject) << "pending pictures kept for the next open:" << reason;
 }

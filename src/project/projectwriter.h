@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/pendingimages.h"
 #include "project/tablesteps.h"
 
 #include <QSqlDatabase>
@@ -13,12 +14,18 @@ struct Parameter_S;
 // then the image copies into the project folder of `paths`. Any failure
 // rolls everything back. New images are written beside their targets and
 // flushed to disk once before the commit; they replace the targets only
-// after it, so a failed or interrupted save leaves the last saved project.
+// after it, from a list committed with the tables (project/pendingimages.h),
+// so a failed save leaves the last saved project and one killed after its
+// commit is finished at the next open or save.
 class ProjectWriter
 {
 public:
     ProjectWriter(QSqlDatabase db, const Parameter_S &param, const project::ProjectPaths &paths,
                   const project::TableRegistry &tables, const PanelParameter &catalogue);
+
+    // Files copied into the project with its pictures (the screen-saver
+    // pictures); one that cannot be read or written fails the save.
+    void addRequiredCopies(const QList<project::ImageCopy> &copies);
 
     bool write();
 
@@ -33,6 +40,7 @@ private:
     bool readImages(const project::WriteContext &ctx);
     bool stageImages();
     void discardStagedImages();
+    QList<project::PendingFile> pendingFiles() const;
     void placeImages();
 
     QSqlDatabase m_db;
@@ -47,9 +55,11 @@ private:
     {
         QString target;
         QByteArray data;
-        bool staged = false;   // written, waiting to replace the target
+        QString stagedPath;
+        bool staged = false;   // written to stagedPath, waiting to replace the target
         bool remove = false;   // stale state image
         bool skip = false;     // source is the target itself
     };
     QList<PendingImage> m_images;
+    QList<project::ImageCopy> m_requiredCopies;
 };

@@ -3,6 +3,7 @@
 #include "model/safefile.h"
 #include "model/savedimages.h"
 #include "project/databasehandler.h"
+#include "project/pendingimages.h"
 #include "project/projectlog.h"
 
 #include <QDir>
@@ -79,8 +80,26 @@ QByteArray SaveTransaction::markerText(const QDateTime &when)
 
 bool SaveTransaction::fail(Step step, const QString &file, const QString &reason)
 {
-    m_failure = {step, file, reason};
+    m_failure = {step, file, reason, {}};
     return false;
+}
+
+bool SaveTransaction::lockTarget()
+{
+    const QString &dir = m_target.dir;
+    if (m_handler.lock().covers(dir))
+        return true;
+    switch (m_lock.lock(dir)) {
+    case ProjectLock::Taken:
+        return true;
+    case ProjectLock::InUse:
+        fail(Step::InUse, dir);
+        m_failure.holder = m_lock.holder();
+        return false;
+    case ProjectLock::Unavailable:
+        break;
+    }
+    return fail(Step::Folder, dir + QLatin1Char('/') + ProjectLock::fileName());
 }
 
 QString SaveTransaction::buildDir() const
@@ -123,6 +142,9 @@ bool SaveTransaction::stage()
     // once complete, so a failure leaves the old project as it was.
     const bool replacing = !m_target.inPlace && dirInfo.exists() && m_newProject && !m_prevHasFolder
                            && DatabaseHandler::isProjectFolder(dir);
+    // Another program that has the target open keeps it as it is.
+    if (dirInfo.isDir() && !lockTarget())
+        return false;
     m_state = State::Staged;
 
     m_handler.setProjectPath(m_target.inPlace ? dir + QStringLiteral(".prj") : m_target.marker);
@@ -134,13 +156,13 @@ bool SaveTransaction::stage()
     }
     if (!m_handler.makeProjectDirs())
         return fail(Step::Folder, dir);
+    if (m_dirMade && !lockTarget())
+        return false;
 
     const QString versionFile = buildDir() + QStringLiteral("/version");
     QString reason;
     if (!writeWhole(versionFile, versionText(), &reason))
         return fail(Step::Version, versionFile, reason);
-
-    m_handler.copyScreensaver();
 
     const QString dbFile = m_handler.getDatabaseFileName();
     if (!m_handler.connectDatabase(dbFile))
@@ -179,6 +201,9 @@ bool SaveTransaction::commit(const Parameter_S &record)
         savedimages::moveFolder(readBack, m_staged, dir);
     }
     DatabaseHandler::removeStaleStaging(dir);
+    removeStrayStaging(dir);
+    if (m_lock.isLocked())
+        m_handler.adoptLock(std::move(m_lock));
     m_state = State::Committed;
     if (haveReadBack)
         m_saved = std::move(readBack);
@@ -218,6 +243,8 @@ void SaveTransaction::rollback()
     }
     if (!m_staged.isEmpty())
         DatabaseHandler::removeDir(m_staged);
+    // Let go before a folder the save made is taken away with its lock file.
+    m_lock.unlock();
     const QString &dir = m_target.dir;
     if ((m_dirMade || m_dirWasEmpty) && !m_target.inPlace && DatabaseHandler::removeDir(dir) && m_dirWasEmpty)
         QDir().mkdir(dir);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/records.h"
+#include "project/projectlock.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -39,14 +40,17 @@ struct SaveTarget
 //             neither empty nor a project folder, a folder that is a link or
 //             a file, and a marker that is a link or a folder; it touches
 //             nothing.
-//   stage()   checks, then points the handler at the target, builds the
-//             folder (beside the old one when a new project replaces an
-//             older project's folder), writes the version file, copies the
-//             screen-saver pictures and opens the project database.
-//   commit()  writes the record, reads it back, closes the database, writes
+//   stage()   checks, takes the lock of the target folder (unless the
+//             handler holds it: the open project's folder), then points the
+//             handler at the target, builds the folder (beside the old one
+//             when a new project replaces an older project's folder), writes
+//             the version file and opens the project database.
+//   commit()  writes the record with its pictures and the screen-saver
+//             pictures, reads it back, closes the database, writes
 //             the marker (first when writing into another project's folder,
 //             else last) and puts a folder built beside the target in its
-//             place; then removes stale staging folders of the target.
+//             place; then removes stale staging folders and files of the
+//             target, and the handler takes over the target's lock.
 //   rollback() after stage() and before a successful commit() closes the
 //             database, puts back the marker it replaced (or removes the one
 //             it made), takes away a folder the save made or filled (an
@@ -61,6 +65,7 @@ public:
         ForeignFolder,   // file: the folder
         Folder,          // file: the folder that could not be made
         Version,         // file and reason
+        InUse,           // file: the folder; holder: who has the project open
         Connect,         // the handler has told the user why
         Database,        // reason: the writer's errors, one a line
         Marker,          // file and reason
@@ -71,6 +76,7 @@ public:
         Step step = Step::None;
         QString file;
         QString reason;
+        ProjectLock::Holder holder;
     };
 
     // newProject: the project came from New Project and was never saved;
@@ -99,6 +105,8 @@ public:
 private:
     enum class State { Idle, Staged, Committed, RolledBack };
     bool fail(Step step, const QString &file, const QString &reason = QString());
+    // Takes the lock of the target folder where the handler does not hold it.
+    bool lockTarget();
     // Writes the marker, keeping the one it replaces for a rollback.
     bool writeMarker();
     QString buildDir() const;   // the staging folder, else the target's
@@ -118,6 +126,7 @@ private:
     QString m_staged;   // the folder built beside the target, if any
     bool m_markerWritten = false;
     std::optional<QByteArray> m_oldMarker;   // the marker it replaced
+    ProjectLock m_lock;                      // of the target, when not the handler's
 };
 
 } // namespace project

@@ -66,6 +66,23 @@ void contextMenu(MenuNotifier &rec, QGraphicsScene *scene, QPointF at, const QSt
     QCoreApplication::sendEvent(scene, &event);
 }
 
+// Runs one statement on the project database dbFile; the first column of
+// its first row (-1 when it gives none).
+int sqlValue(const QString &dbFile, const QString &statement)
+{
+    int value = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damage");
+        db.setDatabaseName(dbFile);
+        db.open();
+        QSqlQuery q(db);
+        if (q.exec(statement) && q.next())
+            value = q.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase("damage");
+    return value;
+}
+
 } // namespace
 
 class TstMainWindowProject : public QObject
@@ -77,6 +94,16 @@ private:
     static PageEditWidget *editor(MainWindow &mw)
     {
         return mw.findChild<PageDockWidget *>()->getPageEditWidget();
+    }
+
+    // The page list's names, row by row.
+    static QStringList pageNames(MainWindow &mw)
+    {
+        QStringList names;
+        const QListWidget *list = editor(mw)->listWidget();
+        for (int row = 0; row < list->count(); ++row)
+            names << list->item(row)->text();
+        return names;
     }
 
     // The window shown with a new 3.5 inch KNX project of `pages` pages.
@@ -378,12 +405,18 @@ private slots:
             << "knx" << "delete from page_name where page_number = 2" << true;
         QTest::newRow("RS485, the first page's row deleted")
             << "rs485" << "delete from page_setting where id = 1" << true;
+        // As pages reordered and saved leave it: the missing page's number
+        // gives the name of a page that is there.
+        QTest::newRow("KNX, a reordered page's row deleted")
+            << "knx" << "update page_name set page_name = 'page 2' where page_number = 2;"
+                        "delete from page_name where page_number = 3" << true;
         QTest::newRow("KNX, controls on page 11") << "knx" << "update switch set page = 11 where page = 3" << false;
     }
 
     // A damaged project whose page rows are missing opens with every control
-    // it holds, on pages recreated for them, says so once, and its next save
-    // keeps every control; one that cannot be shown whole is not opened.
+    // it holds, on pages recreated for them under names of their own, says
+    // so, is changed until saved, and its next save keeps every control and
+    // the repair; one that cannot be shown whole is not opened.
     void controlsOfMissingPagesAreKept()
     {
         QFETCH(QString, protocol);
@@ -406,20 +439,9 @@ private slots:
         QVERIFY2(rec.titles().contains("Save ok"), qPrintable(rec.titles().join(", ")));
         mw.findChild<QAction *>("closeAction")->trigger();
 
-        const auto sql = [&dbFile](const QString &statement) {
-            int value = -1;
-            {
-                QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damage");
-                db.setDatabaseName(dbFile);
-                db.open();
-                QSqlQuery q(db);
-                if (q.exec(statement) && q.next())
-                    value = q.value(0).toInt();
-            }
-            QSqlDatabase::removeDatabase("damage");
-            return value;
-        };
-        sql(damage);
+        const auto sql = [&dbFile](const QString &statement) { return sqlValue(dbFile, statement); };
+        for (const QString &statement : damage.split(';'))
+            sql(statement);
         const QByteArray damaged = readFile(dbFile);
 
         rec.messages.clear();
@@ -436,6 +458,14 @@ private slots:
         QCOMPARE(editor(mw)->pageCount(), 3);
         for (int page = 0; page < 3; ++page)
             QCOMPARE(editor(mw)->sceneAt(page)->getItemsList().size(), 2);
+        const QStringList names = pageNames(mw);
+        QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), 3);
+        QCOMPARE(readFile(dbFile), damaged);
+        QCOMPARE(mw.screenSubWindow()->windowTitle(), file + " *");
+        rec.messages.clear();
+        rec.answers << Notifier::Cancel;
+        mw.findChild<QAction *>("closeAction")->trigger();
+        QCOMPARE(rec.titles(), QStringList{"Save dialog"});
 
         editor(mw)->sPageAdd();
         rec.messages.clear();
@@ -443,6 +473,55 @@ private slots:
         QVERIFY2(rec.titles().contains("Save ok"), qPrintable(rec.titles().join(", ")));
         QCOMPARE(sql("select count(*) from switch"), 6);
         QCOMPARE(sql(protocol == "knx" ? "select count(*) from page_name" : "select count(*) from page_setting"), 4);
+
+        // The repair was saved: the project opens as it is, without a word.
+        mw.findChild<QAction *>("closeAction")->trigger();
+        rec.messages.clear();
+        rec.openNames << file;
+        mw.findChild<QAction *>("openAction")->trigger();
+        QCOMPARE(rec.titles(), QStringList());
+        QCOMPARE(pageNames(mw).mid(0, 3), names);
+        QCOMPARE(mw.screenSubWindow()->windowTitle(), file);
+    }
+
+    // A project listing more than ten pages opens with its first ten, says
+    // so and is changed; its files stay as they are until it is saved.
+    void pagesBeyondTenAreLeftOut()
+    {
+        QTemporaryDir here(QDir::current().filePath("pages-XXXXXX"));
+        QVERIFY(here.isValid());
+        const QString file = here.filePath("site.prj");
+        const QString dbFile = here.filePath("site/panel.db");
+        RecordingNotifier rec;
+        MainWindow mw;
+        QVERIFY(newProject(mw, "3.5", "knx"));
+        for (int page = 0; page < 10; ++page)
+            editor(mw)->sPageAdd();
+        rec.saveNames << file;
+        mw.findChild<QAction *>("saveAction")->trigger();
+        QVERIFY2(rec.titles().contains("Save ok"), qPrintable(rec.titles().join(", ")));
+        mw.findChild<QAction *>("closeAction")->trigger();
+        const auto count = [&dbFile](const QString &statement) { return sqlValue(dbFile, statement); };
+        count("insert into page_name values (11, 'Attic')");
+        count("insert into page_name values (12, 'Garden')");
+        QCOMPARE(count("select count(*) from page_name"), 12);
+        const QByteArray twelve = readFile(dbFile);
+
+        rec.messages.clear();
+        rec.openNames << file;
+        mw.findChild<QAction *>("openAction")->trigger();
+        QCOMPARE(rec.titles(), QStringList{"Open project"});
+        QCOMPARE(rec.messages.first().icon, Notifier::Warning);
+        QVERIFY2(rec.messages.first().text.contains("12 pages"), qPrintable(rec.messages.first().text));
+        QCOMPARE(editor(mw)->pageCount(), 10);
+        QVERIFY(!pageNames(mw).contains("Attic"));
+        QCOMPARE(mw.screenSubWindow()->windowTitle(), file + " *");
+        QCOMPARE(readFile(dbFile), twelve);
+
+        rec.messages.clear();
+        mw.findChild<QAction *>("saveAction")->trigger();
+        QVERIFY2(rec.titles().contains("Save ok"), qPrintable(rec.titles().join(", ")));
+        QCOMPARE(count("select count(*) from page_name"), 10);
     }
 
     void failedSaveKeepsTheUnsavedMark()

@@ -10,8 +10,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QRegularExpression>
+
 #include <cerrno>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using safefile::Step;
 
@@ -29,6 +33,23 @@ QMap<QString, QByteArray> listing(const QString &dir)
                                  : e.isFile()  ? readFile(e.filePath())
                                                : QByteArray("<special>"));
     return out;
+}
+
+// A process that has ended.
+qint64 deadPid()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// The staging name a writer that has ended gave target.
+QString endedWritersName(const QString &target)
+{
+    return safefile::stagingNameFor(target).replace(QRegularExpression("\\.\\d+-(\\d+)\\.saving$"),
+                                                    "." + QString::number(deadPid()) + "-\\1.saving");
 }
 
 // Fails the step with errno error while it lives.
@@ -107,14 +128,21 @@ private slots:
         const QString file = path("version");
         writeFile(file, "a much longer old content");
         QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0640), 0);
-        // What an interrupted write left is replaced, not read.
-        writeFile(safefile::tempNameFor(file), "left over");
+        // What an interrupted write of a program that no longer runs left
+        // goes; a running writer's file stays.
+        writeFile(endedWritersName(file), "left over");
+        const QString running = safefile::stagingNameFor(file);
+        writeFile(running, "being written");
+        const QString otherTarget = endedWritersName(file + ".bak");
+        writeFile(otherTarget, "another file's");
         QVERIFY(safefile::write(file, "short"));
         QCOMPARE(readFile(file), QByteArray("short"));
         struct stat st;
         QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
         QCOMPARE(st.st_mode & 0777, mode_t(0640));
-        QCOMPARE(listing(m_dir->path()).keys(), QStringList{"version"});
+        QStringList kept{QFileInfo(otherTarget).fileName(), QFileInfo(running).fileName(), "version"};
+        kept.sort();
+        QCOMPARE(listing(m_dir->path()).keys(), kept);
 
         QVERIFY(safefile::write(path("empty"), QByteArray()));
         QCOMPARE(readFile(path("empty")), QByteArray());

@@ -3,6 +3,7 @@
 #include "testsupport.h"
 
 #include "model/safefile.h"
+#include "project/projectlock.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -15,6 +16,7 @@
 
 // Every entry below dir with its bytes; folders map to "<dir>", links to
 // their target. Two equal trees hold the same files with the same bytes.
+// The lock file of a program that has the project open is left out.
 inline QMap<QString, QByteArray> fileTree(const QString &dir)
 {
     QMap<QString, QByteArray> out;
@@ -23,6 +25,8 @@ inline QMap<QString, QByteArray> fileTree(const QString &dir)
     while (it.hasNext()) {
         const QString path = it.next();
         const QFileInfo fi(path);
+        if (project::ProjectLock::isLockFileName(fi.fileName()))
+            continue;
         const QString key = QDir(dir).relativeFilePath(path);
         if (fi.isSymLink())
             out.insert(key, "-> " + fi.symLinkTarget().toUtf8());

@@ -198,12 +198,22 @@ void TestProjectFolder::clearOnlyProjectFolders()
     }
 }
 
+// The screen-saver pictures are written with the project's save, which
+// fails when one cannot be.
 void TestProjectFolder::screensaverCopy()
 {
     DatabaseHandler h;
     h.setProjectPath("Hall.prj");
     QVERIFY(h.makeProjectDirs());
-    h.copyScreensaver();   // no screensaver_dir: created, nothing copied
+    Parameter_S p;
+    p.panel.panel_type = 0;
+    p.page_s.page_l = {{1, "Hall", 2}};
+    const auto save = [&h, &p] {
+        const bool ok = h.connectDatabase(h.getDatabaseFileName()) && h.exportsql(p, h.paths());
+        h.closeDatabase();
+        return ok;
+    };
+    QVERIFY(save());   // no screensaver_dir: created, nothing copied
     QVERIFY(QFileInfo("screensaver_dir").isDir());
     QVERIFY(QDir("Hall/images/screensaver").isEmpty());
 
@@ -211,10 +221,18 @@ void TestProjectFolder::screensaverCopy()
     writeFile("screensaver_dir/A.png", "A");
     QDir().mkpath("screensaver_dir/folder");
     writeFile("Hall/images/screensaver/b.png", "old");
-    h.copyScreensaver();
+    QVERIFY(save());
     QCOMPARE(readFile("Hall/images/screensaver/b.png"), QByteArray("B"));
     QCOMPARE(readFile("Hall/images/screensaver/A.png"), QByteArray("A"));
     QVERIFY(!QFileInfo::exists("Hall/images/screensaver/folder"));
+
+    // A picture that cannot be written fails the save, with its name and why.
+    writeFile("screensaver_dir/A.png", "new A");
+    QVERIFY(QFile::remove("Hall/images/screensaver/b.png"));
+    QVERIFY(QDir().mkdir("Hall/images/screensaver/b.png"));
+    QVERIFY(!save());
+    QVERIFY2(h.lastErrors().join(' ').contains("screensaver/b.png"), qPrintable(h.lastErrors().join(' ')));
+    QCOMPARE(readFile("Hall/images/screensaver/A.png"), QByteArray("A"));
 }
 
 void TestProjectFolder::connectRefusesNonSqlite()
@@ -373,7 +391,7 @@ void TestProjectFolder::failedStepRollsBack()
     ProjectWriter w(db, second, {m_tmp->path() + "/x"}, failing, catalogue());
     QVERIFY(!w.write());
     QVERIFY(!w.errors().isEmpty());
-    QVERIFY(w.errors().join(' ').contains("system_setting"));
+    QVERIFY2(w.errors().join(' ').contains("system_setting"), qPrintable(w.errors().join(' ')));
     QCOMPARE(firstRow(db, "page_layouts").value(0).toInt(), 1);
     QCOMPARE(firstRow(db, "page_layouts").value(1).toInt(), 2);
     db.close();
