@@ -55,7 +55,9 @@ SaveTarget SaveTarget::disk(const QString &diskFolder)
     QString disk = diskFolder;
     if (!disk.endsWith(QLatin1Char('/')))
         disk += QLatin1Char('/');
-    return saveAs(disk + QStringLiteral("project.prj"));
+    SaveTarget t = saveAs(disk + QStringLiteral("project.prj"));
+    t.keepLock = false;
+    return t;
 }
 
 SaveTransaction::SaveTransaction(DatabaseHandler &handler, const SaveTarget &target, bool newProject)
@@ -202,7 +204,9 @@ bool SaveTransaction::commit(const Parameter_S &record)
     }
     DatabaseHandler::removeStaleStaging(dir);
     removeStrayStaging(dir);
-    if (m_lock.isLocked())
+    if (!m_target.keepLock)
+        m_handler.adoptLock(ProjectLock());
+    else if (m_lock.isLocked())
         m_handler.adoptLock(std::move(m_lock));
     m_state = State::Committed;
     if (haveReadBack)

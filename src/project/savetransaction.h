@@ -26,6 +26,9 @@ struct SaveTarget
     static SaveTarget disk(const QString &diskFolder);
 
     bool inPlace = false;
+    // The target's lock is kept after the save; a removable disk is left
+    // with nothing of the program open on it, so that it can be taken out.
+    bool keepLock = true;
     QString path;     // what was given: the folder in place, else the marker
     QString marker;   // empty in place
     QString dir;      // the project folder; empty when the marker's base name is empty
@@ -50,7 +53,8 @@ struct SaveTarget
 //             the marker (first when writing into another project's folder,
 //             else last) and puts a folder built beside the target in its
 //             place; then removes stale staging folders and files of the
-//             target, and the handler takes over the target's lock.
+//             target, and the handler takes over the target's lock (or,
+//             without keepLock, holds none).
 //   rollback() after stage() and before a successful commit() closes the
 //             database, puts back the marker it replaced (or removes the one
 //             it made), takes away a folder the save made or filled (an

@@ -1045,6 +1045,11 @@ void TestLifecycle::copyToDisk()
     QVERIFY(QFileInfo(m_tmp->path() + "/disk/project/panel.db").isFile());
     QCOMPARE(win.recent.value(0), m_tmp->path() + "/disk/project.prj");
     QCOMPARE(db.getProjectFileName(), m_tmp->path() + "/disk/project.prj");
+    // Nothing of the program stays open on the disk, nor the lock of the
+    // project saved before.
+    QVERIFY(!db.handler()->lock().isLocked());
+    QVERIFY(!QFileInfo::exists(m_tmp->path() + "/disk/project/" + ProjectLock::fileName()));
+    QVERIFY(!QFileInfo::exists(m_tmp->path() + "/Hall/" + ProjectLock::fileName()));
 }
 
 void TestLifecycle::openRecentMissing()
