@@ -322,9 +322,9 @@ private slots:
         QCOMPARE(got, listed);
     }
 
-    // An address typed into one field of a control that holds no other goes
-    // to the list with the length of that field: the text of its own length
-    // row, or where it has none the length its kind gives it.
+    // An address typed into one field of a control that holds no other enters
+    // the group-address list with the length of that field: the text of its
+    // own length row, or where it has none the length its kind gives it.
     void addressLengthPerField_data()
     {
         QTest::addColumn<int>("type");
@@ -453,15 +453,19 @@ private slots:
         QVERIFY(item->setRecord(record));
         h.press(item);
 
+        GroupAddrListWidget list(nullptr, h.panel);
+        QObject::connect(&h.tree, &ViewTree::sUpadteGroupAddrList, &list,
+                         &GroupAddrListWidget::sAddGroupAddr);
         QWidget *editor = h.openEditor(h.row(address));
         QVERIFY2(editor, qPrintable(address.join('/')));
         const QString addr = panelType < 50 ? "3/5/7" : "3/5";
-        h.announced.clear();
         h.type(editor, addr);
         h.commit(editor);
         QCOMPARE(h.row(address)->text(1), addr);
-        h.announced.removeDuplicates();
-        QCOMPARE(h.announced, QStringList{addr + '|' + length});
+        QStringList listed;
+        for (const GroupAddrData &d : list.addrDataList())
+            listed << d.addr + '|' + d.length;
+        QCOMPARE(listed, QStringList{addr + '|' + length});
         if (!lengthRow.isEmpty()) {
             QVERIFY(h.row(lengthRow));
             QCOMPARE(h.row(lengthRow)->text(1), length);
