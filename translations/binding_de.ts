@@ -355,6 +355,14 @@
         <source>cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Data length not supported</source>
+        <translation>Länge nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>The panel cannot take the data length &quot;%1&quot; of the group address %2. No address was bound.</source>
+        <translation>Das Panel kann die Länge „%1“ der Gruppenadresse %2 nicht übernehmen. Es wurde keine Adresse zugeordnet.</translation>
+    </message>
 </context>
 <context>
     <name>RgbAddrWidget</name>

@@ -355,6 +355,14 @@
         <source>cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Data length not supported</source>
+        <translation>不支持的数据长度</translation>
+    </message>
+    <message>
+        <source>The panel cannot take the data length &quot;%1&quot; of the group address %2. No address was bound.</source>
+        <translation>面板不支持组地址 %2 的数据长度“%1”。未绑定任何地址。</translation>
+    </message>
 </context>
 <context>
     <name>RgbAddrWidget</name>

@@ -1,6 +1,7 @@
 #include "groupaddr/addressbinding.h"
 
 #include "model/addressrules.h"
+#include "model/knxcodes.h"
 #include "model/recordpadding.h"
 #include "thermostat/thermostatobjects.h"
 
@@ -11,6 +12,11 @@ namespace {
 QString field(const QString &text, int n)
 {
     return text.split(QLatin1Char(';'), Qt::KeepEmptyParts, Qt::CaseSensitive).value(n);
+}
+
+bool isLengthCode(int code)
+{
+    return code >= 0 && code < KnxLengthCodeCount;
 }
 
 } // namespace
@@ -123,7 +129,7 @@ const QString *rgbObjectAddr(const Rgb_knx &record, int index)
 
 bool bindThermostatObject(Thermostat_S &record, int index, const QString &addr, int lengthCode)
 {
-    if (index < 0 || index >= ThermostatObjectCount)
+    if (index < 0 || index >= ThermostatObjectCount || !isLengthCode(lengthCode))
         return false;
     KnxObj_S *object = thermostatObject(record, index);
     if (!object) {
@@ -142,7 +148,7 @@ bool bindThermostatObject(Thermostat_S &record, int index, const QString &addr, 
 bool bindAcObject(Aircondiction &record, int index, const QString &addr, int lengthCode)
 {
     const AcField f = acObjectField(index);
-    if (f == AcField::count)
+    if (f == AcField::count || !isLengthCode(lengthCode))
         return false;
     const AcField length = acObjectLengthField(index);
     if (length != AcField::count)
@@ -156,7 +162,7 @@ bool bindAcObject(Aircondiction &record, int index, const QString &addr, int len
 bool bindBgMusicObject(Background_Music &record, int index, const QString &addr, int lengthCode)
 {
     const MusicField f = bgMusicObjectField(index);
-    if (f == MusicField::count)
+    if (f == MusicField::count || !isLengthCode(lengthCode))
         return false;
     setMusicText(record, f, addr);
     if (isBgMusicVolumeObject(index))

@@ -67,8 +67,9 @@ const QString *rgbObjectAddr(const Rgb_knx &record, int index);
 // Each writes the address into the field of object `index` and, where the
 // object takes one, the length code (thermostat mode and fan objects,
 // air-conditioner custom modes) or volum_type (1 for a length code above 0,
-// else 0; background-music volume objects). An index outside the range
-// writes nothing and gives false.
+// else 0; background-music volume objects). An index outside the range, or a
+// length code that names none of the nine lengths, writes nothing and gives
+// false.
 
 bool bindThermostatObject(Thermostat_S &record, int index, const QString &addr, int lengthCode);
 bool bindAcObject(Aircondiction &record, int index, const QString &addr, int lengthCode);

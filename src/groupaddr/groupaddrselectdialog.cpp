@@ -15,6 +15,7 @@
 #include "items/switchui.h"
 #include "items/thermostatui.h"
 #include "model/knxcodes.h"
+#include "model/notifier.h"
 #include "model/recordpadding.h"
 #include "thermostat/thermostataddrwidget.h"
 
@@ -168,6 +169,19 @@ GroupAddrSelectDialog::~GroupAddrSelectDialog() = default;
 bool GroupAddrSelectDialog::acceptsText(const QString &text)
 {
     return addressbinding::isKnxDrop(text);
+}
+
+bool GroupAddrSelectDialog::knowsLength(const QString &text)
+{
+    return knxLengthCode(addressbinding::droppedLength(text)) >= 0;
+}
+
+void GroupAddrSelectDialog::refuseLength(const QString &addr, const QString &length)
+{
+    notifier().information(nullptr, tr("Data length not supported"),
+                           tr("The panel cannot take the data length \"%1\" of the group address "
+                              "%2. No address was bound.")
+                               .arg(length, addr));
 }
 
 int GroupAddrSelectDialog::lengthCode(const QString &text)
@@ -472,6 +486,12 @@ bool GroupAddrSelectDialog::bindPanelObject()
 
 void GroupAddrSelectDialog::sOkBtnClick()
 {
+    if (m_type != 0 && knxLengthCode(m_length) < 0) {
+        qCDebug(lcGroupAddr) << "length no object takes:" << m_length;
+        refuseLength(m_addr, m_length);
+        reject();
+        return;
+    }
     bool bound = false;
     if (isSmallControl()) {
         for (int row = 0; row < m_objects.size(); ++row) {

@@ -5,7 +5,8 @@
 // scene and custom controls get a table of their objects; the full-page
 // controls get their object panel. "ok" writes the dropped address (and for
 // most objects its length) into the item's record and tells the item, which
-// marks the project changed; "cancel" leaves the record as it was.
+// marks the project changed; "cancel" leaves the record as it was. A length
+// none of the nine binds nothing: "ok" says so and leaves the record as it was.
 
 #include "model/records.h"
 
@@ -37,6 +38,12 @@ public:
     // Whether a dropped text may bind: its first field, "." read as "/", is a
     // KNX group address other than "0/0/0".
     static bool acceptsText(const QString &text);
+
+    // Whether the dropped text's length (field 1) is one of the nine KNX
+    // data lengths; a row of any other length binds to no object.
+    static bool knowsLength(const QString &text);
+    // Tells the installer that the panel cannot take the length of the address.
+    static void refuseLength(const QString &addr, const QString &length);
 
     // KNX data-length code of a length text; 0 for a text that names none.
     static int lengthCode(const QString &text);

@@ -1,5 +1,6 @@
 #include "groupaddr/installaddressdialogs.h"
 
+#include "groupaddr/addressbinding.h"
 #include "groupaddr/addrselectwid.h"
 #include "groupaddr/groupaddrlog.h"
 #include "groupaddr/groupaddrselectdialog.h"
@@ -32,6 +33,12 @@ QDialog *knxAddressSelect(const DialogFactory::Request &request)
     if (!GroupAddrSelectDialog::acceptsText(request.text)) {
         qCDebug(lcGroupAddr) << "dropped text is no group address:" << request.text;
         refuseDrop(false);
+        return nullptr;
+    }
+    if (!GroupAddrSelectDialog::knowsLength(request.text)) {
+        qCDebug(lcGroupAddr) << "dropped length is none the panel takes:" << request.text;
+        GroupAddrSelectDialog::refuseLength(addressbinding::droppedAddress(request.text),
+                                            addressbinding::droppedLength(request.text));
         return nullptr;
     }
     auto *dialog = new GroupAddrSelectDialog(request.item, request.text);

@@ -12,18 +12,23 @@ namespace groupaddrio {
 
 namespace {
 
-// Lines as a text stream reads them: "\n" or "\r\n" ends a line, and a line
-// end at the very end of the text opens no further line.
+// Lines end at "\n", "\r\n" or a lone "\r"; a line end at the very end of
+// the text opens no further line.
 QStringList splitLines(const QString &text)
 {
-    if (text.isEmpty())
-        return {};
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (text.endsWith(QLatin1Char('\n')))
-        lines.removeLast();
-    for (QString &line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            continue;
+        lines << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines << text.mid(start);
     return lines;
 }
 
@@ -79,6 +84,49 @@ ReadResult badLine(int line)
     return r;
 }
 
+// The size in "type text (size)": the text between the first "(" and the
+// next ")"; false when there is none or a second "(" comes first.
+bool esfSize(const QString &type, QString *size)
+{
+    const QStringList open = type.split(QLatin1Char('('));
+    if (open.size() < 2)
+        return false;
+    const QStringList close = open.at(1).split(QLatin1Char(')'));
+    // A length holding ";" could not be told from the name in a row.
+    if (close.size() < 2 || close.at(0).contains(QLatin1Char(';')))
+        return false;
+    *size = close.at(0);
+    return true;
+}
+
+// The entry of one line after the header, or false when it holds none.
+//   ETS: "<main>.<middle>.<address>", name, "type (size)", priority, listening addresses
+//   older files: "<main>.<middle>.<name>", address, "type (size)", two more fields
+// Group names may hold dots: the address is what follows the last one. The
+// older layout is read only when field 1 does not end in an address.
+bool esfEntry(const QString &line, GroupAddrData *entry)
+{
+    const QStringList fields = line.split(QLatin1Char('\t'));
+    if (fields.size() < 5)
+        return false;
+    QString size;
+    if (!esfSize(fields.at(2), &size))
+        return false;
+    const QString &path = fields.at(0);
+    QString addr = knxAddress(path.mid(path.lastIndexOf(QLatin1Char('.')) + 1));
+    QString name = fields.at(1);
+    if (addr.isEmpty()) {
+        addr = knxAddress(fields.at(1));
+        const qsizetype first = path.indexOf(QLatin1Char('.'));
+        const qsizetype second = first < 0 ? -1 : path.indexOf(QLatin1Char('.'), first + 1);
+        if (addr.isEmpty() || second < 0)
+            return false;
+        name = path.mid(second + 1);
+    }
+    *entry = {addr, cleanText(name), cleanText(size)};
+    return true;
+}
+
 } // namespace
 
 QString cleanText(QString text)
@@ -119,23 +167,10 @@ ReadResult importEsf(const QString &path)
 
     // Line 1 is the header.
     for (int i = 1; i < lines.size(); ++i) {
-        const QStringList fields = lines.at(i).split(QLatin1Char('\t'));
-        if (fields.size() < 5)
+        GroupAddrData entry;
+        if (!esfEntry(lines.at(i), &entry))
             return badLine(i + 1);
-        const QStringList nameParts = fields.at(0).split(QLatin1Char('.'));
-        if (nameParts.size() < 3)
-            return badLine(i + 1);
-        const QStringList open = fields.at(2).split(QLatin1Char('('));
-        if (open.size() < 2)
-            return badLine(i + 1);
-        const QStringList close = open.at(1).split(QLatin1Char(')'));
-        // A length holding ";" could not be told from the name in a row.
-        if (close.size() < 2 || close.at(0).contains(QLatin1Char(';')))
-            return badLine(i + 1);
-        const QString addr = knxAddress(fields.at(1));
-        if (addr.isEmpty())
-            return badLine(i + 1);
-        result.entries.append({addr, cleanText(nameParts.at(2)), cleanText(close.at(0))});
+        result.entries.append(entry);
     }
     return result;
 }

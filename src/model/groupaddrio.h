@@ -4,9 +4,14 @@
 // writes. Widget-free: only paths, texts and entries go in and out.
 //
 // ".addr": UTF-8, one row text per line, "\n" after every line.
-// ".esf":  a header line, then tab-separated lines "Main.Middle.Name",
-//          address, "type text (length)" and at least two further columns.
-//          GB18030 unless a byte-order mark names a Unicode encoding.
+// ".esf":  a header line (the project's name), then tab-separated lines of
+//          at least five fields. ETS writes "Main.Middle.<address>", name,
+//          "type text (length)", priority, listening addresses; older files
+//          "Main.Middle.<name>", address, "type text (length)" and two more
+//          (read so only when field 1 does not end in an address). Group
+//          and entry names may hold dots. A byte-order mark names the
+//          encoding; without one, UTF-8 when the bytes are valid UTF-8, else
+//          GB18030.
 // Both files list KNX group addresses: a line whose address is none (see
 // model/addressrules.h) is a bad line. Names and lengths read are cleaned
 // (cleanText), so every entry read writes back as the row it came from.
@@ -42,7 +47,7 @@ struct ReadResult {
     bool ok() const { return error == None; }
 };
 
-// Both readers take LF and CR LF line ends and skip a UTF-8 byte-order mark.
+// Both readers take LF, CR LF and lone CR line ends and skip a byte-order mark.
 // A file without entries (only the ".esf" header, an empty ".addr") reads as
 // ok with no entries.
 ReadResult importEsf(const QString &path);

@@ -4,6 +4,7 @@
 
 #include "model/addressrules.h"
 #include "model/fullpagefields.h"
+#include "model/knxcodes.h"
 
 #include <QHash>
 #include <QTreeWidgetItem>
@@ -154,8 +155,8 @@ void ViewTree::addThermostatRows(const Thermostat_S &r)
     QTreeWidgetItem *pi = top(QT_TR_NOOP("Object pi control"));
 
     // The position is shown, not edited (no editor takes these captions).
-    addChildRow(coordinates, QStringLiteral("X"), QString::number(int(r.pos.x())), true, Announce::No);
-    addChildRow(coordinates, QStringLiteral("Y"), QString::number(int(r.pos.y())), true, Announce::No);
+    addChildRow(coordinates, QStringLiteral("X"), QString::number(int(r.pos.x())), true);
+    addChildRow(coordinates, QStringLiteral("Y"), QString::number(int(r.pos.y())), true);
 
     addChildRow(system, tr("System type"),
                 codeText(r.system_control_type, {tr("Cooling"), tr("Heating"), tr("Cooling and Heating")}),
@@ -200,7 +201,7 @@ void ViewTree::addThermostatRows(const Thermostat_S &r)
         if ((b.setObject == ThermoCoolSet && heatOnly) || (b.setObject == ThermoHeatSet && coolOnly))
             continue;
         if ((b.setObject == ThermoCoolSet && coolOnly) || (b.setObject == ThermoHeatSet && heatOnly)) {
-            QTreeWidgetItem *setting = addChildRow(row, tr("Setting"), QString(), true, Announce::No);
+            QTreeWidgetItem *setting = addChildRow(row, tr("Setting"), QString(), true);
             addObjectRows(setting, thermoObj(r, b.setObject), b.withValue);
             continue;
         }
@@ -209,7 +210,7 @@ void ViewTree::addThermostatRows(const Thermostat_S &r)
 
     const auto addObjects = [&](QTreeWidgetItem *group, const ObjectRow *begin, const ObjectRow *end) {
         for (const ObjectRow *o = begin; o != end; ++o) {
-            QTreeWidgetItem *row = addChildRow(group, tr(o->caption), QString(), true, Announce::No);
+            QTreeWidgetItem *row = addChildRow(group, tr(o->caption), QString(), true);
             rows.insert(QString::fromLatin1(o->caption), row);
             addObjectRows(row, thermoObj(r, o->object), false);
         }
@@ -234,10 +235,10 @@ void ViewTree::addAirConditionerRows(const Aircondiction &r)
                     true);
         addChildRow(s, tr("status"), optionList(r.rs485.isOpen, QStringLiteral("open_close")), true);
         QTreeWidgetItem *a = addTopRow(tr("addr setting"));
-        addChildRow(a, tr("mode addr"), r.rs485.mode_addr, true);
-        addChildRow(a, tr("speed addr"), r.rs485.speed_addr, true);
-        addChildRow(a, tr("status addr"), r.rs485.open_close_addr, true);
-        addChildRow(a, tr("temperature addr"), r.rs485.temp_up_down_addr, true);
+        addAddressRow(a, tr("mode addr"), r.rs485.mode_addr, QString());
+        addAddressRow(a, tr("speed addr"), r.rs485.speed_addr, QString());
+        addAddressRow(a, tr("status addr"), r.rs485.open_close_addr, QString());
+        addAddressRow(a, tr("temperature addr"), r.rs485.temp_up_down_addr, QString());
         return;
     }
 
@@ -251,20 +252,27 @@ void ViewTree::addAirConditionerRows(const Aircondiction &r)
     addChildRow(t, tr("correction:"),
                 QString::number(r.temperature_correction) + QStringLiteral("*0.1(℃)"), true);
     addChildRow(t, tr("mode:"), tr("mode %1").arg(r.temperature.workmode_temperature + 1), true);
-    addChildRow(t, tr("setting group addr."), r.temperature.obj_set_settemp_addr, true);
-    addChildRow(t, tr("indoor-temperature group addr."), r.temperature.obj_status_indoortemp_addr, true);
+    // The objects without a length row take the lengths the settings give
+    // them: the set temperature a 2-byte float in mode 1, one byte in modes
+    // 2 and 3; the indoor temperature a 2-byte float; power one bit; fan
+    // speed and the mode of the two 1-byte work modes one byte.
+    addAddressRow(t, tr("setting group addr."), r.temperature.obj_set_settemp_addr,
+                  objectLength(r.temperature.workmode_temperature == 0 ? Length2ByteFloat
+                                                                       : Length1Byte));
+    addAddressRow(t, tr("indoor-temperature group addr."), r.temperature.obj_status_indoortemp_addr,
+                  objectLength(Length2ByteFloat));
 
     QTreeWidgetItem *p = addTopRow(tr("Power setting"));
     addChildRow(p, tr("send value setting:"), optionList(r.power.workmode_power, QStringLiteral("ac_power")),
                 true);
-    addChildRow(p, tr("setting group addr."), r.power.obj_set_power_addr, true);
-    addChildRow(p, tr("feedback group addr."), r.power.obj_status_power_addr, true);
+    addAddressRow(p, tr("setting group addr."), r.power.obj_set_power_addr, objectLength(Length1Bit));
+    addAddressRow(p, tr("feedback group addr."), r.power.obj_status_power_addr, objectLength(Length1Bit));
 
     const AcValueObj_S &fan = r.fanspeed;
     QTreeWidgetItem *f = addTopRow(tr("Fanspeed setting"));
     addChildRow(f, tr("send value setting:"), optionList(fan.workmode, QStringLiteral("ac_fanspeed")),
                 true);
-    addChildRow(f, tr("setting group addr."), fan.obj_set_addr, true);
+    addAddressRow(f, tr("setting group addr."), fan.obj_set_addr, objectLength(Length1Byte));
     // Custom values: all four; a custom range: its upper three.
     const auto fanValueEditable = [&fan](int i) {
         return fan.workmode == 1 || (fan.workmode == 2 && i > 0);
@@ -273,7 +281,7 @@ void ViewTree::addAirConditionerRows(const Aircondiction &r)
         addChildRow(f, tr("fanspeed %1 value:").arg(i + 1), QString::number(fan.obj_set_value.value(i)),
                     fanValueEditable(i));
     }
-    addChildRow(f, tr("feedback group addr:"), fan.obj_status_addr, true);
+    addAddressRow(f, tr("feedback group addr:"), fan.obj_status_addr, objectLength(Length1Byte));
     for (int i = 0; i < AcValueCount; ++i) {
         addChildRow(f, tr("fanspeed %1 feedback value:").arg(i + 1),
                     QString::number(fan.obj_status_value.value(i)), fanValueEditable(i));
@@ -285,12 +293,12 @@ void ViewTree::addAirConditionerRows(const Aircondiction &r)
                 optionList(mode.workmode, QStringLiteral("ac_mode_send_value")), true);
     if (mode.workmode <= 1) {
         const bool custom = mode.workmode == 1;
-        addChildRow(m, tr("setting group addr."), mode.obj_set_addr, true);
+        addAddressRow(m, tr("setting group addr."), mode.obj_set_addr, objectLength(Length1Byte));
         for (int i = 0; i < AcValueCount; ++i) {
             addChildRow(m, tr("mode %1 value:").arg(i + 1), QString::number(mode.obj_set_value.value(i)),
                         custom);
         }
-        addChildRow(m, tr("feedback group addr:"), mode.obj_status_addr, true);
+        addAddressRow(m, tr("feedback group addr:"), mode.obj_status_addr, objectLength(Length1Byte));
         for (int i = 0; i < AcValueCount; ++i) {
             addChildRow(m, tr("mode %1 feedback value:").arg(i + 1),
                         QString::number(mode.obj_status_value.value(i)), custom);
@@ -300,10 +308,10 @@ void ViewTree::addAirConditionerRows(const Aircondiction &r)
     for (int i = 0; i < AcValueCount; ++i) {
         const KnxObjPair_S pair = r.mode_obj.value(i);
         QTreeWidgetItem *g = addGroupRow(m, tr("Mode %1 setting").arg(i + 1));
-        addChildRow(g, tr("group addr."), pair.set.addr, true);
+        addAddressRow(g, tr("group addr."), pair.set.addr, objectLength(pair.set.length));
         addChildRow(g, tr("length:"), lengthName(pair.set.length, false), true);
         addChildRow(g, tr("value:"), QString::number(pair.set.value), true);
-        addChildRow(g, tr("feedback group addr."), pair.status.addr, true);
+        addAddressRow(g, tr("feedback group addr."), pair.status.addr, objectLength(pair.status.length));
         addChildRow(g, tr("feedback length:"), lengthName(pair.status.length, false), true);
         addChildRow(g, tr("feedback value:"), QString::number(pair.status.value), true);
     }
@@ -322,20 +330,22 @@ void ViewTree::addBgMusicRows(const Background_Music &r)
             QString status;
             bool withSendValue;
             bool withStatus;
+            int length;   // of both objects: on/off one bit, values one byte
         } groups[] = {
             {QT_TR_NOOP("power setting"), "bg_music_power", r.power.setting_value, r.power.set_addr,
-             r.power.status_addr, true, true},
+             r.power.status_addr, true, true, Length1Bit},
             {QT_TR_NOOP("play-stop setting"), "bg_music_play_stop", r.playstop.setting_value,
-             r.playstop.set_addr, r.playstop.status_addr, true, true},
+             r.playstop.set_addr, r.playstop.status_addr, true, true, Length1Bit},
             {QT_TR_NOOP("mode setting"), "bg_music_custom_default", r.mode_obj.setting_value,
-             r.mode_obj.set_addr, r.mode_obj.status_addr, true, true},
+             r.mode_obj.set_addr, r.mode_obj.status_addr, true, true, Length1Byte},
             {QT_TR_NOOP("music-source setting"), "bg_music_custom_default",
              r.music_format_obj.setting_value, r.music_format_obj.set_addr,
-             r.music_format_obj.status_addr, true, true},
+             r.music_format_obj.status_addr, true, true, Length1Byte},
             {QT_TR_NOOP("pre-next music setting"), "bg_music_prenext", r.obj_prenext_setting_value,
-             r.obj_set_prenext_addr, QString(), true, false},
+             r.obj_set_prenext_addr, QString(), true, false, Length1Bit},
             {QT_TR_NOOP("volumn setting"), nullptr, 0, r.volume_obj.obj_set_volum_addr,
-             r.volume_obj.obj_status_volum_addr, false, r.volume_obj.volum_type != 0},
+             r.volume_obj.obj_status_volum_addr, false, r.volume_obj.volum_type != 0,
+             r.volume_obj.volum_type < 1 ? Length1Bit : Length1Byte},
         };
         for (const auto &g : groups) {
             QTreeWidgetItem *row = addTopRow(tr(g.group));
@@ -343,9 +353,9 @@ void ViewTree::addBgMusicRows(const Background_Music &r)
                 addChildRow(row, tr("send value setting:"),
                             optionList(g.sendValue, QString::fromLatin1(g.key)), true);
             }
-            addChildRow(row, tr("status setting group addr."), g.set, true);
+            addAddressRow(row, tr("status setting group addr."), g.set, objectLength(g.length));
             if (g.withStatus)
-                addChildRow(row, tr("feedback status group addr."), g.status, true);
+                addAddressRow(row, tr("feedback status group addr."), g.status, objectLength(g.length));
         }
         break;
     }
@@ -359,12 +369,12 @@ void ViewTree::addBgMusicRows(const Background_Music &r)
                     true);
         const BgMusicAddr485_S &a485 = r.addr_485;
         QTreeWidgetItem *a = addTopRow(tr("addr setting"));
-        addChildRow(a, tr("mode addr"), a485.mode_addr, true);
-        addChildRow(a, tr("status addr"), a485.open_close_addr, true);
-        addChildRow(a, tr("volume addr"), a485.volume_addr, true);
-        addChildRow(a, tr("play addr"), a485.play_stop_addr, true);
-        addChildRow(a, tr("audio source addr"), a485.source_addr, true);
-        addChildRow(a, tr("music changed addr"), a485.music_former_next_addr, true);
+        addAddressRow(a, tr("mode addr"), a485.mode_addr, QString());
+        addAddressRow(a, tr("status addr"), a485.open_close_addr, QString());
+        addAddressRow(a, tr("volume addr"), a485.volume_addr, QString());
+        addAddressRow(a, tr("play addr"), a485.play_stop_addr, QString());
+        addAddressRow(a, tr("audio source addr"), a485.source_addr, QString());
+        addAddressRow(a, tr("music changed addr"), a485.music_former_next_addr, QString());
         break;
     }
     case PanelProtocol::Other:

@@ -3,6 +3,7 @@
 #include "items/nodeui.h"
 #include "items/secondui.h"
 #include "model/addressrules.h"
+#include "model/knxcodes.h"
 #include "properties/acpagedelegate.h"
 #include "properties/aircondictiondelegate.h"
 #include "properties/airmeterdelegate.h"
@@ -70,7 +71,6 @@ ViewTree::ViewTree(QWidget *parent, Panel_S *panel)
     setHeaderLabels(QStringList() << tr("properties") << tr("value"));
     setColumnWidth(0, 180);
     setStyleSheet(kTreeStyle);
-    m_lastLength = QStringLiteral("1 Bit");
     header()->setStyleSheet(kHeaderStyle);
     connect(this, &QTreeWidget::itemChanged, this, &ViewTree::ItemChanged);
 }
@@ -200,12 +200,6 @@ void ViewTree::rebuild(QGraphicsItem *item)
         // A control deleted while listed leaves an empty tree.
         m_itemGone = connect(m_itemGuard, &QObject::destroyed, this, &ViewTree::sClear);
     }
-    m_addrPending = false;
-    m_lastAddr = QString();
-    m_lengthPending = false;
-    m_lastLength = QStringLiteral("1 Bit");
-    m_addrGroup = nullptr;
-    m_lengthGroup = nullptr;
     if (!item) {
         expandAll();
         m_filling = false;
@@ -270,7 +264,6 @@ void ViewTree::rebuild(QGraphicsItem *item)
         }
     }
 
-    emit sUpadteGroupAddrList(m_lastAddr, m_lastLength, QString());
     expandAll();
     m_filling = false;
 }
@@ -293,13 +286,19 @@ QTreeWidgetItem *ViewTree::addGroupRow(QTreeWidgetItem *parent, const QString &c
 }
 
 QTreeWidgetItem *ViewTree::addChildRow(QTreeWidgetItem *parent, const QString &label,
-                                       const QString &value, bool editable, Announce announce)
+                                       const QString &value, bool editable)
 {
     auto *row = new QTreeWidgetItem(QStringList() << label << value);
     row->setFlags(editable ? kEditableRow : kReadOnlyRow);
-    if (announce == Announce::Yes)
-        collectGroupAddress(label, value, parent);
     parent->addChild(row);
+    return row;
+}
+
+QTreeWidgetItem *ViewTree::addAddressRow(QTreeWidgetItem *parent, const QString &label,
+                                         const QString &addr, const QString &length)
+{
+    QTreeWidgetItem *row = addChildRow(parent, label, addr, true);
+    collectGroupAddress(addr, length);
     return row;
 }
 
@@ -317,46 +316,32 @@ QTreeWidgetItem *ViewTree::addChildRowNumber(QTreeWidgetItem *parent, const QStr
 
 void ViewTree::addAddrBlock(QTreeWidgetItem *parent, const KnxObjPair_S &pair, bool withValue)
 {
-    QTreeWidgetItem *setting = addChildRow(parent, tr("Setting"), QString(), true, Announce::No);
-    QTreeWidgetItem *status = addChildRow(parent, tr("Status"), QString(), true, Announce::No);
+    QTreeWidgetItem *setting = addChildRow(parent, tr("Setting"), QString(), true);
+    QTreeWidgetItem *status = addChildRow(parent, tr("Status"), QString(), true);
     addObjectRows(setting, pair.set, withValue);
     addObjectRows(status, pair.status, withValue);
 }
 
 void ViewTree::addObjectRows(QTreeWidgetItem *parent, const KnxObj_S &obj, bool withValue)
 {
-    addChildRow(parent, tr("Addr."), obj.addr, true);
+    addAddressRow(parent, tr("Addr."), obj.addr, objectLength(obj.length));
     addChildRow(parent, tr("Length"), lengthName(obj.length, false), true);
     if (withValue)
         addChildRowNumber(parent, tr("Value"), obj.value);
 }
 
-void ViewTree::collectGroupAddress(const QString &label, const QString &value,
-                                   const QTreeWidgetItem *group)
+void ViewTree::collectGroupAddress(const QString &addr, const QString &length)
 {
-    if (isValidAddress(value, m_panel.panel_type) && value != m_lastAddr) {
-        if (m_addrPending)
-            emit sUpadteGroupAddrList(m_lastAddr, m_lastLength, QString());
-        m_lastAddr = value;
-        m_addrPending = true;
-        m_addrGroup = group;
-        // A length row of another group (the telegram before) is no neighbour.
-        if (m_lengthGroup != group)
-            m_lengthPending = false;
-    } else if (label.contains(tr("length")) || label.contains(tr("Length"))) {
-        if (m_addrPending && m_addrGroup != group) {
-            emit sUpadteGroupAddrList(m_lastAddr, m_lastLength, QString());
-            m_addrPending = false;
-        }
-        m_lastLength = value;
-        m_lengthPending = true;
-        m_lengthGroup = group;
-    }
-    if (m_addrPending && m_lengthPending) {
-        emit sUpadteGroupAddrList(m_lastAddr, m_lastLength, QString());
-        m_addrPending = false;
-        m_lengthPending = false;
-    }
+    if (addr.isEmpty() || !isValidAddress(addr, m_panel.panel_type))
+        return;
+    emit sUpadteGroupAddrList(addr, isKnx() ? length : QString(), QString());
+}
+
+QString ViewTree::objectLength(int code, bool full)
+{
+    if (code < 0 || code >= KnxLengthCodeCount)
+        return QString();
+    return full ? knxFullLengthTexts().at(code) : knxLengthText(code);
 }
 
 void ViewTree::addHead(const QString &name, const QPointF &pos, bool editable)
@@ -366,9 +351,8 @@ void ViewTree::addHead(const QString &name, const QPointF &pos, bool editable)
         nameRow->setFlags(kEditableNameRow);
     addTopLevelItem(nameRow);
     QTreeWidgetItem *coordinates = addTopRow(tr("coordinates"));
-    // The coordinates are no addresses, though an RS485 "120.5" reads like one.
-    addChildRow(coordinates, QStringLiteral("x"), coordinate(pos.x()), editable, Announce::No);
-    addChildRow(coordinates, QStringLiteral("y"), coordinate(pos.y()), editable, Announce::No);
+    addChildRow(coordinates, QStringLiteral("x"), coordinate(pos.x()), editable);
+    addChildRow(coordinates, QStringLiteral("y"), coordinate(pos.y()), editable);
 }
 
 void ViewTree::addSwitchRows(const Switch_S &r)
@@ -379,10 +363,10 @@ void ViewTree::addSwitchRows(const Switch_S &r)
         addChildRow(t, tr("length"), lengthName(r.knx.length, false), true);
         // Never applied nor stored: shown, not edited.
         addChildRow(t, tr("priority"), priorityName(r.knx.priority), false);
-        addChildRow(t, tr("swtich addr."), r.knx.addr, true);
-        addChildRow(t, tr("status addr."), r.knx.addr_read, true);
+        addAddressRow(t, tr("swtich addr."), r.knx.addr, objectLength(r.knx.length));
+        addAddressRow(t, tr("status addr."), r.knx.addr_read, objectLength(r.knx.length));
     } else {
-        addChildRow(t, tr("Address"), r.addr_485, true);
+        addAddressRow(t, tr("Address"), r.addr_485, QString());
         addChildRow(t, tr("Status"), r.status == 0 ? tr("close") : tr("open"), true);
         addChildRow(t, tr("Data"), QString::number(r.data), true);
     }
@@ -394,15 +378,15 @@ void ViewTree::addDimmingRows(const Dimming_S &r)
     QTreeWidgetItem *t = addTopRow(tr("telegram setting"));
     if (isKnx()) {
         addChildRow(t, tr("priority"), priorityName(r.knx.priority), false);
-        addChildRow(t, tr("switch addr."), r.knx.switch_group, true);
+        addAddressRow(t, tr("switch addr."), r.knx.switch_group, objectLength(r.knx.switch_length));
         addChildRow(t, tr("switch length"), lengthName(r.knx.switch_length, false), true);
-        addChildRow(t, tr("dimming addr."), r.knx.absolute_group, true);
+        addAddressRow(t, tr("dimming addr."), r.knx.absolute_group, objectLength(r.knx.dimming_length));
         addChildRow(t, tr("dimming length"), lengthName(r.knx.dimming_length, false), false);
-        addChildRow(t, tr("status addr."), r.knx.brightness_group, true);
+        addAddressRow(t, tr("status addr."), r.knx.brightness_group, objectLength(r.knx.status_length));
         addChildRow(t, tr("status length"), lengthName(r.knx.status_length, false), false);
         addChildRow(t, tr("interval time(*0.1s)"), QString::number(r.interval_period), true);
     } else {
-        addChildRow(t, tr("Address"), r.addr_485, true);
+        addAddressRow(t, tr("Address"), r.addr_485, QString());
         addChildRow(t, tr("Mode"), optionList(r.mode, QStringLiteral("dim_mode")), true);
     }
 }
@@ -416,13 +400,13 @@ void ViewTree::addCurtainRows(const Curtain_S &r)
     if (isKnx()) {
         addChildRow(t, tr("length"), lengthName(r.main.length, false), true);
         addChildRow(t, tr("priority"), priorityName(r.main.priority), false);
-        addChildRow(t, tr("travel addr."), r.main.travel_addr, true);
-        addChildRow(t, tr("stop(adjust) addr."), r.main.stop_addr, true);
+        addAddressRow(t, tr("travel addr."), r.main.travel_addr, objectLength(r.main.length));
+        addAddressRow(t, tr("stop(adjust) addr."), r.main.stop_addr, objectLength(r.main.length));
         addChildRow(t, tr("long press function"), optionList(r.main.flag, QStringLiteral("en/disable")),
                     true);
         addChildRow(t, tr("button type"), buttonType, true);
     } else {
-        addChildRow(t, tr("Address"), r.main.addr_485, true);
+        addAddressRow(t, tr("Address"), r.main.addr_485, QString());
         addChildRow(t, tr("button type"), buttonType, true);
         addChildRow(t, tr("curtain status"),
                     propertytexts::curtainPositions(r.part.curtain_type != 0).value(r.main.status),
@@ -438,11 +422,11 @@ void ViewTree::addSceneRows(const Scene_S &r)
         addChildRow(t, tr("length"), lengthName(r.length, false), true);
         // Never applied nor stored: shown, not edited.
         addChildRow(t, tr("priority"), priorityName(r.priority), false);
-        addChildRow(t, tr("group address"), r.group_add, true);
+        addAddressRow(t, tr("group address"), r.group_add, objectLength(r.length));
         addChildRow(t, tr("value"), QString::number(r.value1), true);
         addChildRow(t, tr("save scene"), optionList(r.flag, QStringLiteral("en/disable")), true);
     } else {
-        addChildRow(t, tr("Address"), r.addr_485, true);
+        addAddressRow(t, tr("Address"), r.addr_485, QString());
     }
 }
 
@@ -451,9 +435,8 @@ void ViewTree::addCustomRows(const Customize_S &r)
     addHead(r.name, r.pos, true);
     QTreeWidgetItem *t = addTopRow(tr("telegram setting"));
     if (!isKnx()) {
-        addChildRow(t, tr("Address"), r.addr_485, true);
-        // A function code is no address.
-        addChildRow(t, tr("Function"), r.function_485, true, Announce::No);
+        addAddressRow(t, tr("Address"), r.addr_485, QString());
+        addChildRow(t, tr("Function"), r.function_485, true);
         return;
     }
     QTreeWidgetItem *p = addTopRow(tr("parameter setting"));
@@ -463,7 +446,8 @@ void ViewTree::addCustomRows(const Customize_S &r)
     for (int n = 1; n <= shown; ++n) {
         const Telegram_S &telegram = r.telegrams.at(n - 1);
         QTreeWidgetItem *g = addGroupRow(t, tr("telegram %1").arg(n));
-        addChildRow(g, tr("group addr. %1").arg(n), telegram.addr, true);
+        // The rows name codes 4 and 5 in full, and so does the list.
+        addAddressRow(g, tr("group addr. %1").arg(n), telegram.addr, objectLength(telegram.length, true));
         addChildRow(g, tr("length %1").arg(n), lengthName(telegram.length, true), true);
         addChildRow(g, tr("value %1").arg(n), QString::number(telegram.value), true);
     }
@@ -478,13 +462,13 @@ void ViewTree::addAirMeterRows(const AirMeter_S &r)
     for (int i = 0; i < shown; ++i) {
         const AirMeterPage_S &page = r.pages.at(i);
         QTreeWidgetItem *p = addGroupRow(t, tr("page %1 setting").arg(i + 1));
-        addChildRow(p, tr("AQI group addr."), page.aqi_addr, true);
+        addAddressRow(p, tr("AQI group addr."), page.aqi_addr, objectLength(page.aqi_length));
         addChildRow(p, tr("length"), lengthName(page.aqi_length, false), false);
         for (int k = 0; k < page.functions.size(); ++k) {
             const AirMeterFunc_S &f = page.functions.at(k);
             QTreeWidgetItem *g = addGroupRow(p, tr("function %1").arg(k + 1));
             addChildRow(g, tr("function"), airMeterSensorName(f.function_id), true);
-            addChildRow(g, tr("addr."), f.addr, true);
+            addAddressRow(g, tr("addr."), f.addr, objectLength(f.length));
             addChildRow(g, tr("length"), lengthName(f.length, false), false);
         }
     }
@@ -494,12 +478,14 @@ void ViewTree::addRgbRows(const Rgb_knx &r)
 {
     addHead(r.name, r.pos, false);
     QTreeWidgetItem *t = addTopRow(tr("telegram setting"));
-    addChildRow(t, tr("R group addr."), r.r_dimming, true);
-    addChildRow(t, tr("G group addr."), r.g_dimming, true);
-    addChildRow(t, tr("B group addr."), r.b_dimming, true);
-    addChildRow(t, tr("R feedback group addr."), r.r_status, true);
-    addChildRow(t, tr("G feedback group addr."), r.g_status, true);
-    addChildRow(t, tr("B feedback group addr."), r.b_status, true);
+    // Each colour channel takes one byte, set and feedback alike.
+    const QString channel = objectLength(Length1Byte);
+    addAddressRow(t, tr("R group addr."), r.r_dimming, channel);
+    addAddressRow(t, tr("G group addr."), r.g_dimming, channel);
+    addAddressRow(t, tr("B group addr."), r.b_dimming, channel);
+    addAddressRow(t, tr("R feedback group addr."), r.r_status, channel);
+    addAddressRow(t, tr("G feedback group addr."), r.g_status, channel);
+    addAddressRow(t, tr("B feedback group addr."), r.b_status, channel);
 }
 
 void ViewTree::addCurtainButtonRows(const CurtainNode_S &node)

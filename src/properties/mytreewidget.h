@@ -4,7 +4,8 @@
 // pressed on the shown page, a caption and a value per row. It rebuilds its
 // rows from the control's record on every press, installs the cell editors of
 // the control's type on the value column, announces the addresses it shows to
-// the group-address list and reports every edited value cell.
+// the group-address list, each with the length of its own object, and reports
+// every edited value cell.
 
 #include "model/records.h"
 #include "properties/mytreewidgetbase.h"
@@ -49,23 +50,25 @@ signals:
                      QString granddad = QStringLiteral("0"));
 
 protected:
-    // Whether a child row's address takes part in the announcement.
-    enum class Announce { Yes, No };
-
     QTreeWidgetItem *addTopRow(const QString &caption);
     QTreeWidgetItem *addGroupRow(QTreeWidgetItem *parent, const QString &caption);
     QTreeWidgetItem *addChildRow(QTreeWidgetItem *parent, const QString &label,
-                                 const QString &value, bool editable,
-                                 Announce announce = Announce::Yes);
+                                 const QString &value, bool editable);
+    // A row showing an address of the control; the address goes to the
+    // group-address list with `length`, the length of its own object.
+    QTreeWidgetItem *addAddressRow(QTreeWidgetItem *parent, const QString &label,
+                                   const QString &addr, const QString &length);
     QTreeWidgetItem *addChildRowReal(QTreeWidgetItem *parent, const QString &label, double value,
                                      const QString &unit);
     QTreeWidgetItem *addChildRowNumber(QTreeWidgetItem *parent, const QString &label, int value);
     void addAddrBlock(QTreeWidgetItem *parent, const KnxObjPair_S &pair, bool withValue);
-    // Pairs each address with a length row of its own group (the rows under
-    // one parent) and announces the pair; an address without one goes out
-    // with the length last seen.
-    void collectGroupAddress(const QString &label, const QString &value,
-                             const QTreeWidgetItem *group = nullptr);
+    // Announces an address of the panel's protocol to the group-address list
+    // (KNX with the length given, RS485 without one); an empty text or one
+    // that is no address is not announced.
+    void collectGroupAddress(const QString &addr, const QString &length);
+    // The name of a stored KNX length code as the list keeps it, full or
+    // short (see knxcodes.h); empty for a code that names no length.
+    static QString objectLength(int code, bool full = false);
 
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -98,12 +101,6 @@ private:
     QPointer<QObject> m_itemGuard;   // the listed item as an object, when it is one
     bool m_itemIsObject = false;
     QMetaObject::Connection m_itemGone;
-    QString m_lastAddr;
-    bool m_addrPending = false;
-    QString m_lastLength;
-    bool m_lengthPending = false;
-    const QTreeWidgetItem *m_addrGroup = nullptr;
-    const QTreeWidgetItem *m_lengthGroup = nullptr;
 
     bool m_filling = false;          // rows are being built: item changes are no edits
     int m_editDepth = 0;             // inside the report of an edit

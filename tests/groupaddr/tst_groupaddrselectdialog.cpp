@@ -158,10 +158,6 @@ private slots:
                                                      << QStringList{"group1=1/2/3", "length=4"};
         QTest::newRow("custom 1, full name of 2 Byte") << int(CustomItemType) << "" << "7/7/7;2 Byte(unsigned);"
                                                        << QStringList{"addr1=7/7/7", "length1=5"};
-        QTest::newRow("scene, unknown length") << int(SceneItemType) << "" << "1/2/3;1 byte;x"
-                                               << QStringList{"group_add=1/2/3", "length=0"};
-        QTest::newRow("scene, no length") << int(SceneItemType) << "" << "1/2/3"
-                                          << QStringList{"group_add=1/2/3", "length=0"};
         QTest::newRow("scene, dots") << int(SceneItemType) << "" << "1.2.3;6 Bit;x"
                                      << QStringList{"group_add=1/2/3", "length=3"};
         QTest::newRow("scene, extra fields") << int(SceneItemType) << "" << "1/2/3;4 Bit;a;b"
@@ -220,7 +216,7 @@ private slots:
                                                        << "2/2/2;2 Byte(unsigned);x"
                                                        << QStringList{"obj_set_mode0_addr=2/2/2", "obj_set_mode0_len=5"};
         QTest::newRow("air conditioner 13") << int(AirCondictionItemType) << "radioButton_mode2_feedback"
-                                            << "2/2/2;1 byte;x"
+                                            << "2/2/2;1 Bit;x"
                                             << QStringList{"obj_status_mode1_addr=2/2/2", "obj_status_mode1_len=0"};
         QTest::newRow("air conditioner 17") << int(AirCondictionItemType) << "radioButton_mode4_feedback"
                                             << "2/2/2;2 Byte;x"
@@ -237,9 +233,6 @@ private slots:
         QTest::newRow("music 10, one bit") << int(BgMusicItemType) << "radioButton_volumn_feedback_addr"
                                            << "3/3/3;1 Bit;x"
                                            << QStringList{"obj_status_volum_addr=3/3/3", "volum_type=0"};
-        QTest::newRow("music 9, unknown") << int(BgMusicItemType) << "radioButton_volumn_set_addr"
-                                          << "3/3/3;bits;x"
-                                          << QStringList{"obj_set_volum_addr=3/3/3", "volum_type=0"};
 
         QTest::newRow("RGB 0") << int(RgbItemType) << "" << "9/1/1;1 Byte;x"
                                << QStringList{"RGB_Page_R_Dimming=9/1/1"};
@@ -280,6 +273,67 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(dialog.isNull());
+    }
+
+    // A length none of the nine binds nothing: dropped, no dialog opens;
+    // confirmed in the dialog, "ok" writes nothing. Either way the installer
+    // is told and the control keeps its addresses.
+    void unknownLengthBindsNothing_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("scene, lower-case name") << int(SceneItemType) << "" << "1/2/3;1 byte;x";
+        QTest::newRow("scene, no length field") << int(SceneItemType) << "" << "1/2/3";
+        QTest::newRow("switch status, 4 Byte") << int(SwitchItemType) << "status" << "1/2/3;4 Byte;x";
+        QTest::newRow("dimming value, misspelt float")
+            << int(DimmingItemType) << "dimming" << "1/2/3;2 Byte(flaot);x";
+        QTest::newRow("custom 2, empty length") << int(CustomItemType) << "group addr. 2" << "1/2/3;;x";
+        QTest::newRow("thermostat cooling") << int(ThermostatItemType) << "radioButton_cool_set"
+                                            << "3/4/5;14 Byte;x";
+        QTest::newRow("air conditioner mode 2 feedback")
+            << int(AirCondictionItemType) << "radioButton_mode2_feedback" << "2/2/2;1 byte;x";
+        QTest::newRow("air conditioner power") << int(AirCondictionItemType)
+                                               << "radioButton_power_set_addr" << "2/2/2;3 Byte;x";
+        QTest::newRow("music volume") << int(BgMusicItemType) << "radioButton_volumn_set_addr"
+                                      << "3/3/3;bits;x";
+        QTest::newRow("air meter") << int(AirMeterItemType) << "radioButton_page2_3" << "6/0/1;4 Byte;x";
+        QTest::newRow("RGB") << int(RgbItemType) << "radioButton_b_feedback_addr" << "9/1/1;3 Byte;x";
+    }
+    void unknownLengthBindsNothing()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, object);
+        QFETCH(QString, text);
+        const QString length = addressbinding::droppedLength(text);
+        for (bool dropped : {true, false}) {
+            RecordingNotifier notes;
+            Stage s(type, itemtest::knx320());
+            prepare(s, type);
+            const recordfields::Fields before = s.fields();
+            QSignalSpy changed(s.item, &NodeUI::eChange);
+            if (dropped) {
+                s.drop(text);
+                QCOMPARE(shownDialogs(), 0);
+            } else {
+                QPointer<GroupAddrSelectDialog> dialog = new GroupAddrSelectDialog(s.item, text);
+                dialog->setAttribute(Qt::WA_DeleteOnClose);
+                dialog->show();
+                if (!object.isEmpty()) {
+                    QRadioButton *choice = radio(dialog, object);
+                    QVERIFY2(choice, qPrintable(object));
+                    choice->click();
+                }
+                QVERIFY(press(dialog, "ok"));
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QVERIFY(dialog.isNull());
+            }
+            QCOMPARE(recordfields::changes(before, s.fields()), QStringList());
+            QCOMPARE(changed.count(), 0);
+            QCOMPARE(notes.titles(), QStringList{"Data length not supported"});
+            QVERIFY(notes.messages.first().text.contains("\"" + length + "\""));
+            QVERIFY(notes.messages.first().text.contains(addressbinding::droppedAddress(text)));
+        }
     }
 
     // The chosen row shows the dropped address and length in red; the others
@@ -504,7 +558,8 @@ private slots:
         QVERIFY(dialog.isNull());
     }
 
-    // An object number outside a control's range writes nothing.
+    // An object number outside a control's range writes nothing, nor does a
+    // length code that names no length.
     void indexOutOfRangeWritesNothing()
     {
         using namespace addressbinding;
@@ -521,6 +576,11 @@ private slots:
             QCOMPARE(bindBgMusicObject(music, past(BgMusicObjectCount), "1/1/1", 4), inside);
             QCOMPARE(bindAirMeterObject(meter, past(AirMeterObjectCount), "1/1/1"), inside);
             QCOMPARE(bindRgbObject(rgb, past(RgbObjectCount), "1/1/1"), inside);
+        }
+        for (int code : {-1, KnxLengthCodeCount}) {
+            QVERIFY(!bindThermostatObject(thermostat, 0, "2/2/2", code));
+            QVERIFY(!bindAcObject(ac, 10, "2/2/2", code));
+            QVERIFY(!bindBgMusicObject(music, 9, "2/2/2", code));
         }
         // Only the last object of each took the address.
         QCOMPARE(recordfields::changes(recordfields::of(Thermostat_S()), recordfields::of(thermostat)),

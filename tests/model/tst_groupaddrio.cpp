@@ -113,9 +113,45 @@ private slots:
         QTest::newRow("CR LF line ends")
             << QByteArray(header + kitchen + kitchen).replace("\n", "\r\n")
             << QStringList{"1/0/7|1 Bit|Kitchen", "1/0/7|1 Bit|Kitchen"} << 0;
-        QTest::newRow("four name parts keep the third")
+        QTest::newRow("four name parts: the name is all after the second dot")
             << header + "A.B.Hall.Spot\t1/1/1\tDimming (1 Byte) value\tLow\t\n"
-            << QStringList{"1/1/1|1 Byte|Hall"} << 0;
+            << QStringList{"1/1/1|1 Byte|Hall.Spot"} << 0;
+        // As ETS writes it: the address ends field 1, the name is field 2.
+        QTest::newRow("ETS layout")
+            << header + "Licht.Erdgeschoss.1/0/7\tKitchen ceiling\tEIS 1 'Switching' (1 Bit)\tLow\t\n"
+            << QStringList{"1/0/7|1 Bit|Kitchen ceiling"} << 0;
+        QTest::newRow("ETS layout, dotted group and entry names, listening addresses")
+            << header + "Licht.1.OG.1/1/2\tLicht 1.OG Flur\tEIS 1 'Switching' (1 Bit)\tLow\t1/1/3 1/1/4\n"
+            << QStringList{"1/1/2|1 Bit|Licht 1.OG Flur"} << 0;
+        QTest::newRow("ETS layout, empty name") << header + "A.B.1/1/2\t\t(2 Byte)\tLow\t\n"
+                                                << QStringList{"1/1/2|2 Byte|"} << 0;
+        QTest::newRow("ETS layout, address alone in field 1")
+            << header + "1/1/2\tHall\t(1 Bit)\tLow\t\n" << QStringList{"1/1/2|1 Bit|Hall"} << 0;
+        QTest::newRow("ETS layout wins over an address in field 2")
+            << header + "A.B.1/1/2\t1/1/3\t(1 Bit)\tLow\t\n" << QStringList{"1/1/2|1 Bit|1/1/3"} << 0;
+        QTest::newRow("both layouts in one file")
+            << header + kitchen + "A.B.1/1/2\tHall.Spot\t(1 Byte)\tLow\t\n"
+            << QStringList{"1/0/7|1 Bit|Kitchen", "1/1/2|1 Byte|Hall.Spot"} << 0;
+        QTest::newRow("older layout, name holding dots")
+            << header + "Licht.EG.Licht 1.OG Flur\t1/0/8\t(1 Bit)\tLow\t\n"
+            << QStringList{"1/0/8|1 Bit|Licht 1.OG Flur"} << 0;
+        QTest::newRow("a size the panel does not know is kept")
+            << header + "Heizung.EG.3/1/2\tMeter\tEIS 11 'Counter' (4 Byte)\tLow\t\n"
+            << QStringList{"3/1/2|4 Byte|Meter"} << 0;
+        QTest::newRow("ETS layout, address 0/0/0") << header + "A.B.0/0/0\tHall\t(1 Bit)\tLow\t\n"
+                                                   << QStringList() << 2;
+        QTest::newRow("ETS layout, four fields") << header + "A.B.1/1/2\tHall\t(1 Bit)\tLow\n"
+                                                 << QStringList() << 2;
+        QTest::newRow("CR line ends")
+            << QByteArray(header + kitchen + "A.B.1/1/2\tHall\t(1 Byte)\tLow\t\n").replace("\n", "\r")
+            << QStringList{"1/0/7|1 Bit|Kitchen", "1/1/2|1 Byte|Hall"} << 0;
+        QTest::newRow("mixed line ends")
+            << QByteArray("Name\tAddress\tType\tPriority\tFlags\r") + kitchen.chopped(1) + "\r\n"
+                   + "A.B.1/1/2\tHall\t(1 Byte)\tLow\t"
+            << QStringList{"1/0/7|1 Bit|Kitchen", "1/1/2|1 Byte|Hall"} << 0;
+        QTest::newRow("CR line ends, bad third line")
+            << QByteArray(header + kitchen + kitchen + "A.B\t1/1/1\t(1 Bit)\tLow\t\n").replace("\n", "\r")
+            << QStringList() << 4;
         QTest::newRow("empty name part")
             << header + "A.B.\t1/1/1\t(2 Byte)\t\t\n" << QStringList{"1/1/1|2 Byte|"} << 0;
         QTest::newRow("four fields") << header + "A.B.C\t1/1/1\t(1 Bit)\tLow\n"
@@ -137,6 +173,8 @@ private slots:
                                           << QStringList() << 2;
         QTest::newRow("control characters in the name become spaces")
             << header + "A.B.Ha\x01ll\x7F\t1/1/1\t(1 Bit)\tLow\t\r\n" << QStringList{"1/1/1|1 Bit|Ha ll "} << 0;
+        QTest::newRow("ETS layout, control characters in the name become spaces")
+            << header + "A.B.1/1/1\tHa\x01ll\x0B\t(1 Bit)\tLow\t\r\n" << QStringList{"1/1/1|1 Bit|Ha ll "} << 0;
     }
     void esfFieldRules()
     {
@@ -180,7 +218,7 @@ private slots:
         QTest::newRow("GB18030 fixture, CR LF")
             << gb.readAll()
             << QStringList{QString::fromUtf8("1/0/7|1 Bit|厨房"),
-                           QString::fromUtf8("1/0/8|1 Byte|客厅"),
+                           QString::fromUtf8("1/0/8|1 Byte|客厅.主灯"),
                            QString::fromUtf8("3/0/1|1 Bit|Straße")};
         QTest::newRow("UTF-8 with byte-order mark") << encoded(text, QStringConverter::Utf8) << both;
         QTest::newRow("UTF-8 with byte-order mark, CR LF")
@@ -204,6 +242,53 @@ private slots:
         QCOMPARE(flat(r.entries), entries);
     }
 
+    // An ETS export of twenty addresses in three main groups: umlauts, dotted
+    // group and entry names, listening addresses, a size the panel lacks.
+    void etsExport_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QFile fixture(testsupport::sourceDir() + "/tests/model/data/ets_export.esf");
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray written = fixture.readAll();   // UTF-8, CR LF
+        const QString text = QString::fromUtf8(written);
+        QTextCodec *gb18030 = QTextCodec::codecForName("GB18030");
+        QTest::newRow("UTF-8, CR LF") << written;
+        QTest::newRow("UTF-8, LF") << QByteArray(written).replace("\r\n", "\n");
+        QTest::newRow("UTF-8, CR") << QByteArray(written).replace("\r\n", "\r");
+        QTest::newRow("UTF-8 with byte-order mark") << encoded(text, QStringConverter::Utf8);
+        QTest::newRow("UTF-16LE with byte-order mark") << encoded(text, QStringConverter::Utf16LE);
+        QTest::newRow("GB18030, CR LF") << gb18030->fromUnicode(text);
+        QTest::newRow("GB18030, CR") << gb18030->fromUnicode(QString(text).replace("\r\n", "\r"));
+    }
+    void etsExport()
+    {
+        QFETCH(QByteArray, content);
+        writeFile(path("ets.esf"), content);
+        const ReadResult r = groupaddrio::importEsf(path("ets.esf"));
+        QVERIFY(r.ok());
+        QCOMPARE(flat(r.entries),
+                 QStringList({QString::fromUtf8("1/0/1|1 Bit|Küche Decke"),
+                              QString::fromUtf8("1/0/2|1 Bit|Küche Decke Status"),
+                              "1/0/3|4 Bit|Esszimmer Dimmen",
+                              "1/0/4|1 Byte|Esszimmer Helligkeit",
+                              "1/0/5|1 Bit|Flur Wandleuchte li.",
+                              "1/1/1|1 Bit|Licht 1.OG Flur",
+                              "1/1/2|1 Bit|Bad Spiegel",
+                              "1/1/3|1 Byte|Schlafzimmer Helligkeit",
+                              "1/2/1|1 Bit|Garten Weg",
+                              QString::fromUtf8("2/0/1|1 Bit|Wohnzimmer Süd Auf/Ab"),
+                              QString::fromUtf8("2/0/2|1 Bit|Wohnzimmer Süd Stopp/Lamelle"),
+                              QString::fromUtf8("2/0/3|1 Byte|Küche Position"),
+                              "2/1/1|1 Bit|Kinderzimmer Auf/Ab",
+                              "2/1/2|1 Bit|Kinderzimmer Stopp",
+                              "3/0/1|2 Byte|Wohnzimmer Ist-Temperatur",
+                              "3/0/2|2 Byte|Wohnzimmer Sollwert",
+                              QString::fromUtf8("3/0/3|1 Byte|Wohnzimmer Stellgröße"),
+                              "3/1/1|1 Byte|Bad Betriebsart",
+                              QString::fromUtf8("3/1/2|4 Byte|Bad Zähler"),
+                              QString::fromUtf8("3/1/3|1 Bit|Schlafzimmer Präsenz")}));
+    }
+
     void addrFieldRules_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -221,7 +306,7 @@ private slots:
         QTest::newRow("address typed with dots") << QByteArray("1.2.3;1 Bit;a\n")
                                                  << QStringList{"1/2/3|1 Bit|a"} << 0;
         QTest::newRow("control characters in name and length become spaces")
-            << QByteArray("1/2/3;1\tBit;Hall\r\r\n1/2/4;1 Bit;a\x01" "b\xE2\x80\xA8" "c\n")
+            << QByteArray("1/2/3;1\tBit;Hall\x0C\r\n1/2/4;1 Bit;a\x01" "b\xE2\x80\xA8" "c\n")
             << QStringList{"1/2/3|1 Bit|Hall ", "1/2/4|1 Bit|a b c"} << 0;
         QTest::newRow("last line without line end") << QByteArray("1/2/3;1 Bit;a")
                                                     << QStringList{"1/2/3|1 Bit|a"} << 0;
@@ -236,6 +321,14 @@ private slots:
             << QByteArray("1/2/3;1 Bit;a\n1/2/4;1 Bit;b\n1/2/5\n") << QStringList() << 3;
         QTest::newRow("empty line") << QByteArray("1/2/3;1 Bit;a\n\n1/2/4;1 Bit;b\n")
                                     << QStringList() << 2;
+        QTest::newRow("CR line ends") << QByteArray("1/2/3;1 Bit;a\r1/2/4;2 Byte;b\r")
+                                      << QStringList{"1/2/3|1 Bit|a", "1/2/4|2 Byte|b"} << 0;
+        QTest::newRow("CR line ends, no line end at the end")
+            << QByteArray("1/2/3;1 Bit;a\r1/2/4;2 Byte;b")
+            << QStringList{"1/2/3|1 Bit|a", "1/2/4|2 Byte|b"} << 0;
+        // A doubled CR is a line end and an empty line.
+        QTest::newRow("CR CR LF") << QByteArray("1/2/3;1 Bit;a\r\r\n1/2/4;1 Bit;b\n")
+                                  << QStringList() << 2;
     }
     void addrFieldRules()
     {
@@ -300,11 +393,11 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow(".addr name ending in CR") << "cr.addr" << QByteArray("1/2/3;1 Bit;Hall\r\r\n");
+        QTest::newRow(".addr name ending in a form feed") << "ff.addr" << QByteArray("1/2/3;1 Bit;Hall\x0C\r\n");
         QTest::newRow(".addr name holding a tab and a line separator")
             << "tab.addr" << QByteArray("1/2/3;1 Bit;a\tb\xE2\x80\xA8" "c;d\n");
         QTest::newRow(".esf name with control characters")
-            << "ctl.esf" << QByteArray("Name\tAddress\tType\tPriority\tFlags\nA.B.x\x0By\r\t1.0.7\t(1 Bit)\t\t\n");
+            << "ctl.esf" << QByteArray("Name\tAddress\tType\tPriority\tFlags\nA.B.x\x0By\x1F\t1.0.7\t(1 Bit)\t\t\n");
     }
     void importedRowsWriteBackExactly()
     {

@@ -250,7 +250,7 @@ private slots:
     }
 
     // Objects show their address and short length name; the position is
-    // shown whole; an address goes to the list with its own length.
+    // shown whole; an address goes to the list with its own stored length.
     void thermostatObjects()
     {
         PropertyHarness h(0);
@@ -270,7 +270,8 @@ private slots:
         QCOMPARE(h.row({"Object pi control", "Sahre pwm", "Addr."})->text(1), QString("4/0/4"));
         QCOMPARE(h.row({"Coordinates", "X"})->text(1), QString::number(int(item->pos().x())));
         QVERIFY(h.announced.contains("1/2/3|1 Byte"));
-        QVERIFY(h.announced.contains("1/2/4|1 Bit"));
+        // The short length names stop at "2 Byte": the list gets the stored length by its name.
+        QVERIFY(h.announced.contains("1/2/4|2 Byte(signed)"));
         QVERIFY(h.announced.contains("4/0/4|1 Bit"));
     }
 

@@ -322,6 +322,156 @@ private slots:
         QCOMPARE(got, listed);
     }
 
+    // An address typed into one field of a control that holds no other enters
+    // the group-address list with the length of that field: the text of its
+    // own length row, or where it has none the length its kind gives it.
+    void addressLengthPerField_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("panelType");
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QStringList>("address");   // path of the address row
+        QTest::addColumn<QStringList>("lengthRow"); // path of its length row; empty: none
+        QTest::addColumn<QString>("length");         // announced
+        const QStringList t = {vt("telegram setting")};
+        const QStringList none;
+        QTest::newRow("switch") << int(SwitchItemType) << 0 << "" << t + QStringList{vt("swtich addr.")}
+                                << t + QStringList{vt("length")} << "2 Byte";
+        QTest::newRow("switch status") << int(SwitchItemType) << 0 << ""
+                                       << t + QStringList{vt("status addr.")} << t + QStringList{vt("length")}
+                                       << "2 Byte";
+        QTest::newRow("dimming switch") << int(DimmingItemType) << 0 << "" << t + QStringList{vt("switch addr.")}
+                                        << t + QStringList{vt("switch length")} << "1 Bit";
+        QTest::newRow("dimming value alone") << int(DimmingItemType) << 0 << ""
+                                             << t + QStringList{vt("dimming addr.")}
+                                             << t + QStringList{vt("dimming length")} << "1 Byte";
+        QTest::newRow("dimming status alone") << int(DimmingItemType) << 0 << ""
+                                              << t + QStringList{vt("status addr.")}
+                                              << t + QStringList{vt("status length")} << "1 Byte";
+        QTest::newRow("curtain stop") << int(CurtainItemType) << 0 << ""
+                                      << t + QStringList{vt("stop(adjust) addr.")} << t + QStringList{vt("length")}
+                                      << "1 Byte";
+        QTest::newRow("scene") << int(SceneItemType) << 0 << "" << t + QStringList{vt("group address")}
+                               << t + QStringList{vt("length")} << "4 Bit";
+        QTest::newRow("custom telegram 2")
+            << int(CustomItemType) << 0 << ""
+            << t + QStringList{vt("telegram %1").arg(2), vt("group addr. %1").arg(2)}
+            << t + QStringList{vt("telegram %1").arg(2), vt("length %1").arg(2)} << "2 Byte(float)";
+        QTest::newRow("air meter AQI") << int(AirMeterItemType) << 0 << ""
+                                       << t + QStringList{vt("page %1 setting").arg(1), vt("AQI group addr.")}
+                                       << t + QStringList{vt("page %1 setting").arg(1), vt("length")} << "2 Byte";
+        QTest::newRow("air meter function 3")
+            << int(AirMeterItemType) << 0 << ""
+            << t + QStringList{vt("page %1 setting").arg(1), vt("function %1").arg(3), vt("addr.")}
+            << t + QStringList{vt("page %1 setting").arg(1), vt("function %1").arg(3), vt("length")} << "2 Byte";
+        QTest::newRow("RGB green feedback") << int(RgbItemType) << 0 << ""
+                                            << t + QStringList{vt("G feedback group addr.")} << none << "1 Byte";
+        const QStringList night = {vt("Object button setting"), vt("Night")};
+        QTest::newRow("thermostat night status")
+            << int(ThermostatItemType) << 0 << "" << night + QStringList{vt("Status"), vt("Addr.")}
+            << night + QStringList{vt("Status"), vt("Length")} << "1 Byte";
+        QTest::newRow("thermostat humidity")
+            << int(ThermostatItemType) << 0 << "humidity 1 Byte"
+            << QStringList{vt("Object sensor"), vt("Humidity"), vt("Addr.")}
+            << QStringList{vt("Object sensor"), vt("Humidity"), vt("Length")} << "1 Byte";
+        const QStringList temperature = {vt("Temperature setting")};
+        QTest::newRow("air conditioner set temperature, mode 1")
+            << int(AirCondictionItemType) << 0 << "" << temperature + QStringList{vt("setting group addr.")}
+            << none << "2 Byte(float)";
+        QTest::newRow("air conditioner set temperature, mode 2")
+            << int(AirCondictionItemType) << 0 << "temperature mode 2"
+            << temperature + QStringList{vt("setting group addr.")} << none << "1 Byte";
+        QTest::newRow("air conditioner indoor temperature")
+            << int(AirCondictionItemType) << 0 << ""
+            << temperature + QStringList{vt("indoor-temperature group addr.")} << none << "2 Byte(float)";
+        QTest::newRow("air conditioner power feedback")
+            << int(AirCondictionItemType) << 0 << ""
+            << QStringList{vt("Power setting"), vt("feedback group addr.")} << none << "1 Bit";
+        QTest::newRow("air conditioner fan speed")
+            << int(AirCondictionItemType) << 0 << ""
+            << QStringList{vt("Fanspeed setting"), vt("feedback group addr:")} << none << "1 Byte";
+        QTest::newRow("air conditioner mode, 1-byte work mode")
+            << int(AirCondictionItemType) << 0 << "" << QStringList{vt("Mode setting"), vt("setting group addr.")}
+            << none << "1 Byte";
+        const QStringList mode2 = {vt("Mode setting"), vt("Mode %1 setting").arg(2)};
+        QTest::newRow("air conditioner custom mode 2 feedback")
+            << int(AirCondictionItemType) << 0 << "custom modes" << mode2 + QStringList{vt("feedback group addr.")}
+            << mode2 + QStringList{vt("feedback length:")} << "4 Bit";
+        QTest::newRow("music power") << int(BgMusicItemType) << 0 << ""
+                                     << QStringList{vt("power setting"), vt("status setting group addr.")}
+                                     << none << "1 Bit";
+        QTest::newRow("music source feedback")
+            << int(BgMusicItemType) << 0 << ""
+            << QStringList{vt("music-source setting"), vt("feedback status group addr.")} << none << "1 Byte";
+        QTest::newRow("music volume, one bit") << int(BgMusicItemType) << 0 << ""
+                                               << QStringList{vt("volumn setting"), vt("status setting group addr.")}
+                                               << none << "1 Bit";
+        QTest::newRow("music volume feedback, one byte")
+            << int(BgMusicItemType) << 0 << "volume 1 byte"
+            << QStringList{vt("volumn setting"), vt("feedback status group addr.")} << none << "1 Byte";
+        // The list keeps no length for RS485 addresses.
+        QTest::newRow("rs485 dimming") << int(DimmingItemType) << 50 << "" << t + QStringList{vt("Address")}
+                                       << none << "";
+        QTest::newRow("rs485 air conditioner") << int(AirCondictionItemType) << 50 << ""
+                                               << QStringList{vt("addr setting"), vt("speed addr")} << none << "";
+    }
+    void addressLengthPerField()
+    {
+        QFETCH(int, type);
+        QFETCH(int, panelType);
+        QFETCH(QString, setup);
+        QFETCH(QStringList, address);
+        QFETCH(QStringList, lengthRow);
+        QFETCH(QString, length);
+        PropertyHarness h(panelType);
+        NodeUI *item = h.add(type);
+        QVERIFY(item);
+        // Lengths other than the defaults, so each row's own length shows.
+        ControlRecord record = item->record();
+        if (auto *r = std::get_if<Switch_S>(&record))
+            r->knx.length = Length2Byte;
+        if (auto *r = std::get_if<Curtain_S>(&record))
+            r->main.length = Length1Byte;
+        if (auto *r = std::get_if<Scene_S>(&record))
+            r->length = Length4Bit;
+        if (auto *r = std::get_if<Customize_S>(&record)) {
+            r->num = 3;
+            r->telegrams[1].length = Length2ByteFloat;
+        }
+        if (auto *r = std::get_if<Thermostat_S>(&record); r && setup == "humidity 1 Byte")
+            r->measure_obj.humidity.length = Length1Byte;
+        if (auto *r = std::get_if<Aircondiction>(&record)) {
+            if (setup == "temperature mode 2")
+                r->temperature.workmode_temperature = 1;
+            if (setup == "custom modes") {
+                r->mode.workmode = 2;
+                r->mode_obj[1].status.length = Length4Bit;
+            }
+        }
+        if (auto *r = std::get_if<Background_Music>(&record); r && setup == "volume 1 byte")
+            r->volume_obj.volum_type = 1;
+        QVERIFY(item->setRecord(record));
+        h.press(item);
+
+        GroupAddrListWidget list(nullptr, h.panel);
+        QObject::connect(&h.tree, &ViewTree::sUpadteGroupAddrList, &list,
+                         &GroupAddrListWidget::sAddGroupAddr);
+        QWidget *editor = h.openEditor(h.row(address));
+        QVERIFY2(editor, qPrintable(address.join('/')));
+        const QString addr = panelType < 50 ? "3/5/7" : "3/5";
+        h.type(editor, addr);
+        h.commit(editor);
+        QCOMPARE(h.row(address)->text(1), addr);
+        QStringList listed;
+        for (const GroupAddrData &d : list.addrDataList())
+            listed << d.addr + '|' + d.length;
+        QCOMPARE(listed, QStringList{addr + '|' + length});
+        if (!lengthRow.isEmpty()) {
+            QVERIFY(h.row(lengthRow));
+            QCOMPARE(h.row(lengthRow)->text(1), length);
+        }
+    }
+
     // The first address goes out when its length row follows, the last one
     // when the listing ends; nothing for no control.
     void announcementOrder()

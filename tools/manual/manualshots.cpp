@@ -444,7 +444,7 @@ void shootKnx(Shots *shots)
         drop.kind = DialogFactory::KnxAddressSelect;
         drop.item = sw;
         drop.receiver = sw;
-        drop.text = QStringLiteral("1/1/1");
+        drop.text = QStringLiteral("1/1/1;1 Bit;Hall");
         DialogFactory::open(drop);
         shots->take(openedDialog(), QStringLiteral("address-drop-knx"));
         closeTopLevels(&mw);
