@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Database parameter error</source>
-        <translation>Fehler in den Datenbankparametern</translation>
+        <translation>Datenbankfehler</translation>
     </message>
     <message>
         <source>no panel parameter!</source>

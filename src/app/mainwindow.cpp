@@ -29,7 +29,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsItem>
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
@@ -37,7 +36,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
-#include <QScreen>
 #include <QSet>
 #include <QToolBar>
 #include <QToolButton>
@@ -51,13 +49,6 @@ const char *const kVersion = " V2.1.13";
 QString plainMenuText(QString text)
 {
     return text.replace(QLatin1Char('&'), QLatin1String("&&"));
-}
-
-QRect desktopArea()
-{
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        return screen->availableGeometry();
-    return QRect(0, 0, 1024, 768);
 }
 
 } // namespace
@@ -683,11 +674,7 @@ void MainWindow::sGeneralSet()
     connect(dialog, &GeneralConfig::eSaveParameter, this, &MainWindow::sEditGeneralSave);
     connect(this, &QObject::destroyed, dialog, &QObject::deleteLater);
     dialog->setWindowModality(Qt::ApplicationModal);
-    // Centred by the size its layout gives it, not the default size.
-    dialog->adjustSize();
-    const QRect desk = desktopArea();
-    dialog->move(desk.x() + (desk.width() - dialog->width()) / 2,
-                 desk.y() + (desk.height() - dialog->height()) / 3);
+    windowplacement::centre(dialog, this);
     dialog->show();
 }
 

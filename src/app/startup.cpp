@@ -3,6 +3,7 @@
 #include "app/applog.h"
 #include "app/features.h"
 #include "app/widgetnotifier.h"
+#include "items/windowplacement.h"
 #include "model/safefile.h"
 
 #include <QCoreApplication>
@@ -14,8 +15,6 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QResource>
-#include <QScreen>
-#include <QWidget>
 #include <QTranslator>
 
 namespace startup {
@@ -166,11 +165,7 @@ ProgramSetup::~ProgramSetup()
 
 void placeMainWindow(QWidget *window)
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect desk = screen->availableGeometry();
-        window->move(desk.x() + (desk.width() - window->width()) / 2,
-                     desk.y() + (desk.height() - window->height()) / 3);
-    }
+    windowplacement::centreOnScreen(window);
 }
 
 } // namespace startup

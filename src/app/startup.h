@@ -79,7 +79,7 @@ private:
     QTranslator m_translator;
 };
 
-// Moves the window to the middle of the primary screen, a third from its top.
+// Moves the window to the middle of the screen's available area, wholly on it.
 void placeMainWindow(QWidget *window);
 
 } // namespace startup

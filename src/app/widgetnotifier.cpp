@@ -6,7 +6,9 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QIcon>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
@@ -32,19 +34,72 @@ QWidget *ownerOf(QObject *o)
     return parent;
 }
 
-// Opens centred on the window it belongs to, once its size is known.
+// A box or dialog that opens centred on the window it belongs to, once its
+// size is known.
+template<class Dialog>
+class Centred : public Dialog
+{
+public:
+    using Dialog::Dialog;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        Dialog::showEvent(event);
+        windowplacement::centre(this, this->parentWidget());
+    }
+};
+
+// A message box sizes itself to its text whenever it lays itself out, and
+// gives its title only the text's width in its own font: the title bar's
+// bold title beside its icon and buttons was cut off. This one is wide
+// enough for them too.
 class CentredMessageBox : public QMessageBox
 {
 public:
     using QMessageBox::QMessageBox;
 
 protected:
+    bool event(QEvent *event) override
+    {
+        const bool done = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest)
+            fitTitle();
+        return done;
+    }
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
+        fitTitle();
         windowplacement::centre(this, parentWidget());
     }
+
+private:
+    void fitTitle()
+    {
+        QFont bold = font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        // The window icon and three buttons, each about twice a line high.
+        const int needed = metrics.horizontalAdvance(windowTitle()) + 8 * metrics.height();
+        if (width() >= needed)
+            return;
+        QLayout *grid = layout();
+        setFixedSize(needed, grid && grid->hasHeightForWidth() ? grid->totalHeightForWidth(needed) : height());
+    }
 };
+
+// The file dialog's answer: the chosen file, empty when cancelled.
+QString chosenFile(QWidget *owner, const QString &caption, const QString &dir, const QString &filter,
+                   QFileDialog::AcceptMode mode)
+{
+    Centred<QFileDialog> dialog(owner, caption, dir, filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
 
 QMessageBox::Icon boxIcon(Notifier::Icon icon)
 {
@@ -102,18 +157,24 @@ int WidgetNotifier::messageWithButtons(Icon icon, QObject *parent, const QString
 QString WidgetNotifier::saveFileName(QObject *parent, const QString &caption, const QString &dir,
                                      const QString &filter)
 {
-    return QFileDialog::getSaveFileName(ownerOf(parent), caption, dir, filter);
+    return chosenFile(ownerOf(parent), caption, dir, filter, QFileDialog::AcceptSave);
 }
 
 QString WidgetNotifier::openFileName(QObject *parent, const QString &caption, const QString &dir,
                                      const QString &filter)
 {
-    return QFileDialog::getOpenFileName(ownerOf(parent), caption, dir, filter);
+    return chosenFile(ownerOf(parent), caption, dir, filter, QFileDialog::AcceptOpen);
 }
 
 QColor WidgetNotifier::color(QObject *parent, const QColor &initial, const QString &title)
 {
-    return QColorDialog::getColor(initial, ownerOf(parent), title, QColorDialog::DontUseNativeDialog);
+    Centred<QColorDialog> dialog(initial, ownerOf(parent));
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return QColor();
+    return dialog.selectedColor();
 }
 
 QAction *WidgetNotifier::execMenu(QMenu *menu, const QPoint &screenPos)

@@ -1,6 +1,7 @@
 #include "dialogs/mysettingwidget.h"
 
 #include "dialogs/dialogslog.h"
+#include "items/wheelfocus.h"
 #include "model/addressrules.h"
 #include "model/notifier.h"
 #include "model/uipointsetclass.h"
@@ -20,6 +21,7 @@ MySettingWidget::MySettingWidget(QWidget *parent)
 {
     setWindowIcon(QIcon(QStringLiteral(":/images/icons/button_set.png")));
     setWindowTitle(tr("Setting"));
+    wheelfocus::install(this);
     // Exactly these buttons on every platform: title, minimize, close.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint

@@ -1,5 +1,6 @@
 #include "dialogs/temperaturesendvaluesettingdialog.h"
 
+#include "items/wheelfocus.h"
 #include "model/fullpagerecords.h"
 
 #include <QGridLayout>
@@ -31,6 +32,7 @@ TemperatureSendValueSettingDialog::TemperatureSendValueSettingDialog(QWidget *)
     : QDialog(nullptr)
 {
     setWindowTitle(tr("Temperature value setting dialog"));
+    wheelfocus::install(this);
     btn_ok = new QPushButton(tr("Ok"), this);
     btn_cancel = new QPushButton(tr("Cancel"), this);
 

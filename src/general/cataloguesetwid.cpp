@@ -19,8 +19,8 @@ constexpr int CatalogueIconKind = 15;
 
 } // namespace
 
-cataloguesetwid::cataloguesetwid(CataloguePage_485 para)
-    : MySettingWidget(nullptr)
+cataloguesetwid::cataloguesetwid(CataloguePage_485 para, QWidget *parent)
+    : MySettingWidget(parent)
     , m_parameter(para)
     , m_panel(para.panel)
 {

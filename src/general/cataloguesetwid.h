@@ -15,7 +15,7 @@ class cataloguesetwid : public MySettingWidget
 {
     Q_OBJECT
 public:
-    explicit cataloguesetwid(CataloguePage_485 para);
+    explicit cataloguesetwid(CataloguePage_485 para, QWidget *parent = nullptr);
 
     // The "button setting" group: icon, X, Y and name of the button.
     QWidget *createButtonSetting();

@@ -68,12 +68,14 @@ QMenu *CatalogueUi::createContextMenu()
 
 void CatalogueUi::sEditWidShow()
 {
-    auto *dialog = new cataloguesetwid(m_parameter);
+    // The dialog belongs to the window that shows the button (General settings).
+    QWidget *view = windowplacement::viewOf(this);
+    auto *dialog = new cataloguesetwid(m_parameter, view ? view->window() : nullptr);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &cataloguesetwid::eSaveCataloguePageParameter, this, &CatalogueUi::sEditSave);
     connect(dialog, &cataloguesetwid::eNeedUpdate, this, &CatalogueUi::sNeedUpdate);
     dialog->setWindowModality(Qt::ApplicationModal);
-    windowplacement::centre(dialog);
+    windowplacement::centre(dialog, dialog->parentWidget());
     dialog->show();
 }
 

@@ -1,6 +1,7 @@
 #include "general/generalconfig.h"
 
 #include "general/generallog.h"
+#include "items/wheelfocus.h"
 #include "model/addressrules.h"
 #include "model/notifier.h"
 
@@ -15,6 +16,7 @@ GeneralConfig::GeneralConfig(QWidget *parent, Panel_S *panel)
     : QWidget(parent)
 {
     setWindowTitle(tr("General configure"));
+    wheelfocus::install(this);
     setWindowIcon(QIcon(QStringLiteral(":/images/icons/general_setting.png")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

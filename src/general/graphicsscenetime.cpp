@@ -32,13 +32,6 @@ QFont partNumberFont()
     return font;
 }
 
-QObject *messageParent(const QGraphicsItem *item)
-{
-    if (item->scene() && !item->scene()->views().isEmpty())
-        return item->scene()->views().constFirst();
-    return nullptr;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- MyItem
@@ -164,13 +157,13 @@ void MyItem::runMenuEntry(int entry)
 void MyItem::splitPart()
 {
     if (m_part.startTime.secsTo(m_part.endTime) <= 60) {
-        notifier().information(messageParent(this), tr("set failure"),
+        notifier().information(windowplacement::viewOf(this), tr("set failure"),
                                tr("Can not set the scene less than 1 minute!"));
         return;
     }
     std::unique_ptr<SetTimeDialog> dialog(new SetTimeDialog(nullptr));
     dialog->setTimeInfo(m_part);
-    windowplacement::centre(dialog.get(), qobject_cast<QWidget *>(messageParent(this)));
+    windowplacement::centre(dialog.get(), windowplacement::viewOf(this));
     if (SetTimeDialog::run(dialog.get()) == QDialog::Accepted)
         emit eTimeInfoPart(dialog->timeList());
 }

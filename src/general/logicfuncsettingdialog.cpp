@@ -2,6 +2,7 @@
 #include "ui_logicfuncsettingdialog.h"
 
 #include "general/generallog.h"
+#include "items/wheelfocus.h"
 #include "model/addressrules.h"
 #include "model/generalparameter.h"
 #include "model/notifier.h"
@@ -21,6 +22,7 @@ LogicFuncSettingDialog::LogicFuncSettingDialog(QWidget *parent)
 {
     ui->setupUi(this);
     setWindowTitle(tr("Logic function setting dialog"));
+    wheelfocus::install(this);
     // A choice shows whole in every interface language: no box is narrower than its longest entry.
     for (QComboBox *box : findChildren<QComboBox *>()) {
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);

@@ -45,7 +45,7 @@ QDialog *DialogFactory::open(const Request &request)
     }
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
-    windowplacement::centre(dialog);
+    windowplacement::centre(dialog, windowplacement::viewOf(request.item));
     dialog->show();
     return dialog;
 }

@@ -1,6 +1,9 @@
 #include "items/windowplacement.h"
 
 #include <QApplication>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
@@ -31,6 +34,27 @@ QMargins frameOf(const QWidget *window)
                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
 
+// Centres window on anchor's frame, or on the screen when anchor is null.
+void place(QWidget *window, QWidget *anchor)
+{
+    // The size the window will be shown at.
+    window->ensurePolished();
+    if (QLayout *layout = window->layout())
+        layout->activate();
+    if (!window->testAttribute(Qt::WA_Resized))
+        window->adjustSize();
+
+    QScreen *screen = anchor ? anchor->screen() : window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QMargins frame = anchor ? frameOf(anchor) : QMargins();
+    const QSize outer = window->size().grownBy(frame);
+    window->move(centredFrame(outer, anchor ? anchor->frameGeometry() : QRect(),
+                              screen->availableGeometry()));
+}
+
 } // namespace
 
 QPoint centredFrame(const QSize &frame, const QRect &anchor, const QRect &available)
@@ -52,23 +76,21 @@ void centre(QWidget *window, QWidget *parent)
         anchor = mainWindow();
     if (anchor == window)
         anchor = nullptr;
+    place(window, anchor);
+}
 
-    // The size the window will be shown at.
-    window->ensurePolished();
-    if (QLayout *layout = window->layout())
-        layout->activate();
-    if (!window->testAttribute(Qt::WA_Resized))
-        window->adjustSize();
+void centreOnScreen(QWidget *window)
+{
+    if (window && window->isWindow())
+        place(window, nullptr);
+}
 
-    QScreen *screen = anchor ? anchor->screen() : window->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QMargins frame = anchor ? frameOf(anchor) : QMargins();
-    const QSize outer = window->size().grownBy(frame);
-    window->move(centredFrame(outer, anchor ? anchor->frameGeometry() : QRect(),
-                              screen->availableGeometry()));
+QWidget *viewOf(const QGraphicsItem *item)
+{
+    const QGraphicsScene *scene = item ? item->scene() : nullptr;
+    if (!scene || scene->views().isEmpty())
+        return nullptr;
+    return scene->views().constFirst();
 }
 
 } // namespace windowplacement

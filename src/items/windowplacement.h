@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 
+class QGraphicsItem;
 class QWidget;
 
 namespace windowplacement {
@@ -24,5 +25,13 @@ QPoint centredFrame(const QSize &frame, const QRect &anchor, const QRect &availa
 // Its frame is taken to be as thick as the anchor's. A window that is no
 // top-level window is left alone.
 void centre(QWidget *window, QWidget *parent = nullptr);
+
+// Moves a top-level window, before it is shown, to the middle of its
+// screen's available area, clamped to it: the main window at start-up.
+void centreOnScreen(QWidget *window);
+
+// The widget that shows an item's scene (its first view), to which the
+// windows the item opens belong; nullptr when no view shows it.
+QWidget *viewOf(const QGraphicsItem *item);
 
 } // namespace windowplacement

@@ -18,10 +18,19 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
+
+// The caption column's width before any caption asks for more.
+constexpr int kCaptionColumnWidth = 180;
+// Room kept for the values beside it: the longest option text (German
+// music values); longer texts (names) may be cut.
+constexpr int kValueColumnRoom = 210;
 
 constexpr Qt::ItemFlags kEditableRow = Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
 constexpr Qt::ItemFlags kReadOnlyRow = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
@@ -69,7 +78,7 @@ ViewTree::ViewTree(QWidget *parent, Panel_S *panel)
 {
     setColumnCount(2);
     setHeaderLabels(QStringList() << tr("properties") << tr("value"));
-    setColumnWidth(0, 180);
+    setColumnWidth(0, kCaptionColumnWidth);
     setStyleSheet(kTreeStyle);
     header()->setStyleSheet(kHeaderStyle);
     connect(this, &QTreeWidget::itemChanged, this, &ViewTree::ItemChanged);
@@ -265,7 +274,27 @@ void ViewTree::rebuild(QGraphicsItem *item)
     }
 
     expandAll();
+    fitCaptionColumn();
     m_filling = false;
+}
+
+void ViewTree::fitCaptionColumn()
+{
+    // The style sheet's measure of a row leaves no margin beside the text: one to spare.
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const int caption = std::max(kCaptionColumnWidth, sizeHintForColumn(0) + margin);
+    setColumnWidth(0, caption);
+    // Beside it the values keep their room, so the dock grows instead of cutting them.
+    m_rowsWidth = caption + std::min(kValueColumnRoom, sizeHintForColumn(1) + margin);
+    updateGeometry();
+}
+
+QSize ViewTree::minimumSizeHint() const
+{
+    const QMargins around = contentsMargins() + viewportMargins();
+    const int width = m_rowsWidth + 2 * frameWidth() + around.left() + around.right()
+        + verticalScrollBar()->sizeHint().width();
+    return MyTreeWidget::minimumSizeHint().expandedTo(QSize(width, 0));
 }
 
 // ---------------------------------------------------------------- row builders

@@ -25,6 +25,8 @@ public:
 
     void setPanel(Panel_S *panel);
     Panel_S panel() const { return m_panel; }
+    // Wide enough for the caption column and the values beside it.
+    QSize minimumSizeHint() const override;
     // The control whose properties are listed; nullptr once it is gone.
     QGraphicsItem *listedItem() const;
 
@@ -78,6 +80,8 @@ protected:
 private:
     void rebuild(QGraphicsItem *item);
     void rebuildPending();
+    // Widens the caption column to its longest caption.
+    void fitCaptionColumn();
     void installDelegate(QAbstractItemDelegate *delegate);
     bool isKnx() const;
 
@@ -102,6 +106,7 @@ private:
     bool m_itemIsObject = false;
     QMetaObject::Connection m_itemGone;
 
+    int m_rowsWidth = 0;             // caption column and the values' room
     bool m_filling = false;          // rows are being built: item changes are no edits
     int m_editDepth = 0;             // inside the report of an edit
     bool m_rebuildQueued = false;

@@ -1,5 +1,6 @@
 #include "thermostat/thermostatsettingdialog.h"
 
+#include "items/wheelfocus.h"
 #include "model/addressrules.h"
 #include "model/notifier.h"
 #include "model/recordpadding.h"
@@ -85,6 +86,7 @@ ThermostatSettingDialog::ThermostatSettingDialog(QWidget *parent)
     , ui(new Ui_ThermostatSettingDialog)
 {
     ui->setupUi(this);
+    wheelfocus::install(this);
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     // The fixed-size hint only works on Windows.

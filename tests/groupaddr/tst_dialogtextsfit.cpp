@@ -1,18 +1,34 @@
 // The texts of the address selection dialog with each object panel, the logic
-// functions dialog and the thermostat dialog (every page of it) fit their
-// widgets in every interface language: no label, button or choice is shown
-// narrower than it needs.
+// functions dialog, the thermostat dialog (every page of it) and the time
+// switch editor fit their widgets in every interface language: no label,
+// button, choice or tab is shown narrower than it needs, and no tab hides
+// behind scroll arrows. So do the captions and values of the property window
+// for every control at its narrowest, and the titles of the boxes that a
+// damaged project brings up.
 #include "bindingtestsupport.h"
+#include "propertyharness.h"
+#include "recordingnotifier.h"
+#include "workfolder.h"
 
+#include "app/widgetnotifier.h"
 #include "general/logicfuncsettingdialog.h"
+#include "general/timeswitchwidget.h"
 #include "groupaddr/groupaddrselectdialog.h"
+#include "project/mydatabase.h"
 #include "pseudotranslator.h"
 #include "thermostat/thermostatsettingdialog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionTab>
+#include <QTabBar>
+#include <QTimer>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 #include <memory>
@@ -42,6 +58,51 @@ QStringList clipped(QWidget *root)
         check(b, b->text());
     for (QComboBox *c : root->findChildren<QComboBox *>())
         check(c, c->itemText(0));
+    for (QTabBar *bar : root->findChildren<QTabBar *>()) {
+        if (!bar->isVisibleTo(root))
+            continue;
+        for (int i = 0; i < bar->count(); ++i) {
+            const QRect tab = bar->tabRect(i);
+            // The width the tab's whole text takes, as the bar measures it.
+            QStyleOptionTab option;
+            option.initFrom(bar);
+            option.shape = bar->shape();
+            option.text = bar->tabText(i);
+            const QSize text(bar->fontMetrics().size(Qt::TextShowMnemonic, option.text).width()
+                                 + bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, bar),
+                             bar->fontMetrics().height());
+            const int needed = bar->style()->sizeFromContents(QStyle::CT_TabBarTab, &option, text, bar).width();
+            if (tab.width() < needed)
+                out << QString("tab \"%1\" is %2 px wide, needs %3").arg(option.text).arg(tab.width()).arg(needed);
+            if (!bar->rect().contains(tab))
+                out << QString("tab \"%1\" lies outside its bar").arg(option.text);
+        }
+    }
+    return out;
+}
+
+// Captions and values of the property tree that their columns cut: text,
+// the indentation of the caption's level and the item's margins against the
+// column's width (the value column reaches to the viewport's edge).
+QStringList cutRows(const QTreeWidget &tree)
+{
+    QStringList out;
+    const int margin = 2 * (tree.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &tree) + 1);
+    const int valueRoom = tree.viewport()->width() - tree.columnWidth(0);
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(&tree)); *it; ++it) {
+        int depth = tree.rootIsDecorated() ? 1 : 0;
+        for (const QTreeWidgetItem *p = (*it)->parent(); p; p = p->parent())
+            ++depth;
+        const QFontMetrics metrics((*it)->font(0));
+        const QString caption = (*it)->text(0);
+        const int needed = depth * tree.indentation() + margin + metrics.horizontalAdvance(caption);
+        if (needed > tree.columnWidth(0))
+            out << QString("\"%1\" needs %2 px of %3").arg(caption).arg(needed).arg(tree.columnWidth(0));
+        const QString value = (*it)->text(1);
+        if (metrics.horizontalAdvance(value) + margin > valueRoom)
+            out << QString("value \"%1\" of \"%2\" needs %3 px of %4").arg(value, caption)
+                       .arg(metrics.horizontalAdvance(value) + margin).arg(valueRoom);
+    }
     return out;
 }
 
@@ -120,6 +181,121 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
         const QStringList problems = clippedOnEveryPage(shown.get());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    void timeSwitchEditorFits_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString language : {"English", "Chinese", "German"})
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    // The seven weekday tabs whole, none behind scroll arrows, at the size
+    // the editor opens with.
+    void timeSwitchEditorFits()
+    {
+        QFETCH(QString, language);
+        InterfaceLanguage scope(language);
+        QVERIFY2(scope.isValid(), "build the translations first");
+        TimeSwitchWidget editor(nullptr);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QCoreApplication::processEvents();
+        const QStringList problems = clipped(&editor);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    void propertyCaptionsFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("panelType");
+        QTest::addColumn<int>("itemType");
+        const struct {
+            const char *name;
+            int itemType;
+            bool rs485;
+        } controls[] = {{"switch", SwitchItemType, true},        {"dimming", DimmingItemType, true},
+                        {"curtain", CurtainItemType, true},      {"scene", SceneItemType, true},
+                        {"custom", CustomItemType, true},        {"air meter", AirMeterItemType, false},
+                        {"RGB", RgbItemType, false},             {"thermostat", ThermostatItemType, false},
+                        {"air conditioner", AirCondictionItemType, true},
+                        {"music", BgMusicItemType, true}};
+        for (const QString language : {"English", "Chinese", "German"}) {
+            for (const auto &c : controls) {
+                QTest::addRow("%s, KNX %s", qPrintable(language), c.name) << language << 0 << c.itemType;
+                if (c.rs485)
+                    QTest::addRow("%s, RS485 %s", qPrintable(language), c.name) << language << 50 << c.itemType;
+            }
+        }
+    }
+
+    void propertyCaptionsFit()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, panelType);
+        QFETCH(int, itemType);
+        InterfaceLanguage scope(language);
+        QVERIFY2(scope.isValid(), "build the translations first");
+        propertytest::PropertyHarness h(panelType);
+        NodeUI *item = h.add(itemType);
+        QVERIFY(item);
+        h.press(item);
+        QVERIFY(h.tree.topLevelItemCount() > 0);
+        // As narrow as the property window can be made.
+        h.tree.resize(h.tree.minimumSizeHint().width(), h.tree.height());
+        QCoreApplication::processEvents();
+        const QStringList problems = cutRows(h.tree);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    void damagedProjectTitlesFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("panelDb");
+        for (const QString language : {"English", "Chinese", "German"}) {
+            QTest::addRow("%s, empty panel.db", qPrintable(language)) << language << QByteArray();
+            QTest::addRow("%s, garbage", qPrintable(language)) << language << QByteArray(2048, 'g');
+        }
+    }
+
+    // The box's title, in the bold type of a title bar, beside the bar's
+    // icon and three buttons, fits the box that opening the project shows.
+    void damagedProjectTitlesFit()
+    {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, panelDb);
+        InterfaceLanguage scope(language);
+        QVERIFY2(scope.isValid(), "build the translations first");
+        WorkFolder work;
+        QVERIFY(work.enter());
+        QVERIFY(QDir().mkpath("Broken"));
+        writeFile("Broken.prj", "#");
+        writeFile("Broken/panel.db", panelDb);
+
+        RecordingNotifier rec;
+        MyDatabase db;
+        rec.openNames << QDir::current().filePath("Broken.prj");
+        db.sOpenProject();
+        QCOMPARE(rec.messages.size(), 1);
+        const RecordingNotifier::Message message = rec.messages.constFirst();
+
+        WidgetNotifier boxes;
+        setNotifier(&boxes);
+        QString problem = "no box shown";
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            QFont bold = box->font();
+            bold.setBold(true);
+            const int needed = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 110;
+            problem = box->width() >= needed ? QString()
+                : QString("\"%1\" needs %2 px, the box is %3").arg(box->windowTitle()).arg(needed).arg(box->width());
+            box->done(0);
+        });
+        boxes.message(message.icon, nullptr, message.title, message.text, message.buttons, Notifier::NoButton);
+        setNotifier(&rec);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 };
 
