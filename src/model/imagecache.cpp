@@ -1,6 +1,7 @@
 #include "model/imagecache.h"
 
 #include "model/modellog.h"
+#include "model/regularfile.h"
 
 #include <QCache>
 #include <QDateTime>
@@ -182,7 +183,7 @@ QPixmap decoded(const QString &path, const QString &key)
         if (!ahead)
             ++s_decodes;
         qCDebug(lcModel) << "decoding image" << path;
-        pixmap = toPixmap(prepared(QImage(path)));
+        pixmap = toPixmap(prepared(regularfile::image(path)));
     }
     return remember(key, pixmap);
 }
@@ -221,7 +222,8 @@ QSize imageSize(const QString &path)
     const auto known = sizes.constFind(key);
     if (known != sizes.constEnd())
         return *known;
-    const QSize size = path.isEmpty() ? QSize() : QImageReader(path).size();
+    QFile file;
+    const QSize size = regularfile::open(file, path) ? QImageReader(&file).size() : QSize();
     sizes.insert(key, size);
     return size;
 }
@@ -268,7 +270,7 @@ void prefetch(const QStringList &paths)
         readers().start([ahead, path] {
             int queued = Prefetch::Queued;
             if (ahead->state.compare_exchange_strong(queued, Prefetch::Reading))
-                ahead->promise.set_value(prepared(QImage(path)));
+                ahead->promise.set_value(prepared(regularfile::image(path)));
         });
     }
 }

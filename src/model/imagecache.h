@@ -5,7 +5,8 @@
 // under the same name (a project image after a save) is read again; built-in
 // images (":/...") are read once. Items share the pixmaps' data with the
 // cache; the least recently used entries go when it passes its limit.
-// GUI thread only; prefetch() reads files on a thread of its own.
+// GUI thread only; prefetch() reads files on a thread of its own. Only regular
+// files and built-in images are read: anything else is a missing image.
 
 #include <QPixmap>
 #include <QSize>

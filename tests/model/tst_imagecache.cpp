@@ -1,17 +1,23 @@
 // The image cache: one read per file however often and at whatever sizes an
 // image is asked for, a file replaced under the same name read again,
-// unreadable files answered with a null pixmap without being read again, and
-// pictures read ahead on worker threads handed out as a read would give them.
+// unreadable files answered with a null pixmap without being read again,
+// files that are no regular files never waited on, and pictures read ahead
+// on worker threads handed out as a read would give them.
+
+#include "fifowatchdog.h"
 
 #include "model/imagecache.h"
 
 #include <QColor>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -123,6 +129,47 @@ private slots:
         // Once a readable picture is there, it is shown.
         QVERIFY(writePng(path, QSize(3, 3), Qt::green));
         QCOMPARE(ImageCache::pixmap(path).size(), QSize(3, 3));
+    }
+
+    // A picture that is no regular file is missing to every read, ahead or
+    // not, and no read waits on it; a picture behind it is still read.
+    void specialFilesAreMissing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("ahead");
+        for (const bool ahead : {false, true}) {
+            const char *how = ahead ? ", read ahead" : "";
+            QTest::addRow("FIFO%s", how) << "fifo" << ahead;
+            QTest::addRow("link to a FIFO%s", how) << "link" << ahead;
+            QTest::addRow("folder%s", how) << "folder" << ahead;
+        }
+    }
+    void specialFilesAreMissing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, ahead);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        const QString path = m_dir.filePath(QStringLiteral("special-%1.png").arg(tag));
+        const QString fifo = kind == "link" ? m_dir.filePath(QStringLiteral("fifo-%1").arg(tag)) : path;
+        if (kind == "folder") {
+            QVERIFY(QDir().mkdir(path));
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            if (kind == "link")
+                QVERIFY(QFile::link(fifo, path));
+        }
+        const QString next = m_dir.filePath(QStringLiteral("next-%1.png").arg(tag));
+        QVERIFY(writePng(next, QSize(300, 200), Qt::blue));
+
+        FifoWatchdog watchdog(kind == "folder" ? QStringList() : QStringList{fifo});
+        if (ahead)
+            ImageCache::prefetch({path, next});
+        QVERIFY(!ImageCache::imageSize(path).isValid());
+        QVERIFY(ImageCache::pixmap(path).isNull());
+        QVERIFY(ImageCache::scaled(path, QSize(10, 10), Qt::KeepAspectRatio, Qt::SmoothTransformation).isNull());
+        QVERIFY(ImageCache::thumbnail(path, 20).isNull());
+        QCOMPARE(ImageCache::pixmap(next).toImage().pixelColor(150, 100), QColor(Qt::blue));
+        QVERIFY2(!watchdog.stop(), "a read waited on the FIFO");
     }
 
     void emptyPathReadsNothing()
