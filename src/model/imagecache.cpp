@@ -4,6 +4,7 @@
 #include "model/regularfile.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -87,7 +88,7 @@ QPixmap toPixmap(QImage image)
 
 // The thread prefetch() reads on. One is enough to have a page's pictures
 // ready while the window is built; each more thread keeps memory of its own.
-QThreadPool &readers()
+QThreadPool &readerPool()
 {
     struct Readers : QThreadPool
     {
@@ -95,6 +96,25 @@ QThreadPool &readers()
     };
     static Readers pool;
     return pool;
+}
+
+bool s_endsWithApplication = false;
+
+void endWithApplication()
+{
+    s_endsWithApplication = false;
+    ImageCache::endReadAhead();
+}
+
+// The reader pool, its reads ended as the application object goes (the
+// object's destructor runs the routine; one made later ties them again).
+QThreadPool &readers()
+{
+    if (!s_endsWithApplication) {
+        s_endsWithApplication = true;
+        qAddPostRoutine(endWithApplication);
+    }
+    return readerPool();
 }
 
 // An image prefetch() reads. Until a worker takes it up, the GUI thread may
@@ -283,6 +303,13 @@ void dropPrefetched()
             --s_decodes;   // never read
     }
     pending().clear();
+}
+
+void endReadAhead()
+{
+    dropPrefetched();
+    readerPool().clear();
+    readerPool().waitForDone();
 }
 
 qint64 decodeCount()
