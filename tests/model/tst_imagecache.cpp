@@ -204,6 +204,18 @@ private slots:
         QVERIFY2(!watchdog.stop(), "a read waited on the FIFO");
     }
 
+    // A user's picture may be a link to a picture: it is read as the picture.
+    void linkToAPictureIsRead()
+    {
+        const QString picture = m_dir.filePath("linked-target.png");
+        const QString link = m_dir.filePath("linked.png");
+        QVERIFY(writePng(picture, QSize(30, 20), Qt::green));
+        QVERIFY(QFile::link(picture, link));
+        QCOMPARE(ImageCache::imageSize(link), QSize(30, 20));
+        ImageCache::prefetch({link});
+        QCOMPARE(ImageCache::pixmap(link).toImage().pixelColor(15, 10), QColor(Qt::green));
+    }
+
     // The read-ahead ends with the application object: a program that ends
     // while pictures are read ahead exits cleanly, a FIFO among them too.
     void readAheadEndsWithTheApplication_data()

@@ -429,6 +429,7 @@ private slots:
     void missingUserImageIsReported_data();
     void missingUserImageIsReported();
     void projectImageReplacedByFifo();
+    void userImageBehindALinkIsCopied();
     void craftedImageColumnsStayInProject_data();
     void craftedImageColumnsStayInProject();
 
@@ -1398,6 +1399,16 @@ void TestKnxTables::projectImageReplacedByFifo()
     QVERIFY2(problems.join(QLatin1Char('\n')).contains(icon), qPrintable(problems.join(' ')));
     QCOMPARE(switchRow(), QStringLiteral("100,0,0"));
     QCOMPARE(fileBytes(proj(QStringLiteral("images/switch/s_100.png"))), fileBytes(src(QStringLiteral("s_a.png"))));
+}
+
+// A user's picture that is a link to a picture is copied as that picture.
+void TestKnxTables::userImageBehindALinkIsCopied()
+{
+    const QString link = m_dir->filePath(QStringLiteral("lamp-link.png"));
+    QVERIFY(QFile::link(src(QStringLiteral("lamp.png")), link));
+    QVERIFY(save(oneSwitch(link)));
+    QCOMPARE(fileBytes(proj(QStringLiteral("images/switch/100.png"))), fileBytes(src(QStringLiteral("lamp.png"))));
+    QCOMPARE(switchRow(), QStringLiteral("100,18,20"));
 }
 
 void TestKnxTables::craftedImageColumnsStayInProject_data()
