@@ -1,6 +1,7 @@
 #include "fuzztargets.h"
 #include "tabledump.h"
 
+#include "model/imagecache.h"
 #include "model/notifier.h"
 #include "model/records.h"
 #include "project/databasehandler.h"
@@ -111,6 +112,8 @@ int projectOpen(const uint8_t *data, size_t size)
                   "a saved project opens as it was saved");
         }
     }
+    // No read of this input's pictures outlives its folder.
+    ImageCache::endReadAhead();
     setNotifier(nullptr);
     return 0;
 }

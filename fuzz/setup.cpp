@@ -4,6 +4,7 @@
 #include "model/panelparameter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QResource>
 
 #include <cstdio>
@@ -42,10 +43,21 @@ void setUp()
         new QApplication(argc, argv);
     }
     const QString dir = QCoreApplication::applicationDirPath();
-    QResource::registerResource(dir + QStringLiteral("/sources.rcc"));
-    PanelParameter::setCataloguePath(dir + QStringLiteral("/setting.db"));
+    const QString images = dir + QStringLiteral("/sources.rcc");
+    const QString catalogue = dir + QStringLiteral("/setting.db");
+    PanelParameter::setCataloguePath(catalogue);
     static QuietNotifier quiet;
     setNotifier(&quiet);
+    // Without the catalogue every input would fail quietly and nothing be fuzzed.
+    const bool imagesRead = QResource::registerResource(images);
+    if (!imagesRead || PanelParameter::getInstance()->getPanelModels().types.isEmpty()) {
+        std::fprintf(stderr,
+                     "fuzz: cannot read %s beside the program; build the target panel_data "
+                     "(setting.db and sources.rcc) into %s\n",
+                     qPrintable(QDir::toNativeSeparators(imagesRead ? catalogue : images)),
+                     qPrintable(QDir::toNativeSeparators(dir)));
+        std::exit(2);
+    }
 }
 
 void check(bool ok, const char *what)

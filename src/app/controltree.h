@@ -28,6 +28,7 @@ public:
     static int interfaceLanguage();
 
 protected:
+    using MyTreeWidget::startDrag;   // the view's own, by drop actions
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 

@@ -5,6 +5,7 @@
 #include "model/imagecache.h"
 #include "model/notifier.h"
 #include "model/panelparameter.h"
+#include "model/regularfile.h"
 
 #include <QFileSystemModel>
 #include <QIcon>
@@ -52,7 +53,7 @@ bool hasSecondState(int kind)
 
 bool loads(const QString &path)
 {
-    return !path.isEmpty() && !QImage(path).isNull();
+    return !regularfile::image(path).isNull();
 }
 
 // Sides of the squares the grid's icons and the previews are scaled into.
@@ -64,7 +65,7 @@ QPixmap gridIcon(const QString &path)
 {
     if (!ImageCache::thumbnailPath(path).isEmpty())
         return ImageCache::thumbnail(path, GridIconSide);
-    const QPixmap pixmap(path);
+    const QPixmap pixmap = QPixmap::fromImage(regularfile::image(path));
     if (pixmap.isNull())
         return pixmap;
     return pixmap.scaled(GridIconSide, GridIconSide, Qt::KeepAspectRatio, Qt::FastTransformation);
@@ -226,7 +227,7 @@ void IconBtnSelDialog::showPreview(QLabel *label, const QString &path)
         label->setPixmap(ImageCache::thumbnail(path, PreviewSide));
         return;
     }
-    const QPixmap pixmap(path);
+    const QPixmap pixmap = QPixmap::fromImage(regularfile::image(path));
     if (pixmap.isNull())
         label->setPixmap(QPixmap());
     else

@@ -1,6 +1,7 @@
 #include "dialogs/imagelabel.h"
 
 #include "dialogs/windowhooks.h"
+#include "model/regularfile.h"
 
 #include <QMouseEvent>
 #include <QPixmap>
@@ -15,7 +16,7 @@ ImageLabel::ImageLabel(QWidget *parent, const QString &imageDir, int kind, const
 void ImageLabel::setImage(const QString &path)
 {
     m_path = path;
-    const QPixmap pixmap(path);
+    const QPixmap pixmap = QPixmap::fromImage(regularfile::image(path));
     setPixmap(pixmap.isNull() ? QPixmap()
                               : pixmap.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }

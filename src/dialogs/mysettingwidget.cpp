@@ -4,6 +4,7 @@
 #include "items/wheelfocus.h"
 #include "model/addressrules.h"
 #include "model/notifier.h"
+#include "model/regularfile.h"
 #include "model/uipointsetclass.h"
 
 #include <QGridLayout>
@@ -85,7 +86,7 @@ void MySettingWidget::showIcon(const QString &path)
 {
     if (!btn_icon)
         return;
-    const QPixmap picture(path);
+    const QPixmap picture = QPixmap::fromImage(regularfile::image(path));
     btn_icon->setIcon(picture.isNull() ? QIcon() : QIcon(picture));
 }
 

@@ -51,7 +51,7 @@ template<typename... Kinds>
 struct ControlKindList
 {
     static constexpr int count = int(sizeof...(Kinds));
-    static constexpr int itemTypes[] = {Kinds::itemType...};
+    static constexpr int itemTypes[sizeof...(Kinds)] = {Kinds::itemType...};
     // One record of any of the kinds.
     using Record = std::variant<typename Kinds::Record...>;
     // Calls f(Kind{}) for each kind, in order.

@@ -1,8 +1,10 @@
 #include "model/imagecache.h"
 
 #include "model/modellog.h"
+#include "model/regularfile.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -86,7 +88,7 @@ QPixmap toPixmap(QImage image)
 
 // The thread prefetch() reads on. One is enough to have a page's pictures
 // ready while the window is built; each more thread keeps memory of its own.
-QThreadPool &readers()
+QThreadPool &readerPool()
 {
     struct Readers : QThreadPool
     {
@@ -94,6 +96,25 @@ QThreadPool &readers()
     };
     static Readers pool;
     return pool;
+}
+
+bool s_endsWithApplication = false;
+
+void endWithApplication()
+{
+    s_endsWithApplication = false;
+    ImageCache::endReadAhead();
+}
+
+// The reader pool, its reads ended as the application object goes (the
+// object's destructor runs the routine; one made later ties them again).
+QThreadPool &readers()
+{
+    if (!s_endsWithApplication) {
+        s_endsWithApplication = true;
+        qAddPostRoutine(endWithApplication);
+    }
+    return readerPool();
 }
 
 // An image prefetch() reads. Until a worker takes it up, the GUI thread may
@@ -182,7 +203,7 @@ QPixmap decoded(const QString &path, const QString &key)
         if (!ahead)
             ++s_decodes;
         qCDebug(lcModel) << "decoding image" << path;
-        pixmap = toPixmap(prepared(QImage(path)));
+        pixmap = toPixmap(prepared(regularfile::image(path)));
     }
     return remember(key, pixmap);
 }
@@ -221,7 +242,8 @@ QSize imageSize(const QString &path)
     const auto known = sizes.constFind(key);
     if (known != sizes.constEnd())
         return *known;
-    const QSize size = path.isEmpty() ? QSize() : QImageReader(path).size();
+    QFile file;
+    const QSize size = regularfile::open(file, path) ? QImageReader(&file).size() : QSize();
     sizes.insert(key, size);
     return size;
 }
@@ -268,7 +290,7 @@ void prefetch(const QStringList &paths)
         readers().start([ahead, path] {
             int queued = Prefetch::Queued;
             if (ahead->state.compare_exchange_strong(queued, Prefetch::Reading))
-                ahead->promise.set_value(prepared(QImage(path)));
+                ahead->promise.set_value(prepared(regularfile::image(path)));
         });
     }
 }
@@ -281,6 +303,13 @@ void dropPrefetched()
             --s_decodes;   // never read
     }
     pending().clear();
+}
+
+void endReadAhead()
+{
+    dropPrefetched();
+    readerPool().clear();
+    readerPool().waitForDone();
 }
 
 qint64 decodeCount()

@@ -5,7 +5,8 @@
 // under the same name (a project image after a save) is read again; built-in
 // images (":/...") are read once. Items share the pixmaps' data with the
 // cache; the least recently used entries go when it passes its limit.
-// GUI thread only; prefetch() reads files on a thread of its own.
+// GUI thread only; prefetch() reads files on a thread of its own. Only regular
+// files and built-in images are read: anything else is a missing image.
 
 #include <QPixmap>
 #include <QSize>
@@ -41,6 +42,10 @@ QPixmap thumbnail(const QString &path, int side);
 void prefetch(const QStringList &paths);
 // Lets go of what prefetch() read or queued and nothing took.
 void dropPrefetched();
+// Lets go of the reads not started and waits for the one under way. Runs as
+// the application object goes, so that no read outlives it; a program that
+// never destroys its application object calls it before it ends.
+void endReadAhead();
 // Image files read so far, by prefetch() or on a miss of the cache.
 qint64 decodeCount();
 // Forgets every image, read or on its way (the pixmaps handed out stay valid).

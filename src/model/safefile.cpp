@@ -1,6 +1,7 @@
 #include "model/safefile.h"
 
 #include "model/modellog.h"
+#include "model/regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -238,15 +239,9 @@ bool write(const QString &path, const QByteArray &data, QString *errorText)
 
 bool copy(const QString &source, const QString &target, QString *errorText)
 {
-    const QFileInfo info(source);
-    if (info.isSymLink() || !info.isFile())
-        return fail(errorText, QStringLiteral("%1 is not a regular file").arg(source));
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(errorText, file.errorString());
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return fail(errorText, file.errorString());
+    QByteArray data;
+    if (!regularfile::read(source, &data, regularfile::Links::Refuse))
+        return fail(errorText, QStringLiteral("%1 is not a readable regular file").arg(source));
     return write(target, data, errorText);
 }
 

@@ -1,6 +1,7 @@
 #include "project/projectwriter.h"
 
 #include "model/records.h"
+#include "model/regularfile.h"
 #include "model/safefile.h"
 #include "project/pendingimages.h"
 #include "project/projectlog.h"
@@ -147,10 +148,7 @@ bool ProjectWriter::readImages(const WriteContext &ctx)
         if (!c.source.isEmpty() && src.isFile() && sameFile(c.source, c.target)) {
             img.skip = true;
         } else if (!c.source.isEmpty() && src.isFile()) {
-            QFile f(c.source);
-            if (f.open(QIODevice::ReadOnly)) {
-                img.data = f.readAll();
-            } else {
+            if (!regularfile::read(c.source, &img.data)) {
                 m_imageWarnings << c.source;
                 continue;
             }

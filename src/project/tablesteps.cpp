@@ -1,9 +1,11 @@
 #include "project/tablesteps.h"
 
 #include "model/panelparameter.h"
+#include "model/regularfile.h"
 #include "project/columnvalue.h"
 #include "project/projectlog.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -256,7 +258,8 @@ QSize WriteContext::imageSize(const QString &path)
     auto it = m_imageSizes.constFind(path);
     if (it != m_imageSizes.constEnd())
         return it.value();
-    QImageReader reader(path);
+    QFile file;
+    QImageReader reader(regularfile::open(file, path) ? &file : nullptr);
     QSize s = reader.size();
     if (!s.isValid()) {
         // Some formats know their size only after decoding.

@@ -2,6 +2,7 @@
 // thumbnails, user folders and the state images a choice needs before OK is
 // accepted.
 #include "cataloguefixture.h"
+#include "fifowatchdog.h"
 #include "recordingnotifier.h"
 #include "testsupport.h"
 
@@ -22,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -209,22 +212,26 @@ private slots:
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("fifo");   // a FIFO of this name beside the files
         const QStringList curtainFiles{"lamp.png", "o_lamp.png", "c_lamp.png", "s_lamp.png"};
-        QTest::newRow("switch without s_") << 0 << QStringList{"lamp.png"} << "lamp.png" << false;
+        QTest::newRow("switch without s_") << 0 << QStringList{"lamp.png"} << "lamp.png" << false << QString();
         QTest::newRow("switch with s_") << 0 << QStringList{"lamp.png", "s_lamp.png"} << "lamp.png"
-                                        << true;
+                                        << true << QString();
         QTest::newRow("switch state file chosen")
-            << 0 << QStringList{"lamp.png", "s_lamp.png"} << "s_lamp.png" << false;
+            << 0 << QStringList{"lamp.png", "s_lamp.png"} << "s_lamp.png" << false << QString();
         QTest::newRow("one-key button without s_") << 5 << QStringList{"lamp.png"} << "lamp.png"
-                                                   << false;
+                                                   << false << QString();
         QTest::newRow("curtain without s_")
-            << 2 << QStringList{"lamp.png", "o_lamp.png", "c_lamp.png"} << "lamp.png" << false;
-        QTest::newRow("curtain complete") << 2 << curtainFiles << "lamp.png" << true;
-        QTest::newRow("custom alone") << 4 << QStringList{"lamp.png"} << "lamp.png" << true;
-        QTest::newRow("background alone") << 7 << QStringList{"lamp.png"} << "lamp.png" << true;
-        QTest::newRow("curtain button alone") << 12 << QStringList{"lamp.png"} << "lamp.png" << true;
+            << 2 << QStringList{"lamp.png", "o_lamp.png", "c_lamp.png"} << "lamp.png" << false << QString();
+        QTest::newRow("curtain complete") << 2 << curtainFiles << "lamp.png" << true << QString();
+        QTest::newRow("custom alone") << 4 << QStringList{"lamp.png"} << "lamp.png" << true << QString();
+        QTest::newRow("background alone") << 7 << QStringList{"lamp.png"} << "lamp.png" << true << QString();
+        QTest::newRow("curtain button alone") << 12 << QStringList{"lamp.png"} << "lamp.png" << true << QString();
         QTest::newRow("capital extension") << 0 << QStringList{"LAMP.PNG", "s_LAMP.PNG"}
-                                           << "LAMP.PNG" << true;
+                                           << "LAMP.PNG" << true << QString();
+        // Neither shown nor waited on: a missing picture.
+        QTest::newRow("switch with s_ as a FIFO") << 0 << QStringList{"lamp.png"} << "lamp.png" << false
+                                                  << "s_lamp.png";
     }
 
     void userImageNeedsItsCompanions()
@@ -233,11 +240,15 @@ private slots:
         QFETCH(QStringList, files);
         QFETCH(QString, chosen);
         QFETCH(bool, accepted);
+        QFETCH(QString, fifo);
 
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         for (const QString &f : files)
             QVERIFY(writePng(folder.filePath(f)));
+        if (!fifo.isEmpty())
+            QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(fifo)).constData(), 0600), 0);
+        FifoWatchdog watchdog(fifo.isEmpty() ? QStringList() : QStringList{folder.filePath(fifo)});
         QFile text(folder.filePath("notes.txt"));
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.close();
@@ -255,6 +266,7 @@ private slots:
 
         QSignalSpy saved(&dialog, &IconBtnSelDialog::eSaveImage);
         d.ok()->click();
+        QVERIFY2(!watchdog.stop(), "the dialog waited on the FIFO");
         if (accepted) {
             QCOMPARE(saved.count(), 1);
             QCOMPARE(saved.at(0).at(0).toString(), folder.path() + "/" + chosen);
@@ -341,6 +353,14 @@ private slots:
         QCOMPARE(label.image(), builtin("mainBg") + "/0.png");
         QCOMPARE(changed.count(), 2);
         dialog->close();
+
+        // A picture that is no regular file shows as none, nothing waiting on it.
+        const QString fifo = m_dir.filePath("label-fifo.png");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        FifoWatchdog watchdog({fifo});
+        label.sIconSave(fifo);
+        QVERIFY2(!watchdog.stop(), "the label waited on the FIFO");
+        QVERIFY(label.pixmap().isNull());
     }
 
     void shippedImagesShowFromThumbnails_data()

@@ -1,17 +1,28 @@
 // The image cache: one read per file however often and at whatever sizes an
 // image is asked for, a file replaced under the same name read again,
-// unreadable files answered with a null pixmap without being read again, and
-// pictures read ahead on worker threads handed out as a read would give them.
+// unreadable files answered with a null pixmap without being read again,
+// files that are no regular files never waited on, and pictures read ahead
+// on worker threads handed out as a read would give them, the reads ending
+// with the application.
+
+#include "childprocess.h"
+#include "fifowatchdog.h"
 
 #include "model/imagecache.h"
 
 #include <QColor>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
@@ -22,11 +33,38 @@ bool writePng(const QString &path, const QSize &size, const QColor &color)
     return image.save(path, "PNG");
 }
 
+// Names the folder of pictures a child process of this test reads ahead.
+const char *const ChildPictures = "TST_IMAGECACHE_READ_AHEAD";
+
+// The child: a program that starts, reads every picture of folder ahead and
+// ends at once, its application object going while the reads are under way.
+int readAheadAndEnd(const QString &folder)
+{
+    int argc = 1;
+    char name[] = "tst_imagecache";
+    char *argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    const QDir dir(folder);
+    QStringList paths;
+    for (const QString &entry : dir.entryList(QDir::Files | QDir::System, QDir::Name))
+        paths << dir.filePath(entry);
+    ImageCache::prefetch(paths);
+    return 0;
+}
+
 } // namespace
 
 class TstImageCache : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain()
+    {
+        const QString folder = qEnvironmentVariable(ChildPictures);
+        if (!folder.isEmpty())
+            std::exit(readAheadAndEnd(folder));
+    }
+
 private:
     QTemporaryDir m_dir;
 
@@ -123,6 +161,97 @@ private slots:
         // Once a readable picture is there, it is shown.
         QVERIFY(writePng(path, QSize(3, 3), Qt::green));
         QCOMPARE(ImageCache::pixmap(path).size(), QSize(3, 3));
+    }
+
+    // A picture that is no regular file is missing to every read, ahead or
+    // not, and no read waits on it; a picture behind it is still read.
+    void specialFilesAreMissing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("ahead");
+        for (const bool ahead : {false, true}) {
+            const char *how = ahead ? ", read ahead" : "";
+            QTest::addRow("FIFO%s", how) << "fifo" << ahead;
+            QTest::addRow("link to a FIFO%s", how) << "link" << ahead;
+            QTest::addRow("folder%s", how) << "folder" << ahead;
+        }
+    }
+    void specialFilesAreMissing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, ahead);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        const QString path = m_dir.filePath(QStringLiteral("special-%1.png").arg(tag));
+        const QString fifo = kind == "link" ? m_dir.filePath(QStringLiteral("fifo-%1").arg(tag)) : path;
+        if (kind == "folder") {
+            QVERIFY(QDir().mkdir(path));
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            if (kind == "link")
+                QVERIFY(QFile::link(fifo, path));
+        }
+        const QString next = m_dir.filePath(QStringLiteral("next-%1.png").arg(tag));
+        QVERIFY(writePng(next, QSize(300, 200), Qt::blue));
+
+        FifoWatchdog watchdog(kind == "folder" ? QStringList() : QStringList{fifo});
+        if (ahead)
+            ImageCache::prefetch({path, next});
+        QVERIFY(!ImageCache::imageSize(path).isValid());
+        QVERIFY(ImageCache::pixmap(path).isNull());
+        QVERIFY(ImageCache::scaled(path, QSize(10, 10), Qt::KeepAspectRatio, Qt::SmoothTransformation).isNull());
+        QVERIFY(ImageCache::thumbnail(path, 20).isNull());
+        QCOMPARE(ImageCache::pixmap(next).toImage().pixelColor(150, 100), QColor(Qt::blue));
+        QVERIFY2(!watchdog.stop(), "a read waited on the FIFO");
+    }
+
+    // A user's picture may be a link to a picture: it is read as the picture.
+    void linkToAPictureIsRead()
+    {
+        const QString picture = m_dir.filePath("linked-target.png");
+        const QString link = m_dir.filePath("linked.png");
+        QVERIFY(writePng(picture, QSize(30, 20), Qt::green));
+        QVERIFY(QFile::link(picture, link));
+        QCOMPARE(ImageCache::imageSize(link), QSize(30, 20));
+        ImageCache::prefetch({link});
+        QCOMPARE(ImageCache::pixmap(link).toImage().pixelColor(15, 10), QColor(Qt::green));
+    }
+
+    // The read-ahead ends with the application object: a program that ends
+    // while pictures are read ahead exits cleanly, a FIFO among them too.
+    void readAheadEndsWithTheApplication_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("pictures") << false;
+        QTest::newRow("a FIFO and pictures") << true;
+    }
+    void readAheadEndsWithTheApplication()
+    {
+        QFETCH(bool, fifo);
+        QTemporaryDir pictures;
+        QVERIFY(pictures.isValid());
+        if (fifo)
+            QCOMPARE(::mkfifo(QFile::encodeName(pictures.filePath("000.png")).constData(), 0600), 0);
+        // Noise, so that each picture takes a while to decode.
+        QImage noise(700, 700, QImage::Format_RGB32);
+        QRandomGenerator random(7);
+        for (int y = 0; y < noise.height(); ++y) {
+            auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
+            for (int x = 0; x < noise.width(); ++x)
+                line[x] = random.generate() | 0xff000000u;
+        }
+        for (int i = 1; i <= 24; ++i)
+            QVERIFY(noise.save(pictures.filePath(QStringLiteral("%1.png").arg(i, 3, 10, QLatin1Char('0'))), "PNG"));
+
+        QProcessEnvironment env;
+        env.insert(QString::fromLatin1(ChildPictures), pictures.path());
+        for (int run = 0; run < 5; ++run) {
+            QProcess child;
+            QVERIFY2(runToEnd(child, QCoreApplication::applicationFilePath(), {}, env, 30000),
+                     "the program did not end");
+            const QByteArray errors = child.readAllStandardError();
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, errors.constData());
+            QCOMPARE(errors, QByteArray());
+        }
     }
 
     void emptyPathReadsNothing()

@@ -1,5 +1,6 @@
 // KNX project database: every table written and read back.
 
+#include "fifowatchdog.h"
 #include "recordingnotifier.h"
 #include "tabledump.h"
 #include "testsupport.h"
@@ -24,6 +25,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <sys/stat.h>
 
 using namespace project;
 
@@ -424,12 +426,19 @@ private slots:
     void newControlsRows();
     void meterWithoutPageCountKeepsItsFirstPage();
     void imagesMoveWithTheirControls();
+    void missingUserImageIsReported_data();
     void missingUserImageIsReported();
+    void projectImageReplacedByFifo();
+    void userImageBehindALinkIsCopied();
     void craftedImageColumnsStayInProject_data();
     void craftedImageColumnsStayInProject();
 
 private:
     Parameter_S fullProject();
+    // One page with one switch showing image.
+    Parameter_S oneSwitch(const QString &image) const;
+    // Icon, width and height of the first switch row, comma-separated.
+    QString switchRow() const;
     bool save(const Parameter_S &p, QStringList *errors = nullptr);
     Parameter_S load();
     QString src(const QString &name) const { return m_src.path() + QLatin1Char('/') + name; }
@@ -487,6 +496,25 @@ void TestKnxTables::cleanup()
     QSqlDatabase::database(kConn, false).close();
     QSqlDatabase::removeDatabase(kConn);
     m_dir.reset();
+}
+
+Parameter_S TestKnxTables::oneSwitch(const QString &image) const
+{
+    Parameter_S p;
+    p.panel = m_panel;
+    p.page_s.page_l = {{1, QStringLiteral("P"), 0}};
+    Switch_S s;
+    s.image = image;
+    p.page_s.switch_l = {{1, s}};
+    return p;
+}
+
+QString TestKnxTables::switchRow() const
+{
+    QSqlQuery q(db());
+    if (!q.exec(QStringLiteral("select icon, width, height from switch")) || !q.next())
+        return QString();
+    return QStringLiteral("%1,%2,%3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
 }
 
 bool TestKnxTables::save(const Parameter_S &p, QStringList *errors)
@@ -1320,29 +1348,67 @@ void TestKnxTables::imagesMoveWithTheirControls()
     QVERIFY(!QFile::exists(proj(QStringLiteral("images/switch/s_100.png"))));
 }
 
+void TestKnxTables::missingUserImageIsReported_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    // Neither is read nor waited on: they are missing pictures too.
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a FIFO") << "link";
+}
+
 void TestKnxTables::missingUserImageIsReported()
 {
-    Parameter_S p;
-    p.panel = m_panel;
-    p.page_s.page_l = {{1, QStringLiteral("P"), 0}};
-    Switch_S s;
-    s.image = src(QStringLiteral("gone.png"));
-    p.page_s.switch_l = {{1, s}};
+    QFETCH(QString, kind);
+    const QString name = QStringLiteral("gone-%1.png").arg(kind);
+    const QString fifo = m_dir->filePath(QStringLiteral("fifo"));
+    if (kind != "missing")
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    if (kind == "fifo")
+        QVERIFY(QFile::rename(fifo, src(name)));
+    if (kind == "link")
+        QVERIFY(QFile::link(fifo, src(name)));
+    const auto gone = qScopeGuard([&] { QFile::remove(src(name)); });
+    FifoWatchdog watchdog({kind == "fifo" ? src(name) : fifo});
     // A state image left by an earlier save must not outlive its icon.
     QVERIFY(writePng(proj(QStringLiteral("images/switch/s_100.png")), Qt::red));
     QStringList problems;
-    QVERIFY(save(p, &problems));
-    QVERIFY2(problems.join(QLatin1Char('\n')).contains(QStringLiteral("gone.png")), qPrintable(problems.join(' ')));
+    QVERIFY(save(oneSwitch(src(name)), &problems));
+    QVERIFY2(!watchdog.stop(), "the save waited on the FIFO");
+    QVERIFY2(problems.join(QLatin1Char('\n')).contains(name), qPrintable(problems.join(' ')));
     QVERIFY(!QFile::exists(proj(QStringLiteral("images/switch/100.png"))));
     QVERIFY(!QFile::exists(proj(QStringLiteral("images/switch/s_100.png"))));
-
-    QSqlQuery q(db());
-    QVERIFY(q.exec(QStringLiteral("select icon, width, height from switch")));
-    QVERIFY(q.next());
-    QCOMPARE(q.value(0).toInt(), 100);
-    QCOMPARE(q.value(1).toInt(), 0);
-    QCOMPARE(q.value(2).toInt(), 0);
+    QCOMPARE(switchRow(), QStringLiteral("100,0,0"));
     QCOMPARE(load().page_s.switch_l.first().node.image, PanelParameter::getInstance()->getDefaultSwitchIcon());
+}
+
+// A project picture replaced by a FIFO, its state image still there, opens
+// and saves as a missing picture, nothing waiting on it.
+void TestKnxTables::projectImageReplacedByFifo()
+{
+    QVERIFY(save(oneSwitch(src(QStringLiteral("a.png")))));   // with state image s_a.png
+    const QString icon = proj(QStringLiteral("images/switch/100.png"));
+    QVERIFY(QFile::remove(icon));
+    QCOMPARE(::mkfifo(QFile::encodeName(icon).constData(), 0600), 0);
+
+    FifoWatchdog watchdog({icon});
+    const Parameter_S opened = load();
+    QStringList problems;
+    QVERIFY(save(opened, &problems));
+    QVERIFY2(!watchdog.stop(), "the save waited on the FIFO");
+    QVERIFY2(problems.join(QLatin1Char('\n')).contains(icon), qPrintable(problems.join(' ')));
+    QCOMPARE(switchRow(), QStringLiteral("100,0,0"));
+    QCOMPARE(fileBytes(proj(QStringLiteral("images/switch/s_100.png"))), fileBytes(src(QStringLiteral("s_a.png"))));
+}
+
+// A user's picture that is a link to a picture is copied as that picture.
+void TestKnxTables::userImageBehindALinkIsCopied()
+{
+    const QString link = m_dir->filePath(QStringLiteral("lamp-link.png"));
+    QVERIFY(QFile::link(src(QStringLiteral("lamp.png")), link));
+    QVERIFY(save(oneSwitch(link)));
+    QCOMPARE(fileBytes(proj(QStringLiteral("images/switch/100.png"))), fileBytes(src(QStringLiteral("lamp.png"))));
+    QCOMPARE(switchRow(), QStringLiteral("100,18,20"));
 }
 
 void TestKnxTables::craftedImageColumnsStayInProject_data()

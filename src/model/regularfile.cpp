@@ -1,0 +1,67 @@
+#include "model/regularfile.h"
+
+#include <QFile>
+#include <QImageReader>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace regularfile {
+
+bool open(QFile &file, const QString &path, Links links)
+{
+    file.close();
+    if (path.isEmpty())
+        return false;
+    if (path.startsWith(QLatin1Char(':'))) {
+        file.setFileName(path);
+        return file.open(QIODevice::ReadOnly);
+    }
+    const QByteArray name = QFile::encodeName(path);
+    const bool follow = links == Links::Follow;
+    // What is no regular file is not opened at all; the check on the opened
+    // descriptor below catches a file swapped in between, and O_NONBLOCK
+    // keeps that open from waiting for a FIFO's writer.
+    struct stat st;
+    if ((follow ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st)) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW);
+    int fd = -1;
+    do {
+        fd = ::open(name.constData(), flags);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+bool read(const QString &path, QByteArray *data, Links links)
+{
+    data->clear();
+    QFile file;
+    if (!open(file, path, links))
+        return false;
+    *data = file.readAll();
+    if (file.error() == QFileDevice::NoError)
+        return true;
+    data->clear();
+    return false;
+}
+
+QImage image(const QString &path)
+{
+    QFile file;
+    if (!open(file, path))
+        return QImage();
+    QImageReader reader(&file);
+    return reader.read();
+}
+
+} // namespace regularfile

@@ -1,0 +1,31 @@
+#pragma once
+
+// Reads of files that a project or the user names (pictures above all): a
+// path is read only when it is a regular file. Anything else (a FIFO, a
+// socket, a device, a folder) is treated as missing and never read, so no
+// read waits on it. The file is opened without blocking and checked on the
+// opened descriptor, so it cannot be swapped for a FIFO between a check and
+// the open. Built-in resources (":/...") are read as QFile reads them.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+class QFile;
+
+namespace regularfile {
+
+// Whether a symbolic link at path itself is followed to a regular file or
+// refused (the folders above it are followed either way).
+enum class Links { Follow, Refuse };
+
+// Opens file (closed, any name) for reading on path when path is a regular
+// file or a built-in resource; false, with file closed, otherwise.
+bool open(QFile &file, const QString &path, Links links = Links::Follow);
+// The whole content of path when open() can open it; false (data empty) otherwise.
+bool read(const QString &path, QByteArray *data, Links links = Links::Follow);
+// The picture in path, decoded by content from what open() opens; null when
+// path is no regular file or holds no picture.
+QImage image(const QString &path);
+
+} // namespace regularfile
