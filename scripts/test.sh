@@ -19,6 +19,6 @@ cmake --build build-test -j"$(nproc)"
 fresh build-fuzz "Unix Makefiles"
 cmake -S . -B build-fuzz -G "Unix Makefiles" -DCMAKE_CXX_COMPILER=clang++ -DPANEL_FUZZ=ON \
       -DPANEL_BUILD_TESTS=OFF -DPANEL_BUILD_BENCH=OFF
-cmake --build build-fuzz -j"$(nproc)"
+cmake --build build-fuzz -j"$(nproc)" --target fuzz_programs
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-test --output-on-failure -j"$(nproc)"

@@ -4,6 +4,7 @@
 #include "app/features.h"
 #include "app/widgetnotifier.h"
 #include "items/windowplacement.h"
+#include "model/regularfile.h"
 #include "model/safefile.h"
 
 #include <QCoreApplication>
@@ -28,8 +29,8 @@ bool readSmallFile(const QString &path, qint64 maxBytes, QByteArray *data, bool 
         *missing = !exists;
     if (!exists || !info.isFile())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!regularfile::open(file, path))
         return false;
     *data = file.read(maxBytes);
     return true;

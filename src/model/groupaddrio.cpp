@@ -2,6 +2,7 @@
 
 #include "model/addressrules.h"
 #include "model/modellog.h"
+#include "model/regularfile.h"
 #include "model/safefile.h"
 
 #include <QFile>
@@ -42,10 +43,10 @@ QString withoutBom(QString text)
 // The file's bytes, or an error result.
 bool readAll(const QString &path, QByteArray *data, ReadResult *result)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Anything but a regular file (a FIFO above all) is never waited on.
+    QFile file;
+    if (!regularfile::open(file, path, regularfile::Links::Follow, &result->detail)) {
         result->error = ReadResult::CannotOpen;
-        result->detail = file.errorString();
         return false;
     }
     *data = file.readAll();

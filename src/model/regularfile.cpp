@@ -10,14 +10,25 @@
 
 namespace regularfile {
 
-bool open(QFile &file, const QString &path, Links links)
+namespace {
+
+bool fail(QString *reason, const QString &text)
+{
+    if (reason)
+        *reason = text;
+    return false;
+}
+
+} // namespace
+
+bool open(QFile &file, const QString &path, Links links, QString *reason)
 {
     file.close();
     if (path.isEmpty())
-        return false;
+        return fail(reason, qt_error_string(ENOENT));
     if (path.startsWith(QLatin1Char(':'))) {
         file.setFileName(path);
-        return file.open(QIODevice::ReadOnly);
+        return file.open(QIODevice::ReadOnly) || fail(reason, file.errorString());
     }
     const QByteArray name = QFile::encodeName(path);
     const bool follow = links == Links::Follow;
@@ -25,19 +36,21 @@ bool open(QFile &file, const QString &path, Links links)
     // descriptor below catches a file swapped in between, and O_NONBLOCK
     // keeps that open from waiting for a FIFO's writer.
     struct stat st;
-    if ((follow ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st)) != 0 || !S_ISREG(st.st_mode))
-        return false;
+    if ((follow ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st)) != 0)
+        return fail(reason, qt_error_string(errno));
+    if (!S_ISREG(st.st_mode))
+        return fail(reason, QStringLiteral("not a regular file"));
     const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW);
     int fd = -1;
     do {
         fd = ::open(name.constData(), flags);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
-        return false;
+        return fail(reason, qt_error_string(errno));
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)
         || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return false;
+        return fail(reason, QStringLiteral("not a regular file"));
     }
     return true;
 }

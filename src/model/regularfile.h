@@ -20,8 +20,9 @@ namespace regularfile {
 enum class Links { Follow, Refuse };
 
 // Opens file (closed, any name) for reading on path when path is a regular
-// file or a built-in resource; false, with file closed, otherwise.
-bool open(QFile &file, const QString &path, Links links = Links::Follow);
+// file or a built-in resource; false, with file closed and the reason in
+// *reason (when given), otherwise.
+bool open(QFile &file, const QString &path, Links links = Links::Follow, QString *reason = nullptr);
 // The whole content of path when open() can open it; false (data empty) otherwise.
 bool read(const QString &path, QByteArray *data, Links links = Links::Follow);
 // The picture in path, decoded by content from what open() opens; null when

@@ -164,11 +164,8 @@ bool ProjectWriter::readImages(const WriteContext &ctx)
     for (const ImageCopy &c : std::as_const(m_requiredCopies)) {
         PendingImage img;
         img.target = c.target;
-        QFile f(c.source);
-        if (f.open(QIODevice::ReadOnly))
-            img.data = f.readAll();
-        if (f.error() != QFileDevice::NoError) {
-            m_errors << QStringLiteral("cannot read %1: %2").arg(c.source, f.errorString());
+        if (!regularfile::read(c.source, &img.data, regularfile::Links::Refuse)) {
+            m_errors << QStringLiteral("cannot read %1").arg(c.source);
             return false;
         }
         m_images.append(img);

@@ -1,5 +1,6 @@
 // Row texts and the address files: the ".esf" and ".addr" field rules, the
 // encodings and line ends they accept, and an export that fails safely.
+#include "fifowatchdog.h"
 #include "testsupport.h"
 
 #include "model/groupaddrio.h"
@@ -18,6 +19,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -347,16 +349,21 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::newRow("missing") << "missing.addr";
         QTest::newRow("a folder") << ".";
+        QTest::newRow("a FIFO") << "fifo.addr";
     }
     void unreadableFiles()
     {
         QFETCH(QString, file);
+        if (file == "fifo.addr")
+            QCOMPARE(::mkfifo(QFile::encodeName(path(file)).constData(), 0600), 0);
+        FifoWatchdog watchdog(file == "fifo.addr" ? QStringList{path(file)} : QStringList());
         for (auto reader : {groupaddrio::importEsf, groupaddrio::importAddr}) {
             const ReadResult r = reader(path(file));
             QVERIFY(r.error == ReadResult::CannotOpen || r.error == ReadResult::CannotRead);
             QVERIFY(!r.detail.isEmpty());
             QVERIFY(r.entries.isEmpty());
         }
+        QVERIFY2(!watchdog.stop(), "the import waited on the FIFO");
     }
 
     void exportThenImport_data()
