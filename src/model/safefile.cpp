@@ -222,6 +222,18 @@ bool syncFolder(const QString &folder, QString *errorText)
     return error ? failErrno(errorText, error) : true;
 }
 
+bool syncNames(const QString &folder, QString *errorText)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return failErrno(errorText, errno);
+    int error = injected(Step::Sync, folder);
+    if (!error && ::fsync(fd) != 0)
+        error = errno;
+    ::close(fd);
+    return error ? failErrno(errorText, error) : true;
+}
+
 bool write(const QString &path, const QByteArray &data, QString *errorText)
 {
     removeLeftovers(path);

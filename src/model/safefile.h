@@ -44,6 +44,8 @@ bool place(const QString &staged, const QString &target, QString *errorText = nu
 void discard(const QString &staged);
 // Flushes the file system holding folder to the disk.
 bool syncFolder(const QString &folder, QString *errorText = nullptr);
+// Flushes the names in folder (renames and removals made there) to the disk.
+bool syncNames(const QString &folder, QString *errorText = nullptr);
 
 // Test seam below the writer: called before each system call with its step
 // and the target; a non-zero return makes that call fail with it as errno

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariantList>
@@ -140,12 +142,16 @@ void applyPendingFiles(const QList<PendingFile> &files, QStringList *failed)
     }
 }
 
-bool dropPendingFiles(QSqlDatabase db, const QString &projectDir, QString *error)
+bool dropPendingFiles(QSqlDatabase db, const QString &projectDir, const QList<PendingFile> &files,
+                      QString *error)
 {
-    QString reason;
-    if (!safefile::syncFolder(projectDir, &reason)) {
-        *error = reason;
-        return false;
+    // The new names reach the disk before the list that would redo them goes.
+    QSet<QString> folders;
+    for (const PendingFile &f : files)
+        folders.insert(QFileInfo(f.target).path());
+    for (const QString &folder : std::as_const(folders)) {
+        if (!safefile::syncNames(folder, error))
+            return false;
     }
     if (const int injected = safefile::checkpoint(safefile::Step::Commit, projectDir + QStringLiteral("/panel.db"))) {
         *error = qt_error_string(injected);
@@ -189,7 +195,7 @@ bool finishPendingFiles(QSqlDatabase db, const QString &projectDir, QString *err
     qCDebug(lcProject) << "finishing an interrupted save:" << files.size() << "files";
     if (!files.isEmpty()) {
         applyPendingFiles(files);
-        return dropPendingFiles(db, projectDir, error);
+        return dropPendingFiles(db, projectDir, files, error);
     }
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("drop table if exists save_pending"))) {

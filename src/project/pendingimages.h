@@ -38,10 +38,11 @@ bool writePendingFiles(QSqlDatabase db, const QString &projectDir, const QList<P
 // not be placed are appended to failed.
 void applyPendingFiles(const QList<PendingFile> &files, QStringList *failed = nullptr);
 
-// After the commit: flushes the renames to the disk, then drops the table.
-// False with the reason when the table could not be dropped (the next open
-// carries the list out again, which changes nothing then).
-bool dropPendingFiles(QSqlDatabase db, const QString &projectDir, QString *error);
+// After applyPendingFiles(files): flushes the folders of files to the disk,
+// then drops the table. False with the reason when either fails (the next
+// open carries the list out again, which changes nothing then).
+bool dropPendingFiles(QSqlDatabase db, const QString &projectDir, const QList<PendingFile> &files,
+                      QString *error);
 
 // Finishes what the committed database of projectDir lists, if anything:
 // applyPendingFiles, then dropPendingFiles. False with the reason when the

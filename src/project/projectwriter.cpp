@@ -246,6 +246,6 @@ void ProjectWriter::placeImages()
     applyPendingFiles(files, &failed);
     m_imageWarnings << failed;
     QString reason;
-    if (!dropPendingFiles(m_db, m_paths.projectDir, &reason))
+    if (!dropPendingFiles(m_db, m_paths.projectDir, files, &reason))
         qCDebug(lcProject) << "pending pictures kept for the next open:" << reason;
 }
