@@ -240,12 +240,9 @@ bool write(const QString &path, const QByteArray &data, QString *errorText)
     QString staged;
     if (!stage(path, data, true, &staged, errorText) || !place(staged, path, errorText))
         return false;
-    // The new name itself reaches the disk with its folder.
-    const int dir = ::open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    // The new name itself reaches the disk with its folder; the file is
+    // replaced whether or not that flush succeeds.
+    syncNames(QFileInfo(path).path());
     return true;
 }
 
