@@ -2,6 +2,7 @@
 // disk, open, close, quit and restart, with the failures that must change nothing.
 
 #include "fakemainwindow.h"
+#include "fifowatchdog.h"
 #include "projectfiles.h"
 #include "recordingnotifier.h"
 #include "testsupport.h"
@@ -28,15 +29,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <QThread>
 
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 using namespace project;
@@ -507,29 +505,11 @@ void TestLifecycle::strangeDatabaseFilesAreRefusedAtOnce()
     else
         QVERIFY(QDir().mkdir(QFile::decodeName(special)));
 
-    // An open stuck on the FIFO is released by a writer and a reader that
-    // come and go, so the test fails instead of hanging.
-    std::atomic<bool> done{false};
-    std::atomic<bool> released{false};
-    std::thread watchdog([&] {
-        for (int i = 0; i < 100 && !done; ++i)
-            QThread::msleep(10);
-        while (fifo && !done) {
-            released = true;
-            for (const int mode : {O_WRONLY | O_NONBLOCK, O_RDONLY | O_NONBLOCK}) {
-                const int fd = ::open(special.constData(), mode);
-                if (fd >= 0)
-                    ::close(fd);
-            }
-            QThread::msleep(10);
-        }
-    });
+    FifoWatchdog watchdog(fifo ? QStringList{QFile::decodeName(special)} : QStringList());
     rec.messages.clear();
     rec.openNames << bad;
     db.sOpenProject();
-    done = true;
-    watchdog.join();
-    QVERIFY2(!released, "the open blocked");
+    QVERIFY2(!watchdog.stop(), "the open blocked");
     // One box: the open reports the refusal itself.
     QCOMPARE(rec.titles(), QStringList{"Can not connect with database"});
     QCOMPARE(db.getProjectFileName(), good);
