@@ -196,4 +196,15 @@
         <translation>Gruppenadressfenster</translation>
     </message>
 </context>
+<context>
+    <name>startup</name>
+    <message>
+        <source>Catalogue error</source>
+        <translation>Katalogfehler</translation>
+    </message>
+    <message>
+        <source>The catalogue %1 holds no panel models. No project can be created or opened.</source>
+        <translation>Der Katalog %1 enthält keine Panelmodelle. Es kann kein Projekt angelegt oder geöffnet werden.</translation>
+    </message>
+</context>
 </TS>

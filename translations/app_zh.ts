@@ -196,4 +196,15 @@
         <translation>组地址窗口</translation>
     </message>
 </context>
+<context>
+    <name>startup</name>
+    <message>
+        <source>Catalogue error</source>
+        <translation>目录错误</translation>
+    </message>
+    <message>
+        <source>The catalogue %1 holds no panel models. No project can be created or opened.</source>
+        <translation>目录 %1 中没有面板型号。无法新建或打开工程。</translation>
+    </message>
+</context>
 </TS>

@@ -19,6 +19,10 @@
         <source>Music</source>
         <translation>Musik</translation>
     </message>
+    <message>
+        <source>Unable to establish a database connection: %1 is not a regular file.</source>
+        <translation>Es kann keine Verbindung zur Datenbank hergestellt werden: %1 ist keine normale Datei.</translation>
+    </message>
 </context>
 <context>
     <name>UiPointSetClass</name>

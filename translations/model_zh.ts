@@ -19,6 +19,10 @@
         <source>Music</source>
         <translation>音乐</translation>
     </message>
+    <message>
+        <source>Unable to establish a database connection: %1 is not a regular file.</source>
+        <translation>无法建立数据库连接：%1 不是普通文件。</translation>
+    </message>
 </context>
 <context>
     <name>UiPointSetClass</name>

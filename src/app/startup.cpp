@@ -4,6 +4,8 @@
 #include "app/features.h"
 #include "app/widgetnotifier.h"
 #include "items/windowplacement.h"
+#include "model/notifier.h"
+#include "model/panelparameter.h"
 #include "model/regularfile.h"
 #include "model/safefile.h"
 
@@ -133,6 +135,21 @@ bool registerResources()
     return registered;
 }
 
+bool checkCatalogue()
+{
+    PanelParameter *catalogue = PanelParameter::getInstance();
+    if (!catalogue->isLoaded())
+        return false;
+    if (!catalogue->getPanelModels().names.isEmpty())
+        return true;
+    notifier().critical(nullptr, QCoreApplication::translate("startup", "Catalogue error"),
+                        QCoreApplication::translate("startup",
+                                                    "The catalogue %1 holds no panel models. No project can "
+                                                    "be created or opened.")
+                            .arg(PanelParameter::cataloguePath()));
+    return false;
+}
+
 QString programDir()
 {
     return QCoreApplication::applicationDirPath();
@@ -155,6 +172,7 @@ ProgramSetup::ProgramSetup()
     QCoreApplication::installTranslator(&m_toolkitTranslator);
     QCoreApplication::installTranslator(&m_translator);
     installFeatures();
+    checkCatalogue();
 }
 
 ProgramSetup::~ProgramSetup()

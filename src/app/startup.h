@@ -57,13 +57,19 @@ void installFontFallbacks();
 QString resourceFile();
 bool registerResources();
 
+// Reads the catalogue of panel models; one that cannot be read is said by
+// the catalogue, one that holds no model is said here. False in both cases.
+bool checkCatalogue();
+
 // Folder of the executable (where setting.db, sources.rcc and the manual are).
 QString programDir();
 
 // What the program sets up around its window, after the QApplication and
 // before the window: the notifier, the images, the window icon, the plugin
 // folder, the screen-saver folder, the font fallbacks, the two catalogues of
-// the chosen language and the features. Undone (translators, notifier) when
+// the chosen language and the features; then it reads the catalogue
+// (checkCatalogue), so that one that cannot serve is said before the window
+// appears. Undone (translators, notifier) when
 // it goes.
 class ProgramSetup
 {

@@ -2,6 +2,7 @@
 
 #include "model/modellog.h"
 #include "model/notifier.h"
+#include "model/regularfile.h"
 #include "model/valuerule.h"
 
 #include <QCoreApplication>
@@ -46,12 +47,25 @@ QString fileStamp(const QString &path)
 {
     const QFileInfo fi(path);
     QByteArray counter;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (regularfile::open(file, path))
         counter = file.read(28).mid(24);
     return path + QLatin1Char('|') + QString::number(fi.size()) + QLatin1Char('|')
            + QString::number(fi.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|')
            + QString::fromLatin1(counter.toHex());
+}
+
+// Why SQLite must not open the catalogue: the file, or a journal beside it
+// that SQLite would read, is there but no regular file (a FIFO would block
+// the open, a device would read as an empty catalogue). Empty when none is.
+QString notRegular(const QString &path)
+{
+    for (const QString &suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal")}) {
+        const QFileInfo fi(path + suffix);
+        if (fi.exists() && !fi.isFile())
+            return path + suffix;
+    }
+    return QString();
 }
 
 int intAt(const QSqlQuery &query, int column)
@@ -177,6 +191,14 @@ void PanelParameter::setPanel(const Panel_S &panel)
 void PanelParameter::loadSetting()
 {
     m_loadedStamp.clear();
+    const QString strange = notRegular(cataloguePath());
+    if (!strange.isEmpty()) {
+        qCDebug(lcModel) << "catalogue is no regular file:" << strange;
+        notifier().critical(nullptr, tr("Cannot open database"),
+                            tr("Unable to establish a database connection: %1 is not a regular file.").arg(strange),
+                            Notifier::Cancel);
+        return;
+    }
     const QString name = connectionName();
     {
         QSqlDatabase db = QSqlDatabase::contains(name)

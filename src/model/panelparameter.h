@@ -131,8 +131,11 @@ public:
     // last read from the same, unchanged file.
     void setPanel(int type, int width, int height);
     void setPanel(const Panel_S &panel);
-    // Reads the catalogue for the current panel.
+    // Reads the catalogue for the current panel; a file that is missing, no
+    // regular file (never opened then) or no database is said in a message.
     void loadSetting();
+    // True when the last loadSetting read the file.
+    bool isLoaded() const { return !m_loadedStamp.isEmpty(); }
 
     static QPointF parsePointF(const QString &text);
     static QSize parseSize(const QString &text);

@@ -1,9 +1,13 @@
-// Start-up: the language file, the translator it selects and the screen-saver folder.
+// Start-up: the language file, the translator it selects, the screen-saver
+// folder and the catalogue.
+#include "fifowatchdog.h"
+#include "recordingnotifier.h"
 #include "testsupport.h"
 #include "workfolder.h"
 
 #include "app/recentprojects.h"
 #include "app/startup.h"
+#include "model/panelparameter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -195,6 +199,57 @@ private slots:
         startup::createScreensaverDir();
         QVERIFY(QFile::exists("screensaver_dir/a.png"));
         QFile::remove("screensaver_dir/a.png");
+    }
+
+    void catalogueThatCannotServeIsSaid_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("title");   // empty: nothing said
+        QTest::newRow("shipped") << "shipped" << "";
+        QTest::newRow("FIFO") << "fifo" << "Cannot open database";
+        QTest::newRow("link to /dev/zero") << "zero" << "Cannot open database";
+        QTest::newRow("journal beside it is a FIFO") << "journal" << "Cannot open database";
+        QTest::newRow("empty file") << "empty" << "Catalogue error";
+        QTest::newRow("missing") << "missing" << "Cannot open database";
+    }
+
+    // A catalogue that cannot be read, or holds no panel model, is said
+    // before the window; none is waited on.
+    void catalogueThatCannotServeIsSaid()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, title);
+        const QString shipped = testsupport::binDir() + "/setting.db";
+        const QString path = kind == "shipped" || kind == "journal" ? m_work.path() + "/catalogue/setting.db"
+                                                                     : m_work.path() + "/catalogue/" + kind;
+        QDir(m_work.path() + "/catalogue").removeRecursively();
+        QVERIFY(QDir().mkpath(m_work.path() + "/catalogue"));
+        QStringList fifos;
+        if (kind == "shipped" || kind == "journal")
+            QVERIFY(QFile::copy(shipped, path));
+        if (kind == "fifo" || kind == "journal") {
+            fifos << (kind == "fifo" ? path : path + "-journal");
+            QCOMPARE(::mkfifo(QFile::encodeName(fifos.first()).constData(), 0600), 0);
+        } else if (kind == "zero") {
+            QVERIFY(QFile::link("/dev/zero", path));
+        } else if (kind == "empty") {
+            writeFile(path, QByteArray());
+        }
+        RecordingNotifier rec;
+        PanelParameter::setCataloguePath(path);
+        PanelParameter::resetInstance();
+        FifoWatchdog watchdog(fifos);
+        const bool ok = startup::checkCatalogue();
+        QVERIFY2(!watchdog.stop(), "the catalogue was waited on");
+        PanelParameter::setCataloguePath(QString());
+        PanelParameter::resetInstance();
+        QCOMPARE(ok, title.isEmpty());
+        QCOMPARE(rec.titles(), title.isEmpty() ? QStringList() : QStringList{title});
+        if (kind == "empty")
+            QVERIFY(rec.messages.first().text.contains(path));
+        if (kind == "fifo" || kind == "zero" || kind == "journal")
+            QVERIFY2(rec.messages.first().text.contains(kind == "journal" ? fifos.first() : path),
+                     qPrintable(rec.messages.first().text));
     }
 };
 
