@@ -120,5 +120,13 @@ Bitte legen Sie eine neue Seite an!</translation>
         <source>There are too many Control-Items!</source>
         <translation>Zu viele Steuerelemente für dieses Layout!</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>The pictures of the copied control could not be copied (%1). A paste uses the original files: paste before this project is saved or closed.</source>
+        <translation>Die Bilder des kopierten Steuerelements konnten nicht kopiert werden (%1). Beim Einfügen werden die Originaldateien verwendet: Fügen Sie ein, bevor dieses Projekt gespeichert oder geschlossen wird.</translation>
+    </message>
 </context>
 </TS>

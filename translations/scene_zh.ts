@@ -120,5 +120,13 @@ Please create another page!</source>
         <source>There are too many Control-Items!</source>
         <translation>控件数量超出该布局的位置数！</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>The pictures of the copied control could not be copied (%1). A paste uses the original files: paste before this project is saved or closed.</source>
+        <translation>无法复制所复制控件的图片（%1）。粘贴将使用原始文件：请在保存或关闭此工程之前粘贴。</translation>
+    </message>
 </context>
 </TS>

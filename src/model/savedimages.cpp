@@ -1,10 +1,15 @@
 #include "model/savedimages.h"
 
+#include "model/regularfile.h"
+#include "model/safefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <optional>
+#include <sys/stat.h>
 
 namespace savedimages {
 
@@ -101,9 +106,36 @@ bool adopt(General_S &live, const General_S &saved)
     return adoptFields(imageFields(live), imageFields(copy));
 }
 
-bool copyPictures(ControlRecord &record, const QString &folder)
+CopyResult copyPictures(ControlRecord &record, const QString &folder, QString *error)
 {
-    bool changed = false;
+    // Every file first, each picture with its state pictures; the record
+    // changes only once all are there.
+    QList<QPair<QString *, QString>> moved;
+    QStringList written;
+    QStringList made;
+    const auto failed = [&](const QString &file, const QString &reason) {
+        for (const QString &f : std::as_const(written))
+            QFile::remove(f);
+        for (auto it = made.crbegin(); it != made.crend(); ++it)
+            QDir().rmdir(*it);
+        if (error)
+            *error = file + QStringLiteral(": ") + reason;
+        return CopyResult::Failed;
+    };
+    const auto copy = [&](const QString &source, const QString &target, QString *reason) {
+        QFile in;
+        if (!regularfile::open(in, source, regularfile::Links::Follow, reason))
+            return false;
+        const QByteArray data = in.readAll();
+        if (in.error() != QFileDevice::NoError) {
+            *reason = in.errorString();
+            return false;
+        }
+        if (!safefile::write(target, data, reason))
+            return false;
+        written << target;
+        return true;
+    };
     const QList<QString *> fields = imageFields(record);
     for (int field = 0; field < fields.size(); ++field) {
         QString *path = fields.at(field);
@@ -111,18 +143,27 @@ bool copyPictures(ControlRecord &record, const QString &folder)
             continue;
         const QFileInfo source(*path);
         const QString target = folder + QLatin1Char('/') + QString::number(field);
+        for (const QString &dir : {folder, target}) {
+            if (!QFileInfo(dir).isDir()) {
+                if (::mkdir(QFile::encodeName(dir).constData(), 0700) != 0)
+                    return failed(dir, qt_error_string(errno));
+                made << dir;
+            }
+        }
         const QString name = source.fileName();
-        if (!QDir().mkpath(target) || !QFile::copy(source.filePath(), target + QLatin1Char('/') + name))
-            continue;
+        QString reason;
+        if (!copy(source.filePath(), target + QLatin1Char('/') + name, &reason))
+            return failed(source.filePath(), reason);
         for (const QString &prefix : {QStringLiteral("s_"), QStringLiteral("o_"), QStringLiteral("c_")}) {
             const QString twin = source.path() + QLatin1Char('/') + prefix + name;
-            if (QFileInfo(twin).isFile())
-                QFile::copy(twin, target + QLatin1Char('/') + prefix + name);
+            if (QFileInfo(twin).isFile() && !copy(twin, target + QLatin1Char('/') + prefix + name, &reason))
+                return failed(twin, reason);
         }
-        *path = target + QLatin1Char('/') + name;
-        changed = true;
+        moved.append({path, target + QLatin1Char('/') + name});
     }
-    return changed;
+    for (const auto &m : std::as_const(moved))
+        *m.first = m.second;
+    return moved.isEmpty() ? CopyResult::Unchanged : CopyResult::Copied;
 }
 
 void moveFolder(Parameter_S &record, const QString &from, const QString &to)

@@ -29,10 +29,12 @@ bool adopt(ControlRecord &live, const ControlRecord &saved);
 bool adopt(General_S &live, const General_S &saved);
 
 // Copies each picture file the record names, with its state pictures ("s_",
-// "o_", "c_" + its name, where they exist), into a folder of its own below
-// `folder`, and points the record there; built-in images stay. True when a
-// path changed.
-bool copyPictures(ControlRecord &record, const QString &folder);
+// "o_", "c_" + its name, where they exist), through the safe writer into a
+// folder of its own below `folder`, and points the record there; built-in
+// images stay. All or nothing: when a file cannot be copied, what was copied
+// goes, the record is left as it was and *error names the file and why.
+enum class CopyResult { Unchanged, Copied, Failed };
+CopyResult copyPictures(ControlRecord &record, const QString &folder, QString *error = nullptr);
 
 // Points every image path of record below folder from to folder to.
 void moveFolder(Parameter_S &record, const QString &from, const QString &to);

@@ -187,11 +187,24 @@ QStringList ScreenWid::withOwnPictures(const QStringList &list)
     if (!item || !item->setFromStringList(list.mid(1)))
         return list;
     ControlRecord record = item->record();
-    if (!m_copiedPictures)
+    // A folder that could not be made is tried again at the next copy.
+    if (!m_copiedPictures || !m_copiedPictures->isValid())
         m_copiedPictures = std::make_unique<QTemporaryDir>();
-    if (!m_copiedPictures->isValid()
-        || !savedimages::copyPictures(record, m_copiedPictures->filePath(QString::number(m_copies++)))
-        || !item->setRecord(record))
+    QString error;
+    const savedimages::CopyResult copied = m_copiedPictures->isValid()
+        ? savedimages::copyPictures(record, m_copiedPictures->filePath(QString::number(m_copies++)), &error)
+        : savedimages::CopyResult::Failed;
+    if (copied == savedimages::CopyResult::Failed) {
+        if (error.isEmpty())
+            error = m_copiedPictures->errorString();
+        qCDebug(lcScene) << "pictures of the copy not copied:" << error;
+        notifier().warning(nullptr, tr("Copy"),
+                           tr("The pictures of the copied control could not be copied (%1). A paste uses the "
+                              "original files: paste before this project is saved or closed.")
+                               .arg(error));
+        return list;
+    }
+    if (copied == savedimages::CopyResult::Unchanged || !item->setRecord(record))
         return list;
     return QStringList{list.first()} + item->toStringList();
 }

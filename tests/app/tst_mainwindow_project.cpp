@@ -370,6 +370,51 @@ private slots:
             QCOMPARE(colourOf(copied), red);
     }
 
+    // Pictures that cannot be copied for the clipboard are said; the paste
+    // then names the control's own files, its picture and state picture alike.
+    void copyWhosePicturesCannotBeCopiedIsSaid()
+    {
+        const QString base = QDir::current().filePath("nocopy");
+        QVERIFY(QDir().mkpath(base));
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const QString path = base + "/red.png";
+        QVERIFY(image.save(path, "PNG") && image.save(base + "/s_red.png", "PNG"));
+        // No temporary folder can be made below a file.
+        writeFile(base + "/file", "x");
+        const QByteArray oldTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(base + "/file"));
+
+        MenuNotifier rec;
+        MainWindow mw;
+        QVERIFY(newProject(mw, "3.5", "knx"));
+        editor(mw)->sPageAdd();
+        GraphicsScene *page = editor(mw)->sceneAt(0);
+        NodeUI *node = page->addControl(SwitchItemType, QPointF(30, 40));
+        QVERIFY(node);
+        ControlRecord record = node->record();
+        std::get<Switch_S>(record).image = path;
+        QVERIFY(node->setRecord(record));
+        node->setFocus();
+        rec.messages.clear();
+        contextMenu(rec, page, node->sceneBoundingRect().center(), "Copy");
+        qputenv("TMPDIR", oldTmp);
+        QCOMPARE(rec.titles(), QStringList{"Copy"});
+        QCOMPARE(rec.messages.first().icon, Notifier::Warning);
+
+        QSet<NodeUI *> before;
+        for (QGraphicsItem *item : page->items())
+            if (auto *n = dynamic_cast<NodeUI *>(item))
+                before.insert(n);
+        contextMenu(rec, page, QPointF(100, 150), "Paste");
+        NodeUI *pasted = nullptr;
+        for (QGraphicsItem *item : page->items())
+            if (auto *n = dynamic_cast<NodeUI *>(item); n && !before.contains(n))
+                pasted = n;
+        QVERIFY(pasted);
+        QCOMPARE(std::get<Switch_S>(pasted->record()).image, path);
+    }
+
     // Opening sets the panel several times; the catalogue file is read once
     // when the model changes and not at all when it stays.
     void openReadsTheCatalogueOncePerModel()

@@ -1,8 +1,11 @@
 // After a save the window's records take over the image paths of the project
 // read back: only paths that name files, only image fields, and each saved
-// record goes to the control it was gathered from.
+// record goes to the control it was gathered from. A copied control's
+// pictures are copied whole, or not at all.
+#include "model/safefile.h"
 #include "model/savedimages.h"
 
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -153,6 +156,56 @@ private slots:
         QCOMPARE(p.page_s.curtain_l.at(0).node.part.open.image, QString("/p/site/images/curtain/o_100.png"));
         QCOMPARE(p.page_s.switch_l.at(1).node.image, QString("/p/.site-stage2/images/switch/101.png"));
         QCOMPARE(p.general_s.general.general_backgound, QString("/p/site/images/general/100.png"));
+    }
+
+    void picturesCopiedWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<QString>("failing");   // the file whose write finds the disk full
+        QTest::newRow("all fit") << "";
+        QTest::newRow("picture does not fit") << "pic.png";
+        QTest::newRow("state picture does not fit") << "s_pic.png";
+        QTest::newRow("folder cannot be made") << "folder";
+    }
+
+    // Each picture goes with its state picture through the safe writer; a
+    // failure is said and leaves the record and the folder as they were.
+    void picturesCopiedWholeOrNotAtAll()
+    {
+        QFETCH(QString, failing);
+        QTemporaryDir source;
+        QTemporaryDir copies;
+        const QString picture = source.filePath("pic.png");
+        QFile(file("pic.png")).copy(picture);
+        QFile(file("s_pic.png")).copy(source.filePath("s_pic.png"));
+        ControlRecord record = switchWith("copied", picture);
+        // A folder below a file cannot be made.
+        const QString folder = failing == "folder" ? picture + "/0" : copies.filePath("0");
+        safefile::setFailureHook([failing](safefile::Step step, const QString &target) {
+            return step == safefile::Step::Write && QFileInfo(target).fileName() == failing ? ENOSPC : 0;
+        });
+        QString error;
+        const savedimages::CopyResult result = savedimages::copyPictures(record, folder, &error);
+        safefile::setFailureHook({});
+        QStringList left;
+        QDirIterator it(copies.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            left << QDir(copies.path()).relativeFilePath(it.next());
+        left.sort();
+        if (failing.isEmpty()) {
+            QCOMPARE(result, savedimages::CopyResult::Copied);
+            const QString copied = std::get<Switch_S>(record).image;
+            QCOMPARE(copied, folder + "/0/pic.png");
+            QCOMPARE(left, (QStringList{"0", "0/0", "0/0/pic.png", "0/0/s_pic.png"}));
+            return;
+        }
+        QCOMPARE(result, savedimages::CopyResult::Failed);
+        QCOMPARE(std::get<Switch_S>(record).image, picture);
+        QCOMPARE(left, QStringList());
+        const QString named = failing == "folder" ? folder : source.filePath(failing);
+        QVERIFY2(error.startsWith(named + ": "), qPrintable(error));
+        if (failing != "folder")
+            QVERIFY2(error.endsWith(qt_error_string(ENOSPC)), qPrintable(error));
     }
 };
 
