@@ -159,6 +159,38 @@
         <source>This project lists %1 pages; a panel shows at most ten. The first ten pages were opened; the others are left out when the project is saved.</source>
         <translation>Dieses Projekt enthält %1 Seiten; ein Panel zeigt höchstens zehn. Die ersten zehn Seiten wurden geöffnet; die übrigen entfallen beim Speichern des Projekts.</translation>
     </message>
+    <message>
+        <source>Project lock error</source>
+        <translation>Fehler der Projektsperre</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so the project cannot be locked. Remove it, then try again.</source>
+        <translation>%1 ist keine normale Datei, daher kann das Projekt nicht gesperrt werden. Entfernen Sie sie und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The project %1 is locked by %2 (process %3) on the computer %4 since %5.</source>
+        <translation>Das Projekt %1 ist seit %5 von %2 (Prozess %3) auf dem Computer %4 gesperrt.</translation>
+    </message>
+    <message>
+        <source>This computer cannot tell whether the project is still open there. If it is not, you can save over it anyway; its lock is then taken over.</source>
+        <translation>Dieser Computer kann nicht feststellen, ob das Projekt dort noch geöffnet ist. Wenn nicht, können Sie es trotzdem überschreiben; seine Sperre wird dann übernommen.</translation>
+    </message>
+    <message>
+        <source>This computer cannot tell whether the project is still open there. If it is not, you can open it anyway; its lock is then taken over.</source>
+        <translation>Dieser Computer kann nicht feststellen, ob das Projekt dort noch geöffnet ist. Wenn nicht, können Sie es trotzdem öffnen; seine Sperre wird dann übernommen.</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Trotzdem speichern</translation>
+    </message>
+    <message>
+        <source>Open anyway</source>
+        <translation>Trotzdem öffnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

@@ -159,6 +159,38 @@
         <source>This project lists %1 pages; a panel shows at most ten. The first ten pages were opened; the others are left out when the project is saved.</source>
         <translation>此工程包含 %1 个页面，面板最多显示十个。已打开前十个页面；保存工程时其余页面将被舍弃。</translation>
     </message>
+    <message>
+        <source>Project lock error</source>
+        <translation>工程锁错误</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so the project cannot be locked. Remove it, then try again.</source>
+        <translation>%1 不是普通文件，因此无法锁定工程。请删除它，然后重试。</translation>
+    </message>
+    <message>
+        <source>The project %1 is locked by %2 (process %3) on the computer %4 since %5.</source>
+        <translation>工程 %1 自 %5 起被计算机 %4 上的 %2（进程 %3）锁定。</translation>
+    </message>
+    <message>
+        <source>This computer cannot tell whether the project is still open there. If it is not, you can save over it anyway; its lock is then taken over.</source>
+        <translation>本计算机无法判断该工程在那里是否仍处于打开状态。如果没有打开，您仍可以覆盖保存；其锁将被接管。</translation>
+    </message>
+    <message>
+        <source>This computer cannot tell whether the project is still open there. If it is not, you can open it anyway; its lock is then taken over.</source>
+        <translation>本计算机无法判断该工程在那里是否仍处于打开状态。如果没有打开，您仍可以打开它；其锁将被接管。</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>仍然保存</translation>
+    </message>
+    <message>
+        <source>Open anyway</source>
+        <translation>仍然打开</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

@@ -184,24 +184,15 @@ void DatabaseHandler::removeStaleStaging(const QString &dir)
     }
 }
 
-// The lock file held for the old folder moves into the new one, never over
-// a lock another program took meanwhile.
-static void carryLock(const QString &from, const QString &to)
-{
-    const QByteArray a = QFile::encodeName(from + QLatin1Char('/') + ProjectLock::fileName());
-    const QByteArray b = QFile::encodeName(to + QLatin1Char('/') + ProjectLock::fileName());
-    if (::access(a.constData(), F_OK) == 0
-        && ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) != 0)
-        qCDebug(lcProject) << "lock file not carried over:" << strerror(errno);
-}
-
 bool DatabaseHandler::replaceFolder(const QString &staged, const QString &dir)
 {
     const QByteArray from = QFile::encodeName(staged);
     const QByteArray to = QFile::encodeName(dir);
+    // The lock held for dir is in the new folder before it takes the name.
+    if (!ProjectLock::handOver(dir, staged))
+        qCDebug(lcProject) << "no lock to hand over in" << dir;
     // One step: the new folder takes the name, the old one the staging name.
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0) {
-        carryLock(staged, dir);
         if (!removeDir(staged))
             qCDebug(lcProject) << "old project folder left at" << staged;
         return true;
@@ -217,7 +208,6 @@ bool DatabaseHandler::replaceFolder(const QString &staged, const QString &dir)
         ::rename(QFile::encodeName(old).constData(), to.constData());
         return false;
     }
-    carryLock(old, dir);
     if (!removeDir(old))
         qCDebug(lcProject) << "old project folder left at" << old;
     return true;

@@ -60,7 +60,8 @@ public:
     static QString makeStagingDir(const QString &dir);
     // Puts the complete folder staged in the place of the project folder dir
     // and removes the old folder. The exchange is atomic where the file system
-    // allows it; false, with dir as it was, when it cannot be done.
+    // allows it; false, with dir as it was, when it cannot be done. The lock
+    // held for dir comes along: dir's folder is never without it.
     static bool replaceFolder(const QString &staged, const QString &dir);
     // Removes the hidden staging folders an interrupted save of dir left
     // beside it (of this program, or of one no longer running), each only

@@ -35,6 +35,38 @@ QString holderText(const ProjectLock::Holder &holder)
     return MyDatabase::tr("process %1 on %2").arg(holder.pid).arg(holder.host);
 }
 
+// Says that the lock path of dir is no regular file and what to do.
+void reportLockPath(const QString &dir)
+{
+    notifier().warning(nullptr, MyDatabase::tr("Project lock error"),
+                       MyDatabase::tr("%1 is not a regular file, so the project cannot be locked. "
+                                      "Remove it, then try again.")
+                           .arg(ProjectLock::pathIn(dir)));
+}
+
+// Asks whether the lock of another computer on the project dir goes; true
+// when the user chooses to open (or save over) the project anyway.
+bool takeOverChosen(const QString &dir, const ProjectLock::Holder &holder, bool saving)
+{
+    const QString who =
+        MyDatabase::tr("The project %1 is locked by %2 (process %3) on the computer %4 since %5.")
+            .arg(dir, holder.program.isEmpty() ? QStringLiteral("?") : holder.program)
+            .arg(holder.pid)
+            .arg(holder.host, holder.since.toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+    const QString what = saving
+        ? MyDatabase::tr("This computer cannot tell whether the project is still open there. If it is not, "
+                         "you can save over it anyway; its lock is then taken over.")
+        : MyDatabase::tr("This computer cannot tell whether the project is still open there. If it is not, "
+                         "you can open it anyway; its lock is then taken over.");
+    const Notifier::TextButton anyway{saving ? MyDatabase::tr("Save anyway") : MyDatabase::tr("Open anyway"),
+                                      Notifier::Ignore};
+    const int answer = notifier().messageWithButtons(Notifier::Question, nullptr, MyDatabase::tr("Project in use"),
+                                                     who + QStringLiteral("\n\n") + what,
+                                                     {anyway, {MyDatabase::tr("Cancel"), Notifier::Cancel}},
+                                                     Notifier::Cancel);
+    return answer == Notifier::Ignore;
+}
+
 // Tells the user why a save did not happen.
 void reportSaveFailure(const SaveTransaction::Failure &failure)
 {
@@ -62,6 +94,9 @@ void reportSaveFailure(const SaveTransaction::Failure &failure)
                                           "cannot be saved over. Close it there first, or save under "
                                           "another name.")
                                .arg(failure.file, holderText(failure.holder)));
+        break;
+    case SaveTransaction::Step::LockFile:
+        reportLockPath(QFileInfo(failure.file).path());
         break;
     case SaveTransaction::Step::Version:
         if (failure.reason.isEmpty()) {
@@ -535,10 +570,26 @@ bool MyDatabase::prepareOpen(const QString &path)
     databaseHandler->setProjectPath(path);
     // Another copy of the program that has the project open is its writer.
     const bool ownLock = databaseHandler->lock().covers(dir);
-    if (!ownLock && m_open.lock.lock(dir) == ProjectLock::InUse) {
+    ProjectLock::Result locked = ownLock ? ProjectLock::Taken : m_open.lock.lock(dir);
+    if (locked == ProjectLock::InUse && !m_open.lock.holder().runsHere()) {
+        const ProjectLock::Holder seen = m_open.lock.holder();
+        if (!takeOverChosen(dir, seen, false)) {
+            pendingAction = None;
+            m_open.restore(*databaseHandler, projectOpen, saved);
+            return false;
+        }
+        locked = m_open.lock.takeOver(dir, seen);
+    }
+    if (locked == ProjectLock::InUse) {
         failOpen(tr("Project in use"),
                  tr("The project %1 is open in another copy of the program (%2). Close it there first.")
                      .arg(dir, holderText(m_open.lock.holder())));
+        return false;
+    }
+    if (locked == ProjectLock::NotAFile) {
+        reportLockPath(dir);
+        pendingAction = None;
+        m_open.restore(*databaseHandler, projectOpen, saved);
         return false;
     }
     const QString dbFile = databaseHandler->getDatabaseFileName();
@@ -664,12 +715,29 @@ bool MyDatabase::mSaveProject()
         target = SaveTarget::saveAs(withSuffix(chosen, QStringLiteral("prj")));
     }
 
-    SaveTransaction save(*databaseHandler, target, newProject);
-    if (!save.stage()) {
-        save.rollback();
-        reportSaveFailure(save.failure());
-        return false;
+    std::optional<SaveTransaction> attempt;
+    attempt.emplace(*databaseHandler, target, newProject);
+    if (!attempt->stage()) {
+        attempt->rollback();
+        const SaveTransaction::Failure failure = attempt->failure();
+        if (failure.step != SaveTransaction::Step::InUse || failure.holder.runsHere()) {
+            reportSaveFailure(failure);
+            return false;
+        }
+        // Another computer's lock goes when the user says so; the save takes its own.
+        if (!takeOverChosen(target.dir, failure.holder, true))
+            return false;
+        ProjectLock taken;
+        taken.takeOver(target.dir, failure.holder);
+        taken.unlock();
+        attempt.emplace(*databaseHandler, target, newProject);
+        if (!attempt->stage()) {
+            attempt->rollback();
+            reportSaveFailure(attempt->failure());
+            return false;
+        }
     }
+    SaveTransaction &save = *attempt;
     // The main window answers at once with the gathered project.
     m_gathered.reset();
     m_gathering = true;

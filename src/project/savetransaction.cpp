@@ -98,10 +98,12 @@ bool SaveTransaction::lockTarget()
         fail(Step::InUse, dir);
         m_failure.holder = m_lock.holder();
         return false;
+    case ProjectLock::NotAFile:
+        return fail(Step::LockFile, ProjectLock::pathIn(dir));
     case ProjectLock::Unavailable:
         break;
     }
-    return fail(Step::Folder, dir + QLatin1Char('/') + ProjectLock::fileName());
+    return fail(Step::Folder, ProjectLock::pathIn(dir));
 }
 
 QString SaveTransaction::buildDir() const

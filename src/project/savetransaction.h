@@ -70,6 +70,7 @@ public:
         Folder,          // file: the folder that could not be made
         Version,         // file and reason
         InUse,           // file: the folder; holder: who has the project open
+        LockFile,        // file: the lock's path, where something not a regular file sits
         Connect,         // the handler has told the user why
         Database,        // reason: the writer's errors, one a line
         Marker,          // file and reason
