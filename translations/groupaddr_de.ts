@@ -164,6 +164,28 @@
         <translation>Adressdateien (*.addr);; Adressdateien (*.addr)</translation>
     </message>
     <message>
+        <source>Addresses left out</source>
+        <translation>Adressen ausgelassen</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds %2; an address export is never larger than %3. Nothing was imported.</source>
+        <translation>Die Datei „%1“ ist %2 groß; ein Adressexport ist nie größer als %3. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 addresses in the file &quot;%3&quot; lie in main groups 16 to 31 and were left out; the panel takes main groups 0 to 15 only.
+%4</source>
+        <translation>%1 der %2 Gruppenadressen der Datei „%3“ liegen in den Hauptgruppen 16 bis 31 und wurden ausgelassen; das Panel nimmt nur die Hauptgruppen 0 bis 15.
+%4</translation>
+    </message>
+    <message>
         <source>Import failed</source>
         <translation>Import fehlgeschlagen</translation>
     </message>

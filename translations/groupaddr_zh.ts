@@ -164,6 +164,28 @@
         <translation>地址文件 (*.addr);; 地址文件 (*.addr)</translation>
     </message>
     <message>
+        <source>Addresses left out</source>
+        <translation>已略过的组地址</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds %2; an address export is never larger than %3. Nothing was imported.</source>
+        <translation>文件“%1”大小为 %2，地址导出文件不会大于 %3，未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>另有 %1 个</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 addresses in the file &quot;%3&quot; lie in main groups 16 to 31 and were left out; the panel takes main groups 0 to 15 only.
+%4</source>
+        <translation>文件“%3”的 %2 个组地址中有 %1 个位于主组 16 至 31，已略过；面板只支持主组 0 至 15。
+%4</translation>
+    </message>
+    <message>
         <source>Import failed</source>
         <translation>导入失败</translation>
     </message>

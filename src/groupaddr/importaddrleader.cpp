@@ -5,6 +5,14 @@
 #include "model/notifier.h"
 
 #include <QDir>
+#include <QLocale>
+
+namespace {
+
+// How many left-out entries the message names.
+constexpr int NamedLeftOut = 5;
+
+} // namespace
 
 ImportAddrLeader::ImportAddrLeader(QWidget *parent)
     : QWidget(parent), ui(new Ui::ImportAddrLeader)
@@ -53,12 +61,23 @@ void ImportAddrLeader::importFrom(const QString &path, Reader reader)
     case groupaddrio::ReadResult::None:
         if (!result.entries.isEmpty())
             emit eSetGroupAddrData(result.entries);
+        if (!result.leftOut.isEmpty())
+            notifier().warning(this, tr("Addresses left out"), leftOutText(result, file));
         break;
     case groupaddrio::ReadResult::CannotOpen:
     case groupaddrio::ReadResult::CannotRead:
         notifier().warning(this, tr("Import failed"),
                            tr("Cannot read the file \"%1\":\n%2").arg(file, result.detail));
         break;
+    case groupaddrio::ReadResult::TooLarge: {
+        const QLocale locale;
+        notifier().warning(this, tr("Import failed"),
+                           tr("The file \"%1\" holds %2; an address export is never larger than %3. "
+                              "Nothing was imported.")
+                               .arg(file, locale.formattedDataSize(result.size, 1),
+                                    locale.formattedDataSize(groupaddrio::MaxImportSize, 0)));
+        break;
+    }
     case groupaddrio::ReadResult::BadLine:
         notifier().warning(this, tr("Import failed"),
                            tr("Line %1 of the file \"%2\" is not a valid address entry. "
@@ -66,4 +85,18 @@ void ImportAddrLeader::importFrom(const QString &path, Reader reader)
         break;
     }
     close();
+}
+
+QString ImportAddrLeader::leftOutText(const groupaddrio::ReadResult &result, const QString &file)
+{
+    const qsizetype count = result.leftOut.size();
+    QStringList named;
+    for (const groupaddrio::LeftOutEntry &e : result.leftOut.mid(0, NamedLeftOut))
+        named << tr("line %1: %2").arg(QString::number(e.line), e.addr);
+    if (count > NamedLeftOut)
+        named << tr("and %1 more").arg(QString::number(count - NamedLeftOut));
+    return tr("%1 of the %2 addresses in the file \"%3\" lie in main groups 16 to 31 and were left out; "
+              "the panel takes main groups 0 to 15 only.\n%4")
+        .arg(QString::number(count), QString::number(count + result.entries.size()), file,
+             named.join(QLatin1Char('\n')));
 }

@@ -32,6 +32,8 @@ private:
     using Reader = groupaddrio::ReadResult (*)(const QString &);
     // Reads the chosen file; emits its entries or shows why nothing was read.
     void importFrom(const QString &path, Reader reader);
+    // The message naming the entries left out (the first few, by line).
+    static QString leftOutText(const groupaddrio::ReadResult &result, const QString &file);
 
     Ui::ImportAddrLeader *ui;
 };

@@ -10,6 +10,7 @@ namespace {
 
 const QString kByte = QStringLiteral("([0-9]|[1-9][0-9]|1[0-9]{2}|2[0-4][0-9]|25[0-5])");
 const QString kKnxMain = QStringLiteral("([0-9]|1[0-5])");
+const QString kKnxMainBeyondPanel = QStringLiteral("(1[6-9]|2[0-9]|3[01])");
 const QString kKnxMiddle = QStringLiteral("[0-7]");
 const QString kHexByte = QStringLiteral("[0-9A-Fa-f]{2}");
 
@@ -66,6 +67,11 @@ bool matchesKnxGroupAddress(const QString &text)
 bool isKnxGroupAddress(const QString &text)
 {
     return matchesKnxGroupAddress(text) && text != QLatin1String("0/0/0");
+}
+
+bool isKnxGroupAddressBeyondPanel(const QString &text)
+{
+    return whole(kKnxMainBeyondPanel + kSlash + kKnxMiddle + kSlash + kByte, text);
 }
 
 bool isRs485Address(const QString &text)

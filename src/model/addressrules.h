@@ -23,6 +23,9 @@ QString storedForm(QString text);
 // Whole-text checks of the stored form (no "." accepted).
 bool matchesKnxGroupAddress(const QString &text);     // "0/0/0" matches
 bool isKnxGroupAddress(const QString &text);          // matches and not "0/0/0"
+// A group address the bus allows (main 0..31) but the panel cannot take:
+// main 16..31, middle 0..7, sub 0..255.
+bool isKnxGroupAddressBeyondPanel(const QString &text);
 bool isRs485Address(const QString &text);
 bool isRs485FunctionCode(const QString &text);
 

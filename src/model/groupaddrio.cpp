@@ -40,13 +40,19 @@ QString withoutBom(QString text)
     return text;
 }
 
-// The file's bytes, or an error result.
+// The file's bytes, or an error result. The size is checked on the opened
+// file before anything is read.
 bool readAll(const QString &path, QByteArray *data, ReadResult *result)
 {
     // Anything but a regular file (a FIFO above all) is never waited on.
     QFile file;
     if (!regularfile::open(file, path, regularfile::Links::Follow, &result->detail)) {
         result->error = ReadResult::CannotOpen;
+        return false;
+    }
+    if (file.size() > MaxImportSize) {
+        result->error = ReadResult::TooLarge;
+        result->size = file.size();
         return false;
     }
     *data = file.readAll();
@@ -58,8 +64,58 @@ bool readAll(const QString &path, QByteArray *data, ReadResult *result)
     return true;
 }
 
+bool isAsciiLetter(uchar c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool inRange(uchar c, uchar low, uchar high)
+{
+    return c >= low && c <= high;
+}
+
+// Whether the bytes above 0x7F read as GB18030 Chinese text: each belongs to
+// a two-byte character of GB2312's range (both bytes 0xA1..0xFE) or to a
+// four-byte one (0x81..0xFE, a digit, 0x81..0xFE, a digit), and the text holds
+// something West-European text does not: a four-byte character, or two-byte
+// ones not standing alone between ASCII letters. Windows-1252 text has its
+// letters above 0x7F alone or two together between ASCII letters
+// ("K\xFC" "che", "Ilumina\xE7\xE3o"), which may pair up as GB2312 does.
+bool readsAsGb18030(const QByteArray &data)
+{
+    const auto at = [&data](qsizetype i) { return i < data.size() ? uchar(data.at(i)) : uchar(0); };
+    bool chinese = false;
+    qsizetype i = 0;
+    while (i < data.size()) {
+        if (at(i) < 0x80) {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        bool fourBytes = false;
+        while (at(i) >= 0x80) {
+            if (inRange(at(i), 0x81, 0xFE) && inRange(at(i + 1), '0', '9') && inRange(at(i + 2), 0x81, 0xFE)
+                && inRange(at(i + 3), '0', '9')) {
+                fourBytes = true;
+                i += 4;
+            } else if (inRange(at(i), 0xA1, 0xFE) && inRange(at(i + 1), 0xA1, 0xFE)) {
+                i += 2;
+            } else {
+                return false;
+            }
+        }
+        const bool twoBetweenLetters = i - start == 2 && start > 0 && isAsciiLetter(at(start - 1))
+                                       && isAsciiLetter(at(i));
+        if (fourBytes || !twoBetweenLetters)
+            chinese = true;
+    }
+    return chinese;
+}
+
 // A byte-order mark picks UTF-8, -16 or -32; a file without one that is valid
-// UTF-8 is UTF-8 (newer exports, edited files); anything else is GB18030.
+// UTF-8 is UTF-8 (newer exports, edited files); else GB18030 when it reads as
+// GB18030 Chinese text, Windows-1252 otherwise (ETS writes in the PC's code page).
+// Both code pages are built into the codecs (through ICU or their own tables).
 QTextCodec *esfCodec(const QByteArray &data)
 {
     if (QTextCodec *marked = QTextCodec::codecForUtfText(data, nullptr))
@@ -67,14 +123,21 @@ QTextCodec *esfCodec(const QByteArray &data)
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString decoded = utf8.decode(data);
     Q_UNUSED(decoded);
-    return QTextCodec::codecForName(utf8.hasError() ? "GB18030" : "UTF-8");
+    if (!utf8.hasError())
+        return QTextCodec::codecForName("UTF-8");
+    return QTextCodec::codecForName(readsAsGb18030(data) ? "GB18030" : "windows-1252");
 }
 
-// A KNX group address in its stored form, or empty when the text is none.
-QString knxAddress(const QString &text)
+// What an address text is: a KNX group address the panel takes (its stored
+// form in *stored), one the bus allows but the panel cannot take, or none.
+enum class Address { Panel, BeyondPanel, None };
+
+Address knxAddress(const QString &text, QString *stored)
 {
-    const QString stored = addressrules::storedForm(text);
-    return addressrules::isKnxGroupAddress(stored) ? stored : QString();
+    *stored = addressrules::storedForm(text);
+    if (addressrules::isKnxGroupAddress(*stored))
+        return Address::Panel;
+    return addressrules::isKnxGroupAddressBeyondPanel(*stored) ? Address::BeyondPanel : Address::None;
 }
 
 ReadResult badLine(int line)
@@ -86,12 +149,15 @@ ReadResult badLine(int line)
 }
 
 // The size in "type text (size)": the text between the first "(" and the
-// next ")"; false when there is none or a second "(" comes first.
+// next ")"; empty for a type without "(" ("Unknown", nothing); false when the
+// "(" is not closed or a second "(" comes first.
 bool esfSize(const QString &type, QString *size)
 {
     const QStringList open = type.split(QLatin1Char('('));
-    if (open.size() < 2)
-        return false;
+    if (open.size() < 2) {
+        size->clear();
+        return true;
+    }
     const QStringList close = open.at(1).split(QLatin1Char(')'));
     // A length holding ";" could not be told from the name in a row.
     if (close.size() < 2 || close.at(0).contains(QLatin1Char(';')))
@@ -100,32 +166,32 @@ bool esfSize(const QString &type, QString *size)
     return true;
 }
 
-// The entry of one line after the header, or false when it holds none.
-//   ETS: "<main>.<middle>.<address>", name, "type (size)", priority, listening addresses
-//   older files: "<main>.<middle>.<name>", address, "type (size)", two more fields
+// The entry of one line, and whether the panel takes its address (None: the
+// line holds no entry).
+//   ETS: "<main>.<middle>.<address>", name, "type (size)"[, priority[, listening addresses]]
+//   older files: "<main>.<middle>.<name>", address, "type (size)", ...
 // Group names may hold dots: the address is what follows the last one. The
 // older layout is read only when field 1 does not end in an address.
-bool esfEntry(const QString &line, GroupAddrData *entry)
+Address esfEntry(const QString &line, GroupAddrData *entry)
 {
     const QStringList fields = line.split(QLatin1Char('\t'));
-    if (fields.size() < 5)
-        return false;
     QString size;
-    if (!esfSize(fields.at(2), &size))
-        return false;
+    if (fields.size() < 3 || !esfSize(fields.at(2), &size))
+        return Address::None;
     const QString &path = fields.at(0);
-    QString addr = knxAddress(path.mid(path.lastIndexOf(QLatin1Char('.')) + 1));
+    QString addr;
     QString name = fields.at(1);
-    if (addr.isEmpty()) {
-        addr = knxAddress(fields.at(1));
+    Address kind = knxAddress(path.mid(path.lastIndexOf(QLatin1Char('.')) + 1), &addr);
+    if (kind == Address::None) {
+        kind = knxAddress(fields.at(1), &addr);
         const qsizetype first = path.indexOf(QLatin1Char('.'));
         const qsizetype second = first < 0 ? -1 : path.indexOf(QLatin1Char('.'), first + 1);
-        if (addr.isEmpty() || second < 0)
-            return false;
+        if (kind == Address::None || second < 0)
+            return Address::None;
         name = path.mid(second + 1);
     }
     *entry = {addr, cleanText(name), cleanText(size)};
-    return true;
+    return kind;
 }
 
 } // namespace
@@ -166,12 +232,21 @@ ReadResult importEsf(const QString &path)
     const QStringList lines = splitLines(withoutBom(codec->toUnicode(data)));
     qCDebug(lcModel) << "esf" << path << codec->name() << lines.size() << "lines";
 
-    // Line 1 is the header.
-    for (int i = 1; i < lines.size(); ++i) {
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).trimmed().isEmpty())
+            continue;
         GroupAddrData entry;
-        if (!esfEntry(lines.at(i), &entry))
+        const Address kind = esfEntry(lines.at(i), &entry);
+        if (kind == Address::None) {
+            // Line 1 is the project's name unless it is an entry.
+            if (i == 0)
+                continue;
             return badLine(i + 1);
-        result.entries.append(entry);
+        }
+        if (kind == Address::BeyondPanel)
+            result.leftOut.append({i + 1, entry.addr});
+        else
+            result.entries.append(entry);
     }
     return result;
 }
@@ -187,8 +262,8 @@ ReadResult importAddr(const QString &path)
     qCDebug(lcModel) << "addr" << path << lines.size() << "lines";
     for (int i = 0; i < lines.size(); ++i) {
         const QStringList fields = lines.at(i).split(QLatin1Char(';'));
-        const QString addr = knxAddress(fields.at(0));
-        if (fields.size() < 3 || addr.isEmpty())
+        QString addr;
+        if (fields.size() < 3 || knxAddress(fields.at(0), &addr) != Address::Panel)
             return badLine(i + 1);
         // The name is the rest of the row, so a name holding ";" comes back whole.
         result.entries.append({addr, cleanText(fields.mid(2).join(QLatin1Char(';'))), cleanText(fields.at(1))});

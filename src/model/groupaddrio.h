@@ -4,17 +4,22 @@
 // writes. Widget-free: only paths, texts and entries go in and out.
 //
 // ".addr": UTF-8, one row text per line, "\n" after every line.
-// ".esf":  a header line (the project's name), then tab-separated lines of
-//          at least five fields. ETS writes "Main.Middle.<address>", name,
-//          "type text (length)", priority, listening addresses; older files
-//          "Main.Middle.<name>", address, "type text (length)" and two more
-//          (read so only when field 1 does not end in an address). Group
-//          and entry names may hold dots. A byte-order mark names the
-//          encoding; without one, UTF-8 when the bytes are valid UTF-8, else
-//          GB18030.
+// ".esf":  tab-separated lines, as ETS writes them: "Main.Middle.<address>",
+//          name, "type text (size)", priority, listening addresses; older
+//          files "Main.Middle.<name>", address, "type text (size)" (read so
+//          only when field 1 does not end in an address). Group and entry
+//          names may hold dots. Line 1 is the project's name unless it reads
+//          as an entry; blank lines are skipped; the fields after the type
+//          may be missing; a type without a size in brackets ("Unknown", or
+//          nothing) gives an empty length. Encoding: a byte-order mark names
+//          it; else UTF-8 when the bytes are valid UTF-8; else GB18030 when
+//          the bytes above 0x7F read as GB18030 Chinese text, Windows-1252
+//          (ETS on a West-European PC) otherwise.
 // Both files list KNX group addresses: a line whose address is none (see
-// model/addressrules.h) is a bad line. Names and lengths read are cleaned
-// (cleanText), so every entry read writes back as the row it came from.
+// model/addressrules.h) is a bad line. An ".esf" entry whose address the bus
+// allows but the panel cannot take (main group 16..31) is left out and
+// listed in leftOut. Names and lengths read are cleaned (cleanText), so
+// every entry read writes back as the row it came from.
 
 #include "model/records.h"
 
@@ -32,24 +37,40 @@ QString cleanText(QString text);
 // any other panel type. Nothing is escaped.
 QString rowText(const GroupAddrData &entry, int panelType);
 
+// The largest file either import reads. A KNX installation has at most
+// 65,536 group addresses; an ".esf" line of a long group path and name in
+// two-byte characters, with its type, priority and listening addresses, stays
+// well under 1 KiB, so a real export is a few MiB at most. 64 MiB is 1 KiB
+// for each of 65,536 addresses; a larger file is refused before it is read.
+constexpr qint64 MaxImportSize = qint64(64) * 1024 * 1024;
+
+// An ".esf" entry left out: its 1-based line and its address.
+struct LeftOutEntry {
+    int line = 0;
+    QString addr;
+};
+
 struct ReadResult {
     enum Error {
         None,
         CannotOpen,   // detail holds the file error
         CannotRead,   // detail holds the file error
+        TooLarge,     // size holds the file's size (above MaxImportSize); nothing was read
         BadLine       // line holds the 1-based number of the first bad line
     };
     Error error = None;
     int line = 0;
+    qint64 size = 0;
     QString detail;
     QList<GroupAddrData> entries;   // in file order; empty on any error
+    QList<LeftOutEntry> leftOut;    // ".esf" entries beyond the panel's range, in file order
 
     bool ok() const { return error == None; }
 };
 
 // Both readers take LF, CR LF and lone CR line ends and skip a byte-order mark.
 // A file without entries (only the ".esf" header, an empty ".addr") reads as
-// ok with no entries.
+// ok with no entries; a file larger than MaxImportSize is refused unread.
 ReadResult importEsf(const QString &path);
 ReadResult importAddr(const QString &path);
 

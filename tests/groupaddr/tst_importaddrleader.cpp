@@ -36,6 +36,20 @@ private slots:
         QTest::newRow("esf, header only") << "esf" << "b.esf" << header << QStringList() << "";
         QTest::newRow("esf, bad third line") << "esf" << "c.esf" << header + good + "x\t1/1/1\n"
                                              << QStringList() << "Line 3 of the file";
+        // Addresses the panel cannot take are left out and named, the rest imported.
+        const QByteArray outside = "A.B.16/0/1\tOutside\t(1 Bit)\tLow\t\n";
+        QTest::newRow("esf, main group 16")
+            << "esf" << "g.esf" << header + outside + good << QStringList{"1/0/7;Kitchen;1 Bit"}
+            << "1 of the 2 addresses in the file \"" + m_dir.filePath("g.esf") + "\" lie in main groups 16 "
+                   "to 31 and were left out; the panel takes main groups 0 to 15 only.\nline 2: 16/0/1";
+        QByteArray sevenOutside;
+        for (int main = 16; main < 23; ++main)
+            sevenOutside += "A.B." + QByteArray::number(main) + "/0/1\tx\t(1 Bit)\n";
+        QTest::newRow("esf, seven left out")
+            << "esf" << "h.esf" << header + good + sevenOutside << QStringList{"1/0/7;Kitchen;1 Bit"}
+            << "line 3: 16/0/1\nline 4: 17/0/1\nline 5: 18/0/1\nline 6: 19/0/1\nline 7: 20/0/1\nand 2 more";
+        QTest::newRow("esf, all left out") << "esf" << "i.esf" << outside + outside << QStringList()
+                                           << "2 of the 2 addresses";
         QTest::newRow("esf, missing file") << "esf" << "missing.esf" << QByteArray()
                                            << QStringList() << "Cannot read the file";
         QTest::newRow("esf, cancelled") << "esf" << "" << QByteArray() << QStringList() << "";
@@ -83,6 +97,24 @@ private slots:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(w.isNull());
+    }
+
+    void tooLargeFileIsRefused()
+    {
+        const QString path = m_dir.filePath("big.esf");
+        QFile sparse(path);
+        QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(300'000'000));
+        sparse.close();
+        RecordingNotifier rec;
+        rec.openNames << path;
+        auto *w = new ImportAddrLeader;
+        QSignalSpy spy(w, &ImportAddrLeader::eSetGroupAddrData);
+        w->findChild<QPushButton *>("pushButton_import_esf")->click();
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(rec.messages.size(), 1);
+        QCOMPARE(rec.messages.at(0).text, "The file \"" + path + "\" holds 286.1 MiB; an address export is "
+                                          "never larger than 64 MiB. Nothing was imported.");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void cancelCloses()

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QHash>
 #include <QStandardPaths>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -66,6 +67,29 @@ QString decodePdfText(const QString &hex)
     return out;
 }
 
+// What the English interface shows for a source text: the translation in
+// translations/<area>_en.ts where it has one, else the source text.
+QString englishText(const QString &area, const QString &context, const QString &source)
+{
+    QFile ts(QStringLiteral(PANEL_TRANSLATIONS "/") + area + QStringLiteral("_en.ts"));
+    if (!ts.open(QIODevice::ReadOnly))
+        return source;
+    QXmlStreamReader xml(&ts);
+    QString inContext;
+    QString inSource;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            inContext = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            inSource = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation") && inContext == context && inSource == source)
+            return xml.readElementText();
+    }
+    return source;
+}
+
 } // namespace
 
 class TstUserManual : public QObject
@@ -100,6 +124,31 @@ private slots:
         m_source = QString::fromUtf8(source.readAll());
         m_pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         QVERIFY2(!m_pdftotext.isEmpty(), "pdftotext (poppler-utils, installed by scripts/setup.sh) is needed");
+    }
+
+    // The manual quotes the program's questions and messages in the words of
+    // its English interface (line ends read as spaces).
+    void quotesTheProgramsWords_data()
+    {
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("protocol question") << "app" << "ProtolSetting" << "Please choose the protocol of translation:";
+        QTest::newRow("whole-page control on a page in use")
+            << "scene" << "GraphicsScene" << "This page had another item.\nPlease create another page!";
+        QTest::newRow("controls beyond the tenth page")
+            << "project" << "MyDatabase"
+            << "Some controls of this project lie on pages that cannot be recreated. The project was not opened.";
+        QTest::newRow("addresses left out") << "groupaddr" << "ImportAddrLeader" << "Addresses left out";
+    }
+    void quotesTheProgramsWords()
+    {
+        QFETCH(QString, area);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        const QString quoted = QLatin1Char('"') + englishText(area, context, source).replace(QLatin1Char('\n'), QLatin1Char(' '))
+                               + QLatin1Char('"');
+        QVERIFY2(m_source.contains(quoted), qPrintable(quoted));
     }
 
     void isAPdfOfSeveralPages()

@@ -36,6 +36,27 @@ QStringList flat(const QList<GroupAddrData> &entries)
     return out;
 }
 
+// The entries as flat() gives them, then each entry left out as
+// "left out: line|addr".
+QStringList flat(const ReadResult &r)
+{
+    QStringList out = flat(r.entries);
+    for (const groupaddrio::LeftOutEntry &e : r.leftOut)
+        out << "left out: " + QString::number(e.line) + '|' + e.addr;
+    return out;
+}
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(testsupport::sourceDir() + "/tests/model/data/" + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray windows1252(const QString &text)
+{
+    return QTextCodec::codecForName("windows-1252")->fromUnicode(text);
+}
+
 QByteArray encoded(const QString &text, QStringConverter::Encoding encoding)
 {
     QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
@@ -142,8 +163,12 @@ private slots:
             << QStringList{"3/1/2|4 Byte|Meter"} << 0;
         QTest::newRow("ETS layout, address 0/0/0") << header + "A.B.0/0/0\tHall\t(1 Bit)\tLow\t\n"
                                                    << QStringList() << 2;
+        // Fields after the type may be missing (ETS3 lines end after the priority).
         QTest::newRow("ETS layout, four fields") << header + "A.B.1/1/2\tHall\t(1 Bit)\tLow\n"
-                                                 << QStringList() << 2;
+                                                 << QStringList{"1/1/2|1 Bit|Hall"} << 0;
+        QTest::newRow("ETS layout, three fields") << header + "A.B.1/1/2\tHall\t(1 Bit)\r\n"
+                                                  << QStringList{"1/1/2|1 Bit|Hall"} << 0;
+        QTest::newRow("ETS layout, two fields") << header + "A.B.1/1/2\tHall\n" << QStringList() << 2;
         QTest::newRow("CR line ends")
             << QByteArray(header + kitchen + "A.B.1/1/2\tHall\t(1 Byte)\tLow\t\n").replace("\n", "\r")
             << QStringList{"1/0/7|1 Bit|Kitchen", "1/1/2|1 Byte|Hall"} << 0;
@@ -157,13 +182,49 @@ private slots:
         QTest::newRow("empty name part")
             << header + "A.B.\t1/1/1\t(2 Byte)\t\t\n" << QStringList{"1/1/1|2 Byte|"} << 0;
         QTest::newRow("four fields") << header + "A.B.C\t1/1/1\t(1 Bit)\tLow\n"
-                                     << QStringList() << 2;
-        QTest::newRow("empty line after header") << header + "\n" + kitchen << QStringList() << 2;
+                                     << QStringList{"1/1/1|1 Bit|C"} << 0;
+        // Blank lines are no entries, wherever they stand.
+        QTest::newRow("empty line after header") << header + "\n" + kitchen
+                                                 << QStringList{"1/0/7|1 Bit|Kitchen"} << 0;
+        QTest::newRow("blank lines between, white space only, and at the end")
+            << header + kitchen + " \t \r\n\r\n" + kitchen + "\n\n"
+            << QStringList{"1/0/7|1 Bit|Kitchen", "1/0/7|1 Bit|Kitchen"} << 0;
+        QTest::newRow("blank first line") << "\r\n" + kitchen << QStringList{"1/0/7|1 Bit|Kitchen"} << 0;
+        // An export may start with its first entry (ETS5), without the project's name.
+        QTest::newRow("line 1 is an entry") << kitchen + "A.B.1/1/2\tHall\t(1 Byte)\tLow\t\n"
+                                            << QStringList{"1/0/7|1 Bit|Kitchen", "1/1/2|1 Byte|Hall"} << 0;
+        QTest::newRow("line 1 is an entry of the ETS layout")
+            << QByteArray("Licht.EG.1/0/1\tFlur\t(1 Bit)\tLow\t\r\n") << QStringList{"1/0/1|1 Bit|Flur"} << 0;
+        QTest::newRow("line 1 is a name holding tabs") << QByteArray("Haus\tEG\t(1 Bit)\n") + kitchen
+                                                       << QStringList{"1/0/7|1 Bit|Kitchen"} << 0;
+        QTest::newRow("line 1 is the name, line 2 no entry") << QByteArray("Haus\nHaus\n")
+                                                             << QStringList() << 2;
+        // Main groups 16..31 are KNX but beyond the panel: left out, the rest read.
+        QTest::newRow("main group 16 left out")
+            << header + kitchen + "A.B.16/0/1\tOutside\t(1 Bit)\tLow\t\n" + "A.B.1/1/2\tHall\t(1 Byte)\tLow\t\n"
+            << QStringList{"1/0/7|1 Bit|Kitchen", "1/1/2|1 Byte|Hall", "left out: 3|16/0/1"} << 0;
+        QTest::newRow("main group 31 of the older layout, on line 1, left out")
+            << "A.B.Outside\t31.7.255\t(1 Bit)\tLow\t\n" + kitchen
+            << QStringList{"1/0/7|1 Bit|Kitchen", "left out: 1|31/7/255"} << 0;
+        QTest::newRow("every entry left out")
+            << header + "A.B.16/0/1\tx\t(1 Bit)\n" + "A.B.20/3/4\ty\t(1 Bit)\n"
+            << QStringList{"left out: 2|16/0/1", "left out: 3|20/3/4"} << 0;
+        QTest::newRow("main group 32 is no address") << header + kitchen + "A.B.32/0/1\tx\t(1 Bit)\tLow\t\n"
+                                                     << QStringList() << 3;
+        QTest::newRow("main group 16, middle group 8 is no address")
+            << header + "A.B.16/8/1\tx\t(1 Bit)\tLow\t\n" + kitchen << QStringList() << 2;
+        QTest::newRow("left out, then a bad line") << header + "A.B.16/0/1\tx\t(1 Bit)\n" + "x\n"
+                                                   << QStringList() << 3;
         QTest::newRow("bad line after good ones discards all")
             << header + kitchen + kitchen + "A.B\t1/1/1\t(1 Bit)\tLow\t\n" << QStringList() << 4;
         QTest::newRow("two name parts") << header + "A.B\t1/1/1\t(1 Bit)\tLow\t\n"
                                         << QStringList() << 2;
-        QTest::newRow("no (") << header + "A.B.C\t1/1/1\t1 Bit\tLow\t\n" << QStringList() << 2;
+        // A type without a size in brackets gives a row of no length the panel knows.
+        QTest::newRow("no (") << header + "A.B.C\t1/1/1\t1 Bit\tLow\t\n" << QStringList{"1/1/1||C"} << 0;
+        QTest::newRow("type Unknown") << header + "A.B.1/1/1\tSpare\tUnknown\tLow\t\n"
+                                      << QStringList{"1/1/1||Spare"} << 0;
+        QTest::newRow("empty type") << header + "A.B.1/1/1\tSpare\t\tLow\t\n"
+                                    << QStringList{"1/1/1||Spare"} << 0;
         QTest::newRow("no ) after (") << header + "A.B.C\t1/1/1\t(1 Bit\tLow\t\n"
                                       << QStringList() << 2;
         QTest::newRow("second ( before )") << header + "A.B.C\t1/1/1\t(1 (Bit)\tLow\t\n"
@@ -187,7 +248,7 @@ private slots:
         const ReadResult r = groupaddrio::importEsf(path("rules.esf"));
         QCOMPARE(r.error, badLine ? ReadResult::BadLine : ReadResult::None);
         QCOMPARE(r.line, badLine);
-        QCOMPARE(flat(r.entries), entries);
+        QCOMPARE(flat(r), entries);
     }
 
     void esfEncodings_data()
@@ -222,6 +283,38 @@ private slots:
             << QStringList{QString::fromUtf8("1/0/7|1 Bit|厨房"),
                            QString::fromUtf8("1/0/8|1 Byte|客厅.主灯"),
                            QString::fromUtf8("3/0/1|1 Bit|Straße")};
+        // Without a byte-order mark and not UTF-8: GB18030 when the bytes above
+        // 0x7F read as Chinese text, Windows-1252 otherwise.
+        const QByteArray latin = "Export\tAddress\tType\tPriority\tFlags\r\n"
+                                 "Light.Floor.1/0/3\tHall\t(1 Bit)\tLow\t\r\n";
+        QTest::newRow("GB18030, one Chinese name among Latin ones")
+            << latin + QTextCodec::codecForName("GB18030")->fromUnicode(QString::fromUtf8("Light.Floor.1/0/4\t客厅\t(1 Bit)\tLow\t\r\n"))
+                   + "Light.Floor.1/0/5\tStair\t(1 Bit)\tLow\t\r\n"
+            << QStringList{"1/0/3|1 Bit|Hall", QString::fromUtf8("1/0/4|1 Bit|客厅"), "1/0/5|1 Bit|Stair"};
+        QTest::newRow("GB18030, names after Latin letters and of one character")
+            << QTextCodec::codecForName("GB18030")->fromUnicode(QString::fromUtf8("A.B.1/0/1\tLED灯带\t(1 Bit)\tLow\t\r\n"
+                                                                                   "A.B.1/0/2\t灯\t(1 Bit)\tLow\t\r\n"))
+            << QStringList{QString::fromUtf8("1/0/1|1 Bit|LED灯带"), QString::fromUtf8("1/0/2|1 Bit|灯")};
+        QTest::newRow("Windows-1252, letters of 0x80..0x9F")
+            << latin + windows1252(QString::fromUtf8("A.B.1/0/4\t„Küche“ – Ab‚ 5 € … ‘x’ “y” —\t(1 Bit)\tLow\t\r\n"))
+            << QStringList{"1/0/3|1 Bit|Hall", QString::fromUtf8("1/0/4|1 Bit|„Küche“ – Ab‚ 5 € … ‘x’ “y” —")};
+        // Two letters above 0x7F between ASCII letters pair up as GB2312 does,
+        // and are still no Chinese text.
+        QTest::newRow("Windows-1252, only pairs between letters")
+            << windows1252(QString::fromUtf8("Iluminação.Piso 0.0/0/1\tIluminação Sala\t(1 Bit)\tLow\t\r\n"
+                                             "Climatização.Sala.2/0/2\tVentilação Posição\t(1 Byte)\tLow\t\r\n"
+                                             "Heizung.EG.3/0/2\tStellgröße\t(1 Byte)\tLow\t\r\n"))
+            << QStringList{QString::fromUtf8("0/0/1|1 Bit|Iluminação Sala"),
+                           QString::fromUtf8("2/0/2|1 Byte|Ventilação Posição"),
+                           QString::fromUtf8("3/0/2|1 Byte|Stellgröße")};
+        QTest::newRow("Windows-1252, French")
+            << windows1252(QString::fromUtf8("Maison Dupont\r\n"
+                                             "Éclairage.Rez-de-chaussée.1/0/1\tPlafonnier séjour\tEIS 1 'Switching' (1 Bit)\tLow\t\r\n"
+                                             "Chauffage.Étage.3/0/1\tTempérature chambre nº 2 °C\tEIS 5 'Value' (2 Byte)\tLow\t\r\n"
+                                             "Volets.Étage.2/0/1\tVolet cœur de maison – Noël\tEIS 1 'Switching' (1 Bit)\tLow\t\r\n"))
+            << QStringList{QString::fromUtf8("1/0/1|1 Bit|Plafonnier séjour"),
+                           QString::fromUtf8("3/0/1|2 Byte|Température chambre nº 2 °C"),
+                           QString::fromUtf8("2/0/1|1 Bit|Volet cœur de maison – Noël")};
         QTest::newRow("UTF-8 with byte-order mark") << encoded(text, QStringConverter::Utf8) << both;
         QTest::newRow("UTF-8 with byte-order mark, CR LF")
             << encoded(QString(text).replace("\n", "\r\n"), QStringConverter::Utf8) << both;
@@ -260,6 +353,7 @@ private slots:
         QTest::newRow("UTF-8 with byte-order mark") << encoded(text, QStringConverter::Utf8);
         QTest::newRow("UTF-16LE with byte-order mark") << encoded(text, QStringConverter::Utf16LE);
         QTest::newRow("GB18030, CR LF") << gb18030->fromUnicode(text);
+        QTest::newRow("Windows-1252, CR LF") << windows1252(text);
         QTest::newRow("GB18030, CR") << gb18030->fromUnicode(QString(text).replace("\r\n", "\r"));
     }
     void etsExport()
@@ -289,6 +383,74 @@ private slots:
                               "3/1/1|1 Byte|Bad Betriebsart",
                               QString::fromUtf8("3/1/2|4 Byte|Bad Zähler"),
                               QString::fromUtf8("3/1/3|1 Bit|Schlafzimmer Präsenz")}));
+    }
+
+    // Exports as ETS writes them on a West-European PC, in Windows-1252: a
+    // German one with its project's name on line 1, a size the panel lacks,
+    // a type without size, a line ending after the priority, an address in
+    // main group 16 and a blank last line; a Portuguese ETS5 one starting
+    // with its first entry.
+    void codePageExports_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("German") << "ets_german_cp1252.esf"
+                                << QStringList{QString::fromUtf8("1/0/1|1 Bit|Küche Decke"),
+                                               QString::fromUtf8("1/0/2|1 Bit|Küche Decke Status"),
+                                               QString::fromUtf8("1/1/1|4 Bit|Bad „Spiegel“ – Dimmen"),
+                                               QString::fromUtf8("3/0/1|2 Byte|Wohnzimmer Ist-Temperatur °C"),
+                                               QString::fromUtf8("3/0/2|1 Byte|Wohnzimmer Stellgröße"),
+                                               QString::fromUtf8("2/0/1|1 Bit|Straße Markise Auf/Ab"),
+                                               QString::fromUtf8("3/1/2|4 Byte|Stromkosten €"),
+                                               QString::fromUtf8("3/2/1||Reserve Übergabe"),
+                                               "left out: 10|16/0/1"};
+        QTest::newRow("Portuguese, ETS5") << "ets5_portuguese_cp1252.esf"
+                                          << QStringList{QString::fromUtf8("0/0/1|1 Bit|Iluminação Sala"),
+                                                         QString::fromUtf8("0/0/2|1 Bit|Iluminação Sala Estado"),
+                                                         QString::fromUtf8("0/0/3|4 Bit|Regulação Cozinha"),
+                                                         QString::fromUtf8("0/1/1|1 Bit|Escritório Candeeiro"),
+                                                         "1/0/1|1 Bit|Estore Quarto Subir/Descer",
+                                                         QString::fromUtf8("1/0/2|1 Byte|Estore Quarto Posição"),
+                                                         "2/0/1|2 Byte|Temperatura Sala",
+                                                         QString::fromUtf8("2/0/2|1 Byte|Ventilação Velocidade"),
+                                                         QString::fromUtf8("2/1/1|1 Bit|Bomba de calor Função")};
+    }
+    void codePageExports()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, entries);
+        const QByteArray content = fixture(file);
+        QVERIFY(!content.isEmpty());
+        writeFile(path(file), content);
+        const ReadResult r = groupaddrio::importEsf(path(file));
+        QVERIFY(r.ok());
+        QCOMPARE(flat(r), entries);
+    }
+
+    // A file larger than any export is refused before it is read (a sparse
+    // file: nothing is written to the disk).
+    void tooLargeFilesAreRefusedUnread_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<qint64>("size");
+        QTest::newRow(".esf, 300 MB") << "big.esf" << qint64(300'000'000);
+        QTest::newRow(".addr, one byte over") << "big.addr" << groupaddrio::MaxImportSize + 1;
+    }
+    void tooLargeFilesAreRefusedUnread()
+    {
+        QFETCH(QString, file);
+        QFETCH(qint64, size);
+        QFile sparse(path(file));
+        QVERIFY(sparse.open(QIODevice::WriteOnly));
+        sparse.write("1/2/3;1 Bit;a\n");
+        QVERIFY(sparse.resize(size));
+        sparse.close();
+        const ReadResult r = file.endsWith(".esf") ? groupaddrio::importEsf(path(file))
+                                                   : groupaddrio::importAddr(path(file));
+        QCOMPARE(r.error, ReadResult::TooLarge);
+        QCOMPARE(r.size, size);
+        QVERIFY(r.entries.isEmpty());
+        QVERIFY(QFile::remove(path(file)));
     }
 
     void addrFieldRules_data()
