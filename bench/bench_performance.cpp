@@ -12,6 +12,7 @@
 // medians and ratios is printed at the end.
 
 #include "benchchild.h"
+#include "photofile.h"
 
 #include "app/features.h"
 #include "app/mainwindow.h"
@@ -427,6 +428,10 @@ private:
 const QStringList Largest{QStringLiteral("KNX"), QStringLiteral("RS485")};
 const QList<int> Sizes{150, 600, 2400};
 QString sized(int controls) { return QStringLiteral("KNX%1").arg(controls); }
+// A 7" project with a phone photo as the background of every page, and the
+// same project with a background of the panel's size.
+const QString PhotoBackground = QStringLiteral("BG6000");
+const QString PanelBackground = QStringLiteral("BG800");
 
 void BenchPerformance::projects()
 {
@@ -494,6 +499,15 @@ void BenchPerformance::initTestCase()
     m_projects.insert(QStringLiteral("RS485"), buildProject(rs485Model().panel, 5, 15));
     for (int n : Sizes)
         m_projects.insert(sized(n), buildProject(knxModel().panel, 0, n / 10));
+    const Panel_S sevenInch{1, QSize(800, 480)};
+    for (const auto &[name, size] : {std::pair{PhotoBackground, QSize(6000, 4000)},
+                                     std::pair{PanelBackground, sevenInch.panel_size}}) {
+        const QString picture = m_tmp.filePath(name + QStringLiteral(".jpg"));
+        QVERIFY(writePhoto(picture, size));
+        Parameter_S p = buildProject(sevenInch, 0, 15);
+        p.general_s.general.general_backgound = picture;
+        m_projects.insert(name, p);
+    }
     for (auto it = m_projects.cbegin(); it != m_projects.cend(); ++it) {
         const QString marker = saveProject(it.key(), it.value());
         QVERIFY2(!marker.isEmpty(), qPrintable(it.key()));
@@ -673,6 +687,10 @@ void BenchPerformance::freshProcesses()
     }
     for (int i = 0; i < 3; ++i)   // its memory only
         run(QStringLiteral("fresh largest "), ProgramWindow, {m_markers.value(sized(Sizes.last()))});
+    for (int i = 0; i < ChildRuns; ++i) {
+        run(QStringLiteral("photo "), ProgramWindow, {m_markers.value(PhotoBackground)});
+        run(QStringLiteral("panel-sized "), ProgramWindow, {m_markers.value(PanelBackground)});
+    }
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
     QVERIFY(med(QStringLiteral("fresh items")) > 0);
     QVERIFY(med(QStringLiteral("fresh largest items")) > 0);
@@ -741,6 +759,14 @@ void BenchPerformance::cleanupTestCase()
                   floor, QStringLiteral("bare startup_mib")}
           << Line{QStringLiteral("peak memory, %1 controls open").arg(Sizes.last()),
                   QStringLiteral("fresh largest open_mib"), mib, floor, QStringLiteral("bare startup_mib")};
+    const QString panelSized = QStringLiteral("800x480");
+    lines << Line{QStringLiteral("7\", 6000x4000 background: open"), QStringLiteral("photo open"), ms, panelSized,
+                  QStringLiteral("panel-sized open")}
+          << Line{QStringLiteral("  peak memory, every page shown"), QStringLiteral("photo pages_mib"), mib,
+                  panelSized, QStringLiteral("panel-sized pages_mib")}
+          << Line{QStringLiteral("  repaint of the shown page"), QStringLiteral("photo paint2"), ms, panelSized,
+                  QStringLiteral("panel-sized paint2"), QStringLiteral("image decodes in it: %1")
+                      .arg(med(QStringLiteral("photo decodes2")))};
 
     printf("\nMedians of this run (Release build). Floors: the same rows through prepared statements in one\n"
            "transaction; a bare main window in its own process. New-process figures: %d runs of each child.\n",

@@ -31,4 +31,23 @@
         <translation>Benutzerdefiniert</translation>
     </message>
 </context>
+<context>
+    <name>ImageCache</name>
+    <message>
+        <source>The picture %1 cannot be read: %2</source>
+        <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a picture.</source>
+        <translation>Die Datei %1 ist kein Bild.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is too large: %2 x %3 pixels. The program takes pictures of at most %4 pixels (e.g. %5 x %5).</source>
+        <translation>Das Bild %1 ist zu groß: %2 x %3 Pixel. Das Programm nimmt Bilder mit höchstens %4 Pixeln (z. B. %5 x %5).</translation>
+    </message>
+    <message>
+        <source>the file is damaged or incomplete</source>
+        <translation>die Datei ist beschädigt oder unvollständig</translation>
+    </message>
+</context>
 </TS>

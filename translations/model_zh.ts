@@ -31,4 +31,23 @@
         <translation>自定义</translation>
     </message>
 </context>
+<context>
+    <name>ImageCache</name>
+    <message>
+        <source>The picture %1 cannot be read: %2</source>
+        <translation>无法读取图片 %1：%2</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a picture.</source>
+        <translation>文件 %1 不是图片。</translation>
+    </message>
+    <message>
+        <source>The picture %1 is too large: %2 x %3 pixels. The program takes pictures of at most %4 pixels (e.g. %5 x %5).</source>
+        <translation>图片 %1 太大：%2 x %3 像素。本程序可接受的图片最多 %4 像素（例如 %5 x %5）。</translation>
+    </message>
+    <message>
+        <source>the file is damaged or incomplete</source>
+        <translation>文件已损坏或不完整</translation>
+    </message>
+</context>
 </TS>

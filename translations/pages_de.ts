@@ -130,5 +130,9 @@
         <source>Image is empty!</source>
         <translation>Kein Bild ausgewählt!</translation>
     </message>
+    <message>
+        <source>Picture not taken</source>
+        <translation>Bild nicht übernommen</translation>
+    </message>
 </context>
 </TS>

@@ -130,5 +130,9 @@
         <source>Image is empty!</source>
         <translation>未选择图片！</translation>
     </message>
+    <message>
+        <source>Picture not taken</source>
+        <translation>图片未采用</translation>
+    </message>
 </context>
 </TS>

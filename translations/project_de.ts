@@ -191,6 +191,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>The pictures %1 and %2 differ only in upper and lower case. A panel or a removable disk (FAT) cannot keep both. Rename one of them and save again; nothing was saved.</source>
+        <translation>Die Bilder %1 und %2 unterscheiden sich nur in Groß- und Kleinschreibung. Ein Panel oder ein Wechseldatenträger (FAT) kann nicht beide behalten. Benennen Sie eines davon um und speichern Sie erneut; es wurde nichts gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

@@ -191,6 +191,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>The pictures %1 and %2 differ only in upper and lower case. A panel or a removable disk (FAT) cannot keep both. Rename one of them and save again; nothing was saved.</source>
+        <translation>图片 %1 和 %2 仅大小写不同。面板或移动磁盘（FAT）无法同时保存两者。请重命名其中一个后再保存；本次未保存任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

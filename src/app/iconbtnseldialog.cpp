@@ -5,7 +5,6 @@
 #include "model/imagecache.h"
 #include "model/notifier.h"
 #include "model/panelparameter.h"
-#include "model/regularfile.h"
 
 #include <QFileSystemModel>
 #include <QIcon>
@@ -51,24 +50,15 @@ bool hasSecondState(int kind)
         || kind == IconBtnSelDialog::KindScene || kind == IconBtnSelDialog::KindOnekey;
 }
 
-bool loads(const QString &path)
-{
-    return !regularfile::image(path).isNull();
-}
 
 // Sides of the squares the grid's icons and the previews are scaled into.
 constexpr int GridIconSide = 50;
 constexpr int PreviewSide = 64;
 
-// A grid icon: a built-in image's from its thumbnail, a file's scaled as it is read.
+// A grid icon: a built-in image's from its thumbnail, a file's decoded at the icon's size.
 QPixmap gridIcon(const QString &path)
 {
-    if (!ImageCache::thumbnailPath(path).isEmpty())
-        return ImageCache::thumbnail(path, GridIconSide);
-    const QPixmap pixmap = QPixmap::fromImage(regularfile::image(path));
-    if (pixmap.isNull())
-        return pixmap;
-    return pixmap.scaled(GridIconSide, GridIconSide, Qt::KeepAspectRatio, Qt::FastTransformation);
+    return ImageCache::thumbnail(path, GridIconSide);
 }
 
 } // namespace
@@ -223,15 +213,7 @@ void IconBtnSelDialog::on_tree_view_dir_clicked(const QModelIndex &index)
 
 void IconBtnSelDialog::showPreview(QLabel *label, const QString &path)
 {
-    if (!ImageCache::thumbnailPath(path).isEmpty()) {
-        label->setPixmap(ImageCache::thumbnail(path, PreviewSide));
-        return;
-    }
-    const QPixmap pixmap = QPixmap::fromImage(regularfile::image(path));
-    if (pixmap.isNull())
-        label->setPixmap(QPixmap());
-    else
-        label->setPixmap(pixmap.scaled(PreviewSide, PreviewSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    label->setPixmap(ImageCache::thumbnail(path, PreviewSide));
 }
 
 void IconBtnSelDialog::sImageShow(QString name)
@@ -277,14 +259,21 @@ void IconBtnSelDialog::sImageShow(QString name)
 
 void IconBtnSelDialog::on_btn_ok_clicked()
 {
-    bool complete = loads(m_paths.first);
-    if (hasSecondState(m_kind) || m_kind == KindCurtain)
-        complete = complete && loads(m_paths.second);
-    if (m_kind == KindCurtain)
-        complete = complete && loads(m_paths.third) && loads(m_paths.fourth);
-    if (!complete) {
+    if (m_paths.first.isEmpty()) {
         notifier().information(this, tr("Image Empty"), tr("Image is empty!"));
         return;
+    }
+    QStringList needed{m_paths.first};
+    if (hasSecondState(m_kind) || m_kind == KindCurtain)
+        needed << m_paths.second;
+    if (m_kind == KindCurtain)
+        needed << m_paths.third << m_paths.fourth;
+    for (const QString &path : std::as_const(needed)) {
+        const QString problem = ImageCache::problem(path);
+        if (!problem.isEmpty()) {
+            notifier().information(this, tr("Picture not taken"), problem);
+            return;
+        }
     }
     emit eSaveImage(m_paths.first);
     accept();

@@ -1,7 +1,7 @@
 #include "dialogs/imagelabel.h"
 
 #include "dialogs/windowhooks.h"
-#include "model/regularfile.h"
+#include "model/imagecache.h"
 
 #include <QMouseEvent>
 #include <QPixmap>
@@ -16,9 +16,8 @@ ImageLabel::ImageLabel(QWidget *parent, const QString &imageDir, int kind, const
 void ImageLabel::setImage(const QString &path)
 {
     m_path = path;
-    const QPixmap pixmap = QPixmap::fromImage(regularfile::image(path));
-    setPixmap(pixmap.isNull() ? QPixmap()
-                              : pixmap.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Decoded at the size shown, not whole.
+    setPixmap(ImageCache::thumbnail(path, 64));
 }
 
 void ImageLabel::sIconSave(QString path)

@@ -6,14 +6,17 @@
 #include <QCache>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
+#include <QLocale>
 #include <QThreadPool>
 
 #include <atomic>
+#include <cmath>
 #include <future>
 #include <memory>
 
@@ -35,6 +38,10 @@ QCache<QString, QPixmap> &cache()
 }
 
 qint64 s_decodes = 0;
+
+// Pictures read ahead whole at most this large; a larger one is decoded at
+// the size it is shown when it is asked for.
+constexpr qint64 ReadAheadMaxPixels = 2048 * 2048;
 
 // Sizes read from file headers, by file identity.
 QHash<QString, QSize> &headerSizes()
@@ -76,6 +83,49 @@ QImage prepared(QImage image)
         image.convertTo(QImage::Format_RGB888);
     else if (image.format() == QImage::Format_ARGB32)
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+// Pixels a full decode may hold: the reader's allocation limit at 32 bits per
+// pixel; 0 when the limit is off.
+qint64 largestPixels()
+{
+    const int megabytes = QImageReader::allocationLimit();
+    return megabytes <= 0 ? 0 : qint64(megabytes) * 1024 * 1024 / 4;
+}
+
+bool overLimit(const QSize &size)
+{
+    const qint64 largest = largestPixels();
+    return largest > 0 && size.isValid() && qint64(size.width()) * size.height() > largest;
+}
+
+// The picture in path decoded at size (the reader scales where the format
+// can, JPEG; others are decoded whole and scaled once). An invalid size
+// decodes it whole. A picture whose decode the reader's allocation limit
+// would refuse is not read at all, so the reader has nothing to complain
+// about on stderr.
+QImage readImage(const QString &path, const QSize &size, Qt::TransformationMode mode)
+{
+    QFile file;
+    if (!regularfile::open(file, path))
+        return QImage();
+    QImageReader reader(&file);
+    const QSize whole = reader.size();
+    const bool scaling = size.isValid() && !size.isEmpty() && size != whole;
+    // Only JPEG decodes scaled without the whole picture in memory.
+    const bool scaledDecode = scaling && reader.format() == "jpeg" && !overLimit(size);
+    if (overLimit(whole) && !scaledDecode) {
+        qCDebug(lcModel) << "picture over the decode limit, not read:" << path << whole;
+        return QImage();
+    }
+    if (scaling) {
+        reader.setScaledSize(size);
+        reader.setQuality(mode == Qt::SmoothTransformation ? 100 : 0);
+    }
+    QImage image = reader.read();
+    if (scaling && !image.isNull() && image.size() != size)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, mode);
     return image;
 }
 
@@ -203,7 +253,7 @@ QPixmap decoded(const QString &path, const QString &key)
         if (!ahead)
             ++s_decodes;
         qCDebug(lcModel) << "decoding image" << path;
-        pixmap = toPixmap(prepared(regularfile::image(path)));
+        pixmap = toPixmap(prepared(readImage(path, QSize(), Qt::FastTransformation)));
     }
     return remember(key, pixmap);
 }
@@ -227,6 +277,18 @@ QPixmap scaled(const QString &path, const QSize &size, Qt::AspectRatioMode aspec
                                         .arg(int(mode));
     if (const QPixmap *p = cache().object(scaledKey))
         return *p;
+    // A picture not yet read whole is decoded at the size asked for; only
+    // that is kept.
+    if (!path.isEmpty() && !cache().contains(key) && !pending().contains(key)) {
+        const QSize original = imageSize(path);
+        const QSize target = scaledSize(path, size, aspect);
+        if (!target.isEmpty() && target != original && target.width() <= original.width()
+            && target.height() <= original.height()) {
+            ++s_decodes;
+            qCDebug(lcModel) << "decoding image" << path << "at" << target;
+            return remember(scaledKey, toPixmap(prepared(readImage(path, target, mode))));
+        }
+    }
     const QPixmap original = decoded(path, key);
     if (original.isNull() || original.size() == size)
         return remember(scaledKey, original);
@@ -268,11 +330,20 @@ QString thumbnailPath(const QString &path)
 QPixmap thumbnail(const QString &path, int side)
 {
     const QString thumb = side <= ThumbnailSide ? thumbnailPath(path) : QString();
-    if (thumb.isEmpty())
-        return scaled(path, QSize(side, side), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QSize square(side, side);
+    if (side > ThumbnailSide || (side == ThumbnailSide && thumb.isEmpty()))
+        return scaled(path, square, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (side == ThumbnailSide)
         return pixmap(thumb);
-    return scaled(thumb, QSize(side, side), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Smaller ones come from the ThumbnailSide one: a file is decoded once
+    // for every thumbnail size.
+    const QString key = fileKey(thumb.isEmpty() ? path : thumb) + QStringLiteral("|thumb%1").arg(side);
+    if (const QPixmap *p = cache().object(key))
+        return *p;
+    const QPixmap base = thumbnail(path, ThumbnailSide);
+    return remember(key, base.isNull() ? base
+                                       : QPixmap::fromImage(base.toImage().scaled(square, Qt::KeepAspectRatio,
+                                                                                  Qt::SmoothTransformation)));
 }
 
 void prefetch(const QStringList &paths)
@@ -283,6 +354,11 @@ void prefetch(const QStringList &paths)
         const QString key = fileKey(path);
         if (cache().contains(key) || pending().contains(key))
             continue;
+        // A large picture (a photo) is shown scaled: read ahead whole it
+        // would cost its full size for nothing.
+        const QSize size = imageSize(path);
+        if (size.isValid() && qint64(size.width()) * size.height() > ReadAheadMaxPixels)
+            continue;
         ++s_decodes;
         qCDebug(lcModel) << "reading image ahead" << path;
         auto ahead = std::make_shared<Prefetch>();
@@ -290,7 +366,7 @@ void prefetch(const QStringList &paths)
         readers().start([ahead, path] {
             int queued = Prefetch::Queued;
             if (ahead->state.compare_exchange_strong(queued, Prefetch::Reading))
-                ahead->promise.set_value(prepared(regularfile::image(path)));
+                ahead->promise.set_value(prepared(readImage(path, QSize(), Qt::FastTransformation)));
         });
     }
 }
@@ -312,9 +388,46 @@ void endReadAhead()
     readerPool().waitForDone();
 }
 
+QString problem(const QString &path)
+{
+    const QString name = QDir::toNativeSeparators(path);
+    const auto unreadable = [&name](const QString &reason) {
+        return QCoreApplication::translate("ImageCache", "The picture %1 cannot be read: %2").arg(name, reason);
+    };
+    QFile file;
+    QString reason;
+    if (!regularfile::open(file, path, regularfile::Links::Follow, &reason))
+        return unreadable(reason);
+    QImageReader reader(&file);
+    if (!reader.canRead())
+        return QCoreApplication::translate("ImageCache", "The file %1 is not a picture.").arg(name);
+    const QSize size = reader.size();
+    if (overLimit(size)) {
+        const qint64 largest = largestPixels();
+        return QCoreApplication::translate("ImageCache",
+                                           "The picture %1 is too large: %2 x %3 pixels. The program takes "
+                                           "pictures of at most %4 pixels (e.g. %5 x %5).")
+            .arg(name)
+            .arg(size.width())
+            .arg(size.height())
+            .arg(QLocale().toString(largest))
+            .arg(int(std::sqrt(double(largest))));
+    }
+    file.close();
+    // Decoded at the size a chooser shows it anyway.
+    if (thumbnail(path, ThumbnailSide).isNull())
+        return unreadable(QCoreApplication::translate("ImageCache", "the file is damaged or incomplete"));
+    return QString();
+}
+
 qint64 decodeCount()
 {
     return s_decodes;
+}
+
+qint64 keptBytes()
+{
+    return cache().totalCost();
 }
 
 void clear()

@@ -18,6 +18,9 @@ namespace ImageCache {
 // The image as its file holds it; a null pixmap when it cannot be read.
 QPixmap pixmap(const QString &path);
 // The image scaled into size (QImage::scaled's rules); null when unreadable.
+// Unless the whole image is already read (or being read ahead), it is
+// decoded at that size, scaled by the reader where the format allows, and
+// only the scaled image is kept.
 QPixmap scaled(const QString &path, const QSize &size, Qt::AspectRatioMode aspect,
                Qt::TransformationMode mode);
 // The size of the image in path, read from the file's header (no decode);
@@ -33,9 +36,11 @@ constexpr int ThumbnailSide = 64;
 QString thumbnailPath(const QString &path);
 // The image scaled into a side x side square, aspect kept, smoothly. A
 // built-in image with a thumbnail is taken from it (side at most
-// ThumbnailSide) and never read whole; any other is scaled as scaled() does.
+// ThumbnailSide) and never read whole; any other is scaled as scaled() does,
+// a side below ThumbnailSide from the ThumbnailSide thumbnail.
 QPixmap thumbnail(const QString &path, int side);
-// Starts reading the images in paths on a worker thread; pixmap(), scaled()
+// Starts reading the images in paths on a worker thread (those larger than
+// 2048 x 2048 are left to be decoded at the size they are shown); pixmap(), scaled()
 // or thumbnail() of one of them later takes what was read, waits for a read
 // under way, or reads the file itself when no worker has started on it yet.
 // Paths already in the cache or on their way are skipped.
@@ -46,8 +51,15 @@ void dropPrefetched();
 // the application object goes, so that no read outlives it; a program that
 // never destroys its application object calls it before it ends.
 void endReadAhead();
+// Why the picture in path cannot be taken, in the user's words: it cannot
+// be read (missing, no regular file, damaged), is no picture, or is larger
+// than the decode limit (its full size counts: the panel decodes it whole);
+// empty when it can. Decodes at most a thumbnail.
+QString problem(const QString &path);
 // Image files read so far, by prefetch() or on a miss of the cache.
 qint64 decodeCount();
+// Bytes of the pixels the cache keeps.
+qint64 keptBytes();
 // Forgets every image, read or on its way (the pixmaps handed out stay valid).
 void clear();
 

@@ -1,5 +1,6 @@
 #include "project/databasehandler.h"
 
+#include "model/fatnames.h"
 #include "model/notifier.h"
 #include "model/rs485verifymode.h"
 #include "model/safefile.h"
@@ -248,23 +249,44 @@ bool DatabaseHandler::removeDir(const QString &dir)
     return true;
 }
 
+namespace {
+
+const QString ScreensaverSource = QStringLiteral("screensaver_dir");
+
+// The pictures a save copies from the screen-saver folder: its regular files.
+QFileInfoList screensaverFiles()
+{
+    QFileInfoList files =
+        QDir(ScreensaverSource).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    files.removeIf([](const QFileInfo &e) { return e.isSymLink() || !e.isFile(); });
+    return files;
+}
+
+} // namespace
+
 QList<ImageCopy> DatabaseHandler::copyScreensaver(const ProjectPaths &paths)
 {
     const QString dir = paths.folder(ImageFolder::Screensaver);
-    const QString source = QStringLiteral("screensaver_dir");
-    if (!QFileInfo(source).isDir()) {
-        QDir().mkpath(QFileInfo(source).absoluteFilePath());
+    if (!QFileInfo(ScreensaverSource).isDir()) {
+        QDir().mkpath(QFileInfo(ScreensaverSource).absoluteFilePath());
         return {};
     }
     QList<ImageCopy> copies;
-    const QFileInfoList entries =
-        QDir(source).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo &e : entries) {
-        if (e.isSymLink() || !e.isFile())
-            continue;
+    for (const QFileInfo &e : screensaverFiles())
         copies.append({e.filePath(), dir + QLatin1Char('/') + e.fileName(), false});
-    }
     return copies;
+}
+
+std::optional<std::pair<QString, QString>> DatabaseHandler::screensaverNameClash()
+{
+    QStringList names;
+    for (const QFileInfo &e : screensaverFiles())
+        names << e.fileName();
+    const auto clash = fatnames::firstClash(names);
+    if (!clash)
+        return std::nullopt;
+    const QDir source(ScreensaverSource);
+    return std::make_pair(source.filePath(clash->first), source.filePath(clash->second));
 }
 
 void DatabaseHandler::adoptLock(ProjectLock &&lock)

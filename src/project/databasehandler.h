@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <utility>
+
 // The storage side of a project: its folder "D/N" beside the marker "D/N.prj",
 // the ten image folders, and the connection to "D/N/panel.db" (under its own
 // connection name, never the catalogue's) that the writer and loader use.
@@ -74,6 +77,10 @@ public:
     // and fails when one cannot be made. Creates "screensaver_dir" when it is
     // missing.
     static QList<project::ImageCopy> copyScreensaver(const project::ProjectPaths &paths);
+    // Two screen-saver pictures whose names differ only in case (a FAT file
+    // system, the panel's or a removable disk's, would keep one of them);
+    // none when every name is its own. Reads the folder only.
+    static std::optional<std::pair<QString, QString>> screensaverNameClash();
 
     // The lock of the project's folder, while this program writes it.
     const project::ProjectLock &lock() const { return m_lock; }

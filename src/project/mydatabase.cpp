@@ -88,6 +88,13 @@ void reportSaveFailure(const SaveTransaction::Failure &failure)
     case SaveTransaction::Step::Replace:
         notifier().critical(nullptr, title, MyDatabase::tr("Can not write the file %1.").arg(failure.file));
         break;
+    case SaveTransaction::Step::NameClash:
+        notifier().warning(nullptr, MyDatabase::tr("Save project"),
+                           MyDatabase::tr("The pictures %1 and %2 differ only in upper and lower case. A panel or a "
+                                          "removable disk (FAT) cannot keep both. Rename one of them and save "
+                                          "again; nothing was saved.")
+                               .arg(QDir::toNativeSeparators(failure.file), QDir::toNativeSeparators(failure.other)));
+        break;
     case SaveTransaction::Step::InUse:
         notifier().warning(nullptr, MyDatabase::tr("Project in use"),
                            MyDatabase::tr("The project %1 is open in another copy of the program (%2) and "

@@ -82,7 +82,7 @@ QByteArray SaveTransaction::markerText(const QDateTime &when)
 
 bool SaveTransaction::fail(Step step, const QString &file, const QString &reason)
 {
-    m_failure = {step, file, reason, {}};
+    m_failure = {step, file, reason, {}, {}};
     return false;
 }
 
@@ -116,6 +116,8 @@ bool SaveTransaction::check()
     const QString &dir = m_target.dir;
     if (dir.isEmpty())
         return fail(Step::EmptyName, m_target.path);
+    if (!checkFileNames())
+        return false;
     if (m_target.inPlace)
         return true;
     const QFileInfo dirInfo(dir);
@@ -127,6 +129,16 @@ bool SaveTransaction::check()
     if (foreignFolder || marker.isSymLink() || marker.isDir())
         return fail(Step::ForeignFolder, dir);
     return true;
+}
+
+bool SaveTransaction::checkFileNames()
+{
+    const auto clash = DatabaseHandler::screensaverNameClash();
+    if (!clash)
+        return true;
+    fail(Step::NameClash, clash->first);
+    m_failure.other = clash->second;
+    return false;
 }
 
 bool SaveTransaction::stage()

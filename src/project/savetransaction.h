@@ -39,7 +39,9 @@ struct SaveTarget
 // handler reports a database it cannot open): each step returns false and
 // leaves failure() for the caller to report.
 //
-//   check()   refuses an empty base name and, but in place, a folder that is
+//   check()   refuses an empty base name, screen-saver pictures whose
+//             names differ only in case (the panel's FAT would keep one)
+//             and, but in place, a folder that is
 //             neither empty nor a project folder, a folder that is a link or
 //             a file, and a marker that is a link or a folder; it touches
 //             nothing.
@@ -75,12 +77,14 @@ public:
         Database,        // reason: the writer's errors, one a line
         Marker,          // file and reason
         Replace,         // file: the folder that could not be replaced
+        NameClash,       // file and other: two pictures FAT would take for one
     };
     struct Failure
     {
         Step step = Step::None;
         QString file;
         QString reason;
+        QString other;
         ProjectLock::Holder holder;
     };
 
@@ -110,6 +114,8 @@ public:
 private:
     enum class State { Idle, Staged, Committed, RolledBack };
     bool fail(Step step, const QString &file, const QString &reason = QString());
+    // Refuses a save whose pictures would clash on a FAT file system.
+    bool checkFileNames();
     // Takes the lock of the target folder where the handler does not hold it.
     bool lockTarget();
     // Writes the marker, keeping the one it replaces for a rollback.

@@ -115,7 +115,10 @@ void GraphicsScene::setCurrentPage(bool current)
 void GraphicsScene::setBackground(const QString &path)
 {
     m_Background_file_path = path;
-    m_background = path.isEmpty() || !m_picturesShown ? QPixmap() : ImageCache::pixmap(path);
+    // Kept at the panel's size, shared with every page of the same background.
+    m_background = path.isEmpty() || !m_picturesShown
+                       ? QPixmap()
+                       : ImageCache::scaled(path, m_panel.panel_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     setBackgroundBrush(m_background.isNull() ? QBrush() : QBrush(m_background));
 }
 
@@ -700,9 +703,9 @@ void GraphicsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 
 void GraphicsScene::drawBackground(QPainter *painter, const QRectF &)
 {
-    const QRectF page(0, 0, m_panel.panel_size.width(), m_panel.panel_size.height());
+    // The background is at the panel's size already: drawn as it is.
     if (!m_background.isNull())
-        painter->drawPixmap(page, m_background, QRectF(m_background.rect()));
+        painter->drawPixmap(QPointF(0, 0), m_background);
     if (m_moveRect.isValid()) {
         painter->fillRect(m_moveRect, QColor(120, 125, 255, 180));
     }

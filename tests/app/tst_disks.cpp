@@ -213,6 +213,35 @@ private slots:
         QVERIFY(QFileInfo(root + "project").isDir());
         QCOMPARE(mw.recentFiles().value(0), root + "project.prj");
     }
+
+    // A stick's FAT keeps one of two names differing only in case: the copy
+    // says which two and writes nothing.
+    void diskCopyStopsOnNamesFatTakesForOne()
+    {
+        QTemporaryDir stick;
+        QVERIFY(stick.isValid());
+        QVERIFY(QDir().mkpath("screensaver_dir"));
+        const QStringList pictures{"screensaver_dir/BILD.png", "screensaver_dir/Bild.png"};
+        for (const QString &name : pictures) {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(name.toUtf8());
+        }
+        RecordingNotifier rec;
+        auto *disks = new FakeDiskSource;
+        MainWindow mw(nullptr, disks);
+        QVERIFY(mwfixture::newProject(mw, "3.5", "knx"));
+        disks->arrive(stick.path() + "/", "STICK");
+        mw.udiskMenu()->actions().at(0)->trigger();
+        for (const QString &name : pictures)
+            QVERIFY(QFile::remove(name));
+
+        QCOMPARE(rec.titles(), QStringList{"Save project"});
+        for (const QString &name : pictures)
+            QVERIFY2(rec.messages.at(0).text.contains(name), qPrintable(rec.messages.at(0).text));
+        QVERIFY(QDir(stick.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        QVERIFY(!mw.recentFiles().contains(stick.path() + "/project.prj"));
+    }
 };
 
 QTEST_MAIN(TstDisks)

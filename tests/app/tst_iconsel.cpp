@@ -3,6 +3,7 @@
 // accepted.
 #include "cataloguefixture.h"
 #include "fifowatchdog.h"
+#include "photofile.h"
 #include "recordingnotifier.h"
 #include "testsupport.h"
 
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -275,11 +277,74 @@ private slots:
         } else {
             QCOMPARE(saved.count(), 0);
             QCOMPARE(m_notifier.messages.size(), 1);
-            QCOMPARE(m_notifier.messages.at(0).title, QString("Image Empty"));
-            QCOMPARE(m_notifier.messages.at(0).text, QString("Image is empty!"));
+            QCOMPARE(m_notifier.messages.at(0).title, QString("Picture not taken"));
+            const QString text = m_notifier.messages.at(0).text;
+            QVERIFY2(text.startsWith("The picture " + folder.path() + "/s_") && text.contains("cannot be read"),
+                     qPrintable(text));
             QVERIFY(dialog.isVisible());
             QCOMPARE(dialog.chosenPaths().first, folder.path() + "/" + chosen);
         }
+    }
+
+    // A folder of photos: each decoded once, at the size the grid and the
+    // preview show it; that is what the cache keeps.
+    void folderOfPhotosDecodedAtShownSize()
+    {
+        QTemporaryDir folder;
+        const QStringList names{"a.png", "b.png", "c.png"};
+        for (const QString &name : names)
+            QVERIFY(writePhoto(folder.filePath(name), QSize(3000, 2000)));
+        ImageCache::clear();
+        Panel_S p = panelOf(320, 240);
+        IconBtnSelDialog dialog(nullptr, IconBtnSelDialog::KindMainBg, p);
+        DialogDriver d{&dialog};
+        const qint64 before = ImageCache::decodeCount();   // the built-in list is read
+        d.openFolder(folder.path());
+        QCOMPARE(d.gridTexts(), names);
+        QVERIFY(d.choose("b.png"));
+        QCOMPARE(dialog.findChild<QLabel *>("label_icon_first")->pixmap().size(),
+                 QSize(3000, 2000).scaled(64, 64, Qt::KeepAspectRatio));
+        QSignalSpy saved(&dialog, &IconBtnSelDialog::eSaveImage);
+        d.ok()->click();
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(ImageCache::decodeCount() - before, qint64(names.size()));
+        QVERIFY2(ImageCache::keptBytes() < 256 * 1024, qPrintable(QString::number(ImageCache::keptBytes())));
+    }
+
+    // A picture the dialog cannot take says why, and stays unchosen.
+    void refusedPictureSaysWhy_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("too large") << "photo.png" << "is too large: 3000 x 2000 pixels";
+        QTest::newRow("not a picture") << "notes.png" << "is not a picture";
+    }
+    void refusedPictureSaysWhy()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, words);
+        QTemporaryDir folder;
+        QVERIFY(writePhoto(folder.filePath("photo.png"), QSize(3000, 2000)));
+        QFile notes(folder.filePath("notes.png"));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("a text\n");
+        notes.close();
+        const int limit = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(16);   // 2048 x 2048 at 32 bits
+
+        Panel_S p = panelOf(320, 240);
+        IconBtnSelDialog dialog(nullptr, IconBtnSelDialog::KindMainBg, p);
+        dialog.show();
+        DialogDriver d{&dialog};
+        d.openFolder(folder.path());
+        QVERIFY(d.choose(file));
+        QSignalSpy saved(&dialog, &IconBtnSelDialog::eSaveImage);
+        d.ok()->click();
+        QImageReader::setAllocationLimit(limit);
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(m_notifier.titles(), QStringList{"Picture not taken"});
+        QVERIFY2(m_notifier.messages.at(0).text.contains(words), qPrintable(m_notifier.messages.at(0).text));
+        QVERIFY(dialog.isVisible());
     }
 
     void okWithoutChoiceIsRefused()

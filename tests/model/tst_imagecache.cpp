@@ -7,6 +7,7 @@
 
 #include "childprocess.h"
 #include "fifowatchdog.h"
+#include "photofile.h"
 
 #include "model/imagecache.h"
 
@@ -17,10 +18,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <cstdlib>
 #include <sys/stat.h>
 
@@ -375,6 +378,61 @@ private slots:
 
         QCOMPARE(ImageCache::pixmap(path).toImage().pixelColor(150, 150), QColor(Qt::blue));
         ImageCache::dropPrefetched();
+    }
+
+    // Why a picture cannot be taken, in words; the toolkit says nothing on
+    // stderr meanwhile. A picture whose whole decode passes the limit is too
+    // large even where a scaled decode would fit: the panel decodes it whole.
+    void problemSaysWhy_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("limitMiB");   // 0: the toolkit's default
+        QTest::addColumn<QStringList>("words");   // empty: no problem
+        // The largest square the toolkit's limit takes at 32 bits per pixel.
+        const int side = int(std::sqrt(QImageReader::allocationLimit() * 1024.0 * 1024.0 / 4));
+        QTest::newRow("10000 x 10000 PNG") << "huge.png" << 0
+                                           << QStringList{"is too large", "10000 x 10000",
+                                                          QStringLiteral("%1 x %1").arg(side), "huge.png"};
+        QTest::newRow("photo over a lower limit")
+            << "photo.png" << 16 << QStringList{"is too large", "3000 x 2000", "2048 x 2048"};
+        QTest::newRow("photo") << "photo.png" << 0 << QStringList{};
+        QTest::newRow("text named .png") << "notes.png" << 0 << QStringList{"is not a picture", "notes.png"};
+        QTest::newRow("missing") << "gone.png" << 0 << QStringList{"cannot be read", "gone.png"};
+        QTest::newRow("folder") << "folder.png" << 0 << QStringList{"cannot be read", "folder.png"};
+    }
+    void problemSaysWhy()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, limitMiB);
+        QFETCH(QStringList, words);
+        QTest::failOnWarning(QRegularExpression(".*"));
+        const QString path = m_dir.filePath(file);
+        if (file == "huge.png" && !QFile::exists(path)) {
+            // 1 bit per pixel: a small file and image, 400 MB at 32 bits.
+            QImage huge(10000, 10000, QImage::Format_Mono);
+            huge.fill(0);
+            QVERIFY(huge.save(path, "PNG"));
+        }
+        if (file == "photo.png" && !QFile::exists(path))
+            QVERIFY(writePhoto(path, QSize(3000, 2000)));
+        if (file == "notes.png") {
+            QFile notes(path);
+            QVERIFY(notes.open(QIODevice::WriteOnly));
+            notes.write("not a picture\n");
+        }
+        if (file == "folder.png")
+            QVERIFY(QDir().mkpath(path));
+        const int limit = QImageReader::allocationLimit();
+        if (limitMiB)
+            QImageReader::setAllocationLimit(limitMiB);
+        const QString problem = ImageCache::problem(path);
+        const QPixmap shown = ImageCache::scaled(path, QSize(80, 80), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QImageReader::setAllocationLimit(limit);
+        for (const QString &word : words)
+            QVERIFY2(problem.contains(word), qPrintable(problem));
+        QCOMPARE(problem.isEmpty(), words.isEmpty());
+        if (words.isEmpty())
+            QCOMPARE(shown.size(), QSize(80, 53));
     }
 };
 

@@ -102,6 +102,8 @@ private slots:
     void failedStepLeavesTargetAsItWas();
     void commitReplacesTarget_data();
     void commitReplacesTarget();
+    void namesOneOnFatStopEverySave_data();
+    void namesOneOnFatStopEverySave();
 
 private:
     // Saves a project with one page "Hall" as name.prj and puts a picture of
@@ -335,6 +337,41 @@ void TestSaveTransaction::failedStepLeavesTargetAsItWas()
     QCOMPARE(h.hasProjectFolder(), hadFolder);
     QVERIFY(!QSqlDatabase::contains(DatabaseHandler::connectionName()));
     QCOMPARE(rec.titles(), failing == Step::Connect ? QStringList{"Cannot open database"} : QStringList());
+}
+
+void TestSaveTransaction::namesOneOnFatStopEverySave_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString &kind : targetKinds)
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+// Two screen-saver pictures whose names differ only in case would be one
+// on the panel's or a stick's FAT: the save stops before it writes anything.
+void TestSaveTransaction::namesOneOnFatStopEverySave()
+{
+    QFETCH(QString, kind);
+    DatabaseHandler h;
+    bool newProject = false;
+    const SaveTarget target = prepare(kind, h, &newProject);
+    writeFile(path("screensaver_dir/a.png"), "a");
+    writeFile(path("screensaver_dir/BILD.png"), "upper");
+    writeFile(path("screensaver_dir/Bild.png"), "mixed");
+    const QMap<QString, QByteArray> before = fileTree(m_tmp->path());
+    const QString projectFile = h.getProjectFileName();
+
+    RecordingNotifier rec;
+    SaveTransaction save(h, target, newProject);
+    QVERIFY(!save.check());
+    QCOMPARE(save.failure().step, Step::NameClash);
+    QStringList named{save.failure().file, save.failure().other};
+    named.sort();
+    QCOMPARE(named, QStringList({"screensaver_dir/BILD.png", "screensaver_dir/Bild.png"}));
+    QVERIFY(!save.stage());
+    save.rollback();
+    QCOMPARE(fileTree(m_tmp->path()), before);
+    QCOMPARE(h.getProjectFileName(), projectFile);
+    QVERIFY(rec.messages.isEmpty());
 }
 
 void TestSaveTransaction::commitReplacesTarget_data()

@@ -3,6 +3,7 @@
 // pictures and a curtain's button pictures only when their page is first shown
 // (or read ahead for it).
 
+#include "photofile.h"
 #include "scenetestsupport.h"
 
 #include "items/curtainui.h"
@@ -13,7 +14,11 @@
 #include "scene/graphicsscene.h"
 
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 using namespace scenetest;
 
@@ -58,12 +63,13 @@ OnePage_S pageOf(const Panel_S &panel, const QString &kinds, int count)
     return page;
 }
 
-void paint(QGraphicsScene *scene)
+QImage paint(QGraphicsScene *scene)
 {
     QImage image(scene->sceneRect().size().toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter painter(&image);
     scene->render(&painter);
+    return image;
 }
 
 } // namespace
@@ -170,6 +176,79 @@ private slots:
         NodeUI *added = scene.addControl(ThermostatItemType, QPointF(0, 0));
         QVERIFY(added);
         QVERIFY(!added->pixmap().isNull());
+    }
+
+    // A picture far larger than the panel as every page's background: decoded
+    // once, kept at the panel's size for all pages, painted as kept.
+    void largeBackgroundKeptAtPanelSize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("phone photo, JPEG") << QSize(6000, 4000) << QByteArray("JPEG");
+        QTest::newRow("PNG (no scaled decode)") << QSize(1600, 1200) << QByteArray("PNG");
+    }
+    void largeBackgroundKeptAtPanelSize()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QByteArray, format);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("photo.png");
+        QVERIFY(writePhoto(path, size, format));
+
+        // The page furniture's built-in pictures are read before counting.
+        GraphicsScene warm(nullptr, &m_panel);
+        warm.setCurrentPage(true);
+        const qint64 before = ImageCache::decodeCount();
+        const qint64 keptBefore = ImageCache::keptBytes();
+        std::vector<std::unique_ptr<GraphicsScene>> pages;
+        for (int i = 0; i < 4; ++i) {
+            pages.push_back(std::make_unique<GraphicsScene>(nullptr, &m_panel));
+            pages.back()->setBackground(path);
+            pages.back()->setCurrentPage(true);
+        }
+        QCOMPARE(ImageCache::decodeCount() - before, qint64(1));
+        const QPixmap kept = pages.front()->backgroundBrush().texture();
+        QCOMPARE(kept.size(), m_panel.panel_size);
+        QVERIFY(ImageCache::keptBytes() - keptBefore <= 4 * qint64(m_panel.panel_size.width()) * m_panel.panel_size.height());
+        const QImage expected = kept.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (const auto &page : pages) {
+            QCOMPARE(page->backgroundBrush().texture().cacheKey(), kept.cacheKey());
+            // The band between the header and the page boxes holds nothing but the background.
+            const QImage painted = paint(page.get());
+            const QRect band(0, 60, m_panel.panel_size.width(), 100);
+            QCOMPARE(painted.copy(band), expected.copy(band));
+        }
+        QCOMPARE(ImageCache::decodeCount() - before, qint64(1));
+    }
+
+    // A photo as the icon of many controls: decoded once at the size the
+    // controls show it; the cache keeps that, not the photo.
+    void largeIconDecodedAtShownSize()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("lamp.png");
+        QVERIFY(writePhoto(path, QSize(3000, 2000)));
+        OnePage_S page = pageOf(m_panel, QStringLiteral("switch"), 12);
+        for (Switch_S &s : page.switch_l)
+            s.image = path;
+        // The page's built-in pictures (furniture, background, a switch's
+        // default icon) are read before counting.
+        GraphicsScene warm(nullptr, &m_panel);
+        warm.setPageItems(pageOf(m_panel, QStringLiteral("switch"), 1));
+        warm.setCurrentPage(true);
+        GraphicsScene scene(nullptr, &m_panel);
+        const qint64 before = ImageCache::decodeCount();
+        scene.setPageItems(page);
+        scene.setCurrentPage(true);
+        QCOMPARE(scene.getItemsList().size(), 12);
+        const QPixmap shown = scene.getItemsList().first()->pixmap();
+        QVERIFY(!shown.isNull());
+        const QSize slot = scene.getItemsList().first()->getItemSize();
+        QCOMPARE(shown.size(), QSize(3000, 2000).scaled(slot, Qt::KeepAspectRatio));
+        for (NodeUI *item : scene.getItemsList())
+            QCOMPARE(item->pixmap().cacheKey(), shown.cacheKey());
+        QCOMPARE(ImageCache::decodeCount() - before, qint64(1));
+        QVERIFY2(ImageCache::keptBytes() < 2 * 1024 * 1024, qPrintable(QString::number(ImageCache::keptBytes())));
     }
 
     void curtainPagePicturesReadWhenFirstShown()
