@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Addresses left out</source>
-        <translation>Adressen ausgelassen</translation>
+        <translation>Gruppenadressen ausgelassen</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; holds %2; an address export is never larger than %3. Nothing was imported.</source>

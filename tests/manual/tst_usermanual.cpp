@@ -134,6 +134,7 @@ private slots:
         QTest::addColumn<QString>("context");
         QTest::addColumn<QString>("source");
         QTest::newRow("protocol question") << "app" << "ProtolSetting" << "Please choose the protocol of translation:";
+        QTest::newRow("KNX answer") << "app" << "ProtolSetting" << "Knx protocol";
         QTest::newRow("whole-page control on a page in use")
             << "scene" << "GraphicsScene" << "This page had another item.\nPlease create another page!";
         QTest::newRow("controls beyond the tenth page")
