@@ -159,6 +159,32 @@
         <source>This project lists %1 pages; a panel shows at most ten. The first ten pages were opened; the others are left out when the project is saved.</source>
         <translation>此工程包含 %1 个页面，面板最多显示十个。已打开前十个页面；保存工程时其余页面将被舍弃。</translation>
     </message>
+    <message>
+        <source>The save into %1 was interrupted before it was complete; nothing was saved there.</source>
+        <translation>保存到 %1 的操作在完成前被中断；那里没有保存任何内容。</translation>
+    </message>
+    <message>
+        <source>The last save of this project was not completed, and the project cannot be written here. It is shown as that save left it; save it under another name to keep it.</source>
+        <translation>此工程上次保存未完成，且此处无法写入该工程。工程按那次保存留下的状态显示；请另存为其他名称以保留它。</translation>
+    </message>
+    <message>
+        <source>These pictures of the last save could not be put in place. They are shown from where the save left them, and the next open or save tries again:
+%1</source>
+        <translation>上次保存的以下图片无法放到位。它们从保存留下的位置显示，下次打开或保存时会再次尝试：
+%1</translation>
+    </message>
+    <message>
+        <source>These entries of the last save were not acted on, because they name no picture in the project&apos;s own image folders:
+%1</source>
+        <translation>上次保存的以下条目未被执行，因为它们指向的不是工程自身图片文件夹中的图片：
+%1</translation>
+    </message>
+    <message>
+        <source>The project was saved, but these pictures could not be put in place. The project shows them from where the save left them, and the next open or save tries again:
+%1</source>
+        <translation>工程已保存，但以下图片无法放到位。工程从保存留下的位置显示它们，下次打开或保存时会再次尝试：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>
