@@ -1,9 +1,11 @@
 #include "project/projectlock.h"
 
+#include "model/safefile.h"
 #include "project/projectlog.h"
 
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 
 namespace project {
 
@@ -68,6 +70,11 @@ ProjectLock::Result ProjectLock::lock(const QString &dir)
         return Unavailable;
     }
     file->getLockInfo(&m_holder.pid, &m_holder.host, &m_holder.program);
+    // A stale lock that could not be taken over (a read-only folder).
+    if (m_holder.host == QSysInfo::machineHostName() && !safefile::isRunning(m_holder.pid)) {
+        qCDebug(lcProject) << "stale lock left in" << dir;
+        return Unavailable;
+    }
     qCDebug(lcProject) << "project in use:" << dir << m_holder.pid << m_holder.host;
     return InUse;
 }
