@@ -587,11 +587,11 @@ void TestSaveIntegrity::linkedImageFolderIsNeverActedOn()
     MyDatabase db;
     FakeMainWindow win(db);
     openedProject(db, rec, first + "/Site.prj");
+    QCOMPARE(fileTree(outside), tree);
     QCOMPARE(win.opens, 1);
     QCOMPARE(rec.titles(), QStringList{"Open project"});
     for (const char *entry : {"images/switch/101.png", "images/switch/s_100.png", "report.docx", "../x"})
         QVERIFY2(rec.messages.first().text.contains(entry), qPrintable(rec.messages.first().text));
-    QCOMPARE(fileTree(outside), tree);
 
     changeSwitches(first, win.current);
     db.sChangeNeedSave();
