@@ -195,6 +195,32 @@
         <source>The pictures %1 and %2 differ only in upper and lower case. A panel or a removable disk (FAT) cannot keep both. Rename one of them and save again; nothing was saved.</source>
         <translation>Die Bilder %1 und %2 unterscheiden sich nur in Groß- und Kleinschreibung. Ein Panel oder ein Wechseldatenträger (FAT) kann nicht beide behalten. Benennen Sie eines davon um und speichern Sie erneut; es wurde nichts gespeichert.</translation>
     </message>
+    <message>
+        <source>The save into %1 was interrupted before it was complete; nothing was saved there.</source>
+        <translation>Das Speichern nach %1 wurde unterbrochen, bevor es abgeschlossen war; dort wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The last save of this project was not completed, and the project cannot be written here. It is shown as that save left it; save it under another name to keep it.</source>
+        <translation>Das letzte Speichern dieses Projekts wurde nicht abgeschlossen, und das Projekt kann hier nicht geschrieben werden. Es wird so gezeigt, wie dieses Speichern es hinterlassen hat; speichern Sie es unter einem anderen Namen, um es zu behalten.</translation>
+    </message>
+    <message>
+        <source>These pictures of the last save could not be put in place. They are shown from where the save left them, and the next open or save tries again:
+%1</source>
+        <translation>Diese Bilder des letzten Speicherns konnten nicht an ihren Platz gebracht werden. Sie werden von dort gezeigt, wo das Speichern sie abgelegt hat; beim nächsten Öffnen oder Speichern wird es erneut versucht:
+%1</translation>
+    </message>
+    <message>
+        <source>These entries of the last save were not acted on, because they name no picture in the project&apos;s own image folders:
+%1</source>
+        <translation>Diese Einträge des letzten Speicherns wurden nicht ausgeführt, weil sie kein Bild in den eigenen Bildordnern des Projekts bezeichnen:
+%1</translation>
+    </message>
+    <message>
+        <source>The project was saved, but these pictures could not be put in place. The project shows them from where the save left them, and the next open or save tries again:
+%1</source>
+        <translation>Das Projekt wurde gespeichert, aber diese Bilder konnten nicht an ihren Platz gebracht werden. Das Projekt zeigt sie von dort, wo das Speichern sie abgelegt hat; beim nächsten Öffnen oder Speichern wird es erneut versucht:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

@@ -195,6 +195,32 @@
         <source>The pictures %1 and %2 differ only in upper and lower case. A panel or a removable disk (FAT) cannot keep both. Rename one of them and save again; nothing was saved.</source>
         <translation>图片 %1 和 %2 仅大小写不同。面板或移动磁盘（FAT）无法同时保存两者。请重命名其中一个后再保存；本次未保存任何内容。</translation>
     </message>
+    <message>
+        <source>The save into %1 was interrupted before it was complete; nothing was saved there.</source>
+        <translation>保存到 %1 的操作在完成前被中断；那里没有保存任何内容。</translation>
+    </message>
+    <message>
+        <source>The last save of this project was not completed, and the project cannot be written here. It is shown as that save left it; save it under another name to keep it.</source>
+        <translation>此工程上次保存未完成，且此处无法写入该工程。工程按那次保存留下的状态显示；请另存为其他名称以保留它。</translation>
+    </message>
+    <message>
+        <source>These pictures of the last save could not be put in place. They are shown from where the save left them, and the next open or save tries again:
+%1</source>
+        <translation>上次保存的以下图片无法放到位。它们从保存留下的位置显示，下次打开或保存时会再次尝试：
+%1</translation>
+    </message>
+    <message>
+        <source>These entries of the last save were not acted on, because they name no picture in the project&apos;s own image folders:
+%1</source>
+        <translation>上次保存的以下条目未被执行，因为它们指向的不是工程自身图片文件夹中的图片：
+%1</translation>
+    </message>
+    <message>
+        <source>The project was saved, but these pictures could not be put in place. The project shows them from where the save left them, and the next open or save tries again:
+%1</source>
+        <translation>工程已保存，但以下图片无法放到位。工程从保存留下的位置显示它们，下次打开或保存时会再次尝试：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <dirent.h>
 #include <cstdio>
 #include <fcntl.h>
 #include <limits>
@@ -43,23 +44,6 @@ bool fail(QString *errorText, const QString &reason)
 bool failErrno(QString *errorText, int error)
 {
     return fail(errorText, qt_error_string(error));
-}
-
-// Refuses a target that exists as a folder, FIFO, socket or device; gives
-// the mode an existing regular file has (0 otherwise). A link is replaced
-// by the new file, never followed.
-bool checkTarget(const QByteArray &target, mode_t *mode, QString *errorText)
-{
-    *mode = 0;
-    struct stat st;
-    if (::lstat(target.constData(), &st) != 0)
-        return errno == ENOENT || failErrno(errorText, errno);
-    if (S_ISLNK(st.st_mode))
-        return true;
-    if (!S_ISREG(st.st_mode))
-        return fail(errorText, QStringLiteral("%1 is not a regular file").arg(QFile::decodeName(target)));
-    *mode = st.st_mode & 07777;
-    return true;
 }
 
 bool writeAll(int fd, const QByteArray &data, const QString &target, int *error)
@@ -117,8 +101,6 @@ bool isStagingName(const QString &fileName, qint64 *pid)
     return true;
 }
 
-namespace {
-
 bool isRunning(qint64 pid)
 {
     if (pid == qint64(::getpid()))
@@ -128,43 +110,84 @@ bool isRunning(qint64 pid)
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
-// Removes what interrupted writes of target left, but not the files of a
-// writer that still runs.
-void removeLeftovers(const QString &target)
+void removeLeftoversAt(int dirfd, const std::function<bool(const QString &name)> &belongs, bool ownLeftovers)
 {
-    const QFileInfo t(target);
-    const QString prefix = QLatin1Char('.') + t.fileName() + QLatin1Char('.');
-    const QStringList names = QDir(t.path()).entryList({prefix + QStringLiteral("*.saving")},
-                                                       QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        qint64 pid = 0;
-        if (name.size() > prefix.size() && isStagingName(name, &pid)
-            && name.lastIndexOf(QLatin1Char('.'), -8) == prefix.size() - 1 && !isRunning(pid))
-            ::unlink(QFile::encodeName(t.path() + QLatin1Char('/') + name).constData());
+    const int fd = ::openat(dirfd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    DIR *d = ::fdopendir(fd);
+    if (!d) {
+        ::close(fd);
+        return;
     }
+    QList<QByteArray> names;
+    while (const dirent *e = ::readdir(d)) {
+        const QByteArray name(e->d_name);
+        qint64 pid = 0;
+        if (!isStagingName(QFile::decodeName(name), &pid) || !belongs(QFile::decodeName(name)))
+            continue;
+        if (isRunning(pid) && !(ownLeftovers && pid == qint64(::getpid())))
+            continue;
+        names << name;
+    }
+    ::closedir(d);
+    for (const QByteArray &name : std::as_const(names)) {
+        struct stat st;
+        if (::fstatat(dirfd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode)) {
+            qCDebug(lcModel) << "leftover removed:" << QFile::decodeName(name);
+            ::unlinkat(dirfd, name.constData(), 0);
+        }
+    }
+}
+
+namespace {
+
+// Refuses a target that exists as a folder, FIFO, socket or device; gives
+// the mode an existing regular file has (0 otherwise). A link is replaced
+// by the new file, never followed.
+bool checkTarget(int dirfd, const QByteArray &name, const QString &target, mode_t *mode, QString *errorText)
+{
+    *mode = 0;
+    struct stat st;
+    if (::fstatat(dirfd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT || failErrno(errorText, errno);
+    if (S_ISLNK(st.st_mode))
+        return true;
+    if (!S_ISREG(st.st_mode))
+        return fail(errorText, QStringLiteral("%1 is not a regular file").arg(target));
+    *mode = st.st_mode & 07777;
+    return true;
+}
+
+QString joined(const QString &folder, const QString &name)
+{
+    return folder + QLatin1Char('/') + name;
 }
 
 } // namespace
 
-bool stage(const QString &target, const QByteArray &data, bool sync, QString *staged, QString *errorText)
+bool stageAt(int dirfd, const QString &folder, const QString &name, const QByteArray &data, QString *stagedName,
+             QString *errorText)
 {
-    const QByteArray name = QFile::encodeName(target);
-    const QString tempName = stagingNameFor(target);
+    const QString target = joined(folder, name);
+    const QString tempName = QFileInfo(stagingNameFor(target)).fileName();
     const QByteArray temp = QFile::encodeName(tempName);
     mode_t mode = 0;
-    if (!checkTarget(name, &mode, errorText))
+    if (!checkTarget(dirfd, QFile::encodeName(name), target, &mode, errorText))
         return false;
 
     // Made afresh, never through a link.
     int error = injected(Step::Create, target);
-    const int fd = error ? -1 : ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fd = error ? -1
+                         : ::openat(dirfd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                    0666);
     if (fd < 0)
         return failErrno(errorText, error ? error : errno);
 
     if (mode != 0 && ::fchmod(fd, mode) != 0)
         error = errno;
     bool ok = !error && writeAll(fd, data, target, &error);
-    if (ok && sync) {
+    if (ok) {
         error = injected(Step::Sync, target);
         if (!error && ::fsync(fd) != 0)
             error = errno;
@@ -177,48 +200,39 @@ bool stage(const QString &target, const QByteArray &data, bool sync, QString *st
         ok = false;
     }
     if (!ok) {
-        ::unlink(temp.constData());
+        ::unlinkat(dirfd, temp.constData(), 0);
         qCDebug(lcModel) << "write failed:" << target << qt_error_string(error);
         return failErrno(errorText, error);
     }
-    if (staged)
-        *staged = tempName;
+    if (stagedName)
+        *stagedName = tempName;
     return true;
 }
 
-bool place(const QString &staged, const QString &target, QString *errorText)
+bool placeAt(int dirfd, const QString &folder, const QString &stagedName, const QString &name, QString *errorText)
 {
-    const QByteArray temp = QFile::encodeName(staged);
+    const QString target = joined(folder, name);
     int error = injected(Step::Rename, target);
-    if (!error && ::rename(temp.constData(), QFile::encodeName(target).constData()) != 0)
+    if (!error && ::renameat(dirfd, QFile::encodeName(stagedName).constData(), dirfd,
+                             QFile::encodeName(name).constData()) != 0)
         error = errno;
     if (error) {
-        ::unlink(temp.constData());
         qCDebug(lcModel) << "replace failed:" << target << qt_error_string(error);
         return failErrno(errorText, error);
     }
     return true;
 }
 
-void discard(const QString &staged)
+void discardAt(int dirfd, const QString &stagedName)
 {
-    ::unlink(QFile::encodeName(staged).constData());
+    ::unlinkat(dirfd, QFile::encodeName(stagedName).constData(), 0);
 }
 
-bool syncFolder(const QString &folder, QString *errorText)
+bool syncNamesAt(int dirfd, const QString &folder, QString *errorText)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return failErrno(errorText, errno);
-#if defined(Q_OS_LINUX)
     int error = injected(Step::Sync, folder);
-    if (!error && ::syncfs(fd) != 0)
+    if (!error && ::fsync(dirfd) != 0)
         error = errno;
-#else
-    ::sync();
-    const int error = injected(Step::Sync, folder);
-#endif
-    ::close(fd);
     return error ? failErrno(errorText, error) : true;
 }
 
@@ -227,31 +241,39 @@ bool syncNames(const QString &folder, QString *errorText)
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return failErrno(errorText, errno);
-    int error = injected(Step::Sync, folder);
-    if (!error && ::fsync(fd) != 0)
-        error = errno;
+    const bool ok = syncNamesAt(fd, folder, errorText);
     ::close(fd);
-    return error ? failErrno(errorText, error) : true;
+    return ok;
 }
 
 bool write(const QString &path, const QByteArray &data, QString *errorText)
 {
-    removeLeftovers(path);
+    const QFileInfo info(path);
+    const QString folder = info.path();
+    const QString name = info.fileName();
+    const int dirfd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirfd < 0)
+        return failErrno(errorText, errno);
+    const QString prefix = QLatin1Char('.') + name + QLatin1Char('.');
+    removeLeftoversAt(
+        dirfd,
+        [&prefix](const QString &leftover) {
+            // ".<name>.<pid>-<n>.saving" of this name, not of a longer one.
+            return leftover.startsWith(prefix) && leftover.lastIndexOf(QLatin1Char('.'), -8) == prefix.size() - 1;
+        },
+        false);
     QString staged;
-    if (!stage(path, data, true, &staged, errorText) || !place(staged, path, errorText))
-        return false;
+    bool ok = stageAt(dirfd, folder, name, data, &staged, errorText);
+    if (ok && !placeAt(dirfd, folder, staged, name, errorText)) {
+        discardAt(dirfd, staged);
+        ok = false;
+    }
     // The new name itself reaches the disk with its folder; the file is
     // replaced whether or not that flush succeeds.
-    syncNames(QFileInfo(path).path());
-    return true;
-}
-
-bool copy(const QString &source, const QString &target, QString *errorText)
-{
-    QByteArray data;
-    if (!regularfile::read(source, &data, regularfile::Links::Refuse))
-        return fail(errorText, QStringLiteral("%1 is not a readable regular file").arg(source));
-    return write(target, data, errorText);
+    if (ok)
+        syncNamesAt(dirfd, folder);
+    ::close(dirfd);
+    return ok;
 }
 
 void setFailureHook(FailureHook hook)

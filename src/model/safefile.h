@@ -20,9 +20,6 @@ namespace safefile {
 
 bool write(const QString &path, const QByteArray &data, QString *errorText = nullptr);
 
-// Copies the regular file source (never through a link) to target as write does.
-bool copy(const QString &source, const QString &target, QString *errorText = nullptr);
-
 // A new hidden name beside target for a write of this process:
 // ".<name>.<pid>-<n>.saving". No two writes, of this process or another,
 // share one, so no writer removes or replaces another's file. What an
@@ -32,20 +29,31 @@ QString stagingNameFor(const QString &target);
 // True for a file name stagingNameFor gives (of any target and writer);
 // *pid is then its writer's process.
 bool isStagingName(const QString &fileName, qint64 *pid = nullptr);
+// Whether the process pid still runs (this program does).
+bool isRunning(qint64 pid);
 
-// For writers that put several files in place together: stage writes the
-// bytes into a new staging file beside target (its path in *staged) as write
-// does, but leaves the flush to the disk to one syncFolder over all of them
-// when sync is false; place renames the staged file over target (a link at
-// target is replaced, not followed); discard removes it.
-bool stage(const QString &target, const QByteArray &data, bool sync, QString *staged,
-           QString *errorText = nullptr);
-bool place(const QString &staged, const QString &target, QString *errorText = nullptr);
-void discard(const QString &staged);
-// Flushes the file system holding folder to the disk.
-bool syncFolder(const QString &folder, QString *errorText = nullptr);
-// Flushes the names in folder (renames and removals made there) to the disk.
+// For writers that put several files in place together, relative to a
+// folder they hold open (dirfd; folder is its path, for messages and the
+// test seam): stageAt writes the bytes into a new staging file beside the
+// file name, flushed to the disk, and gives its name in *stagedName;
+// placeAt renames it over name (a link there is replaced, not followed) and
+// keeps the staged file when that fails; discardAt removes it.
+bool stageAt(int dirfd, const QString &folder, const QString &name, const QByteArray &data,
+             QString *stagedName, QString *errorText = nullptr);
+bool placeAt(int dirfd, const QString &folder, const QString &stagedName, const QString &name,
+             QString *errorText = nullptr);
+void discardAt(int dirfd, const QString &stagedName);
+// Flushes the names in the folder (renames and removals made there) to the disk.
+bool syncNamesAt(int dirfd, const QString &folder, QString *errorText = nullptr);
 bool syncNames(const QString &folder, QString *errorText = nullptr);
+
+// The one rule for what interrupted writes left: removes, in the folder
+// dirfd, the staging files (never a folder or anything else) that
+// belongs(name) claims and whose writer no longer runs; those of this
+// program too when ownLeftovers (its writer holds the folder and has
+// nothing under way there).
+void removeLeftoversAt(int dirfd, const std::function<bool(const QString &name)> &belongs,
+                       bool ownLeftovers);
 
 // Test seam below the writer: called before each system call with its step
 // and the target; a non-zero return makes that call fail with it as errno

@@ -5,6 +5,7 @@
 #include "model/rs485verifymode.h"
 #include "model/safefile.h"
 #include "project/cataloguelink.h"
+#include "project/projectfolder.h"
 #include "project/projectloader.h"
 #include "project/projectlog.h"
 #include "project/projectwriter.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -21,8 +21,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <limits>
-#include <signal.h>
 #include <unistd.h>
 
 using namespace project;
@@ -55,6 +53,7 @@ void DatabaseHandler::resetProjectName()
 {
     m_prj_dir_name = placeholderName();
     m_hasFolder = false;
+    m_reads = PendingReads();
     m_lock.unlock();
 }
 
@@ -101,16 +100,6 @@ bool DatabaseHandler::makeProjectDirs()
     return ok;
 }
 
-static bool isProjectEntry(const QString &name)
-{
-    static const QStringList names = {
-        QStringLiteral("panel.db"), QStringLiteral("version"), QStringLiteral("images"),
-        QStringLiteral("panel.db-journal"), QStringLiteral("panel.db-wal"), QStringLiteral("panel.db-shm")};
-    // Besides: what an interrupted write of the version file leaves, and the lock.
-    return names.contains(name) || ProjectLock::isLockFileName(name)
-           || (name.startsWith(QLatin1String(".version.")) && safefile::isStagingName(name));
-}
-
 // A folder holding nothing but project entries; *marker tells whether
 // panel.db or version is among them.
 static bool onlyProjectEntries(const QString &dir, bool *marker)
@@ -122,7 +111,7 @@ static bool onlyProjectEntries(const QString &dir, bool *marker)
     const QFileInfoList entries =
         QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &e : entries) {
-        if (!isProjectEntry(e.fileName()) || e.isSymLink())
+        if (!isProjectEntryName(e.fileName()) || e.isSymLink())
             return false;
         if (e.fileName() == QLatin1String("images") && (!e.isDir() || e.isSymLink()))
             return false;
@@ -163,26 +152,6 @@ QString DatabaseHandler::makeStagingDir(const QString &dir)
     return QString();
 }
 
-void DatabaseHandler::removeStaleStaging(const QString &dir)
-{
-    const QFileInfo fi(dir);
-    const QRegularExpression staging(QStringLiteral("^\\.%1\\.(saving|old)-(\\d+)-\\d+$")
-                                         .arg(QRegularExpression::escape(fi.fileName())));
-    const QFileInfoList siblings =
-        QDir(fi.path()).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    for (const QFileInfo &s : siblings) {
-        const QRegularExpressionMatch m = staging.match(s.fileName());
-        if (!m.hasMatch())
-            continue;
-        // Another program that is still running may be saving there.
-        const qint64 pid = m.captured(2).toLongLong();
-        if (pid != QCoreApplication::applicationPid() && pid > 0 && pid <= std::numeric_limits<pid_t>::max()
-            && (::kill(pid_t(pid), 0) == 0 || errno == EPERM))
-            continue;
-        bool marker = false;
-        if (onlyProjectEntries(s.filePath(), &marker) && !removeDir(s.filePath()))
-            qCDebug(lcProject) << "stale staging folder left:" << s.filePath();
-    }
 }
 
 bool DatabaseHandler::replaceFolder(const QString &staged, const QString &dir)
@@ -375,18 +344,22 @@ bool DatabaseHandler::exportsql(const Parameter_S &param, const ProjectPaths &pa
 {
     m_errors.clear();
     m_imageWarnings.clear();
+    m_unplaced.clear();
     ProjectWriter writer(database(), param, paths, m_tables, catalogue());
     writer.addRequiredCopies(copyScreensaver(paths));
+    writer.setSources(m_reads);
     const bool ok = writer.write();
     m_errors = writer.errors();
     m_imageWarnings = writer.imageWarnings();
+    m_unplaced = writer.unplaced();
     return ok;
 }
 
-bool DatabaseHandler::importsql(Parameter_S &param, const ProjectPaths &paths)
+bool DatabaseHandler::importsql(Parameter_S &param, const ProjectPaths &paths, const PendingReads *reads)
 {
     m_errors.clear();
     ProjectLoader loader(database(), param, m_panel, paths, m_tables, catalogue());
+    loader.setReads(reads);
     const bool ok = loader.load();
     m_errors = loader.errors();
     m_recreatedPages = loader.recreatedPages();
@@ -399,7 +372,9 @@ bool DatabaseHandler::readSaved(Parameter_S &param, const ProjectPaths &paths)
 {
     Panel_S panel = m_panel;
     const int verifyMode = rs485VerifyMode();
+    const PendingReads unplaced(m_unplaced);
     ProjectLoader loader(database(), param, panel, paths, m_tables, catalogue());
+    loader.setReads(&unplaced);
     const bool ok = loader.load();
     setRs485VerifyMode(verifyMode);
     if (!ok)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/records.h"
+#include "project/pendingimages.h"
 #include "project/projectlock.h"
 #include "project/tablesteps.h"
 
@@ -66,10 +67,6 @@ public:
     // allows it; false, with dir as it was, when it cannot be done. The lock
     // held for dir comes along: dir's folder is never without it.
     static bool replaceFolder(const QString &staged, const QString &dir);
-    // Removes the hidden staging folders an interrupted save of dir left
-    // beside it (of this program, or of one no longer running), each only
-    // when it holds nothing but project entries.
-    static void removeStaleStaging(const QString &dir);
     // Deletes a folder tree without following symbolic links.
     static bool removeDir(const QString &dir);
     // The copies of the files of "screensaver_dir" (working directory) into
@@ -103,9 +100,11 @@ public:
     // screen-saver pictures into the folder of paths; false (rolled back) on
     // any failure.
     bool exportsql(const Parameter_S &param, const project::ProjectPaths &paths);
-    // Reads the open project into param, its images from the folder of paths;
-    // false on a database error (missing tables are skipped).
-    bool importsql(Parameter_S &param, const project::ProjectPaths &paths);
+    // Reads the open project into param, its images from the folder of paths
+    // (through reads where a save's list is unfinished); false on a database
+    // error (missing tables are skipped).
+    bool importsql(Parameter_S &param, const project::ProjectPaths &paths,
+                   const project::PendingReads *reads = nullptr);
     // Reads the open project as a save just wrote it, images from the folder
     // of paths, into param (whose panel it keeps); the handler's panel and the
     // telegram check stay as they are.
@@ -119,6 +118,13 @@ public:
     // Errors of the last exportsql / importsql, and images that could not be copied.
     QStringList lastErrors() const { return m_errors; }
     QStringList lastImageWarnings() const { return m_imageWarnings; }
+    // Pictures the last exportsql committed but could not put in place.
+    QList<project::PendingFile> lastUnplaced() const { return m_unplaced; }
+
+    // Where the open project's pictures are read while the list of its last
+    // save is unfinished; a save reads its pictures through it.
+    const project::PendingReads &pendingReads() const { return m_reads; }
+    void setPendingReads(const project::PendingReads &reads) { m_reads = reads; }
 
 private:
     Panel_S m_panel;
@@ -129,6 +135,8 @@ private:
     project::TableRegistry m_tables = project::standardTableSteps();
     QStringList m_errors;
     QStringList m_imageWarnings;
+    QList<project::PendingFile> m_unplaced;
+    project::PendingReads m_reads;
     QList<int> m_recreatedPages;
     bool m_pagesLost = false;
     int m_droppedPages = 0;

@@ -9,6 +9,7 @@
 #include "project/cataloguelink.h"
 #include "project/databasehandler.h"
 #include "project/pendingimages.h"
+#include "project/projectfolder.h"
 #include "project/projectlog.h"
 #include "project/savetransaction.h"
 #include "rs485/messageexport.h"
@@ -489,8 +490,34 @@ void MyDatabase::sOpenOver()
         m_open.droppedPages = 0;
         mended = true;
     }
+    reportPendingPictures();
     if (mended)
         emit eMendedOnOpen();
+}
+
+void MyDatabase::reportPendingPictures()
+{
+    if (m_open.unwritable) {
+        notifier().warning(nullptr, tr("Open project"),
+                           tr("The last save of this project was not completed, and the project cannot be "
+                              "written here. It is shown as that save left it; save it under another name "
+                              "to keep it."));
+    }
+    if (!m_open.unplaced.isEmpty()) {
+        notifier().warning(nullptr, tr("Open project"),
+                           tr("These pictures of the last save could not be put in place. They are shown from "
+                              "where the save left them, and the next open or save tries again:\n%1")
+                               .arg(m_open.unplaced.join(QLatin1Char('\n'))));
+    }
+    if (!m_open.refused.isEmpty()) {
+        notifier().warning(nullptr, tr("Open project"),
+                           tr("These entries of the last save were not acted on, because they name no picture "
+                              "in the project's own image folders:\n%1")
+                               .arg(m_open.refused.join(QLatin1Char('\n'))));
+    }
+    m_open.unwritable = false;
+    m_open.unplaced.clear();
+    m_open.refused.clear();
 }
 
 // ---------------------------------------------------------------- open
@@ -611,16 +638,36 @@ bool MyDatabase::prepareOpen(const QString &path)
                  tr("Can not connect with database %1, database error!").arg(dbFile));
         return false;
     }
-    // A save killed after its commit is finished before the project is read;
-    // what interrupted saves left beside their pictures goes.
+    // A save killed after its commit is finished before the project is read,
+    // and what interrupted saves left goes. Without the lock (a read-only
+    // folder) nothing is changed. Pictures the list could not place are read
+    // from where it holds them.
+    PendingOutcome pending;
+    QString reason;
+    bool listRead = false;
     if (ownLock || m_open.lock.isLocked()) {
-        QString reason;
-        if (!finishPendingFiles(databaseHandler->database(), dir, &reason)) {
-            qCDebug(lcProject) << "interrupted save not finished:" << reason;
-            failOpen(tr("Open database error"), tr("Can not read database %1, database error!").arg(dbFile));
-            return false;
-        }
-        removeStrayStaging(dir);
+        ProjectFolder folder(dir);
+        listRead = finishPendingFiles(databaseHandler->database(), folder, &pending, &reason);
+        if (listRead)
+            folder.removeLeftovers(stagedFiles(pending.remaining));
+        m_open.unplaced = pending.unplaced();
+        m_open.refused = pending.refused;
+    } else {
+        listRead = readPendingFiles(databaseHandler->database(), dir, &pending.remaining, &pending.refused, &reason);
+        m_open.unwritable = !pending.remaining.isEmpty();
+    }
+    if (!listRead) {
+        qCDebug(lcProject) << "interrupted save not finished:" << reason;
+        failOpen(tr("Open database error"), tr("Can not read database %1, database error!").arg(dbFile));
+        return false;
+    }
+    const PendingReads reads(pending.remaining);
+    // A save into a new folder that was killed before its commit leaves
+    // a database without any table.
+    if (databaseHandler->database().tables().isEmpty()) {
+        failOpen(tr("Open project"),
+                 tr("The save into %1 was interrupted before it was complete; nothing was saved there.").arg(dir));
+        return false;
     }
     if (!databaseHandler->hasPanelType()) {
         failOpen(tr("Database parameter error"), tr("no panel parameter!"));
@@ -638,7 +685,7 @@ bool MyDatabase::prepareOpen(const QString &path)
     Parameter_S &loaded = m_open.loaded;
     loaded = Parameter_S();
     loaded.panel = panel;
-    if (!databaseHandler->importsql(loaded, databaseHandler->paths())) {
+    if (!databaseHandler->importsql(loaded, databaseHandler->paths(), &reads)) {
         qCDebug(lcProject) << "open failed:" << databaseHandler->lastErrors();
         failOpen(tr("Open database error"), tr("Can not read database %1, database error!").arg(dbFile));
         return false;
@@ -667,6 +714,7 @@ bool MyDatabase::prepareOpen(const QString &path)
     }
     m_open.loadedPanel = databaseHandler->getPanel();
     databaseHandler->setPanel(panel);
+    databaseHandler->setPendingReads(reads);
     // Read the background and the controls' pictures while the window is built.
     ImageCache::dropPrefetched();
     ImageCache::prefetch(QStringList{loaded.general_s.general.general_backgound}
@@ -766,6 +814,12 @@ bool MyDatabase::mSaveProject()
     saved = true;
     if (save.savedProject())
         emit eProjectSaved(*save.savedProject());
+    if (!save.unplaced().isEmpty())
+        notifier().warning(nullptr, tr("Save project"),
+                           tr("The project was saved, but these pictures could not be put in place. The project "
+                              "shows them from where the save left them, and the next open or save tries "
+                              "again:\n%1")
+                               .arg(save.unplaced().join(QLatin1Char('\n'))));
     const QStringList missing = databaseHandler->lastImageWarnings();
     if (!missing.isEmpty())
         notifier().warning(nullptr, tr("Save project"),

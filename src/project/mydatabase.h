@@ -136,6 +136,8 @@ private:
     bool prepareOpen(const QString &path);
     void failOpen(const QString &title, const QString &text);
     void continueAfterSave();
+    // Says what the open found of an unfinished list of the last save.
+    void reportPendingPictures();
     void endProgram();
 
     bool saved = true;

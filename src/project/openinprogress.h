@@ -28,6 +28,10 @@ struct OpenInProgress
     bool recreatedPages = false;       // said once the open is over
     int droppedPages = 0;              // pages after the tenth, said once the open is over
     ProjectLock lock;                  // of the project being opened, until the open goes on
+    // The list of the project's last save, where it could not be finished:
+    QStringList unplaced;              // pictures it could not put in place
+    QStringList refused;               // entries not acted on
+    bool unwritable = false;           // left as it is: the project cannot be written
     bool catalogueChanged = false;     // the catalogue shows the chosen project's panel
 
     // A new open, with nothing of an earlier one.

@@ -1,35 +1,33 @@
 #include "project/pendingimages.h"
 
 #include "model/safefile.h"
+#include "project/projectfolder.h"
 #include "project/projectlog.h"
 #include "project/tablesteps.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QVariantList>
+#include <QVariant>
 
-#include <cerrno>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace project {
 
 namespace {
 
-const ImageFolder AllFolders[] = {ImageFolder::Switch,    ImageFolder::Lighting, ImageFolder::Curtain,
-                                  ImageFolder::Scene,     ImageFolder::Customize, ImageFolder::Onescene,
-                                  ImageFolder::Screensaver, ImageFolder::General, ImageFolder::Catalog};
+// The list's table and every statement on it.
+const char *const Table = "save_pending";
+const char *const DropSql = "drop table if exists save_pending";
+const char *const CreateSql = "CREATE TABLE save_pending(staged text,target text)";
+const char *const InsertSql = "insert into save_pending(rowid, staged, target) values(?, ?, ?)";
+const char *const SelectSql = "select rowid, staged, target from save_pending order by rowid";
+const char *const RowsSql = "select rowid from save_pending";
+const char *const DeleteSql = "delete from save_pending where rowid = ?";
 
-bool isImageFolder(QStringView folder)
+bool failed(const QSqlQuery &q, QString *error)
 {
-    for (ImageFolder f : AllFolders) {
-        if (folder == imageFolderName(f))
-            return true;
-    }
+    *error = q.lastError().text();
     return false;
 }
 
@@ -42,11 +40,15 @@ bool splitTarget(const QString &relative, QStringView *folder, QStringView *name
         return false;
     *folder = QStringView(relative).left(slash);
     *name = QStringView(relative).sliced(slash + 1);
-    return isImageFolder(*folder) && !name->isEmpty() && !name->startsWith(QLatin1Char('.'))
+    bool imageFolder = false;
+    for (ImageFolder f : allImageFolders())
+        imageFolder = imageFolder || *folder == imageFolderName(f);
+    return imageFolder && !name->isEmpty() && !name->startsWith(QLatin1Char('.'))
            && !name->contains(QLatin1Char('\\'));
 }
 
-// The entry as it was stored, when it is of the one form the writer stores.
+// The entry as it was stored, when it is of the one form the writer stores:
+// a staged file beside its target, or a state picture to remove.
 bool validEntry(const QString &staged, const QString &target)
 {
     QStringView folder;
@@ -54,24 +56,11 @@ bool validEntry(const QString &staged, const QString &target)
     if (!splitTarget(target, &folder, &name))
         return false;
     if (staged.isEmpty())
-        return true;
+        return name.startsWith(QLatin1String("s_"));
     const QString prefix = folder.toString() + QStringLiteral("/.") + name.toString() + QLatin1Char('.');
     return staged.startsWith(prefix) && staged.indexOf(QLatin1Char('/'), prefix.size()) < 0
            && staged.indexOf(QLatin1Char('.'), prefix.size()) == staged.size() - 7
            && safefile::isStagingName(staged.mid(folder.size() + 1));
-}
-
-bool isRegular(const QString &path)
-{
-    struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-// A file or a link there, never a folder.
-bool isRemovable(const QString &path)
-{
-    struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 QString relativeTo(const QString &projectDir, const QString &path)
@@ -79,148 +68,230 @@ QString relativeTo(const QString &projectDir, const QString &path)
     return path.startsWith(projectDir + QLatin1Char('/')) ? path.mid(projectDir.size() + 1) : QString();
 }
 
+bool isRegularFile(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 } // namespace
 
 QString pendingTable()
 {
-    return QStringLiteral("save_pending");
+    return QLatin1String(Table);
 }
 
-bool writePendingFiles(QSqlDatabase db, const QString &projectDir, const QList<PendingFile> &files, QString *error)
+bool writePendingFiles(QSqlDatabase db, const QString &projectDir, QList<PendingFile> &files, QString *error)
 {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("drop table if exists save_pending"))) {
-        *error = q.lastError().text();
-        return false;
-    }
+    if (!q.exec(QLatin1String(DropSql)))
+        return failed(q, error);
     if (files.isEmpty())
         return true;
-    if (!q.exec(QStringLiteral("CREATE TABLE save_pending(staged text,target text)"))) {
-        *error = q.lastError().text();
-        return false;
-    }
-    if (!q.prepare(QStringLiteral("insert into save_pending values(?, ?)"))) {
-        *error = q.lastError().text();
-        return false;
-    }
-    for (const PendingFile &f : files) {
+    if (!q.exec(QLatin1String(CreateSql)) || !q.prepare(QLatin1String(InsertSql)))
+        return failed(q, error);
+    qint64 row = 0;
+    for (PendingFile &f : files) {
         const QString staged = f.staged.isEmpty() ? QString() : relativeTo(projectDir, f.staged);
         const QString target = relativeTo(projectDir, f.target);
         if (!validEntry(staged, target) || (staged.isEmpty() != f.staged.isEmpty())) {
             *error = QStringLiteral("%1 is no picture of the project").arg(f.target);
             return false;
         }
-        q.bindValue(0, staged.isEmpty() ? QVariant(QString()) : QVariant(staged));
-        q.bindValue(1, target);
-        if (!q.exec()) {
-            *error = q.lastError().text();
-            return false;
-        }
+        f.row = ++row;
+        q.bindValue(0, f.row);
+        q.bindValue(1, staged.isEmpty() ? QVariant(QString()) : QVariant(staged));
+        q.bindValue(2, target);
+        if (!q.exec())
+            return failed(q, error);
     }
     return true;
 }
 
-void applyPendingFiles(const QList<PendingFile> &files, QStringList *failed)
+bool readPendingFiles(QSqlDatabase db, const QString &projectDir, QList<PendingFile> *files, QStringList *refused,
+                      QString *error)
 {
+    files->clear();
+    if (!db.tables().contains(pendingTable()))
+        return true;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QLatin1String(SelectSql)))
+        return failed(q, error);
+    const QString base = projectDir + QLatin1Char('/');
+    while (q.next()) {
+        const QString staged = q.value(1).toString();
+        const QString target = q.value(2).toString();
+        if (!validEntry(staged, target)) {
+            qCDebug(lcProject) << "pending entry ignored:" << staged << target;
+            *refused << target;
+            continue;
+        }
+        files->append({staged.isEmpty() ? QString() : base + staged, base + target, q.value(0).toLongLong()});
+    }
+    if (q.lastError().isValid())
+        return failed(q, error);
+    return true;
+}
+
+QStringList PendingOutcome::unplaced() const
+{
+    QStringList targets;
+    for (const PendingFile &f : remaining)
+        targets << f.target;
+    return targets;
+}
+
+PendingOutcome applyPendingFiles(ProjectFolder &folder, const QList<PendingFile> &files)
+{
+    PendingOutcome outcome;
     for (const PendingFile &f : files) {
+        ImageFolder where;
+        QString name;
+        if (!folder.locate(f.target, &where, &name) || !folder.hasFolder(where)) {
+            qCDebug(lcProject) << "pending entry outside the image folders, not acted on:" << f.target;
+            outcome.refused << f.target;
+            continue;
+        }
+        QString reason;
         if (f.staged.isEmpty()) {
-            if (!isRemovable(f.target))
-                continue;
-            const int error = safefile::checkpoint(safefile::Step::Remove, f.target);
-            if (error || ::unlink(QFile::encodeName(f.target).constData()) != 0) {
-                qCDebug(lcProject) << "stale picture left:" << f.target;
-                if (failed)
-                    *failed << f.target;
+            if (!folder.remove(f.target, &reason)) {
+                qCDebug(lcProject) << "stale picture left:" << f.target << reason;
+                outcome.remaining << f;
             }
             continue;
         }
         // Renamed already (a list carried out a second time), or gone.
-        if (!isRegular(f.staged))
+        if (!folder.isRegular(f.staged))
             continue;
-        if (!safefile::place(f.staged, f.target) && failed)
-            *failed << f.target;
+        if (!folder.place(f.staged, f.target, &reason))
+            outcome.remaining << f;
     }
+    return outcome;
 }
 
-bool dropPendingFiles(QSqlDatabase db, const QString &projectDir, const QList<PendingFile> &files,
-                      QString *error)
+bool dropPendingFiles(QSqlDatabase db, ProjectFolder &folder, const QList<PendingFile> &files,
+                      const PendingOutcome &outcome, QString *error)
 {
-    // The new names reach the disk before the list that would redo them goes.
-    QSet<QString> folders;
-    for (const PendingFile &f : files)
-        folders.insert(QFileInfo(f.target).path());
-    for (const QString &folder : std::as_const(folders)) {
-        if (!safefile::syncNames(folder, error))
+    // The new names reach the disk before the entries that would redo them go.
+    QSet<qint64> kept;
+    for (const PendingFile &f : outcome.remaining)
+        kept.insert(f.row);
+    QList<ImageFolder> folders;
+    for (const PendingFile &f : files) {
+        ImageFolder where;
+        QString name;
+        if (!kept.contains(f.row) && folder.locate(f.target, &where, &name) && folder.hasFolder(where)
+            && !folders.contains(where))
+            folders << where;
+    }
+    for (ImageFolder where : std::as_const(folders)) {
+        if (!folder.syncFolder(where, error))
             return false;
     }
-    if (const int injected = safefile::checkpoint(safefile::Step::Commit, projectDir + QStringLiteral("/panel.db"))) {
+    if (const int injected =
+            safefile::checkpoint(safefile::Step::Commit, folder.path() + QStringLiteral("/panel.db"))) {
         *error = qt_error_string(injected);
         return false;
     }
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("drop table if exists save_pending"))) {
-        *error = q.lastError().text();
+    if (kept.isEmpty())
+        return q.exec(QLatin1String(DropSql)) || failed(q, error);
+    // Only the entries done go.
+    QList<qint64> done;
+    if (!q.exec(QLatin1String(RowsSql)))
+        return failed(q, error);
+    while (q.next()) {
+        if (!kept.contains(q.value(0).toLongLong()))
+            done << q.value(0).toLongLong();
+    }
+    if (done.isEmpty())
+        return true;
+    if (!db.transaction())
+        return (*error = db.lastError().text(), false);
+    QSqlQuery del(db);
+    bool ok = del.prepare(QLatin1String(DeleteSql));
+    for (qint64 row : std::as_const(done)) {
+        del.bindValue(0, row);
+        ok = ok && del.exec();
+    }
+    if (!ok) {
+        *error = del.lastError().text();
+        db.rollback();
         return false;
     }
-    return true;
+    return db.commit() || (*error = db.lastError().text(), false);
 }
 
-bool finishPendingFiles(QSqlDatabase db, const QString &projectDir, QString *error)
+bool finishPendingFiles(QSqlDatabase db, ProjectFolder &folder, PendingOutcome *outcome, QString *error)
 {
+    *outcome = PendingOutcome();
     if (!db.tables().contains(pendingTable()))
         return true;
     QList<PendingFile> files;
-    {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("select staged, target from save_pending order by rowid"))) {
-            *error = q.lastError().text();
-            return false;
-        }
-        while (q.next()) {
-            const QString staged = q.value(0).toString();
-            const QString target = q.value(1).toString();
-            if (!validEntry(staged, target)) {
-                qCDebug(lcProject) << "pending entry ignored:" << staged << target;
-                continue;
-            }
-            const QString base = projectDir + QLatin1Char('/');
-            files.append({staged.isEmpty() ? QString() : base + staged, base + target});
-        }
-        if (q.lastError().isValid()) {
-            *error = q.lastError().text();
-            return false;
-        }
-    }
-    qCDebug(lcProject) << "finishing an interrupted save:" << files.size() << "files";
-    if (!files.isEmpty()) {
-        applyPendingFiles(files);
-        return dropPendingFiles(db, projectDir, files, error);
-    }
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("drop table if exists save_pending"))) {
-        *error = q.lastError().text();
+    QStringList refused;
+    if (!readPendingFiles(db, folder.path(), &files, &refused, error))
         return false;
-    }
-    return true;
+    qCDebug(lcProject) << "finishing an interrupted save:" << files.size() << "files";
+    *outcome = applyPendingFiles(folder, files);
+    outcome->refused = refused + outcome->refused;
+    return dropPendingFiles(db, folder, files, *outcome, error);
 }
 
-void removeStrayStaging(const QString &projectDir)
+QSet<QString> stagedFiles(const QList<PendingFile> &files)
 {
-    QStringList folders{projectDir};
-    for (ImageFolder f : AllFolders)
-        folders << projectDir + QLatin1Char('/') + imageFolderName(f);
-    for (const QString &folder : std::as_const(folders)) {
-        const QStringList names =
-            QDir(folder).entryList({QStringLiteral(".*.saving")}, QDir::Files | QDir::Hidden | QDir::System);
-        for (const QString &name : names) {
-            const QString path = folder + QLatin1Char('/') + name;
-            if (safefile::isStagingName(name) && isRemovable(path)) {
-                qCDebug(lcProject) << "stray staging file removed:" << path;
-                ::unlink(QFile::encodeName(path).constData());
-            }
-        }
+    QSet<QString> staged;
+    for (const PendingFile &f : files) {
+        if (!f.staged.isEmpty())
+            staged.insert(f.staged);
     }
+    return staged;
+}
+
+PendingReads::PendingReads(const QList<PendingFile> &files)
+{
+    for (const PendingFile &f : files) {
+        m_byTarget.insert(f.target, f.staged);
+        if (!f.staged.isEmpty())
+            m_byStaged.insert(f.staged, f.target);
+    }
+}
+
+QString PendingReads::targetOf(const QString &path) const
+{
+    return m_byStaged.value(path, path);
+}
+
+QString PendingReads::resolve(const QString &path) const
+{
+    const QString target = targetOf(path);
+    const auto it = m_byTarget.constFind(target);
+    if (it == m_byTarget.constEnd())
+        return path;
+    if (it->isEmpty())
+        return QString();
+    return isRegularFile(*it) ? *it : target;
+}
+
+QString PendingReads::stateImageOf(const QString &picture) const
+{
+    return resolve(project::stateImageOf(targetOf(picture)));
+}
+
+PendingReads PendingReads::moved(const QString &from, const QString &to) const
+{
+    const QString prefix = from + QLatin1Char('/');
+    const auto rebased = [&](const QString &path) {
+        return path.startsWith(prefix) ? to + path.mid(from.size()) : path;
+    };
+    PendingReads out;
+    for (auto it = m_byTarget.constBegin(); it != m_byTarget.constEnd(); ++it) {
+        const QString staged = it->isEmpty() ? QString() : rebased(*it);
+        out.m_byTarget.insert(rebased(it.key()), staged);
+        if (!staged.isEmpty())
+            out.m_byStaged.insert(staged, rebased(it.key()));
+    }
+    return out;
 }
 
 } // namespace project

@@ -3,54 +3,107 @@
 // A save's pictures take their names only after its database commit, so the
 // commit is the one point at which a save takes effect. What is left to do
 // then (each staged picture renamed over its target, stale pictures removed)
-// is listed in the table "save_pending" of the same transaction; a save that
+// is listed in the table pendingTable() of the same transaction; a save that
 // is killed after its commit is finished from that list at the next open or
-// save, and the table goes once the list is done.
+// save. An entry whose rename or removal fails stays in the list, its staged
+// file with it, and is tried again at the next open or save; the table goes
+// once the list is done.
 //
 // Paths in the list are relative to the project folder and name files of its
 // image folders only ("images/switch/101.png" and its staging name beside
-// it); an entry of any other form is ignored, so a crafted panel.db cannot
-// reach outside the project.
+// it, or a state picture "images/switch/s_101.png" to remove); an entry of
+// any other form is ignored, and the list's work is done through
+// ProjectFolder, so a crafted panel.db or a linked folder cannot reach
+// outside the project.
+//
+// While a list is unfinished (a rename failed, or the project cannot be
+// written), PendingReads gives the files that hold what the committed save
+// put at its targets, so each control shows its own picture.
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace project {
+
+class ProjectFolder;
 
 struct PendingFile
 {
     QString staged;   // the staging file to rename; empty: remove target
     QString target;
+    qint64 row = 0;   // the entry's row in the list
 };
 
 // The table's name.
 QString pendingTable();
 
 // Inside the writer's transaction: the list of this save (absolute paths
-// inside projectDir); an empty list leaves no table. False, with the reason,
-// when it cannot be written.
-bool writePendingFiles(QSqlDatabase db, const QString &projectDir, const QList<PendingFile> &files,
-                       QString *error);
+// inside projectDir; each entry's row is set); an empty list leaves no
+// table. False, with the reason, when it cannot be written.
+bool writePendingFiles(QSqlDatabase db, const QString &projectDir, QList<PendingFile> &files, QString *error);
 
-// Carries out files (absolute paths): renames each staged file that is still
-// there over its target and removes the targets to remove. Names that could
-// not be placed are appended to failed.
-void applyPendingFiles(const QList<PendingFile> &files, QStringList *failed = nullptr);
+// The list the committed database of projectDir holds (none without the
+// table). Entries of another form than the writer's are left out and named
+// in *refused. False with the reason when the list cannot be read.
+bool readPendingFiles(QSqlDatabase db, const QString &projectDir, QList<PendingFile> *files,
+                      QStringList *refused, QString *error);
 
-// After applyPendingFiles(files): flushes the folders of files to the disk,
-// then drops the table. False with the reason when either fails (the next
-// open carries the list out again, which changes nothing then).
-bool dropPendingFiles(QSqlDatabase db, const QString &projectDir, const QList<PendingFile> &files,
-                      QString *error);
+// What finishing a list left.
+struct PendingOutcome
+{
+    QList<PendingFile> remaining;   // not placed: staged file and entry kept
+    QStringList refused;            // entries not acted on: not the writer's form, or no real image folder
+    QStringList unplaced() const;   // the targets of remaining
+};
 
-// Finishes what the committed database of projectDir lists, if anything:
-// applyPendingFiles, then dropPendingFiles. False with the reason when the
-// list cannot be read or dropped.
-bool finishPendingFiles(QSqlDatabase db, const QString &projectDir, QString *error);
+// Carries out files through folder: renames each staged file that is still
+// there over its target and removes the targets to remove. Entries whose
+// image folder is no real folder of the project are not acted on.
+PendingOutcome applyPendingFiles(ProjectFolder &folder, const QList<PendingFile> &files);
 
-// Removes every staging file in the project folder and its image folders.
-// Only for the holder of the project's lock, after finishPendingFiles.
-void removeStrayStaging(const QString &projectDir);
+// After applyPendingFiles(files): flushes the folders of the entries done
+// to the disk, then takes them out of the list (the table goes when none
+// remain). False with the reason when either fails (the next open carries
+// the list out again, which changes nothing for what was done).
+bool dropPendingFiles(QSqlDatabase db, ProjectFolder &folder, const QList<PendingFile> &files,
+                      const PendingOutcome &outcome, QString *error);
+
+// Finishes what the committed database of folder lists, if anything:
+// readPendingFiles, applyPendingFiles, then dropPendingFiles. False with
+// the reason when the list cannot be read or its done entries dropped.
+bool finishPendingFiles(QSqlDatabase db, ProjectFolder &folder, PendingOutcome *outcome, QString *error);
+
+// The staged files of files, as ProjectFolder::removeLeftovers keeps them.
+QSet<QString> stagedFiles(const QList<PendingFile> &files);
+
+class PendingReads
+{
+public:
+    PendingReads() = default;
+    // The entries of a list that are not done (or not known to be).
+    explicit PendingReads(const QList<PendingFile> &files);
+
+    bool isEmpty() const { return m_byTarget.isEmpty(); }
+    // The file that holds what the committed save put at path: its staged
+    // file while that is there, none (empty) for a picture the save
+    // removed; for any other path, and a staged file that has gone (it was
+    // placed), the path as given. A staged path gives its own target's.
+    QString resolve(const QString &path) const;
+    // The state picture ("s_" + name) of a picture that resolve() gave,
+    // resolved the same way.
+    QString stateImageOf(const QString &picture) const;
+    // The same reads for the folder moved from one path to another.
+    PendingReads moved(const QString &from, const QString &to) const;
+
+private:
+    QString targetOf(const QString &path) const;
+
+    QHash<QString, QString> m_byTarget;   // target -> staged (empty: removed)
+    QHash<QString, QString> m_byStaged;   // staged -> target
+};
 
 } // namespace project

@@ -100,6 +100,7 @@ bool ProjectLoader::load()
     }
 
     ReadContext ctx(m_db, m_param, m_panel, m_paths, m_catalogue);
+    ctx.reads = m_reads;
     for (const QString &table : readOrder(p)) {
         if (!readTable(ctx, p, table))
             return false;

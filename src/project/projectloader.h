@@ -18,6 +18,9 @@ public:
     ProjectLoader(QSqlDatabase db, Parameter_S &param, Panel_S &panel, const project::ProjectPaths &paths,
                   const project::TableRegistry &tables, const PanelParameter &catalogue);
 
+    // Reads pictures a save has not placed yet from where its list holds them.
+    void setReads(const project::PendingReads *reads) { m_reads = reads; }
+
     bool load();
     QStringList errors() const { return m_errors; }
 
@@ -38,6 +41,7 @@ private:
     bool select(const QString &table, QSqlQuery &q);
 
     QSqlDatabase m_db;
+    const project::PendingReads *m_reads = nullptr;
     Parameter_S &m_param;
     Panel_S &m_panel;
     project::ProjectPaths m_paths;

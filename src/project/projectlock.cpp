@@ -1,6 +1,7 @@
 #include "project/projectlock.h"
 
 #include "model/regularfile.h"
+#include "model/safefile.h"
 #include "project/projectlog.h"
 
 #include <QFile>
@@ -9,9 +10,6 @@
 #include <QSysInfo>
 #include <QThread>
 
-#include <cerrno>
-#include <csignal>
-#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,8 +55,7 @@ bool sameHolder(const ProjectLock::Holder &a, const ProjectLock::Holder &b)
 
 bool ProjectLock::Holder::runsHere() const
 {
-    return host == QSysInfo::machineHostName() && pid > 0 && pid <= std::numeric_limits<pid_t>::max()
-           && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+    return host == QSysInfo::machineHostName() && safefile::isRunning(pid);
 }
 
 ProjectLock::ProjectLock() = default;
@@ -148,6 +145,11 @@ ProjectLock::Result ProjectLock::tryTake(const QString &dir, bool removeSeen, co
             return Unavailable;
         }
         if (readHolder(*file, path, &m_holder)) {
+            // A stale lock of this host that could not be taken over (a read-only folder).
+            if (m_holder.host == QSysInfo::machineHostName() && !m_holder.runsHere()) {
+                qCDebug(lcProject) << "stale lock left in" << dir;
+                return Unavailable;
+            }
             qCDebug(lcProject) << "project in use:" << dir << m_holder.pid << m_holder.host;
             return InUse;
         }

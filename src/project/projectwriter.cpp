@@ -52,14 +52,18 @@ bool ProjectWriter::write()
     m_errors.clear();
     m_imageWarnings.clear();
     m_images.clear();
+    m_unplaced.clear();
     if (!m_db.isOpen()) {
         m_errors << QStringLiteral("the project database is not open");
         return false;
     }
+    ProjectFolder folder(m_paths.projectDir);
     // What an earlier save left to do after its commit is done first: the
-    // pictures it names are this save's sources.
+    // pictures it names are this save's sources. What still cannot be
+    // placed is read where it is and listed anew by this save.
     QString reason;
-    if (!finishPendingFiles(m_db, m_paths.projectDir, &reason)) {
+    PendingOutcome earlier;
+    if (!finishPendingFiles(m_db, folder, &earlier, &reason)) {
         m_errors << QStringLiteral("an interrupted save could not be finished: %1").arg(reason);
         return false;
     }
@@ -68,11 +72,13 @@ bool ProjectWriter::write()
         return false;
     }
     WriteContext ctx(m_db, m_param, m_paths, m_catalogue);
+    ctx.sources = m_sources;
     bool ok = run(ctx) && !ctx.failed();
     if (ok)
-        ok = readImages(ctx) && stageImages();
+        ok = readImages(ctx) && stageImages(folder);
     // The pictures' renames commit with the tables.
-    if (ok && !writePendingFiles(m_db, m_paths.projectDir, pendingFiles(), &reason)) {
+    QList<PendingFile> files = ok ? pendingFiles() : QList<PendingFile>();
+    if (ok && !writePendingFiles(m_db, m_paths.projectDir, files, &reason)) {
         ctx.fail(pendingTable(), reason);
         ok = false;
     }
@@ -91,11 +97,12 @@ bool ProjectWriter::write()
         if (m_errors.isEmpty())
             m_errors << QStringLiteral("save error");
         m_db.rollback();
-        discardStagedImages();
+        discardStagedImages(folder);
         qCDebug(lcProject) << "save rolled back:" << m_errors;
         return false;
     }
-    placeImages();
+    m_images.clear();
+    placeImages(folder, files);
     m_imageWarnings << ctx.imageWarnings;
     return true;
 }
@@ -144,11 +151,13 @@ bool ProjectWriter::readImages(const WriteContext &ctx)
     for (const ImageCopy &c : ctx.imageCopies()) {
         PendingImage img;
         img.target = c.target;
-        const QFileInfo src(c.source);
-        if (!c.source.isEmpty() && src.isFile() && sameFile(c.source, c.target)) {
+        // Where an unfinished list holds the picture; none for one it removed.
+        const QString source = m_sources ? m_sources->resolve(c.source) : c.source;
+        const QFileInfo src(source);
+        if (!source.isEmpty() && src.isFile() && sameFile(source, c.target)) {
             img.skip = true;
-        } else if (!c.source.isEmpty() && src.isFile()) {
-            if (!regularfile::read(c.source, &img.data)) {
+        } else if (!source.isEmpty() && src.isFile()) {
+            if (!regularfile::read(source, &img.data)) {
                 m_imageWarnings << c.source;
                 continue;
             }
@@ -174,18 +183,19 @@ bool ProjectWriter::readImages(const WriteContext &ctx)
 }
 
 // Phase two, before the commit: every new image goes into a file of its own
-// beside its target, created afresh (never through a link); then one flush of
-// the file system puts them all on disk together. Of several copies to one
-// target the last one wins, and a stale-image removal of a target that is
-// written goes. An image that cannot be written fails the save.
-bool ProjectWriter::stageImages()
+// beside its target, created afresh (never through a link) and flushed to
+// the disk; then the folders written in are flushed, so the staged names
+// are there for the list that names them. Of several copies to one target
+// the last one wins, and a stale-image removal of a target that is written
+// goes. An image that cannot be written fails the save.
+bool ProjectWriter::stageImages(ProjectFolder &folder)
 {
     QHash<QString, qsizetype> last;
     for (qsizetype i = 0; i < m_images.size(); ++i) {
         if (!m_images.at(i).skip && !m_images.at(i).remove)
             last.insert(m_images.at(i).target, i);
     }
-    bool staged = false;
+    QList<ImageFolder> written;
     for (qsizetype i = 0; i < m_images.size(); ++i) {
         PendingImage &img = m_images[i];
         if (img.remove && last.contains(img.target))
@@ -197,26 +207,31 @@ bool ProjectWriter::stageImages()
             continue;
         }
         QString error;
-        if (!safefile::stage(img.target, img.data, false, &img.stagedPath, &error)) {
+        if (!folder.stage(img.target, img.data, &img.stagedPath, &error)) {
             m_errors << QStringLiteral("cannot write the image %1: %2").arg(img.target, error);
             return false;
         }
         img.staged = true;
-        staged = true;
+        ImageFolder where;
+        QString name;
+        if (folder.locate(img.target, &where, &name) && !written.contains(where))
+            written << where;
     }
-    QString error;
-    if (staged && !safefile::syncFolder(m_paths.projectDir, &error)) {
-        m_errors << QStringLiteral("cannot write the images: %1").arg(error);
-        return false;
+    for (ImageFolder where : std::as_const(written)) {
+        QString error;
+        if (!folder.syncFolder(where, &error)) {
+            m_errors << QStringLiteral("cannot write the images: %1").arg(error);
+            return false;
+        }
     }
     return true;
 }
 
-void ProjectWriter::discardStagedImages()
+void ProjectWriter::discardStagedImages(ProjectFolder &folder)
 {
     for (const PendingImage &img : std::as_const(m_images)) {
         if (img.staged)
-            safefile::discard(img.stagedPath);
+            folder.discard(img.stagedPath);
     }
     m_images.clear();
 }
@@ -233,19 +248,24 @@ QList<PendingFile> ProjectWriter::pendingFiles() const
     return files;
 }
 
-// Phase three, after the commit: each staged image replaces its target in
-// one step (a link at the target is replaced, not followed); stale state
-// images go. Once that is on the disk, the list of the commit goes too.
-void ProjectWriter::placeImages()
+// Phase three, after the commit: the project folder is flushed, so the
+// commit (the journal's removal) is on the disk before any picture moves.
+// Then each staged image replaces its target in one step (a link at the
+// target is replaced, not followed); stale state images go. Once that is on
+// the disk, the entries done go from the list; those that failed stay, with
+// their staged files, for the next open.
+void ProjectWriter::placeImages(ProjectFolder &folder, QList<PendingFile> files)
 {
-    const QList<PendingFile> files = pendingFiles();
-    m_images.clear();
     if (files.isEmpty())
         return;
-    QStringList failed;
-    applyPendingFiles(files, &failed);
-    m_imageWarnings << failed;
     QString reason;
-    if (!dropPendingFiles(m_db, m_paths.projectDir, files, &reason))
+    if (!folder.syncRoot(&reason)) {
+        qCDebug(lcProject) << "commit not flushed, pictures left for the next open:" << reason;
+        m_unplaced = files;
+        return;
+    }
+    const PendingOutcome outcome = applyPendingFiles(folder, files);
+    m_unplaced = outcome.remaining;
+    if (!dropPendingFiles(m_db, folder, files, outcome, &reason))
         qCDebug(lcProject) << "pending pictures kept for the next open:" << reason;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "project/pendingimages.h"
+#include "project/projectfolder.h"
 #include "project/tablesteps.h"
 
 #include <QSqlDatabase>
@@ -27,10 +28,17 @@ public:
     // pictures); one that cannot be read or written fails the save.
     void addRequiredCopies(const QList<project::ImageCopy> &copies);
 
+    // Where the record's pictures are read while the list of an earlier
+    // save is unfinished (none by default: as the paths name them).
+    void setSources(const project::PendingReads &sources) { m_sources = &sources; }
+
     bool write();
 
     QStringList errors() const { return m_errors; }
     QStringList imageWarnings() const { return m_imageWarnings; }
+    // After a write: the pictures that could not be put in place (they stay
+    // staged, listed for the next open), with their list entries.
+    QList<project::PendingFile> unplaced() const { return m_unplaced; }
 
     // The single page_layouts row: page count, then the layout of pages 1 to 10.
     static QList<int> pageLayoutsRow(const Parameter_S &param);
@@ -38,10 +46,10 @@ public:
 private:
     bool run(project::WriteContext &ctx);
     bool readImages(const project::WriteContext &ctx);
-    bool stageImages();
-    void discardStagedImages();
+    bool stageImages(project::ProjectFolder &folder);
+    void discardStagedImages(project::ProjectFolder &folder);
     QList<project::PendingFile> pendingFiles() const;
-    void placeImages();
+    void placeImages(project::ProjectFolder &folder, QList<project::PendingFile> files);
 
     QSqlDatabase m_db;
     const Parameter_S &m_param;
@@ -50,6 +58,8 @@ private:
     const PanelParameter &m_catalogue;
     QStringList m_errors;
     QStringList m_imageWarnings;
+    const project::PendingReads *m_sources = nullptr;
+    QList<project::PendingFile> m_unplaced;
 
     struct PendingImage
     {

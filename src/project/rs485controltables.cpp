@@ -301,7 +301,8 @@ TableStep curtainStep()
             const QString dir = n > 99 || m > 99 ? ctx.paths.folder(ImageFolder::Curtain) : catalogueDir;
             if (dir.isEmpty() || m < 0)
                 return fallback;
-            return QString(dir % QLatin1Char('/') % prefix % num(m) % QLatin1String(".png"));
+            const QString file = ctx.storedPicture(dir % QLatin1Char('/') % prefix % num(m) % QLatin1String(".png"));
+            return file.isEmpty() ? fallback : file;
         };
         if (c.main.image.isEmpty()) {
             c.main.image = ctx.catalogueText(&PanelParameter::getDefaultCurtainIcon);

@@ -297,7 +297,7 @@ TableStep catalogueStep()
 
         const QString bg = textAt(q, 0);
         if (bg == kBackgroundText) {
-            const QString file = catalogDir + QStringLiteral("100.png");
+            const QString file = ctx.storedPicture(catalogDir + QStringLiteral("100.png"));
             page.pageBg = isPlainFile(file) ? file : pp.getDefaultOnekeyBg();
         } else {
             const int n = intAt(q, 0, 0);
@@ -313,7 +313,7 @@ TableStep catalogueStep()
             const int copied = copiedIconIndex(text);
             QString path;
             if (copied >= 0) {
-                const QString file = catalogDir + copiedIconFile(copied);
+                const QString file = ctx.storedPicture(catalogDir + copiedIconFile(copied));
                 path = isPlainFile(file) ? file : pp.getDefaultCatalogueIcon();
             } else {
                 const int n = intAt(q, 2 + k, 1);

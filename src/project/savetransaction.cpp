@@ -4,6 +4,7 @@
 #include "model/savedimages.h"
 #include "project/databasehandler.h"
 #include "project/pendingimages.h"
+#include "project/projectfolder.h"
 #include "project/projectlog.h"
 
 #include <QDir>
@@ -216,8 +217,23 @@ bool SaveTransaction::commit(const Parameter_S &record)
         m_handler.setProjectPath(dir + QStringLiteral(".prj"));
         savedimages::moveFolder(readBack, m_staged, dir);
     }
-    DatabaseHandler::removeStaleStaging(dir);
-    removeStrayStaging(dir);
+    // Pictures this save could not put in place stay staged and are read
+    // from there; every other leftover of interrupted saves goes.
+    QList<PendingFile> unplaced = m_handler.lastUnplaced();
+    if (!m_staged.isEmpty()) {
+        const auto moved = [this, &dir](const QString &path) {
+            return path.startsWith(m_staged + QLatin1Char('/')) ? dir + path.mid(m_staged.size()) : path;
+        };
+        for (PendingFile &f : unplaced) {
+            f.target = moved(f.target);
+            if (!f.staged.isEmpty())
+                f.staged = moved(f.staged);
+        }
+    }
+    ProjectFolder(dir).removeLeftovers(stagedFiles(unplaced));
+    m_handler.setPendingReads(PendingReads(unplaced));
+    for (const PendingFile &f : std::as_const(unplaced))
+        m_unplaced << f.target;
     if (!m_target.keepLock)
         m_handler.adoptLock(ProjectLock());
     else if (m_lock.isLocked())

@@ -54,9 +54,10 @@ struct SaveTarget
 //             pictures, reads it back, closes the database, writes
 //             the marker (first when writing into another project's folder,
 //             else last) and puts a folder built beside the target in its
-//             place; then removes stale staging folders and files of the
-//             target, and the handler takes over the target's lock (or,
-//             without keepLock, holds none).
+//             place; then removes what interrupted saves of the target
+//             left (but the pictures it could not place), and the handler
+//             takes over the target's lock (or, without keepLock, holds
+//             none) and reads those pictures from where they are staged.
 //   rollback() after stage() and before a successful commit() closes the
 //             database, puts back the marker it replaced (or removes the one
 //             it made), takes away a folder the save made or filled (an
@@ -106,6 +107,9 @@ public:
     // After commit: the project read back from its folder (its image paths
     // name the files the pictures were saved as); none when it could not be read.
     const std::optional<Parameter_S> &savedProject() const { return m_saved; }
+    // After commit: the pictures saved but not put in place (they are read
+    // from where the save staged them; the next open tries again).
+    const QStringList &unplaced() const { return m_unplaced; }
 
     // The marker file's text for a time, and the version file's.
     static QByteArray markerText(const QDateTime &when);
@@ -128,6 +132,7 @@ private:
     State m_state = State::Idle;
     Failure m_failure;
     std::optional<Parameter_S> m_saved;
+    QStringList m_unplaced;
 
     // What rollback puts back.
     QString m_prevDir;

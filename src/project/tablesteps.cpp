@@ -1,5 +1,7 @@
 #include "project/tablesteps.h"
 
+#include "project/pendingimages.h"
+
 #include "model/panelparameter.h"
 #include "model/regularfile.h"
 #include "project/columnvalue.h"
@@ -259,7 +261,7 @@ QSize WriteContext::imageSize(const QString &path)
     if (it != m_imageSizes.constEnd())
         return it.value();
     QFile file;
-    QImageReader reader(regularfile::open(file, path) ? &file : nullptr);
+    QImageReader reader(regularfile::open(file, sources ? sources->resolve(path) : path) ? &file : nullptr);
     QSize s = reader.size();
     if (!s.isValid()) {
         // Some formats know their size only after decoding.
@@ -284,7 +286,8 @@ void WriteContext::copyImage(const QString &source, ImageFolder folder, const QS
 void WriteContext::copyImageWithState(const QString &source, ImageFolder folder, const QString &fileName)
 {
     copyImage(source, folder, fileName);
-    m_copies.append({stateImageOf(source), paths.folder(folder) + QStringLiteral("/s_") + fileName, true});
+    const QString state = sources ? sources->stateImageOf(source) : stateImageOf(source);
+    m_copies.append({state, paths.folder(folder) + QStringLiteral("/s_") + fileName, true});
 }
 
 QString WriteContext::knxIcon(const QString &path, ImageFolder folder, int n, bool withState)
@@ -402,6 +405,11 @@ static bool isPlainFile(const QString &path)
     return fi.exists() && fi.isFile() && !fi.isSymLink();
 }
 
+QString ReadContext::storedPicture(const QString &path) const
+{
+    return reads ? reads->resolve(path) : path;
+}
+
 QString ReadContext::projectImage(ImageFolder folder, int n, const QString &prefix, const QString &suffix,
                                   bool stateTwin) const
 {
@@ -409,9 +417,10 @@ QString ReadContext::projectImage(ImageFolder folder, int n, const QString &pref
         return QString();
     const QString dir = paths.folder(folder) + QLatin1Char('/');
     const QString file = dir + prefix + num(n) + suffix;
-    if (isPlainFile(file))
-        return file;
-    if (stateTwin && isPlainFile(dir + QStringLiteral("s_") + num(n) + QStringLiteral(".png")))
+    const QString picture = storedPicture(file);
+    if (!picture.isEmpty() && isPlainFile(picture))
+        return picture;
+    if (stateTwin && isPlainFile(storedPicture(dir + QStringLiteral("s_") + num(n) + QStringLiteral(".png"))))
         return file;
     return QString();
 }

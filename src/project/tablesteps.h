@@ -54,6 +54,8 @@ struct Parameter_S;
 
 namespace project {
 
+class PendingReads;
+
 enum class Schema { Knx, Rs485 };
 
 // The schema of a panel's project database: RS485 for every code above 49
@@ -112,6 +114,9 @@ public:
     const Parameter_S &param;
     ProjectPaths paths;
     const PanelParameter &catalogue;   // of the project's panel
+    // Where the record's pictures are read while an earlier save's list is
+    // unfinished; none: where their paths name them.
+    const PendingReads *sources = nullptr;
 
     // Prepares sql, binds each value positionally and runs it once.
     // A null QString binds SQL NULL.
@@ -192,12 +197,19 @@ public:
     Panel_S &panel;          // the handler's panel; every loaded record copies it
     ProjectPaths paths;
     const PanelParameter &catalogue;   // of the project's panel
+    // The unfinished list of the project's last save: a picture it has not
+    // placed yet is read from its staged file. None: the files as named.
+    const PendingReads *reads = nullptr;
 
     // Integer column by 0-based position under the columnInt rule
     // (project/columnvalue.h); a missing column reads as fallback too.
     static int intAt(const QSqlQuery &q, int pos, int fallback);
     // NULL or missing -> empty text.
     static QString textAt(const QSqlQuery &q, int pos);
+
+    // The file that holds the project picture path names: through reads
+    // when given; empty for a picture the last save removed.
+    QString storedPicture(const QString &path) const;
 
     // Project image file folder/prefix + n + suffix when n > 99 and the file
     // (or, with stateTwin, folder/"s_" + n + ".png") exists as a regular file;

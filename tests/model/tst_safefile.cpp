@@ -176,21 +176,7 @@ private slots:
         QString error;
         QVERIFY(!safefile::write(target, "2", &error));
         QVERIFY(!error.isEmpty());
-        QVERIFY(!safefile::copy(target, path("copy"), &error));   // nor read as a source
         QCOMPARE(listing(m_dir->path()), before);
-    }
-
-    void copyTakesTheWholeSource()
-    {
-        const QByteArray image(100000, 'i');
-        writeFile(path("a.png"), image);
-        writeFile(path("b.png"), "old");
-        QVERIFY(safefile::copy(path("a.png"), path("b.png")));
-        QCOMPARE(readFile(path("b.png")), image);
-        QString error;
-        QVERIFY(!safefile::copy(path("missing.png"), path("b.png"), &error));
-        QVERIFY(!error.isEmpty());
-        QCOMPARE(readFile(path("b.png")), image);
     }
 };
 

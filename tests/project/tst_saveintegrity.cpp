@@ -14,6 +14,7 @@
 #include "project/databasehandler.h"
 #include "project/mydatabase.h"
 #include "project/pendingimages.h"
+#include "project/projectfolder.h"
 #include "project/projectlock.h"
 #include "project/tablesteps.h"
 
@@ -119,6 +120,56 @@ QString openedProject(MyDatabase &db, RecordingNotifier &rec, const QString &mar
     return db.getProjectFileName();
 }
 
+// The file operations of the seam, in order, while it lives.
+struct StepRecorder
+{
+    StepRecorder()
+    {
+        safefile::setFailureHook([this](safefile::Step step, const QString &target) {
+            steps.append({step, target});
+            return 0;
+        });
+    }
+    ~StepRecorder() { safefile::setFailureHook({}); }
+    // The first step of its kind from from on whose target contains target.
+    qsizetype indexOf(safefile::Step step, const QString &target, qsizetype from = 0) const
+    {
+        for (qsizetype i = from; i < steps.size(); ++i) {
+            if (steps.at(i).first == step && steps.at(i).second.contains(target))
+                return i;
+        }
+        return -1;
+    }
+    QList<std::pair<safefile::Step, QString>> steps;
+};
+
+// Renames and removals of the pictures below dir fail with EIO while it
+// lives: those of one file (failing), or all of them (failing empty).
+struct FailingPlacement
+{
+    FailingPlacement(const QString &dir, const QString &failing)
+    {
+        safefile::setFailureHook([dir, failing](safefile::Step step, const QString &target) {
+            if (step != safefile::Step::Rename && step != safefile::Step::Remove)
+                return 0;
+            return (failing.isEmpty() ? target.startsWith(dir + '/') && target.contains("/images/") : target == failing)
+                       ? EIO
+                       : 0;
+        });
+    }
+    ~FailingPlacement() { safefile::setFailureHook({}); }
+};
+
+// A process that has ended.
+qint64 endedProcess()
+{
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    return ended;
+}
+
 // The children are this program started again for one of its test functions
 // (any: the child's work ends it in initTestCase).
 
@@ -179,6 +230,11 @@ private slots:
     void killedSaveOpensWithMatchingPictures();
     void pendingListStaysInsideTheProject_data();
     void pendingListStaysInsideTheProject();
+    void linkedImageFolderIsNeverActedOn();
+    void failedPlacementKeepsEveryPicture();
+    void commitReachesTheDiskBeforeAnyPictureMoves();
+    void leftoversOfKilledSavesGo();
+    void interruptedSaveAsSaysSo();
     void secondProgramNeitherSavesNorOpens();
     void staleLockIsTakenOver();
     void screensaverFailureFailsTheSave();
@@ -189,6 +245,9 @@ private:
     // Opens dir's project and checks each switch's pictures against the
     // user's; *names gets the switches' names in order.
     void checkOpened(const QString &dir, QStringList *names);
+    // Checks each switch of an open project against the user's pictures,
+    // its state picture read as a save reads it.
+    void checkShown(const MyDatabase &db, const FakeMainWindow &win, const QString &dir, QStringList *names);
 
     QTemporaryDir *m_tmp = nullptr;
     QString m_oldCwd;
@@ -319,6 +378,8 @@ void TestSaveIntegrity::pendingListStaysInsideTheProject_data()
                                                     << "images/switch/101.png";
     QTest::newRow("staging name with a path") << "images/switch/../../.101.png.1-1.saving"
                                               << "images/switch/101.png";
+    QTest::newRow("removal of a picture") << "" << "images/switch/101.png";
+    QTest::newRow("removal of another file") << "" << "images/switch/report.docx";
 }
 
 // A crafted list in panel.db moves or removes nothing outside the form the
@@ -337,6 +398,7 @@ void TestSaveIntegrity::pendingListStaysInsideTheProject()
     writeFile(dir + "/images/switch/.101.png.1-1.saving", "staged");
     writeFile(dir + "/images/switch/.102.png.1-1.saving", "other");
     writeFile(dir + "/images/.x.png.1-1.saving", "x");
+    writeFile(dir + "/images/switch/report.docx", "report");
     const QMap<QString, QByteArray> tree = fileTree(m_tmp->path());
     QVERIFY(h.connectDatabase(dir + "/panel.db"));
     QSqlQuery q(h.database());
@@ -346,7 +408,10 @@ void TestSaveIntegrity::pendingListStaysInsideTheProject()
     q.addBindValue(target);
     QVERIFY(q.exec());
     QString error;
-    QVERIFY(finishPendingFiles(h.database(), dir, &error));
+    ProjectFolder folder(dir);
+    PendingOutcome outcome;
+    QVERIFY(finishPendingFiles(h.database(), folder, &outcome, &error));
+    QCOMPARE(outcome.refused, QStringList{target});
     QVERIFY(!h.database().tables().contains(pendingTable()));
     h.closeDatabase();
     QMap<QString, QByteArray> now = fileTree(m_tmp->path());
@@ -418,10 +483,7 @@ void TestSaveIntegrity::staleLockIsTakenOver()
     saveFirstProject(first);
     if (QTest::currentTestFailed())
         return;
-    const pid_t ended = ::fork();
-    if (ended == 0)
-        ::_exit(0);
-    ::waitpid(ended, nullptr, 0);
+    const qint64 ended = endedProcess();
     const QString lockFile = first + "/Site/" + ProjectLock::fileName();
     writeFile(lockFile, QByteArray::number(ended) + "\n" + QCoreApplication::applicationName().toUtf8() + "\n"
                             + QSysInfo::machineHostName().toUtf8() + "\n");
@@ -467,6 +529,245 @@ void TestSaveIntegrity::screensaverFailureFailsTheSave()
     db.sSaveProject();
     QCOMPARE(rec.titles(), QStringList{"Save ok"});
     QCOMPARE(readFile(first + "/Site/images/screensaver/shot.png"), QByteArray("shot"));
+}
+
+void TestSaveIntegrity::checkShown(const MyDatabase &db, const FakeMainWindow &win, const QString &dir,
+                                   QStringList *names)
+{
+    const PendingReads &reads = db.handler()->pendingReads();
+    for (const SwitchData_S &s : std::as_const(win.current.page_s.switch_l)) {
+        const QString &name = s.node.name;
+        *names << name;
+        QVERIFY2(readFile(s.node.image) == readFile(picture(dir, name)), qPrintable(name + " shows " + s.node.image));
+        // No state picture, or one the save removed, reads as none.
+        const auto bytes = [](const QString &path) {
+            return QFileInfo::exists(path) ? readFile(path) : QByteArray();
+        };
+        QCOMPARE(bytes(reads.stateImageOf(s.node.image)), bytes(stateImageOf(picture(dir, name))));
+    }
+}
+
+// A project whose image folder is a link to a folder outside it, with a
+// list naming files there: the open acts on none of them and says so, and
+// neither it, a save nor the close changes anything outside.
+void TestSaveIntegrity::linkedImageFolderIsNeverActedOn()
+{
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    if (QTest::currentTestFailed())
+        return;
+    const QString outside = m_tmp->filePath("outside");
+    const QString site = first + "/Site";
+    QVERIFY(QDir().rename(site + "/images/switch", outside));
+    QVERIFY(QFile::link(outside, site + "/images/switch"));
+    writeFile(outside + "/.101.png.1-1.saving", "staged outside");
+    writeFile(outside + "/report.docx", "report");
+    {
+        DatabaseHandler h;
+        QVERIFY(h.connectDatabase(site + "/panel.db"));
+        QSqlQuery q(h.database());
+        QVERIFY(q.exec("CREATE TABLE save_pending(staged text,target text)"));
+        QVERIFY(q.prepare("insert into save_pending values(?, ?)"));
+        const QList<std::pair<QString, QString>> rows = {
+            {"images/switch/.101.png.1-1.saving", "images/switch/101.png"},
+            {QString(), "images/switch/s_100.png"},
+            {QString(), "images/switch/report.docx"},
+            {"images/switch/.101.png.1-1.saving", "../x"}};
+        for (const auto &[staged, target] : rows) {
+            q.addBindValue(staged.isNull() ? QVariant(QString()) : QVariant(staged));
+            q.addBindValue(target);
+            QVERIFY(q.exec());
+        }
+        h.closeDatabase();
+    }
+    const QMap<QString, QByteArray> tree = fileTree(outside);
+    QVERIFY(tree.contains("s_100.png"));
+
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, first + "/Site.prj");
+    QCOMPARE(fileTree(outside), tree);
+    QCOMPARE(win.opens, 1);
+    QCOMPARE(rec.titles(), QStringList{"Open project"});
+    for (const char *entry : {"images/switch/101.png", "images/switch/s_100.png", "report.docx", "../x"})
+        QVERIFY2(rec.messages.first().text.contains(entry), qPrintable(rec.messages.first().text));
+
+    changeSwitches(first, win.current);
+    db.sChangeNeedSave();
+    db.sSaveProject();
+    QVERIFY(!db.isSaved());
+    QCOMPARE(fileTree(outside), tree);
+    rec.answers << Notifier::No;
+    db.sCloseProject();
+    QVERIFY(!db.isProjectOpen());
+    QCOMPARE(fileTree(outside), tree);
+}
+
+// A picture whose rename (or removal) after the commit fails is never given
+// up: the save names it, every control keeps showing its own picture (read
+// from where the save staged it), a Save As writes the pictures the save
+// committed, and once the fault is gone the next open puts them in place.
+// Each rename fails in turn, then all of them (as on a disk that turned
+// read-only).
+void TestSaveIntegrity::failedPlacementKeepsEveryPicture()
+{
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList after{"B", "D", "C", "E", "F"};
+    const auto saveChanged = [](const QString &dir, RecordingNotifier &rec) {
+        MyDatabase db;
+        FakeMainWindow win(db);
+        openedProject(db, rec, dir + "/Site.prj");
+        changeSwitches(dir, win.current);
+        db.sChangeNeedSave();
+        db.sSaveProject();
+    };
+
+    // The pictures the second save renames or removes.
+    QStringList renames;
+    {
+        const QString dir = m_tmp->filePath("count");
+        copyTree(first, dir);
+        RecordingNotifier rec;
+        StepRecorder recorder;
+        saveChanged(dir, rec);
+        for (const auto &[step, target] : std::as_const(recorder.steps)) {
+            if ((step == safefile::Step::Rename || step == safefile::Step::Remove) && target.contains("/images/"))
+                renames << QDir(dir).relativeFilePath(target);
+        }
+    }
+    QVERIFY2(renames.size() > 4, qPrintable(renames.join(", ")));
+    QStringList faults = renames;
+    faults << QString();   // all of them
+
+    for (int k = 0; k < faults.size(); ++k) {
+        const QString dir = m_tmp->filePath(QStringLiteral("run%1").arg(k));
+        const QString copy = m_tmp->filePath(QStringLiteral("copy%1").arg(k));
+        copyTree(first, dir);
+        copyTree(first + "/src", copy + "/src");
+        const QString failing = faults.at(k).isEmpty() ? QString() : dir + '/' + faults.at(k);
+        const QByteArray faultName = faults.at(k).isEmpty() ? QByteArray("all renames") : faults.at(k).toUtf8();
+        const char *fault = faultName.constData();
+        {
+            FailingPlacement placement(dir, failing);
+            RecordingNotifier rec;
+            saveChanged(dir, rec);
+            QVERIFY2(rec.titles() == (QStringList{"Save project", "Save ok"}), fault);
+            QVERIFY2(rec.messages.first().text.contains(failing), fault);
+
+            // Reopened while the fault lasts: said, and every switch shows its own.
+            RecordingNotifier rec2;
+            MyDatabase db;
+            FakeMainWindow win(db);
+            openedProject(db, rec2, dir + "/Site.prj");
+            QVERIFY2(rec2.titles() == QStringList{"Open project"}, fault);
+            QVERIFY2(rec2.messages.first().text.contains(failing), fault);
+            QStringList names;
+            checkShown(db, win, dir, &names);
+            QVERIFY2(!QTest::currentTestFailed() && names == after, fault);
+            // What a Save As writes elsewhere is what the save committed.
+            rec2.messages.clear();
+            rec2.saveNames << copy + "/Site.prj";
+            db.sSaveAsProject();
+            QVERIFY2(rec2.titles() == QStringList{"Save ok"}, fault);
+        }
+        QStringList names;
+        checkOpened(copy, &names);
+        QVERIFY2(!QTest::currentTestFailed() && names == after, fault);
+        // The fault gone, the next open places the pictures.
+        names.clear();
+        checkOpened(dir, &names);
+        QVERIFY2(!QTest::currentTestFailed() && names == after, fault);
+    }
+}
+
+// The journal's removal (the commit) reaches the disk before the first
+// picture takes its name: the project folder is flushed in between.
+void TestSaveIntegrity::commitReachesTheDiskBeforeAnyPictureMoves()
+{
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    if (QTest::currentTestFailed())
+        return;
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, first + "/Site.prj");
+    changeSwitches(first, win.current);
+    db.sChangeNeedSave();
+    StepRecorder recorder;
+    db.sSaveProject();
+    QCOMPARE(rec.titles(), QStringList{"Save ok"});
+    const qsizetype commit = recorder.indexOf(safefile::Step::Commit, first + "/Site/panel.db");
+    qsizetype flush = commit;
+    while (flush >= 0 && recorder.steps.at(flush).second != first + "/Site")
+        flush = recorder.indexOf(safefile::Step::Sync, first + "/Site", flush + 1);
+    const qsizetype rename = recorder.indexOf(safefile::Step::Rename, "/images/");
+    QVERIFY(commit >= 0);
+    QVERIFY2(flush > commit && rename > flush,
+             qPrintable(QStringLiteral("commit %1, flush %2, first rename %3").arg(commit).arg(flush).arg(rename)));
+}
+
+// An open takes away what killed saves of the project left beside it and
+// in it (their writers no longer run), and nothing else.
+void TestSaveIntegrity::leftoversOfKilledSavesGo()
+{
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    if (QTest::currentTestFailed())
+        return;
+    const QString ended = QString::number(endedProcess());
+    const auto stagingFolder = [&first](const QString &name, const QString &file) {
+        writeFile(first + '/' + name + "/version", "version 2.0.4");
+        writeFile(first + '/' + name + '/' + file, "data");
+    };
+    // Of a killed "new project over this folder", and of its exchange.
+    stagingFolder(".Site.saving-" + ended + "-0", "images/switch/101.png");
+    stagingFolder(".Site.old-" + ended + "-1", "panel.db");
+    writeFile(first + "/.Site.prj." + ended + "-3.saving", "marker");
+    writeFile(first + "/Site/images/switch/.101.png." + ended + "-4.saving", "picture");
+    // Of a writer that runs, of another project, and no project's folder.
+    stagingFolder(".Site.saving-1-0", "panel.db");
+    writeFile(first + "/.Other.prj." + ended + "-0.saving", "marker");
+    stagingFolder(".Site.saving-" + ended + "-2", "notes.txt");
+
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, first + "/Site.prj");
+    QVERIFY2(rec.messages.isEmpty(), qPrintable(rec.titles().join(", ")));
+    QStringList left = QDir(first).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    left.sort();
+    QStringList expected{".Other.prj." + ended + "-0.saving", ".Site.saving-1-0", ".Site.saving-" + ended + "-2",
+                         "Site", "Site.prj", "src"};
+    expected.sort();
+    QCOMPARE(left, expected);
+    QCOMPARE(stagingFiles(first + "/Site"), QStringList());
+}
+
+// A Save As into a new folder killed before its commit leaves a database
+// without tables there: opening it says what happened.
+void TestSaveIntegrity::interruptedSaveAsSaysSo()
+{
+    const QString dir = m_tmp->filePath("New");
+    DatabaseHandler h;
+    h.setProjectPath(dir + ".prj");
+    QVERIFY(h.makeProjectDirs());
+    writeFile(dir + "/version", "version 2.0.4");
+    writeFile(dir + "/panel.db", QByteArray());
+    writeFile(dir + ".prj", "marker");
+
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, dir + ".prj");
+    QCOMPARE(win.opens, 0);
+    QCOMPARE(rec.titles(), QStringList{"Open project"});
+    QVERIFY2(rec.messages.first().text.contains("interrupted") && rec.messages.first().text.contains("nothing was saved"),
+             qPrintable(rec.messages.first().text));
 }
 
 QTEST_GUILESS_MAIN(TestSaveIntegrity)
