@@ -152,8 +152,6 @@ QString DatabaseHandler::makeStagingDir(const QString &dir)
     return QString();
 }
 
-}
-
 bool DatabaseHandler::replaceFolder(const QString &staged, const QString &dir)
 {
     const QByteArray from = QFile::encodeName(staged);
