@@ -80,7 +80,7 @@ Picture load(const QString &path, const QString &fallback, const QSize &target,
              const QSize &fallbackSize)
 {
     Picture picture{read(path, target), false};
-    if (!picture.pixmap.isNull())
+    if (!picture.pixmap.isNull() || fallback.isEmpty())
         return picture;
     picture.missing = true;
     if (fallback != path)
@@ -99,7 +99,7 @@ QSize size(const QString &path, const QString &fallback, const QSize &target,
            const QSize &fallbackSize)
 {
     const QSize own = readSize(path, target);
-    if (usable(own))
+    if (usable(own) || fallback.isEmpty())
         return own;
     const QSize standIn = fallback != path ? readSize(fallback, target) : QSize();
     return usable(standIn) ? standIn : frameSize(target, fallbackSize);

@@ -28,7 +28,8 @@ struct Picture
 // The picture in path, scaled into target (aspect kept) when target is
 // valid, else at its own size. When it cannot be read: the fallback picture
 // read the same way, or, when that cannot be read either, a transparent
-// pixmap of target (of fallbackSize when target is invalid).
+// pixmap of target (of fallbackSize when target is invalid). Without a
+// fallback (an item of no control kind) nothing stands in.
 Picture load(const QString &path, const QString &fallback, const QSize &target,
              const QSize &fallbackSize);
 // The size load() gives, from the files' headers, without decoding.
