@@ -3,6 +3,7 @@
 #include "dialogs/choicecodes.h"
 #include "dialogs/dialogslog.h"
 #include "dialogs/windowhooks.h"
+#include "items/itemrules.h"
 #include "model/addressrules.h"
 #include "model/knxcodes.h"
 #include "model/panelparameter.h"
@@ -133,7 +134,7 @@ QWidget *DimmingSetWid_Knx::createTelegramWidget()
 
     label_interval = new QLabel(tr("interval time(*0.1s)"), group);
     spinbox_interval = new QSpinBox(group);
-    spinbox_interval->setRange(1, 10);
+    spinbox_interval->setRange(itemrules::DimmingIntervalMin, itemrules::DimmingIntervalMax);
     spinbox_interval->setValue(2);
 
     auto *grid = new QGridLayout(group);

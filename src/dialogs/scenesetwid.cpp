@@ -3,6 +3,7 @@
 #include "dialogs/choicecodes.h"
 #include "dialogs/dialogslog.h"
 #include "dialogs/windowhooks.h"
+#include "items/itemrules.h"
 #include "model/addressrules.h"
 #include "model/knxcodes.h"
 #include "model/panelparameter.h"
@@ -21,7 +22,7 @@
 namespace {
 
 // Highest scene value for length codes 0..5; a scene number never exceeds 63.
-constexpr int kValueMaximum[] = {1, 3, 15, 63, 63, 63};
+constexpr int kValueMaximum[] = {1, 3, 15, itemrules::SceneValueMax, itemrules::SceneValueMax, itemrules::SceneValueMax};
 
 } // namespace
 
@@ -64,7 +65,7 @@ QWidget *SceneSetWid::createTelegramWidget()
     spinbox_value = new QSpinBox(group);
     label_value2 = new QLabel(tr("value 2"), group);
     spinbox_value2 = new QSpinBox(group);
-    spinbox_value2->setRange(0, 63);
+    spinbox_value2->setRange(0, itemrules::SceneValueMax);
     label_value2->hide();
     spinbox_value2->hide();
 

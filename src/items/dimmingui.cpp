@@ -42,7 +42,7 @@ void DimmingUI::mSetParam(Dimming_S stru)
     itemrules::fixAddress(p.knx.switch_group);
     itemrules::fixAddress(p.knx.brightness_group);
     itemrules::fixAddress(p.knx.absolute_group);
-    p.interval_period = itemrules::inRange(p.interval_period, 0, 10, 2);
+    p.interval_period = itemrules::inRange(p.interval_period, 0, itemrules::DimmingIntervalMax, 2);
     if (p.mode == 0)
         p.function_485 = QStringLiteral("11/03");
     else if (p.mode == 1)

@@ -1,6 +1,7 @@
 #include "items/fullpageui.h"
 
 #include "items/itemslog.h"
+#include "items/placeholder.h"
 
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -52,6 +53,8 @@ void FullPageUI::paintPicture(QPainter *painter) const
     painter->fillRect(r, markColor());
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawPixmap(r, pixmap());
+    if (pictureMissing())
+        placeholder::paintMark(painter, r);
     painter->setRenderHint(QPainter::Antialiasing);
 }
 

@@ -12,6 +12,13 @@ namespace itemrules {
 
 constexpr int NudgeStep = 3;
 
+// A dimmer's interval period in tenths of a second: editors offer
+// DimmingIntervalMin..Max; a stored value outside 0..Max loads as 2.
+constexpr int DimmingIntervalMin = 1;
+constexpr int DimmingIntervalMax = 10;
+// The highest scene number; a stored value above it loads as 0.
+constexpr int SceneValueMax = 63;
+
 // A panel size of 0 x 0 becomes 320 x 240.
 inline void fixPanelSize(Panel_S &panel)
 {

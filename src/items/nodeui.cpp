@@ -3,7 +3,7 @@
 #include "items/dialogfactory.h"
 #include "items/itemslog.h"
 #include "items/overlapmarks.h"
-#include "model/imagecache.h"
+#include "items/placeholder.h"
 #include "model/panelparameter.h"
 
 #include <QCursor>
@@ -114,6 +114,8 @@ void NodeUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget 
     painter->fillRect(r, markColor());
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawPixmap(r, pixmap());
+    if (m_pictureMissing)
+        placeholder::paintMark(painter, r);
 
     painter->setPen(QColor(m_textColor));
     const FittedLabel &label = fittedLabel();
@@ -135,20 +137,22 @@ void NodeUI::setImage(const QString &path)
     m_image = path;
     // A custom control shows its icon at the icon's own size.
     const QSize target = type() == CustomItemType ? QSize() : getItemSize();
-    const bool scaled = target.isValid() && !target.isEmpty();
+    // An unreadable picture is shown as its kind's default picture, marked.
+    const QString standIn = placeholder::defaultPicture(type());
+    const QSize frame = getItemSize();
     if (m_deferPicture && !m_pictureShown) {
         prepareGeometryChange();
-        m_pendingSize = scaled ? ImageCache::scaledSize(path, target, Qt::KeepAspectRatio) : ImageCache::imageSize(path);
+        m_pendingSize = placeholder::size(path, standIn, target, frame);
         m_picturePending = true;
+        m_pictureMissing = false;
         setPixmap(QPixmap());
         overlapmarks::invalidate(scene());
         return;
     }
     m_picturePending = false;
-    if (scaled)
-        setPixmap(ImageCache::scaled(path, target, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    else
-        setPixmap(ImageCache::pixmap(path));
+    const placeholder::Picture picture = placeholder::load(path, standIn, target, frame);
+    m_pictureMissing = picture.missing;
+    setPixmap(picture.pixmap);
     overlapmarks::invalidate(scene());
 }
 

@@ -73,6 +73,9 @@ public:
     QSize pictureSize() const;
     // The picture waits for its page to be shown.
     bool picturePending() const { return m_picturePending; }
+    // The picture could not be read: a marked stand-in is shown in its place
+    // (placeholder.h); getImage() still names the picture.
+    bool pictureMissing() const { return m_pictureMissing; }
     void setTextColor(const QString &color);
     QString getTextColor() const { return m_textColor; }
     Panel_S getPanel() const { return m_panel; }
@@ -148,6 +151,7 @@ private:
     // Set while the picture waits: the size it will have.
     bool m_picturePending = false;
     QSize m_pendingSize;
+    bool m_pictureMissing = false;
 };
 
 // Applies the record through apply when it holds a Record; false otherwise.

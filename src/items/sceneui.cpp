@@ -31,8 +31,8 @@ void SceneUI::mSetParam(Scene_S stru)
     itemrules::fixPos(p.pos, p.panel);
     p.length = itemrules::inRange(p.length, 0, 8, 0);
     p.priority = itemrules::inRange(p.priority, 0, 3, 3);
-    p.value1 = itemrules::inRange(p.value1, 0, 63, 0);
-    p.value2 = itemrules::inRange(p.value2, 0, 63, 0);
+    p.value1 = itemrules::inRange(p.value1, 0, itemrules::SceneValueMax, 0);
+    p.value2 = itemrules::inRange(p.value2, 0, itemrules::SceneValueMax, 0);
     p.flag = itemrules::inRange(p.flag, 0, 1, 0);
     setName(p.name);
     setImage(p.image);

@@ -3,7 +3,7 @@
 #include "items/dialogfactory.h"
 #include "items/itemslog.h"
 #include "items/overlapmarks.h"
-#include "model/imagecache.h"
+#include "items/placeholder.h"
 #include "model/notifier.h"
 #include "model/panelparameter.h"
 
@@ -51,6 +51,23 @@ bool execEditMenu(const QString &caption)
     return editChosen;
 }
 
+// A button's picture at its own size; an unreadable one is stood in for by
+// the button's default picture (placeholder.h).
+placeholder::Picture buttonPicture(const QString &path, const QString &standIn)
+{
+    return placeholder::load(path, standIn, QSize(), PanelParameter::getInstance()->getItemSize());
+}
+
+void paintButton(QPainter *painter, const QPixmap &pixmap, bool overlaps, bool missing)
+{
+    const QRect r(0, 0, pixmap.width(), pixmap.height());
+    painter->fillRect(r, overlaps ? QColor(255, 0, 0, 127) : QColor(255, 255, 255, 0));
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(r, pixmap);
+    if (missing)
+        placeholder::paintMark(painter, r);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- SecondUI
@@ -81,7 +98,9 @@ QVariant SecondUI::itemChange(GraphicsItemChange change, const QVariant &value)
 void SecondUI::setImage(const QString &path)
 {
     m_image = path;
-    setPixmap(ImageCache::pixmap(path));
+    const placeholder::Picture picture = buttonPicture(path, placeholder::defaultPicture(type()));
+    m_pictureMissing = picture.missing;
+    setPixmap(picture.pixmap);
     overlapmarks::invalidate(scene());
 }
 
@@ -102,10 +121,7 @@ bool SecondUI::overlapsOther() const
 
 void SecondUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    const QRect r(0, 0, pixmap().width(), pixmap().height());
-    painter->fillRect(r, overlapsOther() ? QColor(255, 0, 0, 127) : QColor(255, 255, 255, 0));
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(r, pixmap());
+    paintButton(painter, pixmap(), overlapsOther(), m_pictureMissing);
 }
 
 void SecondUI::refreshNode()
@@ -277,8 +293,7 @@ void CurtainBackUI::refreshNode()
     // The user never moves the back button.
     if (n.pos.isNull())
         n.pos = catalogue->getCurtainBackPos();
-    setPixmap(ImageCache::pixmap(n.image));
-    overlapmarks::invalidate(scene());
+    setPicture(n.image);
     setPos(n.pos);
 }
 
@@ -301,10 +316,16 @@ QPainterPath CurtainBackUI::shape() const
 
 void CurtainBackUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    const QRect r(0, 0, pixmap().width(), pixmap().height());
-    painter->fillRect(r, overlapmarks::overlaps(this) ? QColor(255, 0, 0, 127) : QColor(255, 255, 255, 0));
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(r, pixmap());
+    paintButton(painter, pixmap(), overlapmarks::overlaps(this), m_pictureMissing);
+}
+
+void CurtainBackUI::setPicture(const QString &path)
+{
+    const placeholder::Picture picture =
+        buttonPicture(path, PanelParameter::getInstance()->getDefaultCurtainBackIcon());
+    m_pictureMissing = picture.missing;
+    setPixmap(picture.pixmap);
+    overlapmarks::invalidate(scene());
 }
 
 void CurtainBackUI::sEditWidShow()
@@ -322,8 +343,7 @@ void CurtainBackUI::sEditSave(CurtainNode_S stru)
 {
     node().name = stru.name;
     node().image = stru.image;
-    setPixmap(ImageCache::pixmap(stru.image));
-    overlapmarks::invalidate(scene());
+    setPicture(stru.image);
     emit eNodeParameter(node());
     emit eChange();
 }

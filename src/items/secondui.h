@@ -23,6 +23,8 @@ public:
     void setImage(const QString &path);
     QString getName() const { return m_name; }
     QString getImage() const { return m_image; }
+    // The picture could not be read; its default picture stands in, marked.
+    bool pictureMissing() const { return m_pictureMissing; }
     // Looked up in the scene's overlap marks (items/overlapmarks.h).
     bool overlapsOther() const;
 
@@ -64,6 +66,7 @@ protected:
     Curtain_S *p_parameter = nullptr;
     QString m_name;
     QString m_image;
+    bool m_pictureMissing = false;
 };
 
 class CurtainOpen : public SecondUI
@@ -117,6 +120,8 @@ public:
     // Name, picture and position from the record; a node never placed stands
     // at the catalogue position.
     void refreshNode();
+    // The picture could not be read; the default back picture stands in, marked.
+    bool pictureMissing() const { return m_pictureMissing; }
 
 signals:
     void eShowCurrentPage();
@@ -134,5 +139,8 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
+    void setPicture(const QString &path);
+
     Curtain_S *p_parameter = nullptr;
+    bool m_pictureMissing = false;
 };

@@ -1,5 +1,7 @@
 #include "properties/celleditors.h"
 
+#include "model/panelparameter.h"
+
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -167,6 +169,15 @@ void writeDecimal(QDoubleSpinBox *spin, QAbstractItemModel *model, const QModelI
     if (stillUnchosen(spin, spin->value()))
         return;
     writeText(model, index, decimalText(spin->value(), spin->decimals()) + spin->suffix());
+}
+
+QPoint maxPosition(const Panel_S &panel, const QSizeF &extent)
+{
+    // As the control clamps itself into the panel: whole pixels, never below 0.
+    const QSizeF size = extent.isValid() ? extent
+                                         : QSizeF(PanelParameter::getInstance()->getItemSize());
+    return QPoint(qMax(0, int(panel.panel_size.width() - size.width())),
+                  qMax(0, int(panel.panel_size.height() - size.height())));
 }
 
 QLineEdit *newLineEdit(QWidget *parent, QValidator *(*validator)(QObject *parent))

@@ -7,6 +7,10 @@
 // show the cell's number as it stands, write nothing until the user changes
 // them.
 
+#include "model/panelrecords.h"
+
+#include <QPoint>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -54,6 +58,11 @@ void writeDecimal(QDoubleSpinBox *spin, QAbstractItemModel *model, const QModelI
 // A number as the decimal boxes show it: at most `decimals` places, no
 // trailing zeros, "." as the decimal sign.
 QString decimalText(double value, int decimals);
+
+// Largest x and y of a control that takes extent on the panel (its picture
+// and label), where the control keeps a position; an invalid extent counts as
+// the catalogue's item size.
+QPoint maxPosition(const Panel_S &panel, const QSizeF &extent);
 
 // A line edit with the validator (owned by the line edit).
 QLineEdit *newLineEdit(QWidget *parent, QValidator *(*validator)(QObject *parent) = nullptr);

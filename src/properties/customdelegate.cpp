@@ -12,17 +12,11 @@
 
 using namespace celleditors;
 
-CustomDelegate::CustomDelegate(QObject *parent, Panel_S panel, const Customize_S &record)
-    : QItemDelegate(parent), m_panel(panel), m_record(record)
+CustomDelegate::CustomDelegate(QObject *parent, Panel_S panel, const Customize_S &record,
+                               const QSizeF &extent)
+    : QItemDelegate(parent), m_panel(panel), m_record(record), m_extent(extent)
 {
     qCDebug(lcProperties) << "CustomDelegate::CustomDelegate";
-}
-
-QPair<int, int> CustomDelegate::maxPosition() const
-{
-    const QSize item = PanelParameter::getInstance()->getItemSize();
-    return {m_panel.panel_size.width() - item.width(),
-            m_panel.panel_size.height() - item.height()};
 }
 
 QPair<int, int> CustomDelegate::valueRange(int lengthCode)
@@ -57,9 +51,9 @@ QWidget *CustomDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
     if (!isKnx() && !isRs485())
         return nullptr;
     if (caption == QLatin1String("x"))
-        return newSpin(parent, 0, qMax(0, maxPosition().first));
+        return newSpin(parent, 0, maxPosition(m_panel, m_extent).x());
     if (caption == QLatin1String("y"))
-        return newSpin(parent, 0, qMax(0, maxPosition().second));
+        return newSpin(parent, 0, maxPosition(m_panel, m_extent).y());
     if (caption == tr("name"))
         return newLineEdit(parent);
     if (isKnx()) {

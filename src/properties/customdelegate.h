@@ -14,7 +14,9 @@ class CustomDelegate : public QItemDelegate
 {
     Q_OBJECT
 public:
-    CustomDelegate(QObject *parent, Panel_S panel, const Customize_S &record);
+    // extent as TreeDelegate takes it.
+    CustomDelegate(QObject *parent, Panel_S panel, const Customize_S &record,
+                   const QSizeF &extent = QSizeF());
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
@@ -22,8 +24,6 @@ public:
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
 
-    // Largest x and y of a control: the panel size less the item size.
-    QPair<int, int> maxPosition() const;
     // Range of a telegram value of the length code.
     static QPair<int, int> valueRange(int lengthCode);
 
@@ -35,4 +35,5 @@ private:
 
     Panel_S m_panel;
     Customize_S m_record;
+    QSizeF m_extent;
 };

@@ -218,26 +218,28 @@ void ViewTree::rebuild(QGraphicsItem *item)
     const int type = item->type();
     if (auto *node = dynamic_cast<NodeUI *>(item)) {
         const ControlRecord record = node->record();
+        // The room the control takes on the page, label included.
+        const QSizeF extent = node->boundingRect().size();
         if (const auto *r = std::get_if<Switch_S>(&record); r && type == SwitchItemType) {
             qCDebug(lcProperties) << "ViewTree SwitchUI";
             addSwitchRows(*r);
-            installDelegate(new TreeDelegate(this, m_panel));
+            installDelegate(new TreeDelegate(this, m_panel, extent));
         } else if (const auto *r = std::get_if<Dimming_S>(&record); r && type == DimmingItemType) {
             qCDebug(lcProperties) << "ViewTree DimmingUI";
             addDimmingRows(*r);
-            installDelegate(new TreeDelegate(this, m_panel));
+            installDelegate(new TreeDelegate(this, m_panel, extent));
         } else if (const auto *r = std::get_if<Curtain_S>(&record); r && type == CurtainItemType) {
             qCDebug(lcProperties) << "ViewTree CurtainUI";
             addCurtainRows(*r);
-            installDelegate(new TreeDelegate(this, m_panel));
+            installDelegate(new TreeDelegate(this, m_panel, extent));
         } else if (const auto *r = std::get_if<Scene_S>(&record); r && type == SceneItemType) {
             qCDebug(lcProperties) << "ViewTree SceneUI";
             addSceneRows(*r);
-            installDelegate(new TreeDelegate(this, m_panel));
+            installDelegate(new TreeDelegate(this, m_panel, extent));
         } else if (const auto *r = std::get_if<Customize_S>(&record); r && type == CustomItemType) {
             qCDebug(lcProperties) << "ViewTree CustomUI";
             addCustomRows(*r);
-            installDelegate(new CustomDelegate(this, m_panel, *r));
+            installDelegate(new CustomDelegate(this, m_panel, *r, extent));
         } else if (const auto *r = std::get_if<AirMeter_S>(&record); r && type == AirMeterItemType) {
             qCDebug(lcProperties) << "ViewTree AirMeterUi";
             addAirMeterRows(*r);
@@ -245,7 +247,7 @@ void ViewTree::rebuild(QGraphicsItem *item)
         } else if (const auto *r = std::get_if<Rgb_knx>(&record); r && type == RgbItemType) {
             qCDebug(lcProperties) << "ViewTree RgbUI";
             addRgbRows(*r);
-            installDelegate(new TreeDelegate(this, m_panel));
+            installDelegate(new TreeDelegate(this, m_panel, extent));
         } else if (const auto *r = std::get_if<Thermostat_S>(&record);
                    r && type == ThermostatItemType) {
             qCDebug(lcProperties) << "ViewTree ThermostatUI";

@@ -1,7 +1,7 @@
 #include "properties/treedelegate.h"
 
+#include "items/itemrules.h"
 #include "model/addressrules.h"
-#include "model/panelparameter.h"
 #include "properties/celleditors.h"
 #include "properties/propertytexts.h"
 
@@ -11,8 +11,8 @@
 
 using namespace celleditors;
 
-TreeDelegate::TreeDelegate(QObject *parent, Panel_S panel)
-    : QItemDelegate(parent), m_panel(panel)
+TreeDelegate::TreeDelegate(QObject *parent, Panel_S panel, const QSizeF &extent)
+    : QItemDelegate(parent), m_panel(panel), m_extent(extent)
 {
     connect(this, &TreeDelegate::Button2, this, &TreeDelegate::setButton2);
     connect(this, &TreeDelegate::Button3, this, &TreeDelegate::setButton3);
@@ -110,10 +110,8 @@ QWidget *TreeDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         return nullptr;
     case Editor::X:
     case Editor::Y: {
-        const QSize item = PanelParameter::getInstance()->getItemSize();
-        const int maximum = editor == Editor::X ? m_panel.panel_size.width() - item.width()
-                                                : m_panel.panel_size.height() - item.height();
-        return newSpin(parent, 0, qMax(0, maximum));
+        const QPoint maximum = maxPosition(m_panel, m_extent);
+        return newSpin(parent, 0, editor == Editor::X ? maximum.x() : maximum.y());
     }
     case Editor::Name:
         return newLineEdit(parent);
@@ -123,9 +121,10 @@ QWidget *TreeDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         return newLineEdit(parent, &addressrules::newKnxAddressValidator);
     case Editor::Data:
         return newSpin(parent, 0, 65535);
-    case Editor::Time:
-    case Editor::Value:
-        return newSpin(parent, 0, 99);
+    case Editor::Time:   // the dimmer's interval period
+        return newSpin(parent, itemrules::DimmingIntervalMin, itemrules::DimmingIntervalMax);
+    case Editor::Value:  // the scene number
+        return newSpin(parent, 0, itemrules::SceneValueMax);
     default:
         return newCombo(parent, itemsOf(editor));
     }

@@ -13,7 +13,9 @@ class TreeDelegate : public QItemDelegate
 {
     Q_OBJECT
 public:
-    TreeDelegate(QObject *parent, Panel_S panel);
+    // extent: the size the listed control takes on the page (picture and
+    // label), which bounds its x and y; invalid for the catalogue's item size.
+    TreeDelegate(QObject *parent, Panel_S panel, const QSizeF &extent = QSizeF());
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
@@ -34,10 +36,10 @@ public:
         Mode,             // "Dimming absolutely", "Dimming actively"
         Length,           // "1 Bit" .. "2 Byte"
         KnxAddress,
-        Time,             // 0..99
+        Time,             // the dimmer's interval period, 1..10
         LongPress,        // "disable", "enable"
         KnxButtonType,    // "2 buttons", "3 buttons"
-        Value,            // 0..99
+        Value,            // the scene number, 0..63
         SaveScene         // "disable", "enable"
     };
     // The editor of a row with this caption on the delegate's panel.
@@ -55,4 +57,5 @@ private:
     QStringList itemsOf(Editor editor) const;
 
     Panel_S m_panel;
+    QSizeF m_extent;
 };

@@ -1,6 +1,7 @@
 // Edits made in the general settings windows, saved through the project
 // writer and read back by the loader, open as they were made.
 #include "generaltestsupport.h"
+#include "projectroundtrip.h"
 #include "recordingnotifier.h"
 #include "testsupport.h"
 
@@ -36,22 +37,7 @@ std::optional<Parameter_S> saveAndReopen(const QString &base, const Panel_S &pan
     p.general_s = general;
     p.page_s.page_l.append({1, QStringLiteral("Hall"), 0});
     p.general_s.general.page_num = 1;
-    {
-        DatabaseHandler h;
-        h.setPanel(panel);
-        h.setProjectPath(base + QStringLiteral(".prj"));
-        if (!h.makeProjectDirs() || !h.connectDatabase(h.getDatabaseFileName()) || !h.exportsql(p, h.paths()))
-            return std::nullopt;
-    }
-    DatabaseHandler h;
-    h.setProjectPath(base + QStringLiteral(".prj"));
-    if (!h.connectDatabase(h.getDatabaseFileName()))
-        return std::nullopt;
-    Parameter_S loaded;
-    loaded.panel = h.readPanelType();
-    if (!h.importsql(loaded, h.paths()))
-        return std::nullopt;
-    return loaded;
+    return projecttest::saveAndReopen(base, p);
 }
 
 // What the window hands back on Ok.

@@ -107,12 +107,12 @@ private slots:
         row("knx address", "tree", 0, "swtich addr.", "1/2/3", "line 1/2/3 knx");
         row("knx group address", "tree", 0, "group address", "", "line  knx");
         row("knx rgb feedback", "tree", 0, "R feedback group addr.", "", "line  knx");
-        row("knx interval", "tree", 0, "interval time(*0.1s)", "2", "spin 0..99 =2");
+        row("knx interval", "tree", 0, "interval time(*0.1s)", "2", "spin 1..10 =2");
         row("knx long press", "tree", 0, "long press function", "enable",
             "combo disable|enable @enable");
         row("knx button type", "tree", 0, "button type", "3 buttons",
             "combo 2 buttons|3 buttons @3 buttons");
-        row("knx value", "tree", 0, "value", "150", "spin 0..99 =99");
+        row("knx value", "tree", 0, "value", "150", "spin 0..63 =63");
         row("knx save scene", "tree", 0, "save scene", "disable", "combo disable|enable @disable");
         row("knx name", "tree", 0, "name", "lamp", "line lamp");
         row("knx priority", "tree", 0, "priority", "Low", "none");
@@ -199,7 +199,7 @@ private slots:
         row("knx middle 8 cannot be typed", "tree", 0, "swtich addr.", "", "type:1/8/0", "");
         row("knx length", "tree", 0, "length", "1 Bit", "pick:2 Byte", "2 Byte");
         row("knx value clamped, kept", "tree", 0, "value", "150", "keep", "150");
-        row("knx value clamped, changed", "tree", 0, "value", "150", "type:98", "98");
+        row("knx value clamped, changed", "tree", 0, "value", "150", "type:60", "60");
         row("knx x clamped, kept", "tree", 0, "x", "300", "keep", "300");
         row("knx x fraction, kept", "tree", 0, "x", "120.5", "keep", "120.5");
         row("knx x", "tree", 0, "x", "30", "type:120", "120");
