@@ -144,8 +144,12 @@ int WidgetNotifier::messageWithButtons(Icon icon, QObject *parent, const QString
     for (const TextButton &b : buttons) {
         QPushButton *button = box.addButton(b.text, roleOf(b.answer));
         added.append({button, b.answer});
-        if (b.answer == escapeAnswer)
+        if (b.answer == escapeAnswer) {
             box.setEscapeButton(button);
+            // A question is never answered by a stray Enter: that gives its safe answer.
+            if (icon == Question)
+                box.setDefaultButton(button);
+        }
     }
     box.exec();
     for (const auto &a : added)

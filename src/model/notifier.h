@@ -48,7 +48,7 @@ public:
         Button answer;
     };
     // Message box whose buttons are added in the given order; Escape or closing
-    // the box answers escapeAnswer. Without an override it is a plain message
+    // the box answers escapeAnswer, and so does Enter in a Question. Without an override it is a plain message
     // box with the answers' standard buttons.
     virtual int messageWithButtons(Icon icon, QObject *parent, const QString &title, const QString &text,
                                    const QList<TextButton> &buttons, Button escapeAnswer,

@@ -191,6 +191,37 @@ private slots:
         window->close();
     }
 
+    void enterInABoxOfOwnButtons_data()
+    {
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<int>("answer");
+        // A question (take over another computer's lock) keeps its safe answer.
+        QTest::newRow("question") << int(Notifier::Question) << int(Notifier::Cancel);
+        QTest::newRow("warning") << int(Notifier::Warning) << int(Notifier::Ignore);
+    }
+
+    // Enter in a box of text buttons: a question answers its escape answer,
+    // any other box its first button.
+    void enterInABoxOfOwnButtons()
+    {
+        QFETCH(int, icon);
+        QFETCH(int, answer);
+        WidgetNotifier boxes;
+        bool pressed = false;
+        QTimer::singleShot(0, this, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                QTest::keyClick(box, Qt::Key_Return);
+                pressed = true;
+            }
+        });
+        const int got = boxes.messageWithButtons(
+            Notifier::Icon(icon), nullptr, QStringLiteral("Project in use"), QStringLiteral("Who holds it"),
+            {{QStringLiteral("Open anyway"), Notifier::Ignore}, {QStringLiteral("Cancel"), Notifier::Cancel}},
+            Notifier::Cancel, QString());
+        QVERIFY(pressed);
+        QCOMPARE(got, answer);
+    }
+
     void wheelOverABox_data()
     {
         QTest::addColumn<QString>("window");
