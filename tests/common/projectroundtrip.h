@@ -11,6 +11,20 @@
 
 namespace projecttest {
 
+// The project saved as base + ".prj" as the loader reads it; nothing when it cannot be read.
+inline std::optional<Parameter_S> reloaded(const QString &base)
+{
+    DatabaseHandler h;
+    h.setProjectPath(base + QStringLiteral(".prj"));
+    if (!h.connectDatabase(h.getDatabaseFileName()))
+        return std::nullopt;
+    Parameter_S loaded;
+    loaded.panel = h.readPanelType();
+    if (!h.importsql(loaded, h.paths()))
+        return std::nullopt;
+    return loaded;
+}
+
 // The project p saved as base + ".prj" and opened again; nothing when either fails.
 inline std::optional<Parameter_S> saveAndReopen(const QString &base, const Parameter_S &p)
 {
@@ -21,15 +35,7 @@ inline std::optional<Parameter_S> saveAndReopen(const QString &base, const Param
         if (!h.makeProjectDirs() || !h.connectDatabase(h.getDatabaseFileName()) || !h.exportsql(p, h.paths()))
             return std::nullopt;
     }
-    DatabaseHandler h;
-    h.setProjectPath(base + QStringLiteral(".prj"));
-    if (!h.connectDatabase(h.getDatabaseFileName()))
-        return std::nullopt;
-    Parameter_S loaded;
-    loaded.panel = h.readPanelType();
-    if (!h.importsql(loaded, h.paths()))
-        return std::nullopt;
-    return loaded;
+    return reloaded(base);
 }
 
 } // namespace projecttest

@@ -1,6 +1,7 @@
 // Stored integer values that cannot be an int: every table reader gives the
 // column's default instead of wrapping, truncating out of range or crashing.
 
+#include "projectroundtrip.h"
 #include "recordingnotifier.h"
 #include "testsupport.h"
 
@@ -61,20 +62,6 @@ bool saveAndChange(const QString &dir, int type, const QString &sql, const QVari
     q.prepare(sql);
     q.addBindValue(value);
     return q.exec();
-}
-
-// The project in dir as the loader reads it; nothing when it cannot be read.
-std::optional<Parameter_S> reloaded(const QString &dir)
-{
-    DatabaseHandler h;
-    h.setProjectPath(dir + QStringLiteral(".prj"));
-    if (!h.connectDatabase(h.getDatabaseFileName()))
-        return std::nullopt;
-    Parameter_S loaded;
-    loaded.panel = h.readPanelType();
-    if (!h.importsql(loaded, h.paths()))
-        return std::nullopt;
-    return loaded;
 }
 
 } // namespace
@@ -172,7 +159,7 @@ private slots:
         QTemporaryDir tmp;
         const QString dir = tmp.path() + QStringLiteral("/site");
         QVERIFY(saveAndChange(dir, type, sql, stored));
-        const std::optional<Parameter_S> p = reloaded(dir);
+        const std::optional<Parameter_S> p = projecttest::reloaded(dir);
         QVERIFY(p.has_value());
         if (type < 50) {
             QCOMPARE(p->page_s.dimming_l.size(), 1);
