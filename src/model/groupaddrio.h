@@ -12,9 +12,11 @@
 //          as an entry; blank lines are skipped; the fields after the type
 //          may be missing; a type without a size in brackets ("Unknown", or
 //          nothing) gives an empty length. Encoding: a byte-order mark names
-//          it; else UTF-8 when the bytes are valid UTF-8; else GB18030 when
-//          the bytes above 0x7F read as GB18030 Chinese text, Windows-1252
-//          (ETS on a West-European PC) otherwise.
+//          it; else UTF-8 when the bytes are valid UTF-8; else GB18030 (code
+//          page 936 included: ETS on a Chinese PC) when the bytes have its
+//          structure and read as Chinese text rather than as West-European
+//          letters inside words, Windows-1252 (ETS on a West-European PC)
+//          otherwise. The whole file is read in one of them.
 // Both files list KNX group addresses: a line whose address is none (see
 // model/addressrules.h) is a bad line. An ".esf" entry whose address the bus
 // allows but the panel cannot take (main group 16..31) is left out and
@@ -41,7 +43,8 @@ QString rowText(const GroupAddrData &entry, int panelType);
 // 65,536 group addresses; an ".esf" line of a long group path and name in
 // two-byte characters, with its type, priority and listening addresses, stays
 // well under 1 KiB, so a real export is a few MiB at most. 64 MiB is 1 KiB
-// for each of 65,536 addresses; a larger file is refused before it is read.
+// for each of 65,536 addresses; a larger file is refused. No more than
+// MaxImportSize + 1 bytes of a file are ever read, whatever its size.
 constexpr qint64 MaxImportSize = qint64(64) * 1024 * 1024;
 
 // An ".esf" entry left out: its 1-based line and its address.
@@ -55,7 +58,7 @@ struct ReadResult {
         None,
         CannotOpen,   // detail holds the file error
         CannotRead,   // detail holds the file error
-        TooLarge,     // size holds the file's size (above MaxImportSize); nothing was read
+        TooLarge,     // size holds the file's size, or the bytes read if more (above MaxImportSize)
         BadLine       // line holds the 1-based number of the first bad line
     };
     Error error = None;
@@ -70,7 +73,8 @@ struct ReadResult {
 
 // Both readers take LF, CR LF and lone CR line ends and skip a byte-order mark.
 // A file without entries (only the ".esf" header, an empty ".addr") reads as
-// ok with no entries; a file larger than MaxImportSize is refused unread.
+// ok with no entries; a file larger than MaxImportSize is refused, unread when
+// its size says so, else once the read finds more (it grew meanwhile).
 ReadResult importEsf(const QString &path);
 ReadResult importAddr(const QString &path);
 

@@ -57,6 +57,12 @@ QByteArray windows1252(const QString &text)
     return QTextCodec::codecForName("windows-1252")->fromUnicode(text);
 }
 
+// As Chinese Windows writes it: code page 936 (GBK), the euro sign at 0x80.
+QByteArray codePage936(const QString &text)
+{
+    return QTextCodec::codecForName("GBK")->fromUnicode(text);
+}
+
 QByteArray encoded(const QString &text, QStringConverter::Encoding encoding)
 {
     QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
@@ -283,8 +289,8 @@ private slots:
             << QStringList{QString::fromUtf8("1/0/7|1 Bit|厨房"),
                            QString::fromUtf8("1/0/8|1 Byte|客厅.主灯"),
                            QString::fromUtf8("3/0/1|1 Bit|Straße")};
-        // Without a byte-order mark and not UTF-8: GB18030 when the bytes above
-        // 0x7F read as Chinese text, Windows-1252 otherwise.
+        // Without a byte-order mark and not UTF-8: GB18030 when the bytes read
+        // as Chinese text, Windows-1252 otherwise.
         const QByteArray latin = "Export\tAddress\tType\tPriority\tFlags\r\n"
                                  "Light.Floor.1/0/3\tHall\t(1 Bit)\tLow\t\r\n";
         QTest::newRow("GB18030, one Chinese name among Latin ones")
@@ -315,6 +321,54 @@ private slots:
             << QStringList{QString::fromUtf8("1/0/1|1 Bit|Plafonnier séjour"),
                            QString::fromUtf8("3/0/1|2 Byte|Température chambre nº 2 °C"),
                            QString::fromUtf8("2/0/1|1 Bit|Volet cœur de maison – Noël")};
+        // Code page 936 beyond GB2312's block: a second byte of 0x40..0xA0 or
+        // a first byte of 0x81..0xA0. One such character standing alone among
+        // ASCII letters shows no language; the file's other lines decide.
+        const QString chinese = QString::fromUtf8("Export\r\n"
+                                                  "照明.一楼.1/0/1\t厨房灯\t(1 Bit)\tLow\t\r\n"
+                                                  "照明.一楼.1/0/2\t客厅主灯\t(1 Byte)\tLow\t\r\n");
+        const QStringList chineseRows{QString::fromUtf8("1/0/1|1 Bit|厨房灯"),
+                                      QString::fromUtf8("1/0/2|1 Byte|客厅主灯")};
+        const QList<std::pair<const char *, const char *>> beyondGb2312{
+            {"en dash", "Hall – Stair"},
+            {"square metre", "Hall 20㎡"},
+            {"traditional", "書房燈"},
+            {"rare", "喆的房间"},
+            {"full-width forms", "主卧（１）"},
+            {"euro sign", "Meter €"}};
+        for (const auto &[what, name] : beyondGb2312) {
+            const QString line = QString::fromUtf8("Light.Floor.1/0/3\t%1\t(1 Bit)\tLow\t\r\n").arg(QString::fromUtf8(name));
+            QTest::addRow("code page 936, %s", what)
+                << codePage936(chinese + line) << chineseRows + QStringList{"1/0/3|1 Bit|" + QString::fromUtf8(name)};
+        }
+        QTest::newRow("code page 936, traditional names only")
+            << codePage936(QString::fromUtf8("燈光.一樓.1/0/1\t書房燈\t(1 Bit)\tLow\t\r\n"
+                                             "燈光.一樓.1/0/2\t客廳主燈\t(1 Bit)\tLow\t\r\n"
+                                             "窗簾.臥室.2/0/1\t臥室窗簾\t(1 Bit)\tLow\t\r\n"))
+            << QStringList{QString::fromUtf8("1/0/1|1 Bit|書房燈"), QString::fromUtf8("1/0/2|1 Bit|客廳主燈"),
+                           QString::fromUtf8("2/0/1|1 Bit|臥室窗簾")};
+        QTest::newRow("code page 936, Chinese after and before ASCII letters")
+            << codePage936(QString::fromUtf8("A.B.1/0/1\t卧室A\t(1 Bit)\tLow\t\r\n"
+                                             "A.B.1/0/2\tKNX网关\t(1 Bit)\tLow\t\r\n"))
+            << QStringList{QString::fromUtf8("1/0/1|1 Bit|卧室A"), QString::fromUtf8("1/0/2|1 Bit|KNX网关")};
+        QTest::newRow("code page 936, names of one character")
+            << codePage936(QString::fromUtf8("A.B.1/0/1\t灯\t(1 Bit)\tLow\t\r\n"
+                                             "A.B.1/0/2\t门\t(1 Bit)\tLow\t\r\n"))
+            << QStringList{QString::fromUtf8("1/0/1|1 Bit|灯"), QString::fromUtf8("1/0/2|1 Bit|门")};
+        // GB18030 writes "ä", "ö" and "ß" in four bytes each.
+        QTest::newRow("GB18030, four-byte characters only")
+            << QTextCodec::codecForName("GB18030")->fromUnicode(
+                   QString::fromUtf8("Heizung.EG.3/0/1\tStellgröße\t(1 Byte)\tLow\t\r\n"
+                                     "Heizung.EG.3/0/2\tZähler\t(4 Byte)\tLow\t\r\n"))
+            << QStringList{QString::fromUtf8("3/0/1|1 Byte|Stellgröße"), QString::fromUtf8("3/0/2|4 Byte|Zähler")};
+        // "\xB0" "C" has GB18030's structure: alone it shows neither language.
+        const QString english = QString::fromUtf8("Export\r\n"
+                                                  "Heating.Living.3/0/1\tLiving room °C\t(2 Byte)\tLow\t\r\n");
+        QTest::newRow("Windows-1252, °C the only sign")
+            << windows1252(english) << QStringList{QString::fromUtf8("3/0/1|2 Byte|Living room °C")};
+        QTest::newRow("Windows-1252, °C and accents in pairs")
+            << windows1252(english + QString::fromUtf8("Valot.Pääovi.1/0/1\tPääovi\t(1 Bit)\tLow\t\r\n"))
+            << QStringList{QString::fromUtf8("3/0/1|2 Byte|Living room °C"), QString::fromUtf8("1/0/1|1 Bit|Pääovi")};
         QTest::newRow("UTF-8 with byte-order mark") << encoded(text, QStringConverter::Utf8) << both;
         QTest::newRow("UTF-8 with byte-order mark, CR LF")
             << encoded(QString(text).replace("\n", "\r\n"), QStringConverter::Utf8) << both;
@@ -389,7 +443,10 @@ private slots:
     // German one with its project's name on line 1, a size the panel lacks,
     // a type without size, a line ending after the priority, an address in
     // main group 16 and a blank last line; a Portuguese ETS5 one starting
-    // with its first entry.
+    // with its first entry; Finnish, French and German ones whose accented
+    // letters, in pairs and alone, are each followed by a letter, so that the
+    // bytes have GB18030's structure too. On a Chinese PC, in code page 936:
+    // an en dash, "㎡", "℃", traditional and rare characters, full-width forms.
     void codePageExports_data()
     {
         QTest::addColumn<QString>("file");
@@ -414,6 +471,42 @@ private slots:
                                                          "2/0/1|2 Byte|Temperatura Sala",
                                                          QString::fromUtf8("2/0/2|1 Byte|Ventilação Velocidade"),
                                                          QString::fromUtf8("2/1/1|1 Bit|Bomba de calor Função")};
+        QTest::newRow("Finnish") << "ets_finnish_cp1252.esf"
+                                 << QStringList{QString::fromUtf8("1/0/1|1 Bit|Pääovi valo"),
+                                                QString::fromUtf8("1/0/2|1 Bit|Keittiön kattovalo"),
+                                                "1/0/3|4 Bit|Olohuoneen himmennin",
+                                                "1/1/1|1 Bit|Yläkerran aula",
+                                                QString::fromUtf8("3/0/1|2 Byte|Makuuhuoneen lämpötila"),
+                                                QString::fromUtf8("3/0/2|1 Bit|Lattialämmitys"),
+                                                QString::fromUtf8("2/0/1|1 Bit|Sälekaihtimet ylös/alas"),
+                                                QString::fromUtf8("3/1/1|1 Bit|Pääkytkin")};
+        QTest::newRow("French") << "ets_french_cp1252.esf"
+                                << QStringList{QString::fromUtf8("1/0/1|1 Bit|Plafonnier entrée"),
+                                               QString::fromUtf8("1/0/2|4 Bit|Lumière séjour"),
+                                               QString::fromUtf8("1/0/3|1 Bit|Façade nord"),
+                                               QString::fromUtf8("1/2/1|1 Byte|Scénario créé"),
+                                               QString::fromUtf8("3/0/1|1 Bit|Détecteur présence"),
+                                               QString::fromUtf8("3/0/2|1 Bit|Fenêtre chambre"),
+                                               QString::fromUtf8("2/0/1|1 Bit|Volet cœur de maison")};
+        QTest::newRow("German, accents in pairs") << "ets_german_pairs_cp1252.esf"
+                                                  << QStringList{QString::fromUtf8("1/0/1|1 Bit|Küche Decke"),
+                                                                 QString::fromUtf8("1/0/2|1 Bit|Außenbeleuchtung"),
+                                                                 QString::fromUtf8("1/0/3|1 Bit|Türöffner"),
+                                                                 QString::fromUtf8("3/0/1|1 Byte|Stellgröße"),
+                                                                 QString::fromUtf8("3/0/2|1 Bit|Fußbodenheizung"),
+                                                                 QString::fromUtf8("2/0/1|1 Bit|Rollläden Süd"),
+                                                                 QString::fromUtf8("3/1/1|1 Bit|Präsenzmelder Übergabe")};
+        QTest::newRow("Chinese, code page 936") << "ets_chinese_cp936.esf"
+                                                << QStringList{QString::fromUtf8("1/0/1|1 Bit|厨房灯"),
+                                                               QString::fromUtf8("1/0/2|1 Bit|客厅 – 主灯"),
+                                                               QString::fromUtf8("1/0/3|1 Byte|客厅主灯亮度"),
+                                                               QString::fromUtf8("1/0/4|4 Bit|LED灯带"),
+                                                               QString::fromUtf8("1/1/1|1 Bit|書房燈"),
+                                                               QString::fromUtf8("1/1/2|1 Bit|喆的房间"),
+                                                               QString::fromUtf8("1/1/3|1 Bit|主卧（１）"),
+                                                               QString::fromUtf8("3/0/1|2 Byte|主卧温度 25℃"),
+                                                               QString::fromUtf8("3/0/2|2 Byte|客厅 45㎡ 设定温度"),
+                                                               QString::fromUtf8("2/0/1|1 Bit|客厅窗帘 开/关")};
     }
     void codePageExports()
     {
@@ -451,6 +544,22 @@ private slots:
         QCOMPARE(r.size, size);
         QVERIFY(r.entries.isEmpty());
         QVERIFY(QFile::remove(path(file)));
+    }
+
+    // The bound holds whatever size the file had when it was looked at: a file
+    // whose content outruns the size it reports, as one growing between the
+    // size check and the read does, is refused one byte past the bound.
+    // /proc/self/pagemap reports no size and reads as gigabytes.
+    void contentBeyondItsSizeIsRefused()
+    {
+        const QString file = "/proc/self/pagemap";
+        QFile probe(file);
+        if (!probe.open(QIODevice::ReadOnly) || probe.size() != 0 || probe.read(8).size() != 8)
+            QSKIP("no file here whose content outruns its size");
+        const ReadResult r = groupaddrio::importEsf(file);
+        QCOMPARE(r.error, ReadResult::TooLarge);
+        QCOMPARE(r.size, groupaddrio::MaxImportSize + 1);
+        QVERIFY(r.entries.isEmpty());
     }
 
     void addrFieldRules_data()
