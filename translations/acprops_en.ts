@@ -15,6 +15,10 @@
         <source>Centigrade(℃)</source>
         <translation>Celsius(℃)</translation>
     </message>
+    <message>
+        <source>knx bus</source>
+        <translation>KNX bus</translation>
+    </message>
 </context>
 <context>
     <name>AircondictionDelegate</name>

@@ -8,4 +8,11 @@
         <translation>RGB dimming</translation>
     </message>
 </context>
+<context>
+    <name>RgbSettingDialog</name>
+    <message>
+        <source>Three single RGB object</source>
+        <translation>Three single RGB objects</translation>
+    </message>
+</context>
 </TS>

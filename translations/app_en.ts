@@ -15,6 +15,10 @@
         <source>General configure(&amp;G)</source>
         <translation>General settings(&amp;G)</translation>
     </message>
+    <message>
+        <source>ToolBar</source>
+        <translation>Toolbar</translation>
+    </message>
 </context>
 <context>
     <name>ProtolSetting</name>

@@ -23,6 +23,10 @@
         <source>mode 3 represents custom mode of mode 2,because you can edit the send value temperature!</source>
         <translation>mode 3 represents mode 2 with custom values: you can edit the send value of each temperature!</translation>
     </message>
+    <message>
+        <source>mode 1 represents 2 byte standard packets of knx;</source>
+        <translation>mode 1 represents 2 byte standard packets of KNX;</translation>
+    </message>
 </context>
 <context>
     <name>AircondictionSettingDialog_rs485</name>
@@ -89,6 +93,10 @@
         <source>fanspeed 4 feedback value: </source>
         <translation>fan speed 4 feedback value: </translation>
     </message>
+    <message>
+        <source>knx bus</source>
+        <translation>KNX bus</translation>
+    </message>
 </context>
 <context>
     <name>bgMusicSettingDialog_Knx</name>
@@ -107,6 +115,14 @@
     <message>
         <source>Send data must be different value!</source>
         <translation>The send values must differ!</translation>
+    </message>
+    <message>
+        <source>order(turn up/off=1/0)</source>
+        <translation>order(turn up/down=1/0)</translation>
+    </message>
+    <message>
+        <source>reverse(turn up/off=0/1)</source>
+        <translation>reverse(turn up/down=0/1)</translation>
     </message>
 </context>
 <context>

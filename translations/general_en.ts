@@ -18,5 +18,9 @@
         <source>screensave mode</source>
         <translation>screensaver mode</translation>
     </message>
+    <message>
+        <source>is send to bus:</source>
+        <translation>is sent to bus:</translation>
+    </message>
 </context>
 </TS>

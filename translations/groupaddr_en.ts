@@ -8,4 +8,11 @@
         <translation>Edit</translation>
     </message>
 </context>
+<context>
+    <name>ImportAddrLeader</name>
+    <message>
+        <source>esf Files (*.addr);; esf Files (*.addr)</source>
+        <translation>addr Files (*.addr);; addr Files (*.addr)</translation>
+    </message>
+</context>
 </TS>

@@ -19,6 +19,10 @@
         <source>Centigrade(℃)</source>
         <translation>Celsius(℃)</translation>
     </message>
+    <message>
+        <source>knx bus</source>
+        <translation>KNX bus</translation>
+    </message>
 </context>
 <context>
     <name>ScreenWid</name>
@@ -37,6 +41,18 @@
     <message>
         <source>all repeate</source>
         <translation>repeat all</translation>
+    </message>
+    <message>
+        <source>knx bus</source>
+        <translation>KNX bus</translation>
+    </message>
+    <message>
+        <source>order(turn up/off=1/0)</source>
+        <translation>order(turn up/down=1/0)</translation>
+    </message>
+    <message>
+        <source>reverse(turn up/off=0/1)</source>
+        <translation>reverse(turn up/down=0/1)</translation>
     </message>
 </context>
 </TS>

@@ -39,6 +39,10 @@
         <source>Volumn down message:</source>
         <translation>Volume down message:</translation>
     </message>
+    <message>
+        <source>Feedback message(extern):</source>
+        <translation>Feedback message(external):</translation>
+    </message>
 </context>
 <context>
     <name>MyDatabase</name>
@@ -73,6 +77,12 @@ send message(volume up): </translation>
     <message>
         <source>send message(volumn down):</source>
         <translation>send message(volume down):</translation>
+    </message>
+    <message>
+        <source>bgmusic status:
+send message(open): </source>
+        <translation>background music status:
+send message(open): </translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,11 @@
 // The "User Manual.pdf" the build puts beside the program: a PDF of several
 // pages whose text can be extracted, whose contents point at the pages the
 // chapters start on, whose outline follows the headings of the source, and
-// whose every picture was rendered and embedded.
+// whose every picture was rendered and embedded; and a source whose quoted
+// window titles and messages are the English interface's own words.
+#include <algorithm>
+
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -67,27 +71,94 @@ QString decodePdfText(const QString &hex)
     return out;
 }
 
-// What the English interface shows for a source text: the translation in
-// translations/<area>_en.ts where it has one, else the source text.
-QString englishText(const QString &area, const QString &context, const QString &source)
+// Calls take(context, source, translation) for every message of a catalogue.
+template<typename Take>
+void readCatalogue(const QString &path, const Take &take)
 {
-    QFile ts(QStringLiteral(PANEL_TRANSLATIONS "/") + area + QStringLiteral("_en.ts"));
+    QFile ts(path);
     if (!ts.open(QIODevice::ReadOnly))
-        return source;
+        return;
     QXmlStreamReader xml(&ts);
-    QString inContext;
-    QString inSource;
+    QString context;
+    QString source;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("name"))
-            inContext = xml.readElementText();
+            context = xml.readElementText();
         else if (xml.name() == QLatin1String("source"))
-            inSource = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation") && inContext == context && inSource == source)
-            return xml.readElementText();
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation"))
+            take(context, source, xml.readElementText());
     }
-    return source;
+}
+
+// The catalogues of one language, as paths.
+QStringList catalogues(const QString &suffix)
+{
+    const QDir dir(QStringLiteral(PANEL_TRANSLATIONS));
+    QStringList paths;
+    for (const QString &name : dir.entryList({QStringLiteral("*_%1.ts").arg(suffix)}, QDir::Files))
+        paths << dir.filePath(name);
+    return paths;
+}
+
+// What the English interface shows for a source text: the translation in
+// translations/<area>_en.ts where it has one, else the source text.
+QString englishText(const QString &area, const QString &context, const QString &source)
+{
+    QString shown = source;
+    readCatalogue(QStringLiteral(PANEL_TRANSLATIONS "/") + area + QStringLiteral("_en.ts"),
+                  [&](const QString &c, const QString &s, const QString &translation) {
+                      if (c == context && s == source)
+                          shown = translation;
+                  });
+    return shown;
+}
+
+// Every text the English interface shows: each source text the code marks
+// (the Chinese catalogues hold them all, as tst_translations checks), or its
+// entry in the English catalogue where it has one.
+QStringList englishTexts()
+{
+    QHash<QPair<QString, QString>, QString> english;
+    for (const QString &path : catalogues(QStringLiteral("en")))
+        readCatalogue(path, [&](const QString &context, const QString &source, const QString &translation) {
+            english.insert({context, source}, translation);
+        });
+    QStringList texts;
+    for (const QString &path : catalogues(QStringLiteral("zh")))
+        readCatalogue(path, [&](const QString &context, const QString &source, const QString &) {
+            texts << english.value({context, source}, source);
+        });
+    texts.removeDuplicates();
+    return texts;
+}
+
+// A text as the manual quotes it: without its accelerator mark and markup,
+// every run of blanks and line ends one blank.
+QString asQuoted(QString text)
+{
+    static const QRegularExpression accelerator(QStringLiteral("\\(&.\\)$"));
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+    text.remove(accelerator);
+    text.remove(markup);
+    text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return text.simplified();
+}
+
+// Whether a quotation is the text: a placeholder (%1) stands for any words,
+// and the blanks around it may go.
+bool quotes(const QString &quotation, const QString &text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("\\s*%\\d+\\s*"));
+    if (!text.contains(placeholder))
+        return quotation == text;
+    QStringList parts = text.split(placeholder);
+    for (QString &part : parts)
+        part = QRegularExpression::escape(part);
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(parts.join(QStringLiteral("\\s*.*\\s*"))));
+    return pattern.match(quotation).hasMatch();
 }
 
 } // namespace
@@ -150,6 +221,29 @@ private slots:
         const QString quoted = QLatin1Char('"') + englishText(area, context, source).replace(QLatin1Char('\n'), QLatin1Char(' '))
                                + QLatin1Char('"');
         QVERIFY2(m_source.contains(quoted), qPrintable(quoted));
+    }
+
+    // And the other way round: every window title and message the manual
+    // quotes, set in italics within quotes (*"Save ok"*), is one the English
+    // interface shows.
+    void quotedTitlesAndMessagesAreThePrograms()
+    {
+        QStringList texts;
+        for (const QString &text : englishTexts())
+            texts << asQuoted(text);
+        static const QRegularExpression marked(QStringLiteral("(?<!\\\\)\\*\"(.+?)\"\\*"));
+        static const QRegularExpression escaped(QStringLiteral("\\\\(.)"));
+        QStringList quotations;
+        QStringList unknown;
+        for (auto it = marked.globalMatch(m_source); it.hasNext();) {
+            const QString quotation = it.next().captured(1).replace(escaped, QStringLiteral("\\1")).simplified();
+            quotations << quotation;
+            if (std::none_of(texts.cbegin(), texts.cend(), [&](const QString &text) { return quotes(quotation, text); }))
+                unknown << QLatin1Char('"') + quotation + QLatin1Char('"');
+        }
+        unknown.removeDuplicates();
+        QVERIFY2(!quotations.isEmpty(), "the manual sets the titles and messages it quotes as *\"...\"*");
+        QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("not shown by the program: ") + unknown.join(QStringLiteral(", "))));
     }
 
     void isAPdfOfSeveralPages()
