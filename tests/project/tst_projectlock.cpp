@@ -597,7 +597,7 @@ void TestProjectLock::strangeLockIsSaidAndNotWaitedOn()
 
 void TestProjectLock::openersRacingForAnEmptyLock_data()
 {
-    QTest::addColumn<int>("slowMs");   // the second opener's delay at its lock call
+    QTest::addColumn<int>("slowMs");   // the first opener's delay at its lock call
     QTest::newRow("one slowed at its lock call") << 400;
     QTest::newRow("both at once") << 0;
 }
@@ -616,28 +616,32 @@ void TestProjectLock::openersRacingForAnEmptyLock()
     qint64 pids[2];
     for (int i = 0; i < 2; ++i) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(ChildVar, QStringLiteral("open|%1|%2").arg(first).arg(i == 0 ? 0 : slowMs));
+        env.insert(ChildVar, QStringLiteral("open|%1|%2").arg(first).arg(i == 0 ? slowMs : 0));
         openers[i].setProcessEnvironment(env);
         openers[i].start(QCoreApplication::applicationFilePath(), {QStringLiteral("heldLockIsInUse")});
         pids[i] = openers[i].processId();
     }
-    // Each says "ready", then what its open did; the child's test log comes first.
-    const auto nextLine = [](QProcess &p) {
-        while (!p.canReadLine() && p.waitForReadyRead(60000)) {
-        }
-        return QString::fromUtf8(p.readLine().trimmed());
-    };
-    for (QProcess &p : openers) {
+    // Each says "ready", then what its open did; its test log comes between.
+    const auto lineOf = [](QProcess &p, const QStringList &starts) {
         QString line;
-        while (line != "ready" && p.state() != QProcess::NotRunning)
-            line = nextLine(p);
-        QCOMPARE(line, QString("ready"));
-    }
+        while (p.canReadLine() || p.waitForReadyRead(60000)) {
+            line = QString::fromUtf8(p.readLine().trimmed());
+            for (const QString &start : starts) {
+                if (line.startsWith(start))
+                    return line;
+            }
+        }
+        return line;
+    };
+    for (QProcess &p : openers)
+        QCOMPARE(lineOf(p, {"ready"}), QString("ready"));
     for (QProcess &p : openers)
         p.write("go\n");
+    for (QProcess &p : openers)
+        QVERIFY(p.waitForBytesWritten(60000));
     QString said[2];
     for (int i = 0; i < 2; ++i)
-        said[i] = nextLine(openers[i]);
+        said[i] = lineOf(openers[i], {"open", "refused"});
     for (QProcess &p : openers) {
         p.closeWriteChannel();
         QVERIFY(p.waitForFinished(60000));
