@@ -16,7 +16,7 @@
 #include "project/mydatabase.h"
 #include "project/projectlock.h"
 
-#include <QElapsedTimer>
+#include <QThread>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
