@@ -184,6 +184,22 @@
         <translation>Trotzdem speichern</translation>
     </message>
     <message>
+        <source>its lock file does not say who</source>
+        <translation>seine Sperrdatei nennt niemanden</translation>
+    </message>
+    <message>
+        <source>The project %1 has been taken over elsewhere: its lock file is no longer the one this program holds. Nothing was saved there; save your changes under another name to keep them.</source>
+        <translation>Das Projekt %1 wurde an anderer Stelle übernommen: Seine Sperrdatei ist nicht mehr die, die dieses Programm hält. Dort wurde nichts gespeichert; speichern Sie Ihre Änderungen unter einem anderen Namen, um sie zu behalten.</translation>
+    </message>
+    <message>
+        <source>Project taken over</source>
+        <translation>Projekt übernommen</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
         <source>Open anyway</source>
         <translation>Trotzdem öffnen</translation>
     </message>

@@ -184,6 +184,22 @@
         <translation>仍然保存</translation>
     </message>
     <message>
+        <source>its lock file does not say who</source>
+        <translation>其锁文件未注明是谁</translation>
+    </message>
+    <message>
+        <source>The project %1 has been taken over elsewhere: its lock file is no longer the one this program holds. Nothing was saved there; save your changes under another name to keep them.</source>
+        <translation>工程 %1 已在别处被接管：其锁文件已不是本程序持有的那个。那里没有保存任何内容；请以其他名称保存，以保留您的更改。</translation>
+    </message>
+    <message>
+        <source>Project taken over</source>
+        <translation>工程已被接管</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>另存为...</translation>
+    </message>
+    <message>
         <source>Open anyway</source>
         <translation>仍然打开</translation>
     </message>

@@ -33,7 +33,28 @@ QString prjFilter()
 // "process 4711 on host-a", as a lock file names who holds it.
 QString holderText(const ProjectLock::Holder &holder)
 {
+    if (!holder.isNamed())
+        return MyDatabase::tr("its lock file does not say who");
     return MyDatabase::tr("process %1 on %2").arg(holder.pid).arg(holder.host);
+}
+
+QString takenOverText(const QString &dir)
+{
+    return MyDatabase::tr("The project %1 has been taken over elsewhere: its lock file is no longer the one this "
+                          "program holds. Nothing was saved there; save your changes under another name to keep "
+                          "them.")
+        .arg(dir);
+}
+
+// Says that the open project was taken over; true when the user chooses
+// to save it under another name.
+bool saveAsChosen(const QString &dir)
+{
+    const int answer = notifier().messageWithButtons(
+        Notifier::Warning, nullptr, MyDatabase::tr("Project taken over"), takenOverText(dir),
+        {{MyDatabase::tr("Save As..."), Notifier::Save}, {MyDatabase::tr("Cancel"), Notifier::Cancel}},
+        Notifier::Cancel);
+    return answer == Notifier::Save;
 }
 
 // Says that the lock path of dir is no regular file and what to do.
@@ -105,6 +126,9 @@ void reportSaveFailure(const SaveTransaction::Failure &failure)
         break;
     case SaveTransaction::Step::LockFile:
         reportLockPath(QFileInfo(failure.file).path());
+        break;
+    case SaveTransaction::Step::TakenOver:
+        notifier().warning(nullptr, MyDatabase::tr("Project taken over"), takenOverText(failure.file));
         break;
     case SaveTransaction::Step::Version:
         if (failure.reason.isEmpty()) {
@@ -572,7 +596,7 @@ void MyDatabase::mOpenProjectDialog()
     if (!prepareOpen(path))
         return;
     // The project's lock goes with it; the one of the project closed now goes.
-    if (!databaseHandler->lock().covers(databaseHandler->getProjectDirName()))
+    if (m_open.lock.isLocked() || !databaseHandler->lock().covers(databaseHandler->getProjectDirName()))
         databaseHandler->adoptLock(std::move(m_open.lock));
     m_open.goOn();
     if (projectOpen)
@@ -603,9 +627,9 @@ bool MyDatabase::prepareOpen(const QString &path)
     }
     databaseHandler->setProjectPath(path);
     // Another copy of the program that has the project open is its writer.
-    const bool ownLock = databaseHandler->lock().covers(dir);
+    const bool ownLock = databaseHandler->lock().covers(dir) && databaseHandler->lock().stillOwn();
     ProjectLock::Result locked = ownLock ? ProjectLock::Taken : m_open.lock.lock(dir);
-    if (locked == ProjectLock::InUse && !m_open.lock.holder().runsHere()) {
+    if (locked == ProjectLock::InUse && m_open.lock.holder().mayTakeOver) {
         const ProjectLock::Holder seen = m_open.lock.holder();
         if (!takeOverChosen(dir, seen, false)) {
             pendingAction = None;
@@ -775,17 +799,22 @@ bool MyDatabase::mSaveProject()
     if (!attempt->stage()) {
         attempt->rollback();
         const SaveTransaction::Failure failure = attempt->failure();
-        if (failure.step != SaveTransaction::Step::InUse || failure.holder.runsHere()) {
+        if (failure.step == SaveTransaction::Step::TakenOver) {
+            if (!saveAsChosen(failure.file))
+                return false;
+            saveInPlace = false;
+            return mSaveProject();
+        }
+        if (failure.step != SaveTransaction::Step::InUse || !failure.holder.mayTakeOver) {
             reportSaveFailure(failure);
             return false;
         }
-        // Another computer's lock goes when the user says so; the save takes its own.
+        // Another computer's lock is taken over when the user says so, by
+        // the save itself, which keeps it.
         if (!takeOverChosen(target.dir, failure.holder, true))
             return false;
-        ProjectLock taken;
-        taken.takeOver(target.dir, failure.holder);
-        taken.unlock();
         attempt.emplace(*databaseHandler, target, newProject);
+        attempt->takeOverLock(failure.holder);
         if (!attempt->stage()) {
             attempt->rollback();
             reportSaveFailure(attempt->failure());

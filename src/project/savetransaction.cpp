@@ -90,9 +90,12 @@ bool SaveTransaction::fail(Step step, const QString &file, const QString &reason
 bool SaveTransaction::lockTarget()
 {
     const QString &dir = m_target.dir;
-    if (m_handler.lock().covers(dir))
-        return true;
-    switch (m_lock.lock(dir)) {
+    const ProjectLock &held = m_handler.lock();
+    // The open project's lock file replaced or removed: another program has
+    // taken the project over and this one writes nothing there.
+    if (held.covers(dir))
+        return held.stillOwn() || fail(Step::TakenOver, dir);
+    switch (m_takeOver ? m_lock.takeOver(dir, *m_takeOver) : m_lock.lock(dir)) {
     case ProjectLock::Taken:
         return true;
     case ProjectLock::InUse:
@@ -214,6 +217,7 @@ bool SaveTransaction::commit(const Parameter_S &record)
     if (!m_staged.isEmpty()) {
         if (!DatabaseHandler::replaceFolder(m_staged, dir))
             return fail(Step::Replace, dir);
+        m_lock.followName();   // where the lock file went over as a copy
         m_handler.setProjectPath(dir + QStringLiteral(".prj"));
         savedimages::moveFolder(readBack, m_staged, dir);
     }

@@ -74,6 +74,7 @@ public:
         Version,         // file and reason
         InUse,           // file: the folder; holder: who has the project open
         LockFile,        // file: the lock's path, where something not a regular file sits
+        TakenOver,       // file: the open project's folder, whose lock is no longer this program's
         Connect,         // the handler has told the user why
         Database,        // reason: the writer's errors, one a line
         Marker,          // file and reason
@@ -95,6 +96,10 @@ public:
     ~SaveTransaction();
     SaveTransaction(const SaveTransaction &) = delete;
     SaveTransaction &operator=(const SaveTransaction &) = delete;
+
+    // The user chose to take over the lock of another computer that a
+    // failed stage() named: the next stage() takes it over instead of locking.
+    void takeOverLock(const ProjectLock::Holder &seen) { m_takeOver = seen; }
 
     bool check();
     bool stage();
@@ -143,6 +148,7 @@ private:
     bool m_markerWritten = false;
     std::optional<QByteArray> m_oldMarker;   // the marker it replaced
     ProjectLock m_lock;                      // of the target, when not the handler's
+    std::optional<ProjectLock::Holder> m_takeOver;
 };
 
 } // namespace project

@@ -13,6 +13,8 @@
 #include <QString>
 
 #include <cerrno>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // Every entry below dir with its bytes; folders map to "<dir>", links to
 // their target. Two equal trees hold the same files with the same bytes.
@@ -36,6 +38,16 @@ inline QMap<QString, QByteArray> fileTree(const QString &dir)
             out.insert(key, readFile(path));
     }
     return out;
+}
+
+// A process that has ended.
+inline qint64 endedProcess()
+{
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    return ended;
 }
 
 // Fails the safe writer's step for files whose name ends in `name` while it lives.

@@ -1,7 +1,9 @@
-// The project lock never holds a project for good and never waits: what a
-// killed program left is taken over, a lock path that is no regular file is
-// said and never opened, and a lock of another computer is shown with its
-// holder and taken over only when the user chooses to.
+// The system holds the project lock: a lock file nobody holds is taken
+// whatever it says, one held by another program is in use, and only where
+// the file system cannot lock does the file's text decide (a lock of another
+// computer taken over only when the user chooses to). Nothing waits on a
+// lock path that is no regular file; a holder whose lock file was replaced
+// writes nothing there and leaves the new file alone.
 
 #include "fakemainwindow.h"
 #include "fifowatchdog.h"
@@ -14,19 +16,21 @@
 #include "project/mydatabase.h"
 #include "project/projectlock.h"
 
-#include <QElapsedTimer>
+#include <QThread>
 #include <QLockFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace project;
 
 namespace {
 
+const char *const ChildVar = "PROJECTLOCK_CHILD";
 const QDateTime LockedSince(QDate(2024, 3, 5), QTime(14, 7));
 
 int knxModel()
@@ -53,6 +57,20 @@ QByteArray lockOfOtherHost(qint64 pid)
     return lines.join('\n');
 }
 
+// A program that ended, with this computer's host name and `machine` as
+// its machine id (a cloned computer keeps the host name).
+QByteArray lockOfEndedProgram(const QByteArray &machine)
+{
+    return QByteArray::number(endedProcess()) + "\n" + QCoreApplication::applicationName().toUtf8() + "\n"
+           + QSysInfo::machineHostName().toUtf8() + "\n" + machine + "\n";
+}
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
 void setSince(const QString &path)
 {
     QFile f(path);
@@ -70,15 +88,15 @@ void placeAtLock(const QString &dir, const QString &what)
     } else if (what == "no lock text") {
         writeFile(path, "\n\n\n");
     } else if (what == "ended program") {
-        const pid_t ended = ::fork();
-        if (ended == 0)
-            ::_exit(0);
-        ::waitpid(ended, nullptr, 0);
-        writeFile(path, QByteArray::number(ended) + "\n" + QCoreApplication::applicationName().toUtf8() + "\n"
-                            + QSysInfo::machineHostName().toUtf8() + "\n");
+        writeFile(path, lockOfEndedProgram(QSysInfo::machineUniqueId()));
+    } else if (what == "other machine") {
+        writeFile(path, lockOfEndedProgram("0123456789abcdef0123456789abcdef"));
     } else if (what == "other host") {
         writeFile(path, lockOfOtherHost(4711));
         setSince(path);
+    } else if (what == "stale, FIFO helper") {
+        writeFile(path, lockOfEndedProgram(QSysInfo::machineUniqueId()));
+        QCOMPARE(::mkfifo(QFile::encodeName(path + ".rmlock").constData(), 0600), 0);
     } else if (what == "FIFO") {
         QCOMPARE(::mkfifo(name.constData(), 0600), 0);
     } else if (what == "folder") {
@@ -101,24 +119,87 @@ QStringList fifosOf(const QString &dir, const QString &what)
         return {ProjectLock::pathIn(dir)};
     if (what == "link to a FIFO")
         return {dir + "/../../fifo"};
+    if (what == "stale, FIFO helper")
+        return {ProjectLock::pathIn(dir) + ".rmlock"};
     return {};
 }
 
-// A new project with a page; then Save As onto marker, or (not saving it)
-// Open of marker.
-void saveOverOrOpen(MyDatabase &db, FakeMainWindow &win, RecordingNotifier &rec, const QString &marker,
-                    bool saving)
+// Makes the lock's system calls fail with an error while it lives: the lock
+// call (a file system that cannot lock) or the open (a read-only one).
+struct LockCallFails
 {
-    db.newProjectForModel(knxModel());
-    win.addPage(QStringLiteral("Other"), 0);
-    if (saving) {
-        rec.saveNames << marker;
-        db.sSaveProject();
-    } else {
-        rec.answers.prepend(Notifier::No);   // at the prompt to save the new project
+    LockCallFails(ProjectLock::Call failing, int error)
+    {
+        ProjectLock::setTestHook([failing, error](ProjectLock::Call call, const QString &) {
+            return call == failing ? error : 0;
+        });
+    }
+    ~LockCallFails() { ProjectLock::setTestHook({}); }
+    LockCallFails(const LockCallFails &) = delete;
+    LockCallFails &operator=(const LockCallFails &) = delete;
+};
+
+// A running program as the tests drive it.
+struct Program
+{
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win{db};
+
+    void open(const QString &marker)
+    {
         rec.openNames << marker;
         db.sOpenProject();
     }
+    // A new project with a page; then Save As onto marker, or (not saving
+    // it) Open of marker.
+    void saveOverOrOpen(const QString &marker, bool saving)
+    {
+        db.newProjectForModel(knxModel());
+        win.addPage(QStringLiteral("Other"), 0);
+        if (saving) {
+            rec.saveNames << marker;
+            db.sSaveProject();
+        } else {
+            rec.answers.prepend(Notifier::No);   // at the prompt to save the new project
+            open(marker);
+        }
+    }
+    // Changes the open project and saves it in place.
+    void changeAndSave()
+    {
+        win.addPage(QStringLiteral("More"), 0);
+        db.sChangeNeedSave();
+        db.sSaveProject();
+    }
+};
+
+// Child: opens dir's project when a line arrives on its standard input,
+// slowed by slowMs at its lock call; says what happened and keeps the
+// project open until its standard input closes.
+void runOpener(const QString &dir, int slowMs)
+{
+    QDir::setCurrent(dir);
+    ProjectLock::setTestHook([slowMs](ProjectLock::Call call, const QString &) {
+        if (call == ProjectLock::Call::Lock)
+            QThread::msleep(slowMs);
+        return 0;
+    });
+    Program p;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    char c = 0;
+    while (::read(0, &c, 1) > 0 && c != '\n') {
+    }
+    p.open(dir + QStringLiteral("/Site.prj"));
+    QString said = p.rec.messages.isEmpty() && p.win.opens == 1 ? QStringLiteral("open") : QStringLiteral("refused");
+    for (const RecordingNotifier::Message &m : std::as_const(p.rec.messages))
+        said += QLatin1Char('|') + m.title + QLatin1Char('|') + m.text;
+    std::printf("%s\n", qPrintable(said.replace(QLatin1Char('\n'), QLatin1Char(' '))));
+    std::fflush(stdout);
+    while (::read(0, &c, 1) > 0) {
+    }
+    ::_exit(0);
 }
 
 } // namespace
@@ -131,6 +212,9 @@ private slots:
     void initTestCase()
     {
         PanelParameter::setCataloguePath(testsupport::binDir() + QStringLiteral("/setting.db"));
+        const QStringList child = qEnvironmentVariable(ChildVar).split(QLatin1Char('|'));
+        if (child.value(0) == QLatin1String("open"))
+            runOpener(child.value(1), child.value(2).toInt());
         QVERIFY(knxModel() >= 0);
     }
     void init()
@@ -142,17 +226,31 @@ private slots:
     }
     void cleanup()
     {
+        ProjectLock::setTestHook({});
         QDir::setCurrent(m_oldCwd);
         m_tmp.reset();
     }
 
     void whatSitsAtTheLock_data();
     void whatSitsAtTheLock();
+    void heldLockIsInUse();
+    void holderLettingGoMeanwhile();
+    void textDecidesWhereNothingLocks_data();
+    void textDecidesWhereNothingLocks();
     void otherHostTakenOverOnlyAsSeen();
     void openOrSaveOverLockOfOtherHost_data();
     void openOrSaveOverLockOfOtherHost();
+    void leftLockOpensAndSaves_data();
+    void leftLockOpensAndSaves();
     void strangeLockIsSaidAndNotWaitedOn_data();
     void strangeLockIsSaidAndNotWaitedOn();
+    void openersRacingForAnEmptyLock_data();
+    void openersRacingForAnEmptyLock();
+    void replacedLockStopsTheSave_data();
+    void replacedLockStopsTheSave();
+    void readOnlyFolderOpensReadOnly_data();
+    void readOnlyFolderOpensReadOnly();
+    void replacedFolderKeepsTheLock_data();
     void replacedFolderKeepsTheLock();
 
 private:
@@ -166,25 +264,26 @@ private:
 void TestProjectLock::saveProject(const QString &dir)
 {
     QVERIFY(QDir().mkpath(dir));
-    RecordingNotifier rec;
-    MyDatabase db;
-    FakeMainWindow win(db);
-    db.newProjectForModel(knxModel());
-    win.addPage(QStringLiteral("Hall"), 2);
-    rec.saveNames << dir + QStringLiteral("/Site.prj");
-    db.sSaveProject();
-    QVERIFY2(rec.titles() == QStringList{"Save ok"}, qPrintable(rec.titles().join(", ")));
-    QVERIFY(!QFileInfo::exists(ProjectLock::pathIn(dir + "/Site")) || db.handler()->lock().isLocked());
+    Program p;
+    p.db.newProjectForModel(knxModel());
+    p.win.addPage(QStringLiteral("Hall"), 2);
+    p.rec.saveNames << dir + QStringLiteral("/Site.prj");
+    p.db.sSaveProject();
+    QVERIFY2(p.rec.titles() == QStringList{"Save ok"}, qPrintable(p.rec.titles().join(", ")));
+    QVERIFY(!QFileInfo::exists(ProjectLock::pathIn(dir + "/Site")) || p.db.handler()->lock().isLocked());
 }
 
 void TestProjectLock::whatSitsAtTheLock_data()
 {
     QTest::addColumn<QString>("what");
     QTest::addColumn<int>("result");
+    // Nobody holds these: taken, whatever the file says.
     QTest::newRow("empty, left by a kill") << "empty" << int(ProjectLock::Taken);
     QTest::newRow("no lock text") << "no lock text" << int(ProjectLock::Taken);
     QTest::newRow("program that ended") << "ended program" << int(ProjectLock::Taken);
-    QTest::newRow("program of another computer") << "other host" << int(ProjectLock::InUse);
+    QTest::newRow("this host name, other machine") << "other machine" << int(ProjectLock::Taken);
+    QTest::newRow("program of another computer") << "other host" << int(ProjectLock::Taken);
+    QTest::newRow("stale, FIFO at the helper's name") << "stale, FIFO helper" << int(ProjectLock::Taken);
     QTest::newRow("FIFO") << "FIFO" << int(ProjectLock::NotAFile);
     QTest::newRow("folder") << "folder" << int(ProjectLock::NotAFile);
     QTest::newRow("link to a FIFO") << "link to a FIFO" << int(ProjectLock::NotAFile);
@@ -198,93 +297,265 @@ void TestProjectLock::whatSitsAtTheLock()
     QVERIFY(QDir().mkpath(dir));
     placeAtLock(dir, what);
     const QString path = ProjectLock::pathIn(dir);
+    const ino_t before = inodeOf(path);
 
     FifoWatchdog watchdog(fifosOf(dir, what));
     ProjectLock lock;
-    QElapsedTimer timer;
-    timer.start();
     QCOMPARE(int(lock.lock(dir)), result);
     QVERIFY2(!watchdog.stop(), "the lock waited on the FIFO");
-    QVERIFY(timer.elapsed() < 2000);
     QCOMPARE(lock.isLocked(), result == ProjectLock::Taken);
-    if (result == ProjectLock::Taken)
-        QVERIFY(readFile(path).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
-    if (result == ProjectLock::InUse) {
-        QCOMPARE(lock.holder().pid, qint64(4711));
-        QCOMPARE(lock.holder().host, QString("panel-pc-7"));
-        QCOMPARE(lock.holder().since, LockedSince);
-        QVERIFY(!lock.holder().runsHere());
-        QVERIFY(readFile(path).startsWith("4711\n"));
+    QCOMPARE(lock.stillOwn(), result == ProjectLock::Taken);
+    if (result == ProjectLock::Taken) {
+        // Locked where it lies: the file is never away.
+        if (before)
+            QCOMPARE(inodeOf(path), before);
+        const QList<QByteArray> lines = readFile(path).split('\n');
+        QCOMPARE(lines.value(0), QByteArray::number(QCoreApplication::applicationPid()));
+        QCOMPARE(lines.value(2), QSysInfo::machineHostName().toUtf8());
+        // Earlier versions, which read the text, see this program holding it.
+        QLockFile earlier(path);
+        qint64 pid = 0;
+        QString host, program;
+        QVERIFY(earlier.getLockInfo(&pid, &host, &program));
+        QCOMPARE(pid, QCoreApplication::applicationPid());
+        QVERIFY(!earlier.tryLock(0));
+        lock.unlock();
+        QVERIFY(!QFileInfo::exists(path));
     }
     if (strange(what))
         QVERIFY(QFileInfo(path).isSymLink() || QFileInfo(path).exists());
+    if (what == "stale, FIFO helper")
+        QVERIFY(QFileInfo(path + ".rmlock").exists());
 }
 
-// Taken over only while the file still names the holder the user was shown.
+// A lock held by another open file, of this program or another (an earlier
+// version, through QLockFile), is in use: it names its holder and cannot be
+// taken over; let go, it is free.
+void TestProjectLock::heldLockIsInUse()
+{
+    const QString dir = m_tmp->path();
+    const QString path = ProjectLock::pathIn(dir);
+    ProjectLock first;
+    QCOMPARE(first.lock(dir), ProjectLock::Taken);
+    ProjectLock second;
+    QCOMPARE(second.lock(dir), ProjectLock::InUse);
+    QCOMPARE(second.holder().pid, QCoreApplication::applicationPid());
+    QCOMPARE(second.holder().host, QSysInfo::machineHostName());
+    QVERIFY(!second.holder().mayTakeOver);
+    QCOMPARE(second.takeOver(dir, second.holder()), ProjectLock::InUse);
+    QVERIFY(first.stillOwn());
+    first.unlock();
+    QCOMPARE(second.lock(dir), ProjectLock::Taken);
+    second.unlock();
+
+    QLockFile earlier(path);
+    QVERIFY(earlier.tryLock(0));
+    QCOMPARE(second.lock(dir), ProjectLock::InUse);
+    QVERIFY(!second.holder().mayTakeOver);
+    earlier.unlock();
+    QCOMPARE(second.lock(dir), ProjectLock::Taken);
+}
+
+// The holder removes its lock file and lets go between another's open and
+// its lock call: that one locks the file at the name, not the removed one.
+void TestProjectLock::holderLettingGoMeanwhile()
+{
+    const QString dir = m_tmp->path();
+    ProjectLock first;
+    QCOMPARE(first.lock(dir), ProjectLock::Taken);
+    int calls = 0;
+    ProjectLock::setTestHook([&](ProjectLock::Call call, const QString &) {
+        if (call == ProjectLock::Call::Lock && ++calls == 1)
+            first.unlock();
+        return 0;
+    });
+    ProjectLock second;
+    QCOMPARE(second.lock(dir), ProjectLock::Taken);
+    QCOMPARE(calls, 2);
+    QVERIFY(second.stillOwn());
+    QVERIFY(readFile(ProjectLock::pathIn(dir)).startsWith(QByteArray::number(QCoreApplication::applicationPid())));
+    ProjectLock third;
+    QCOMPARE(third.lock(dir), ProjectLock::InUse);
+}
+
+void TestProjectLock::textDecidesWhereNothingLocks_data()
+{
+    QTest::addColumn<int>("error");   // of the lock call
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("mayTakeOver");
+    QTest::newRow("empty") << ENOLCK << "empty" << int(ProjectLock::Taken) << false;
+    QTest::newRow("program that ended") << EOPNOTSUPP << "ended program" << int(ProjectLock::Taken) << false;
+    QTest::newRow("program of another computer") << ENOLCK << "other host" << int(ProjectLock::InUse) << true;
+    // Another machine's process cannot be looked for here.
+    QTest::newRow("this host name, other machine") << ENOSYS << "other machine" << int(ProjectLock::InUse) << true;
+    QTest::newRow("program running here") << ENOLCK << "running here" << int(ProjectLock::InUse) << false;
+}
+
+void TestProjectLock::textDecidesWhereNothingLocks()
+{
+    QFETCH(int, error);
+    QFETCH(QString, what);
+    QFETCH(int, result);
+    QFETCH(bool, mayTakeOver);
+    const QString dir = m_tmp->path();
+    const QString path = ProjectLock::pathIn(dir);
+    LockCallFails noLocks(ProjectLock::Call::Lock, error);
+    ProjectLock running;
+    if (what == "running here")
+        QCOMPARE(running.lock(dir), ProjectLock::Taken);
+    else
+        placeAtLock(dir, what);
+    const QByteArray before = readFile(path);
+
+    ProjectLock lock;
+    QCOMPARE(int(lock.lock(dir)), result);
+    QCOMPARE(lock.holder().mayTakeOver, mayTakeOver);
+    if (result == ProjectLock::Taken) {
+        QVERIFY(readFile(path).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
+        QVERIFY(lock.stillOwn());
+        // Another computer writing over the text takes it.
+        writeFile(path, lockOfOtherHost(4711));
+        QVERIFY(!lock.stillOwn());
+    } else {
+        QCOMPARE(readFile(path), before);
+        QVERIFY(lock.holder().isNamed());
+    }
+}
+
+// Where nothing locks, the lock of another computer is taken over only
+// while the file still names the holder the user was shown, in place.
 void TestProjectLock::otherHostTakenOverOnlyAsSeen()
 {
     const QString dir = m_tmp->path();
+    const QString path = ProjectLock::pathIn(dir);
+    LockCallFails noLocks(ProjectLock::Call::Lock, ENOLCK);
     placeAtLock(dir, "other host");
     ProjectLock lock;
     QCOMPARE(lock.lock(dir), ProjectLock::InUse);
     const ProjectLock::Holder seen = lock.holder();
+    QCOMPARE(seen.pid, qint64(4711));
+    QCOMPARE(seen.host, QString("panel-pc-7"));
+    QCOMPARE(seen.since, LockedSince);
 
-    writeFile(ProjectLock::pathIn(dir), lockOfOtherHost(4712));
+    writeFile(path, lockOfOtherHost(4712));
     QCOMPARE(lock.takeOver(dir, seen), ProjectLock::InUse);
     QCOMPARE(lock.holder().pid, qint64(4712));
 
+    const ino_t before = inodeOf(path);
     QCOMPARE(lock.takeOver(dir, lock.holder()), ProjectLock::Taken);
+    QCOMPARE(inodeOf(path), before);
     QVERIFY(lock.covers(dir));
+    QVERIFY(lock.stillOwn());
     lock.unlock();
-    QVERIFY(!QFileInfo::exists(ProjectLock::pathIn(dir)));
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 void TestProjectLock::openOrSaveOverLockOfOtherHost_data()
 {
+    QTest::addColumn<bool>("locks");    // the file system locks
     QTest::addColumn<bool>("saving");   // Save As over it, else Open
     QTest::addColumn<bool>("anyway");   // the user's answer
-    QTest::newRow("open, cancelled") << false << false;
-    QTest::newRow("open anyway") << false << true;
-    QTest::newRow("save as over it, cancelled") << true << false;
-    QTest::newRow("save as over it anyway") << true << true;
+    QTest::newRow("open, nobody holds it") << true << false << true;
+    QTest::newRow("save as over it, nobody holds it") << true << true << true;
+    QTest::newRow("no locks: open, cancelled") << false << false << false;
+    QTest::newRow("no locks: open anyway") << false << false << true;
+    QTest::newRow("no locks: save as over it, cancelled") << false << true << false;
+    QTest::newRow("no locks: save as over it anyway") << false << true << true;
 }
 
 void TestProjectLock::openOrSaveOverLockOfOtherHost()
 {
+    QFETCH(bool, locks);
     QFETCH(bool, saving);
     QFETCH(bool, anyway);
     const QString first = m_tmp->filePath("first");
     saveProject(first);
     const QString dir = first + "/Site";
+    const QString path = ProjectLock::pathIn(dir);
     placeAtLock(dir, "other host");
-    const QByteArray foreign = readFile(ProjectLock::pathIn(dir));
+    const QByteArray foreign = readFile(path);
+    const ino_t inode = inodeOf(path);
     const QMap<QString, QByteArray> tree = fileTree(first);
 
-    RecordingNotifier rec;
-    MyDatabase db;
-    FakeMainWindow win(db);
-    rec.answers << (anyway ? Notifier::Ignore : Notifier::Cancel);
-    saveOverOrOpen(db, win, rec, first + "/Site.prj", saving);
-    const QStringList asked = saving ? QStringList{"Project in use"} : QStringList{"Save dialog", "Project in use"};
+    std::optional<LockCallFails> noLocks;
+    if (!locks)
+        noLocks.emplace(ProjectLock::Call::Lock, ENOLCK);
+    Program p;
+    if (!locks)
+        p.rec.answers << (anyway ? Notifier::Ignore : Notifier::Cancel);
+    p.saveOverOrOpen(first + "/Site.prj", saving);
+    QStringList asked = saving ? QStringList() : QStringList{"Save dialog"};
+    if (!locks)
+        asked << "Project in use";
     QStringList titles = asked;
     if (saving && anyway)
         titles << "Save ok";
-    QCOMPARE(rec.titles(), titles);
-    const RecordingNotifier::Message &question = rec.messages.at(asked.size() - 1);
-    QCOMPARE(question.icon, Notifier::Question);
-    for (const QString &part : {QString("panel-pc-7"), QString("4711"), QString("2024-03-05 14:07"), dir})
-        QVERIFY2(question.text.contains(part), qPrintable(question.text));
-
-    QCOMPARE(db.handler()->lock().covers(dir), anyway);
-    if (anyway) {
-        QVERIFY(readFile(ProjectLock::pathIn(dir)).startsWith(QByteArray::number(QCoreApplication::applicationPid())));
-        QCOMPARE(saving ? win.opens : win.opens - 1, 0);
-        QVERIFY(db.isSaved());
-    } else {
-        QCOMPARE(readFile(ProjectLock::pathIn(dir)), foreign);
-        QCOMPARE(fileTree(first), tree);
-        QCOMPARE(win.opens, 0);
+    QCOMPARE(p.rec.titles(), titles);
+    if (!locks) {
+        const RecordingNotifier::Message &question = p.rec.messages.at(asked.size() - 1);
+        QCOMPARE(question.icon, Notifier::Question);
+        for (const QString &part : {QString("panel-pc-7"), QString("4711"), QString("2024-03-05 14:07"), dir})
+            QVERIFY2(question.text.contains(part), qPrintable(question.text));
     }
+
+    QCOMPARE(p.db.handler()->lock().covers(dir), anyway);
+    if (anyway) {
+        QVERIFY(readFile(path).startsWith(QByteArray::number(QCoreApplication::applicationPid())));
+        QVERIFY(p.db.handler()->lock().stillOwn());
+        if (!saving)
+            QCOMPARE(inodeOf(path), inode);
+        QCOMPARE(saving ? p.win.opens : p.win.opens - 1, 0);
+        QVERIFY(p.db.isSaved());
+    } else {
+        QCOMPARE(readFile(path), foreign);
+        QCOMPARE(fileTree(first), tree);
+        QCOMPARE(p.win.opens, 0);
+    }
+}
+
+void TestProjectLock::leftLockOpensAndSaves_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("saving");
+    QTest::addColumn<bool>("recent");
+    QTest::newRow("this host name, other machine: open and save") << "other machine" << false << false;
+    QTest::newRow("FIFO at the helper's name: open") << "stale, FIFO helper" << false << false;
+    QTest::newRow("FIFO at the helper's name: open recent") << "stale, FIFO helper" << false << true;
+    QTest::newRow("FIFO at the helper's name: save as over it") << "stale, FIFO helper" << true << false;
+}
+
+// A lock left by a program that is gone, whatever it names and whatever
+// lies beside it, lets the project open and save, without waiting.
+void TestProjectLock::leftLockOpensAndSaves()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, saving);
+    QFETCH(bool, recent);
+    const QString first = m_tmp->filePath("first");
+    saveProject(first);
+    const QString dir = first + "/Site";
+    placeAtLock(dir, what);
+
+    Program p;
+    FifoWatchdog watchdog(fifosOf(dir, what));
+    if (recent) {
+        p.db.openRecentProject(first + "/Site.prj");
+    } else {
+        p.saveOverOrOpen(first + "/Site.prj", saving);
+        p.rec.messages.removeIf([](const RecordingNotifier::Message &m) { return m.title == "Save dialog"; });
+    }
+    QVERIFY2(!watchdog.stop(), "waited on the FIFO");
+    QCOMPARE(p.rec.titles(), saving ? QStringList{"Save ok"} : QStringList());
+    QCOMPARE(p.win.opens, saving ? 0 : 1);
+    QVERIFY(p.db.handler()->lock().covers(dir));
+    QVERIFY(readFile(ProjectLock::pathIn(dir)).startsWith(QByteArray::number(QCoreApplication::applicationPid())));
+
+    p.rec.messages.clear();
+    p.changeAndSave();
+    QCOMPARE(p.rec.titles(), QStringList{"Save ok"});
+    p.db.sCloseProject();
+    QVERIFY(!QFileInfo::exists(ProjectLock::pathIn(dir)));
 }
 
 void TestProjectLock::strangeLockIsSaidAndNotWaitedOn_data()
@@ -311,47 +582,234 @@ void TestProjectLock::strangeLockIsSaidAndNotWaitedOn()
     placeAtLock(dir, what);
     const QMap<QString, QByteArray> tree = fileTree(first);
 
-    RecordingNotifier rec;
-    MyDatabase db;
-    FakeMainWindow win(db);
+    Program p;
     FifoWatchdog watchdog(fifosOf(dir, what));
-    saveOverOrOpen(db, win, rec, first + "/Site.prj", saving);
+    p.saveOverOrOpen(first + "/Site.prj", saving);
     QVERIFY2(!watchdog.stop(), "waited on the FIFO");
-    QCOMPARE(rec.titles().last(), title);
-    const QString text = rec.messages.last().text;
+    QCOMPARE(p.rec.titles().last(), title);
+    const QString text = p.rec.messages.last().text;
     QVERIFY2(text.contains(title == "Save project" ? dir : ProjectLock::pathIn(dir)), qPrintable(text));
     if (title != "Save project")
         QVERIFY2(text.contains("Remove it"), qPrintable(text));
-    QCOMPARE(win.opens, 0);
+    QCOMPARE(p.win.opens, 0);
     QCOMPARE(fileTree(first), tree);
 }
 
+void TestProjectLock::openersRacingForAnEmptyLock_data()
+{
+    QTest::addColumn<int>("slowMs");   // the first opener's delay at its lock call
+    QTest::newRow("one slowed at its lock call") << 400;
+    QTest::newRow("both at once") << 0;
+}
+
+// Two programs open one project whose lock file is empty (a program killed
+// while it took the lock leaves it so): one gets the project, the other is
+// told who has it.
+void TestProjectLock::openersRacingForAnEmptyLock()
+{
+    QFETCH(int, slowMs);
+    const QString first = m_tmp->filePath("first");
+    saveProject(first);
+    placeAtLock(first + "/Site", "empty");
+
+    QProcess openers[2];
+    qint64 pids[2];
+    for (int i = 0; i < 2; ++i) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(ChildVar, QStringLiteral("open|%1|%2").arg(first).arg(i == 0 ? slowMs : 0));
+        openers[i].setProcessEnvironment(env);
+        openers[i].start(QCoreApplication::applicationFilePath(), {QStringLiteral("heldLockIsInUse")});
+        pids[i] = openers[i].processId();
+    }
+    // Each says "ready", then what its open did; its test log comes between.
+    const auto lineOf = [](QProcess &p, const QStringList &starts) {
+        QString line;
+        while (p.canReadLine() || p.waitForReadyRead(60000)) {
+            line = QString::fromUtf8(p.readLine().trimmed());
+            for (const QString &start : starts) {
+                if (line.startsWith(start))
+                    return line;
+            }
+        }
+        return line;
+    };
+    for (QProcess &p : openers)
+        QCOMPARE(lineOf(p, {"ready"}), QString("ready"));
+    for (QProcess &p : openers)
+        p.write("go\n");
+    for (QProcess &p : openers)
+        QVERIFY(p.waitForBytesWritten(60000));
+    QString said[2];
+    for (int i = 0; i < 2; ++i)
+        said[i] = lineOf(openers[i], {"open", "refused"});
+    for (QProcess &p : openers) {
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(60000));
+    }
+    QVERIFY2((said[0] == "open") != (said[1] == "open"), qPrintable(said[0] + " / " + said[1]));
+    const int winner = said[0] == "open" ? 0 : 1;
+    const QString &told = said[1 - winner];
+    QVERIFY2(told.startsWith("refused|Project in use|"), qPrintable(told));
+    // It names the winner, unless the winner had not written its name yet.
+    const QString winnerText = QStringLiteral("process %1 on ").arg(pids[winner]);
+    QVERIFY2(told.contains(winnerText) || (slowMs == 0 && told.contains("does not say who")), qPrintable(told));
+}
+
+void TestProjectLock::replacedLockStopsTheSave_data()
+{
+    QTest::addColumn<QString>("replaced");   // what happened to the holder's lock file
+    QTest::addColumn<QString>("ending");     // how the holder goes on
+    QTest::newRow("removed, closed") << "removed" << "close";
+    QTest::newRow("taken by another, closed") << "taken" << "close";
+    QTest::newRow("taken by another, quit") << "taken" << "quit";
+    QTest::newRow("taken by another, saved as") << "taken" << "save as";
+    QTest::newRow("no locks, written over, closed") << "written over" << "close";
+    QTest::newRow("no locks, written over, saved as") << "written over" << "save as";
+}
+
+// The holder whose lock file was taken from it saves nothing there and says
+// so, offering Save As; it leaves the other's lock file where it is.
+void TestProjectLock::replacedLockStopsTheSave()
+{
+    QFETCH(QString, replaced);
+    QFETCH(QString, ending);
+    const QString first = m_tmp->filePath("first");
+    saveProject(first);
+    const QString dir = first + "/Site";
+    const QString path = ProjectLock::pathIn(dir);
+
+    std::optional<LockCallFails> noLocks;
+    if (replaced == "written over")
+        noLocks.emplace(ProjectLock::Call::Lock, ENOLCK);
+    Program p;
+    p.open(first + "/Site.prj");
+    QCOMPARE(p.win.opens, 1);
+    QVERIFY(p.db.handler()->lock().stillOwn());
+
+    ProjectLock other;
+    if (replaced == "removed") {
+        QVERIFY(QFile::remove(path));
+    } else if (replaced == "taken") {
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(other.lock(dir), ProjectLock::Taken);
+    } else {
+        writeFile(path, lockOfOtherHost(4711));   // in place, as another computer takes it over
+    }
+    const QByteArray others = readFile(path);
+    const QMap<QString, QByteArray> tree = fileTree(first);
+    p.win.addPage(QStringLiteral("More"), 0);
+    p.db.sChangeNeedSave();
+
+    p.rec.answers << Notifier::Cancel;
+    p.db.sSaveProject();
+    QCOMPARE(p.rec.titles(), QStringList{"Project taken over"});
+    QVERIFY2(p.rec.messages.last().text.contains(dir), qPrintable(p.rec.messages.last().text));
+    QVERIFY(p.rec.messages.last().buttons & Notifier::Save);
+    QVERIFY(!p.db.isSaved());
+    QCOMPARE(fileTree(first), tree);
+    QCOMPARE(readFile(path), others);
+
+    p.rec.messages.clear();
+    if (ending == "save as") {
+        const QString second = m_tmp->filePath("second");
+        QVERIFY(QDir().mkpath(second));
+        p.rec.answers << Notifier::Save;
+        p.rec.saveNames << second + "/Site.prj";
+        p.db.sSaveProject();
+        QCOMPARE(p.rec.titles(), (QStringList{"Project taken over", "Save ok"}));
+        QVERIFY(p.db.handler()->lock().covers(second + "/Site"));
+        QVERIFY(p.db.handler()->lock().stillOwn());
+        QCOMPARE(fileTree(first), tree);
+        p.db.sCloseProject();
+        QVERIFY(!QFileInfo::exists(ProjectLock::pathIn(second + "/Site")));
+    } else {
+        p.rec.answers << Notifier::No;   // at the prompt to save
+        if (ending == "quit")
+            p.db.sQuitProject();
+        else
+            p.db.sCloseProject();
+        QCOMPARE(p.rec.titles(), QStringList{"Save dialog"});
+        QVERIFY(!p.db.handler()->lock().isLocked());
+    }
+    QCOMPARE(readFile(path), others);
+    if (replaced == "taken")
+        QVERIFY(other.stillOwn());
+}
+
+void TestProjectLock::readOnlyFolderOpensReadOnly_data()
+{
+    QTest::addColumn<int>("error");   // of the lock file's open
+    QTest::newRow("read-only file system") << EROFS;
+    QTest::newRow("no write permission") << EACCES;
+}
+
+// No lock can be made in a read-only folder: the project opens read-only
+// whatever its lock file says, and a save there says it cannot write.
+void TestProjectLock::readOnlyFolderOpensReadOnly()
+{
+    QFETCH(int, error);
+    const QString first = m_tmp->filePath("first");
+    saveProject(first);
+    const QString dir = first + "/Site";
+    placeAtLock(dir, "other host");
+    const QByteArray foreign = readFile(ProjectLock::pathIn(dir));
+    const QMap<QString, QByteArray> tree = fileTree(first);
+
+    LockCallFails readOnly(ProjectLock::Call::Open, error);
+    Program p;
+    p.open(first + "/Site.prj");
+    QVERIFY2(p.rec.messages.isEmpty(), qPrintable(p.rec.titles().join(", ")));
+    QCOMPARE(p.win.opens, 1);
+    QVERIFY(!p.db.handler()->lock().isLocked());
+
+    p.changeAndSave();
+    QCOMPARE(p.rec.titles(), QStringList{"Save error"});
+    QVERIFY2(p.rec.messages.last().text.contains(ProjectLock::pathIn(dir)), qPrintable(p.rec.messages.last().text));
+    QCOMPARE(fileTree(first), tree);
+    QCOMPARE(readFile(ProjectLock::pathIn(dir)), foreign);
+}
+
+void TestProjectLock::replacedFolderKeepsTheLock_data()
+{
+    QTest::addColumn<bool>("links");   // the disk takes a second link to a file
+    QTest::newRow("links") << true;
+    QTest::newRow("no links (FAT)") << false;
+}
+
 // A new project saved over an older project's folder is built beside it and
-// exchanged; the folder keeps this program's lock, which goes with Close.
+// takes its place; the folder keeps this program's lock, also where the lock
+// file went over as a copy, and the lock goes with Close.
 void TestProjectLock::replacedFolderKeepsTheLock()
 {
+    QFETCH(bool, links);
     const QString first = m_tmp->filePath("first");
     saveProject(first);
     const QString dir = first + "/Site";
 
-    RecordingNotifier rec;
-    MyDatabase db;
-    FakeMainWindow win(db);
-    db.newProjectForModel(knxModel());
-    win.addPage(QStringLiteral("Other"), 0);
-    rec.saveNames << first + "/Site.prj";
-    db.sSaveProject();
-    QCOMPARE(rec.titles(), QStringList{"Save ok"});
-    QVERIFY(db.handler()->lock().covers(dir));
+    std::optional<LockCallFails> noLinks;
+    if (!links)
+        noLinks.emplace(ProjectLock::Call::Link, EPERM);
+    Program p;
+    p.db.newProjectForModel(knxModel());
+    p.win.addPage(QStringLiteral("Other"), 0);
+    p.rec.saveNames << first + "/Site.prj";
+    p.db.sSaveProject();
+    QCOMPARE(p.rec.titles(), QStringList{"Save ok"});
+    QVERIFY(p.db.handler()->lock().covers(dir));
+    QVERIFY(p.db.handler()->lock().stillOwn());
     QVERIFY(readFile(ProjectLock::pathIn(dir)).startsWith(QByteArray::number(QCoreApplication::applicationPid())));
     // Nothing beside the project is left of the old folder.
     QCOMPARE(QDir(first).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList{"Site", "Site.prj"}));
     ProjectLock second;
     QCOMPARE(second.lock(dir), ProjectLock::InUse);
-    QVERIFY(second.holder().runsHere());
 
-    db.sCloseProject();
+    // The next save in place finds its lock where it left it.
+    p.rec.messages.clear();
+    p.changeAndSave();
+    QCOMPARE(p.rec.titles(), QStringList{"Save ok"});
+
+    p.db.sCloseProject();
     QVERIFY(!QFileInfo::exists(ProjectLock::pathIn(dir)));
     QCOMPARE(second.lock(dir), ProjectLock::Taken);
 }

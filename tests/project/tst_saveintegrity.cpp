@@ -160,16 +160,6 @@ struct FailingPlacement
     ~FailingPlacement() { safefile::setFailureHook({}); }
 };
 
-// A process that has ended.
-qint64 endedProcess()
-{
-    const pid_t ended = ::fork();
-    if (ended == 0)
-        ::_exit(0);
-    ::waitpid(ended, nullptr, 0);
-    return ended;
-}
-
 // The children are this program started again for one of its test functions
 // (any: the child's work ends it in initTestCase).
 
