@@ -165,6 +165,10 @@
         <translation>Das Benutzerhandbuch konnte nicht geöffnet werden. Es ist die Datei
 %1</translation>
     </message>
+    <message>
+        <source>Open project</source>
+        <translation>Projekt öffnen</translation>
+    </message>
 </context>
 <context>
     <name>ProtolSetting</name>

@@ -165,6 +165,10 @@
         <translation>无法打开用户手册。手册文件为
 %1</translation>
     </message>
+    <message>
+        <source>Open project</source>
+        <translation>打开工程</translation>
+    </message>
 </context>
 <context>
     <name>ProtolSetting</name>

@@ -139,6 +139,77 @@
     </message>
 </context>
 <context>
+    <name>MissingPictures</name>
+    <message>
+        <source>off-state picture</source>
+        <translation>Bild für Aus</translation>
+    </message>
+    <message>
+        <source>switch</source>
+        <translation>Schalter</translation>
+    </message>
+    <message>
+        <source>dimming</source>
+        <translation>Dimmen</translation>
+    </message>
+    <message>
+        <source>curtain</source>
+        <translation>Vorhang</translation>
+    </message>
+    <message>
+        <source>scene</source>
+        <translation>Szene</translation>
+    </message>
+    <message>
+        <source>inactive-state picture</source>
+        <translation>Bild für Inaktiv</translation>
+    </message>
+    <message>
+        <source>customize</source>
+        <translation>Individuell</translation>
+    </message>
+    <message>
+        <source>open button</source>
+        <translation>Taste Auf</translation>
+    </message>
+    <message>
+        <source>close button</source>
+        <translation>Taste Ab</translation>
+    </message>
+    <message>
+        <source>stop button</source>
+        <translation>Taste Stopp</translation>
+    </message>
+    <message>
+        <source>back button</source>
+        <translation>Taste Zurück</translation>
+    </message>
+    <message>
+        <source>Page %1, %2 &quot;%3&quot;: %4</source>
+        <translation>Seite %1, %2 „%3“: %4</translation>
+    </message>
+    <message>
+        <source>Page %1, %2 &quot;%3&quot;, %4: %5</source>
+        <translation>Seite %1, %2 „%3“, %4: %5</translation>
+    </message>
+    <message>
+        <source>Page %1 (%2), %3 &quot;%4&quot;: %5</source>
+        <translation>Seite %1 (%2), %3 „%4“: %5</translation>
+    </message>
+    <message>
+        <source>Page %1 (%2), %3 &quot;%4&quot;, %5: %6</source>
+        <translation>Seite %1 (%2), %3 „%4“, %5: %6</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>These pictures of the project&apos;s controls are missing or cannot be read. A control whose picture is missing shows its kind&apos;s default picture in a dashed red frame; the project keeps the picture&apos;s name until you choose another picture in the control&apos;s settings. Put the files back, or choose other pictures:</source>
+        <translation>Diese Bilder der Steuerelemente des Projekts fehlen oder können nicht gelesen werden. Ein Steuerelement, dessen Bild fehlt, zeigt das Standardbild seiner Art in einem gestrichelten roten Rahmen; das Projekt behält den Namen des Bildes, bis Sie in den Einstellungen des Steuerelements ein anderes Bild wählen. Legen Sie die Dateien wieder an ihren Ort oder wählen Sie andere Bilder:</translation>
+    </message>
+</context>
+<context>
     <name>SceneUI</name>
     <message>
         <source>Scene</source>

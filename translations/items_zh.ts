@@ -139,6 +139,77 @@
     </message>
 </context>
 <context>
+    <name>MissingPictures</name>
+    <message>
+        <source>off-state picture</source>
+        <translation>关状态图片</translation>
+    </message>
+    <message>
+        <source>switch</source>
+        <translation>开关</translation>
+    </message>
+    <message>
+        <source>dimming</source>
+        <translation>调光</translation>
+    </message>
+    <message>
+        <source>curtain</source>
+        <translation>窗帘</translation>
+    </message>
+    <message>
+        <source>scene</source>
+        <translation>场景</translation>
+    </message>
+    <message>
+        <source>inactive-state picture</source>
+        <translation>未激活状态图片</translation>
+    </message>
+    <message>
+        <source>customize</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>open button</source>
+        <translation>打开按钮</translation>
+    </message>
+    <message>
+        <source>close button</source>
+        <translation>关闭按钮</translation>
+    </message>
+    <message>
+        <source>stop button</source>
+        <translation>停止按钮</translation>
+    </message>
+    <message>
+        <source>back button</source>
+        <translation>返回按钮</translation>
+    </message>
+    <message>
+        <source>Page %1, %2 &quot;%3&quot;: %4</source>
+        <translation>第%1页，%2“%3”：%4</translation>
+    </message>
+    <message>
+        <source>Page %1, %2 &quot;%3&quot;, %4: %5</source>
+        <translation>第%1页，%2“%3”，%4：%5</translation>
+    </message>
+    <message>
+        <source>Page %1 (%2), %3 &quot;%4&quot;: %5</source>
+        <translation>第%1页（%2），%3“%4”：%5</translation>
+    </message>
+    <message>
+        <source>Page %1 (%2), %3 &quot;%4&quot;, %5: %6</source>
+        <translation>第%1页（%2），%3“%4”，%5：%6</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>……另有 %1 项。</translation>
+    </message>
+    <message>
+        <source>These pictures of the project&apos;s controls are missing or cannot be read. A control whose picture is missing shows its kind&apos;s default picture in a dashed red frame; the project keeps the picture&apos;s name until you choose another picture in the control&apos;s settings. Put the files back, or choose other pictures:</source>
+        <translation>工程中以下控件的图片缺失或无法读取。图片缺失的控件以其类型的默认图片显示，并带红色虚线框；在控件设置中选择其他图片之前，工程保留原图片的名称。请把文件放回原处，或选择其他图片：</translation>
+    </message>
+</context>
+<context>
     <name>SceneUI</name>
     <message>
         <source>Scene</source>

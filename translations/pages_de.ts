@@ -134,5 +134,29 @@
         <source>Picture not taken</source>
         <translation>Bild nicht übernommen</translation>
     </message>
+    <message>
+        <source>A switch picture needs its off-state picture %1 beside %2: %2 shows the switch on, %1 shows it off.</source>
+        <translation>Ein Schalterbild braucht sein Bild für Aus %1 neben %2: %2 zeigt den Schalter Ein, %1 zeigt ihn Aus.</translation>
+    </message>
+    <message>
+        <source>A dimmer picture needs its off-state picture %1 beside %2: %2 shows the light on, %1 shows it off.</source>
+        <translation>Ein Dimmerbild braucht sein Bild für Aus %1 neben %2: %2 zeigt das Licht Ein, %1 zeigt es Aus.</translation>
+    </message>
+    <message>
+        <source>A scene picture needs its inactive-state picture %1 beside %2: %2 shows the scene active, %1 inactive.</source>
+        <translation>Ein Szenenbild braucht sein Bild für Inaktiv %1 neben %2: %2 zeigt die Szene aktiv, %1 inaktiv.</translation>
+    </message>
+    <message>
+        <source>A one-key scene button picture needs its inactive-state picture %1 beside %2: %2 shows the button active, %1 inactive.</source>
+        <translation>Ein Bild der I-Szene-Taste braucht sein Bild für Inaktiv %1 neben %2: %2 zeigt die Taste aktiv, %1 inaktiv.</translation>
+    </message>
+    <message>
+        <source>A curtain picture needs the pictures of its buttons beside %1: %2 for open, %3 for close and %4 for stop.</source>
+        <translation>Ein Vorhangbild braucht neben %1 die Bilder seiner Tasten: %2 für Auf, %3 für Ab und %4 für Stopp.</translation>
+    </message>
+    <message>
+        <source>Not in the folder %1: %2</source>
+        <translation>Nicht im Ordner %1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -134,5 +134,29 @@
         <source>Picture not taken</source>
         <translation>图片未采用</translation>
     </message>
+    <message>
+        <source>A switch picture needs its off-state picture %1 beside %2: %2 shows the switch on, %1 shows it off.</source>
+        <translation>开关图片 %2 旁边需要它的关状态图片 %1：%2 显示开关为开，%1 显示为关。</translation>
+    </message>
+    <message>
+        <source>A dimmer picture needs its off-state picture %1 beside %2: %2 shows the light on, %1 shows it off.</source>
+        <translation>调光图片 %2 旁边需要它的关状态图片 %1：%2 显示灯为开，%1 显示为关。</translation>
+    </message>
+    <message>
+        <source>A scene picture needs its inactive-state picture %1 beside %2: %2 shows the scene active, %1 inactive.</source>
+        <translation>场景图片 %2 旁边需要它的未激活状态图片 %1：%2 显示场景激活，%1 显示未激活。</translation>
+    </message>
+    <message>
+        <source>A one-key scene button picture needs its inactive-state picture %1 beside %2: %2 shows the button active, %1 inactive.</source>
+        <translation>一键场景按钮图片 %2 旁边需要它的未激活状态图片 %1：%2 显示按钮激活，%1 显示未激活。</translation>
+    </message>
+    <message>
+        <source>A curtain picture needs the pictures of its buttons beside %1: %2 for open, %3 for close and %4 for stop.</source>
+        <translation>窗帘图片 %1 旁边需要它的按钮图片：%2 用于打开，%3 用于关闭，%4 用于停止。</translation>
+    </message>
+    <message>
+        <source>Not in the folder %1: %2</source>
+        <translation>文件夹 %1 中没有：%2</translation>
+    </message>
 </context>
 </TS>

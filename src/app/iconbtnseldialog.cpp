@@ -6,6 +6,7 @@
 #include "model/notifier.h"
 #include "model/panelparameter.h"
 
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QIcon>
 #include <QImage>
@@ -257,23 +258,76 @@ void IconBtnSelDialog::sImageShow(QString name)
     }
 }
 
+QString IconBtnSelDialog::twinRule() const
+{
+    const auto name = [](const QString &path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); };
+    QString rule;   // %1 the state picture, %2 the chosen one
+    switch (m_kind) {
+    case KindSwitch:
+        rule = tr("A switch picture needs its off-state picture %1 beside %2: %2 shows the switch on, %1 "
+                  "shows it off.");
+        break;
+    case KindDimming:
+        rule = tr("A dimmer picture needs its off-state picture %1 beside %2: %2 shows the light on, %1 "
+                  "shows it off.");
+        break;
+    case KindScene:
+        rule = tr("A scene picture needs its inactive-state picture %1 beside %2: %2 shows the scene active, "
+                  "%1 inactive.");
+        break;
+    case KindOnekey:
+        rule = tr("A one-key scene button picture needs its inactive-state picture %1 beside %2: %2 shows "
+                  "the button active, %1 inactive.");
+        break;
+    case KindCurtain:
+        return tr("A curtain picture needs the pictures of its buttons beside %1: %2 for open, %3 for close "
+                  "and %4 for stop.")
+            .arg(name(m_paths.first), name(m_paths.second), name(m_paths.third), name(m_paths.fourth));
+    default:
+        return QString();
+    }
+    return rule.arg(name(m_paths.second), name(m_paths.first));
+}
+
 void IconBtnSelDialog::on_btn_ok_clicked()
 {
     if (m_paths.first.isEmpty()) {
         notifier().information(this, tr("Image Empty"), tr("Image is empty!"));
         return;
     }
-    QStringList needed{m_paths.first};
+    const QString problem = ImageCache::problem(m_paths.first);
+    if (!problem.isEmpty()) {
+        notifier().information(this, tr("Picture not taken"), problem);
+        return;
+    }
+    QStringList twins;
     if (hasSecondState(m_kind) || m_kind == KindCurtain)
-        needed << m_paths.second;
+        twins << m_paths.second;
     if (m_kind == KindCurtain)
-        needed << m_paths.third << m_paths.fourth;
-    for (const QString &path : std::as_const(needed)) {
-        const QString problem = ImageCache::problem(path);
-        if (!problem.isEmpty()) {
-            notifier().information(this, tr("Picture not taken"), problem);
-            return;
-        }
+        twins << m_paths.third << m_paths.fourth;
+    // The state pictures follow from the chosen one's name: what to put
+    // where, then what is not there and why one that is there is refused.
+    QStringList absent;
+    QStringList refused;
+    for (const QString &twin : std::as_const(twins)) {
+        const QString why = ImageCache::problem(twin);
+        if (why.isEmpty())
+            continue;
+        const QFileInfo file(twin);
+        if (file.exists() || file.isSymLink())
+            refused << why;
+        else
+            absent << file.fileName();
+    }
+    if (!absent.isEmpty() || !refused.isEmpty()) {
+        QStringList text{twinRule()};
+        if (!absent.isEmpty())
+            text << tr("Not in the folder %1: %2")
+                        .arg(QDir::toNativeSeparators(QFileInfo(m_paths.first).path()),
+                             absent.join(QStringLiteral(", ")));
+        text << refused;
+        notifier().information(this, tr("Picture not taken"), text.join(QStringLiteral("\n\n")));
+        return;
     }
     emit eSaveImage(m_paths.first);
     accept();

@@ -71,6 +71,9 @@ private:
     // Number of preview columns the kind uses (1, 2 or 4).
     int usedColumns() const;
     void showPreview(QLabel *label, const QString &path);
+    // What the chosen picture needs beside it (its state pictures), and
+    // what each is for; empty for a kind that needs none.
+    QString twinRule() const;
 
     Ui::IconBtnSelDialog *ui;
     QFileSystemModel *m_model = nullptr;

@@ -11,6 +11,7 @@
 #include "general/generalsettingwid_rs485.h"
 #include "groupaddr/groupaddrdockwidget.h"
 #include "groupaddr/groupaddrlistwidget.h"
+#include "items/missingpictures.h"
 #include "items/windowplacement.h"
 #include "model/datahandler.h"
 #include "model/generalparameter.h"
@@ -593,8 +594,12 @@ void MainWindow::sOpen(Parameter_S *para_s)
     emit eChangeBackground(stored.general.general_backgound);
     emit eChangeTextColor(stored.general.font_color);
     emit eSetAllPages(&pages);
+    // The controls are made: the pictures they could not show are named once.
+    const QString missing = missingpictures::message(missingpictures::find(pages));
     // The pages are made and the first is shown: what was read ahead for them and not taken goes.
     ImageCache::dropPrefetched();
+    if (!missing.isEmpty())
+        notifier().warning(this, tr("Open project"), missing);
 }
 
 void MainWindow::sSetAllPagesOver()

@@ -76,6 +76,11 @@ QString defaultPicture(int itemType)
     }
 }
 
+bool readable(const QString &path, const QSize &target)
+{
+    return !read(path, target).isNull();
+}
+
 Picture load(const QString &path, const QString &fallback, const QSize &target,
              const QSize &fallbackSize)
 {

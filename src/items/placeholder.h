@@ -32,6 +32,9 @@ struct Picture
 // fallback (an item of no control kind) nothing stands in.
 Picture load(const QString &path, const QString &fallback, const QSize &target,
              const QSize &fallbackSize);
+// The picture in path can be shown scaled into target (at its own size when
+// target is invalid): what load() tells apart, asked of the same cache.
+bool readable(const QString &path, const QSize &target);
 // The size load() gives, from the files' headers, without decoding.
 QSize size(const QString &path, const QString &fallback, const QSize &target,
            const QSize &fallbackSize);

@@ -16,6 +16,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <cstring>
 #include <cmath>
 #include <future>
 #include <memory>
@@ -43,10 +44,14 @@ qint64 s_decodes = 0;
 // the size it is shown when it is asked for.
 constexpr qint64 ReadAheadMaxPixels = 2048 * 2048;
 
-// Sizes read from file headers, by file identity.
-QHash<QString, QSize> &headerSizes()
+// Sizes read from file headers, by file identity: the most recently asked
+// ones (a file replaced under its name comes with a new identity, so the
+// table would otherwise grow with every file and every version of it).
+constexpr int KeptHeaderSizes = 2048;
+
+QCache<QString, QSize> &headerSizes()
 {
-    static QHash<QString, QSize> sizes;
+    static QCache<QString, QSize> sizes(KeptHeaderSizes);
     return sizes;
 }
 
@@ -100,6 +105,128 @@ bool overLimit(const QSize &size)
     return largest > 0 && size.isValid() && qint64(size.width()) * size.height() > largest;
 }
 
+// Reads a file front to back in blocks.
+class ByteStream
+{
+public:
+    explicit ByteStream(QIODevice &device) : m_device(device) {}
+
+    // The next byte; -1 at the end.
+    int get()
+    {
+        if (m_pos == m_block.size() && !fill())
+            return -1;
+        return uchar(m_block.at(m_pos++));
+    }
+    // Passes n bytes; false when the file ends first.
+    bool skip(qint64 n)
+    {
+        while (n > 0) {
+            if (m_pos == m_block.size() && !fill())
+                return false;
+            const qint64 step = qMin<qint64>(n, m_block.size() - m_pos);
+            m_pos += step;
+            n -= step;
+        }
+        return true;
+    }
+    // Moves to the next byte 0xFF; false when there is none.
+    bool toNextFF()
+    {
+        for (;;) {
+            if (m_pos == m_block.size() && !fill())
+                return false;
+            const char *at = m_block.constData() + m_pos;
+            const void *found = std::memchr(at, 0xFF, size_t(m_block.size() - m_pos));
+            if (found) {
+                m_pos += static_cast<const char *>(found) - at;
+                return true;
+            }
+            m_pos = m_block.size();
+        }
+    }
+
+private:
+    bool fill()
+    {
+        m_block = m_device.read(64 * 1024);
+        m_pos = 0;
+        return !m_block.isEmpty();
+    }
+
+    QIODevice &m_device;
+    QByteArray m_block;
+    qsizetype m_pos = 0;
+};
+
+// A JPEG stream after its start marker reaches its end marker. Segments are
+// passed by their lengths (an embedded thumbnail's end marker is not taken
+// for the picture's); in coded data a 0xFF is followed by 0 (a stuffed
+// byte), a restart marker or the next marker.
+bool jpegReachesItsEnd(ByteStream &in)
+{
+    for (;;) {
+        if (!in.toNextFF())
+            return false;
+        in.get();
+        int marker = in.get();
+        while (marker == 0xFF)
+            marker = in.get();
+        if (marker < 0)
+            return false;
+        if (marker == 0xD9)
+            return true;
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8))
+            continue;   // no segment follows
+        const int high = in.get();
+        const int low = in.get();
+        if (low < 0)
+            return false;
+        const int length = (high << 8) | low;
+        if (length < 2 || !in.skip(length - 2))
+            return false;
+    }
+}
+
+// A PNG file's chunks, each whole, reach its end chunk.
+bool pngReachesItsEnd(QFile &file)
+{
+    const qint64 size = file.size();
+    qint64 pos = 8;
+    while (pos + 12 <= size) {
+        if (!file.seek(pos))
+            return false;
+        const QByteArray head = file.read(8);
+        if (head.size() != 8)
+            return false;
+        const quint32 length = (quint32(uchar(head[0])) << 24) | (quint32(uchar(head[1])) << 16)
+                               | (quint32(uchar(head[2])) << 8) | quint32(uchar(head[3]));
+        if (head.mid(4) == "IEND")
+            return true;
+        pos += 12 + qint64(length);
+    }
+    return false;
+}
+
+// A JPEG or PNG file whose data ends early (a copy cut short). The toolkit
+// would show the part there is, or refuse it, with a complaint on stderr
+// either way. Leaves the file at its start.
+bool endsEarly(QFile &file)
+{
+    static const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
+    const QByteArray start = file.peek(8);
+    bool early = false;
+    if (start.startsWith(pngSignature)) {
+        early = !pngReachesItsEnd(file);
+    } else if (start.startsWith("\xff\xd8\xff")) {
+        file.seek(2);
+        ByteStream in(file);
+        early = !jpegReachesItsEnd(in);
+    }
+    file.seek(0);
+    return early;
+}
+
 // The picture in path decoded at size (the reader scales where the format
 // can, JPEG; others are decoded whole and scaled once). An invalid size
 // decodes it whole. A picture whose decode the reader's allocation limit
@@ -110,6 +237,11 @@ QImage readImage(const QString &path, const QSize &size, Qt::TransformationMode 
     QFile file;
     if (!regularfile::open(file, path))
         return QImage();
+    // The program's own pictures are whole.
+    if (!path.startsWith(QLatin1Char(':')) && endsEarly(file)) {
+        qCDebug(lcModel) << "picture ends early, not read:" << path;
+        return QImage();
+    }
     QImageReader reader(&file);
     const QSize whole = reader.size();
     const bool scaling = size.isValid() && !size.isEmpty() && size != whole;
@@ -297,16 +429,14 @@ QPixmap scaled(const QString &path, const QSize &size, Qt::AspectRatioMode aspec
 
 QSize imageSize(const QString &path)
 {
-    QHash<QString, QSize> &sizes = headerSizes();
     const QString key = fileKey(path);
     if (const QPixmap *p = cache().object(key))
         return p->size();
-    const auto known = sizes.constFind(key);
-    if (known != sizes.constEnd())
+    if (const QSize *known = headerSizes().object(key))
         return *known;
     QFile file;
     const QSize size = regularfile::open(file, path) ? QImageReader(&file).size() : QSize();
-    sizes.insert(key, size);
+    headerSizes().insert(key, new QSize(size));
     return size;
 }
 
@@ -428,6 +558,11 @@ qint64 decodeCount()
 qint64 keptBytes()
 {
     return cache().totalCost();
+}
+
+qsizetype keptSizes()
+{
+    return headerSizes().size();
 }
 
 void clear()

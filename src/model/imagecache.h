@@ -52,7 +52,8 @@ void dropPrefetched();
 // never destroys its application object calls it before it ends.
 void endReadAhead();
 // Why the picture in path cannot be taken, in the user's words: it cannot
-// be read (missing, no regular file, damaged), is no picture, or is larger
+// be read (missing, no regular file, damaged or cut short: a JPEG or PNG
+// whose data ends early is never shown in part), is no picture, or is larger
 // than the decode limit (its full size counts: the panel decodes it whole);
 // empty when it can. Decodes at most a thumbnail.
 QString problem(const QString &path);
@@ -60,6 +61,9 @@ QString problem(const QString &path);
 qint64 decodeCount();
 // Bytes of the pixels the cache keeps.
 qint64 keptBytes();
+// Picture sizes read from file headers that are kept (the most recently
+// asked, up to a fixed number).
+qsizetype keptSizes();
 // Forgets every image, read or on its way (the pixmaps handed out stay valid).
 void clear();
 

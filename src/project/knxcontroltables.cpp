@@ -13,16 +13,14 @@ namespace project::knx {
 
 namespace {
 
-// Icon of a table row read back: a catalogue image for n <= 99, a project
-// file for n > 99 when it (or, with stateTwin, its "s_" twin) exists, else
-// the kind's default. A negative number names nothing and gives the default.
-QString readIcon(ReadContext &ctx, int n, const QString &kind, const QString &defaultPath, ImageFolder folder,
-                 bool stateTwin)
+// Icon of a table row read back: a catalogue image for n <= 99, the project
+// file for n > 99, there or not (ReadContext::controlImage). A negative
+// number names nothing and gives the kind's default.
+QString readIcon(ReadContext &ctx, int n, const QString &kind, const QString &defaultPath, ImageFolder folder)
 {
     if (n < 0)
         return defaultPath;
-    return ctx.resolveImage(n, ctx.builtinImage(kind, n), defaultPath, folder, QString(), QStringLiteral(".png"),
-                            stateTwin);
+    return ctx.controlImage(n, ctx.builtinImage(kind, n), folder);
 }
 
 // ---- switch -----------------------------------------------------------------
@@ -37,7 +35,7 @@ bool writeSwitch(WriteContext &ctx)
     for (int i = 0; i < list.size(); ++i) {
         const Switch_S &s = list.at(i).node;
         const QString icon = iconValue(ctx, s.image, ImageFolder::Switch, 100 + i, true);
-        const QSize size = ctx.imageSize(s.image);
+        const QSize size = ctx.controlSize(s.image, ctx.catalogue.getDefaultSwitchIcon());
         b.null() << list.at(i).page_num << s.name << num(s.pos.x()) << num(s.pos.y()) << size.width()
                  << size.height() << icon << s.knx.length << s.knx.addr << s.knx.addr_read << 0;
     }
@@ -53,7 +51,7 @@ bool readSwitch(ReadContext &ctx, const QSqlQuery &q)
     s.name = textAt(q, 2);
     s.pos = posAt(q, 3, 4);
     s.image = readIcon(ctx, intAt(q, 7, -1), QStringLiteral("switch"),
-                       ctx.catalogueText(&PanelParameter::getDefaultSwitchIcon), ImageFolder::Switch, true);
+                       ctx.catalogueText(&PanelParameter::getDefaultSwitchIcon), ImageFolder::Switch);
     s.knx.length = intAt(q, 8, s.knx.length);
     s.knx.addr = textAt(q, 9);
     s.knx.addr_read = textAt(q, 10);
@@ -75,7 +73,7 @@ bool writeLight(WriteContext &ctx)
     for (int i = 0; i < list.size(); ++i) {
         const Dimming_S &d = list.at(i).node;
         const QString icon = iconValue(ctx, d.image, ImageFolder::Lighting, 100 + i, true);
-        const QSize size = ctx.imageSize(d.image);
+        const QSize size = ctx.controlSize(d.image, ctx.catalogue.getDefaultDimmingIcon());
         b.null() << list.at(i).page_num << d.name << num(d.pos.x()) << num(d.pos.y()) << size.width()
                  << size.height() << icon << d.knx.switch_length << d.knx.switch_group << d.knx.brightness_group
                  << d.knx.absolute_group << 0 << 0 << d.interval_period;
@@ -92,7 +90,7 @@ bool readLight(ReadContext &ctx, const QSqlQuery &q)
     d.name = textAt(q, 2);
     d.pos = posAt(q, 3, 4);
     d.image = readIcon(ctx, intAt(q, 7, -1), QStringLiteral("dimming"),
-                       ctx.catalogueText(&PanelParameter::getDefaultDimmingIcon), ImageFolder::Lighting, true);
+                       ctx.catalogueText(&PanelParameter::getDefaultDimmingIcon), ImageFolder::Lighting);
     d.knx.switch_length = intAt(q, 8, d.knx.switch_length);
     d.knx.switch_group = textAt(q, 9);
     d.knx.brightness_group = textAt(q, 10);
@@ -122,7 +120,7 @@ QString builtinButtonNumber(const QString &path, const QString &prefix, const QS
 }
 
 void addCurtainButton(WriteContext &ctx, Batch &b, const CurtainNode_S &button, const QString &prefix, int n,
-                      const QString &mainNumber)
+                      const QString &mainNumber, const QString &standIn)
 {
     QString icon;
     if (isBuiltinImage(button.image)) {
@@ -132,7 +130,7 @@ void addCurtainButton(WriteContext &ctx, Batch &b, const CurtainNode_S &button, 
             ctx.copyImage(button.image, ImageFolder::Curtain, prefix + num(n) + QStringLiteral(".png"));
         icon = num(n);
     }
-    const QSize size = ctx.imageSize(button.image);
+    const QSize size = ctx.controlSize(button.image, standIn);
     b << num(button.pos.x()) << num(button.pos.y()) << size.width() << size.height() << icon;
 }
 
@@ -150,13 +148,16 @@ bool writeCurtain(WriteContext &ctx)
         const int n = 100 + i;
         const QString mainNumber = knxBuiltinNumber(c.main.image);
         const QString icon = iconValue(ctx, c.main.image, ImageFolder::Curtain, n, false);
-        const QSize size = ctx.imageSize(c.main.image);
+        const QSize size = ctx.controlSize(c.main.image, ctx.catalogue.getDefaultCurtainIcon());
         b.null() << list.at(i).page_num << c.main.name << c.main.flag << c.part.curtain_type << c.main.length
                  << c.main.travel_addr << c.main.stop_addr << 0 << num(c.main.pos.x()) << num(c.main.pos.y())
                  << size.width() << size.height() << icon;
-        addCurtainButton(ctx, b, c.part.open, QStringLiteral("o_"), n, mainNumber);
-        addCurtainButton(ctx, b, c.part.close, QStringLiteral("c_"), n, mainNumber);
-        addCurtainButton(ctx, b, c.part.stop, QStringLiteral("s_"), n, mainNumber);
+        addCurtainButton(ctx, b, c.part.open, QStringLiteral("o_"), n, mainNumber,
+                         ctx.catalogue.getDefaultCurtainOpenIcon());
+        addCurtainButton(ctx, b, c.part.close, QStringLiteral("c_"), n, mainNumber,
+                         ctx.catalogue.getDefaultCurtainCloseIcon());
+        addCurtainButton(ctx, b, c.part.stop, QStringLiteral("s_"), n, mainNumber,
+                         ctx.catalogue.getDefaultCurtainStopIcon());
     }
     return b.finish();
 }
@@ -167,7 +168,7 @@ QString readCurtainButton(ReadContext &ctx, int n, const QString &prefix, const 
         return defaultPath;
     const QString builtin = ctx.catalogueImageDir(QStringLiteral("curtain")) % QLatin1Char('/') % prefix % num(n)
                             % QLatin1String(".png");
-    return ctx.resolveImage(n, builtin, defaultPath, ImageFolder::Curtain, prefix);
+    return ctx.controlImage(n, builtin, ImageFolder::Curtain, prefix);
 }
 
 bool readCurtain(ReadContext &ctx, const QSqlQuery &q)
@@ -184,7 +185,7 @@ bool readCurtain(ReadContext &ctx, const QSqlQuery &q)
     c.main.stop_addr = textAt(q, 7);
     c.main.pos = posAt(q, 9, 10);
     c.main.image = readIcon(ctx, intAt(q, 13, -1), QStringLiteral("curtain"),
-                            ctx.catalogueText(&PanelParameter::getDefaultCurtainIcon), ImageFolder::Curtain, false);
+                            ctx.catalogueText(&PanelParameter::getDefaultCurtainIcon), ImageFolder::Curtain);
     c.main.priority = DefaultKnxPriority;
 
     c.part.open.name = QCoreApplication::translate("DatabaseHandler", "open");
@@ -215,7 +216,7 @@ bool writeScene(WriteContext &ctx)
     for (int i = 0; i < list.size(); ++i) {
         const Scene_S &s = list.at(i).node;
         const QString icon = iconValue(ctx, s.image, ImageFolder::Scene, 100 + i, true);
-        const QSize size = ctx.imageSize(s.image);
+        const QSize size = ctx.controlSize(s.image, ctx.catalogue.getDefaultSceneIcon());
         b.null() << list.at(i).page_num << s.name << num(s.pos.x()) << num(s.pos.y()) << size.width()
                  << size.height() << icon << s.length << s.group_add << s.flag << s.value1 << s.value2;
     }
@@ -231,7 +232,7 @@ bool readScene(ReadContext &ctx, const QSqlQuery &q)
     s.name = textAt(q, 2);
     s.pos = posAt(q, 3, 4);
     s.image = readIcon(ctx, intAt(q, 7, -1), QStringLiteral("scene"),
-                       ctx.catalogueText(&PanelParameter::getDefaultSceneIcon), ImageFolder::Scene, true);
+                       ctx.catalogueText(&PanelParameter::getDefaultSceneIcon), ImageFolder::Scene);
     s.length = intAt(q, 8, s.length);
     s.group_add = textAt(q, 9);
     s.flag = intAt(q, 10, s.flag);
@@ -255,7 +256,7 @@ bool writeCustomize(WriteContext &ctx)
     for (int i = 0; i < list.size(); ++i) {
         const Customize_S &c = list.at(i).node;
         const QString icon = iconValue(ctx, c.image, ImageFolder::Customize, 100 + i, false);
-        const QSize size = ctx.imageSize(c.image);
+        const QSize size = ctx.controlSize(c.image, ctx.catalogue.getDefaultCustomizeIcon());
         b.null() << list.at(i).page_num << c.name << num(c.pos.x()) << num(c.pos.y()) << size.width()
                  << size.height() << icon;
         for (int k = 0; k < CustomTelegramCount; ++k) {
@@ -277,7 +278,7 @@ bool readCustomize(ReadContext &ctx, const QSqlQuery &q)
     c.name = textAt(q, 2);
     c.pos = posAt(q, 3, 4);
     c.image = readIcon(ctx, intAt(q, 7, -1), QStringLiteral("custom"),
-                       ctx.catalogueText(&PanelParameter::getDefaultCustomizeIcon), ImageFolder::Customize, true);
+                       ctx.catalogueText(&PanelParameter::getDefaultCustomizeIcon), ImageFolder::Customize);
     c.telegrams.clear();
     for (int i = 0; i < CustomTelegramCount; ++i) {
         const int pos = i < 3 ? 8 + 3 * i : 9 + 3 * i;

@@ -201,7 +201,7 @@ bool writeScenarioMode(WriteContext &ctx)
     const QString background =
         backgroundValue(ctx, o.onekey_backgound, ImageFolder::Onescene, QStringLiteral("b_100.png"));
     const QString icon = iconValue(ctx, o.icon, ImageFolder::Onescene, 100, true);
-    const QSize size = ctx.imageSize(o.icon);
+    const QSize size = ctx.controlSize(o.icon, ctx.catalogue.getDefaultOnekeyIcon());
     return ctx.exec(QStringLiteral("ScenarioMode"),
                     QStringLiteral("insert into ScenarioMode values (?,?,?,?,?,?,?,?,?,?,?)"),
                     textValues({o.PageHeader, background, num(o.enable_flag), o.name, icon, num(o.pos.x()), num(o.pos.y()),

@@ -68,8 +68,7 @@ void addButtonRow(WriteContext &ctx, Rows &rows, int i, const ButtonFields &f, I
 // finish (may be empty) completes a record read back.
 template <class Data>
 TableStep buttonStep(const QString &table, QList<Data> Page_S::*list, ImageFolder folder, bool withState,
-                     const QString &iconKey, QString (PanelParameter::*defaultIcon)() const,
-                     void (*finish)(decltype(Data::node) &) = nullptr)
+                     const QString &iconKey, void (*finish)(decltype(Data::node) &) = nullptr)
 {
     TableStep s;
     s.table = table;
@@ -85,13 +84,13 @@ TableStep buttonStep(const QString &table, QList<Data> Page_S::*list, ImageFolde
         }
         return rows.finish();
     };
-    s.readRow = [list, folder, iconKey, defaultIcon, finish](ReadContext &ctx, const QSqlQuery &q) {
+    s.readRow = [list, folder, iconKey, finish](ReadContext &ctx, const QSqlQuery &q) {
         Data w;
         w.page_num = intAt(q, 1, w.page_num);
         auto &n = w.node;
         n.panel = ctx.panel;
         n.name = textAt(q, 2);
-        n.image = iconPath(ctx, intAt(q, 3, 0), iconKey, ctx.catalogueText(defaultIcon), folder);
+        n.image = iconPath(ctx, intAt(q, 3, 0), iconKey, folder);
         n.pos = posAt(q, 6, 7);
         n.addr_485 = textAt(q, 8);
         n.function_485 = textAt(q, 9);
@@ -111,8 +110,7 @@ TableStep buttonStep(const QString &table, QList<Data> Page_S::*list, ImageFolde
 
 TableStep switchStep()
 {
-    return buttonStep(kSwitch, &Page_S::switch_l, ImageFolder::Switch, true, QStringLiteral("switch"),
-                      &PanelParameter::getDefaultSwitchIcon);
+    return buttonStep(kSwitch, &Page_S::switch_l, ImageFolder::Switch, true, QStringLiteral("switch"));
 }
 
 // ---------------------------------------------------------------- dimming
@@ -158,9 +156,7 @@ TableStep dimmingStep()
         Dimming_S &d = w.node;
         d.panel = ctx.panel;
         d.name = textAt(q, 2);
-        d.image = iconPath(ctx, intAt(q, 3, 0), QStringLiteral("dimming"),
-                           ctx.catalogueText(&PanelParameter::getDefaultDimmingIcon),
-                           ImageFolder::Lighting);
+        d.image = iconPath(ctx, intAt(q, 3, 0), QStringLiteral("dimming"), ImageFolder::Lighting);
         d.pos = posAt(q, 6, 7);
         padDimming(d);
         DimmingNode_S &absolute = d.dim_nodes[DimmingNodeAbsolute];
@@ -281,20 +277,17 @@ TableStep curtainStep()
         c.part.stop.name = handlerText(QT_TRANSLATE_NOOP("DatabaseHandler", "Stop"));
         c.part.close.name = handlerText(QT_TRANSLATE_NOOP("DatabaseHandler", "Close"));
         c.part.back.name = handlerText(QT_TRANSLATE_NOOP("DatabaseHandler", "Back"));
-        // A copied back picture "back_<m>"; any other text is the default one.
-        const QString backFile = ctx.projectImage(
-            ImageFolder::Curtain, curtainButtonNumber(textAt(q, 28), kCurtainBackPrefix), kCurtainBackPrefix);
-        c.part.back.image =
-            backFile.isEmpty() ? ctx.catalogueText(&PanelParameter::getDefaultCurtainBackIcon) : backFile;
+        // A copied back picture "back_<m>" (m above 99), there or not; any
+        // other text is the default one.
+        const int back = curtainButtonNumber(textAt(q, 28), kCurtainBackPrefix);
+        c.part.back.image = back > 99 ? ctx.controlImage(back, QString(), ImageFolder::Curtain, kCurtainBackPrefix)
+                                      : ctx.catalogueText(&PanelParameter::getDefaultCurtainBackIcon);
 
         // The button columns name files "o_<m>", "s_<m>", "c_<m>": of the
         // project beside a copied icon or for m above 99, else of the
         // catalogue; any other text falls back to the default button image.
         const int n = intAt(q, 3, 0);
-        if (n > 99)
-            c.main.image = ctx.projectImage(ImageFolder::Curtain, n);
-        else
-            c.main.image = ctx.builtinImage(kCurtain, n);
+        c.main.image = ctx.controlImage(n, ctx.builtinImage(kCurtain, n), ImageFolder::Curtain);
         const QString catalogueDir = ctx.catalogueImageDir(kCurtain);
         const auto button = [&](int pos, const QString &prefix, const QString &fallback) {
             const int m = curtainButtonNumber(textAt(q, pos), prefix);
@@ -327,14 +320,13 @@ TableStep curtainStep()
 
 TableStep sceneStep()
 {
-    return buttonStep(kScene, &Page_S::scene_l, ImageFolder::Scene, true, QStringLiteral("scene"),
-                      &PanelParameter::getDefaultSceneIcon);
+    return buttonStep(kScene, &Page_S::scene_l, ImageFolder::Scene, true, QStringLiteral("scene"));
 }
 
 TableStep customizeStep()
 {
     return buttonStep(kCustomize, &Page_S::custom_l, ImageFolder::Customize, false, QStringLiteral("custom"),
-                      &PanelParameter::getDefaultCustomizeIcon, &padCustomize);
+                      &padCustomize);
 }
 
 // ---------------------------------------------------------------- aircondiction

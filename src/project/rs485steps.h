@@ -31,9 +31,8 @@ QPointF posAt(const QSqlQuery &q, int xPos, int yPos);
 QString iconValue(WriteContext &ctx, const QString &path, ImageFolder folder, int n, bool withState);
 
 // Image number column of a control: n <= 99 built-in image `kind` n; above, the
-// project file n.png of folder when it exists, else defaultPath.
-QString iconPath(const ReadContext &ctx, int n, const QString &kind, const QString &defaultPath,
-                 ImageFolder folder);
+// project file n.png of folder, there or not (ReadContext::controlImage).
+QString iconPath(const ReadContext &ctx, int n, const QString &kind, ImageFolder folder);
 
 // The rows of table, written through insertSql(table, columns) as they are
 // built (RowInsert). An integer is bound as one: every column stores it as it

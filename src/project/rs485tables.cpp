@@ -97,10 +97,9 @@ QString iconValue(WriteContext &ctx, const QString &path, ImageFolder folder, in
     return ctx.rs485Icon(path, folder, n, withState);
 }
 
-QString iconPath(const ReadContext &ctx, int n, const QString &kind, const QString &defaultPath,
-                 ImageFolder folder)
+QString iconPath(const ReadContext &ctx, int n, const QString &kind, ImageFolder folder)
 {
-    return ctx.resolveImage(n, ctx.builtinImage(kind, n), defaultPath, folder);
+    return ctx.controlImage(n, ctx.builtinImage(kind, n), folder);
 }
 
 Rows::Rows(WriteContext &ctx, const QString &table, int columns)

@@ -272,6 +272,14 @@ QSize WriteContext::imageSize(const QString &path)
     return s;
 }
 
+QSize WriteContext::controlSize(const QString &path, const QString &standIn)
+{
+    QSize s = imageSize(path);
+    if (s.isEmpty())
+        s = imageSize(standIn);
+    return s.isEmpty() ? catalogue.getItemSize() : s;
+}
+
 void WriteContext::fail(const QString &table, const QString &message)
 {
     qCDebug(lcProject) << "write error in" << table << message;
@@ -280,7 +288,14 @@ void WriteContext::fail(const QString &table, const QString &message)
 
 void WriteContext::copyImage(const QString &source, ImageFolder folder, const QString &fileName)
 {
-    m_copies.append({source, paths.folder(folder) + QLatin1Char('/') + fileName, false});
+    const QString target = paths.folder(folder) + QLatin1Char('/') + fileName;
+    const QString file = sources ? sources->resolve(source) : source;
+    if (!source.isEmpty() && !QFileInfo(file).isFile()) {
+        imageWarnings << source;
+        m_copies.append({source, target, true});
+        return;
+    }
+    m_copies.append({source, target, false});
 }
 
 void WriteContext::copyImageWithState(const QString &source, ImageFolder folder, const QString &fileName)
@@ -423,6 +438,16 @@ QString ReadContext::projectImage(ImageFolder folder, int n, const QString &pref
     if (stateTwin && isPlainFile(storedPicture(dir + QStringLiteral("s_") + num(n) + QStringLiteral(".png"))))
         return file;
     return QString();
+}
+
+QString ReadContext::controlImage(int n, const QString &builtinPath, ImageFolder folder,
+                                  const QString &prefix) const
+{
+    if (n <= 99)
+        return builtinPath;
+    const QString file = projectImage(folder, n, prefix);
+    return file.isEmpty() ? paths.folder(folder) % QLatin1Char('/') % prefix % num(n) % QLatin1String(".png")
+                          : file;
 }
 
 QString ReadContext::resolveImage(int n, const QString &builtinPath, const QString &defaultPath, ImageFolder folder,

@@ -135,8 +135,15 @@ public:
     // Pixel size of the image at path (built-in or file), read once per path
     // during the save; 0 x 0 when unreadable.
     QSize imageSize(const QString &path);
+    // The size a control with the picture at path is stored with: the
+    // picture's, else (it cannot be read) that of standIn, the picture its
+    // kind shows in its place, else the catalogue's item size. Never 0 x 0.
+    QSize controlSize(const QString &path, const QString &standIn);
 
     // Image rule. Queues a copy of source into folder as fileName (replace on).
+    // A source that is missing (or no regular file) is listed in
+    // imageWarnings, and whatever an earlier save left under fileName goes:
+    // it would show another picture in its place.
     void copyImage(const QString &source, ImageFolder folder, const QString &fileName);
     // Queues fileName and "s_" + fileName from the chosen icon and its state twin;
     // a missing state twin removes a stale "s_" file of the project.
@@ -216,6 +223,13 @@ public:
     // else an empty text. Names are built from the integer only.
     QString projectImage(ImageFolder folder, int n, const QString &prefix = QString(),
                          const QString &suffix = QStringLiteral(".png"), bool stateTwin = false) const;
+
+    // A control's own picture: n <= 99 -> builtinPath; n > 99 -> the project
+    // file folder/prefix + n + ".png" (its staged file while the list holds
+    // one), kept whether or not the file is there: a control whose picture
+    // is missing shows a marked stand-in and keeps naming its picture.
+    QString controlImage(int n, const QString &builtinPath, ImageFolder folder,
+                         const QString &prefix = QString()) const;
 
     // Image-reference rule: n <= 99 -> builtinPath; n > 99 -> projectImage(...)
     // or defaultPath when no tested file exists.

@@ -213,27 +213,49 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("chosen");
-        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QStringList>("words");   // of the refusal; empty: taken
         QTest::addColumn<QString>("fifo");   // a FIFO of this name beside the files
         const QStringList curtainFiles{"lamp.png", "o_lamp.png", "c_lamp.png", "s_lamp.png"};
-        QTest::newRow("switch without s_") << 0 << QStringList{"lamp.png"} << "lamp.png" << false << QString();
+        QTest::newRow("switch without s_")
+            << 0 << QStringList{"lamp.png"} << "lamp.png"
+            << QStringList{"A switch picture needs its off-state picture s_lamp.png beside lamp.png",
+                           "lamp.png shows the switch on, s_lamp.png shows it off", "Not in the folder %1: s_lamp.png"}
+            << QString();
         QTest::newRow("switch with s_") << 0 << QStringList{"lamp.png", "s_lamp.png"} << "lamp.png"
-                                        << true << QString();
+                                        << QStringList() << QString();
         QTest::newRow("switch state file chosen")
-            << 0 << QStringList{"lamp.png", "s_lamp.png"} << "s_lamp.png" << false << QString();
-        QTest::newRow("one-key button without s_") << 5 << QStringList{"lamp.png"} << "lamp.png"
-                                                   << false << QString();
-        QTest::newRow("curtain without s_")
-            << 2 << QStringList{"lamp.png", "o_lamp.png", "c_lamp.png"} << "lamp.png" << false << QString();
-        QTest::newRow("curtain complete") << 2 << curtainFiles << "lamp.png" << true << QString();
-        QTest::newRow("custom alone") << 4 << QStringList{"lamp.png"} << "lamp.png" << true << QString();
-        QTest::newRow("background alone") << 7 << QStringList{"lamp.png"} << "lamp.png" << true << QString();
-        QTest::newRow("curtain button alone") << 12 << QStringList{"lamp.png"} << "lamp.png" << true << QString();
+            << 0 << QStringList{"lamp.png", "s_lamp.png"} << "s_lamp.png"
+            << QStringList{"its off-state picture s_s_lamp.png beside s_lamp.png", "Not in the folder %1: s_s_lamp.png"}
+            << QString();
+        QTest::newRow("dimmer without s_")
+            << 1 << QStringList{"lamp.png"} << "lamp.png"
+            << QStringList{"A dimmer picture needs its off-state picture s_lamp.png beside lamp.png"} << QString();
+        QTest::newRow("scene without s_")
+            << 3 << QStringList{"lamp.png"} << "lamp.png"
+            << QStringList{"A scene picture needs its inactive-state picture s_lamp.png beside lamp.png"} << QString();
+        QTest::newRow("one-key button without s_")
+            << 5 << QStringList{"lamp.png"} << "lamp.png"
+            << QStringList{"A one-key scene button picture needs its inactive-state picture s_lamp.png"} << QString();
+        QTest::newRow("curtain without c_ and s_")
+            << 2 << QStringList{"lamp.png", "o_lamp.png"} << "lamp.png"
+            << QStringList{"A curtain picture needs the pictures of its buttons beside lamp.png: o_lamp.png for "
+                           "open, c_lamp.png for close and s_lamp.png for stop.",
+                           "Not in the folder %1: c_lamp.png, s_lamp.png"}
+            << QString();
+        QTest::newRow("curtain complete") << 2 << curtainFiles << "lamp.png" << QStringList() << QString();
+        QTest::newRow("custom alone") << 4 << QStringList{"lamp.png"} << "lamp.png" << QStringList() << QString();
+        QTest::newRow("background alone") << 7 << QStringList{"lamp.png"} << "lamp.png" << QStringList()
+                                          << QString();
+        QTest::newRow("curtain button alone") << 12 << QStringList{"lamp.png"} << "lamp.png" << QStringList()
+                                              << QString();
         QTest::newRow("capital extension") << 0 << QStringList{"LAMP.PNG", "s_LAMP.PNG"}
-                                           << "LAMP.PNG" << true << QString();
-        // Neither shown nor waited on: a missing picture.
-        QTest::newRow("switch with s_ as a FIFO") << 0 << QStringList{"lamp.png"} << "lamp.png" << false
-                                                  << "s_lamp.png";
+                                           << "LAMP.PNG" << QStringList() << QString();
+        // Neither shown nor waited on: it is there, but no picture to take.
+        QTest::newRow("switch with s_ as a FIFO")
+            << 0 << QStringList{"lamp.png"} << "lamp.png"
+            << QStringList{"needs its off-state picture s_lamp.png beside lamp.png",
+                           "The picture %1/s_lamp.png cannot be read"}
+            << "s_lamp.png";
     }
 
     void userImageNeedsItsCompanions()
@@ -241,7 +263,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QStringList, files);
         QFETCH(QString, chosen);
-        QFETCH(bool, accepted);
+        QFETCH(QStringList, words);
         QFETCH(QString, fifo);
 
         QTemporaryDir folder;
@@ -269,18 +291,17 @@ private slots:
         QSignalSpy saved(&dialog, &IconBtnSelDialog::eSaveImage);
         d.ok()->click();
         QVERIFY2(!watchdog.stop(), "the dialog waited on the FIFO");
-        if (accepted) {
+        if (words.isEmpty()) {
             QCOMPARE(saved.count(), 1);
             QCOMPARE(saved.at(0).at(0).toString(), folder.path() + "/" + chosen);
             QVERIFY(m_notifier.messages.isEmpty());
             QVERIFY(!dialog.isVisible());
         } else {
             QCOMPARE(saved.count(), 0);
-            QCOMPARE(m_notifier.messages.size(), 1);
-            QCOMPARE(m_notifier.messages.at(0).title, QString("Picture not taken"));
+            QCOMPARE(m_notifier.titles(), QStringList{"Picture not taken"});
             const QString text = m_notifier.messages.at(0).text;
-            QVERIFY2(text.startsWith("The picture " + folder.path() + "/s_") && text.contains("cannot be read"),
-                     qPrintable(text));
+            for (const QString &word : words)
+                QVERIFY2(text.contains(word.contains("%1") ? word.arg(folder.path()) : word), qPrintable(text));
             QVERIFY(dialog.isVisible());
             QCOMPARE(dialog.chosenPaths().first, folder.path() + "/" + chosen);
         }
@@ -318,6 +339,8 @@ private slots:
         QTest::addColumn<QString>("words");
         QTest::newRow("too large") << "photo.png" << "is too large: 3000 x 2000 pixels";
         QTest::newRow("not a picture") << "notes.png" << "is not a picture";
+        QTest::newRow("JPEG cut short") << "cut-photo.png" << "damaged or incomplete";
+        QTest::newRow("PNG cut short") << "cut-icon.png" << "damaged or incomplete";
     }
     void refusedPictureSaysWhy()
     {
@@ -329,6 +352,13 @@ private slots:
         QVERIFY(notes.open(QIODevice::WriteOnly));
         notes.write("a text\n");
         notes.close();
+        // The first half of a JPEG (saved under a .png name) and of a PNG.
+        for (const auto &[name, format] : {std::pair{"cut-photo.png", "JPEG"}, std::pair{"cut-icon.png", "PNG"}}) {
+            QVERIFY(writePhoto(folder.filePath(name), QSize(300, 200), format));
+            QFile whole(folder.filePath(name));
+            QVERIFY(whole.open(QIODevice::ReadWrite));
+            QVERIFY(whole.resize(whole.size() / 2));
+        }
         const int limit = QImageReader::allocationLimit();
         QImageReader::setAllocationLimit(16);   // 2048 x 2048 at 32 bits
 

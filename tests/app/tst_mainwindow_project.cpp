@@ -483,6 +483,14 @@ private slots:
         mw.findChild<QAction *>("saveAction")->trigger();
         QVERIFY2(rec.titles().contains("Save ok"), qPrintable(rec.titles().join(", ")));
         mw.findChild<QAction *>("closeAction")->trigger();
+        // This catalogue gives a switch no picture: the pictures the saved
+        // numbers name are put in place, so that the open has none to miss.
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        for (int n = 100; n < 106; ++n) {
+            for (const char *prefix : {"", "s_"})
+                QVERIFY(picture.save(here.filePath(QStringLiteral("site/images/switch/%1%2.png").arg(prefix).arg(n))));
+        }
 
         const auto sql = [&dbFile](const QString &statement) { return sqlValue(dbFile, statement); };
         for (const QString &statement : damage.split(';'))

@@ -11,6 +11,7 @@
 
 #include "model/imagecache.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QDateTime>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -378,6 +380,85 @@ private slots:
 
         QCOMPARE(ImageCache::pixmap(path).toImage().pixelColor(150, 150), QColor(Qt::blue));
         ImageCache::dropPrefetched();
+    }
+
+    // A JPEG or PNG whose data ends early is refused alike, never shown in
+    // part, and the toolkit says nothing on stderr; the same pictures whole
+    // are shown, a JPEG's embedded thumbnail and a progressive JPEG's many
+    // scans included.
+    void cutShortPicturesAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("cut");
+        for (const char *kind : {"PNG", "JPEG named .png", "progressive JPEG", "JPEG with a thumbnail"}) {
+            QTest::addRow("%s, whole", kind) << QString::fromLatin1(kind) << false;
+            QTest::addRow("%s, cut short", kind) << QString::fromLatin1(kind) << true;
+        }
+    }
+    void cutShortPicturesAreRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, cut);
+        QTest::failOnWarning(QRegularExpression(".*"));
+        QImage image(200, 150, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x, y, (x * y) & 255));
+        QByteArray data;
+        {
+            QBuffer buffer(&data);
+            QVERIFY(buffer.open(QIODevice::WriteOnly));
+            QImageWriter writer(&buffer, kind == "PNG" ? "PNG" : "JPEG");
+            writer.setProgressiveScanWrite(kind == "progressive JPEG");
+            QVERIFY(writer.write(image));
+        }
+        if (kind == "JPEG with a thumbnail") {
+            // An application segment holding a whole small JPEG, end marker included.
+            QByteArray thumb;
+            QBuffer buffer(&thumb);
+            QVERIFY(buffer.open(QIODevice::WriteOnly));
+            QVERIFY(image.scaled(20, 15).save(&buffer, "JPEG"));
+            const QByteArray body = QByteArray("Exif\0\0", 6) + thumb;
+            QByteArray segment("\xff\xe1", 2);
+            segment.append(char((body.size() + 2) >> 8)).append(char((body.size() + 2) & 0xff)).append(body);
+            data.insert(2, segment);
+        }
+        if (cut)
+            data.truncate(data.size() * 3 / 4);
+        const QString path = m_dir.filePath(QStringLiteral("%1-%2.png").arg(kind).arg(cut));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(data);
+        file.close();
+
+        const QString problem = ImageCache::problem(path);
+        const QPixmap whole = ImageCache::pixmap(path);
+        const QPixmap scaled = ImageCache::scaled(path, QSize(50, 50), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (cut) {
+            QVERIFY2(problem.contains("damaged or incomplete"), qPrintable(problem));
+            QVERIFY(whole.isNull());
+            QVERIFY(scaled.isNull());
+        } else {
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            QCOMPARE(whole.size(), QSize(200, 150));
+            QCOMPARE(scaled.size(), QSize(200, 150).scaled(50, 50, Qt::KeepAspectRatio));
+        }
+    }
+
+    // The sizes read from file headers are kept for the files asked last,
+    // not for every file ever asked.
+    void headerSizesStayBounded()
+    {
+        const QString path = m_dir.filePath("icon.png");
+        QVERIFY(writePng(path, QSize(4, 3), Qt::red));
+        QCOMPARE(ImageCache::imageSize(path), QSize(4, 3));
+        const int asked = 20000;
+        for (int i = 0; i < asked; ++i)
+            QVERIFY(!ImageCache::imageSize(m_dir.filePath(QStringLiteral("gone-%1.png").arg(i))).isValid());
+        QVERIFY2(ImageCache::keptSizes() < asked / 4, qPrintable(QString::number(ImageCache::keptSizes())));
+        QCOMPARE(ImageCache::imageSize(path), QSize(4, 3));
+        ImageCache::clear();
+        QCOMPARE(ImageCache::keptSizes(), 0);
     }
 
     // Why a picture cannot be taken, in words; the toolkit says nothing on

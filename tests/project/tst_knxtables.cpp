@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QResource>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -385,6 +386,13 @@ QStringList columnsOf(QSqlDatabase db, const QString &table)
     return cols;
 }
 
+// "width,height" of the picture at path, as a table row holds them.
+QString defaultSize(const QString &path)
+{
+    const QSize size = QImageReader(path).size();
+    return QStringLiteral("%1,%2").arg(size.width()).arg(size.height());
+}
+
 bool writePng(const QString &path, QColor color, QSize size = QSize(12, 10))
 {
     QImage image(size, QImage::Format_ARGB32);
@@ -429,6 +437,9 @@ private slots:
     void missingUserImageIsReported_data();
     void missingUserImageIsReported();
     void projectImageReplacedByFifo();
+    void missingPicturesKeepTheirPathAndASize_data();
+    void missingPicturesKeepTheirPathAndASize();
+    void missingPictureLeavesNoOtherPictureInItsPlace();
     void userImageBehindALinkIsCopied();
     void craftedImageColumnsStayInProject_data();
     void craftedImageColumnsStayInProject();
@@ -1378,8 +1389,134 @@ void TestKnxTables::missingUserImageIsReported()
     QVERIFY2(problems.join(QLatin1Char('\n')).contains(name), qPrintable(problems.join(' ')));
     QVERIFY(!QFile::exists(proj(QStringLiteral("images/switch/100.png"))));
     QVERIFY(!QFile::exists(proj(QStringLiteral("images/switch/s_100.png"))));
-    QCOMPARE(switchRow(), QStringLiteral("100,0,0"));
-    QCOMPARE(load().page_s.switch_l.first().node.image, PanelParameter::getInstance()->getDefaultSwitchIcon());
+    QCOMPARE(switchRow(), QStringLiteral("100,") + defaultSize(PanelParameter::getInstance()->getDefaultSwitchIcon()));
+    QCOMPARE(load().page_s.switch_l.first().node.image, proj(QStringLiteral("images/switch/100.png")));
+}
+
+void TestKnxTables::missingPicturesKeepTheirPathAndASize_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("deleted");   // project files removed before the open
+    QTest::addColumn<QString>("kept");           // the picture the control names after the open
+    QTest::addColumn<QString>("columns");        // table, then its picture, width and height columns
+    QTest::newRow("switch and its twin") << "switch" << QStringList{"switch/100.png", "switch/s_100.png"}
+                                         << "switch/100.png" << "switch icon width height";
+    QTest::newRow("dimmer") << "dimming" << QStringList{"lighting/100.png"} << "lighting/100.png"
+                            << "light icon width height";
+    QTest::newRow("scene and its twin") << "scene" << QStringList{"scene/100.png", "scene/s_100.png"}
+                                        << "scene/100.png" << "scene icon width height";
+    QTest::newRow("custom control") << "custom" << QStringList{"customize/100.png"} << "customize/100.png"
+                                    << "customize icon width height";
+    QTest::newRow("curtain") << "curtain" << QStringList{"curtain/100.png"} << "curtain/100.png"
+                             << "curtain icon width height";
+    QTest::newRow("curtain's open button") << "open" << QStringList{"curtain/o_100.png"} << "curtain/o_100.png"
+                                           << "curtain icon_open width_open height_open";
+    QTest::newRow("curtain's stop button") << "stop" << QStringList{"curtain/s_100.png"} << "curtain/s_100.png"
+                                           << "curtain icon_stop width_stop height_stop";
+}
+
+// A control whose picture files are gone keeps naming its picture (the
+// window shows a marked stand-in), and a save stores it with the size of
+// the picture standing in, never 0 x 0, says it could not copy it, and
+// opens again naming the same picture.
+void TestKnxTables::missingPicturesKeepTheirPathAndASize()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, deleted);
+    QFETCH(QString, kept);
+    QFETCH(QString, columns);
+    PanelParameter *cat = PanelParameter::getInstance();
+    Parameter_S p;
+    p.panel = m_panel;
+    p.page_s.page_l = {{1, QStringLiteral("P"), 0}};
+    QString standIn;
+    // One control of the kind, its picture chosen from the user's folder.
+    const auto add = [&](auto &list, const QString &picture, const QString &kindDefault) {
+        list.resize(1);
+        list[0].page_num = 1;
+        list[0].node.image = src(picture);
+        standIn = kindDefault;
+    };
+    if (kind == "switch") {
+        add(p.page_s.switch_l, QStringLiteral("lamp.png"), cat->getDefaultSwitchIcon());
+    } else if (kind == "dimming") {
+        add(p.page_s.dimming_l, QStringLiteral("dim.png"), cat->getDefaultDimmingIcon());
+    } else if (kind == "scene") {
+        add(p.page_s.scene_l, QStringLiteral("scene.png"), cat->getDefaultSceneIcon());
+    } else if (kind == "custom") {
+        add(p.page_s.custom_l, QStringLiteral("cust.png"), cat->getDefaultCustomizeIcon());
+    } else {
+        Curtain_S c;
+        c.main.image = src(QStringLiteral("cur.png"));
+        c.part.open.image = src(QStringLiteral("o_cur.png"));
+        c.part.close.image = src(QStringLiteral("c_cur.png"));
+        c.part.stop.image = src(QStringLiteral("s_cur.png"));
+        p.page_s.curtain_l = {{1, c}};
+        standIn = kind == "open"   ? cat->getDefaultCurtainOpenIcon()
+                  : kind == "stop" ? cat->getDefaultCurtainStopIcon()
+                                   : cat->getDefaultCurtainIcon();
+    }
+    QVERIFY(save(p));
+    for (const QString &file : deleted)
+        QVERIFY(QFile::remove(proj(QStringLiteral("images/") + file)));
+    const QString keptPath = proj(QStringLiteral("images/") + kept);
+
+    const auto pictureOf = [&kind](Parameter_S &opened) -> QString & {
+        Page_S &pg = opened.page_s;
+        if (kind == "switch")
+            return pg.switch_l[0].node.image;
+        if (kind == "dimming")
+            return pg.dimming_l[0].node.image;
+        if (kind == "scene")
+            return pg.scene_l[0].node.image;
+        if (kind == "custom")
+            return pg.custom_l[0].node.image;
+        Curtain_S &c = pg.curtain_l[0].node;
+        return kind == "open" ? c.part.open.image : kind == "stop" ? c.part.stop.image : c.main.image;
+    };
+    Parameter_S opened = load();
+    QCOMPARE(pictureOf(opened), keptPath);
+
+    QStringList problems;
+    QVERIFY(save(opened, &problems));
+    QVERIFY2(problems.contains(keptPath), qPrintable(problems.join(' ')));
+    const QStringList c = columns.split(QLatin1Char(' '));
+    QSqlQuery q(db());
+    QVERIFY(q.exec(QStringLiteral("select %1, %2, %3 from %4").arg(c.at(1), c.at(2), c.at(3), c.at(0))) && q.next());
+    QCOMPARE(QStringLiteral("%1,%2,%3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString()),
+             QStringLiteral("100,") + defaultSize(standIn));
+
+    Parameter_S again = load();
+    QCOMPARE(pictureOf(again), keptPath);
+    // The pictures that are there stay where they were.
+    if (kind == "open")
+        QCOMPARE(again.page_s.curtain_l[0].node.main.image, proj(QStringLiteral("images/curtain/100.png")));
+}
+
+// A save numbers the pictures anew: a control whose picture is missing
+// takes a number another control's picture had, and must not show that
+// picture after the next open.
+void TestKnxTables::missingPictureLeavesNoOtherPictureInItsPlace()
+{
+    Parameter_S p = oneSwitch(src(QStringLiteral("a.png")));
+    Switch_S second;
+    second.image = src(QStringLiteral("lamp.png"));
+    p.page_s.switch_l.append({1, second});
+    QVERIFY(save(p));
+    QVERIFY(QFile::exists(proj(QStringLiteral("images/switch/100.png"))));
+    QVERIFY(QFile::remove(proj(QStringLiteral("images/switch/101.png"))));
+    QVERIFY(QFile::remove(proj(QStringLiteral("images/switch/s_101.png"))));
+
+    Parameter_S opened = load();
+    opened.page_s.switch_l.removeFirst();   // the second switch takes number 100
+    QStringList problems;
+    QVERIFY(save(opened, &problems));
+    QVERIFY2(problems.contains(proj(QStringLiteral("images/switch/101.png"))), qPrintable(problems.join(' ')));
+    QVERIFY(!QFile::exists(proj(QStringLiteral("images/switch/100.png"))));
+    QVERIFY(!QFile::exists(proj(QStringLiteral("images/switch/s_100.png"))));
+    const Parameter_S again = load();
+    QCOMPARE(again.page_s.switch_l.size(), 1);
+    QCOMPARE(again.page_s.switch_l.first().node.image, proj(QStringLiteral("images/switch/100.png")));
 }
 
 // A project picture replaced by a FIFO, its state image still there, opens
@@ -1397,7 +1534,7 @@ void TestKnxTables::projectImageReplacedByFifo()
     QVERIFY(save(opened, &problems));
     QVERIFY2(!watchdog.stop(), "the save waited on the FIFO");
     QVERIFY2(problems.join(QLatin1Char('\n')).contains(icon), qPrintable(problems.join(' ')));
-    QCOMPARE(switchRow(), QStringLiteral("100,0,0"));
+    QCOMPARE(switchRow(), QStringLiteral("100,") + defaultSize(PanelParameter::getInstance()->getDefaultSwitchIcon()));
     QCOMPARE(fileBytes(proj(QStringLiteral("images/switch/s_100.png"))), fileBytes(src(QStringLiteral("s_a.png"))));
 }
 

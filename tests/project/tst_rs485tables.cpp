@@ -806,19 +806,37 @@ private slots:
                     .filter(QStringLiteral(".saving")).isEmpty());
     }
 
-    void missingCurtainFile()
+    void missingPicturesKeepTheirPaths_data()
     {
+        QTest::addColumn<QStringList>("deleted");
+        QTest::newRow("switch and its twin") << QStringList{"switch/101.png", "switch/s_101.png"};
+        QTest::newRow("dimmer and its twin") << QStringList{"lighting/100.png", "lighting/s_100.png"};
+        QTest::newRow("curtain") << QStringList{"curtain/100.png"};
+        QTest::newRow("curtain and its buttons")
+            << QStringList{"curtain/100.png", "curtain/o_100.png", "curtain/c_100.png", "curtain/s_100.png"};
+        QTest::newRow("scene and its twin") << QStringList{"scene/100.png", "scene/s_100.png"};
+        QTest::newRow("custom control") << QStringList{"customize/100.png"};
+    }
+
+    // A control whose picture files are gone opens naming the pictures it
+    // had (the window shows a marked stand-in), and does so again after a
+    // save.
+    void missingPicturesKeepTheirPaths()
+    {
+        QFETCH(QStringList, deleted);
         QTemporaryDir tmp;
+        const Sources src = makeSources(tmp.path());
         const QString prj = makeProjectDir(tmp.path());
-        QVERIFY(save(buildProject(makeSources(tmp.path())), prj));
-        QVERIFY(QFile::remove(projectFile(prj, QStringLiteral("curtain/100.png"))));
+        QVERIFY(save(buildProject(src), prj));
+        for (const QString &file : deleted)
+            QVERIFY(QFile::remove(projectFile(prj, file)));
         Parameter_S opened;
         QVERIFY(load(prj, opened));
-        const CurtainPart_S &part = opened.page_s.curtain_l.at(0).node.part;
-        QCOMPARE(opened.page_s.curtain_l.at(0).node.main.image, cat()->getDefaultCurtainIcon());
-        QCOMPARE(part.open.image, cat()->getDefaultCurtainOpenIcon());
-        QCOMPARE(part.stop.image, cat()->getDefaultCurtainStopIcon());
-        QCOMPARE(part.close.image, cat()->getDefaultCurtainCloseIcon());
+        QCOMPARE(describe(opened), describe(buildProject(src, prj)));
+        QVERIFY(save(opened, prj));
+        Parameter_S again;
+        QVERIFY(load(prj, again));
+        QCOMPARE(describe(again), describe(opened));
     }
 
     void catalogueTexts_data()

@@ -368,7 +368,7 @@ void TestSaveIntegrity::pendingListStaysInsideTheProject_data()
                                                     << "images/switch/101.png";
     QTest::newRow("staging name with a path") << "images/switch/../../.101.png.1-1.saving"
                                               << "images/switch/101.png";
-    QTest::newRow("removal of a picture") << "" << "images/switch/101.png";
+    QTest::newRow("removal of a picture not named by the writer") << "" << "images/switch/holiday.png";
     QTest::newRow("removal of another file") << "" << "images/switch/report.docx";
 }
 
@@ -389,6 +389,7 @@ void TestSaveIntegrity::pendingListStaysInsideTheProject()
     writeFile(dir + "/images/switch/.102.png.1-1.saving", "other");
     writeFile(dir + "/images/.x.png.1-1.saving", "x");
     writeFile(dir + "/images/switch/report.docx", "report");
+    writeFile(dir + "/images/switch/holiday.png", "holiday");
     const QMap<QString, QByteArray> tree = fileTree(m_tmp->path());
     QVERIFY(h.connectDatabase(dir + "/panel.db"));
     QSqlQuery q(h.database());

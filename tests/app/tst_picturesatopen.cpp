@@ -1,0 +1,171 @@
+// A project whose control pictures were deleted, opened, saved and opened
+// again through the main window: one message at the open names page,
+// control and file; the controls show their marked stand-in at their
+// kind's size; the save says which pictures it could not copy, stores no
+// control of no size, and the controls keep naming their pictures.
+#include "mainwindowfixture.h"
+
+#include "app/pagedockwidget.h"
+#include "app/pageeditwidget.h"
+#include "items/nodeui.h"
+#include "model/panelparameter.h"
+#include "scene/graphicsscene.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+using namespace mwfixture;
+
+namespace {
+
+PageEditWidget *editor(MainWindow &mw)
+{
+    return mw.findChild<PageDockWidget *>()->getPageEditWidget();
+}
+
+bool writePng(const QString &path, const QColor &colour)
+{
+    QImage image(30, 24, QImage::Format_RGB32);
+    image.fill(colour);
+    return image.save(path, "PNG");
+}
+
+// The first control of the type on the first page.
+NodeUI *control(MainWindow &mw, int type)
+{
+    for (QGraphicsItem *item : editor(mw)->sceneAt(0)->items()) {
+        if (item->type() == type)
+            return static_cast<NodeUI *>(item);
+    }
+    return nullptr;
+}
+
+// "width x height" of the rows of a KNX table, in row order.
+QStringList storedSizes(const QString &dbFile, const QString &table)
+{
+    QStringList sizes;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "sizes");
+        db.setDatabaseName(dbFile);
+        db.open();
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("select width, height from %1 order by id").arg(table));
+        while (q.next())
+            sizes << QStringLiteral("%1 x %2").arg(q.value(0).toInt()).arg(q.value(1).toInt());
+    }
+    QSqlDatabase::removeDatabase("sizes");
+    return sizes;
+}
+
+QString sizeText(const QSize &size)
+{
+    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+}
+
+} // namespace
+
+class TstPicturesAtOpen : public QObject
+{
+    Q_OBJECT
+private:
+    WorkFolder m_work;
+
+private slots:
+    void initTestCase() { QVERIFY(m_work.enterShipped(0, 320, 240)); }
+    void cleanupTestCase() { m_work.leave(); }
+
+    void deletedPicturesAreNamedAndKept_data()
+    {
+        QTest::addColumn<QString>("protocol");
+        QTest::newRow("KNX") << "knx";
+        QTest::newRow("RS485") << "rs485";
+    }
+
+    void deletedPicturesAreNamedAndKept()
+    {
+        QFETCH(QString, protocol);
+        const QString base = QDir::current().filePath(protocol + "-deleted");
+        const QString file = base + "/site.prj";
+        QVERIFY(QDir().mkpath(base));
+        for (const char *name : {"lamp.png", "s_lamp.png", "cur.png", "o_cur.png", "c_cur.png", "s_cur.png"})
+            QVERIFY(writePng(base + "/" + name, Qt::darkCyan));
+
+        RecordingNotifier rec;
+        MainWindow mw;
+        QVERIFY(newProject(mw, "3.5", protocol));
+        editor(mw)->sPageAdd();
+        GraphicsScene *page = editor(mw)->sceneAt(0);
+        NodeUI *lamp = page->addControl(SwitchItemType, QPointF(30, 40));
+        NodeUI *blind = page->addControl(CurtainItemType, QPointF(150, 40));
+        QVERIFY(lamp && blind);
+        const QRectF switchRect = lamp->boundingRect();
+        const QRectF curtainRect = blind->boundingRect();
+        ControlRecord record = lamp->record();
+        std::get<Switch_S>(record).name = "Lamp";
+        std::get<Switch_S>(record).image = base + "/lamp.png";
+        QVERIFY(lamp->setRecord(record));
+        record = blind->record();
+        std::get<Curtain_S>(record).main.name = "Blind";
+        std::get<Curtain_S>(record).main.image = base + "/cur.png";
+        QVERIFY(blind->setRecord(record));
+        rec.saveNames << file;
+        mw.findChild<QAction *>("saveAction")->trigger();
+        QVERIFY2(rec.titles().contains("Save ok"), qPrintable(rec.titles().join(", ")));
+        mw.findChild<QAction *>("closeAction")->trigger();
+
+        // The switch's picture and its twin are deleted, and the curtain's picture.
+        const QString switchPicture = base + "/site/images/switch/100.png";
+        const QString curtainPicture = base + "/site/images/curtain/100.png";
+        for (const QString &gone : {switchPicture, base + "/site/images/switch/s_100.png", curtainPicture})
+            QVERIFY2(QFile::remove(gone), qPrintable(gone));
+
+        for (int round = 0; round < 2; ++round) {
+            rec.messages.clear();
+            rec.openNames << file;
+            mw.findChild<QAction *>("openAction")->trigger();
+            QCOMPARE(rec.titles(), QStringList{"Open project"});
+            const QString text = rec.messages.at(0).text;
+            for (const QString &line : {QStringLiteral("switch \"Lamp\": ") + QDir::toNativeSeparators(switchPicture),
+                                        QStringLiteral("curtain \"Blind\": ") + QDir::toNativeSeparators(curtainPicture)})
+                QVERIFY2(text.contains(QRegularExpression("Page 1 \\(.*\\), " + QRegularExpression::escape(line))),
+                         qPrintable(text));
+            QCOMPARE(text.count(QLatin1Char('\n')), 3);   // the sentence, a blank line and two lines
+
+            lamp = control(mw, SwitchItemType);
+            blind = control(mw, CurtainItemType);
+            QVERIFY(lamp && blind);
+            QVERIFY(lamp->pictureMissing());
+            QVERIFY(blind->pictureMissing());
+            QCOMPARE(lamp->boundingRect(), switchRect);
+            QCOMPARE(blind->boundingRect(), curtainRect);
+            QCOMPARE(std::get<Switch_S>(lamp->record()).image, switchPicture);
+            QCOMPARE(std::get<Curtain_S>(blind->record()).main.image, curtainPicture);
+            if (round == 1)
+                break;
+
+            rec.messages.clear();
+            mw.findChild<QAction *>("saveAction")->trigger();
+            QVERIFY2(rec.titles().contains("Save ok"), qPrintable(rec.titles().join(", ")));
+            const auto warning = std::find_if(rec.messages.cbegin(), rec.messages.cend(), [](const auto &m) {
+                return m.text.startsWith("These images could not be copied");
+            });
+            QVERIFY(warning != rec.messages.cend());
+            QVERIFY2(warning->text.contains(switchPicture) && warning->text.contains(curtainPicture),
+                     qPrintable(warning->text));
+            if (protocol == "knx") {
+                const PanelParameter *catalogue = PanelParameter::getInstance();
+                const QString db = base + "/site/panel.db";
+                QCOMPARE(storedSizes(db, "switch"),
+                         QStringList{sizeText(QImageReader(catalogue->getDefaultSwitchIcon()).size())});
+                QCOMPARE(storedSizes(db, "curtain"),
+                         QStringList{sizeText(QImageReader(catalogue->getDefaultCurtainIcon()).size())});
+            }
+            mw.findChild<QAction *>("closeAction")->trigger();
+        }
+    }
+};
+
+QTEST_MAIN(TstPicturesAtOpen)
+#include "tst_picturesatopen.moc"
