@@ -313,6 +313,8 @@ void GraphicsScene::selectItem(QGraphicsItem *item)
 {
     if (!item)
         return;
+    // The control selected is the one the property tree lists: its edits go to it.
+    setCurrentItem(item);
     m_itemSelected = true;
     const QPointF p = item->scenePos();
     const QRectF b = item->boundingRect();
@@ -469,7 +471,6 @@ void GraphicsScene::pasteItem(QStringList list)
     item->adjustPos();
 
     selectItem(item);
-    setCurrentItem(item);
     appendItem(item);
     if (fullPage) {
         m_largeIconFlag = true;
