@@ -12,6 +12,7 @@
 #include "groupaddr/groupaddrselectdialog.h"
 #include "groupaddr/installaddressdialogs.h"
 #include "items/curtainui.h"
+#include "items/sceneheaderui.h"
 #include "items/secondscene.h"
 #include "items/secondui.h"
 #include "properties/airmeterdelegate.h"
@@ -599,6 +600,7 @@ private slots:
         NodeUI *listed = answer == "ok" ? sw : custom;
         NodeUI *other = listed == sw ? custom : sw;
         QCOMPARE(h.tree.listedItem(), static_cast<QGraphicsItem *>(listed));
+        QCOMPARE(h.page.focusItem(), static_cast<QGraphicsItem *>(listed));   // the arrow keys' control
 
         const QStringList otherBefore = other->toStringList();
         QWidget *editor = h.openEditor(h.row({vt("name")}));
@@ -620,6 +622,22 @@ private slots:
             QCOMPARE(h.tree.listedItem(), static_cast<QGraphicsItem *>(sw));
         }
         QCOMPARE(other->toStringList(), otherBefore);
+    }
+
+    // A press on the page header or its dots lists no control, as a press on
+    // empty space does: the tree never shows a control its edits would miss.
+    void pressBesideTheControlsListsNone()
+    {
+        PropertyHarness h(0);
+        NodeUI *item = addKind(h, "switch", "");
+        for (QGraphicsItem *beside :
+             {static_cast<QGraphicsItem *>(h.page.headerName()), static_cast<QGraphicsItem *>(h.page.headerTime())}) {
+            h.press(item);
+            QCOMPARE(h.tree.listedItem(), static_cast<QGraphicsItem *>(item));
+            QCOMPARE(h.page.itemAt(beside->sceneBoundingRect().center(), QTransform()), beside);
+            h.press(beside);
+            QCOMPARE(h.tree.topLevelItemCount(), 0);
+        }
     }
 
     // A control deleted while listed leaves an empty tree; a stale row
