@@ -6,6 +6,7 @@
 #include "model/knxcodes.h"
 #include "model/notifier.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 
 
@@ -14,6 +15,7 @@ GroupAddrListAddWidget::GroupAddrListAddWidget(QWidget *parent, const Panel_S &p
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    m_offeredLengths = ui->comboBox_length->count();
 
     switch (panelProtocol(m_panel.panel_type)) {
     case PanelProtocol::Knx:
@@ -55,12 +57,7 @@ void GroupAddrListAddWidget::setEditData(const QString &rowText)
         if (parts.size() < 3)
             return;
         ui->lineEdit_addr->setText(parts.at(0));
-        // The items are the lengths 0..5 by code, under either name; any other
-        // length leaves the combo empty.
-        if (const int code = knxLengthCode(parts.at(1)); code < ui->comboBox_length->count())
-            ui->comboBox_length->setCurrentIndex(code);
-        else
-            ui->comboBox_length->setCurrentIndex(-1);
+        showLength(parts.at(1));
         // The name is the rest of the row: a name holding ";" stays whole.
         ui->lineEdit_name->setText(parts.mid(2).join(QLatin1Char(';')));
         break;
@@ -72,6 +69,25 @@ void GroupAddrListAddWidget::setEditData(const QString &rowText)
         break;
     case PanelProtocol::Other:
         break;
+    }
+}
+
+void GroupAddrListAddWidget::showLength(const QString &length)
+{
+    QComboBox *combo = ui->comboBox_length;
+    while (combo->count() > m_offeredLengths)
+        combo->removeItem(combo->count() - 1);
+    // The offered items are the lengths 0..5 by code, under either name. Any
+    // other length (2 Byte(float), a text none of the nine) is shown as it
+    // stands after them, so OK keeps it unless another one is chosen.
+    const int code = knxLengthCode(length);
+    if (code >= 0 && code < m_offeredLengths) {
+        combo->setCurrentIndex(code);
+    } else if (length.isEmpty()) {
+        combo->setCurrentIndex(-1);
+    } else {
+        combo->addItem(length);
+        combo->setCurrentIndex(combo->count() - 1);
     }
 }
 

@@ -36,7 +36,11 @@ private slots:
     void on_pushButton_cancel_clicked();
 
 private:
+    // Shows a row's length in the length box (setEditData).
+    void showLength(const QString &length);
+
     Ui::GroupAddrListAddWidget *ui;
     Panel_S m_panel;
     bool is_edit_type = false;
+    int m_offeredLengths = 0;   // the items of the form
 };

@@ -224,12 +224,14 @@ void NodeUI::sCut()
 {
     emit eCopyUI();
     deleteLater();
+    emit eChange();
     emit eUpdate();
 }
 
 void NodeUI::sDelete()
 {
     deleteLater();
+    emit eChange();
     emit eUpdate();
 }
 

@@ -119,6 +119,8 @@ public slots:
     virtual void sEditWidShow() {}
     void sChangeTextColor(QString color) { setTextColor(color); }
     void sCopy() { emit eCopyUI(); }
+    // Cut copies the control first; both remove it (later, from the event
+    // loop) and report the change.
     void sCut();
     void sDelete();
     void sNeedUpdate() { emit eUpdate(); }

@@ -313,6 +313,11 @@ void GraphicsScene::selectItem(QGraphicsItem *item)
 {
     if (!item)
         return;
+    // The control selected is the one the property tree lists: its edits and
+    // the arrow keys go to it.
+    setCurrentItem(item);
+    if (item->flags() & QGraphicsItem::ItemIsFocusable)
+        item->setFocus(Qt::OtherFocusReason);
     m_itemSelected = true;
     const QPointF p = item->scenePos();
     const QRectF b = item->boundingRect();
@@ -469,7 +474,6 @@ void GraphicsScene::pasteItem(QStringList list)
     item->adjustPos();
 
     selectItem(item);
-    setCurrentItem(item);
     appendItem(item);
     if (fullPage) {
         m_largeIconFlag = true;
@@ -653,6 +657,10 @@ void GraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
             // A press on the header or dots must not open a full-page control's page to others.
             m_largeIconFlag = holdsFullPageControl();
         }
+        // Beside the controls (header, page dots) the selection ends as on
+        // empty space: the property tree lists no control its edits would miss.
+        if (!isControlItemType(item->type()))
+            sClearFocus();
     } else {
         m_itemSelected = false;
         sClearFocus();

@@ -36,7 +36,8 @@ public:
     int getSceneLayout() const { return m_layout; }
     void setLargeIconFlag(bool flag) { m_largeIconFlag = flag; }
     bool getLargeIconFlag() const { return m_largeIconFlag; }
-    // The item last pressed, released, dropped or pasted; nullptr once it is gone.
+    // The item last pressed, released or selected (a drop, a paste, a bound
+    // address, a settings save); nullptr once it is gone.
     QGraphicsItem *getCurrentItem() const;
     QString getBackground() const { return m_Background_file_path; }
     void setPasterFlag(bool flag) { m_pasteEnabled = flag; }
@@ -74,6 +75,8 @@ public:
     static QPointF parseLayoutPoint(const QString &text);
     QPointF layoutSlotPoint(QPointF point);
     QPointF snapToLayoutSlot(QGraphicsItem *item);
+    // Marks the item selected and makes it the current item, then tells the
+    // property tree to list it (ePressFocusUI).
     void selectItem(QGraphicsItem *item);
     void setItemsList(const QList<NodeUI *> &list);
     void repositionItem(NodeUI *item, QPointF point);

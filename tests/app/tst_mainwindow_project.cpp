@@ -117,6 +117,28 @@ private:
         return true;
     }
 
+    // A new project of one free-layout page holding a control of the kind,
+    // saved to the file and opened again: the control as opened, given an
+    // icon (the small catalogue has none).
+    static NodeUI *reopenedControl(MainWindow &mw, RecordingNotifier &rec, const QString &file, int kind)
+    {
+        QDir().mkpath(QFileInfo(file).path());
+        if (!showNewProject(mw, 1))
+            return nullptr;
+        UiPointSetClass::getInstance()->SetCurrentComcoboxIndex(
+            int(PanelParameter::getInstance()->getLayoutNames().size()));
+        editor(mw)->sceneAt(0)->addControl(kind, QPointF(40, 60));
+        rec.saveNames << file;
+        action(mw, "saveAction")->trigger();
+        action(mw, "closeAction")->trigger();
+        rec.openNames << file;
+        action(mw, "openAction")->trigger();
+        NodeUI *control = editor(mw)->sceneAt(0)->getItemsList().value(0);
+        if (control)
+            control->setImage(":/images/general/setting.png");
+        return control;
+    }
+
 private slots:
     void initTestCase() { QVERIFY(m_work.enter(fillCatalogue)); }
     void cleanupTestCase() { m_work.leave(); }
@@ -735,25 +757,12 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, gesture);
         QFETCH(bool, changed);
-        const QString file = QDir::current().filePath("clicks/site.prj");
-        QDir().mkpath(QFileInfo(file).path());
         RecordingNotifier rec;
         MainWindow mw;
-        QVERIFY(showNewProject(mw, 1));
-        UiPointSetClass::getInstance()->SetCurrentComcoboxIndex(
-            int(PanelParameter::getInstance()->getLayoutNames().size()));
-        editor(mw)->sceneAt(0)->addControl(kind, QPointF(40, 60));
-        rec.saveNames << file;
-        action(mw, "saveAction")->trigger();
-        action(mw, "closeAction")->trigger();
-        rec.openNames << file;
-        action(mw, "openAction")->trigger();
-        QVERIFY(mw.database()->isSaved());
-
-        NodeUI *control = editor(mw)->sceneAt(0)->getItemsList().value(0);
+        NodeUI *control = reopenedControl(mw, rec, QDir::current().filePath("clicks/site.prj"), kind);
         QVERIFY(control);
+        QVERIFY(mw.database()->isSaved());
         QCOMPARE(control->type(), kind);
-        control->setImage(":/images/general/setting.png");   // the small catalogue has no icons
         QGraphicsView *view = mw.screenWid()->view();
         const QPoint at = view->mapFromScene(control->sceneBoundingRect().center());
         if (gesture == "click") {
@@ -770,6 +779,44 @@ private slots:
         }
         QCOMPARE(mw.database()->isSaved(), !changed);
         QCOMPARE(mw.screenSubWindow()->windowTitle().endsWith(" *"), changed);
+    }
+
+    void deleteAndCutAreKept_data()
+    {
+        QTest::addColumn<QString>("entry");   // empty: the menu closed without a choice
+        QTest::newRow("Delete") << "Delete";
+        QTest::newRow("Cut") << "Cut";
+        QTest::newRow("menu closed") << "";
+    }
+
+    // Delete and Cut in a control's menu mark the project changed: the title
+    // says so, Close asks, and once saved the control stays gone. A menu
+    // closed without a choice changes nothing.
+    void deleteAndCutAreKept()
+    {
+        QFETCH(QString, entry);
+        const bool removed = !entry.isEmpty();
+        const QString file = QDir::current().filePath("removed" + entry + "/site.prj");
+        MenuNotifier rec;
+        MainWindow mw;
+        NodeUI *control = reopenedControl(mw, rec, file, SwitchItemType);
+        QVERIFY(control);
+        QVERIFY(mw.database()->isSaved());
+        GraphicsScene *page = editor(mw)->sceneAt(0);
+        contextMenu(rec, page, control->sceneBoundingRect().center(), entry);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(page->getItemsList().size(), removed ? 0 : 1);
+        QCOMPARE(mw.database()->isSaved(), !removed);
+        QCOMPARE(mw.screenSubWindow()->windowTitle(), removed ? file + " *" : file);
+
+        rec.messages.clear();
+        rec.answers << Notifier::Yes;   // save
+        action(mw, "closeAction")->trigger();
+        QCOMPARE(rec.titles().contains("Save dialog"), removed);
+        QCOMPARE(editor(mw)->pageCount(), 0);
+        rec.openNames << file;
+        action(mw, "openAction")->trigger();
+        QCOMPARE(editor(mw)->sceneAt(0)->getItemsList().size(), removed ? 0 : 1);
     }
 
     // Choosing a page in the page list leaves the project saved; renaming one does not.

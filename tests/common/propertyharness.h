@@ -141,6 +141,7 @@ public:
         installPropertyEditor();
         screen.sGraphicsSceneToShow(&page);
         QObject::connect(&page, &GraphicsScene::ePressFocusUI, &tree, &ViewTree::sViewUI);
+        QObject::connect(&page, &GraphicsScene::eClearFocus, &tree, &ViewTree::sClear);
         QObject::connect(&tree, &ViewTree::sChangeItem, &screen, &ScreenWid::eItemChanged);
         QObject::connect(&tree, &ViewTree::sUpadteGroupAddrList, &tree,
                          [this](const QString &address, const QString &length, const QString &) {

@@ -156,10 +156,18 @@ private slots:
         QTest::addColumn<QString>("name");
 
         QTest::newRow("KNX") << 0 << "1/2/3;2 Byte;Heat" << "1/2/3" << "2 Byte" << "Heat";
-        QTest::newRow("KNX, unknown length") << 0 << "1/2/3;4 Byte;Heat" << "1/2/3" << "" << "Heat";
+        // A length the box does not offer is shown as the row has it and kept.
+        QTest::newRow("KNX, 2 Byte(float)") << 0 << "3/1/1;2 Byte(float);Setpoint AC" << "3/1/1"
+                                            << "2 Byte(float)" << "Setpoint AC";
+        QTest::newRow("KNX, 2 Byte(signed)") << 0 << "3/1/2;2 Byte(signed);Offset" << "3/1/2"
+                                             << "2 Byte(signed)" << "Offset";
+        QTest::newRow("KNX, 1 Byte(0...100%)") << 0 << "3/1/3;1 Byte(0...100%);Blind" << "3/1/3"
+                                               << "1 Byte(0...100%)" << "Blind";
+        QTest::newRow("KNX, unknown length") << 0 << "1/2/3;4 Byte;Heat" << "1/2/3" << "4 Byte" << "Heat";
+        QTest::newRow("KNX, no length") << 0 << "1/2/3;;Heat" << "1/2/3" << "" << "Heat";
         QTest::newRow("KNX, full name of a length") << 0 << "1/2/3;1 Byte(unsigned);Heat" << "1/2/3"
                                                     << "1 Byte" << "Heat";
-        QTest::newRow("KNX, length differs in case") << 0 << "1/2/3;2 byte;Heat" << "1/2/3" << "" << "Heat";
+        QTest::newRow("KNX, length differs in case") << 0 << "1/2/3;2 byte;Heat" << "1/2/3" << "2 byte" << "Heat";
         QTest::newRow("KNX, name with ;") << 0 << "1/2/3;1 Byte;a;b" << "1/2/3" << "1 Byte" << "a;b";
         QTest::newRow("KNX, empty name") << 0 << "1/2/3;1 Byte;" << "1/2/3" << "1 Byte" << "";
         QTest::newRow("KNX, two parts") << 0 << "1/2/3;2 Byte" << "" << "1 Bit" << "";
@@ -191,6 +199,24 @@ private slots:
         QCOMPARE(added.count(), 0);
         QCOMPARE(edited.count(), 1);
         QCOMPARE(edited.at(0), (QVariantList{addr, length, name}));
+    }
+
+    // The row's own length stands after the six offered ones; another choice replaces it.
+    void keptLengthGivesWayToAChoice()
+    {
+        RecordingNotifier rec;
+        Window win(0);
+        QSignalSpy edited(win.w.data(), &GroupAddrListAddWidget::eEditGroupAddr);
+        win.w->setEditMode(true);
+        win.w->setEditData("3/1/1;2 Byte(float);Setpoint AC");
+        QStringList items;
+        for (int i = 0; i < win.length->count(); ++i)
+            items << win.length->itemText(i);
+        QCOMPARE(items, (QStringList{"1 Bit", "2 Bit", "4 Bit", "6 Bit", "1 Byte", "2 Byte", "2 Byte(float)"}));
+        win.length->setCurrentIndex(1);
+        win.click("pushButton_ok");
+        QCOMPARE(edited.count(), 1);
+        QCOMPARE(edited.at(0), (QVariantList{"3/1/1", "2 Bit", "Setpoint AC"}));
     }
 
     void returnOrEnterRunsOk_data()

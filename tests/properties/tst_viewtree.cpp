@@ -1,11 +1,18 @@
 // The property tree: the rows of each control and protocol with their
 // editable cells, the cell editors installed per control, the addresses
 // announced to the group-address list with their lengths, the captions that
-// locate an edited row, and a listed control that goes away.
+// locate an edited row, edits after an address drop, and a listed control
+// that goes away.
 #include "propertyharness.h"
+#include "../groupaddr/bindingtestsupport.h"
+#include "../scene/scenetestsupport.h"
 
+#include "groupaddr/addrselectwid.h"
 #include "groupaddr/groupaddrlistwidget.h"
+#include "groupaddr/groupaddrselectdialog.h"
+#include "groupaddr/installaddressdialogs.h"
 #include "items/curtainui.h"
+#include "items/sceneheaderui.h"
 #include "items/secondscene.h"
 #include "items/secondui.h"
 #include "properties/airmeterdelegate.h"
@@ -132,7 +139,11 @@ class TstViewTree : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testsupport::registerImages(); }
+    void initTestCase()
+    {
+        testsupport::registerImages();
+        installAddressDialogs();
+    }
 
     void rows_data()
     {
@@ -531,6 +542,102 @@ private slots:
         QCOMPARE(spy.at(0).at(0).value<QTreeWidgetItem *>(), row);
         QCOMPARE(spy.at(0).at(1).toString(), report.at(0));
         QCOMPARE(spy.at(0).at(2).toString(), report.at(1));
+    }
+
+    void editsAfterAnAddressDrop_data()
+    {
+        QTest::addColumn<int>("panelType");
+        QTest::addColumn<QString>("dropped");
+        QTest::addColumn<QString>("object");   // the dialog's choice
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("addressRow");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("KNX, bound") << 0 << "1/1/1;1 Bit;hall" << "status" << "ok"
+                                    << QStringList{"telegram setting", "status addr."} << "2/2/2";
+        QTest::newRow("RS485, bound") << 50 << "1/2;hall" << "" << "ok"
+                                      << QStringList{"telegram setting", "Address"} << "3/4";
+        QTest::newRow("KNX, cancelled") << 0 << "1/1/1;1 Bit;hall" << "status" << "cancel"
+                                        << QStringList{} << "";
+    }
+
+    // A switch, then a custom control dropped from the palette; an address
+    // dropped on the switch and bound lists the switch, and the name and
+    // address typed then change the switch alone. A drop cancelled leaves
+    // the custom control listed, and edits reach it.
+    void editsAfterAnAddressDrop()
+    {
+        QFETCH(int, panelType);
+        QFETCH(QString, dropped);
+        QFETCH(QString, object);
+        QFETCH(QString, answer);
+        QFETCH(QStringList, addressRow);
+        QFETCH(QString, typed);
+        PropertyHarness h(panelType);
+        UiPointSetClass::getInstance()->SetCurrentComcoboxIndex(scenetest::freeLayoutIndex());
+        const auto tr = [](const char *text) { return QCoreApplication::translate("GraphicsScene", text); };
+        scenetest::dropAt(&h.page, QPointF(60, 120), h.catalogue->getDefaultSwitchIcon(), tr("switch function"),
+                          tr("switch"));
+        scenetest::dropAt(&h.page, QPointF(220, 120), h.catalogue->getDefaultCustomizeIcon(),
+                          tr("customize function"), tr("customize"));
+        QCOMPARE(h.page.getItemsList().size(), 2);
+        NodeUI *sw = h.page.getItemsList().at(0);
+        NodeUI *custom = h.page.getItemsList().at(1);
+        QCOMPARE(h.tree.listedItem(), static_cast<QGraphicsItem *>(custom));
+
+        QMimeData mime;
+        mime.setText(dropped);
+        for (QEvent::Type type : {QEvent::GraphicsSceneDragEnter, QEvent::GraphicsSceneDragMove,
+                                  QEvent::GraphicsSceneDrop})
+            scenetest::sendDrag(&h.page, type, sw->sceneBoundingRect().center(), &mime);
+        QDialog *dialog = panelType == 0
+            ? static_cast<QDialog *>(bindingtest::shownDialog<GroupAddrSelectDialog>())
+            : static_cast<QDialog *>(bindingtest::shownDialog<AddrSelectWid>());
+        QVERIFY(dialog);
+        if (!object.isEmpty())
+            bindingtest::radio(dialog, object)->click();
+        QVERIFY(bindingtest::press(dialog, answer));
+        h.settle();
+        NodeUI *listed = answer == "ok" ? sw : custom;
+        NodeUI *other = listed == sw ? custom : sw;
+        QCOMPARE(h.tree.listedItem(), static_cast<QGraphicsItem *>(listed));
+        QCOMPARE(h.page.focusItem(), static_cast<QGraphicsItem *>(listed));   // the arrow keys' control
+
+        const QStringList otherBefore = other->toStringList();
+        QWidget *editor = h.openEditor(h.row({vt("name")}));
+        QVERIFY(editor);
+        h.type(editor, "Hall");
+        h.commit(editor);
+        QCOMPARE(listed->getName(), QString("Hall"));
+        QCOMPARE(h.tree.listedItem(), static_cast<QGraphicsItem *>(listed));
+        if (!addressRow.isEmpty()) {
+            QStringList path;
+            for (const QString &caption : addressRow)
+                path << vt(qPrintable(caption));
+            editor = h.openEditor(h.row(path));
+            QVERIFY(editor);
+            h.type(editor, typed);
+            h.commit(editor);
+            const Switch_S r = recordOf<Switch_S>(sw);
+            QCOMPARE(panelType == 0 ? r.knx.addr_read : r.addr_485, typed);
+            QCOMPARE(h.tree.listedItem(), static_cast<QGraphicsItem *>(sw));
+        }
+        QCOMPARE(other->toStringList(), otherBefore);
+    }
+
+    // A press on the page header or its dots lists no control, as a press on
+    // empty space does: the tree never shows a control its edits would miss.
+    void pressBesideTheControlsListsNone()
+    {
+        PropertyHarness h(0);
+        NodeUI *item = addKind(h, "switch", "");
+        for (QGraphicsItem *beside :
+             {static_cast<QGraphicsItem *>(h.page.headerName()), static_cast<QGraphicsItem *>(h.page.headerTime())}) {
+            h.press(item);
+            QCOMPARE(h.tree.listedItem(), static_cast<QGraphicsItem *>(item));
+            QCOMPARE(h.page.itemAt(beside->sceneBoundingRect().center(), QTransform()), beside);
+            h.press(beside);
+            QCOMPARE(h.tree.topLevelItemCount(), 0);
+        }
     }
 
     // A control deleted while listed leaves an empty tree; a stale row
