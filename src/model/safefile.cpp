@@ -184,8 +184,15 @@ bool stageAt(int dirfd, const QString &folder, const QString &name, const QByteA
     if (fd < 0)
         return failErrno(errorText, error ? error : errno);
 
-    if (mode != 0 && ::fchmod(fd, mode) != 0)
-        error = errno;
+    // The permissions carry over where the file system keeps them; one
+    // without (FAT through FUSE, some shares) leaves the new file its own.
+    if (mode != 0) {
+        int modeError = injected(Step::Mode, target);
+        if (!modeError && ::fchmod(fd, mode) != 0)
+            modeError = errno;
+        if (modeError != ENOSYS && modeError != EOPNOTSUPP && modeError != EPERM)
+            error = modeError;
+    }
     bool ok = !error && writeAll(fd, data, target, &error);
     if (ok) {
         error = injected(Step::Sync, target);

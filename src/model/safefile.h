@@ -9,7 +9,8 @@
 //
 // A symbolic link at the target is replaced by the file, never followed; a
 // folder, FIFO, socket or device there is refused and left alone.
-// An existing target's permissions carry over to its replacement.
+// An existing target's permissions carry over to its replacement where the
+// file system keeps permissions.
 
 #include <QByteArray>
 #include <QString>
@@ -66,8 +67,10 @@ void removeLeftoversAt(int dirfd, const std::function<bool(const QString &name)>
 // through checkpoint(), which returns what the hook returns: a folder made
 // (Create), a folder put in the place of another in one step (Exchange; a
 // file system without it refuses with EINVAL), a look at a file whose
-// answer decides what is kept (Stat).
-enum class Step { Create, Write, Sync, Close, Rename, Remove, Commit, Exchange, Stat };
+// answer decides what is kept (Stat). Mode is the replaced file's
+// permissions given to the new one (a file system that keeps none refuses
+// with ENOSYS, EOPNOTSUPP or EPERM, which is no failure).
+enum class Step { Create, Write, Sync, Close, Rename, Remove, Commit, Exchange, Stat, Mode };
 using FailureHook = std::function<int(Step step, const QString &target)>;
 void setFailureHook(FailureHook hook);
 int checkpoint(Step step, const QString &target);

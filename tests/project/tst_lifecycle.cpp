@@ -81,6 +81,8 @@ private slots:
     void fullDiskKeepsTheVersionFile();
     void failedSaveAsLeavesNothingBehind_data();
     void failedSaveAsLeavesNothingBehind();
+    void saveAsOntoADiskWithoutPermissions_data();
+    void saveAsOntoADiskWithoutPermissions();
     void strangeDatabaseFilesAreRefusedAtOnce_data();
     void strangeDatabaseFilesAreRefusedAtOnce();
     void staleStagingFoldersGoWithTheNextSave();
@@ -471,6 +473,39 @@ void TestLifecycle::failedSaveAsLeavesNothingBehind()
              QStringList());
     QVERIFY(!db.isSaved());
     QCOMPARE(db.getProjectFileName(), path);
+}
+
+void TestLifecycle::saveAsOntoADiskWithoutPermissions_data()
+{
+    QTest::addColumn<int>("error");   // of giving the new marker the old one's permissions
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("not implemented (FAT through FUSE)") << int(ENOSYS) << true;
+    QTest::newRow("not supported") << int(EOPNOTSUPP) << true;
+    QTest::newRow("not permitted (FAT)") << int(EPERM) << true;
+    QTest::newRow("input/output error") << int(EIO) << false;
+}
+
+// A Save As over an existing project on a disk that keeps no permissions
+// (FAT, some shares) is saved; a real failure still fails it.
+void TestLifecycle::saveAsOntoADiskWithoutPermissions()
+{
+    QFETCH(int, error);
+    QFETCH(bool, saved);
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    const QString path = savedProject(db, win, rec, "Hall");
+    db.newProjectForModel(modelIndex(1));
+    win.addPage("Other", 0);
+    rec.messages.clear();
+    rec.saveNames << path;
+    safefile::setFailureHook([error](safefile::Step step, const QString &target) {
+        return step == safefile::Step::Mode && target.endsWith(".prj") ? error : 0;
+    });
+    db.sSaveProject();
+    safefile::setFailureHook({});
+    QCOMPARE(rec.titles(), QStringList{saved ? "Save ok" : "Save error"});
+    QCOMPARE(db.isSaved(), saved);
 }
 
 void TestLifecycle::strangeDatabaseFilesAreRefusedAtOnce_data()
