@@ -18,7 +18,8 @@
 #include <QSqlQuery>
 
 #include <cerrno>
-#include <tuple>
+#include <optional>
+#include <utility>
 #include <sys/stat.h>
 #include <cstdio>
 #include <cstring>
@@ -233,13 +234,19 @@ QString DatabaseHandler::recoverReplacedFolder(const QString &dir)
     const QString parentPath = QFileInfo(dir).path();
     const QString project = QFileInfo(dir).fileName();
     // The replacements beside dir of writers that no longer run.
-    QList<std::pair<QString, Replacement>> left;
-    for (const QString &name : QDir(parentPath).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    struct Candidate
+    {
+        QString name;
         qint64 pid = 0;
         Replacement kind = Replacement::Old;
-        if (isReplacementFolder(name, project, &pid, &kind)
-            && (pid == QCoreApplication::applicationPid() || !safefile::isRunning(pid)))
-            left.append({name, kind});
+        std::pair<qint64, qint64> changed;   // its database's last change
+    };
+    QList<Candidate> left;
+    for (const QString &name : QDir(parentPath).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        Candidate c{name, 0, Replacement::Old, {}};
+        if (isReplacementFolder(name, project, &c.pid, &c.kind)
+            && (c.pid == QCoreApplication::applicationPid() || !safefile::isRunning(c.pid)))
+            left.append(c);
     }
     if (left.isEmpty())
         return QString();
@@ -250,23 +257,21 @@ QString DatabaseHandler::recoverReplacedFolder(const QString &dir)
     const int parent = openParent(dir);
     if (parent < 0)
         return QString();
-    // The newest complete project among them: by its database's last change,
-    // the new one of a pair first.
-    QString newest;
-    std::tuple<qint64, qint64, bool> newestKey{-1, -1, false};
-    for (const auto &[name, kind] : std::as_const(left)) {
+    // The newest complete project among them: of one writer's pair the new
+    // one, else by its database's last change.
+    std::optional<Candidate> newest;
+    for (Candidate &c : left) {
         struct stat st;
-        if (!holdsCommittedProject(parentPath + QLatin1Char('/') + name)
-            || ::fstatat(parent, QFile::encodeName(name + QStringLiteral("/panel.db")).constData(), &st,
+        if (!holdsCommittedProject(parentPath + QLatin1Char('/') + c.name)
+            || ::fstatat(parent, QFile::encodeName(c.name + QStringLiteral("/panel.db")).constData(), &st,
                          AT_SYMLINK_NOFOLLOW) != 0)
             continue;
-        const std::tuple<qint64, qint64, bool> key{st.st_mtim.tv_sec, st.st_mtim.tv_nsec, kind == Replacement::Saving};
-        if (key > newestKey) {
-            newest = name;
-            newestKey = key;
-        }
+        c.changed = {st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+        const bool pair = newest && c.pid == newest->pid && c.kind != newest->kind;
+        if (!newest || (pair ? c.kind == Replacement::Saving : c.changed > newest->changed))
+            newest = c;
     }
-    bool done = !newest.isEmpty();
+    bool done = newest.has_value();
     if (done && own.kind == FolderContents::Folder) {
         // What is there holds no project, only what the program leaves: it is
         // emptied, unless a program that runs holds it, and the project takes
@@ -280,14 +285,14 @@ QString DatabaseHandler::recoverReplacedFolder(const QString &dir)
         if (fd >= 0)
             ::close(fd);
     }
-    done = done && renameIn(parent, newest, project, dir);
+    done = done && renameIn(parent, newest->name, project, dir);
     if (done && !safefile::syncNamesAt(parent, parentPath))
         qCDebug(lcProject) << "recovered folder not flushed:" << dir;
     ::close(parent);
     if (!done)
         return QString();
-    qCDebug(lcProject) << "project folder brought back from" << newest;
-    return parentPath + QLatin1Char('/') + newest;
+    qCDebug(lcProject) << "project folder brought back from" << newest->name;
+    return parentPath + QLatin1Char('/') + newest->name;
 }
 
 bool DatabaseHandler::clearProjectDir()
