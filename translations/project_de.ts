@@ -226,9 +226,19 @@
 %1</translation>
     </message>
     <message>
-        <source>These entries of the last save were not acted on, because they name no picture in the project&apos;s own image folders:
+        <source>These entries of the last save were not acted on, because they name no picture in the project&apos;s own image folders. They are kept in the project until its next save:
 %1</source>
-        <translation>Diese Einträge des letzten Speicherns wurden nicht ausgeführt, weil sie kein Bild in den eigenen Bildordnern des Projekts bezeichnen:
+        <translation>Diese Einträge des letzten Speicherns wurden nicht ausgeführt, weil sie kein Bild in den eigenen Bildordnern des Projekts bezeichnen. Sie bleiben bis zum nächsten Speichern im Projekt:
+%1</translation>
+    </message>
+    <message>
+        <source>A save that replaced this project&apos;s folder was interrupted. The project saved last, found in %1, has been put back as %2.</source>
+        <translation>Ein Speichern, das den Ordner dieses Projekts ersetzte, wurde unterbrochen. Das zuletzt gespeicherte Projekt, gefunden in %1, wurde als %2 wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>These folders beside the project are named like what an interrupted save leaves, but they hold other files too. They were left as they are; look at them and remove them yourself:
+%1</source>
+        <translation>Diese Ordner neben dem Projekt sind benannt wie das, was ein unterbrochenes Speichern hinterlässt, enthalten aber auch andere Dateien. Sie wurden unverändert gelassen; bitte prüfen und selbst entfernen:
 %1</translation>
     </message>
     <message>

@@ -226,9 +226,19 @@
 %1</translation>
     </message>
     <message>
-        <source>These entries of the last save were not acted on, because they name no picture in the project&apos;s own image folders:
+        <source>These entries of the last save were not acted on, because they name no picture in the project&apos;s own image folders. They are kept in the project until its next save:
 %1</source>
-        <translation>上次保存的以下条目未被执行，因为它们指向的不是工程自身图片文件夹中的图片：
+        <translation>上次保存的以下条目未被执行，因为它们指向的不是工程自身图片文件夹中的图片。它们会保留在工程中，直到下次保存：
+%1</translation>
+    </message>
+    <message>
+        <source>A save that replaced this project&apos;s folder was interrupted. The project saved last, found in %1, has been put back as %2.</source>
+        <translation>替换此工程文件夹的保存被中断。已将最近保存的工程（位于 %1）恢复为 %2。</translation>
+    </message>
+    <message>
+        <source>These folders beside the project are named like what an interrupted save leaves, but they hold other files too. They were left as they are; look at them and remove them yourself:
+%1</source>
+        <translation>工程旁边的以下文件夹的名称与中断的保存所遗留的文件夹相同，但其中还有其他文件。它们保持原样；请检查后自行删除：
 %1</translation>
     </message>
     <message>

@@ -77,28 +77,28 @@ QString stagingNameFor(const QString &target)
            + QStringLiteral(".saving");
 }
 
-bool isStagingName(const QString &fileName, qint64 *pid)
+QString stagedTargetOf(const QString &fileName, qint64 *pid)
 {
     // ".<name>.<pid>-<n>.saving", <name> not empty.
     static const QLatin1String suffix(".saving");
     if (!fileName.startsWith(QLatin1Char('.')) || !fileName.endsWith(suffix))
-        return false;
+        return QString();
     const QStringView rest = QStringView(fileName).chopped(suffix.size());
     const qsizetype dot = rest.lastIndexOf(QLatin1Char('.'));
     const qsizetype dash = rest.lastIndexOf(QLatin1Char('-'));
     if (dot < 2 || dash < dot + 2 || dash == rest.size() - 1)
-        return false;
+        return QString();
     for (qsizetype i = dot + 1; i < rest.size(); ++i) {
         if (i != dash && !rest.at(i).isDigit())
-            return false;
+            return QString();
     }
     bool ok = false;
     const qint64 writer = rest.sliced(dot + 1, dash - dot - 1).toLongLong(&ok);
     if (!ok)
-        return false;
+        return QString();
     if (pid)
         *pid = writer;
-    return true;
+    return rest.sliced(1, dot - 1).toString();
 }
 
 bool isRunning(qint64 pid)
@@ -184,8 +184,15 @@ bool stageAt(int dirfd, const QString &folder, const QString &name, const QByteA
     if (fd < 0)
         return failErrno(errorText, error ? error : errno);
 
-    if (mode != 0 && ::fchmod(fd, mode) != 0)
-        error = errno;
+    // The permissions carry over where the file system keeps them; one
+    // without (FAT through FUSE, some shares) leaves the new file its own.
+    if (mode != 0) {
+        int modeError = injected(Step::Mode, target);
+        if (!modeError && ::fchmod(fd, mode) != 0)
+            modeError = errno;
+        if (modeError != ENOSYS && modeError != EOPNOTSUPP && modeError != EPERM)
+            error = modeError;
+    }
     bool ok = !error && writeAll(fd, data, target, &error);
     if (ok) {
         error = injected(Step::Sync, target);
@@ -236,16 +243,6 @@ bool syncNamesAt(int dirfd, const QString &folder, QString *errorText)
     return error ? failErrno(errorText, error) : true;
 }
 
-bool syncNames(const QString &folder, QString *errorText)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return failErrno(errorText, errno);
-    const bool ok = syncNamesAt(fd, folder, errorText);
-    ::close(fd);
-    return ok;
-}
-
 bool write(const QString &path, const QByteArray &data, QString *errorText)
 {
     const QFileInfo info(path);
@@ -254,14 +251,8 @@ bool write(const QString &path, const QByteArray &data, QString *errorText)
     const int dirfd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirfd < 0)
         return failErrno(errorText, errno);
-    const QString prefix = QLatin1Char('.') + name + QLatin1Char('.');
     removeLeftoversAt(
-        dirfd,
-        [&prefix](const QString &leftover) {
-            // ".<name>.<pid>-<n>.saving" of this name, not of a longer one.
-            return leftover.startsWith(prefix) && leftover.lastIndexOf(QLatin1Char('.'), -8) == prefix.size() - 1;
-        },
-        false);
+        dirfd, [&name](const QString &leftover) { return stagedTargetOf(leftover) == name; }, false);
     QString staged;
     bool ok = stageAt(dirfd, folder, name, data, &staged, errorText);
     if (ok && !placeAt(dirfd, folder, staged, name, errorText)) {

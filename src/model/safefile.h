@@ -9,7 +9,8 @@
 //
 // A symbolic link at the target is replaced by the file, never followed; a
 // folder, FIFO, socket or device there is refused and left alone.
-// An existing target's permissions carry over to its replacement.
+// An existing target's permissions carry over to its replacement where the
+// file system keeps permissions.
 
 #include <QByteArray>
 #include <QString>
@@ -26,9 +27,14 @@ bool write(const QString &path, const QByteArray &data, QString *errorText = nul
 // interrupted write left goes with the next write() to the same target once
 // its writer no longer runs.
 QString stagingNameFor(const QString &target);
-// True for a file name stagingNameFor gives (of any target and writer);
-// *pid is then its writer's process.
-bool isStagingName(const QString &fileName, qint64 *pid = nullptr);
+// The name of the target whose staging file fileName is (as stagingNameFor
+// names it, of any writer), with *pid its writer's process; empty for any
+// other name. The one test of a staging name: of any target, or of one.
+QString stagedTargetOf(const QString &fileName, qint64 *pid = nullptr);
+inline bool isStagingName(const QString &fileName, qint64 *pid = nullptr)
+{
+    return !stagedTargetOf(fileName, pid).isEmpty();
+}
 // Whether the process pid still runs (this program does).
 bool isRunning(qint64 pid);
 
@@ -45,7 +51,6 @@ bool placeAt(int dirfd, const QString &folder, const QString &stagedName, const 
 void discardAt(int dirfd, const QString &stagedName);
 // Flushes the names in the folder (renames and removals made there) to the disk.
 bool syncNamesAt(int dirfd, const QString &folder, QString *errorText = nullptr);
-bool syncNames(const QString &folder, QString *errorText = nullptr);
 
 // The one rule for what interrupted writes left: removes, in the folder
 // dirfd, the staging files (never a folder or anything else) that
@@ -59,8 +64,13 @@ void removeLeftoversAt(int dirfd, const std::function<bool(const QString &name)>
 // and the target; a non-zero return makes that call fail with it as errno
 // (e.g. ENOSPC for a full disk). An empty hook removes it. Writers built on
 // these calls announce their own steps (a removal, a database commit)
-// through checkpoint(), which returns what the hook returns.
-enum class Step { Create, Write, Sync, Close, Rename, Remove, Commit };
+// through checkpoint(), which returns what the hook returns: a folder made
+// (Create), a folder put in the place of another in one step (Exchange; a
+// file system without it refuses with EINVAL), a look at a file whose
+// answer decides what is kept (Stat). Mode is the replaced file's
+// permissions given to the new one (a file system that keeps none refuses
+// with ENOSYS, EOPNOTSUPP or EPERM, which is no failure).
+enum class Step { Create, Write, Sync, Close, Rename, Remove, Commit, Exchange, Stat, Mode };
 using FailureHook = std::function<int(Step step, const QString &target)>;
 void setFailureHook(FailureHook hook);
 int checkpoint(Step step, const QString &target);

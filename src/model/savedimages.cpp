@@ -47,11 +47,8 @@ bool adoptFields(const QList<QString *> &live, const QList<QString *> &saved)
 
 void moveFields(const QList<QString *> &fields, const QString &from, const QString &to)
 {
-    const QString prefix = from + QLatin1Char('/');
-    for (QString *path : fields) {
-        if (path->startsWith(prefix))
-            *path = to + QLatin1Char('/') + path->mid(prefix.size());
-    }
+    for (QString *path : fields)
+        *path = rebased(*path, from, to);
 }
 
 // The saved record at index n of the kind of item type itemType.
@@ -164,6 +161,12 @@ CopyResult copyPictures(ControlRecord &record, const QString &folder, QString *e
     for (const auto &m : std::as_const(moved))
         *m.first = m.second;
     return moved.isEmpty() ? CopyResult::Unchanged : CopyResult::Copied;
+}
+
+QString rebased(const QString &path, const QString &from, const QString &to)
+{
+    const QString prefix = from + QLatin1Char('/');
+    return path.startsWith(prefix) ? to + QLatin1Char('/') + path.mid(prefix.size()) : path;
 }
 
 void moveFolder(Parameter_S &record, const QString &from, const QString &to)

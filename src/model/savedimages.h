@@ -36,6 +36,9 @@ bool adopt(General_S &live, const General_S &saved);
 enum class CopyResult { Unchanged, Copied, Failed };
 CopyResult copyPictures(ControlRecord &record, const QString &folder, QString *error = nullptr);
 
+// The path below folder from as the same path below folder to; any other
+// path as it is.
+QString rebased(const QString &path, const QString &from, const QString &to);
 // Points every image path of record below folder from to folder to.
 void moveFolder(Parameter_S &record, const QString &from, const QString &to);
 

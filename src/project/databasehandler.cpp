@@ -18,6 +18,9 @@
 #include <QSqlQuery>
 
 #include <cerrno>
+#include <optional>
+#include <utility>
+#include <sys/stat.h>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -31,6 +34,7 @@ DatabaseHandler::DatabaseHandler(QObject *parent)
     m_panel.panel_type = 0;
     m_panel.panel_size = QSize(320, 240);
     m_prj_dir_name = placeholderName();
+    m_shown_dir_name = m_prj_dir_name;
 }
 
 DatabaseHandler::~DatabaseHandler()
@@ -43,18 +47,12 @@ QString DatabaseHandler::connectionName()
     return QStringLiteral("panel_project_db");
 }
 
-void DatabaseHandler::setProjectDir(const QString &dir)
-{
-    m_prj_dir_name = dir;
-    m_hasFolder = true;
-}
-
 void DatabaseHandler::resetProjectName()
 {
     m_prj_dir_name = placeholderName();
+    m_shown_dir_name = m_prj_dir_name;
     m_hasFolder = false;
-    m_reads = PendingReads();
-    m_lock.unlock();
+    m_held.release();
 }
 
 QString DatabaseHandler::projectDirFor(const QString &file)
@@ -68,117 +66,233 @@ QString DatabaseHandler::projectDirFor(const QString &file)
 
 bool DatabaseHandler::setProjectPath(const QString &file)
 {
+    return setProjectPath(file, projectDirFor(file));
+}
+
+bool DatabaseHandler::setProjectPath(const QString &file, const QString &realDir)
+{
     const QString dir = projectDirFor(file);
-    if (dir.isEmpty())
+    if (dir.isEmpty() || realDir.isEmpty())
         return false;
-    m_prj_dir_name = dir;
+    m_prj_dir_name = realDir;
+    m_shown_dir_name = dir;
     m_hasFolder = true;
     return true;
 }
 
-bool DatabaseHandler::makeProjectDirs()
+QString DatabaseHandler::realPathOf(const QString &dir)
 {
-    QDir().mkdir(m_prj_dir_name);
-    bool ok = QFileInfo(m_prj_dir_name).isDir() && !QFileInfo(m_prj_dir_name).isSymLink();
-    const QStringList sub = {QStringLiteral("images"),
-                             imageFolderName(ImageFolder::Switch),
-                             imageFolderName(ImageFolder::Lighting),
-                             imageFolderName(ImageFolder::Curtain),
-                             imageFolderName(ImageFolder::Scene),
-                             imageFolderName(ImageFolder::Customize),
-                             imageFolderName(ImageFolder::Onescene),
-                             imageFolderName(ImageFolder::Screensaver),
-                             imageFolderName(ImageFolder::General),
-                             imageFolderName(ImageFolder::Catalog)};
-    for (const QString &s : sub) {
-        const QString path = m_prj_dir_name + QLatin1Char('/') + s;
-        QDir().mkdir(path);
-        const QFileInfo fi(path);
-        if (!fi.isDir() || fi.isSymLink())
-            ok = false;
-    }
-    return ok;
+    const QFileInfo fi(dir);
+    const QString real = fi.canonicalFilePath();
+    if (!real.isEmpty())
+        return real;
+    const QString parent = QFileInfo(fi.path()).canonicalFilePath();
+    return parent.isEmpty() ? dir : parent + QLatin1Char('/') + fi.fileName();
 }
 
-// A folder holding nothing but project entries; *marker tells whether
-// panel.db or version is among them.
-static bool onlyProjectEntries(const QString &dir, bool *marker)
+bool DatabaseHandler::makeProjectDirs(const QString &dir)
 {
-    *marker = false;
-    const QFileInfo fi(dir);
-    if (!fi.isDir() || fi.isSymLink())
-        return false;
-    const QFileInfoList entries =
-        QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &e : entries) {
-        if (!isProjectEntryName(e.fileName()) || e.isSymLink())
-            return false;
-        if (e.fileName() == QLatin1String("images") && (!e.isDir() || e.isSymLink()))
-            return false;
-        // A folder named like a project file is not ours to empty.
-        if (e.fileName() != QLatin1String("images") && e.isDir() && !e.isSymLink())
-            return false;
-        if ((e.fileName() == QLatin1String("panel.db") || e.fileName() == QLatin1String("version"))
-            && e.isFile() && !e.isSymLink())
-            *marker = true;
-    }
-    return true;
+    const auto made = [](const QString &path) {
+        QDir().mkdir(path);
+        const QFileInfo fi(path);
+        return fi.isDir() && !fi.isSymLink();
+    };
+    bool ok = made(dir) && made(dir + QStringLiteral("/images"));
+    for (ImageFolder f : allImageFolders())
+        ok = made(dir + QLatin1Char('/') + imageFolderName(f)) && ok;
+    return ok;
 }
 
 bool DatabaseHandler::isProjectFolder(const QString &dir)
 {
-    bool marker = false;
-    return onlyProjectEntries(dir, &marker) && marker;
+    return folderContents(dir).isProjectFolder();
 }
 
-// A hidden name beside dir that names nothing yet: "D/.N.<tag>-<pid>-<i>".
-static QString freeSibling(const QString &dir, const QString &tag, int i)
+bool DatabaseHandler::holdsCommittedProject(const QString &dir)
 {
-    const QFileInfo fi(dir);
-    const QString name = fi.path() + QStringLiteral("/.") + fi.fileName() + QLatin1Char('.') + tag
-                         + QLatin1Char('-') + QString::number(QCoreApplication::applicationPid())
-                         + QLatin1Char('-') + QString::number(i);
-    const QFileInfo candidate(name);
-    return candidate.exists() || candidate.isSymLink() ? QString() : name;
+    const FolderContents contents = folderContents(dir);
+    if (!contents.isProjectFolder() || !contents.database)
+        return false;
+    static int n = 0;
+    const QString name = QStringLiteral("panel_project_look_%1").arg(++n);
+    bool committed = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(dir + QStringLiteral("/panel.db"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            committed = q.exec(QStringLiteral("select type from panel_type")) && q.next();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return committed;
 }
 
-QString DatabaseHandler::makeStagingDir(const QString &dir)
+namespace {
+
+// A hidden name beside dir that names nothing yet (parent: dir's parent).
+QString freeSibling(int parent, const QString &dir, Replacement kind)
 {
+    const QString project = QFileInfo(dir).fileName();
     for (int i = 0; i < 100; ++i) {
-        const QString candidate = freeSibling(dir, QStringLiteral("saving"), i);
-        if (!candidate.isEmpty() && QDir().mkdir(candidate))
-            return candidate;
+        const QString name = replacementFolderName(project, kind, QCoreApplication::applicationPid(), i);
+        struct stat st;
+        if (::fstatat(parent, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0
+            && errno == ENOENT)
+            return name;
     }
     return QString();
 }
 
+int openParent(const QString &dir)
+{
+    return ::open(QFile::encodeName(QFileInfo(dir).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+// Renames from to to in parent, announced to the seam as a rename of dir.
+bool renameIn(int parent, const QString &from, const QString &to, const QString &dir)
+{
+    const int error = safefile::checkpoint(safefile::Step::Rename, dir);
+    if (error == 0 && ::renameat(parent, QFile::encodeName(from).constData(), parent,
+                                 QFile::encodeName(to).constData()) == 0)
+        return true;
+    qCDebug(lcProject) << "folder not renamed:" << from << to << strerror(error ? error : errno);
+    return false;
+}
+
+} // namespace
+
+QString DatabaseHandler::makeStagingDir(const QString &dir)
+{
+    const int parent = openParent(dir);
+    if (parent < 0)
+        return QString();
+    QString made;
+    for (int i = 0; i < 100 && made.isEmpty(); ++i) {
+        const QString name = freeSibling(parent, dir, Replacement::Saving);
+        if (name.isEmpty())
+            break;
+        const QString path = QFileInfo(dir).path() + QLatin1Char('/') + name;
+        const int error = safefile::checkpoint(safefile::Step::Create, path);
+        if (error == 0 && ::mkdirat(parent, QFile::encodeName(name).constData(), 0777) == 0)
+            made = path;
+        else if ((error ? error : errno) != EEXIST)
+            break;
+    }
+    ::close(parent);
+    return made;
+}
+
 bool DatabaseHandler::replaceFolder(const QString &staged, const QString &dir)
 {
-    const QByteArray from = QFile::encodeName(staged);
-    const QByteArray to = QFile::encodeName(dir);
+    const int parent = openParent(dir);
+    if (parent < 0)
+        return false;
+    const QString parentPath = QFileInfo(dir).path();
+    const QString name = QFileInfo(dir).fileName();
+    const QString stagedName = QFileInfo(staged).fileName();
     // The lock held for dir is in the new folder before it takes the name.
     if (!ProjectLock::handOver(dir, staged))
         qCDebug(lcProject) << "no lock to hand over in" << dir;
     // One step: the new folder takes the name, the old one the staging name.
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0) {
-        if (!removeDir(staged))
-            qCDebug(lcProject) << "old project folder left at" << staged;
-        return true;
+    QString old = stagedName;
+    int error = safefile::checkpoint(safefile::Step::Exchange, dir);
+    if (error == 0 && ::renameat2(parent, QFile::encodeName(stagedName).constData(), parent,
+                                  QFile::encodeName(name).constData(), RENAME_EXCHANGE) != 0)
+        error = errno;
+    if (error != 0) {
+        // Where the file system cannot exchange (FAT, exFAT, some shares): the
+        // old folder steps aside, then the new one takes the name. Killed in
+        // between, the name is missing and both projects are complete beside
+        // it: the next open brings the newer back.
+        qCDebug(lcProject) << "no atomic exchange:" << strerror(error);
+        old = freeSibling(parent, dir, Replacement::Old);
+        if (old.isEmpty() || !renameIn(parent, name, old, dir)) {
+            ::close(parent);
+            return false;
+        }
+        if (!renameIn(parent, stagedName, name, dir)) {
+            ::renameat(parent, QFile::encodeName(old).constData(), parent, QFile::encodeName(name).constData());
+            ::close(parent);
+            return false;
+        }
     }
-    qCDebug(lcProject) << "no atomic exchange:" << strerror(errno);
-    // Two steps where the file system cannot exchange.
-    QString old;
-    for (int i = 0; i < 100 && old.isEmpty(); ++i)
-        old = freeSibling(dir, QStringLiteral("old"), i);
-    if (old.isEmpty() || ::rename(to.constData(), QFile::encodeName(old).constData()) != 0)
-        return false;
-    if (::rename(from.constData(), to.constData()) != 0) {
-        ::rename(QFile::encodeName(old).constData(), to.constData());
-        return false;
-    }
-    if (!removeDir(old))
+    // The new folder's name is on the disk before the old project goes; the
+    // old one stays for the next open's cleaning when that flush fails.
+    QString reason;
+    if (!safefile::syncNamesAt(parent, parentPath, &reason))
+        qCDebug(lcProject) << "replaced folder not flushed, old project kept at" << old << reason;
+    else if (!removeTree(parent, old))
         qCDebug(lcProject) << "old project folder left at" << old;
+    ::close(parent);
     return true;
+}
+
+QString DatabaseHandler::recoverReplacedFolder(const QString &dir)
+{
+    const QString parentPath = QFileInfo(dir).path();
+    const QString project = QFileInfo(dir).fileName();
+    // The replacements beside dir of writers that no longer run.
+    struct Candidate
+    {
+        QString name;
+        qint64 pid = 0;
+        Replacement kind = Replacement::Old;
+        std::pair<qint64, qint64> changed;   // its database's last change
+    };
+    QList<Candidate> left;
+    for (const QString &name : QDir(parentPath).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        Candidate c{name, 0, Replacement::Old, {}};
+        if (isReplacementFolder(name, project, &c.pid, &c.kind)
+            && (c.pid == QCoreApplication::applicationPid() || !safefile::isRunning(c.pid)))
+            left.append(c);
+    }
+    if (left.isEmpty())
+        return QString();
+    const FolderContents own = folderContents(dir);
+    if (own.kind == FolderContents::NotAFolder
+        || (own.kind == FolderContents::Folder && (!own.ownOnly || holdsCommittedProject(dir))))
+        return QString();
+    const int parent = openParent(dir);
+    if (parent < 0)
+        return QString();
+    // The newest complete project among them: of one writer's pair the new
+    // one, else by its database's last change.
+    std::optional<Candidate> newest;
+    for (Candidate &c : left) {
+        struct stat st;
+        if (!holdsCommittedProject(parentPath + QLatin1Char('/') + c.name)
+            || ::fstatat(parent, QFile::encodeName(c.name + QStringLiteral("/panel.db")).constData(), &st,
+                         AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        c.changed = {st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+        const bool pair = newest && c.pid == newest->pid && c.kind != newest->kind;
+        if (!newest || (pair ? c.kind == Replacement::Saving : c.changed > newest->changed))
+            newest = c;
+    }
+    bool done = newest.has_value();
+    if (done && own.kind == FolderContents::Folder) {
+        // What is there holds no project, only what the program leaves: it is
+        // emptied, unless a program that runs holds it, and the project takes
+        // its place.
+        ProjectLock lock;
+        done = lock.lock(dir) == ProjectLock::Taken;
+        const int fd = done ? ::openat(parent, QFile::encodeName(project).constData(),
+                                       O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
+                            : -1;
+        done = fd >= 0 && emptyFolder(fd, &ProjectLock::isLockFileName);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    done = done && renameIn(parent, newest->name, project, dir);
+    if (done && !safefile::syncNamesAt(parent, parentPath))
+        qCDebug(lcProject) << "recovered folder not flushed:" << dir;
+    ::close(parent);
+    if (!done)
+        return QString();
+    qCDebug(lcProject) << "project folder brought back from" << newest->name;
+    return parentPath + QLatin1Char('/') + newest->name;
 }
 
 bool DatabaseHandler::clearProjectDir()
@@ -192,28 +306,7 @@ bool DatabaseHandler::clearProjectDir()
 
 bool DatabaseHandler::removeDir(const QString &dir)
 {
-    const QFileInfo top(dir);
-    if (top.isSymLink())
-        return QFile::remove(dir);   // the link only
-    if (!top.isDir())
-        return false;
-    QStringList folders{dir};
-    for (int i = 0; i < folders.size(); ++i) {
-        const QFileInfoList entries = QDir(folders.at(i)).entryInfoList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QFileInfo &e : entries) {
-            if (e.isDir() && !e.isSymLink()) {
-                folders.append(e.filePath());
-            } else if (!QFile::remove(e.filePath())) {
-                return false;
-            }
-        }
-    }
-    for (int i = folders.size() - 1; i >= 0; --i) {
-        if (!QDir().rmdir(folders.at(i)))
-            return false;
-    }
-    return true;
+    return removeTree(dir);
 }
 
 namespace {
@@ -256,9 +349,9 @@ std::optional<std::pair<QString, QString>> DatabaseHandler::screensaverNameClash
     return std::make_pair(source.filePath(clash->first), source.filePath(clash->second));
 }
 
-void DatabaseHandler::adoptLock(ProjectLock &&lock)
+void DatabaseHandler::adopt(ProjectHold &&hold)
 {
-    m_lock = std::move(lock);
+    m_held = std::move(hold);
 }
 
 bool DatabaseHandler::connectDatabase(const QString &file, FailureReport report)
@@ -338,14 +431,25 @@ Panel_S DatabaseHandler::readPanelType()
     return m_panel;
 }
 
+bool DatabaseHandler::exportsql(const Parameter_S &param, ProjectFolder &folder)
+{
+    ProjectWriter writer(database(), param, folder, m_tables, catalogue());
+    return write(writer);
+}
+
 bool DatabaseHandler::exportsql(const Parameter_S &param, const ProjectPaths &paths)
+{
+    ProjectWriter writer(database(), param, paths, m_tables, catalogue());
+    return write(writer);
+}
+
+bool DatabaseHandler::write(ProjectWriter &writer)
 {
     m_errors.clear();
     m_imageWarnings.clear();
     m_unplaced.clear();
-    ProjectWriter writer(database(), param, paths, m_tables, catalogue());
-    writer.addRequiredCopies(copyScreensaver(paths));
-    writer.setSources(m_reads);
+    writer.addRequiredCopies(copyScreensaver(writer.paths()));
+    writer.setSources(m_held.reads());
     const bool ok = writer.write();
     m_errors = writer.errors();
     m_imageWarnings = writer.imageWarnings();

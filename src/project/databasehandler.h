@@ -2,7 +2,7 @@
 
 #include "model/records.h"
 #include "project/pendingimages.h"
-#include "project/projectlock.h"
+#include "project/projecthold.h"
 #include "project/tablesteps.h"
 
 #include <QObject>
@@ -12,6 +12,8 @@
 
 #include <optional>
 #include <utility>
+
+class ProjectWriter;
 
 // The storage side of a project: its folder "D/N" beside the marker "D/N.prj",
 // the ten image folders, and the connection to "D/N/panel.db" (under its own
@@ -33,40 +35,60 @@ public:
     void setTableSteps(const project::TableRegistry &tables) { m_tables = tables; }
 
     // Back to the placeholder "untitled"; the project has no folder of its own
-    // and its lock goes.
+    // and what was held of its folder (lock, pictures) goes.
     void resetProjectName();
+    // The folder worked on (its real path where it was resolved).
     QString getProjectDirName() const { return m_prj_dir_name; }
-    QString getProjectFileName() const { return m_prj_dir_name + QStringLiteral(".prj"); }
+    // The marker as the user named it (title, recent projects, Save dialog).
+    QString getProjectFileName() const { return m_shown_dir_name + QStringLiteral(".prj"); }
     QString getDatabaseFileName() const { return m_prj_dir_name + QStringLiteral("/panel.db"); }
     void setOpenPath(const QString &path) { m_open_dir_name = path; }
     QString getOpenPath() const { return m_open_dir_name; }
 
-    // "D/N.prj" (or "D/N") -> folder "D/N". Refuses
+    // "D/N.prj" (or "D/N") -> folder "D/N", as named and worked on. Refuses
     // (false, nothing changed) a name whose base name is empty.
     bool setProjectPath(const QString &file);
-    // Works on the folder dir as it is named (a staging folder of a save).
-    void setProjectDir(const QString &dir);
+    // Works on the folder at realDir, the folder that file names (resolved
+    // through links); file stays the name shown.
+    bool setProjectPath(const QString &file, const QString &realDir);
     // Folder "D/N" for "D/N.prj"; empty when the base name is empty.
     static QString projectDirFor(const QString &file);
+    // The real path of the folder dir, through every link on its way (the
+    // folder itself may be missing: its parent is resolved then).
+    static QString realPathOf(const QString &dir);
     // True once the project was saved to or opened from a folder of its own.
     bool hasProjectFolder() const { return m_hasFolder; }
     project::ProjectPaths paths() const { return {m_prj_dir_name}; }
 
     // Creates the folder and the ten image folders; false when one is missing afterwards.
-    bool makeProjectDirs();
+    bool makeProjectDirs() { return makeProjectDirs(m_prj_dir_name); }
+    static bool makeProjectDirs(const QString &dir);
     // Removes the project folder, but only when it is recognisably a project folder.
     bool clearProjectDir();
-    // A folder holding panel.db or version and nothing but project entries;
-    // an entry that is a symbolic link makes it a foreign folder.
+    // A folder holding panel.db or version and nothing, at any depth, but
+    // what the program writes there (project/projectfolder.h).
     static bool isProjectFolder(const QString &dir);
+    // A project folder whose panel.db holds a committed project (its panel
+    // type); it is opened and read, nothing else.
+    static bool holdsCommittedProject(const QString &dir);
     // A new empty folder beside dir, hidden, in which a project replacing dir
     // is built; empty when none can be made.
     static QString makeStagingDir(const QString &dir);
     // Puts the complete folder staged in the place of the project folder dir
-    // and removes the old folder. The exchange is atomic where the file system
-    // allows it; false, with dir as it was, when it cannot be done. The lock
-    // held for dir comes along: dir's folder is never without it.
+    // and removes the old folder. The exchange is atomic where the file
+    // system allows it; elsewhere the old folder steps aside first (an open
+    // finds the newest complete project again: recoverReplacedFolder). The
+    // parent folder is flushed to the disk once the new folder is in place,
+    // before the old one goes. False, with dir as it was, when it cannot be
+    // done. The lock held for dir comes along: dir's folder is never without it.
     static bool replaceFolder(const QString &staged, const QString &dir);
+    // Where the project folder dir is missing, or holds only the program's
+    // files and no committed project, while a replacement of it (beside it,
+    // hidden, of a writer that no longer runs) holds a complete project:
+    // puts the newest of them back at dir (in the place of the incomplete
+    // folder, emptied).
+    // Gives the folder it brought back, empty when it did nothing.
+    static QString recoverReplacedFolder(const QString &dir);
     // Deletes a folder tree without following symbolic links.
     static bool removeDir(const QString &dir);
     // The copies of the files of "screensaver_dir" (working directory) into
@@ -79,10 +101,12 @@ public:
     // none when every name is its own. Reads the folder only.
     static std::optional<std::pair<QString, QString>> screensaverNameClash();
 
-    // The lock of the project's folder, while this program writes it.
-    const project::ProjectLock &lock() const { return m_lock; }
-    // Takes lock as the project's (letting go of the one held before).
-    void adoptLock(project::ProjectLock &&lock);
+    // What this program holds of the open project's folder: its lock, the
+    // folder held open, where its pictures are read.
+    project::ProjectHold &held() { return m_held; }
+    const project::ProjectLock &lock() const { return m_held.projectLock(); }
+    // Takes hold as the open project's (letting go of what was held before).
+    void adopt(project::ProjectHold &&hold);
 
     // Opens path as the project connection. Returns false when it cannot be
     // opened or is no SQLite database, or when it or one of its journal files
@@ -97,8 +121,10 @@ public:
     Panel_S readPanelType();
 
     // Writes the whole project in one transaction, its images and the
-    // screen-saver pictures into the folder of paths; false (rolled back) on
-    // any failure.
+    // screen-saver pictures into folder (the pictures read where the open
+    // project's reads give them); false (rolled back) on any failure. The
+    // paths form writes into the folder of paths, opened for the write.
+    bool exportsql(const Parameter_S &param, project::ProjectFolder &folder);
     bool exportsql(const Parameter_S &param, const project::ProjectPaths &paths);
     // Reads the open project into param, its images from the folder of paths
     // (through reads where a save's list is unfinished); false on a database
@@ -123,20 +149,21 @@ public:
 
     // Where the open project's pictures are read while the list of its last
     // save is unfinished; a save reads its pictures through it.
-    const project::PendingReads &pendingReads() const { return m_reads; }
-    void setPendingReads(const project::PendingReads &reads) { m_reads = reads; }
+    const project::PendingReads &pendingReads() const { return m_held.reads(); }
 
 private:
+    bool write(ProjectWriter &writer);
+
     Panel_S m_panel;
     QString m_prj_dir_name;
+    QString m_shown_dir_name;
     QString m_open_dir_name;
     bool m_hasFolder = false;
-    project::ProjectLock m_lock;
+    project::ProjectHold m_held;
     project::TableRegistry m_tables = project::standardTableSteps();
     QStringList m_errors;
     QStringList m_imageWarnings;
     QList<project::PendingFile> m_unplaced;
-    project::PendingReads m_reads;
     QList<int> m_recreatedPages;
     bool m_pagesLost = false;
     int m_droppedPages = 0;

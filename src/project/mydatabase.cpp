@@ -305,7 +305,7 @@ void MyDatabase::emitNew(const Panel_S &panel)
 void MyDatabase::endProgram()
 {
     databaseHandler->closeDatabase();
-    databaseHandler->adoptLock(ProjectLock());
+    databaseHandler->adopt(ProjectHold());
     notifier().quit(restartAfterQuit);
 }
 
@@ -521,6 +521,13 @@ void MyDatabase::sOpenOver()
 
 void MyDatabase::reportPendingPictures()
 {
+    if (!m_open.recoveredFrom.isEmpty()) {
+        notifier().information(nullptr, tr("Open project"),
+                               tr("A save that replaced this project's folder was interrupted. The project saved "
+                                  "last, found in %1, has been put back as %2.")
+                                   .arg(m_open.recoveredFrom, databaseHandler->getProjectDirName()));
+        m_open.recoveredFrom.clear();
+    }
     if (m_open.unwritable) {
         notifier().warning(nullptr, tr("Open project"),
                            tr("The last save of this project was not completed, and the project cannot be "
@@ -536,12 +543,21 @@ void MyDatabase::reportPendingPictures()
     if (!m_open.refused.isEmpty()) {
         notifier().warning(nullptr, tr("Open project"),
                            tr("These entries of the last save were not acted on, because they name no picture "
-                              "in the project's own image folders:\n%1")
+                              "in the project's own image folders. They are kept in the project until its next "
+                              "save:\n%1")
                                .arg(m_open.refused.join(QLatin1Char('\n'))));
+    }
+    if (!m_open.keptFolders.isEmpty()) {
+        notifier().warning(nullptr, tr("Open project"),
+                           tr("These folders beside the project are named like what an interrupted save leaves, "
+                              "but they hold other files too. They were left as they are; look at them and "
+                              "remove them yourself:\n%1")
+                               .arg(m_open.keptFolders.join(QLatin1Char('\n'))));
     }
     m_open.unwritable = false;
     m_open.unplaced.clear();
     m_open.refused.clear();
+    m_open.keptFolders.clear();
 }
 
 // ---------------------------------------------------------------- open
@@ -589,15 +605,14 @@ void MyDatabase::mOpenProjectDialog()
         ? databaseHandler->getOpenPath()
         : notifier().openFileName(nullptr, tr("Open project"), QDir::currentPath(), prjFilter());
     if (path.isEmpty()) {
-        pendingAction = None;
-        m_open.restore(*databaseHandler, projectOpen, saved);
+        cancelOpen();
         return;
     }
     if (!prepareOpen(path))
         return;
-    // The project's lock goes with it; the one of the project closed now goes.
-    if (m_open.lock.isLocked() || !databaseHandler->lock().covers(databaseHandler->getProjectDirName()))
-        databaseHandler->adoptLock(std::move(m_open.lock));
+    // What is held of the project goes with it; what was held of the project closed now goes.
+    if (!m_open.heldAlready)
+        databaseHandler->adopt(std::move(m_open.hold));
     m_open.goOn();
     if (projectOpen)
         emit eClose();   // sCloseOver continues with mOpenProject
@@ -605,103 +620,126 @@ void MyDatabase::mOpenProjectDialog()
         mOpenProject();
 }
 
-void MyDatabase::failOpen(const QString &title, const QString &text)
+bool MyDatabase::cancelOpen(const QString &title, const QString &text)
 {
-    notifier().information(nullptr, title, text);
+    if (!title.isEmpty())
+        notifier().information(nullptr, title, text);
     pendingAction = None;
     m_open.restore(*databaseHandler, projectOpen, saved);
+    return false;
+}
+
+ProjectHold &MyDatabase::openHold()
+{
+    return m_open.heldAlready ? databaseHandler->held() : m_open.hold;
 }
 
 // Checks the chosen project and reads it completely while the open project
-// is still there, so a project that cannot be opened changes nothing.
+// is still there, so a project that cannot be opened changes nothing: each
+// step that fails has said why and put back what the open changed.
 bool MyDatabase::prepareOpen(const QString &path)
 {
     m_open.remember(*databaseHandler);
+    return findOpenFolder(path) && takeOpenLock() && recoverInterruptedSave() && loadOpened() && repairOpened();
+}
 
+// The project's folder at its real path; one that a replacement left
+// missing or incomplete is brought back first.
+bool MyDatabase::findOpenFolder(const QString &path)
+{
     const QString dir = DatabaseHandler::projectDirFor(path);
-    const QFileInfo folder(dir);
-    if (dir.isEmpty() || !folder.isDir()) {
-        failOpen(tr("Open project folder error"),
-                 tr("Can not open folder %1, folder does not exist!").arg(dir.isEmpty() ? path : dir));
-        return false;
+    if (dir.isEmpty())
+        return cancelOpen(tr("Open project folder error"), tr("Can not open folder %1, folder does not exist!").arg(path));
+    const QString real = DatabaseHandler::realPathOf(dir);
+    m_open.recoveredFrom = DatabaseHandler::recoverReplacedFolder(real);
+    const QFileInfo folder(real);
+    if (!folder.isDir() || folder.isSymLink())
+        return cancelOpen(tr("Open project folder error"), tr("Can not open folder %1, folder does not exist!").arg(dir));
+    databaseHandler->setProjectPath(path, real);
+    return true;
+}
+
+// Another copy of the program that has the project open is its writer; a
+// folder where no lock can be made (read-only) opens without one.
+bool MyDatabase::takeOpenLock()
+{
+    const QString dir = databaseHandler->getProjectDirName();
+    m_open.heldAlready = databaseHandler->held().covers(dir) && databaseHandler->held().projectLock().stillOwn();
+    if (m_open.heldAlready)
+        return true;
+    ProjectLock &lock = m_open.hold.projectLock();
+    ProjectLock::Result locked = m_open.hold.lock(dir);
+    if (locked == ProjectLock::InUse && lock.holder().mayTakeOver) {
+        const ProjectLock::Holder seen = lock.holder();
+        if (!takeOverChosen(dir, seen, false))
+            return cancelOpen();
+        locked = lock.takeOver(dir, seen);
     }
-    databaseHandler->setProjectPath(path);
-    // Another copy of the program that has the project open is its writer.
-    const bool ownLock = databaseHandler->lock().covers(dir) && databaseHandler->lock().stillOwn();
-    ProjectLock::Result locked = ownLock ? ProjectLock::Taken : m_open.lock.lock(dir);
-    if (locked == ProjectLock::InUse && m_open.lock.holder().mayTakeOver) {
-        const ProjectLock::Holder seen = m_open.lock.holder();
-        if (!takeOverChosen(dir, seen, false)) {
-            pendingAction = None;
-            m_open.restore(*databaseHandler, projectOpen, saved);
-            return false;
-        }
-        locked = m_open.lock.takeOver(dir, seen);
-    }
-    if (locked == ProjectLock::InUse) {
-        failOpen(tr("Project in use"),
-                 tr("The project %1 is open in another copy of the program (%2). Close it there first.")
-                     .arg(dir, holderText(m_open.lock.holder())));
-        return false;
-    }
+    if (locked == ProjectLock::InUse)
+        return cancelOpen(tr("Project in use"),
+                          tr("The project %1 is open in another copy of the program (%2). Close it there first.")
+                              .arg(dir, holderText(lock.holder())));
     if (locked == ProjectLock::NotAFile) {
         reportLockPath(dir);
-        pendingAction = None;
-        m_open.restore(*databaseHandler, projectOpen, saved);
-        return false;
+        return cancelOpen();
     }
+    m_open.hold.openFolder(dir);
+    return true;
+}
+
+// Connects the database; a save killed after its commit is finished before
+// the project is read, and what interrupted saves left goes. Without the
+// lock (a read-only folder) nothing is changed. Pictures the list could not
+// place are read from where it holds them.
+bool MyDatabase::recoverInterruptedSave()
+{
+    const QString dir = databaseHandler->getProjectDirName();
     const QString dbFile = databaseHandler->getDatabaseFileName();
     const QFileInfo dbInfo(dbFile);
     // One that is there but no regular file is refused by connectDatabase.
-    if (!dbInfo.exists() && !dbInfo.isSymLink()) {
-        failOpen(tr("Open database error"), tr("Can not connect with database %1,database not exist!").arg(dbFile));
-        return false;
-    }
-    if (!databaseHandler->connectDatabase(dbFile, DatabaseHandler::Quietly)) {
-        failOpen(tr("Can not connect with database"),
-                 tr("Can not connect with database %1, database error!").arg(dbFile));
-        return false;
-    }
-    // A save killed after its commit is finished before the project is read,
-    // and what interrupted saves left goes. Without the lock (a read-only
-    // folder) nothing is changed. Pictures the list could not place are read
-    // from where it holds them.
+    if (!dbInfo.exists() && !dbInfo.isSymLink())
+        return cancelOpen(tr("Open database error"),
+                          tr("Can not connect with database %1,database not exist!").arg(dbFile));
+    if (!databaseHandler->connectDatabase(dbFile, DatabaseHandler::Quietly))
+        return cancelOpen(tr("Can not connect with database"),
+                          tr("Can not connect with database %1, database error!").arg(dbFile));
+    ProjectHold &hold = openHold();
     PendingOutcome pending;
     QString reason;
     bool listRead = false;
-    if (ownLock || m_open.lock.isLocked()) {
-        ProjectFolder folder(dir);
-        listRead = finishPendingFiles(databaseHandler->database(), folder, &pending, &reason);
-        if (listRead)
-            folder.removeLeftovers(stagedFiles(pending.remaining));
+    if (hold.isLocked()) {
+        listRead = finishPendingFiles(databaseHandler->database(), hold.folder(), &pending, &reason);
         m_open.unplaced = pending.unplaced();
-        m_open.refused = pending.refused;
     } else {
-        listRead = readPendingFiles(databaseHandler->database(), dir, &pending.remaining, &pending.refused, &reason);
+        listRead = readPendingFiles(databaseHandler->database(), dir, &pending.remaining, &pending, &reason);
         m_open.unwritable = !pending.remaining.isEmpty();
     }
+    m_open.refused = pending.refusedTargets();
     if (!listRead) {
         qCDebug(lcProject) << "interrupted save not finished:" << reason;
-        failOpen(tr("Open database error"), tr("Can not read database %1, database error!").arg(dbFile));
-        return false;
+        return cancelOpen(tr("Open database error"), tr("Can not read database %1, database error!").arg(dbFile));
     }
-    const PendingReads reads(pending.remaining);
     // A save into a new folder that was killed before its commit leaves
     // a database without any table.
-    if (databaseHandler->database().tables().isEmpty()) {
-        failOpen(tr("Open project"),
-                 tr("The save into %1 was interrupted before it was complete; nothing was saved there.").arg(dir));
-        return false;
-    }
-    if (!databaseHandler->hasPanelType()) {
-        failOpen(tr("Database parameter error"), tr("no panel parameter!"));
-        return false;
-    }
+    if (databaseHandler->database().tables().isEmpty())
+        return cancelOpen(tr("Open project"),
+                          tr("The save into %1 was interrupted before it was complete; nothing was saved there.")
+                              .arg(dir));
+    if (hold.isLocked())
+        m_open.keptFolders = hold.folder().removeLeftovers(stagedFiles(pending.remaining));
+    hold.setReads(PendingReads(pending.remaining));
+    return true;
+}
+
+// Reads the project while the open project is still there.
+bool MyDatabase::loadOpened()
+{
+    const QString dbFile = databaseHandler->getDatabaseFileName();
+    if (!databaseHandler->hasPanelType())
+        return cancelOpen(tr("Database parameter error"), tr("no panel parameter!"));
     const Panel_S panel = databaseHandler->readPanelType();
-    if (!isKnownPanelType(panel.panel_type)) {
-        failOpen(tr("Database parameter error"), tr("Unknown panel type %1.").arg(panel.panel_type));
-        return false;
-    }
+    if (!isKnownPanelType(panel.panel_type))
+        return cancelOpen(tr("Database parameter error"), tr("Unknown panel type %1.").arg(panel.panel_type));
     m_open.panel = panel;
     catalogueSetPanel(panel);
     m_open.catalogueChanged = true;
@@ -709,18 +747,29 @@ bool MyDatabase::prepareOpen(const QString &path)
     Parameter_S &loaded = m_open.loaded;
     loaded = Parameter_S();
     loaded.panel = panel;
-    if (!databaseHandler->importsql(loaded, databaseHandler->paths(), &reads)) {
+    if (!databaseHandler->importsql(loaded, databaseHandler->paths(), &openHold().reads())) {
         qCDebug(lcProject) << "open failed:" << databaseHandler->lastErrors();
-        failOpen(tr("Open database error"), tr("Can not read database %1, database error!").arg(dbFile));
-        return false;
+        return cancelOpen(tr("Open database error"), tr("Can not read database %1, database error!").arg(dbFile));
     }
     // Every control read is kept: on pages recreated for it, or not at all.
-    if (databaseHandler->pagesLost()) {
-        failOpen(tr("Open database error"),
-                 tr("Some controls of this project lie on pages that cannot be recreated. "
-                    "The project was not opened."));
-        return false;
-    }
+    if (databaseHandler->pagesLost())
+        return cancelOpen(tr("Open database error"),
+                          tr("Some controls of this project lie on pages that cannot be recreated. "
+                             "The project was not opened."));
+    // The loaded panel must be a known model of the schema that was read;
+    // otherwise the project would open empty and its next save would lose it.
+    const int loadedType = loaded.panel.panel_type;
+    if (!isKnownPanelType(loadedType)
+        || (schemaOf(loadedType) == Schema::Rs485) != storedSchemaIsRs485(databaseHandler->database()))
+        return cancelOpen(tr("Database parameter error"), tr("Unknown panel type %1.").arg(loadedType));
+    return true;
+}
+
+// What the open mends: names for the pages recreated, the pages after the
+// tenth; then the pictures are read ahead while the window is built.
+bool MyDatabase::repairOpened()
+{
+    Parameter_S &loaded = m_open.loaded;
     const QList<int> recreated = databaseHandler->recreatedPages();
     for (PageName_S &page : loaded.page_s.page_l) {
         if (recreated.contains(page.page_number))
@@ -728,18 +777,8 @@ bool MyDatabase::prepareOpen(const QString &path)
     }
     m_open.recreatedPages = !recreated.isEmpty();
     m_open.droppedPages = databaseHandler->droppedPages();
-    // The loaded panel must be a known model of the schema that was read;
-    // otherwise the project would open empty and its next save would lose it.
-    const int loadedType = loaded.panel.panel_type;
-    if (!isKnownPanelType(loadedType)
-        || (schemaOf(loadedType) == Schema::Rs485) != storedSchemaIsRs485(databaseHandler->database())) {
-        failOpen(tr("Database parameter error"), tr("Unknown panel type %1.").arg(loadedType));
-        return false;
-    }
     m_open.loadedPanel = databaseHandler->getPanel();
-    databaseHandler->setPanel(panel);
-    databaseHandler->setPendingReads(reads);
-    // Read the background and the controls' pictures while the window is built.
+    databaseHandler->setPanel(m_open.panel);
     ImageCache::dropPrefetched();
     ImageCache::prefetch(QStringList{loaded.general_s.general.general_backgound}
                          << slotControlPictures(loaded.page_s));
@@ -839,10 +878,14 @@ bool MyDatabase::mSaveProject()
         return false;
     }
 
-    emit eSetRecentFile(databaseHandler->getProjectFileName());
-    saved = true;
-    if (save.savedProject())
-        emit eProjectSaved(*save.savedProject());
+    // A copy leaves the open project as it was: its folder, title, unsaved
+    // mark, recent entry and pictures.
+    if (!target.copy) {
+        emit eSetRecentFile(databaseHandler->getProjectFileName());
+        saved = true;
+        if (save.savedProject())
+            emit eProjectSaved(*save.savedProject());
+    }
     if (!save.unplaced().isEmpty())
         notifier().warning(nullptr, tr("Save project"),
                            tr("The project was saved, but these pictures could not be put in place. The project "

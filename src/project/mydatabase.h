@@ -133,8 +133,19 @@ private:
     bool mSaveProject();
     void mOpenProjectDialog();
     void mOpenProject();
+    // The open's steps before the open project is closed, in order; each
+    // one that fails cancels the open (cancelOpen) and gives false.
     bool prepareOpen(const QString &path);
-    void failOpen(const QString &title, const QString &text);
+    bool findOpenFolder(const QString &path);
+    bool takeOpenLock();
+    bool recoverInterruptedSave();
+    bool loadOpened();
+    bool repairOpened();
+    // The one way out of an open that does not go on: says title / text
+    // (when given), drops the pending open and puts back what it changed.
+    bool cancelOpen(const QString &title = QString(), const QString &text = QString());
+    // What is held of the project being opened.
+    project::ProjectHold &openHold();
     void continueAfterSave();
     // Says what the open found of an unfinished list of the last save.
     void reportPendingPictures();

@@ -14,8 +14,8 @@ void OpenInProgress::start(bool recent)
 
 void OpenInProgress::remember(const DatabaseHandler &handler)
 {
-    m_before = Before{handler.getProjectDirName(), handler.hasProjectFolder(), handler.getPanel(),
-                      rs485VerifyMode()};
+    m_before = Before{handler.getProjectFileName(), handler.getProjectDirName(), handler.hasProjectFolder(),
+                      handler.getPanel(), rs485VerifyMode()};
     catalogueChanged = false;
 }
 
@@ -34,7 +34,7 @@ void OpenInProgress::restore(DatabaseHandler &handler, bool projectOpen, bool &s
         handler.setPanel(m_before->panel);
         setRs485VerifyMode(m_before->verifyMode);   // the loader may have set the failed project's mode
         if (m_before->hasFolder)
-            handler.setProjectPath(m_before->dir);
+            handler.setProjectPath(m_before->file, m_before->dir);
         else
             handler.resetProjectName();
     }

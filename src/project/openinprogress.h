@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/records.h"
-#include "project/projectlock.h"
+#include "project/projecthold.h"
 
 #include <QString>
 
@@ -27,11 +27,16 @@ struct OpenInProgress
     Panel_S loadedPanel;               // handler's panel as the loader left it
     bool recreatedPages = false;       // said once the open is over
     int droppedPages = 0;              // pages after the tenth, said once the open is over
-    ProjectLock lock;                  // of the project being opened, until the open goes on
+    // What is held of the project being opened, until the open goes on;
+    // the handler's own where it holds that project already.
+    ProjectHold hold;
+    bool heldAlready = false;
     // The list of the project's last save, where it could not be finished:
     QStringList unplaced;              // pictures it could not put in place
     QStringList refused;               // entries not acted on
     bool unwritable = false;           // left as it is: the project cannot be written
+    QString recoveredFrom;             // a replacement the folder was brought back from
+    QStringList keptFolders;           // leftover folders beside it that hold other files
     bool catalogueChanged = false;     // the catalogue shows the chosen project's panel
 
     // A new open, with nothing of an earlier one.
@@ -51,6 +56,7 @@ struct OpenInProgress
 private:
     struct Before
     {
+        QString file;
         QString dir;
         bool hasFolder = false;
         Panel_S panel;

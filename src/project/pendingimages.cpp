@@ -68,10 +68,9 @@ bool validEntry(const QString &staged, const QString &target)
         return false;
     if (staged.isEmpty())
         return name.startsWith(QLatin1String("s_")) || isNumberedPicture(name);
-    const QString prefix = folder.toString() + QStringLiteral("/.") + name.toString() + QLatin1Char('.');
-    return staged.startsWith(prefix) && staged.indexOf(QLatin1Char('/'), prefix.size()) < 0
-           && staged.indexOf(QLatin1Char('.'), prefix.size()) == staged.size() - 7
-           && safefile::isStagingName(staged.mid(folder.size() + 1));
+    const QString beside = folder.toString() + QLatin1Char('/');
+    return staged.startsWith(beside) && staged.indexOf(QLatin1Char('/'), beside.size()) < 0
+           && safefile::stagedTargetOf(staged.mid(beside.size())) == name;
 }
 
 QString relativeTo(const QString &projectDir, const QString &path)
@@ -119,8 +118,8 @@ bool writePendingFiles(QSqlDatabase db, const QString &projectDir, QList<Pending
     return true;
 }
 
-bool readPendingFiles(QSqlDatabase db, const QString &projectDir, QList<PendingFile> *files, QStringList *refused,
-                      QString *error)
+bool readPendingFiles(QSqlDatabase db, const QString &projectDir, QList<PendingFile> *files,
+                      PendingOutcome *outcome, QString *error)
 {
     files->clear();
     if (!db.tables().contains(pendingTable()))
@@ -134,8 +133,8 @@ bool readPendingFiles(QSqlDatabase db, const QString &projectDir, QList<PendingF
         const QString staged = q.value(1).toString();
         const QString target = q.value(2).toString();
         if (!validEntry(staged, target)) {
-            qCDebug(lcProject) << "pending entry ignored:" << staged << target;
-            *refused << target;
+            qCDebug(lcProject) << "pending entry not acted on:" << staged << target;
+            outcome->refused << PendingFile{staged, target, q.value(0).toLongLong()};
             continue;
         }
         files->append({staged.isEmpty() ? QString() : base + staged, base + target, q.value(0).toLongLong()});
@@ -145,12 +144,26 @@ bool readPendingFiles(QSqlDatabase db, const QString &projectDir, QList<PendingF
     return true;
 }
 
-QStringList PendingOutcome::unplaced() const
+namespace {
+
+QStringList targetsOf(const QList<PendingFile> &files)
 {
     QStringList targets;
-    for (const PendingFile &f : remaining)
+    for (const PendingFile &f : files)
         targets << f.target;
     return targets;
+}
+
+} // namespace
+
+QStringList PendingOutcome::unplaced() const
+{
+    return targetsOf(remaining);
+}
+
+QStringList PendingOutcome::refusedTargets() const
+{
+    return targetsOf(refused);
 }
 
 PendingOutcome applyPendingFiles(ProjectFolder &folder, const QList<PendingFile> &files)
@@ -161,7 +174,7 @@ PendingOutcome applyPendingFiles(ProjectFolder &folder, const QList<PendingFile>
         QString name;
         if (!folder.locate(f.target, &where, &name) || !folder.hasFolder(where)) {
             qCDebug(lcProject) << "pending entry outside the image folders, not acted on:" << f.target;
-            outcome.refused << f.target;
+            outcome.refused << f;
             continue;
         }
         QString reason;
@@ -172,11 +185,19 @@ PendingOutcome applyPendingFiles(ProjectFolder &folder, const QList<PendingFile>
             }
             continue;
         }
-        // Renamed already (a list carried out a second time), or gone.
-        if (!folder.isRegular(f.staged))
-            continue;
-        if (!folder.place(f.staged, f.target, &reason))
+        switch (folder.look(f.staged)) {
+        case ProjectFolder::Entry::Missing:   // renamed already (a list carried out a second time)
+            break;
+        case ProjectFolder::Entry::Regular:
+            if (!folder.place(f.staged, f.target, &reason))
+                outcome.remaining << f;
+            break;
+        case ProjectFolder::Entry::Other:
+        case ProjectFolder::Entry::Unknown:
+            qCDebug(lcProject) << "staged picture cannot be looked at, kept:" << f.staged;
             outcome.remaining << f;
+            break;
+        }
     }
     return outcome;
 }
@@ -186,7 +207,7 @@ bool dropPendingFiles(QSqlDatabase db, ProjectFolder &folder, const QList<Pendin
 {
     // The new names reach the disk before the entries that would redo them go.
     QSet<qint64> kept;
-    for (const PendingFile &f : outcome.remaining)
+    for (const PendingFile &f : outcome.remaining + outcome.refused)
         kept.insert(f.row);
     QList<ImageFolder> folders;
     for (const PendingFile &f : files) {
@@ -236,17 +257,22 @@ bool dropPendingFiles(QSqlDatabase db, ProjectFolder &folder, const QList<Pendin
 
 bool finishPendingFiles(QSqlDatabase db, ProjectFolder &folder, PendingOutcome *outcome, QString *error)
 {
-    *outcome = PendingOutcome();
+    PendingOutcome done;
+    if (outcome)
+        *outcome = done;
     if (!db.tables().contains(pendingTable()))
         return true;
     QList<PendingFile> files;
-    QStringList refused;
-    if (!readPendingFiles(db, folder.path(), &files, &refused, error))
+    PendingOutcome read;
+    if (!readPendingFiles(db, folder.path(), &files, &read, error))
         return false;
     qCDebug(lcProject) << "finishing an interrupted save:" << files.size() << "files";
-    *outcome = applyPendingFiles(folder, files);
-    outcome->refused = refused + outcome->refused;
-    return dropPendingFiles(db, folder, files, *outcome, error);
+    done = applyPendingFiles(folder, files);
+    done.refused = read.refused + done.refused;
+    const bool dropped = dropPendingFiles(db, folder, files, done, error);
+    if (outcome)
+        *outcome = done;
+    return dropped;
 }
 
 QSet<QString> stagedFiles(const QList<PendingFile> &files)
@@ -287,22 +313,6 @@ QString PendingReads::resolve(const QString &path) const
 QString PendingReads::stateImageOf(const QString &picture) const
 {
     return resolve(project::stateImageOf(targetOf(picture)));
-}
-
-PendingReads PendingReads::moved(const QString &from, const QString &to) const
-{
-    const QString prefix = from + QLatin1Char('/');
-    const auto rebased = [&](const QString &path) {
-        return path.startsWith(prefix) ? to + path.mid(from.size()) : path;
-    };
-    PendingReads out;
-    for (auto it = m_byTarget.constBegin(); it != m_byTarget.constEnd(); ++it) {
-        const QString staged = it->isEmpty() ? QString() : rebased(*it);
-        out.m_byTarget.insert(rebased(it.key()), staged);
-        if (!staged.isEmpty())
-            out.m_byStaged.insert(staged, rebased(it.key()));
-    }
-    return out;
 }
 
 } // namespace project

@@ -46,35 +46,42 @@ QString pendingTable();
 // table. False, with the reason, when it cannot be written.
 bool writePendingFiles(QSqlDatabase db, const QString &projectDir, QList<PendingFile> &files, QString *error);
 
-// The list the committed database of projectDir holds (none without the
-// table). Entries of another form than the writer's are left out and named
-// in *refused. False with the reason when the list cannot be read.
-bool readPendingFiles(QSqlDatabase db, const QString &projectDir, QList<PendingFile> *files,
-                      QStringList *refused, QString *error);
-
-// What finishing a list left.
+// What finishing a list left; every entry in it stays in the list.
 struct PendingOutcome
 {
     QList<PendingFile> remaining;   // not placed: staged file and entry kept
-    QStringList refused;            // entries not acted on: not the writer's form, or no real image folder
+    // Entries not acted on: not of the writer's form (their text as stored),
+    // or in no real image folder of the project.
+    QList<PendingFile> refused;
     QStringList unplaced() const;   // the targets of remaining
+    QStringList refusedTargets() const;
 };
 
-// Carries out files through folder: renames each staged file that is still
-// there over its target and removes the targets to remove. Entries whose
-// image folder is no real folder of the project are not acted on.
+// The list the committed database of projectDir holds (none without the
+// table). Entries of another form than the writer's are left out of *files
+// and given in outcome->refused. False with the reason when the list cannot
+// be read.
+bool readPendingFiles(QSqlDatabase db, const QString &projectDir, QList<PendingFile> *files,
+                      PendingOutcome *outcome, QString *error);
+
+// Carries out files through folder: renames each staged file that is there
+// over its target and removes the targets to remove. An entry whose staged
+// file is known to be gone was placed before; one whose staged file cannot
+// be looked at, and one whose image folder is no real folder of the
+// project, is not acted on and stays.
 PendingOutcome applyPendingFiles(ProjectFolder &folder, const QList<PendingFile> &files);
 
 // After applyPendingFiles(files): flushes the folders of the entries done
-// to the disk, then takes them out of the list (the table goes when none
-// remain). False with the reason when either fails (the next open carries
-// the list out again, which changes nothing for what was done).
+// to the disk, then takes them, and only them, out of the list (the table
+// goes when none remain). False with the reason when either fails (the next
+// open carries the list out again, which changes nothing for what was done).
 bool dropPendingFiles(QSqlDatabase db, ProjectFolder &folder, const QList<PendingFile> &files,
                       const PendingOutcome &outcome, QString *error);
 
 // Finishes what the committed database of folder lists, if anything:
-// readPendingFiles, applyPendingFiles, then dropPendingFiles. False with
-// the reason when the list cannot be read or its done entries dropped.
+// readPendingFiles, applyPendingFiles, then dropPendingFiles; what it left
+// in *outcome when given. False with the reason when the list cannot be
+// read or its done entries dropped.
 bool finishPendingFiles(QSqlDatabase db, ProjectFolder &folder, PendingOutcome *outcome, QString *error);
 
 // The staged files of files, as ProjectFolder::removeLeftovers keeps them.
@@ -96,8 +103,6 @@ public:
     // The state picture ("s_" + name) of a picture that resolve() gave,
     // resolved the same way.
     QString stateImageOf(const QString &picture) const;
-    // The same reads for the folder moved from one path to another.
-    PendingReads moved(const QString &from, const QString &to) const;
 
 private:
     QString targetOf(const QString &path) const;

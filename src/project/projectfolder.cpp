@@ -6,12 +6,16 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <utility>
 
 namespace project {
 
@@ -46,53 +50,80 @@ QList<QByteArray> entriesOf(int fd)
     return names;
 }
 
-// Removes the folder name in parent with all it holds; links are removed,
-// never followed.
-bool removeTree(int parent, const QByteArray &name)
+// The folder path's parent, held open; -1 when it cannot be.
+int openParent(const QString &dir)
 {
-    const int fd = ::openat(parent, name.constData(), SubFolderFlags);
-    if (fd < 0)
-        return false;
-    bool ok = true;
-    for (const QByteArray &entry : entriesOf(fd)) {
-        struct stat st;
-        if (::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-            ok = false;
-        else if (S_ISDIR(st.st_mode))
-            ok = removeTree(fd, entry) && ok;
-        else
-            ok = ::unlinkat(fd, entry.constData(), 0) == 0 && ok;
-    }
-    ::close(fd);
-    return ok && ::unlinkat(parent, name.constData(), AT_REMOVEDIR) == 0;
+    return ::open(QFile::encodeName(QFileInfo(dir).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-// ".<project>.saving-<pid>-<n>" or ".<project>.old-<pid>-<n>": a folder a
-// save that replaced the project built beside it; *pid its program.
-bool isReplacementFolder(const QString &name, const QString &project, qint64 *pid)
+// A picture name the writer gives in an image folder: "101.png", "s_101.png",
+// "o_3.png", "back_2.png", "icon3_100.png", "b_100.png".
+bool isPictureName(ImageFolder folder, const QString &name)
 {
-    const QString prefix = QLatin1Char('.') + project + QLatin1Char('.');
-    if (!name.startsWith(prefix))
-        return false;
-    const QStringList parts = name.mid(prefix.size()).split(QLatin1Char('-'));
-    if (parts.size() != 3 || (parts.at(0) != QLatin1String("saving") && parts.at(0) != QLatin1String("old")))
-        return false;
-    bool pidOk = false;
-    bool nOk = false;
-    *pid = parts.at(1).toLongLong(&pidOk);
-    parts.at(2).toUInt(&nOk);
-    return pidOk && nOk && !parts.at(1).startsWith(QLatin1Char('+')) && !parts.at(2).startsWith(QLatin1Char('+'));
+    if (folder == ImageFolder::Screensaver)   // the names of the screen-saver folder's files
+        return !name.startsWith(QLatin1Char('.'));
+    static const QRegularExpression picture(QStringLiteral("^(?:[a-z]+_?)?[0-9]+(?:_[0-9]+)?\\.png$"));
+    return picture.match(name).hasMatch();
+}
+
+bool isRootEntryName(const QString &name)
+{
+    static const QStringList names = {QStringLiteral("panel.db"), QStringLiteral("panel.db-journal"),
+                                      QStringLiteral("panel.db-wal"), QStringLiteral("panel.db-shm"),
+                                      QStringLiteral("version")};
+    return names.contains(name) || ProjectLock::isLockFileName(name)
+           || safefile::stagedTargetOf(name) == QLatin1String("version");
+}
+
+// Looks at the image folder fd of folder: *own stays true while each entry
+// is a regular file of the program's names.
+void lookAtImageFolder(int fd, ImageFolder folder, FolderContents *c)
+{
+    for (const QByteArray &entry : entriesOf(fd)) {
+        const QString name = QFile::decodeName(entry);
+        struct stat st;
+        if (::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
+            c->ownOnly = false;
+            continue;
+        }
+        const QString staged = safefile::stagedTargetOf(name);
+        if (!staged.isEmpty()) {
+            c->ownOnly = c->ownOnly && isPictureName(folder, staged);
+            continue;
+        }
+        c->pictures = true;
+        c->ownOnly = c->ownOnly && isPictureName(folder, name);
+    }
+}
+
+void lookAtImages(int fd, FolderContents *c)
+{
+    for (const QByteArray &entry : entriesOf(fd)) {
+        const QString name = QFile::decodeName(entry);
+        const auto kind = std::find_if(allImageFolders().cbegin(), allImageFolders().cend(), [&](ImageFolder f) {
+            return imageFolderName(f) == QStringLiteral("images/") + name;
+        });
+        const int sub = kind == allImageFolders().cend() ? -1 : ::openat(fd, entry.constData(), SubFolderFlags);
+        if (sub < 0) {
+            c->ownOnly = false;
+            continue;
+        }
+        lookAtImageFolder(sub, *kind, c);
+        ::close(sub);
+    }
+}
+
+// The hook's errno for a step, 0 for none.
+int seam(safefile::Step step, const QString &target)
+{
+    return safefile::checkpoint(step, target);
 }
 
 } // namespace
 
-const std::array<ImageFolder, 9> &allImageFolders()
+ProjectFolder::ProjectFolder()
 {
-    static const std::array<ImageFolder, 9> folders = {
-        ImageFolder::Switch,    ImageFolder::Lighting,    ImageFolder::Curtain,
-        ImageFolder::Scene,     ImageFolder::Customize,   ImageFolder::Onescene,
-        ImageFolder::Screensaver, ImageFolder::General,   ImageFolder::Catalog};
-    return folders;
+    m_folders.fill(-1);
 }
 
 ProjectFolder::ProjectFolder(const QString &dir)
@@ -106,19 +137,49 @@ ProjectFolder::ProjectFolder(const QString &dir)
 
 ProjectFolder::~ProjectFolder()
 {
-    for (int fd : m_folders) {
+    close();
+}
+
+ProjectFolder::ProjectFolder(ProjectFolder &&other) noexcept
+    : m_dir(std::move(other.m_dir))
+    , m_root(std::exchange(other.m_root, -1))
+    , m_images(std::exchange(other.m_images, -1))
+    , m_folders(other.m_folders)
+{
+    other.m_folders.fill(-1);
+}
+
+ProjectFolder &ProjectFolder::operator=(ProjectFolder &&other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_dir = std::move(other.m_dir);
+        m_root = std::exchange(other.m_root, -1);
+        m_images = std::exchange(other.m_images, -1);
+        m_folders = other.m_folders;
+        other.m_folders.fill(-1);
+    }
+    return *this;
+}
+
+void ProjectFolder::close()
+{
+    for (int &fd : m_folders) {
         if (fd >= 0)
             ::close(fd);
+        fd = -1;
     }
     if (m_images >= 0)
         ::close(m_images);
     if (m_root >= 0)
         ::close(m_root);
+    m_images = -1;
+    m_root = -1;
 }
 
 bool ProjectFolder::locate(const QString &path, ImageFolder *folder, QString *name) const
 {
-    if (!path.startsWith(m_dir + QLatin1Char('/')))
+    if (m_dir.isEmpty() || !path.startsWith(m_dir + QLatin1Char('/')))
         return false;
     const QString relative = path.mid(m_dir.size() + 1);
     const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
@@ -228,19 +289,27 @@ bool ProjectFolder::remove(const QString &target, QString *errorText)
         return errno == ENOENT || fail(errorText, errno);
     if (S_ISDIR(st.st_mode))
         return fail(errorText, EISDIR);
-    const int error = safefile::checkpoint(safefile::Step::Remove, target);
+    const int error = seam(safefile::Step::Remove, target);
     if (error || ::unlinkat(fd, encoded.constData(), 0) != 0)
         return fail(errorText, error ? error : errno);
     return true;
 }
 
-bool ProjectFolder::isRegular(const QString &path)
+ProjectFolder::Entry ProjectFolder::look(const QString &path)
 {
     QString name;
     const int fd = split(path, &name, nullptr);
+    if (fd < 0)
+        return Entry::Unknown;
+    int error = seam(safefile::Step::Stat, path);
     struct stat st;
-    return fd >= 0 && ::fstatat(fd, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-           && S_ISREG(st.st_mode);
+    if (!error && ::fstatat(fd, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        error = errno;
+    if (error == ENOENT)
+        return Entry::Missing;
+    if (error)
+        return Entry::Unknown;
+    return S_ISREG(st.st_mode) ? Entry::Regular : Entry::Other;
 }
 
 bool ProjectFolder::syncFolder(ImageFolder folder, QString *errorText)
@@ -256,11 +325,12 @@ bool ProjectFolder::syncRoot(QString *errorText)
     return safefile::syncNamesAt(m_root, m_dir, errorText);
 }
 
-void ProjectFolder::removeLeftovers(const QSet<QString> &keep)
+QStringList ProjectFolder::removeLeftovers(const QSet<QString> &keep)
 {
+    QStringList left;
     if (m_root < 0)
-        return;
-    const auto notKept = [this, &keep](const QString &folder) {
+        return left;
+    const auto notKept = [&keep](const QString &folder) {
         return [folder, &keep](const QString &name) { return !keep.contains(folder + name); };
     };
     safefile::removeLeftoversAt(m_root, notKept(m_dir + QLatin1Char('/')), true);
@@ -275,49 +345,159 @@ void ProjectFolder::removeLeftovers(const QSet<QString> &keep)
     // saves that replaced the project.
     const QFileInfo self(m_dir);
     const QString project = self.fileName();
-    const int parent = ::open(QFile::encodeName(self.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int parent = openParent(m_dir);
     if (parent < 0)
-        return;
-    const QString markerPrefix = QLatin1Char('.') + project + QStringLiteral(".prj.");
+        return left;
+    const QString marker = project + QStringLiteral(".prj");
     safefile::removeLeftoversAt(
-        parent,
-        [&markerPrefix](const QString &name) {
-            return name.startsWith(markerPrefix) && name.lastIndexOf(QLatin1Char('.'), -8) == markerPrefix.size() - 1;
-        },
-        true);
+        parent, [&marker](const QString &name) { return safefile::stagedTargetOf(name) == marker; }, true);
+    struct stat st;
+    const bool complete = ::fstatat(m_root, "panel.db", &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
     for (const QByteArray &entry : entriesOf(parent)) {
         const QString name = QFile::decodeName(entry);
         qint64 pid = 0;
-        if (!isReplacementFolder(name, project, &pid)
-            || (pid != qint64(::getpid()) && safefile::isRunning(pid)))
+        if (!isReplacementFolder(name, project, &pid) || (pid != qint64(::getpid()) && safefile::isRunning(pid)))
             continue;
-        // Only a folder that holds nothing but a project's entries.
-        const int fd = ::openat(parent, entry.constData(), SubFolderFlags);
-        if (fd < 0)
+        const FolderContents c = folderContents(parent, name);
+        if (c.kind != FolderContents::Folder)
             continue;
-        bool projectEntries = true;
-        for (const QByteArray &inner : entriesOf(fd)) {
-            struct stat st;
-            const QString innerName = QFile::decodeName(inner);
-            if (::fstatat(fd, inner.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !isProjectEntryName(innerName)
-                || S_ISLNK(st.st_mode) || (S_ISDIR(st.st_mode) != (innerName == QLatin1String("images"))))
-                projectEntries = false;
+        if (!c.ownOnly) {
+            qCDebug(lcProject) << "leftover folder holds other files, kept:" << name;
+            left << self.path() + QLatin1Char('/') + name;
+            continue;
         }
-        ::close(fd);
-        if (projectEntries && removeTree(parent, entry))
+        if (c.database && !complete)
+            continue;
+        if (removeTree(parent, name))
             qCDebug(lcProject) << "leftover folder removed:" << name;
     }
     ::close(parent);
+    return left;
 }
 
-bool isProjectEntryName(const QString &name)
+FolderContents folderContents(int parentFd, const QString &name)
 {
-    static const QStringList names = {
-        QStringLiteral("panel.db"), QStringLiteral("version"), QStringLiteral("images"),
-        QStringLiteral("panel.db-journal"), QStringLiteral("panel.db-wal"), QStringLiteral("panel.db-shm")};
-    // Besides: what an interrupted write of the version file leaves, and the lock.
-    return names.contains(name) || ProjectLock::isLockFileName(name)
-           || (name.startsWith(QLatin1String(".version.")) && safefile::isStagingName(name));
+    FolderContents c;
+    const QByteArray encoded = QFile::encodeName(name);
+    struct stat st;
+    if (::fstatat(parentFd, encoded.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return c;
+    c.kind = FolderContents::NotAFolder;
+    const int fd = S_ISDIR(st.st_mode) ? ::openat(parentFd, encoded.constData(), SubFolderFlags) : -1;
+    if (fd < 0)
+        return c;
+    c.kind = FolderContents::Folder;
+    c.ownOnly = true;
+    c.empty = true;
+    for (const QByteArray &entry : entriesOf(fd)) {
+        const QString inner = QFile::decodeName(entry);
+        c.empty = c.empty && ProjectLock::isLockFileName(inner);
+        if (::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            c.ownOnly = false;
+        } else if (inner == QLatin1String("images") && S_ISDIR(st.st_mode)) {
+            const int images = ::openat(fd, entry.constData(), SubFolderFlags);
+            if (images < 0) {
+                c.ownOnly = false;
+                continue;
+            }
+            lookAtImages(images, &c);
+            ::close(images);
+        } else if (!isRootEntryName(inner)
+                   || !(S_ISREG(st.st_mode)
+                        // What sits at the lock's path is the lock's to report.
+                        || (ProjectLock::isLockFileName(inner) && !S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode)))) {
+            c.ownOnly = false;
+        } else {
+            c.database = c.database || inner == QLatin1String("panel.db");
+            c.version = c.version || inner == QLatin1String("version");
+        }
+    }
+    ::close(fd);
+    return c;
+}
+
+FolderContents folderContents(const QString &dir)
+{
+    const int parent = openParent(dir);
+    if (parent < 0)
+        return {};
+    const FolderContents c = folderContents(parent, QFileInfo(dir).fileName());
+    ::close(parent);
+    return c;
+}
+
+bool emptyFolder(int fd, const std::function<bool(const QString &name)> &keep)
+{
+    bool ok = true;
+    for (const QByteArray &entry : entriesOf(fd)) {
+        if (keep && keep(QFile::decodeName(entry)))
+            continue;
+        struct stat st;
+        if (::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            ok = false;
+        } else if (S_ISDIR(st.st_mode)) {
+            const int sub = ::openat(fd, entry.constData(), SubFolderFlags);
+            ok = sub >= 0 && emptyFolder(sub) && ok;
+            if (sub >= 0)
+                ::close(sub);
+            ok = ::unlinkat(fd, entry.constData(), AT_REMOVEDIR) == 0 && ok;
+        } else {
+            ok = ::unlinkat(fd, entry.constData(), 0) == 0 && ok;
+        }
+    }
+    return ok;
+}
+
+bool removeTree(int parentFd, const QString &name)
+{
+    if (seam(safefile::Step::Remove, name) != 0)
+        return false;
+    const QByteArray encoded = QFile::encodeName(name);
+    const int fd = ::openat(parentFd, encoded.constData(), SubFolderFlags);
+    if (fd < 0)
+        return false;
+    bool ok = emptyFolder(fd);
+    ::close(fd);
+    return ok && ::unlinkat(parentFd, encoded.constData(), AT_REMOVEDIR) == 0;
+}
+
+bool removeTree(const QString &dir)
+{
+    const int parent = openParent(dir);
+    if (parent < 0)
+        return false;
+    const QByteArray name = QFile::encodeName(QFileInfo(dir).fileName());
+    struct stat st;
+    bool ok = false;
+    if (::fstatat(parent, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        ok = S_ISLNK(st.st_mode) ? ::unlinkat(parent, name.constData(), 0) == 0   // the link only
+                                 : S_ISDIR(st.st_mode) && removeTree(parent, QFileInfo(dir).fileName());
+    ::close(parent);
+    return ok;
+}
+
+QString replacementFolderName(const QString &project, Replacement kind, qint64 pid, int n)
+{
+    return QLatin1Char('.') + project + QLatin1Char('.')
+           + (kind == Replacement::Saving ? QStringLiteral("saving") : QStringLiteral("old")) + QLatin1Char('-')
+           + QString::number(pid) + QLatin1Char('-') + QString::number(n);
+}
+
+bool isReplacementFolder(const QString &name, const QString &project, qint64 *pid, Replacement *kind)
+{
+    const QString prefix = QLatin1Char('.') + project + QLatin1Char('.');
+    if (!name.startsWith(prefix))
+        return false;
+    const QStringList parts = name.mid(prefix.size()).split(QLatin1Char('-'));
+    if (parts.size() != 3 || (parts.at(0) != QLatin1String("saving") && parts.at(0) != QLatin1String("old")))
+        return false;
+    bool pidOk = false;
+    bool nOk = false;
+    *pid = parts.at(1).toLongLong(&pidOk);
+    parts.at(2).toUInt(&nOk);
+    if (kind)
+        *kind = parts.at(0) == QLatin1String("saving") ? Replacement::Saving : Replacement::Old;
+    return pidOk && nOk && !parts.at(1).startsWith(QLatin1Char('+')) && !parts.at(2).startsWith(QLatin1Char('+'));
 }
 
 } // namespace project

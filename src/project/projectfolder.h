@@ -6,26 +6,36 @@
 // removal, flush and leftover removal runs on those descriptors. So no name
 // that a pending list or a leftover gives, and no linked folder inside the
 // project, can lead anything outside the project folder.
+//
+// Beside it, the one rule of what a project folder may hold (looked at
+// through descriptors, at every depth) and the one remover of folder trees.
 
 #include "project/tablesteps.h"
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <functional>
 
 namespace project {
 
 class ProjectFolder
 {
 public:
+    ProjectFolder();   // holds no folder
     explicit ProjectFolder(const QString &dir);
     ~ProjectFolder();
+    ProjectFolder(ProjectFolder &&other) noexcept;
+    ProjectFolder &operator=(ProjectFolder &&other) noexcept;
     ProjectFolder(const ProjectFolder &) = delete;
     ProjectFolder &operator=(const ProjectFolder &) = delete;
 
     bool isOpen() const { return m_root >= 0; }
     const QString &path() const { return m_dir; }
+    // The folder held was renamed to dir; its descriptors stay what they are.
+    void setPath(const QString &dir) { m_dir = dir; }
 
     // The image folder that path (below path()) lies directly in, and the
     // file's name there; false for any other path.
@@ -42,8 +52,10 @@ public:
     // Removes the file or link at target, never a folder; true when nothing
     // is there afterwards.
     bool remove(const QString &target, QString *errorText);
-    // A regular file (not a link) at path.
-    bool isRegular(const QString &path);
+    // What is at path, a link itself where it is one; Unknown when it could
+    // not be looked at (an input/output error, no permission).
+    enum class Entry { Regular, Missing, Other, Unknown };
+    Entry look(const QString &path);
     // Flushes the names of an image folder, or of the project folder itself
     // (its database and journal), to the disk.
     bool syncFolder(ImageFolder folder, QString *errorText);
@@ -53,10 +65,15 @@ public:
     // staged files in keep (paths below path()) nor the files of a writer
     // that still runs: staging files in the project folder and its image
     // folders, the marker's beside it, and the hidden folders a save that
-    // replaced the project built beside it. For the holder of the lock.
-    void removeLeftovers(const QSet<QString> &keep);
+    // replaced the project built beside it, where every entry at every depth
+    // is one of the program's (a folder that also holds a project is left
+    // while this one holds no database). For the holder of the lock of a
+    // complete project. Gives the hidden folders left because they hold
+    // something else.
+    QStringList removeLeftovers(const QSet<QString> &keep);
 
 private:
+    void close();
     int folderFd(ImageFolder folder, QString *errorText);
     // The folder fd and file name of path; -1 when it is none of ours.
     int split(const QString &path, QString *name, QString *errorText);
@@ -64,14 +81,46 @@ private:
     QString m_dir;
     int m_root = -1;
     int m_images = -1;
-    std::array<int, 9> m_folders;
+    std::array<int, ImageFolderCount> m_folders;
 };
 
-// A name a project folder holds: panel.db and its journals, version, images,
-// the lock, and what an interrupted write of the version file leaves.
-bool isProjectEntryName(const QString &name);
+// What the folder name in parent holds, by the one rule of what a project
+// folder may hold: panel.db and its journals, version (and a staging file
+// of it), the lock, images/<kind>/ for the image folders only, holding
+// pictures of the names the program gives them (any name among the screen
+// saver's) and staging files of them. Links are never followed; a link, or
+// anything not a regular file or folder, is no entry of the program's.
+struct FolderContents
+{
+    enum Kind { Missing, NotAFolder, Folder };
+    Kind kind = Missing;
+    bool ownOnly = false;    // every entry at every depth is the program's
+    bool empty = false;      // no entry but a lock
+    bool database = false;   // panel.db, a regular file
+    bool version = false;    // version, a regular file
+    bool pictures = false;   // a picture in an image folder (not a staging file)
 
-// Image folders in a fixed order.
-const std::array<ImageFolder, 9> &allImageFolders();
+    // A folder a save may replace or clear as a whole.
+    bool isProjectFolder() const { return kind == Folder && ownOnly && (database || version); }
+};
+FolderContents folderContents(int parentFd, const QString &name);
+FolderContents folderContents(const QString &dir);
+
+// Removes the folder name in parent with all it holds; links are removed,
+// never followed. The path form opens dir's parent; a link at dir is
+// removed itself. The removal is announced to safefile's seam (Remove,
+// with the folder's name).
+bool removeTree(int parentFd, const QString &name);
+bool removeTree(const QString &dir);
+// Removes what the folder fd holds but the entries (at its top) keep names.
+bool emptyFolder(int fd, const std::function<bool(const QString &name)> &keep = {});
+
+// The hidden folders a save that replaces the project folder `project`
+// builds beside it: ".<project>.saving-<pid>-<n>" (the new project) and
+// ".<project>.old-<pid>-<n>" (the old one, until it is removed).
+enum class Replacement { Saving, Old };
+QString replacementFolderName(const QString &project, Replacement kind, qint64 pid, int n);
+// True for such a name of project; *pid is its writer and *kind which one.
+bool isReplacementFolder(const QString &name, const QString &project, qint64 *pid, Replacement *kind = nullptr);
 
 } // namespace project

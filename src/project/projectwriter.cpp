@@ -21,9 +21,21 @@ const char *const PageLayoutsCreate =
 const char *const PageLayoutsInsert = "insert into page_layouts values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 }
 
+ProjectWriter::ProjectWriter(QSqlDatabase db, const Parameter_S &param, ProjectFolder &folder,
+                             const TableRegistry &tables, const PanelParameter &catalogue)
+    : m_db(db), m_param(param), m_folder(folder), m_paths{folder.path()}, m_tables(tables), m_catalogue(catalogue)
+{
+}
+
 ProjectWriter::ProjectWriter(QSqlDatabase db, const Parameter_S &param, const ProjectPaths &paths,
                              const TableRegistry &tables, const PanelParameter &catalogue)
-    : m_db(db), m_param(param), m_paths(paths), m_tables(tables), m_catalogue(catalogue)
+    : m_db(db)
+    , m_param(param)
+    , m_ownFolder(std::in_place, paths.projectDir)
+    , m_folder(*m_ownFolder)
+    , m_paths(paths)
+    , m_tables(tables)
+    , m_catalogue(catalogue)
 {
 }
 
@@ -57,13 +69,11 @@ bool ProjectWriter::write()
         m_errors << QStringLiteral("the project database is not open");
         return false;
     }
-    ProjectFolder folder(m_paths.projectDir);
     // What an earlier save left to do after its commit is done first: the
     // pictures it names are this save's sources. What still cannot be
     // placed is read where it is and listed anew by this save.
     QString reason;
-    PendingOutcome earlier;
-    if (!finishPendingFiles(m_db, folder, &earlier, &reason)) {
+    if (!finishPendingFiles(m_db, m_folder, nullptr, &reason)) {
         m_errors << QStringLiteral("an interrupted save could not be finished: %1").arg(reason);
         return false;
     }
@@ -72,10 +82,10 @@ bool ProjectWriter::write()
         return false;
     }
     WriteContext ctx(m_db, m_param, m_paths, m_catalogue);
-    ctx.sources = m_sources;
+    ctx.sources = &m_sources;
     bool ok = run(ctx) && !ctx.failed();
     if (ok)
-        ok = readImages(ctx) && stageImages(folder);
+        ok = readImages(ctx) && stageImages();
     // The pictures' renames commit with the tables.
     QList<PendingFile> files = ok ? pendingFiles() : QList<PendingFile>();
     if (ok && !writePendingFiles(m_db, m_paths.projectDir, files, &reason)) {
@@ -97,12 +107,12 @@ bool ProjectWriter::write()
         if (m_errors.isEmpty())
             m_errors << QStringLiteral("save error");
         m_db.rollback();
-        discardStagedImages(folder);
+        discardStagedImages();
         qCDebug(lcProject) << "save rolled back:" << m_errors;
         return false;
     }
     m_images.clear();
-    placeImages(folder, files);
+    placeImages(files);
     m_imageWarnings << ctx.imageWarnings;
     return true;
 }
@@ -152,7 +162,7 @@ bool ProjectWriter::readImages(const WriteContext &ctx)
         PendingImage img;
         img.target = c.target;
         // Where an unfinished list holds the picture; none for one it removed.
-        const QString source = m_sources ? m_sources->resolve(c.source) : c.source;
+        const QString source = m_sources.resolve(c.source);
         const QFileInfo src(source);
         if (!source.isEmpty() && src.isFile() && sameFile(source, c.target)) {
             img.skip = true;
@@ -188,7 +198,7 @@ bool ProjectWriter::readImages(const WriteContext &ctx)
 // are there for the list that names them. Of several copies to one target
 // the last one wins, and a stale-image removal of a target that is written
 // goes. An image that cannot be written fails the save.
-bool ProjectWriter::stageImages(ProjectFolder &folder)
+bool ProjectWriter::stageImages()
 {
     QHash<QString, qsizetype> last;
     for (qsizetype i = 0; i < m_images.size(); ++i) {
@@ -207,19 +217,19 @@ bool ProjectWriter::stageImages(ProjectFolder &folder)
             continue;
         }
         QString error;
-        if (!folder.stage(img.target, img.data, &img.stagedPath, &error)) {
+        if (!m_folder.stage(img.target, img.data, &img.stagedPath, &error)) {
             m_errors << QStringLiteral("cannot write the image %1: %2").arg(img.target, error);
             return false;
         }
         img.staged = true;
         ImageFolder where;
         QString name;
-        if (folder.locate(img.target, &where, &name) && !written.contains(where))
+        if (m_folder.locate(img.target, &where, &name) && !written.contains(where))
             written << where;
     }
     for (ImageFolder where : std::as_const(written)) {
         QString error;
-        if (!folder.syncFolder(where, &error)) {
+        if (!m_folder.syncFolder(where, &error)) {
             m_errors << QStringLiteral("cannot write the images: %1").arg(error);
             return false;
         }
@@ -227,11 +237,11 @@ bool ProjectWriter::stageImages(ProjectFolder &folder)
     return true;
 }
 
-void ProjectWriter::discardStagedImages(ProjectFolder &folder)
+void ProjectWriter::discardStagedImages()
 {
     for (const PendingImage &img : std::as_const(m_images)) {
         if (img.staged)
-            folder.discard(img.stagedPath);
+            m_folder.discard(img.stagedPath);
     }
     m_images.clear();
 }
@@ -254,18 +264,18 @@ QList<PendingFile> ProjectWriter::pendingFiles() const
 // target is replaced, not followed); stale state images go. Once that is on
 // the disk, the entries done go from the list; those that failed stay, with
 // their staged files, for the next open.
-void ProjectWriter::placeImages(ProjectFolder &folder, QList<PendingFile> files)
+void ProjectWriter::placeImages(QList<PendingFile> files)
 {
     if (files.isEmpty())
         return;
     QString reason;
-    if (!folder.syncRoot(&reason)) {
+    if (!m_folder.syncRoot(&reason)) {
         qCDebug(lcProject) << "commit not flushed, pictures left for the next open:" << reason;
         m_unplaced = files;
         return;
     }
-    const PendingOutcome outcome = applyPendingFiles(folder, files);
+    const PendingOutcome outcome = applyPendingFiles(m_folder, files);
     m_unplaced = outcome.remaining;
-    if (!dropPendingFiles(m_db, folder, files, outcome, &reason))
+    if (!dropPendingFiles(m_db, m_folder, files, outcome, &reason))
         qCDebug(lcProject) << "pending pictures kept for the next open:" << reason;
 }

@@ -7,6 +7,8 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
+#include <optional>
+
 class PanelParameter;
 struct Parameter_S;
 
@@ -21,6 +23,11 @@ struct Parameter_S;
 class ProjectWriter
 {
 public:
+    // Writes the pictures through folder, the project's folder held open.
+    ProjectWriter(QSqlDatabase db, const Parameter_S &param, project::ProjectFolder &folder,
+                  const project::TableRegistry &tables, const PanelParameter &catalogue);
+    // A database written on its own (no project held): the folder of paths
+    // is opened for the write.
     ProjectWriter(QSqlDatabase db, const Parameter_S &param, const project::ProjectPaths &paths,
                   const project::TableRegistry &tables, const PanelParameter &catalogue);
 
@@ -30,9 +37,10 @@ public:
 
     // Where the record's pictures are read while the list of an earlier
     // save is unfinished (none by default: as the paths name them).
-    void setSources(const project::PendingReads &sources) { m_sources = &sources; }
+    void setSources(project::PendingReads sources) { m_sources = std::move(sources); }
 
     bool write();
+    const project::ProjectPaths &paths() const { return m_paths; }
 
     QStringList errors() const { return m_errors; }
     QStringList imageWarnings() const { return m_imageWarnings; }
@@ -46,19 +54,21 @@ public:
 private:
     bool run(project::WriteContext &ctx);
     bool readImages(const project::WriteContext &ctx);
-    bool stageImages(project::ProjectFolder &folder);
-    void discardStagedImages(project::ProjectFolder &folder);
+    bool stageImages();
+    void discardStagedImages();
     QList<project::PendingFile> pendingFiles() const;
-    void placeImages(project::ProjectFolder &folder, QList<project::PendingFile> files);
+    void placeImages(QList<project::PendingFile> files);
 
     QSqlDatabase m_db;
     const Parameter_S &m_param;
+    std::optional<project::ProjectFolder> m_ownFolder;   // opened for a write on its own
+    project::ProjectFolder &m_folder;
     project::ProjectPaths m_paths;
     const project::TableRegistry &m_tables;
     const PanelParameter &m_catalogue;
     QStringList m_errors;
     QStringList m_imageWarnings;
-    const project::PendingReads *m_sources = nullptr;
+    project::PendingReads m_sources;
     QList<project::PendingFile> m_unplaced;
 
     struct PendingImage

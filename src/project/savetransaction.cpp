@@ -12,6 +12,11 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace project {
 
 namespace {
@@ -26,9 +31,34 @@ bool writeWhole(const QString &path, const QByteArray &data, QString *errorText)
     return safefile::write(path, data, errorText);
 }
 
-bool isEmptyFolder(const QString &dir)
+// What a save finds at its target folder.
+enum class Found { Nothing, Empty, Leftover, Project, Foreign };
+
+// By the one rule of what a project folder may hold: a folder with nothing
+// but a lock in it is empty; one holding only what a killed save to a new
+// folder leaves there (image folders without pictures, a version file or
+// its staging file, a lock, a database without a committed project) is
+// taken as a new target.
+Found lookAt(const QString &dir)
 {
-    return QDir(dir).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const FolderContents c = folderContents(dir);
+    if (c.kind == FolderContents::Missing)
+        return Found::Nothing;
+    if (c.kind != FolderContents::Folder || !c.ownOnly)
+        return Found::Foreign;
+    if (c.empty)
+        return Found::Empty;
+    if (!c.pictures && !DatabaseHandler::holdsCommittedProject(dir))
+        return Found::Leftover;
+    return c.isProjectFolder() ? Found::Project : Found::Foreign;
+}
+
+// dir with its parent folder at its real path; dir itself is not followed.
+QString withRealParent(const QString &dir)
+{
+    const QFileInfo fi(dir);
+    const QString parent = QFileInfo(fi.path()).canonicalFilePath();
+    return parent.isEmpty() ? dir : parent + QLatin1Char('/') + fi.fileName();
 }
 
 } // namespace
@@ -48,6 +78,8 @@ SaveTarget SaveTarget::saveAs(const QString &marker)
     t.path = marker;
     t.marker = marker;
     t.dir = DatabaseHandler::projectDirFor(marker);
+    if (!t.dir.isEmpty())
+        t.dir = withRealParent(t.dir);
     return t;
 }
 
@@ -57,7 +89,7 @@ SaveTarget SaveTarget::disk(const QString &diskFolder)
     if (!disk.endsWith(QLatin1Char('/')))
         disk += QLatin1Char('/');
     SaveTarget t = saveAs(disk + QStringLiteral("project.prj"));
-    t.keepLock = false;
+    t.copy = true;
     return t;
 }
 
@@ -87,27 +119,9 @@ bool SaveTransaction::fail(Step step, const QString &file, const QString &reason
     return false;
 }
 
-bool SaveTransaction::lockTarget()
+ProjectHold &SaveTransaction::hold()
 {
-    const QString &dir = m_target.dir;
-    const ProjectLock &held = m_handler.lock();
-    // The open project's lock file replaced or removed: another program has
-    // taken the project over and this one writes nothing there.
-    if (held.covers(dir))
-        return held.stillOwn() || fail(Step::TakenOver, dir);
-    switch (m_takeOver ? m_lock.takeOver(dir, *m_takeOver) : m_lock.lock(dir)) {
-    case ProjectLock::Taken:
-        return true;
-    case ProjectLock::InUse:
-        fail(Step::InUse, dir);
-        m_failure.holder = m_lock.holder();
-        return false;
-    case ProjectLock::NotAFile:
-        return fail(Step::LockFile, ProjectLock::pathIn(dir));
-    case ProjectLock::Unavailable:
-        break;
-    }
-    return fail(Step::Folder, ProjectLock::pathIn(dir));
+    return m_ownHold ? m_hold : m_handler.held();
 }
 
 QString SaveTransaction::buildDir() const
@@ -124,13 +138,8 @@ bool SaveTransaction::check()
         return false;
     if (m_target.inPlace)
         return true;
-    const QFileInfo dirInfo(dir);
     const QFileInfo marker(m_target.marker);
-    // A link is refused even when it leads nowhere (exists() is false then).
-    const bool foreignFolder = dirInfo.isSymLink()
-        || (dirInfo.exists()
-            && (!dirInfo.isDir() || (!isEmptyFolder(dir) && !DatabaseHandler::isProjectFolder(dir))));
-    if (foreignFolder || marker.isSymLink() || marker.isDir())
+    if (lookAt(dir) == Found::Foreign || marker.isSymLink() || marker.isDir())
         return fail(Step::ForeignFolder, dir);
     return true;
 }
@@ -145,46 +154,90 @@ bool SaveTransaction::checkFileNames()
     return false;
 }
 
+bool SaveTransaction::lockTarget()
+{
+    const QString &dir = m_target.dir;
+    switch (m_takeOver ? m_hold.projectLock().takeOver(dir, *m_takeOver) : m_hold.lock(dir)) {
+    case ProjectLock::Taken:
+        return true;
+    case ProjectLock::InUse:
+        fail(Step::InUse, dir);
+        m_failure.holder = m_hold.projectLock().holder();
+        return false;
+    case ProjectLock::NotAFile:
+        return fail(Step::LockFile, ProjectLock::pathIn(dir));
+    case ProjectLock::Unavailable:
+        break;
+    }
+    return fail(Step::Folder, ProjectLock::pathIn(dir));
+}
+
+bool SaveTransaction::claimTarget()
+{
+    const QString &dir = m_target.dir;
+    // The open project's own folder is held already, unless its lock file
+    // was replaced or removed: another program has taken the project over
+    // and this one writes nothing there.
+    if (m_handler.held().covers(dir))
+        return m_handler.held().projectLock().stillOwn() || fail(Step::TakenOver, dir);
+    m_ownHold = true;
+    if (!m_target.inPlace) {
+        // One mkdir: whoever makes the folder made it; for everyone else it exists.
+        const int error = safefile::checkpoint(safefile::Step::Create, dir);
+        if (error == 0 && ::mkdir(QFile::encodeName(dir).constData(), 0777) == 0)
+            m_dirMade = true;
+        else if ((error ? error : errno) != EEXIST)
+            return fail(Step::Folder, dir);
+    }
+    // Another program that has the target open keeps it as it is.
+    if (!lockTarget())
+        return false;
+    if (m_dirMade || m_target.inPlace)
+        return true;
+    switch (lookAt(dir)) {
+    case Found::Empty:
+        m_dirWasEmpty = true;
+        return true;
+    case Found::Leftover:
+        m_dirMade = true;   // nobody holds it: what a killed save left is this save's now
+        return true;
+    case Found::Project:
+        // Only a project that never had a folder of its own replaces an
+        // older project's folder. It is built beside that folder and takes
+        // its place once complete, so a failure leaves the old project as it was.
+        m_replacing = m_newProject && !m_handler.hasProjectFolder();
+        return true;
+    case Found::Nothing:
+    case Found::Foreign:
+        break;
+    }
+    return fail(Step::ForeignFolder, dir);
+}
+
 bool SaveTransaction::stage()
 {
     if (m_state != State::Idle || !check())
         return false;
-    const QString &dir = m_target.dir;
-    const QFileInfo dirInfo(dir);
-    m_prevDir = m_handler.getProjectDirName();
-    m_prevHasFolder = m_handler.hasProjectFolder();
-    // A save that fails takes away the folder it made; a folder that was
-    // there empty is emptied again.
-    m_dirMade = !dirInfo.exists();
-    m_dirWasEmpty = dirInfo.isDir() && !dirInfo.isSymLink() && isEmptyFolder(dir);
-    // Only a project that never had a folder of its own replaces an older
-    // project's folder. It is built beside that folder and takes its place
-    // once complete, so a failure leaves the old project as it was.
-    const bool replacing = !m_target.inPlace && dirInfo.exists() && m_newProject && !m_prevHasFolder
-                           && DatabaseHandler::isProjectFolder(dir);
-    // Another program that has the target open keeps it as it is.
-    if (dirInfo.isDir() && !lockTarget())
-        return false;
     m_state = State::Staged;
-
-    m_handler.setProjectPath(m_target.inPlace ? dir + QStringLiteral(".prj") : m_target.marker);
-    if (replacing) {
+    if (!claimTarget())
+        return false;
+    const QString &dir = m_target.dir;
+    if (m_replacing) {
         m_staged = DatabaseHandler::makeStagingDir(dir);
         if (m_staged.isEmpty())
             return fail(Step::Folder, dir);
-        m_handler.setProjectDir(m_staged);
     }
-    if (!m_handler.makeProjectDirs())
+    if (!DatabaseHandler::makeProjectDirs(buildDir()))
         return fail(Step::Folder, dir);
-    if (m_dirMade && !lockTarget())
-        return false;
+    if (m_ownHold || hold().folder().path() != buildDir() || !hold().folder().isOpen())
+        hold().openFolder(buildDir());
 
     const QString versionFile = buildDir() + QStringLiteral("/version");
     QString reason;
     if (!writeWhole(versionFile, versionText(), &reason))
         return fail(Step::Version, versionFile, reason);
 
-    const QString dbFile = m_handler.getDatabaseFileName();
+    const QString dbFile = buildDir() + QStringLiteral("/panel.db");
     if (!m_handler.connectDatabase(dbFile))
         return fail(Step::Connect, dbFile);
     return true;
@@ -202,46 +255,47 @@ bool SaveTransaction::commit(const Parameter_S &record)
     const bool intoOtherProject = !m_target.inPlace && m_staged.isEmpty() && !m_dirMade && !m_dirWasEmpty;
     if (intoOtherProject && !writeMarker())
         return false;
-    const ProjectPaths paths{buildDir()};
-    if (!m_handler.exportsql(record, paths)) {
+    ProjectFolder &folder = hold().folder();
+    if (!m_handler.exportsql(record, folder)) {
         qCDebug(lcProject) << "save failed:" << m_handler.lastErrors();
         return fail(Step::Database, QString(), m_handler.lastErrors().join(QLatin1Char('\n')));
     }
     // The pictures were numbered anew: the project as saved names their files.
     Parameter_S readBack;
     readBack.panel = record.panel;
-    const bool haveReadBack = m_handler.readSaved(readBack, paths);
+    const bool haveReadBack = m_handler.readSaved(readBack, ProjectPaths{buildDir()});
     m_handler.closeDatabase();
     if (!intoOtherProject && !writeMarker())
         return false;
+    // Pictures this save could not put in place stay staged and are read
+    // from there.
+    QList<PendingFile> unplaced = m_handler.lastUnplaced();
     if (!m_staged.isEmpty()) {
         if (!DatabaseHandler::replaceFolder(m_staged, dir))
             return fail(Step::Replace, dir);
-        m_lock.followName();   // where the lock file went over as a copy
-        m_handler.setProjectPath(dir + QStringLiteral(".prj"));
+        hold().projectLock().followName();   // where the lock file went over as a copy
+        folder.setPath(dir);
         savedimages::moveFolder(readBack, m_staged, dir);
-    }
-    // Pictures this save could not put in place stay staged and are read
-    // from there; every other leftover of interrupted saves goes.
-    QList<PendingFile> unplaced = m_handler.lastUnplaced();
-    if (!m_staged.isEmpty()) {
-        const auto moved = [this, &dir](const QString &path) {
-            return path.startsWith(m_staged + QLatin1Char('/')) ? dir + path.mid(m_staged.size()) : path;
-        };
         for (PendingFile &f : unplaced) {
-            f.target = moved(f.target);
-            if (!f.staged.isEmpty())
-                f.staged = moved(f.staged);
+            f.target = savedimages::rebased(f.target, m_staged, dir);
+            f.staged = savedimages::rebased(f.staged, m_staged, dir);
         }
     }
-    ProjectFolder(dir).removeLeftovers(stagedFiles(unplaced));
-    m_handler.setPendingReads(PendingReads(unplaced));
+    // Every other leftover of interrupted saves goes.
+    folder.removeLeftovers(stagedFiles(unplaced));
     for (const PendingFile &f : std::as_const(unplaced))
         m_unplaced << f.target;
-    if (!m_target.keepLock)
-        m_handler.adoptLock(ProjectLock());
-    else if (m_lock.isLocked())
-        m_handler.adoptLock(std::move(m_lock));
+    hold().setReads(PendingReads(unplaced));
+    if (m_target.copy) {
+        // The open project stays where it was.
+        if (m_ownHold)
+            m_hold.release();
+    } else {
+        if (m_ownHold)
+            m_handler.adopt(std::move(m_hold));
+        if (!m_target.inPlace)
+            m_handler.setProjectPath(m_target.marker, dir);
+    }
     m_state = State::Committed;
     if (haveReadBack)
         m_saved = std::move(readBack);
@@ -281,15 +335,21 @@ void SaveTransaction::rollback()
     }
     if (!m_staged.isEmpty())
         DatabaseHandler::removeDir(m_staged);
-    // Let go before a folder the save made is taken away with its lock file.
-    m_lock.unlock();
+    // Only a folder this save made (or found empty) and still holds is
+    // emptied: all but the lock while it is held, the lock as it is let go,
+    // then the folder it made, unless something came into it meanwhile.
     const QString &dir = m_target.dir;
-    if ((m_dirMade || m_dirWasEmpty) && !m_target.inPlace && DatabaseHandler::removeDir(dir) && m_dirWasEmpty)
-        QDir().mkdir(dir);
-    if (m_prevHasFolder)
-        m_handler.setProjectPath(m_prevDir);
-    else
-        m_handler.resetProjectName();
+    if (m_ownHold && (m_dirMade || m_dirWasEmpty) && m_hold.stillHolds(dir)) {
+        const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            emptyFolder(fd, &ProjectLock::isLockFileName);
+            ::close(fd);
+        }
+        m_hold.release();
+        if (m_dirMade && ::rmdir(QFile::encodeName(dir).constData()) != 0)
+            qCDebug(lcProject) << "folder left, something came into it:" << dir;
+    }
+    m_hold.release();
 }
 
 } // namespace project

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/records.h"
-#include "project/projectlock.h"
+#include "project/projecthold.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -20,49 +20,54 @@ struct SaveTarget
 {
     // The open project's folder.
     static SaveTarget openFolder(const QString &projectDir);
-    // The marker chosen in the Save dialog.
+    // The marker chosen in the Save dialog; the folder beside it is worked
+    // on at the real path of D (the folder itself is never followed).
     static SaveTarget saveAs(const QString &marker);
     // "project.prj" at the top of a removable disk.
     static SaveTarget disk(const QString &diskFolder);
 
     bool inPlace = false;
-    // The target's lock is kept after the save; a removable disk is left
-    // with nothing of the program open on it, so that it can be taken out.
-    bool keepLock = true;
+    // A copy (to a removable disk): the open project stays where it was,
+    // and nothing of the program is left open on the disk, so that it can
+    // be taken out.
+    bool copy = false;
     QString path;     // what was given: the folder in place, else the marker
     QString marker;   // empty in place
     QString dir;      // the project folder; empty when the marker's base name is empty
 };
 
-// One save of a project onto its target, through the handler's project
-// folder and connection. It emits nothing and shows nothing of its own (the
-// handler reports a database it cannot open): each step returns false and
-// leaves failure() for the caller to report.
+// One save of a project onto its target, through the handler's connection.
+// It emits nothing and shows nothing of its own (the handler reports a
+// database it cannot open): each step returns false and leaves failure()
+// for the caller to report.
 //
 //   check()   refuses an empty base name, screen-saver pictures whose
 //             names differ only in case (the panel's FAT would keep one)
-//             and, but in place, a folder that is
-//             neither empty nor a project folder, a folder that is a link or
-//             a file, and a marker that is a link or a folder; it touches
-//             nothing.
-//   stage()   checks, takes the lock of the target folder (unless the
-//             handler holds it: the open project's folder), then points the
-//             handler at the target, builds the folder (beside the old one
-//             when a new project replaces an older project's folder), writes
-//             the version file and opens the project database.
+//             and, but in place, a folder that is neither empty, nor a
+//             project folder, nor what a killed save to a new folder left
+//             there, a folder that is a link or a file, and a marker that
+//             is a link or a folder; it touches nothing.
+//   stage()   checks, then claims the target folder: where the handler
+//             does not hold it (the open project's folder), a new folder is
+//             made with one mkdir (one that exists then is looked at by the
+//             rules for an existing folder) and locked at once. It builds
+//             the folder (beside the old one when a new project replaces an
+//             older project's folder), writes the version file and opens
+//             the project database.
 //   commit()  writes the record with its pictures and the screen-saver
-//             pictures, reads it back, closes the database, writes
-//             the marker (first when writing into another project's folder,
+//             pictures, reads it back, closes the database, writes the
+//             marker (first when writing into another project's folder,
 //             else last) and puts a folder built beside the target in its
-//             place; then removes what interrupted saves of the target
-//             left (but the pictures it could not place), and the handler
-//             takes over the target's lock (or, without keepLock, holds
-//             none) and reads those pictures from where they are staged.
+//             place; then removes what interrupted saves of the target left
+//             (but the pictures it could not place). The handler then holds
+//             the target (its lock, folder and picture reads) and points at
+//             it; after a copy it is left as it was and the copy is let go.
 //   rollback() after stage() and before a successful commit() closes the
 //             database, puts back the marker it replaced (or removes the one
-//             it made), takes away a folder the save made or filled (an
-//             empty one it found is left empty), and points the handler at
-//             the folder it had; the destructor does it when nobody did.
+//             it made), and takes away a folder the save made, or found
+//             empty or left by a killed save, but only while it still holds
+//             that folder's lock (an empty one is left empty); the
+//             destructor does it when nobody did.
 class SaveTransaction
 {
 public:
@@ -125,11 +130,15 @@ private:
     bool fail(Step step, const QString &file, const QString &reason = QString());
     // Refuses a save whose pictures would clash on a FAT file system.
     bool checkFileNames();
-    // Takes the lock of the target folder where the handler does not hold it.
+    // Makes or finds the target folder and takes its lock where the handler
+    // does not hold it; then looks at what an existing folder holds.
+    bool claimTarget();
     bool lockTarget();
     // Writes the marker, keeping the one it replaces for a rollback.
     bool writeMarker();
     QString buildDir() const;   // the staging folder, else the target's
+    // The target's hold: the handler's for its own folder, else the save's.
+    ProjectHold &hold();
 
     DatabaseHandler &m_handler;
     const SaveTarget m_target;
@@ -139,15 +148,15 @@ private:
     std::optional<Parameter_S> m_saved;
     QStringList m_unplaced;
 
+    ProjectHold m_hold;        // of the target, when not the handler's
+    bool m_ownHold = false;
+    bool m_replacing = false;  // a new project replaces an older project's folder
     // What rollback puts back.
-    QString m_prevDir;
-    bool m_prevHasFolder = false;
-    bool m_dirMade = false;
+    bool m_dirMade = false;    // made by this save, or left by a killed one
     bool m_dirWasEmpty = false;
     QString m_staged;   // the folder built beside the target, if any
     bool m_markerWritten = false;
     std::optional<QByteArray> m_oldMarker;   // the marker it replaced
-    ProjectLock m_lock;                      // of the target, when not the handler's
     std::optional<ProjectLock::Holder> m_takeOver;
 };
 

@@ -33,6 +33,17 @@ QString imageFolderName(ImageFolder folder)
     return QString();
 }
 
+const std::array<ImageFolder, ImageFolderCount> &allImageFolders()
+{
+    static const std::array<ImageFolder, ImageFolderCount> folders = [] {
+        std::array<ImageFolder, ImageFolderCount> all{};
+        for (std::size_t i = 0; i < ImageFolderCount; ++i)
+            all[i] = ImageFolder(i);
+        return all;
+    }();
+    return folders;
+}
+
 QString ProjectPaths::folder(ImageFolder f) const
 {
     return projectDir + QLatin1Char('/') + imageFolderName(f);

@@ -45,7 +45,9 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <utility>
 
@@ -64,9 +66,13 @@ inline Schema schemaOf(int panelType) { return isRs485PanelType(panelType) ? Sch
 
 // The image folders of a project (relative to the project folder).
 enum class ImageFolder { Switch, Lighting, Curtain, Scene, Customize, Onescene, Screensaver, General, Catalog };
+// Their number: ImageFolder(i) for every i below it, in the order above.
+constexpr std::size_t ImageFolderCount = std::size_t(ImageFolder::Catalog) + 1;
 
 // "images/switch" etc.
 QString imageFolderName(ImageFolder folder);
+// Every image folder, in the order above.
+const std::array<ImageFolder, ImageFolderCount> &allImageFolders();
 
 // Image folder paths of one project folder.
 struct ProjectPaths

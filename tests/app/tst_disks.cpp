@@ -211,7 +211,9 @@ private slots:
         mw.udiskMenu()->actions().at(0)->trigger();
         QVERIFY2(QFile::exists(root + "project.prj"), qPrintable(rec.titles().join(", ")));
         QVERIFY(QFileInfo(root + "project").isDir());
-        QCOMPARE(mw.recentFiles().value(0), root + "project.prj");
+        // A copy: the disk's project does not become the open one.
+        QVERIFY(!mw.recentFiles().contains(root + "project.prj"));
+        QCOMPARE(mw.database()->getProjectFileName(), QString("untitled.prj"));
     }
 
     // A stick's FAT keeps one of two names differing only in case: the copy

@@ -44,6 +44,9 @@ public:
             recent.prepend(f);
             db.setNewProject(false);
         }, Qt::DirectConnection);
+        connect(&db, &MyDatabase::eProjectSaved, this, [this](Parameter_S saved) {
+            savedProjects << saved;
+        }, Qt::DirectConnection);
         connect(&db, &MyDatabase::eMendedOnOpen, this, [this] {
             ++mended;
             db.sChangeNeedSave();
@@ -74,6 +77,7 @@ public:
     int closes = 0;
     int mended = 0;   // opens that mended the project
     int gathers = 0;
+    QList<Parameter_S> savedProjects;   // what eProjectSaved handed over
     QList<Panel_S> asked;
     QString askTitle;
     std::function<void(Panel_S)> protocolAnswer;

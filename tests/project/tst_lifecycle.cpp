@@ -81,6 +81,8 @@ private slots:
     void fullDiskKeepsTheVersionFile();
     void failedSaveAsLeavesNothingBehind_data();
     void failedSaveAsLeavesNothingBehind();
+    void saveAsOntoADiskWithoutPermissions_data();
+    void saveAsOntoADiskWithoutPermissions();
     void strangeDatabaseFilesAreRefusedAtOnce_data();
     void strangeDatabaseFilesAreRefusedAtOnce();
     void staleStagingFoldersGoWithTheNextSave();
@@ -471,6 +473,39 @@ void TestLifecycle::failedSaveAsLeavesNothingBehind()
              QStringList());
     QVERIFY(!db.isSaved());
     QCOMPARE(db.getProjectFileName(), path);
+}
+
+void TestLifecycle::saveAsOntoADiskWithoutPermissions_data()
+{
+    QTest::addColumn<int>("error");   // of giving the new marker the old one's permissions
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("not implemented (FAT through FUSE)") << int(ENOSYS) << true;
+    QTest::newRow("not supported") << int(EOPNOTSUPP) << true;
+    QTest::newRow("not permitted (FAT)") << int(EPERM) << true;
+    QTest::newRow("input/output error") << int(EIO) << false;
+}
+
+// A Save As over an existing project on a disk that keeps no permissions
+// (FAT, some shares) is saved; a real failure still fails it.
+void TestLifecycle::saveAsOntoADiskWithoutPermissions()
+{
+    QFETCH(int, error);
+    QFETCH(bool, saved);
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    const QString path = savedProject(db, win, rec, "Hall");
+    db.newProjectForModel(modelIndex(1));
+    win.addPage("Other", 0);
+    rec.messages.clear();
+    rec.saveNames << path;
+    safefile::setFailureHook([error](safefile::Step step, const QString &target) {
+        return step == safefile::Step::Mode && target.endsWith(".prj") ? error : 0;
+    });
+    db.sSaveProject();
+    safefile::setFailureHook({});
+    QCOMPARE(rec.titles(), QStringList{saved ? "Save ok" : "Save error"});
+    QCOMPARE(db.isSaved(), saved);
 }
 
 void TestLifecycle::strangeDatabaseFilesAreRefusedAtOnce_data()
@@ -1011,25 +1046,44 @@ void TestLifecycle::projectWithoutPagesNeverPrompts()
     QVERIFY(rec.messages.isEmpty());
 }
 
+// Copy to Udisk writes the whole project onto the disk and leaves the open
+// project where it was: its folder and lock, title, unsaved mark, recent
+// list, next Save and pictures; nothing of the program stays on the disk.
 void TestLifecycle::copyToDisk()
 {
     RecordingNotifier rec;
     MyDatabase db;
     FakeMainWindow win(db);
-    savedProject(db, win, rec, "Hall");
+    const QString path = savedProject(db, win, rec, "Hall");
+    writeFile(m_tmp->path() + "/user.png", "user picture");
+    win.current.general_s.general.general_backgound = m_tmp->path() + "/user.png";
+    win.addPage("Kitchen", 0);
+    QVERIFY(!db.isSaved());
+    const QStringList recent = win.recent;
+    const int savedBefore = int(win.savedProjects.size());
     QDir().mkpath(m_tmp->path() + "/disk");
+    rec.messages.clear();
     db.sSaveProjectToDisk(m_tmp->path() + "/disk/");
-    QCOMPARE(rec.messages.last().title, QString("Save ok"));
+    QCOMPARE(rec.titles(), QStringList{"Save ok"});
     QVERIFY(QFileInfo(m_tmp->path() + "/disk/project.prj").isFile());
     QCOMPARE(readFile(m_tmp->path() + "/disk/project/version"), QByteArray("version 2.0.4"));
     QVERIFY(QFileInfo(m_tmp->path() + "/disk/project/panel.db").isFile());
-    QCOMPARE(win.recent.value(0), m_tmp->path() + "/disk/project.prj");
-    QCOMPARE(db.getProjectFileName(), m_tmp->path() + "/disk/project.prj");
-    // Nothing of the program stays open on the disk, nor the lock of the
-    // project saved before.
-    QVERIFY(!db.handler()->lock().isLocked());
+    QCOMPARE(readFile(m_tmp->path() + "/disk/project/images/general/100.png"), QByteArray("user picture"));
+    // The open project stays on the computer, as unsaved as it was.
+    QCOMPARE(db.getProjectFileName(), path);
+    QCOMPARE(win.recent, recent);
+    QVERIFY(!db.isSaved());
+    QCOMPARE(int(win.savedProjects.size()), savedBefore);
+    QVERIFY(db.handler()->lock().covers(m_tmp->path() + "/Hall"));
     QVERIFY(!QFileInfo::exists(m_tmp->path() + "/disk/project/" + ProjectLock::fileName()));
-    QVERIFY(!QFileInfo::exists(m_tmp->path() + "/Hall/" + ProjectLock::fileName()));
+    // The next Save writes the computer's project, without asking where.
+    rec.messages.clear();
+    db.sSaveProject();
+    QCOMPARE(rec.titles(), QStringList{"Save ok"});
+    QVERIFY(rec.saveNames.isEmpty());
+    QVERIFY(db.isSaved());
+    QCOMPARE(win.recent.value(0), path);
+    QCOMPARE(readFile(m_tmp->path() + "/Hall/images/general/100.png"), QByteArray("user picture"));
 }
 
 void TestLifecycle::openRecentMissing()

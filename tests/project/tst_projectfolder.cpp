@@ -173,7 +173,9 @@ void TestProjectFolder::clearOnlyProjectFolders_data()
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<bool>("cleared");
     QTest::newRow("project") << QStringList{"panel.db", "version", "images/switch/100.png"} << true;
-    QTest::newRow("version only") << QStringList{"version", "images/x.png"} << true;
+    QTest::newRow("version only") << QStringList{"version", "images/switch/s_100.png"} << true;
+    QTest::newRow("a picture of the user's in images") << QStringList{"version", "images/x.png"} << false;
+    QTest::newRow("photos deeper inside") << QStringList{"panel.db", "images/photos/holiday.jpg"} << false;
     QTest::newRow("foreign file") << QStringList{"panel.db", "notes.txt"} << false;
     QTest::newRow("no marker") << QStringList{"images/switch/100.png"} << false;
     QTest::newRow("documents") << QStringList{"letter.odt", "photo.jpg"} << false;

@@ -25,6 +25,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <csignal>
@@ -163,31 +164,99 @@ struct FailingPlacement
 // The children are this program started again for one of its test functions
 // (any: the child's work ends it in initTestCase).
 
-// Child: opens dir's project, changes it and saves it, killed by the seam
-// below the writer at its killAt-th file operation (never for 0); writes
-// how many there were to dir/steps.
-void runKilledSave(const QString &dir, int killAt)
+// The operations the kill test interrupts (see runKilled).
+const QString InPlace = QStringLiteral("save in place");
+const QString SaveAsNew = QStringLiteral("Save As to a new name");
+const QString Replace = QStringLiteral("new project replacing the project");
+const QString ReplaceNoExchange = QStringLiteral("new project replacing the project, no exchange");
+const QString OpenList = QStringLiteral("open finishing a list");
+
+const QStringList Before{"A", "B", "C", "D", "E"};
+const QStringList After{"B", "D", "C", "E", "F"};
+
+// Child: one operation on dir's project Site, killed by the seam below the
+// writer at its killAt-th file operation (never for 0); writes the file
+// operations it made to dir/steps, one a line ("<step> <target>"):
+//   save in place          Site opened, changed (After) and saved;
+//   Save As to a new name  the same saved as New;
+//   new project replacing  a new project of After's switches saved as Site,
+//                          the folders exchanged, or (no exchange) renamed
+//                          as on a disk that refuses the exchange (FAT);
+//   open finishing a list  Site opened, its last save killed after its commit.
+void runKilled(const QString &dir, const QString &kind, int killAt)
 {
     QDir::setCurrent(dir);
     RecordingNotifier rec;
     MyDatabase db;
     FakeMainWindow win(db);
-    openedProject(db, rec, dir + QStringLiteral("/Site.prj"));
-    changeSwitches(dir, win.current);
-    db.sChangeNeedSave();
-    int calls = 0;
-    safefile::setFailureHook([&calls, killAt](safefile::Step, const QString &) {
-        if (++calls == killAt)
+    QStringList steps;
+    const bool noExchange = kind == ReplaceNoExchange;
+    const auto hook = [&steps, killAt, noExchange](safefile::Step step, const QString &target) {
+        steps << QString::number(int(step)) + QLatin1Char(' ') + target;
+        if (steps.size() == killAt)
             ::kill(::getpid(), SIGKILL);
+        return noExchange && step == safefile::Step::Exchange ? EINVAL : 0;
+    };
+    bool done = false;
+    if (kind == OpenList) {
+        safefile::setFailureHook(hook);
+        openedProject(db, rec, dir + QStringLiteral("/Site.prj"));
+        done = win.opens == 1;
+    } else {
+        if (kind == Replace || kind == ReplaceNoExchange) {
+            db.newProjectForModel(knxModel());
+            win.addPage(QStringLiteral("Hall"), 2);
+            for (const QString &name : After)
+                win.current.page_s.switch_l.append(switchNamed(dir, name));
+            rec.saveNames << dir + QStringLiteral("/Site.prj");
+        } else {
+            openedProject(db, rec, dir + QStringLiteral("/Site.prj"));
+            changeSwitches(dir, win.current);
+            db.sChangeNeedSave();
+            rec.saveNames << dir + QStringLiteral("/New.prj");
+        }
+        safefile::setFailureHook(hook);
+        if (kind == SaveAsNew)
+            db.sSaveAsProject();
+        else
+            db.sSaveProject();
+        done = rec.titles().contains(QStringLiteral("Save ok"));
+    }
+    safefile::setFailureHook({});
+    QFile file(dir + QStringLiteral("/steps"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(steps.join(QLatin1Char('\n')).toUtf8());
+    file.close();
+    ::_exit(done ? 0 : 4);
+}
+
+// Child: a new project saved as dir/New.prj, slowed just before it makes
+// the folder New until dir/go exists; writes the titles of what it said to
+// dir/said.
+void runSlowSaveAs(const QString &dir)
+{
+    QDir::setCurrent(dir);
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    db.newProjectForModel(knxModel());
+    win.addPage(QStringLiteral("Theirs"), 0);
+    rec.saveNames << dir + QStringLiteral("/New.prj");
+    safefile::setFailureHook([&dir](safefile::Step step, const QString &target) {
+        if (step == safefile::Step::Create && target.endsWith(QStringLiteral("/New"))) {
+            QFile(dir + QStringLiteral("/waiting")).open(QIODevice::WriteOnly);
+            for (int i = 0; i < 6000 && !QFileInfo::exists(dir + QStringLiteral("/go")); ++i)
+                QThread::msleep(10);
+        }
         return 0;
     });
-    db.sSaveProject();
+    db.sSaveAsProject();
     safefile::setFailureHook({});
-    QFile steps(dir + QStringLiteral("/steps"));
-    if (steps.open(QIODevice::WriteOnly))
-        steps.write(QByteArray::number(calls));
-    steps.close();
-    ::_exit(rec.titles().contains(QStringLiteral("Save ok")) ? 0 : 4);
+    QFile said(dir + QStringLiteral("/said"));
+    if (said.open(QIODevice::WriteOnly))
+        said.write(rec.titles().join(QLatin1Char(',')).toUtf8());
+    said.close();
+    ::_exit(0);
 }
 
 // Child: keeps dir's project open until its standard input closes.
@@ -217,7 +286,18 @@ private slots:
     void init();
     void cleanup();
 
-    void killedSaveOpensWithMatchingPictures();
+    void killedOperationKeepsEveryPicture_data();
+    void killedOperationKeepsEveryPicture();
+    void twoSaveAsOntoOneNewName();
+    void replacedFolderIsBroughtBack_data();
+    void replacedFolderIsBroughtBack();
+    void parentFlushedBeforeOldProjectGoes_data();
+    void parentFlushedBeforeOldProjectGoes();
+    void leftoverFolderWithOtherFilesStays_data();
+    void leftoverFolderWithOtherFilesStays();
+    void pendingRowStaysUnlessItsFileIsGone_data();
+    void pendingRowStaysUnlessItsFileIsGone();
+    void linkedProjectFolderWithInterruptedSave();
     void pendingListStaysInsideTheProject_data();
     void pendingListStaysInsideTheProject();
     void linkedImageFolderIsNeverActedOn();
@@ -230,11 +310,38 @@ private slots:
     void screensaverFailureFailsTheSave();
 
 private:
-    // Saves the first project: switches A to E on one page.
-    void saveFirstProject(const QString &dir);
-    // Opens dir's project and checks each switch's pictures against the
-    // user's; *names gets the switches' names in order.
-    void checkOpened(const QString &dir, QStringList *names);
+    // Saves the first project: switches A to E on one page (as name, the
+    // new project of switches names).
+    void saveFirstProject(const QString &dir, const QString &name = QStringLiteral("Site"),
+                          const QStringList &names = Before);
+    // Opens dir's project (Site, or name) and checks each switch's pictures
+    // against the user's; *names gets the switches' names in order. The open
+    // says nothing, or (recovery) that it brought the folder back.
+    void checkOpened(const QString &dir, QStringList *names, const QString &name = QStringLiteral("Site"),
+                     bool recovery = false);
+    // The same with the program and its notifier given; the project stays open.
+    void checkOpened(MyDatabase &db, const FakeMainWindow &win, RecordingNotifier &rec, const QString &dir,
+                     QStringList *names, const QString &name, bool recovery);
+    // Copies from into a new folder and runs the operation kind there in a
+    // child killed at its killAt-th file operation; gives the folder, and
+    // -1 for a killed child, else its exit code.
+    int runChild(const QString &from, const QString &kind, int killAt, QString *dir);
+    // After a killed operation of kind in dir: the projects open with each
+    // control's own picture, and what follows (a save, a Save As to the new
+    // name) needs nothing of the killed one. The names opened go to seen.
+    void checkAfterKill(const QString &dir, const QString &kind, bool recovery, QSet<QString> *seen);
+    // A copy of first with the operation kind killed at the n-th of its
+    // steps that `at` takes (given the step, its target and the folder the
+    // operation ran in); empty when there is none.
+    using StepTest = std::function<bool(safefile::Step, const QString &target, const QString &dir)>;
+    QString interrupted(const QString &first, const QString &kind, const StepTest &at, int n = 1);
+    // A copy of first with Site as a save killed right after its commit left it.
+    QString interruptedAfterCommit(const QString &first)
+    {
+        return interrupted(first, InPlace, [](safefile::Step step, const QString &target, const QString &) {
+            return step == safefile::Step::Rename && target.contains("/images/");
+        });
+    }
     // Checks each switch of an open project against the user's pictures,
     // its state picture read as a save reads it.
     void checkShown(const MyDatabase &db, const FakeMainWindow &win, const QString &dir, QStringList *names);
@@ -248,7 +355,9 @@ void TestSaveIntegrity::initTestCase()
     PanelParameter::setCataloguePath(testsupport::binDir() + QStringLiteral("/setting.db"));
     const QStringList child = qEnvironmentVariable(ChildVar).split(QLatin1Char('|'));
     if (child.value(0) == QLatin1String("kill"))
-        runKilledSave(child.value(1), child.value(2).toInt());
+        runKilled(child.value(1), child.value(2), child.value(3).toInt());
+    if (child.value(0) == QLatin1String("slow"))
+        runSlowSaveAs(child.value(1));
     if (child.value(0) == QLatin1String("hold"))
         runHolder(child.value(1));
     QVERIFY(knxModel() >= 0);
@@ -269,92 +378,508 @@ void TestSaveIntegrity::cleanup()
     m_tmp = nullptr;
 }
 
-void TestSaveIntegrity::saveFirstProject(const QString &dir)
+void TestSaveIntegrity::saveFirstProject(const QString &dir, const QString &name, const QStringList &names)
 {
-    makePictures(dir);
+    if (!QFileInfo::exists(picture(dir, "A")))
+        makePictures(dir);
     RecordingNotifier rec;
     MyDatabase db;
     FakeMainWindow win(db);
     db.newProjectForModel(knxModel());
     win.addPage(QStringLiteral("Hall"), 2);
-    for (const char *name : {"A", "B", "C", "D", "E"})
-        win.current.page_s.switch_l.append(switchNamed(dir, name));
-    rec.saveNames << dir + QStringLiteral("/Site.prj");
+    for (const QString &n : names)
+        win.current.page_s.switch_l.append(switchNamed(dir, n));
+    rec.saveNames << dir + '/' + name + ".prj";
     db.sSaveProject();
     QVERIFY2(rec.titles() == QStringList{"Save ok"}, qPrintable(rec.titles().join(", ")));
 }
 
-void TestSaveIntegrity::checkOpened(const QString &dir, QStringList *names)
+void TestSaveIntegrity::checkOpened(const QString &dir, QStringList *names, const QString &name, bool recovery)
 {
     RecordingNotifier rec;
     MyDatabase db;
     FakeMainWindow win(db);
-    openedProject(db, rec, dir + QStringLiteral("/Site.prj"));
-    QVERIFY2(rec.messages.isEmpty(), qPrintable(rec.titles().join(", ")));
-    QCOMPARE(win.opens, 1);
-    for (const SwitchData_S &s : std::as_const(win.current.page_s.switch_l)) {
-        const QString &name = s.node.name;
-        *names << name;
-        QVERIFY2(readFile(s.node.image) == readFile(picture(dir, name)),
-                 qPrintable(name + " shows " + s.node.image));
-        const QString twin = stateImageOf(picture(dir, name));
-        QCOMPARE(readFile(stateImageOf(s.node.image)), readFile(twin));
-    }
-    QCOMPARE(stagingFiles(dir + QStringLiteral("/Site")), QStringList());
+    checkOpened(db, win, rec, dir, names, name, recovery);
 }
 
-void TestSaveIntegrity::killedSaveOpensWithMatchingPictures()
+void TestSaveIntegrity::checkOpened(MyDatabase &db, const FakeMainWindow &win, RecordingNotifier &rec,
+                                    const QString &dir, QStringList *names, const QString &name, bool recovery)
+{
+    openedProject(db, rec, dir + '/' + name + ".prj");
+    if (recovery && !rec.messages.isEmpty()) {
+        QCOMPARE(rec.titles(), QStringList{"Open project"});
+        QVERIFY2(rec.messages.first().text.contains("put back"), qPrintable(rec.messages.first().text));
+    } else {
+        QVERIFY2(rec.messages.isEmpty(), qPrintable(rec.titles().join(", ") + ": " + rec.messages.value(0).text));
+    }
+    rec.messages.clear();
+    QCOMPARE(win.opens, 1);
+    for (const SwitchData_S &s : std::as_const(win.current.page_s.switch_l)) {
+        const QString &control = s.node.name;
+        *names << control;
+        QVERIFY2(readFile(s.node.image) == readFile(picture(dir, control)),
+                 qPrintable(control + " shows " + s.node.image));
+        QCOMPARE(readFile(stateImageOf(s.node.image)), readFile(stateImageOf(picture(dir, control))));
+    }
+    QCOMPARE(stagingFiles(dir + '/' + name), QStringList());
+}
+
+int TestSaveIntegrity::runChild(const QString &from, const QString &kind, int killAt, QString *dir)
+{
+    static int runs = 0;
+    *dir = m_tmp->filePath(QStringLiteral("run%1").arg(runs++));
+    copyTree(from, *dir);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(ChildVar, QStringLiteral("kill|%1|%2|%3").arg(*dir, kind).arg(killAt));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("staleLockIsTakenOver")});
+    child.waitForFinished(120000);
+    return child.exitStatus() == QProcess::CrashExit ? -1 : child.exitCode();
+}
+
+// The steps the uninterrupted child of a run wrote.
+static QStringList stepsOf(const QString &dir)
+{
+    return QString::fromUtf8(readFile(dir + "/steps")).split('\n', Qt::SkipEmptyParts);
+}
+
+QString TestSaveIntegrity::interrupted(const QString &first, const QString &kind, const StepTest &at, int n)
+{
+    QString dir;
+    if (runChild(first, kind, 0, &dir) != 0)
+        return QString();
+    const QStringList steps = stepsOf(dir);
+    int killAt = 0;
+    for (int i = 0; i < steps.size() && killAt == 0; ++i) {
+        const auto step = safefile::Step(steps.at(i).section(' ', 0, 0).toInt());
+        if (at(step, steps.at(i).section(' ', 1), dir) && --n == 0)
+            killAt = i + 1;
+    }
+    if (killAt == 0 || runChild(first, kind, killAt, &dir) != -1)
+        return QString();
+    QFile::remove(dir + "/steps");
+    return dir;
+}
+
+void TestSaveIntegrity::checkAfterKill(const QString &dir, const QString &kind, bool recovery, QSet<QString> *seen)
+{
+    if (kind == SaveAsNew) {
+        QStringList saved;
+        if (DatabaseHandler::holdsCommittedProject(dir + "/New")) {
+            checkOpened(dir, &saved, "New");
+            QCOMPARE(saved, After);
+        }
+        seen->insert(saved.join(','));
+    }
+    QStringList names;
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    checkOpened(db, win, rec, dir, &names, "Site", recovery);
+    if (QTest::currentTestFailed())
+        return;
+    if (kind == SaveAsNew) {
+        QCOMPARE(names, Before);
+        // A Save As to that name succeeds, whatever the killed one left there.
+        rec.saveNames << dir + "/New.prj";
+        db.sSaveAsProject();
+    } else {
+        QVERIFY2(names == (kind == OpenList ? After : Before) || names == After, qPrintable(names.join(',')));
+        seen->insert(names.join(','));
+        // The next save of what was opened needs nothing of the killed one.
+        db.sChangeNeedSave();
+        db.sSaveProject();
+    }
+    QVERIFY2(rec.titles() == QStringList{"Save ok"},
+             qPrintable(rec.titles().join(", ") + ": " + rec.messages.value(0).text));
+    QCOMPARE(stagingFiles(dir + "/Site"), QStringList());
+    // Nothing of the killed operation is left beside the projects.
+    QCOMPARE(QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestSaveIntegrity::killedOperationKeepsEveryPicture_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("prepared");       // how Site was left before: a save killed "after its commit",
+                                                 // a replacement without exchange killed "between the renames"
+    QTest::addColumn<QStringList>("outcomes");   // the names the projects open with, over all kills
+    const QString both[] = {Before.join(','), After.join(',')};
+    QTest::newRow("save in place") << InPlace << QString() << QStringList(std::begin(both), std::end(both));
+    QTest::newRow("Save As to a new name") << SaveAsNew << QString() << QStringList{QString(), After.join(',')};
+    QTest::newRow("replacing Save As") << Replace << QString() << QStringList(std::begin(both), std::end(both));
+    QTest::newRow("replacing Save As, no exchange")
+        << ReplaceNoExchange << QString() << QStringList(std::begin(both), std::end(both));
+    QTest::newRow("open finishing a list") << OpenList << "after its commit" << QStringList{After.join(',')};
+    QTest::newRow("open bringing a replaced folder back") << OpenList << "between the renames"
+                                                         << QStringList{After.join(',')};
+}
+
+// Killed at any file operation of a save, of both kinds of Save As or of
+// the open that finishes a killed save's list: every project opens with
+// each control paired with its own picture, of the last save or of the
+// killed one, and nothing of the killed operation stays.
+void TestSaveIntegrity::killedOperationKeepsEveryPicture()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, prepared);
+    QFETCH(QStringList, outcomes);
+    QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    if (QTest::currentTestFailed())
+        return;
+    if (prepared == "after its commit")
+        first = interruptedAfterCommit(first);
+    if (prepared == "between the renames") {   // before the second rename of Site
+        first = interrupted(
+            first, ReplaceNoExchange,
+            [](safefile::Step step, const QString &target, const QString &dir) {
+                return step == safefile::Step::Rename && target == dir + "/Site";
+            },
+            2);
+    }
+    QVERIFY(!first.isEmpty());
+    const bool recovery = kind == ReplaceNoExchange || prepared == "between the renames";
+
+    // Uninterrupted, the operation gives its file operations.
+    QString dir;
+    QCOMPARE(runChild(first, kind, 0, &dir), 0);
+    const QStringList steps = stepsOf(dir);
+    QVERIFY2(steps.size() > (kind == OpenList ? 1 : 20), qPrintable(steps.join('\n')));
+    QFile::remove(dir + "/steps");
+    QSet<QString> seen;
+    checkAfterKill(dir, kind, recovery, &seen);
+    if (QTest::currentTestFailed())
+        return;
+    for (int killAt = 1; killAt <= steps.size(); ++killAt) {
+        QCOMPARE(runChild(first, kind, killAt, &dir), -1);
+        checkAfterKill(dir, kind, recovery, &seen);
+        if (QTest::currentTestFailed()) {
+            qWarning("killed at file operation %d of %d: %s", killAt, int(steps.size()),
+                     qPrintable(steps.at(killAt - 1)));
+            return;
+        }
+        QDir(dir).removeRecursively();
+    }
+    if (QTest::currentTestFailed())
+        return;
+    QStringList found = seen.values();
+    found.sort();
+    outcomes.sort();
+    QCOMPARE(found, outcomes);
+}
+
+// Two programs save new projects as the same new name at once, one slowed
+// just before it makes the folder: the other's project is never touched.
+void TestSaveIntegrity::twoSaveAsOntoOneNewName()
+{
+    const QString dir = m_tmp->path();
+    QProcess slow;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(ChildVar, QStringLiteral("slow|%1").arg(dir));
+    slow.setProcessEnvironment(env);
+    slow.start(QCoreApplication::applicationFilePath(), {QStringLiteral("staleLockIsTakenOver")});
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(dir + "/waiting"); }, 60000));
+
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    db.newProjectForModel(knxModel());
+    win.addPage(QStringLiteral("Mine"), 2);
+    rec.saveNames << dir + "/New.prj";
+    db.sSaveAsProject();
+    QCOMPARE(rec.titles(), QStringList{"Save ok"});
+    const QMap<QString, QByteArray> tree = fileTree(dir + "/New");
+    const QByteArray marker = readFile(dir + "/New.prj");
+
+    writeFile(dir + "/go", "");
+    QVERIFY(slow.waitForFinished(60000));
+    const QByteArray said = readFile(dir + "/said");
+    QVERIFY2(said == "Project in use", said.constData());
+    QCOMPARE(fileTree(dir + "/New"), tree);
+    QCOMPARE(readFile(dir + "/New.prj"), marker);
+    win.addPage(QStringLiteral("More"), 0);
+    rec.messages.clear();
+    db.sSaveProject();
+    QCOMPARE(rec.titles(), QStringList{"Save ok"});
+}
+
+void TestSaveIntegrity::replacedFolderIsBroughtBack_data()
+{
+    QTest::addColumn<QString>("own");        // what is at Site: "" nothing, "leftover" of a killed Save As
+    QTest::addColumn<QStringList>("beside"); // replacement folders: "old"/"saving", of a dead writer, "running" one's,
+                                             // or "user's" (with a file of the user's)
+    QTest::addColumn<QString>("opened");     // Before, After, or "" (not opened)
+    QTest::newRow("killed between the renames") << "" << QStringList{"old", "saving"} << After.join(',');
+    QTest::newRow("only the old project beside") << "" << QStringList{"old"} << Before.join(',');
+    QTest::newRow("a killed Save As at the name") << "leftover" << QStringList{"saving"} << After.join(',');
+    QTest::newRow("its writer still runs") << "" << QStringList{"running saving"} << QString();
+    QTest::newRow("it holds a file of the user's") << "" << QStringList{"user's saving"} << QString();
+}
+
+// A replacement of Site killed where the disk cannot exchange folders:
+// the open brings the newest complete project back under the name and says
+// so; a folder of a running writer or with the user's files stays as it is.
+void TestSaveIntegrity::replacedFolderIsBroughtBack()
+{
+    QFETCH(QString, own);
+    QFETCH(QStringList, beside);
+    QFETCH(QString, opened);
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    saveFirstProject(first, "Second", After);   // saved later: the newer
+    if (QTest::currentTestFailed())
+        return;
+    const QString ended = QString::number(endedProcess());
+    for (const QString &which : beside) {
+        const bool saving = which.endsWith("saving");
+        const QString pid = which.startsWith("running") ? QStringLiteral("1") : ended;
+        const QString name = QStringLiteral(".Site.%1-%2-0").arg(saving ? "saving" : "old", pid);
+        QVERIFY(QDir().rename(first + (saving ? "/Second" : "/Site"), first + '/' + name));
+        if (which.startsWith("user's"))
+            writeFile(first + '/' + name + "/images/photos/holiday.jpg", "holiday");
+    }
+    if (QFileInfo::exists(first + "/Site"))
+        QVERIFY(QDir(first + "/Site").removeRecursively());
+    if (own == "leftover") {
+        QVERIFY(DatabaseHandler::makeProjectDirs(first + "/Site"));
+        writeFile(first + "/Site/.version." + ended + "-0.saving", "version");
+    }
+    QStringList hidden = QDir(first).entryList({".Site.*"}, QDir::AllEntries | QDir::Hidden);
+
+    if (opened.isEmpty()) {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        openedProject(db, rec, first + "/Site.prj");
+        QCOMPARE(rec.titles(), QStringList{"Open project folder error"});
+        QCOMPARE(QDir(first).entryList({".Site.*"}, QDir::AllEntries | QDir::Hidden), hidden);
+        return;
+    }
+    QStringList names;
+    checkOpened(first, &names, "Site", true);
+    QCOMPARE(names.join(','), opened);
+    QCOMPARE(QDir(first).entryList({".Site.*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
+void TestSaveIntegrity::parentFlushedBeforeOldProjectGoes_data()
+{
+    QTest::addColumn<bool>("exchange");
+    QTest::newRow("folders exchanged") << true;
+    QTest::newRow("exchange refused (FAT)") << false;
+}
+
+// A new project replacing Site: once the new folder has the name, the
+// folder holding both is flushed to the disk, before the old project goes
+// and before the save says it is done.
+void TestSaveIntegrity::parentFlushedBeforeOldProjectGoes()
+{
+    QFETCH(bool, exchange);
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    if (QTest::currentTestFailed())
+        return;
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    db.newProjectForModel(knxModel());
+    win.addPage(QStringLiteral("Hall"), 2);
+    win.current.page_s.switch_l.append(switchNamed(first, "F"));
+    rec.saveNames << first + "/Site.prj";
+    struct Seen
+    {
+        safefile::Step step;
+        QString target;
+        qsizetype said;   // messages shown before it
+    };
+    QList<Seen> steps;
+    safefile::setFailureHook([&](safefile::Step step, const QString &target) {
+        steps.append({step, target, rec.messages.size()});
+        return !exchange && step == safefile::Step::Exchange ? EINVAL : 0;
+    });
+    db.sSaveProject();
+    safefile::setFailureHook({});
+    QCOMPARE(rec.titles(), QStringList{"Save ok"});
+    // The first step of its kind from `from` on whose target is target (or
+    // begins with it).
+    const auto index = [&steps](safefile::Step step, const QString &target, qsizetype from, bool exact = true) {
+        for (qsizetype i = qMax<qsizetype>(from, 0); i < steps.size(); ++i) {
+            const QString &t = steps.at(i).target;
+            if (steps.at(i).step == step && (exact ? t == target : t.startsWith(target)))
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    const qsizetype named = exchange ? index(safefile::Step::Exchange, first + "/Site", 0)
+                                     : index(safefile::Step::Rename, first + "/Site",
+                                             index(safefile::Step::Rename, first + "/Site", 0) + 1);
+    const qsizetype flushed = index(safefile::Step::Sync, first, named);
+    const qsizetype removed =
+        index(safefile::Step::Remove, exchange ? ".Site.saving-" : ".Site.old-", named, false);
+    QVERIFY2(named >= 0 && flushed > named && removed > flushed,
+             qPrintable(QStringLiteral("named %1, flushed %2, old removed %3").arg(named).arg(flushed).arg(removed)));
+    QCOMPARE(steps.at(flushed).said, 0);
+    QCOMPARE(QDir(first).entryList({".Site.*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
+void TestSaveIntegrity::leftoverFolderWithOtherFilesStays_data()
+{
+    QTest::addColumn<QString>("inner");   // a file of the user's inside; empty: none
+    QTest::newRow("only the program's files") << QString();
+    QTest::newRow("a photo in a folder of its own") << "images/photos/holiday.jpg";
+    QTest::newRow("notes in the image folder") << "images/notes.txt";
+    QTest::newRow("a photo among the switch pictures") << "images/switch/holiday.jpg";
+    QTest::newRow("a folder among the switch pictures") << "images/switch/old/101.png";
+}
+
+// A folder named like a replacement folder of a writer that ended goes
+// only when everything in it, at every depth, is what the program writes
+// there; otherwise it stays and the open names it.
+void TestSaveIntegrity::leftoverFolderWithOtherFilesStays()
+{
+    QFETCH(QString, inner);
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    if (QTest::currentTestFailed())
+        return;
+    const QString leftover = first + "/.Site.old-" + QString::number(endedProcess()) + "-1";
+    QVERIFY(DatabaseHandler::makeProjectDirs(leftover));
+    QVERIFY(QFile::copy(first + "/Site/panel.db", leftover + "/panel.db"));
+    writeFile(leftover + "/images/switch/101.png", "picture");
+    if (!inner.isEmpty())
+        writeFile(leftover + '/' + inner, "the user's");
+
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, first + "/Site.prj");
+    QCOMPARE(win.opens, 1);
+    if (inner.isEmpty()) {
+        QCOMPARE(rec.titles(), QStringList());
+        QVERIFY(!QFileInfo::exists(leftover));
+        return;
+    }
+    QCOMPARE(readFile(leftover + '/' + inner), QByteArray("the user's"));
+    QVERIFY(QFileInfo(leftover + "/panel.db").isFile());
+    QCOMPARE(rec.titles(), QStringList{"Open project"});
+    QVERIFY2(rec.messages.first().text.contains(leftover), qPrintable(rec.messages.first().text));
+}
+
+void TestSaveIntegrity::pendingRowStaysUnlessItsFileIsGone_data()
+{
+    QTest::addColumn<int>("error");   // of the look at the staged file; 0: the file is gone
+    QTest::newRow("input/output error") << EIO;
+    QTest::newRow("no permission") << EACCES;
+    QTest::newRow("staged file gone") << 0;
+}
+
+// A listed rename whose staged file cannot be looked at stays listed, its
+// file kept, and is done by a later open; only a staged file known to be
+// gone counts as placed.
+void TestSaveIntegrity::pendingRowStaysUnlessItsFileIsGone()
+{
+    QFETCH(int, error);
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    if (QTest::currentTestFailed())
+        return;
+    const QString site = first + "/Site";
+    const QString target = site + "/images/switch/100.png";
+    const QString staged = site + "/images/switch/.100.png." + QString::number(endedProcess()) + "-1.saving";
+    const QByteArray picture = readFile(target);
+    writeFile(staged, "the saved picture");
+    if (error == 0)
+        QFile::remove(staged);
+    const auto listed = [&site] {
+        DatabaseHandler h;
+        if (!h.connectDatabase(site + "/panel.db"))
+            return -1;
+        QSqlQuery q(h.database());
+        const int rows = q.exec("select count(*) from save_pending") && q.next() ? q.value(0).toInt() : 0;
+        q.finish();
+        h.closeDatabase();
+        return rows;
+    };
+    {
+        DatabaseHandler h;
+        QVERIFY(h.connectDatabase(site + "/panel.db"));
+        QSqlQuery q(h.database());
+        QVERIFY(q.exec("CREATE TABLE save_pending(staged text,target text)"));
+        QVERIFY(q.prepare("insert into save_pending values(?, ?)"));
+        q.addBindValue(QDir(site).relativeFilePath(staged));
+        q.addBindValue(QDir(site).relativeFilePath(target));
+        QVERIFY(q.exec());
+        q.finish();
+        h.closeDatabase();
+    }
+    {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        safefile::setFailureHook([&](safefile::Step step, const QString &path) {
+            return step == safefile::Step::Stat && path == staged ? error : 0;
+        });
+        openedProject(db, rec, first + "/Site.prj");
+        safefile::setFailureHook({});
+        QCOMPARE(win.opens, 1);
+        if (error == 0) {
+            QCOMPARE(rec.titles(), QStringList());
+            QCOMPARE(listed(), 0);
+            QCOMPARE(readFile(target), picture);
+            return;
+        }
+        QCOMPARE(rec.titles(), QStringList{"Open project"});
+        QVERIFY2(rec.messages.first().text.contains(target), qPrintable(rec.messages.first().text));
+        QCOMPARE(readFile(staged), QByteArray("the saved picture"));
+    }
+    QCOMPARE(listed(), 1);
+    // The fault gone, the next open puts the picture in place.
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, first + "/Site.prj");
+    QCOMPARE(rec.titles(), QStringList());
+    QCOMPARE(readFile(target), QByteArray("the saved picture"));
+    QCOMPARE(listed(), 0);
+}
+
+// A project opened through a linked folder, its last save killed after its
+// commit: the open works on the real folder and finishes the list, each
+// control shows its own picture, the title and the recent list keep the
+// path chosen; a later open through the real path loses nothing.
+void TestSaveIntegrity::linkedProjectFolderWithInterruptedSave()
 {
     const QString first = m_tmp->filePath("first");
     saveFirstProject(first);
     if (QTest::currentTestFailed())
         return;
-    const QStringList before{"A", "B", "C", "D", "E"};
-    const QStringList after{"B", "D", "C", "E", "F"};
-
-    const auto runChild = [this, &first](int killAt, QString *dir) {
-        *dir = m_tmp->filePath(QStringLiteral("run%1").arg(killAt));
-        copyTree(first, *dir);
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(ChildVar, QStringLiteral("kill|%1|%2").arg(*dir).arg(killAt));
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("staleLockIsTakenOver")});
-        child.waitForFinished(120000);
-        return child.exitStatus() == QProcess::CrashExit ? -1 : child.exitCode();
-    };
-
-    // Uninterrupted, the save counts its file operations.
-    QString dir;
-    QCOMPARE(runChild(0, &dir), 0);
-    const int steps = readFile(dir + "/steps").toInt();
-    QVERIFY(steps > 20);
-    QStringList names;
-    checkOpened(dir, &names);
-    QCOMPARE(names, after);
-
-    QSet<QString> seen;
-    for (int killAt = 1; killAt <= steps; ++killAt) {
-        QCOMPARE(runChild(killAt, &dir), -1);
-        names.clear();
-        checkOpened(dir, &names);
-        if (QTest::currentTestFailed()) {
-            qWarning("killed at file operation %d of %d", killAt, steps);
-            return;
-        }
-        QVERIFY2(names == before || names == after, qPrintable(names.join(',')));
-        seen.insert(names.join(','));
-        // The next save of what was opened needs nothing of the killed one.
+    const QString real = interruptedAfterCommit(first);
+    QVERIFY(!real.isEmpty());
+    const QString linked = m_tmp->filePath("linked");
+    QVERIFY(QDir().mkpath(linked));
+    QVERIFY(QFile::link(real + "/Site", linked + "/Site"));
+    QVERIFY(QFile::copy(real + "/Site.prj", linked + "/Site.prj"));
+    {
         RecordingNotifier rec;
         MyDatabase db;
         FakeMainWindow win(db);
-        openedProject(db, rec, dir + "/Site.prj");
+        openedProject(db, rec, linked + "/Site.prj");
+        QVERIFY2(rec.messages.isEmpty(), qPrintable(rec.titles().join(", ") + ": " + rec.messages.value(0).text));
+        QCOMPARE(win.opens, 1);
+        QStringList names;
+        checkShown(db, win, real, &names);
+        QCOMPARE(names, After);
+        QCOMPARE(db.getProjectFileName(), linked + "/Site.prj");
+        QCOMPARE(win.recent.value(0), linked + "/Site.prj");
+        // Saved in place through the link: into the real folder.
         db.sChangeNeedSave();
         db.sSaveProject();
         QCOMPARE(rec.titles(), QStringList{"Save ok"});
-        QCOMPARE(stagingFiles(dir + "/Site"), QStringList());
+        QVERIFY(QFileInfo(linked + "/Site").isSymLink());
     }
-    QCOMPARE(seen.size(), 2);   // kills before and after the commit
+    QStringList names;
+    checkOpened(real, &names);
+    QCOMPARE(names, After);
 }
 
 void TestSaveIntegrity::pendingListStaysInsideTheProject_data()
@@ -373,7 +898,7 @@ void TestSaveIntegrity::pendingListStaysInsideTheProject_data()
 }
 
 // A crafted list in panel.db moves or removes nothing outside the form the
-// writer stores; the table goes all the same.
+// writer stores; its entry stays in the list.
 void TestSaveIntegrity::pendingListStaysInsideTheProject()
 {
     QFETCH(QString, staged);
@@ -402,8 +927,9 @@ void TestSaveIntegrity::pendingListStaysInsideTheProject()
     ProjectFolder folder(dir);
     PendingOutcome outcome;
     QVERIFY(finishPendingFiles(h.database(), folder, &outcome, &error));
-    QCOMPARE(outcome.refused, QStringList{target});
-    QVERIFY(!h.database().tables().contains(pendingTable()));
+    QCOMPARE(outcome.refusedTargets(), QStringList{target});
+    // The entry stays, for the next open to name it again.
+    QVERIFY(h.database().tables().contains(pendingTable()));
     h.closeDatabase();
     QMap<QString, QByteArray> now = fileTree(m_tmp->path());
     now.insert("Site/panel.db", QByteArray());
@@ -729,7 +1255,10 @@ void TestSaveIntegrity::leftoversOfKilledSavesGo()
     MyDatabase db;
     FakeMainWindow win(db);
     openedProject(db, rec, first + "/Site.prj");
-    QVERIFY2(rec.messages.isEmpty(), qPrintable(rec.titles().join(", ")));
+    // The one holding something else is named.
+    QCOMPARE(rec.titles(), QStringList{"Open project"});
+    QVERIFY2(rec.messages.first().text.contains(first + "/.Site.saving-" + ended + "-2"),
+             qPrintable(rec.messages.first().text));
     QStringList left = QDir(first).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     left.sort();
     QStringList expected{".Other.prj." + ended + "-0.saving", ".Site.saving-1-0", ".Site.saving-" + ended + "-2",

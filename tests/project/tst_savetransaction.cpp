@@ -383,7 +383,8 @@ void TestSaveTransaction::commitReplacesTarget_data()
 }
 
 // A commit leaves the project complete in the target's folder, the handler
-// pointing there, the marker written (kept in place) and no staging folder;
+// pointing there and holding it (but after a copy), the marker written (kept
+// in place) and no staging folder;
 // the project read back names the pictures as saved in that folder.
 void TestSaveTransaction::commitReplacesTarget()
 {
@@ -394,6 +395,7 @@ void TestSaveTransaction::commitReplacesTarget()
     const SaveTarget target = prepare(kind, h, &newProject);
     const QString dir = target.dir;
     const QByteArray oldMarker = readFile(dir + ".prj");
+    const QString projectFile = h.getProjectFileName();
 
     RecordingNotifier rec;
     SaveTransaction save(h, target, newProject);
@@ -403,7 +405,9 @@ void TestSaveTransaction::commitReplacesTarget()
     QCOMPARE(save.failure().step, Step::None);
     save.rollback();   // nothing to undo once committed
 
-    QCOMPARE(h.getProjectFileName(), dir + ".prj");
+    // A copy leaves the handler at the project it had.
+    QCOMPARE(h.getProjectFileName(), target.copy ? projectFile : dir + ".prj");
+    QCOMPARE(h.lock().covers(dir), !target.copy);
     QVERIFY(h.hasProjectFolder());
     QVERIFY(!QSqlDatabase::contains(DatabaseHandler::connectionName()));
     QCOMPARE(savedPages(dir), (QStringList{"Hall", "Kitchen"}));

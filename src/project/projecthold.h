@@ -1,0 +1,51 @@
+#pragma once
+
+#include "project/pendingimages.h"
+#include "project/projectfolder.h"
+#include "project/projectlock.h"
+
+#include <QString>
+
+namespace project {
+
+// What this program holds of one project folder while it has the project
+// open (or is saving or opening it): the folder's lock, the folder held
+// open for the pictures' file work, and where the pictures are read while
+// the list of the project's last save is unfinished. The handler keeps the
+// open project's; a save onto another folder and an open build their own
+// and hand it to the handler once they succeed.
+class ProjectHold
+{
+public:
+    ProjectHold() = default;
+    ProjectHold(ProjectHold &&) noexcept = default;
+    ProjectHold &operator=(ProjectHold &&) noexcept = default;
+
+    // Takes the lock of dir (letting go of what was held before).
+    ProjectLock::Result lock(const QString &dir);
+    // Holds the folder dir open (the project's, or the folder a save builds
+    // the project in): its pictures' file work goes through it.
+    void openFolder(const QString &dir);
+    // Lets go of the lock, the folder and the reads.
+    void release();
+
+    bool isLocked() const { return m_lock.isLocked(); }
+    // Holds the lock of the folder dir names.
+    bool covers(const QString &dir) const { return m_lock.covers(dir); }
+    // Still the holder of dir's lock, so a folder it made may be taken away.
+    bool stillHolds(const QString &dir) const;
+
+    const ProjectLock &projectLock() const { return m_lock; }
+    ProjectLock &projectLock() { return m_lock; }
+    ProjectFolder &folder() { return m_folder; }
+    const ProjectFolder &folder() const { return m_folder; }
+    const PendingReads &reads() const { return m_reads; }
+    void setReads(const PendingReads &reads) { m_reads = reads; }
+
+private:
+    ProjectLock m_lock;
+    ProjectFolder m_folder;
+    PendingReads m_reads;
+};
+
+} // namespace project
