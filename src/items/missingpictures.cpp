@@ -3,6 +3,7 @@
 #include "items/placeholder.h"
 #include "model/imagecache.h"
 #include "model/panelparameter.h"
+#include "model/savedimages.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -15,12 +16,6 @@ namespace {
 bool isFile(const QString &path)
 {
     return !path.isEmpty() && !path.startsWith(QLatin1Char(':'));
-}
-
-QString twinOf(const QString &path)
-{
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return path.left(slash + 1) + QStringLiteral("s_") + path.mid(slash + 1);
 }
 
 class Finder
@@ -82,7 +77,7 @@ private:
         }
         if (twinRole.isEmpty())
             return;
-        const QString twin = twinOf(path);
+        const QString twin = savedimages::stateImageOf(path);
         if (!ImageCache::imageSize(twin).isValid())
             add(kind, name, twinRole, twin);
     }

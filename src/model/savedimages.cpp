@@ -89,6 +89,12 @@ bool namesFile(const QString &path)
     return fi.isFile();
 }
 
+QString stateImageOf(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return path.left(slash + 1) + QStringLiteral("s_") + path.mid(slash + 1);
+}
+
 bool adopt(ControlRecord &live, const ControlRecord &saved)
 {
     if (live.index() != saved.index())

@@ -23,6 +23,10 @@ QList<QString *> imageFields(General_S &general);
 // A path that names an existing file (not a built-in image).
 bool namesFile(const QString &path);
 
+// The state picture of a two-state control's picture: "s_" + its name, in
+// its folder.
+QString stateImageOf(const QString &path);
+
 // live takes each image path of saved that names a file. False, and nothing
 // changed, when no path changes or the records are of different kinds.
 bool adopt(ControlRecord &live, const ControlRecord &saved);

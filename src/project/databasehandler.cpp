@@ -145,11 +145,6 @@ QString freeSibling(int parent, const QString &dir, Replacement kind)
     return QString();
 }
 
-int openParent(const QString &dir)
-{
-    return ::open(QFile::encodeName(QFileInfo(dir).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-}
-
 // Renames from to to in parent, announced to the seam as a rename of dir.
 bool renameIn(int parent, const QString &from, const QString &to, const QString &dir)
 {
@@ -233,7 +228,7 @@ QString DatabaseHandler::recoverReplacedFolder(const QString &dir)
 {
     const QString parentPath = QFileInfo(dir).path();
     const QString project = QFileInfo(dir).fileName();
-    // The replacements beside dir of writers that no longer run.
+    // The replacements beside dir that no writer works on any more.
     struct Candidate
     {
         QString name;
@@ -244,8 +239,7 @@ QString DatabaseHandler::recoverReplacedFolder(const QString &dir)
     QList<Candidate> left;
     for (const QString &name : QDir(parentPath).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
         Candidate c{name, 0, Replacement::Old, {}};
-        if (isReplacementFolder(name, project, &c.pid, &c.kind)
-            && (c.pid == QCoreApplication::applicationPid() || !safefile::isRunning(c.pid)))
+        if (isReplacementFolder(name, project, &c.pid, &c.kind) && !replacementInUse(dir, name, c.pid))
             left.append(c);
     }
     if (left.isEmpty())

@@ -6,7 +6,6 @@
 #include "project/tablesteps.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -48,14 +47,6 @@ bool splitTarget(const QString &relative, QStringView *folder, QStringView *name
            && !name->contains(QLatin1Char('\\'));
 }
 
-// A name the writer gives a picture: a number, after a prefix such as "s_",
-// "o_" or "icon3_", and ".png".
-bool isNumberedPicture(QStringView name)
-{
-    static const QRegularExpression form(QStringLiteral("\\A(?:[a-z]+[0-9]?_)?[0-9]+\\.png\\z"));
-    return form.match(name).hasMatch();
-}
-
 // The entry as it was stored, when it is of the one form the writer stores:
 // a staged file beside its target, or a picture to remove (a stale state
 // picture, or what an earlier save left under the name of a picture this
@@ -67,7 +58,7 @@ bool validEntry(const QString &staged, const QString &target)
     if (!splitTarget(target, &folder, &name))
         return false;
     if (staged.isEmpty())
-        return name.startsWith(QLatin1String("s_")) || isNumberedPicture(name);
+        return name.startsWith(QLatin1String("s_")) || isWrittenPictureName(name);
     const QString beside = folder.toString() + QLatin1Char('/');
     return staged.startsWith(beside) && staged.indexOf(QLatin1Char('/'), beside.size()) < 0
            && safefile::stagedTargetOf(staged.mid(beside.size())) == name;

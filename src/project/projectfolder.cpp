@@ -50,20 +50,12 @@ QList<QByteArray> entriesOf(int fd)
     return names;
 }
 
-// The folder path's parent, held open; -1 when it cannot be.
-int openParent(const QString &dir)
-{
-    return ::open(QFile::encodeName(QFileInfo(dir).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-}
-
-// A picture name the writer gives in an image folder: "101.png", "s_101.png",
-// "o_3.png", "back_2.png", "icon3_100.png", "b_100.png".
+// A picture name the writer gives in the image folder of folder.
 bool isPictureName(ImageFolder folder, const QString &name)
 {
     if (folder == ImageFolder::Screensaver)   // the names of the screen-saver folder's files
         return !name.startsWith(QLatin1Char('.'));
-    static const QRegularExpression picture(QStringLiteral("^(?:[a-z]+_?)?[0-9]+(?:_[0-9]+)?\\.png$"));
-    return picture.match(name).hasMatch();
+    return isWrittenPictureName(name);
 }
 
 bool isRootEntryName(const QString &name)
@@ -356,7 +348,7 @@ QStringList ProjectFolder::removeLeftovers(const QSet<QString> &keep)
     for (const QByteArray &entry : entriesOf(parent)) {
         const QString name = QFile::decodeName(entry);
         qint64 pid = 0;
-        if (!isReplacementFolder(name, project, &pid) || (pid != qint64(::getpid()) && safefile::isRunning(pid)))
+        if (!isReplacementFolder(name, project, &pid) || replacementInUse(m_dir, name, pid))
             continue;
         const FolderContents c = folderContents(parent, name);
         if (c.kind != FolderContents::Folder)
@@ -474,6 +466,33 @@ bool removeTree(const QString &dir)
                                  : S_ISDIR(st.st_mode) && removeTree(parent, QFileInfo(dir).fileName());
     ::close(parent);
     return ok;
+}
+
+bool isWrittenPictureName(QStringView name)
+{
+    static const QRegularExpression form(QStringLiteral("\\A(?:[a-z]+[0-9]*_)?[0-9]+\\.png\\z"));
+    return form.match(name).hasMatch();
+}
+
+int openParent(const QString &dir)
+{
+    return ::open(QFile::encodeName(QFileInfo(dir).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+bool replacementInUse(const QString &dir, const QString &name, qint64 pid)
+{
+    if (pid != qint64(::getpid()) && safefile::isRunning(pid))
+        return true;
+    const QString folder = QFileInfo(dir).path() + QLatin1Char('/') + name;
+    // A second link to the project's own lock (a replacement killed before
+    // it took the name) is held by whoever has the project open.
+    struct stat own;
+    struct stat there;
+    if (::lstat(QFile::encodeName(ProjectLock::pathIn(dir)).constData(), &own) == 0
+        && ::lstat(QFile::encodeName(ProjectLock::pathIn(folder)).constData(), &there) == 0
+        && own.st_dev == there.st_dev && own.st_ino == there.st_ino)
+        return false;
+    return ProjectLock::isHeldIn(folder);
 }
 
 QString replacementFolderName(const QString &project, Replacement kind, qint64 pid, int n)

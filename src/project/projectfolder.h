@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <array>
 #include <functional>
@@ -122,5 +123,18 @@ enum class Replacement { Saving, Old };
 QString replacementFolderName(const QString &project, Replacement kind, qint64 pid, int n);
 // True for such a name of project; *pid is its writer and *kind which one.
 bool isReplacementFolder(const QString &name, const QString &project, qint64 *pid, Replacement *kind = nullptr);
+// The replacement folder name beside the project folder dir, of the writer
+// pid, is still being worked on: its writer runs here, or holds the lock it
+// put into the folder (a writer on another computer of a share), unless
+// that lock is the project's own.
+bool replacementInUse(const QString &dir, const QString &name, qint64 pid);
+
+// A name the writer gives a picture in an image folder: a number after a
+// prefix such as "s_", "o_", "back_" or "icon3_", and ".png" ("101.png",
+// "s_101.png", "icon3_100.png").
+bool isWrittenPictureName(QStringView name);
+
+// The folder path's parent, held open; -1 when it cannot be.
+int openParent(const QString &dir);
 
 } // namespace project

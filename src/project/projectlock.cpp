@@ -241,6 +241,37 @@ bool ProjectLock::stillOwn() const
     return !m_textOnly || readText(m_fd) == m_text;
 }
 
+bool ProjectLock::isHeldIn(const QString &dir)
+{
+    const int fd = ::open(QFile::encodeName(pathIn(dir)).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        closeFd(fd);
+        return false;
+    }
+    int error = EINVAL;
+#ifdef F_OFD_GETLK
+    struct flock range;
+    std::memset(&range, 0, sizeof range);
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_GETLK, &range) == 0) {
+        closeFd(fd);
+        return range.l_type != F_UNLCK;
+    }
+    error = errno;
+#endif
+    // Without open-file-description locks: the flock its holder keeps.
+    bool held = false;
+    if (error == EINVAL) {
+        while ((error = ::flock(fd, LOCK_SH | LOCK_NB) == 0 ? 0 : errno) == EINTR) {
+        }
+        held = error == EWOULDBLOCK;
+    }
+    closeFd(fd);
+    return held;
+}
+
 ProjectLock::Result ProjectLock::lock(const QString &dir)
 {
     return take(dir, nullptr, nullptr);

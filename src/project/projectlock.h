@@ -74,6 +74,9 @@ public:
     bool followName();
     // Who holds the lock that the last lock() found in use.
     const Holder &holder() const { return m_holder; }
+    // True when a program holds the lock of folder dir; looked at without
+    // taking it or changing anything. False where nothing locks.
+    static bool isHeldIn(const QString &dir);
 
     static QString fileName() { return QStringLiteral(".panel.lock"); }
     static QString pathIn(const QString &dir) { return dir + QLatin1Char('/') + fileName(); }

@@ -77,14 +77,6 @@ QString rs485BuiltinNumber(const QString &path)
     return part.chopped(qMin<qsizetype>(4, part.size())).toString();
 }
 
-QString stateImageOf(const QString &path)
-{
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return QStringLiteral("s_") + path;
-    return path.left(slash + 1) + QStringLiteral("s_") + path.mid(slash + 1);
-}
-
 bool sameFile(const QString &a, const QString &b)
 {
     if (a == b)

@@ -33,6 +33,7 @@
 // must abort the open (the user then sees "Open database error").
 
 #include "model/panelrecords.h"
+#include "model/savedimages.h"
 
 #include <QHash>
 #include <QMap>
@@ -97,7 +98,7 @@ inline QString hhmm(const QTime &t) { return t.toString(QStringLiteral("hh:mm"))
 bool isBuiltinImage(const QString &path);              // first character ':'
 QString knxBuiltinNumber(const QString &path);         // base name up to the first '.'
 QString rs485BuiltinNumber(const QString &path);       // part 5 of '/' split, without ".png"; "" if too short
-QString stateImageOf(const QString &path);             // same folder, "s_" + file name
+using savedimages::stateImageOf;                      // same folder, "s_" + file name
 // Same path, or both name the same existing file.
 bool sameFile(const QString &a, const QString &b);
 

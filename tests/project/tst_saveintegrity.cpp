@@ -608,12 +608,14 @@ void TestSaveIntegrity::replacedFolderIsBroughtBack_data()
 {
     QTest::addColumn<QString>("own");        // what is at Site: "" nothing, "leftover" of a killed Save As
     QTest::addColumn<QStringList>("beside"); // replacement folders: "old"/"saving", of a dead writer, "running" one's,
+                                             // "locked" (its lock held: a writer on another computer of a share),
                                              // or "user's" (with a file of the user's)
     QTest::addColumn<QString>("opened");     // Before, After, or "" (not opened)
     QTest::newRow("killed between the renames") << "" << QStringList{"old", "saving"} << After.join(',');
     QTest::newRow("only the old project beside") << "" << QStringList{"old"} << Before.join(',');
     QTest::newRow("a killed Save As at the name") << "leftover" << QStringList{"saving"} << After.join(',');
     QTest::newRow("its writer still runs") << "" << QStringList{"running saving"} << QString();
+    QTest::newRow("its writer holds its lock") << "" << QStringList{"locked old", "saving"} << QString();
     QTest::newRow("it holds a file of the user's") << "" << QStringList{"user's saving"} << QString();
 }
 
@@ -631,6 +633,8 @@ void TestSaveIntegrity::replacedFolderIsBroughtBack()
     if (QTest::currentTestFailed())
         return;
     const QString ended = QString::number(endedProcess());
+    ProjectLock writer;
+    QStringList made;
     for (const QString &which : beside) {
         const bool saving = which.endsWith("saving");
         const QString pid = which.startsWith("running") ? QStringLiteral("1") : ended;
@@ -638,6 +642,14 @@ void TestSaveIntegrity::replacedFolderIsBroughtBack()
         QVERIFY(QDir().rename(first + (saving ? "/Second" : "/Site"), first + '/' + name));
         if (which.startsWith("user's"))
             writeFile(first + '/' + name + "/images/photos/holiday.jpg", "holiday");
+        if (which.startsWith("locked"))
+            QCOMPARE(writer.lock(first + '/' + name), ProjectLock::Taken);
+        made << first + '/' + name;
+    }
+    // The writer's lock goes into the other folder too, as a replacing save puts it.
+    for (const QString &folder : std::as_const(made)) {
+        if (writer.isLocked() && !writer.covers(folder))
+            QVERIFY(ProjectLock::handOver(made.first(), folder));
     }
     if (QFileInfo::exists(first + "/Site"))
         QVERIFY(QDir(first + "/Site").removeRecursively());
