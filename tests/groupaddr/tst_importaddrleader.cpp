@@ -56,6 +56,11 @@ private slots:
             << "line 3: 16/0/1\nline 4: 17/0/1\nline 5: 18/0/1\nline 6: 19/0/1\nline 7: 20/0/1\nand 2 more";
         QTest::newRow("esf, all left out") << "esf" << "i.esf" << outside + outside << QStringList()
                                            << "2 of the 2 addresses";
+        QTest::newRow("esf, CSV export")
+            << "esf" << "csv.esf" << QByteArray("\"Group name\",\"Address\",\"Central\"\r\n\"Lights\",\"1/-/-\",\"\"\r\n")
+            << QStringList()
+            << "is a CSV export of group addresses, which the program does not read. Export the group "
+               "addresses from ETS for OPC (an \".esf\" file) and import that file. Nothing was imported.";
         QTest::newRow("esf, missing file") << "esf" << "missing.esf" << QByteArray()
                                            << QStringList() << "Cannot read the file";
         QTest::newRow("esf, cancelled") << "esf" << "" << QByteArray() << QStringList() << "";
@@ -201,27 +206,6 @@ private slots:
         QVERIFY(rec.messages.isEmpty());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(w.isNull());
-    }
-
-    void csvExportIsRefused()
-    {
-        const QString path = m_dir.filePath("groups.esf");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("\"Group name\",\"Address\",\"Central\"\r\n\"Lights\",\"1/-/-\",\"\"\r\n");
-        f.close();
-        RecordingNotifier rec;
-        rec.openNames << path;
-        auto *w = new ImportAddrLeader;
-        QSignalSpy spy(w, &ImportAddrLeader::eSetGroupAddrData);
-        w->findChild<QPushButton *>("pushButton_import_esf")->click();
-        QCOMPARE(spy.count(), 0);
-        QCOMPARE(rec.messages.size(), 1);
-        QCOMPARE(rec.messages.at(0).text,
-                 "The file \"" + path + "\" is a CSV export of group addresses, which the program does not read. "
-                 "Export the group addresses from ETS for OPC (an \".esf\" file) and import that file. "
-                 "Nothing was imported.");
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void tooLargeFileIsRefused()
