@@ -18,6 +18,20 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+namespace {
+
+// "addr;name;length" of each entry the window emitted first.
+QStringList emittedRows(const QSignalSpy &spy)
+{
+    QStringList rows;
+    if (!spy.isEmpty())
+        for (const GroupAddrData &e : spy.at(0).at(0).value<QList<GroupAddrData>>())
+            rows << e.addr + ';' + e.name + ';' + e.length;
+    return rows;
+}
+
+} // namespace
+
 class TstImportAddrLeader : public QObject
 {
     Q_OBJECT
@@ -92,12 +106,8 @@ private slots:
         QSignalSpy spy(w.data(), &ImportAddrLeader::eSetGroupAddrData);
         w->findChild<QPushButton *>("pushButton_import_" + button)->click();
 
-        QStringList got;
-        if (!spy.isEmpty())
-            for (const GroupAddrData &e : spy.at(0).at(0).value<QList<GroupAddrData>>())
-                got << e.addr + ';' + e.name + ';' + e.length;
         QCOMPARE(spy.count(), emitted.isEmpty() ? 0 : 1);
-        QCOMPARE(got, emitted);
+        QCOMPARE(emittedRows(spy), emitted);
         if (message.isEmpty()) {
             QVERIFY(rec.messages.isEmpty());
         } else {
@@ -197,12 +207,8 @@ private slots:
             step->findChild<QDialogButtonBox *>()->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
         }
 
-        QStringList got;
-        if (!spy.isEmpty())
-            for (const GroupAddrData &e : spy.at(0).at(0).value<QList<GroupAddrData>>())
-                got << e.addr + ';' + e.name + ';' + e.length;
         QCOMPARE(spy.count(), emitted.isEmpty() ? 0 : 1);
-        QCOMPARE(got, emitted);
+        QCOMPARE(emittedRows(spy), emitted);
         QVERIFY(rec.messages.isEmpty());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(w.isNull());
