@@ -2,6 +2,75 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>EsfCodePageDialog</name>
+    <message>
+        <source>Code page of the export</source>
+        <translation>Codepage des Exports</translation>
+    </message>
+    <message>
+        <source>ETS writes the export in the code page of the Windows it runs on, and the file does not say which. Check the names as read; if they look wrong, choose the code page of the PC that wrote the file.</source>
+        <translation>ETS schreibt den Export in der Codepage des Windows, auf dem es läuft, und die Datei sagt nicht, in welcher. Prüfen Sie die gelesenen Namen; sehen sie falsch aus, wählen Sie die Codepage des PCs, der die Datei geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>Chinese simplified (936)</source>
+        <translation>Chinesisch vereinfacht (936)</translation>
+    </message>
+    <message>
+        <source>Chinese traditional (950)</source>
+        <translation>Chinesisch traditionell (950)</translation>
+    </message>
+    <message>
+        <source>Central European (1250)</source>
+        <translation>Mitteleuropäisch (1250)</translation>
+    </message>
+    <message>
+        <source>Cyrillic (1251)</source>
+        <translation>Kyrillisch (1251)</translation>
+    </message>
+    <message>
+        <source>Western (1252)</source>
+        <translation>Westeuropäisch (1252)</translation>
+    </message>
+    <message>
+        <source>Greek (1253)</source>
+        <translation>Griechisch (1253)</translation>
+    </message>
+    <message>
+        <source>Turkish (1254)</source>
+        <translation>Türkisch (1254)</translation>
+    </message>
+    <message>
+        <source>Code page:</source>
+        <translation>Codepage:</translation>
+    </message>
+    <message>
+        <source>Names as read in this code page:</source>
+        <translation>Namen, in dieser Codepage gelesen:</translation>
+    </message>
+    <message>
+        <source>Group address</source>
+        <translation>Gruppenadresse</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Import failed</source>
+        <translation>Import fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;:
+%2</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden:
+%2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read in this code page.</source>
+        <translation>Die Datei „%1“ kann in dieser Codepage nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>GroupAddrListAddWidget</name>
     <message>
         <source>Add dialog</source>
@@ -198,6 +267,14 @@
     <message>
         <source>Line %1 of the file &quot;%2&quot; is not a valid address entry. Nothing was imported.</source>
         <translation>Zeile %1 der Datei „%2“ ist kein gültiger Adresseintrag. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is a CSV export of group addresses, which the program does not read. Export the group addresses from ETS for OPC (an &quot;.esf&quot; file) and import that file. Nothing was imported.</source>
+        <translation>Die Datei „%1“ ist ein CSV-Export von Gruppenadressen, den das Programm nicht liest. Exportieren Sie die Gruppenadressen in ETS für OPC (eine „.esf“-Datei) und importieren Sie diese Datei. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>No codec reads the code page &quot;%1&quot;. Nothing was imported.</source>
+        <translation>Kein Codec liest die Codepage „%1“. Es wurde nichts importiert.</translation>
     </message>
 </context>
 </TS>

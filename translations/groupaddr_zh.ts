@@ -2,6 +2,75 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>EsfCodePageDialog</name>
+    <message>
+        <source>Code page of the export</source>
+        <translation>导出文件的代码页</translation>
+    </message>
+    <message>
+        <source>ETS writes the export in the code page of the Windows it runs on, and the file does not say which. Check the names as read; if they look wrong, choose the code page of the PC that wrote the file.</source>
+        <translation>ETS 按其所在 Windows 的代码页写出导出文件，文件中并未注明是哪一种。请检查读出的名称；如显示不正确，请选择写出该文件的电脑所用的代码页。</translation>
+    </message>
+    <message>
+        <source>Chinese simplified (936)</source>
+        <translation>简体中文 (936)</translation>
+    </message>
+    <message>
+        <source>Chinese traditional (950)</source>
+        <translation>繁体中文 (950)</translation>
+    </message>
+    <message>
+        <source>Central European (1250)</source>
+        <translation>中欧 (1250)</translation>
+    </message>
+    <message>
+        <source>Cyrillic (1251)</source>
+        <translation>西里尔文 (1251)</translation>
+    </message>
+    <message>
+        <source>Western (1252)</source>
+        <translation>西欧 (1252)</translation>
+    </message>
+    <message>
+        <source>Greek (1253)</source>
+        <translation>希腊文 (1253)</translation>
+    </message>
+    <message>
+        <source>Turkish (1254)</source>
+        <translation>土耳其文 (1254)</translation>
+    </message>
+    <message>
+        <source>Code page:</source>
+        <translation>代码页：</translation>
+    </message>
+    <message>
+        <source>Names as read in this code page:</source>
+        <translation>按此代码页读出的名称：</translation>
+    </message>
+    <message>
+        <source>Group address</source>
+        <translation>组地址</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Import failed</source>
+        <translation>导入失败</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;:
+%2</source>
+        <translation>无法读取文件“%1”：
+%2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read in this code page.</source>
+        <translation>无法按此代码页读取文件“%1”。</translation>
+    </message>
+</context>
+<context>
     <name>GroupAddrListAddWidget</name>
     <message>
         <source>Add dialog</source>
@@ -198,6 +267,14 @@
     <message>
         <source>Line %1 of the file &quot;%2&quot; is not a valid address entry. Nothing was imported.</source>
         <translation>文件“%2”的第 %1 行不是有效的地址条目，未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is a CSV export of group addresses, which the program does not read. Export the group addresses from ETS for OPC (an &quot;.esf&quot; file) and import that file. Nothing was imported.</source>
+        <translation>文件“%1”是组地址的 CSV 导出文件，本程序不读取此格式。请在 ETS 中将组地址导出为 OPC 格式（“.esf”文件），再导入该文件。未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>No codec reads the code page &quot;%1&quot;. Nothing was imported.</source>
+        <translation>没有能读取代码页“%1”的编解码器。未导入任何内容。</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,9 @@
 #include "groupaddr/importaddrleader.h"
 #include "ui_importaddrleader.h"
 
+#include "groupaddr/esfcodepagedialog.h"
 #include "groupaddr/groupaddrlog.h"
+#include "items/windowplacement.h"
 #include "model/notifier.h"
 
 #include <QDir>
@@ -56,6 +58,21 @@ void ImportAddrLeader::importFrom(const QString &path, Reader reader)
         return;
     }
     const groupaddrio::ReadResult result = reader(path);
+    if (EsfCodePageDialog::needed(result)) {
+        // The names as read, before anything is imported.
+        auto *step = new EsfCodePageDialog(path, result, this);
+        step->setAttribute(Qt::WA_DeleteOnClose);
+        connect(step, &QDialog::accepted, this, [this, step, path] { finish(step->result(), path); });
+        connect(step, &QDialog::rejected, this, &QWidget::close);
+        windowplacement::centre(step, this);
+        step->open();
+        return;
+    }
+    finish(result, path);
+}
+
+void ImportAddrLeader::finish(const groupaddrio::ReadResult &result, const QString &path)
+{
     const QString file = QDir::toNativeSeparators(path);
     switch (result.error) {
     case groupaddrio::ReadResult::None:
@@ -82,6 +99,16 @@ void ImportAddrLeader::importFrom(const QString &path, Reader reader)
         notifier().warning(this, tr("Import failed"),
                            tr("Line %1 of the file \"%2\" is not a valid address entry. "
                               "Nothing was imported.").arg(QString::number(result.line), file));
+        break;
+    case groupaddrio::ReadResult::OtherFormat:
+        notifier().warning(this, tr("Import failed"),
+                           tr("The file \"%1\" is a CSV export of group addresses, which the program does not "
+                              "read. Export the group addresses from ETS for OPC (an \".esf\" file) and import "
+                              "that file. Nothing was imported.").arg(file));
+        break;
+    case groupaddrio::ReadResult::UnknownCodePage:
+        notifier().warning(this, tr("Import failed"),
+                           tr("No codec reads the code page \"%1\". Nothing was imported.").arg(result.detail));
         break;
     }
     close();

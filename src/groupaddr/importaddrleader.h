@@ -11,7 +11,9 @@ class ImportAddrLeader;
 }
 
 // Offers the two address imports (".esf" and ".addr"). Application-modal,
-// deletes itself when closed; it closes after every attempt.
+// deletes itself when closed; it closes after every attempt, an ".esf"
+// whose code page the program chose once its names were shown and accepted
+// or cancelled.
 class ImportAddrLeader : public QWidget
 {
     Q_OBJECT
@@ -30,8 +32,11 @@ private slots:
 
 private:
     using Reader = groupaddrio::ReadResult (*)(const QString &);
-    // Reads the chosen file; emits its entries or shows why nothing was read.
+    // Reads the chosen file; an ".esf" whose code page the program chose
+    // shows its names first (EsfCodePageDialog), the rest go to finish().
     void importFrom(const QString &path, Reader reader);
+    // Emits the entries read or shows why nothing was read, and closes.
+    void finish(const groupaddrio::ReadResult &result, const QString &path);
     // The message naming the entries left out (the first few, by line).
     static QString leftOutText(const groupaddrio::ReadResult &result, const QString &file);
 

@@ -1,13 +1,15 @@
 #include "model/groupaddrio.h"
 
 #include "model/addressrules.h"
+#include "model/esfcodepage.h"
 #include "model/modellog.h"
 #include "model/regularfile.h"
 #include "model/safefile.h"
 
 #include <QFile>
-#include <QStringDecoder>
 #include <QTextCodec>
+
+#include <algorithm>
 
 namespace groupaddrio {
 
@@ -82,173 +84,62 @@ bool readAll(const QString &path, QByteArray *data, ReadResult *result)
     return true;
 }
 
-bool isAsciiLetter(uchar c)
+// The text of an ".esf" file, in the named codec, else in the encoding its
+// byte-order mark names, else in the code page its bytes read best in.
+QString esfText(const QByteArray &data, const QByteArray &codePage, ReadResult *result)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool inRange(uchar c, uchar low, uchar high)
-{
-    return c >= low && c <= high;
-}
-
-// A letter of Windows-1252 above 0x7F: À..ÿ but × and ÷, and Š Œ Ž š œ ž Ÿ.
-bool isWindows1252Letter(uchar c)
-{
-    switch (c) {
-    case 0x8A: case 0x8C: case 0x8E: case 0x9A: case 0x9C: case 0x9E: case 0x9F:
-        return true;
-    case 0xD7: case 0xF7:
-        return false;
-    default:
-        return c >= 0xC0;
+    if (!codePage.isEmpty()) {
+        result->codePage = QTextCodec::codecForName(codePage)->name();
+        result->codePageFrom = ReadResult::Given;
+        return esfcodepage::decode(data, codePage);
     }
-}
-
-// The length of the GB18030 character at data[i]: 1 for an ASCII byte and
-// for code page 936's euro sign 0x80, 2 for a first byte 0x81..0xFE and a
-// second 0x40..0x7E or 0x80..0xFE, 4 for 0x81..0xFE, a digit, 0x81..0xFE, a
-// digit; 0 where the bytes are no such character.
-int gb18030Length(const QByteArray &data, qsizetype i)
-{
-    const auto at = [&data](qsizetype k) { return k < data.size() ? uchar(data.at(k)) : uchar(0); };
-    const uchar first = at(i);
-    if (first <= 0x80)
-        return 1;
-    if (first == 0xFF)
-        return 0;
-    const uchar second = at(i + 1);
-    if (inRange(second, '0', '9'))
-        return inRange(at(i + 2), 0x81, 0xFE) && inRange(at(i + 3), '0', '9') ? 4 : 0;
-    return inRange(second, 0x40, 0x7E) || inRange(second, 0x80, 0xFE) ? 2 : 0;
-}
-
-// A run of GB18030 characters above ASCII, as each reading sees it.
-struct Run {
-    uchar before = 0;            // the byte before the run
-    qint64 characters = 0;
-    bool fourBytes = false;      // a four-byte character
-    bool gb2312 = true;          // every character in GB2312's block (both bytes 0xA1..0xFE)
-    bool letters = true;         // Windows-1252 reads every byte as a letter
-    bool letterInside = false;   // a second byte is an ASCII letter
-    int highInARow = 0;          // bytes above 0x7F in a row, now and at most
-    int mostHighInARow = 0;
-
-    void add(uchar first, uchar second, int length)
-    {
-        ++characters;
-        if (length == 4) {
-            fourBytes = true;
-            return;
-        }
-        countHigh(first);
-        countHigh(second);
-        gb2312 = gb2312 && first >= 0xA1 && second >= 0xA1;
-        const bool secondLetter = second >= 0x80 ? isWindows1252Letter(second) : isAsciiLetter(second);
-        letters = letters && isWindows1252Letter(first) && secondLetter;
-        letterInside = letterInside || isAsciiLetter(second);
-    }
-    void countHigh(uchar c)
-    {
-        highInARow = c >= 0x80 ? highInARow + 1 : 0;
-        mostHighInARow = qMax(mostHighInARow, highInARow);
-    }
-};
-
-// Whether bytes without a byte-order mark that are no UTF-8 are Chinese text
-// in GB18030 (which holds code page 936, GBK) rather than West-European text
-// in Windows-1252. GB18030 needs its byte structure (gb18030Length); as its
-// second bytes take in the ASCII letters, West-European text often has that
-// structure too ("K\xFC" "che" reads as K, a CJK character, "he"). So each run
-// of characters above ASCII is weighed by what the two readings make of it:
-//  - West-European: Windows-1252 reads it as letters, at most two in a row,
-//    inside a word with ASCII letters ("P\xE4\xE4ovi", "cr\xE9\xE9",
-//    "Stellgr\xF6\xDF" "e"); 卧室 reads "\xCE\xD4\xCA\xD2", ÎÔÊÒ, no such word;
-//  - Chinese: a four-byte character, two or more characters in a row (CJK
-//    characters and punctuation, full-width forms), or one character of
-//    GB2312's block (both bytes 0xA1..0xFE: 灯 reads "\xB5\xC6", µÆ);
-//  - neither: one character beyond GB2312's block standing alone ("\xB0" "C"
-//    is °C as well as a rare CJK character, "\xA8" "C" an en dash or ¨C).
-// The file is Chinese when its Chinese characters outweigh its West-European
-// ones, so lines that show neither are decided by the others.
-bool readsAsGb18030(const QByteArray &data)
-{
-    qint64 chinese = 0;
-    qint64 westEuropean = 0;
-    const auto weigh = [&](const Run &run, uchar after) {
-        const bool inWord = isAsciiLetter(run.before) || isAsciiLetter(after) || run.letterInside;
-        if (run.fourBytes)
-            chinese += run.characters;
-        else if (run.letters && inWord && run.mostHighInARow <= 2)
-            westEuropean += run.characters;
-        else if (run.characters > 1 || run.gb2312)
-            chinese += run.characters;
-    };
-    Run run;
-    qsizetype i = 0;
-    while (i < data.size()) {
-        const int length = gb18030Length(data, i);
-        if (length == 0)
-            return false;
-        const uchar first = uchar(data.at(i));
-        if (length == 1) {
-            if (run.characters > 0)
-                weigh(run, first);
-            run = Run();
-            run.before = first;
-        } else {
-            run.add(first, uchar(data.at(i + 1)), length);
-        }
-        i += length;
-    }
-    if (run.characters > 0)
-        weigh(run, 0);
-    return chinese > westEuropean;
-}
-
-// The text of bytes read as GB18030, with code page 936's euro sign 0x80 (a
-// character of its own there; GB18030 has it at 0xA2 0xE3).
-QString fromGb18030(const QByteArray &data)
-{
-    QTextCodec *gb18030 = QTextCodec::codecForName("GB18030");
-    if (!data.contains('\x80'))
-        return gb18030->toUnicode(data);
-    QByteArray bytes;
-    bytes.reserve(data.size() + 1);
-    for (qsizetype i = 0; i < data.size();) {
-        const int length = qMax(1, gb18030Length(data, i));
-        if (uchar(data.at(i)) == 0x80)
-            bytes.append("\xA2\xE3", 2);
-        else
-            bytes.append(data.constData() + i, length);
-        i += length;
-    }
-    return gb18030->toUnicode(bytes);
-}
-
-// The text of an ".esf" file and the name of its encoding. A byte-order mark
-// picks UTF-8, -16 or -32; a file without one that is valid UTF-8 is UTF-8
-// (newer exports, edited files); else GB18030 when it reads as Chinese text,
-// Windows-1252 otherwise (ETS writes in the PC's code page). Both code pages
-// are built into the codecs (through ICU or their own tables).
-QString esfText(const QByteArray &data, QByteArray *encoding)
-{
     if (QTextCodec *marked = QTextCodec::codecForUtfText(data, nullptr)) {
-        *encoding = marked->name();
+        result->codePage = marked->name();
+        result->codePageFrom = ReadResult::ByteOrderMark;
         return marked->toUnicode(data);
     }
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString decoded = utf8.decode(data);
-    if (!utf8.hasError()) {
-        *encoding = "UTF-8";
-        return decoded;
+    if (std::all_of(data.cbegin(), data.cend(), [](char c) { return uchar(c) < 0x80; })) {
+        result->codePage = "UTF-8";
+        result->codePageFrom = ReadResult::Ascii;
+        return QString::fromLatin1(data);
     }
-    if (readsAsGb18030(data)) {
-        *encoding = "GB18030";
-        return fromGb18030(data);
+    result->codePage = esfcodepage::choose(data);
+    result->codePageFrom = ReadResult::Chosen;
+    return esfcodepage::decode(data, result->codePage);
+}
+
+// Whether the lines are a CSV export of group addresses: the first line that
+// is not blank is two or more quoted fields separated by ",", ";" or tabs,
+// and names the address column or is followed by a line of as many quoted
+// fields.
+bool isCsvExport(const QStringList &lines)
+{
+    const auto quotedFields = [](const QString &line) -> qsizetype {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.startsWith(QLatin1Char('"')))
+            return 0;
+        for (QChar separator : {QLatin1Char(','), QLatin1Char(';'), QLatin1Char('\t')}) {
+            const QStringList fields = trimmed.split(QLatin1Char('"') + separator + QLatin1Char('"'));
+            if (fields.size() >= 2 && trimmed.endsWith(QLatin1Char('"')))
+                return fields.size();
+        }
+        return 0;
+    };
+    QStringList filled;
+    for (const QString &line : lines) {
+        if (!line.trimmed().isEmpty())
+            filled << line;
+        if (filled.size() == 2)
+            break;
     }
-    *encoding = "windows-1252";
-    return QTextCodec::codecForName("windows-1252")->toUnicode(data);
+    if (filled.isEmpty())
+        return false;
+    const qsizetype fields = quotedFields(filled.at(0));
+    if (fields < 2)
+        return false;
+    const QString header = filled.at(0).toLower();
+    return header.contains(QLatin1String("\"address\"")) || header.contains(QLatin1String("\"group name\""))
+        || (filled.size() == 2 && quotedFields(filled.at(1)) == fields);
 }
 
 // What an address text is: a KNX group address the panel takes (its stored
@@ -346,14 +237,27 @@ QString rowText(const GroupAddrData &entry, int panelType)
 
 ReadResult importEsf(const QString &path)
 {
+    return importEsf(path, QByteArray());
+}
+
+ReadResult importEsf(const QString &path, const QByteArray &codePage)
+{
     ReadResult result;
+    if (!codePage.isEmpty() && !QTextCodec::codecForName(codePage)) {
+        result.error = ReadResult::UnknownCodePage;
+        result.detail = QString::fromLatin1(codePage);
+        return result;
+    }
     QByteArray data;
     if (!readAll(path, &data, &result))
         return result;
 
-    QByteArray encoding;
-    const QStringList lines = splitLines(withoutBom(esfText(data, &encoding)));
-    qCDebug(lcModel) << "esf" << path << encoding << lines.size() << "lines";
+    const QStringList lines = splitLines(withoutBom(esfText(data, codePage, &result)));
+    qCDebug(lcModel) << "esf" << path << result.codePage << lines.size() << "lines";
+    if (isCsvExport(lines)) {
+        result.error = ReadResult::OtherFormat;
+        return result;
+    }
 
     for (int i = 0; i < lines.size(); ++i) {
         if (lines.at(i).trimmed().isEmpty())
@@ -364,7 +268,10 @@ ReadResult importEsf(const QString &path)
             // Line 1 is the project's name unless it is an entry.
             if (i == 0)
                 continue;
-            return badLine(i + 1);
+            ReadResult bad = badLine(i + 1);
+            bad.codePage = result.codePage;
+            bad.codePageFrom = result.codePageFrom;
+            return bad;
         }
         if (kind == Address::BeyondPanel)
             result.leftOut.append({i + 1, entry.addr});

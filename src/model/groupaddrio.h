@@ -11,12 +11,12 @@
 //          names may hold dots. Line 1 is the project's name unless it reads
 //          as an entry; blank lines are skipped; the fields after the type
 //          may be missing; a type without a size in brackets ("Unknown", or
-//          nothing) gives an empty length. Encoding: a byte-order mark names
-//          it; else UTF-8 when the bytes are valid UTF-8; else GB18030 (code
-//          page 936 included: ETS on a Chinese PC) when the bytes have its
-//          structure and read as Chinese text rather than as West-European
-//          letters inside words, Windows-1252 (ETS on a West-European PC)
-//          otherwise. The whole file is read in one of them.
+//          nothing) gives an empty length. Encoding: the code page named
+//          by the caller; else the one a byte-order mark names; else the
+//          Windows code page whose reading makes the most plausible names
+//          (model/esfcodepage.h: ETS writes in the code page of the PC it
+//          runs on). The whole file is read in one of them. A CSV export
+//          of group addresses (quoted fields) is refused as such.
 // Both files list KNX group addresses: a line whose address is none (see
 // model/addressrules.h) is a bad line. An ".esf" entry whose address the bus
 // allows but the panel cannot take (main group 16..31) is left out and
@@ -59,7 +59,16 @@ struct ReadResult {
         CannotOpen,   // detail holds the file error
         CannotRead,   // detail holds the file error
         TooLarge,     // size holds the file's size, or the bytes read if more (above MaxImportSize)
-        BadLine       // line holds the 1-based number of the first bad line
+        BadLine,      // line holds the 1-based number of the first bad line
+        OtherFormat,  // an ".esf" that is a CSV export of group addresses
+        UnknownCodePage   // detail holds the code page named, which no codec knows
+    };
+    // Where an ".esf" file's code page came from.
+    enum CodePageFrom {
+        Given,          // the caller named it
+        ByteOrderMark,
+        Ascii,          // nothing above ASCII: every code page reads it alike
+        Chosen          // the program chose it by what each reading makes of the text
     };
     Error error = None;
     int line = 0;
@@ -67,6 +76,8 @@ struct ReadResult {
     QString detail;
     QList<GroupAddrData> entries;   // in file order; empty on any error
     QList<LeftOutEntry> leftOut;    // ".esf" entries beyond the panel's range, in file order
+    QByteArray codePage;            // ".esf": the codec the text was read in ("GB18030", "windows-1251", ...)
+    CodePageFrom codePageFrom = Given;
 
     bool ok() const { return error == None; }
 };
@@ -75,7 +86,12 @@ struct ReadResult {
 // A file without entries (only the ".esf" header, an empty ".addr") reads as
 // ok with no entries; a file larger than MaxImportSize is refused, unread when
 // its size says so, else once the read finds more (it grew meanwhile).
+// importEsf reads in codePage, a codec name the program's codecs know (the
+// names of esfcodepage::codePages(), or aliases such as "CP936"); without
+// one, or with an empty one, it chooses. (Two overloads rather than a default
+// argument, so that importEsf and importAddr share a function type.)
 ReadResult importEsf(const QString &path);
+ReadResult importEsf(const QString &path, const QByteArray &codePage);
 ReadResult importAddr(const QString &path);
 
 // Writes every row followed by "\n" as UTF-8 without a byte-order mark. The

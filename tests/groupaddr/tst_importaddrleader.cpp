@@ -3,14 +3,34 @@
 // after every attempt.
 #include "recordingnotifier.h"
 
+#include "groupaddr/esfcodepagedialog.h"
 #include "groupaddr/importaddrleader.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QTextCodec>
+#include <QTreeWidget>
 #include <QtTest>
+
+namespace {
+
+// "addr;name;length" of each entry the window emitted first.
+QStringList emittedRows(const QSignalSpy &spy)
+{
+    QStringList rows;
+    if (!spy.isEmpty())
+        for (const GroupAddrData &e : spy.at(0).at(0).value<QList<GroupAddrData>>())
+            rows << e.addr + ';' + e.name + ';' + e.length;
+    return rows;
+}
+
+} // namespace
 
 class TstImportAddrLeader : public QObject
 {
@@ -50,6 +70,11 @@ private slots:
             << "line 3: 16/0/1\nline 4: 17/0/1\nline 5: 18/0/1\nline 6: 19/0/1\nline 7: 20/0/1\nand 2 more";
         QTest::newRow("esf, all left out") << "esf" << "i.esf" << outside + outside << QStringList()
                                            << "2 of the 2 addresses";
+        QTest::newRow("esf, CSV export")
+            << "esf" << "csv.esf" << QByteArray("\"Group name\",\"Address\",\"Central\"\r\n\"Lights\",\"1/-/-\",\"\"\r\n")
+            << QStringList()
+            << "is a CSV export of group addresses, which the program does not read. Export the group "
+               "addresses from ETS for OPC (an \".esf\" file) and import that file. Nothing was imported.";
         QTest::newRow("esf, missing file") << "esf" << "missing.esf" << QByteArray()
                                            << QStringList() << "Cannot read the file";
         QTest::newRow("esf, cancelled") << "esf" << "" << QByteArray() << QStringList() << "";
@@ -81,12 +106,8 @@ private slots:
         QSignalSpy spy(w.data(), &ImportAddrLeader::eSetGroupAddrData);
         w->findChild<QPushButton *>("pushButton_import_" + button)->click();
 
-        QStringList got;
-        if (!spy.isEmpty())
-            for (const GroupAddrData &e : spy.at(0).at(0).value<QList<GroupAddrData>>())
-                got << e.addr + ';' + e.name + ';' + e.length;
         QCOMPARE(spy.count(), emitted.isEmpty() ? 0 : 1);
-        QCOMPARE(got, emitted);
+        QCOMPARE(emittedRows(spy), emitted);
         if (message.isEmpty()) {
             QVERIFY(rec.messages.isEmpty());
         } else {
@@ -95,6 +116,100 @@ private slots:
             QVERIFY2(rec.messages.at(0).text.contains(message), qPrintable(rec.messages.at(0).text));
             QVERIFY2(rec.messages.at(0).text.contains(file), qPrintable(rec.messages.at(0).text));
         }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w.isNull());
+    }
+
+    // An ".esf" whose code page the program chose shows its names before
+    // anything is imported; choosing another code page reads the file again
+    // and shows the names so read; ok imports them, cancel nothing. Files of
+    // plain ASCII or with a byte-order mark, and names all ASCII, go straight in.
+    void codePageStep_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("shownCodePage");   // the combo box's code page; empty: no step
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QByteArray>("pick");         // empty: keep the one shown
+        QTest::addColumn<QStringList>("shownAfter");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QStringList>("emitted");
+
+        const auto in = [](const char *codec, const char *utf8) {
+            return QTextCodec::codecForName(codec)->fromUnicode(QString::fromUtf8(utf8));
+        };
+        const char *russian = "Haus\r\nLight.Floor.1/0/1\tСвет Холл\t(1 Bit)\tLow\t\r\n"
+                              "Light.Floor.1/0/2\tStair\t(1 Bit)\tLow\t\r\n";
+        const QString chosen = QString::fromUtf8("1/0/1;Свет Холл");
+        const QString western = QString::fromUtf8("1/0/1;Ñâåò Õîëë");
+        QTest::newRow("ok in the code page chosen")
+            << in("windows-1251", russian) << "windows-1251" << QStringList{chosen} << QByteArray()
+            << QStringList{chosen} << true << QStringList{chosen + ";1 Bit", "1/0/2;Stair;1 Bit"};
+        QTest::newRow("another code page, ok")
+            << in("windows-1251", russian) << "windows-1251" << QStringList{chosen} << QByteArray("windows-1252")
+            << QStringList{western} << true << QStringList{western + ";1 Bit", "1/0/2;Stair;1 Bit"};
+        QTest::newRow("another code page, cancel")
+            << in("windows-1251", russian) << "windows-1251" << QStringList{chosen} << QByteArray("windows-1252")
+            << QStringList{western} << false << QStringList();
+        QTest::newRow("cancel") << in("windows-1251", russian) << "windows-1251" << QStringList{chosen}
+                                << QByteArray() << QStringList{chosen} << false << QStringList();
+        // Big5 may need the installer's choice: alone, "窗簾" reads as common simplified characters too.
+        QTest::newRow("Big5 picked by hand")
+            << in("Big5", "House\r\nLight.Floor.1/0/1\t窗簾\t(1 Bit)\tLow\t\r\n") << "GB18030"
+            << QStringList{QString::fromUtf8("1/0/1;怠卯")} << QByteArray("Big5")
+            << QStringList{QString::fromUtf8("1/0/1;窗簾")} << true << QStringList{QString::fromUtf8("1/0/1;窗簾;1 Bit")};
+        const QString german = QString::fromUtf8("Haus\r\nLicht.EG.1/0/1\tKüche\t(1 Bit)\tLow\t\r\n");
+        QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::WriteBom);
+        QTest::newRow("byte-order mark: no step") << QByteArray(utf8.encode(german)) << "" << QStringList()
+                                                  << QByteArray() << QStringList() << true
+                                                  << QStringList{QString::fromUtf8("1/0/1;Küche;1 Bit")};
+        QTest::newRow("names all ASCII: no step")
+            << in("windows-1252", "Küche\r\nLicht.Küche.1/0/1\tSpot\t(1 Bit)\tLow\t\r\n") << "" << QStringList()
+            << QByteArray() << QStringList() << true << QStringList{"1/0/1;Spot;1 Bit"};
+    }
+    void codePageStep()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, shownCodePage);
+        QFETCH(QStringList, shown);
+        QFETCH(QByteArray, pick);
+        QFETCH(QStringList, shownAfter);
+        QFETCH(bool, ok);
+        QFETCH(QStringList, emitted);
+        const QString path = m_dir.filePath("step.esf");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
+        f.close();
+
+        RecordingNotifier rec;
+        rec.openNames << path;
+        QPointer<ImportAddrLeader> w = new ImportAddrLeader;
+        QSignalSpy spy(w.data(), &ImportAddrLeader::eSetGroupAddrData);
+        w->findChild<QPushButton *>("pushButton_import_esf")->click();
+        const auto names = [](QTreeWidget *tree) {
+            QStringList out;
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                out << tree->topLevelItem(i)->text(0) + ';' + tree->topLevelItem(i)->text(1);
+            return out;
+        };
+
+        EsfCodePageDialog *step = w->findChild<EsfCodePageDialog *>();
+        QCOMPARE(step != nullptr, !shownCodePage.isEmpty());
+        if (step) {
+            QCOMPARE(spy.count(), 0);   // nothing imported yet
+            auto *combo = step->findChild<QComboBox *>("comboBox_codePage");
+            auto *tree = step->findChild<QTreeWidget *>("treeWidget_names");
+            QCOMPARE(combo->currentData().toString(), shownCodePage);
+            QCOMPARE(combo->count(), 8);
+            QCOMPARE(names(tree), shown);
+            if (!pick.isEmpty())
+                combo->setCurrentIndex(combo->findData(pick));
+            QCOMPARE(names(tree), shownAfter);
+            step->findChild<QDialogButtonBox *>()->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        }
+
+        QCOMPARE(spy.count(), emitted.isEmpty() ? 0 : 1);
+        QCOMPARE(emittedRows(spy), emitted);
+        QVERIFY(rec.messages.isEmpty());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(w.isNull());
     }

@@ -520,6 +520,167 @@ private slots:
         QCOMPARE(flat(r), entries);
     }
 
+    // Short exports as ETS writes them on a PC of each code page, byte for
+    // byte, read in the code page the program chooses or in the one named.
+    // Zone names ("A区"), Chinese whose bytes are also valid UTF-8, "㎡" or
+    // "–" as a file's only sign, and Russian words of even length all have
+    // bytes that read as some other code page too; the last rows are
+    // West-European files with short accented words.
+    void etsCodePages_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("named");      // empty: the program chooses
+        QTest::addColumn<QByteArray>("codePage");   // the one read
+        QTest::addColumn<QStringList>("names");
+
+        const auto u = [](const char *utf8) { return QString::fromUtf8(utf8); };
+        QTest::newRow("936, zone names") << "ets_zones_cp936.esf" << QByteArray() << QByteArray("GB18030")
+                                         << QStringList{u("A区"), u("B区"), u("C区"), u("D区"), u("E区"), u("F区")};
+        QTest::newRow("936, Latin names with a zone beside Chinese ones")
+            << "ets_light_zones_cp936.esf" << QByteArray() << QByteArray("GB18030")
+            << QStringList{u("Light A区"), u("Light B区"), u("Light C区"), u("Light D区"), u("Light E区"),
+                           u("Light F区"), u("Light G区"), u("Light H区"), u("大堂吊灯"), u("前台")};
+        QTest::newRow("936, bytes that are valid UTF-8") << "ets_utf8_looking_cp936.esf" << QByteArray()
+                                                         << QByteArray("GB18030")
+                                                         << QStringList{u("Hall 状态"), u("一楼")};
+        QTest::newRow("936, square metre the only sign") << "ets_square_metre_cp936.esf" << QByteArray()
+                                                         << QByteArray("GB18030")
+                                                         << QStringList{u("Meeting room 40㎡"), "Lobby"};
+        QTest::newRow("936, en dash the only sign") << "ets_en_dash_cp936.esf" << QByteArray()
+                                                    << QByteArray("GB18030")
+                                                    << QStringList{u("Lobby – Main"), "Lobby East"};
+        QTest::newRow("936, a letter before one character")
+            << "ets_room_words_cp936.esf" << QByteArray() << QByteArray("GB18030")
+            << QStringList{u("A厅"), u("B室"), u("C门"), u("D卧"), u("E元"), u("F温"), u("G冷")};
+        QTest::newRow("1250, Polish") << "ets_polish_cp1250.esf" << QByteArray() << QByteArray("windows-1250")
+                                      << QStringList{u("Łazienka światło"), "Kuchnia"};
+        QTest::newRow("1250, Czech") << "ets_czech_cp1250.esf" << QByteArray() << QByteArray("windows-1250")
+                                     << QStringList{u("Kuchyň"), u("Obývák")};
+        QTest::newRow("1251, Russian, odd word length") << "ets_russian_odd_cp1251.esf" << QByteArray()
+                                                        << QByteArray("windows-1251")
+                                                        << QStringList{u("Свет люстра")};
+        QTest::newRow("1251, Russian, even word lengths") << "ets_russian_even_cp1251.esf" << QByteArray()
+                                                          << QByteArray("windows-1251")
+                                                          << QStringList{u("Свет Холл")};
+        QTest::newRow("1253, Greek") << "ets_greek_cp1253.esf" << QByteArray() << QByteArray("windows-1253")
+                                     << QStringList{u("Φως σαλόνι")};
+        QTest::newRow("1254, Turkish") << "ets_turkish_cp1254.esf" << QByteArray() << QByteArray("windows-1254")
+                                       << QStringList{u("Işık")};
+        QTest::newRow("950, named") << "ets_big5_cp950.esf" << QByteArray("Big5") << QByteArray("Big5")
+                                    << QStringList{u("客廳燈"), "Hall"};
+        QTest::newRow("950, named by an alias") << "ets_big5_cp950.esf" << QByteArray("windows-950")
+                                                << QByteArray("Big5") << QStringList{u("客廳燈"), "Hall"};
+        QTest::newRow("936 read as named, 1252") << "ets_zones_cp936.esf" << QByteArray("windows-1252")
+                                                 << QByteArray("windows-1252")
+                                                 << QStringList{u("AÇø"), u("BÇø"), u("CÇø"), u("DÇø"), u("EÇø"),
+                                                                u("FÇø")};
+        QTest::newRow("1252, Icelandic") << "ets_icelandic_cp1252.esf" << QByteArray() << QByteArray("windows-1252")
+                                         << QStringList{u("Þvottahús"), u("Það er úti")};
+        QTest::newRow("1252, Catalan") << "ets_catalan_cp1252.esf" << QByteArray() << QByteArray("windows-1252")
+                                       << QStringList{u("Il·luminació menjador"), u("Saló")};
+        QTest::newRow("1252, Spanish") << "ets_spanish_cp1252.esf" << QByteArray() << QByteArray("windows-1252")
+                                       << QStringList{u("Baño"), u("Salón")};
+        QTest::newRow("1252, German capitals") << "ets_german_capitals_cp1252.esf" << QByteArray()
+                                               << QByteArray("windows-1252")
+                                               << QStringList{u("ÜBERGABE"), u("STRAßE"), u("ÖFFNER")};
+        QTest::newRow("1252, Italian") << "ets_italian_cp1252.esf" << QByteArray() << QByteArray("windows-1252")
+                                       << QStringList{u("Città giardino"), u("Perché è così")};
+    }
+    void etsCodePages()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, named);
+        QFETCH(QByteArray, codePage);
+        QFETCH(QStringList, names);
+        writeFile(path(file), fixture(file));
+        const ReadResult r = groupaddrio::importEsf(path(file), named);
+        QVERIFY(r.ok());
+        QCOMPARE(r.codePage, codePage);
+        QCOMPARE(r.codePageFrom, named.isEmpty() ? ReadResult::Chosen : ReadResult::Given);
+        QStringList got;
+        for (const GroupAddrData &e : r.entries)
+            got << e.name;
+        QCOMPARE(got, names);
+    }
+
+    // Where the code page came from, which decides whether the import window
+    // asks; a code page no codec knows reads nothing.
+    void esfCodePageSource_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("named");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QByteArray>("codePage");
+        const QString text = QString::fromUtf8("Haus\r\nLicht.EG.1/0/1\tKüche\t(1 Bit)\tLow\t\r\n");
+        QTest::newRow("plain ASCII") << QByteArray("Haus\r\nLicht.EG.1/0/1\tHall\t(1 Bit)\tLow\t\r\n")
+                                     << QByteArray() << int(ReadResult::Ascii) << QByteArray("UTF-8");
+        QTest::newRow("UTF-8 with byte-order mark") << encoded(text, QStringConverter::Utf8) << QByteArray()
+                                                    << int(ReadResult::ByteOrderMark) << QByteArray("UTF-8");
+        QTest::newRow("UTF-16LE with byte-order mark") << encoded(text, QStringConverter::Utf16LE) << QByteArray()
+                                                       << int(ReadResult::ByteOrderMark) << QByteArray("UTF-16LE");
+        QTest::newRow("UTF-8 without mark") << text.toUtf8() << QByteArray() << int(ReadResult::Chosen)
+                                            << QByteArray("UTF-8");
+        QTest::newRow("a byte-order mark, code page named") << encoded(text, QStringConverter::Utf8)
+                                                            << QByteArray("UTF-8") << int(ReadResult::Given)
+                                                            << QByteArray("UTF-8");
+    }
+    void esfCodePageSource()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, named);
+        QFETCH(int, from);
+        QFETCH(QByteArray, codePage);
+        writeFile(path("source.esf"), content);
+        const ReadResult r = groupaddrio::importEsf(path("source.esf"), named);
+        QVERIFY(r.ok());
+        QCOMPARE(int(r.codePageFrom), from);
+        QCOMPARE(r.codePage, codePage);
+        QCOMPARE(r.entries.size(), 1);
+        QVERIFY(r.entries.at(0).name == "Hall" || r.entries.at(0).name == QString::fromUtf8("Küche"));
+    }
+
+    void unknownCodePageReadsNothing()
+    {
+        writeFile(path("named.esf"), "Haus\r\nLicht.EG.1/0/1\tHall\t(1 Bit)\tLow\t\r\n");
+        const ReadResult r = groupaddrio::importEsf(path("named.esf"), "no-such-code-page");
+        QCOMPARE(r.error, ReadResult::UnknownCodePage);
+        QCOMPARE(r.detail, "no-such-code-page");
+        QVERIFY(r.entries.isEmpty());
+    }
+
+    // ETS's CSV export of group addresses saved as ".esf" is refused as what
+    // it is, whatever its separator; an ".esf" whose project name is quoted
+    // is no CSV export.
+    void csvExportIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("refused");
+        const QByteArray header = "\"Group name\",\"Address\",\"Central\",\"Unfiltered\",\"Description\","
+                                  "\"DatapointType\",\"Security\"\r\n";
+        const QByteArray rows = "\"Lights\",\"1/-/-\",\"\",\"\",\"\",\"\",\"Auto\"\r\n"
+                                "\"Kitchen\",\"1/0/1\",\"\",\"\",\"\",\"DPST-1-1\",\"Auto\"\r\n";
+        QTest::newRow("comma") << header + rows << true;
+        QTest::newRow("semicolon, byte-order mark")
+            << "\xEF\xBB\xBF" + QByteArray(header + rows).replace("\",\"", "\";\"") << true;
+        QTest::newRow("tab") << QByteArray(header + rows).replace("\",\"", "\"\t\"") << true;
+        QTest::newRow("header in another language, known by its rows")
+            << QByteArray("\"Gruppenname\";\"Adresse\";\"Zentral\"\r\n\"Licht\";\"1/-/-\";\"\"\r\n") << true;
+        QTest::newRow("header alone") << header << true;
+        QTest::newRow(".esf with a quoted project name")
+            << QByteArray("\"Haus\"\r\nLicht.EG.1/0/1\tHall\t(1 Bit)\tLow\t\r\n") << false;
+        QTest::newRow(".esf with a quoted project name of two fields")
+            << QByteArray("\"Haus\";\"EG\"\r\nLicht.EG.1/0/1\tHall\t(1 Bit)\tLow\t\r\n") << false;
+    }
+    void csvExportIsRefused()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, refused);
+        writeFile(path("csv.esf"), content);
+        const ReadResult r = groupaddrio::importEsf(path("csv.esf"));
+        QCOMPARE(r.error, refused ? ReadResult::OtherFormat : ReadResult::None);
+        QCOMPARE(r.entries.size(), refused ? 0 : 1);
+    }
+
     // A file larger than any export is refused before it is read (a sparse
     // file: nothing is written to the disk).
     void tooLargeFilesAreRefusedUnread_data()

@@ -1,0 +1,112 @@
+#include "groupaddr/esfcodepagedialog.h"
+
+#include "groupaddr/groupaddrlog.h"
+#include "model/notifier.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// How many names the window shows.
+constexpr int ShownNames = 12;
+
+bool beyondAscii(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x80; });
+}
+
+} // namespace
+
+EsfCodePageDialog::EsfCodePageDialog(const QString &path, const groupaddrio::ReadResult &read, QWidget *parent)
+    : QDialog(parent), m_path(path), m_result(read)
+{
+    setObjectName("EsfCodePageDialog");
+    setWindowTitle(tr("Code page of the export"));
+    auto *layout = new QVBoxLayout(this);
+
+    auto *explanation = new QLabel(tr("ETS writes the export in the code page of the Windows it runs on, and the "
+                                      "file does not say which. Check the names as read; if they look wrong, "
+                                      "choose the code page of the PC that wrote the file."),
+                                   this);
+    explanation->setWordWrap(true);
+    layout->addWidget(explanation);
+
+    auto *form = new QFormLayout;
+    m_codePage = new QComboBox(this);
+    m_codePage->setObjectName("comboBox_codePage");
+    // The code pages ETS writes, by the Windows that ran it.
+    const QList<std::pair<QString, QByteArray>> pages = {
+        {tr("Chinese simplified (936)"), "GB18030"}, {tr("Chinese traditional (950)"), "Big5"},
+        {tr("Central European (1250)"), "windows-1250"}, {tr("Cyrillic (1251)"), "windows-1251"},
+        {tr("Western (1252)"), "windows-1252"}, {tr("Greek (1253)"), "windows-1253"},
+        {tr("Turkish (1254)"), "windows-1254"}, {QStringLiteral("UTF-8"), "UTF-8"}};
+    for (const auto &[text, codec] : pages)
+        m_codePage->addItem(text, codec);
+    m_codePage->setCurrentIndex(m_codePage->findData(m_result.codePage));
+    form->addRow(tr("Code page:"), m_codePage);
+    layout->addLayout(form);
+
+    layout->addWidget(new QLabel(tr("Names as read in this code page:"), this));
+    m_names = new QTreeWidget(this);
+    m_names->setObjectName("treeWidget_names");
+    m_names->setRootIsDecorated(false);
+    m_names->setHeaderLabels({tr("Group address"), tr("Name")});
+    m_names->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    layout->addWidget(m_names);
+
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addWidget(m_buttons);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_codePage, &QComboBox::currentIndexChanged, this, &EsfCodePageDialog::readAgain);
+
+    showNames();
+    resize(520, 400);
+}
+
+bool EsfCodePageDialog::needed(const groupaddrio::ReadResult &read)
+{
+    return read.ok() && read.codePageFrom == groupaddrio::ReadResult::Chosen
+        && std::any_of(read.entries.cbegin(), read.entries.cend(),
+                       [](const GroupAddrData &e) { return beyondAscii(e.name); });
+}
+
+void EsfCodePageDialog::readAgain()
+{
+    const QByteArray codec = m_codePage->currentData().toByteArray();
+    qCDebug(lcGroupAddr) << "esf read again in" << codec;
+    m_result = groupaddrio::importEsf(m_path, codec);
+    if (!m_result.ok()) {
+        const QString file = QDir::toNativeSeparators(m_path);
+        notifier().warning(this, tr("Import failed"),
+                           m_result.error == groupaddrio::ReadResult::CannotOpen
+                                   || m_result.error == groupaddrio::ReadResult::CannotRead
+                               ? tr("Cannot read the file \"%1\":\n%2").arg(file, m_result.detail)
+                               : tr("The file \"%1\" cannot be read in this code page.").arg(file));
+    }
+    showNames();
+}
+
+void EsfCodePageDialog::showNames()
+{
+    m_names->clear();
+    int shown = 0;
+    for (const GroupAddrData &e : std::as_const(m_result.entries)) {
+        if (!beyondAscii(e.name))
+            continue;
+        m_names->addTopLevelItem(new QTreeWidgetItem(QStringList{e.addr, e.name}));
+        if (++shown == ShownNames)
+            break;
+    }
+    m_buttons->button(QDialogButtonBox::Ok)->setEnabled(m_result.ok());
+}
