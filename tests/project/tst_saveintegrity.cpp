@@ -30,6 +30,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <cstdio>
@@ -364,6 +366,14 @@ private:
     static constexpr int NotFinished = -2;
     int runChild(const QString &from, const QString &kind, int killAt, QString *dir,
                  const QStringList &names = {});
+    // The same in two halves, so that several children run at once.
+    struct Child
+    {
+        QString dir;
+        std::unique_ptr<QProcess> process;
+    };
+    Child startChild(const QString &from, const QString &kind, int killAt, const QStringList &names = {});
+    static int finish(Child &child);
     // After a killed operation of kind in dir: the projects open with each
     // control's own picture, and what follows (a save, a Save As to the new
     // name) needs nothing of the killed one. The names opened go to seen.
@@ -471,24 +481,37 @@ void TestSaveIntegrity::checkOpened(MyDatabase &db, const FakeMainWindow &win, R
     QCOMPARE(stagingFiles(dir + '/' + name), QStringList());
 }
 
+TestSaveIntegrity::Child TestSaveIntegrity::startChild(const QString &from, const QString &kind, int killAt,
+                                                      const QStringList &names)
+{
+    static int runs = 0;
+    Child child{m_tmp->filePath(QStringLiteral("run%1").arg(runs++)), std::make_unique<QProcess>()};
+    copyTree(from, child.dir);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(ChildVar, QStringLiteral("kill|%1|%2|%3|%4").arg(child.dir, kind).arg(killAt).arg(names.join(',')));
+    child.process->setProcessEnvironment(env);
+    child.process->start(QCoreApplication::applicationFilePath(), {QStringLiteral("staleLockIsTakenOver")});
+    return child;
+}
+
+int TestSaveIntegrity::finish(Child &child)
+{
+    QProcess &process = *child.process;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        qWarning("child in %s did not end", qPrintable(child.dir));
+        return NotFinished;
+    }
+    return process.exitStatus() == QProcess::CrashExit ? -1 : process.exitCode();
+}
+
 int TestSaveIntegrity::runChild(const QString &from, const QString &kind, int killAt, QString *dir,
                                 const QStringList &names)
 {
-    static int runs = 0;
-    *dir = m_tmp->filePath(QStringLiteral("run%1").arg(runs++));
-    copyTree(from, *dir);
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(ChildVar, QStringLiteral("kill|%1|%2|%3|%4").arg(*dir, kind).arg(killAt).arg(names.join(',')));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("staleLockIsTakenOver")});
-    if (!child.waitForFinished(120000)) {
-        child.kill();
-        child.waitForFinished();
-        qWarning("child for %s did not end", qPrintable(kind));
-        return NotFinished;
-    }
-    return child.exitStatus() == QProcess::CrashExit ? -1 : child.exitCode();
+    Child child = startChild(from, kind, killAt, names);
+    *dir = child.dir;
+    return finish(child);
 }
 
 // The steps the uninterrupted child of a run wrote.
@@ -604,8 +627,17 @@ void TestSaveIntegrity::killedOperationKeepsEveryPicture()
     checkAfterKill(dir, kind, recovery, &seen);
     if (QTest::currentTestFailed())
         return;
+    // The children run a few at a time ahead of the checks, which run here in turn.
+    constexpr int Ahead = 4;
+    std::deque<Child> running;
+    int started = 0;
     for (int killAt = 1; killAt <= steps.size(); ++killAt) {
-        QCOMPARE(runChild(first, kind, killAt, &dir), -1);
+        while (started < steps.size() && started < killAt + Ahead - 1)
+            running.push_back(startChild(first, kind, ++started));
+        Child child = std::move(running.front());
+        running.pop_front();
+        QCOMPARE(finish(child), -1);
+        dir = child.dir;
         checkAfterKill(dir, kind, recovery, &seen);
         if (QTest::currentTestFailed()) {
             qWarning("killed at file operation %d of %d: %s", killAt, int(steps.size()),
@@ -931,6 +963,7 @@ void TestSaveIntegrity::leftoverFolderWithOtherFilesStays()
     saveFirstProject(first);
     if (QTest::currentTestFailed())
         return;
+    writeFile(first + "/Site/.panel.saved", "1\n");   // the project at the name replaced that folder
     const QString leftover = first + "/.Site.old-" + QString::number(endedProcess()) + "-1";
     QVERIFY(DatabaseHandler::makeProjectDirs(leftover));
     QVERIFY(QFile::copy(first + "/Site/panel.db", leftover + "/panel.db"));
@@ -1290,8 +1323,8 @@ void TestSaveIntegrity::replacementIsLockedThroughout()
         probe.unlock();
         for (const QString &name : QDir(first).entryList({".Site.*"}, QDir::Dirs | QDir::Hidden)) {
             qint64 pid = 0;
-            Replacement kind = Replacement::Old;
-            if (isReplacementFolder(name, "Site", &pid, &kind) && kind != Replacement::Removing
+            // A folder being taken apart is no project any more.
+            if (isReplacementFolder(name, "Site", &pid) && !name.contains(".removing-")
                 && !replacementInUse(site, name, pid))
                 unlocked << QStringLiteral("%1 at %2 %3").arg(name).arg(int(step)).arg(target);
         }
