@@ -366,7 +366,8 @@ void SaveTransaction::rollback()
             return;
         const UniqueFd parent(openParent(dir));
         if (keepFolder) {
-            const UniqueFd fd(::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            const UniqueFd fd(
+                ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
             if (fd)
                 emptyFolder(fd.get(), &ProjectLock::isLockFileName);
         } else if (!parent || !takeApart(parent.get(), QFileInfo(dir).fileName(), dir)) {

@@ -83,6 +83,17 @@ SwitchData_S switchNamed(const QString &dir, const QString &name)
     return s;
 }
 
+// A new project of one page with the switch named name (its picture in
+// dir), to be saved as marker.
+void newProjectOf(MyDatabase &db, FakeMainWindow &win, RecordingNotifier &rec, const QString &dir,
+                  const QString &name, const QString &marker)
+{
+    db.newProjectForModel(knxModel());
+    win.addPage(QStringLiteral("Hall"), 2);
+    win.current.page_s.switch_l.append(switchNamed(dir, name));
+    rec.saveNames << marker;
+}
+
 // The second save: the first switch deleted, the third and fourth swapped,
 // a new one added, so that pictures move to numbers others had.
 void changeSwitches(const QString &dir, Parameter_S &p)
@@ -320,8 +331,8 @@ private slots:
     void replacedFolderIsBroughtBack();
     void interruptedReplacementsBringBackTheLastSave();
     void readOnlyDiskNamesTheHiddenCopies();
-    void parentFlushedBeforeOldProjectGoes_data();
-    void parentFlushedBeforeOldProjectGoes();
+    void replacementStepByStep_data();
+    void replacementStepByStep();
     void leftoverFolderWithOtherFilesStays_data();
     void leftoverFolderWithOtherFilesStays();
     void pendingRowStaysUnlessItsFileIsGone_data();
@@ -337,11 +348,7 @@ private slots:
     void secondProgramNeitherSavesNorOpens();
     void failedSaveAsLeavesAProjectWhole_data();
     void failedSaveAsLeavesAProjectWhole();
-    void replacementIsLockedThroughout_data();
-    void replacementIsLockedThroughout();
     void rollbackKeepsAFolderTakenOver();
-    void failedFlushKeepsTheOldProject_data();
-    void failedFlushKeepsTheOldProject();
     void saveAsIntoALinkedFolder();
     void staleLockIsTakenOver();
     void screensaverFailureFailsTheSave();
@@ -861,7 +868,9 @@ void TestSaveIntegrity::readOnlyDiskNamesTheHiddenCopies()
         return;
     const QStringList hidden = QDir(first).entryList({".Site.*"}, QDir::AllEntries | QDir::Hidden);
     // A disk mounted read-only: nothing there can be locked or renamed.
-    ProjectLock::setTestHook([](ProjectLock::Call call, const QString &) { return call == ProjectLock::Call::Open ? EROFS : 0; });
+    ProjectLock::setTestHook([](ProjectLock::Call call, const QString &) {
+        return call == ProjectLock::Call::Open ? EROFS : 0;
+    });
     safefile::setFailureHook([](safefile::Step step, const QString &) {
         return changesTheDisk(step) ? EROFS : 0;
     });
@@ -873,35 +882,48 @@ void TestSaveIntegrity::readOnlyDiskNamesTheHiddenCopies()
     ProjectLock::setTestHook({});
     QCOMPARE(win.opens, 0);
     QCOMPARE(rec.titles(), QStringList{"Open project folder error"});
-    QVERIFY2(rec.messages.first().text.contains(made.last()) && rec.messages.first().text.contains("cannot be put back"),
-             qPrintable(rec.messages.first().text));
+    const QString said = rec.messages.first().text;
+    QVERIFY2(said.contains(made.last()) && said.contains("cannot be put back"), qPrintable(said));
     QCOMPARE(QDir(first).entryList({".Site.*"}, QDir::AllEntries | QDir::Hidden), hidden);
 }
 
-void TestSaveIntegrity::parentFlushedBeforeOldProjectGoes_data()
+void TestSaveIntegrity::replacementStepByStep_data()
 {
     QTest::addColumn<bool>("exchange");
-    QTest::newRow("folders exchanged") << true;
-    QTest::newRow("exchange refused (FAT)") << false;
+    QTest::addColumn<bool>("flushFails");     // of the parent, once the new folder has the name
+    QTest::addColumn<bool>("lockReplaced");   // another program's file put at the new folder's lock path
+    QTest::newRow("folders exchanged") << true << false << false;
+    QTest::newRow("exchange refused (FAT)") << false << false << false;
+    QTest::newRow("folders exchanged, the flush fails") << true << true << false;
+    QTest::newRow("exchange refused, the flush fails") << false << true << false;
+    QTest::newRow("folders exchanged, its lock replaced") << true << false << true;
+    QTest::newRow("exchange refused, its lock replaced") << false << false << true;
 }
 
-// A new project replacing Site: once the new folder has the name, the
-// folder holding both is flushed to the disk, before the old project goes
-// and before the save says it is done.
-void TestSaveIntegrity::parentFlushedBeforeOldProjectGoes()
+// A new project replacing Site, on a disk without links. From the moment
+// the new folder is made, at every file operation, Site is locked by the
+// saving program and every replacement folder beside it is in use, so a
+// second program neither opens Site nor brings a folder back. Once the new
+// folder has the name, the folder holding both is flushed to the disk,
+// before the old project is taken apart (renamed to say so, then removed)
+// and before the save says it is done; where that flush fails, the old
+// project stays whole beside it. A save whose lock did not come along to
+// Site does not say it saved.
+void TestSaveIntegrity::replacementStepByStep()
 {
     QFETCH(bool, exchange);
+    QFETCH(bool, flushFails);
+    QFETCH(bool, lockReplaced);
     const QString first = m_tmp->filePath("first");
     saveFirstProject(first);
     if (QTest::currentTestFailed())
         return;
+    const QString site = first + "/Site";
+    const QMap<QString, QByteArray> old = fileTree(site);
     RecordingNotifier rec;
     MyDatabase db;
     FakeMainWindow win(db);
-    db.newProjectForModel(knxModel());
-    win.addPage(QStringLiteral("Hall"), 2);
-    win.current.page_s.switch_l.append(switchNamed(first, "F"));
-    rec.saveNames << first + "/Site.prj";
+    newProjectOf(db, win, rec, first, "F", site + ".prj");
     struct Seen
     {
         safefile::Step step;
@@ -909,13 +931,61 @@ void TestSaveIntegrity::parentFlushedBeforeOldProjectGoes()
         qsizetype said;   // messages shown before it
     };
     QList<Seen> steps;
+    QStringList unlocked;
+    bool locked = false;   // from the making of the new folder on, Site's lock is the save's
+    bool kept = false;
+    ProjectLock::setTestHook([](ProjectLock::Call call, const QString &) {
+        return call == ProjectLock::Call::Link ? EPERM : 0;
+    });
     safefile::setFailureHook([&](safefile::Step step, const QString &target) {
         steps.append({step, target, rec.messages.size()});
+        locked = locked || (step == safefile::Step::Create && target.contains("/.Site.saving-"));
+        if (locked && !lockReplaced) {
+            ProjectLock probe;
+            if (probe.lock(site) == ProjectLock::Taken)
+                unlocked << QStringLiteral("Site at %1 %2").arg(int(step)).arg(target);
+            probe.unlock();
+            // An old project kept for the next open is no longer the save's.
+            const QStringList beside =
+                kept ? QStringList() : QDir(first).entryList({".Site.*"}, QDir::Dirs | QDir::Hidden);
+            for (const QString &name : beside) {
+                qint64 pid = 0;
+                // A folder being taken apart is no project any more.
+                if (isReplacementFolder(name, "Site", &pid) && !name.contains(".removing-")
+                    && !replacementInUse(site, name, pid))
+                    unlocked << QStringLiteral("%1 at %2 %3").arg(name).arg(int(step)).arg(target);
+            }
+        }
+        if (step == safefile::Step::Exchange && lockReplaced) {
+            const QString built =
+                first + '/' + QDir(first).entryList({".Site.saving-*"}, QDir::Dirs | QDir::Hidden).value(0);
+            QFile::remove(ProjectLock::pathIn(built));
+            ::mkfifo(QFile::encodeName(ProjectLock::pathIn(built)).constData(), 0600);
+        }
+        if (flushFails && step == safefile::Step::Sync && target == first) {
+            kept = true;
+            return EIO;
+        }
         return !exchange && step == safefile::Step::Exchange ? EINVAL : 0;
     });
     db.sSaveProject();
     safefile::setFailureHook({});
+    ProjectLock::setTestHook({});
+    QVERIFY2(unlocked.isEmpty(), qPrintable(unlocked.join('\n')));
+    if (lockReplaced) {
+        QCOMPARE(rec.titles(), QStringList{"Project taken over"});
+        QVERIFY(!db.isSaved());
+        return;
+    }
     QCOMPARE(rec.titles(), QStringList{"Save ok"});
+    QVERIFY(db.handler()->held().projectLock().stillOwn());
+    QVERIFY(db.handler()->held().covers(site));
+    if (flushFails) {
+        const QStringList hidden = QDir(first).entryList({".Site.*"}, QDir::Dirs | QDir::Hidden);
+        QCOMPARE(hidden.size(), 1);
+        QCOMPARE(fileTree(first + '/' + hidden.first()), old);
+        return;
+    }
     // The first step of its kind from `from` on whose target is target (or
     // begins with it).
     const auto index = [&steps](safefile::Step step, const QString &target, qsizetype from, bool exact = true) {
@@ -926,11 +996,9 @@ void TestSaveIntegrity::parentFlushedBeforeOldProjectGoes()
         }
         return qsizetype(-1);
     };
-    const qsizetype named = exchange ? index(safefile::Step::Exchange, first + "/Site", 0)
-                                     : index(safefile::Step::Rename, first + "/Site",
-                                             index(safefile::Step::Rename, first + "/Site", 0) + 1);
+    const qsizetype named = exchange ? index(safefile::Step::Exchange, site, 0)
+                                     : index(safefile::Step::Rename, site, index(safefile::Step::Rename, site, 0) + 1);
     const qsizetype flushed = index(safefile::Step::Sync, first, named);
-    // The old folder is renamed to say it is taken apart, then removed.
     const qsizetype aside = index(safefile::Step::Rename, first + "/.Site.removing-", named, false);
     const qsizetype removed = index(safefile::Step::Remove, ".Site.removing-", aside, false);
     QVERIFY2(named >= 0 && flushed > named && aside > flushed && removed > aside,
@@ -1271,79 +1339,6 @@ void TestSaveIntegrity::failedSaveAsLeavesAProjectWhole()
     QSqlDatabase::removeDatabase(holder);
 }
 
-void TestSaveIntegrity::replacementIsLockedThroughout_data()
-{
-    QTest::addColumn<bool>("exchange");
-    QTest::addColumn<bool>("lockReplaced");   // another program's file put at the new folder's lock path
-    QTest::newRow("exchanged") << true << false;
-    QTest::newRow("exchange refused") << false << false;
-    QTest::newRow("exchanged, its lock replaced") << true << true;
-    QTest::newRow("exchange refused, its lock replaced") << false << true;
-}
-
-// A new project replacing Site on a disk without links: at every file
-// operation of the save, Site is locked by the saving program and every
-// replacement folder beside it is in use, so a second program neither
-// opens Site nor brings a folder back. A save whose lock did not come
-// along to Site does not say it saved.
-void TestSaveIntegrity::replacementIsLockedThroughout()
-{
-    QFETCH(bool, exchange);
-    QFETCH(bool, lockReplaced);
-    const QString first = m_tmp->filePath("first");
-    saveFirstProject(first);
-    if (QTest::currentTestFailed())
-        return;
-    const QString site = first + "/Site";
-    RecordingNotifier rec;
-    MyDatabase db;
-    FakeMainWindow win(db);
-    db.newProjectForModel(knxModel());
-    win.addPage(QStringLiteral("Hall"), 2);
-    win.current.page_s.switch_l.append(switchNamed(first, "F"));
-    rec.saveNames << site + ".prj";
-    ProjectLock::setTestHook([](ProjectLock::Call call, const QString &) {
-        return call == ProjectLock::Call::Link ? EPERM : 0;
-    });
-    QStringList unlocked;
-    bool locked = false;   // from the making of the new folder on, Site's lock is the save's
-    safefile::setFailureHook([&](safefile::Step step, const QString &target) {
-        locked = locked || (step == safefile::Step::Create && target.contains("/.Site.saving-"));
-        if (step == safefile::Step::Exchange && lockReplaced) {
-            const QString built =
-                first + '/' + QDir(first).entryList({".Site.saving-*"}, QDir::Dirs | QDir::Hidden).value(0);
-            QFile::remove(ProjectLock::pathIn(built));
-            ::mkfifo(QFile::encodeName(ProjectLock::pathIn(built)).constData(), 0600);
-        }
-        if (!locked || lockReplaced)
-            return !exchange && step == safefile::Step::Exchange ? EINVAL : 0;
-        ProjectLock probe;
-        if (probe.lock(site) == ProjectLock::Taken)
-            unlocked << QStringLiteral("Site at %1 %2").arg(int(step)).arg(target);
-        probe.unlock();
-        for (const QString &name : QDir(first).entryList({".Site.*"}, QDir::Dirs | QDir::Hidden)) {
-            qint64 pid = 0;
-            // A folder being taken apart is no project any more.
-            if (isReplacementFolder(name, "Site", &pid) && !name.contains(".removing-")
-                && !replacementInUse(site, name, pid))
-                unlocked << QStringLiteral("%1 at %2 %3").arg(name).arg(int(step)).arg(target);
-        }
-        return !exchange && step == safefile::Step::Exchange ? EINVAL : 0;
-    });
-    db.sSaveProject();
-    safefile::setFailureHook({});
-    ProjectLock::setTestHook({});
-    QVERIFY2(unlocked.isEmpty(), qPrintable(unlocked.join('\n')));
-    if (lockReplaced) {
-        QCOMPARE(rec.titles(), QStringList{"Project taken over"});
-        QVERIFY(!db.isSaved());
-        return;
-    }
-    QCOMPARE(rec.titles(), QStringList{"Save ok"});
-    QVERIFY(db.handler()->held().projectLock().stillOwn());
-    QVERIFY(db.handler()->held().covers(site));
-}
-
 // A Save As to a new name that fails after another program took its
 // folder's lock: the folder is no longer this save's to take away.
 void TestSaveIntegrity::rollbackKeepsAFolderTakenOver()
@@ -1372,43 +1367,6 @@ void TestSaveIntegrity::rollbackKeepsAFolderTakenOver()
     QVERIFY(QFileInfo(first + "/New/images").isDir());
 }
 
-void TestSaveIntegrity::failedFlushKeepsTheOldProject_data()
-{
-    QTest::addColumn<bool>("exchange");
-    QTest::newRow("folders exchanged") << true;
-    QTest::newRow("exchange refused (FAT)") << false;
-}
-
-// A new project replacing Site whose folder cannot be flushed once it has
-// the name: the old project is not taken apart, it stays whole beside it.
-void TestSaveIntegrity::failedFlushKeepsTheOldProject()
-{
-    QFETCH(bool, exchange);
-    const QString first = m_tmp->filePath("first");
-    saveFirstProject(first);
-    if (QTest::currentTestFailed())
-        return;
-    const QMap<QString, QByteArray> old = fileTree(first + "/Site");
-    RecordingNotifier rec;
-    MyDatabase db;
-    FakeMainWindow win(db);
-    db.newProjectForModel(knxModel());
-    win.addPage(QStringLiteral("Hall"), 2);
-    win.current.page_s.switch_l.append(switchNamed(first, "F"));
-    rec.saveNames << first + "/Site.prj";
-    safefile::setFailureHook([&](safefile::Step step, const QString &target) {
-        if (step == safefile::Step::Sync && target == first)
-            return EIO;
-        return !exchange && step == safefile::Step::Exchange ? EINVAL : 0;
-    });
-    db.sSaveProject();
-    safefile::setFailureHook({});
-    QCOMPARE(rec.titles(), QStringList{"Save ok"});
-    const QStringList hidden = QDir(first).entryList({".Site.*"}, QDir::Dirs | QDir::Hidden);
-    QCOMPARE(hidden.size(), 1);
-    QCOMPARE(fileTree(first + '/' + hidden.first()), old);
-}
-
 // Save As through a linked folder: the project is made in the folder the
 // link leads to and worked on there; the title keeps the name chosen.
 void TestSaveIntegrity::saveAsIntoALinkedFolder()
@@ -1420,10 +1378,7 @@ void TestSaveIntegrity::saveAsIntoALinkedFolder()
     RecordingNotifier rec;
     MyDatabase db;
     FakeMainWindow win(db);
-    db.newProjectForModel(knxModel());
-    win.addPage(QStringLiteral("Hall"), 2);
-    win.current.page_s.switch_l.append(switchNamed(m_tmp->path(), "A"));
-    rec.saveNames << m_tmp->filePath("linked/New.prj");
+    newProjectOf(db, win, rec, m_tmp->path(), "A", m_tmp->filePath("linked/New.prj"));
     db.sSaveProject();
     QCOMPARE(rec.titles(), QStringList{"Save ok"});
     QCOMPARE(db.handler()->getProjectDirName(), QFileInfo(real).canonicalFilePath() + "/New");
