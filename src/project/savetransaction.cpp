@@ -2,6 +2,7 @@
 
 #include "model/safefile.h"
 #include "model/savedimages.h"
+#include "model/uniquefd.h"
 #include "project/databasehandler.h"
 #include "project/folderreplacement.h"
 #include "project/pendingimages.h"
@@ -14,7 +15,6 @@
 #include <QLocale>
 
 #include <cerrno>
-#include "model/uniquefd.h"
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -360,10 +360,13 @@ void SaveTransaction::rollback()
             QFile::remove(m_target.marker);
     }
     // Only a folder this save made (or took as its own, or found empty) and
-    // still holds is taken away (emptied, for the one found empty).
+    // still holds is taken away (emptied, for the one found empty), and
+    // only while nothing but the program's files came into it.
     const auto takeAway = [](ProjectHold &held, const QString &dir, bool keepFolder) {
-        if (!held.stillHolds(dir))
+        if (!held.stillHolds(dir) || !folderContents(dir).ownOnly) {
+            qCDebug(lcProject) << "folder left as it is:" << dir;
             return;
+        }
         const UniqueFd parent(openParent(dir));
         if (keepFolder) {
             const UniqueFd fd(
@@ -371,7 +374,7 @@ void SaveTransaction::rollback()
             if (fd)
                 emptyFolder(fd.get(), &ProjectLock::isLockFileName);
         } else if (!parent || !takeApart(parent.get(), QFileInfo(dir).fileName(), dir)) {
-            qCDebug(lcProject) << "folder left:" << dir;
+            qCDebug(lcProject) << "folder not taken away:" << dir;
         }
     };
     if (m_built.isLocked())
