@@ -76,7 +76,8 @@ void BenchKnxWrite::writeAllTables()
 {
     QSqlDatabase db = QSqlDatabase::database(QStringLiteral("bench_knxwrite"));
     QBENCHMARK {
-        ProjectWriter writer(db, m_project, m_paths, project::standardTableSteps(), project::catalogue());
+        project::ProjectFolder folder(m_paths.projectDir);
+        ProjectWriter writer(db, m_project, folder, project::standardTableSteps(), project::catalogue());
         QVERIFY(writer.write());
     }
 }

@@ -71,10 +71,11 @@ void BenchLifecycle::save()
 {
     DatabaseHandler h;
     QVERIFY(h.setProjectPath(m_tmp.path() + QStringLiteral("/Bench.prj")));
-    QVERIFY(h.makeProjectDirs());
+    QVERIFY(DatabaseHandler::makeProjectDirs(h.getProjectDirName()));
+    project::ProjectFolder folder(h.getProjectDirName());
     QBENCHMARK {
         QVERIFY(h.connectDatabase(h.getDatabaseFileName()));
-        QVERIFY(h.exportsql(m_project, h.paths()));
+        QVERIFY(h.exportsql(m_project, folder));
         h.closeDatabase();
     }
 }

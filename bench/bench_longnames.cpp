@@ -135,8 +135,10 @@ void BenchLongNames::initTestCase()
         const QString marker = m_tmp.path() + (longNames ? QStringLiteral("/long.prj") : QStringLiteral("/short.prj"));
         DatabaseHandler h;
         h.setPanel(p.panel);
-        QVERIFY(h.setProjectPath(marker) && h.makeProjectDirs() && h.connectDatabase(h.getDatabaseFileName()));
-        QVERIFY(h.exportsql(p, h.paths()));
+        QVERIFY(h.setProjectPath(marker) && DatabaseHandler::makeProjectDirs(h.getProjectDirName())
+                && h.connectDatabase(h.getDatabaseFileName()));
+        project::ProjectFolder folder(h.getProjectDirName());
+        QVERIFY(h.exportsql(p, folder));
         h.closeDatabase();
         QFile f(marker);
         QVERIFY(f.open(QIODevice::WriteOnly));

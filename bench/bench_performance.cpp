@@ -464,9 +464,11 @@ QString BenchPerformance::saveProject(const QString &name, const Parameter_S &p)
     DatabaseHandler h;
     h.setPanel(p.panel);
     PanelParameter::getInstance()->setPanel(p.panel);
-    if (!h.setProjectPath(marker) || !h.makeProjectDirs() || !h.connectDatabase(h.getDatabaseFileName()))
+    if (!h.setProjectPath(marker) || !DatabaseHandler::makeProjectDirs(h.getProjectDirName())
+        || !h.connectDatabase(h.getDatabaseFileName()))
         return QString();
-    const bool ok = h.exportsql(p, h.paths());
+    project::ProjectFolder folder(h.getProjectDirName());
+    const bool ok = h.exportsql(p, folder);
     h.closeDatabase();
     QFile f(marker);
     if (!ok || !f.open(QIODevice::WriteOnly))
@@ -526,9 +528,10 @@ void BenchPerformance::save()
     h.setPanel(p.panel);
     PanelParameter::getInstance()->setPanel(p.panel);
     QVERIFY(h.setProjectPath(m_tmp.path() + QStringLiteral("/save-") + project + QStringLiteral(".prj")));
-    QVERIFY(h.makeProjectDirs());
+    QVERIFY(DatabaseHandler::makeProjectDirs(h.getProjectDirName()));
     QVERIFY(h.connectDatabase(h.getDatabaseFileName()));
-    QVERIFY(h.exportsql(p, h.paths()));   // the tables exist, as in a second save
+    project::ProjectFolder folder(h.getProjectDirName());
+    QVERIFY(h.exportsql(p, folder));   // the tables exist, as in a second save
 
     // The floor runs in turn with the save, so both meet the same load.
     const QList<TableRows> &rows = m_rows.value(project);
@@ -553,7 +556,7 @@ void BenchPerformance::save()
             for (int i = 0; i < Runs; ++i) {
                 timed(QStringLiteral("floor save ") + name + project,
                       [&] { ok = floorWrite(floor.database(), rows) && ok; });
-                timed(QStringLiteral("save ") + name + project, [&] { ok = h.exportsql(p, h.paths()) && ok; });
+                timed(QStringLiteral("save ") + name + project, [&] { ok = h.exportsql(p, folder) && ok; });
             }
             QVERIFY(ok);
         }
@@ -561,7 +564,7 @@ void BenchPerformance::save()
     }
 
     QBENCHMARK {
-        QVERIFY(h.exportsql(p, h.paths()));
+        QVERIFY(h.exportsql(p, folder));
     }
     h.closeDatabase();
 }

@@ -232,8 +232,24 @@
 %1</translation>
     </message>
     <message>
-        <source>A save that replaced this project&apos;s folder was interrupted. The project saved last, found in %1, has been put back as %2.</source>
-        <translation>Ein Speichern, das den Ordner dieses Projekts ersetzte, wurde unterbrochen. Das zuletzt gespeicherte Projekt, gefunden in %1, wurde als %2 wiederhergestellt.</translation>
+        <source>A save that replaced this project&apos;s folder was interrupted after the new project was complete. That save, found in %1, has been put back as %2.</source>
+        <translation>Ein Speichern, das den Ordner dieses Projekts ersetzte, wurde unterbrochen, nachdem das neue Projekt vollständig war. Dieses Speichern, gefunden in %1, wurde als %2 wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>A save that replaced this project&apos;s folder was interrupted before the new project was complete. The project as it was saved before, found in %1, has been put back as %2.</source>
+        <translation>Ein Speichern, das den Ordner dieses Projekts ersetzte, wurde unterbrochen, bevor das neue Projekt vollständig war. Das Projekt, wie es zuvor gespeichert war, gefunden in %1, wurde als %2 wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>A later save, in %1, also holds files that are not the program&apos;s, so it was left as it is; look at it.</source>
+        <translation>Ein späteres Speichern in %1 enthält auch Dateien, die nicht vom Programm stammen, und wurde daher unverändert gelassen; bitte prüfen Sie es.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is missing or incomplete. A complete copy of the project saved last is in %2, but it cannot be put back, because the folder holding them cannot be written here. Copy that folder to a disk that can be written, name it %3, and open it there.</source>
+        <translation>Der Ordner %1 fehlt oder ist unvollständig. Eine vollständige Kopie des zuletzt gespeicherten Projekts liegt in %2, kann aber nicht wiederhergestellt werden, weil der Ordner, der beide enthält, hier nicht beschrieben werden kann. Kopieren Sie diesen Ordner auf einen beschreibbaren Datenträger, nennen Sie ihn %3 und öffnen Sie ihn dort.</translation>
+    </message>
+    <message>
+        <source>The project was saved in %1, but the lock file there is no longer the one this program holds: another program may have the project open. Close the project here and open it again before you change it.</source>
+        <translation>Das Projekt wurde in %1 gespeichert, aber die Sperrdatei dort ist nicht mehr die, die dieses Programm hält: Möglicherweise hat ein anderes Programm das Projekt geöffnet. Schließen Sie das Projekt hier und öffnen Sie es erneut, bevor Sie es ändern.</translation>
     </message>
     <message>
         <source>These folders beside the project are named like what an interrupted save leaves, but they hold other files too. They were left as they are; look at them and remove them yourself:

@@ -232,8 +232,24 @@
 %1</translation>
     </message>
     <message>
-        <source>A save that replaced this project&apos;s folder was interrupted. The project saved last, found in %1, has been put back as %2.</source>
-        <translation>替换此工程文件夹的保存被中断。已将最近保存的工程（位于 %1）恢复为 %2。</translation>
+        <source>A save that replaced this project&apos;s folder was interrupted after the new project was complete. That save, found in %1, has been put back as %2.</source>
+        <translation>替换此工程文件夹的保存在新工程已完整写入后被中断。该次保存（位于 %1）已恢复为 %2。</translation>
+    </message>
+    <message>
+        <source>A save that replaced this project&apos;s folder was interrupted before the new project was complete. The project as it was saved before, found in %1, has been put back as %2.</source>
+        <translation>替换此工程文件夹的保存在新工程完整写入之前被中断。此前保存的工程（位于 %1）已恢复为 %2。</translation>
+    </message>
+    <message>
+        <source>A later save, in %1, also holds files that are not the program&apos;s, so it was left as it is; look at it.</source>
+        <translation>较晚的一次保存（位于 %1）中还有不属于本程序的文件，因此保持原样；请检查。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is missing or incomplete. A complete copy of the project saved last is in %2, but it cannot be put back, because the folder holding them cannot be written here. Copy that folder to a disk that can be written, name it %3, and open it there.</source>
+        <translation>文件夹 %1 不存在或不完整。最近保存的工程的完整副本位于 %2，但无法恢复，因为此处无法写入包含它们的文件夹。请将该文件夹复制到可写入的磁盘，命名为 %3，然后在那里打开。</translation>
+    </message>
+    <message>
+        <source>The project was saved in %1, but the lock file there is no longer the one this program holds: another program may have the project open. Close the project here and open it again before you change it.</source>
+        <translation>工程已保存到 %1，但该处的锁文件已不再是本程序持有的文件：可能有其他程序打开了该工程。请先在此关闭工程并重新打开，然后再修改。</translation>
     </message>
     <message>
         <source>These folders beside the project are named like what an interrupted save leaves, but they hold other files too. They were left as they are; look at them and remove them yourself:

@@ -5,6 +5,7 @@
 #include "model/imagecache.h"
 #include "model/notifier.h"
 #include "model/panelparameter.h"
+#include "model/savedimages.h"
 
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -241,11 +242,11 @@ void IconBtnSelDialog::sImageShow(QString name)
     if (!fixedBack)
         m_paths.first = base + name;
     if (hasSecondState(m_kind)) {
-        m_paths.second = base + QStringLiteral("s_") + name;
+        m_paths.second = savedimages::stateImageOf(base + name);
     } else if (m_kind == KindCurtain) {
         m_paths.second = base + QStringLiteral("o_") + name;
         m_paths.third = base + QStringLiteral("c_") + name;
-        m_paths.fourth = base + QStringLiteral("s_") + name;
+        m_paths.fourth = savedimages::stateImageOf(base + name);
     }
 
     showPreview(ui->label_icon_first, m_paths.first);

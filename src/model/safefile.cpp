@@ -2,6 +2,7 @@
 
 #include "model/modellog.h"
 #include "model/regularfile.h"
+#include "model/uniquefd.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,31 +111,35 @@ bool isRunning(qint64 pid)
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
-void removeLeftoversAt(int dirfd, const std::function<bool(const QString &name)> &belongs, bool ownLeftovers)
+QList<QByteArray> namesIn(int dirfd)
 {
-    const int fd = ::openat(dirfd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    DIR *d = ::fdopendir(fd);
-    if (!d) {
-        ::close(fd);
-        return;
-    }
     QList<QByteArray> names;
+    UniqueFd copy(::openat(dirfd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    DIR *d = copy ? ::fdopendir(copy.get()) : nullptr;
+    if (!d)
+        return names;
+    copy.release();   // the stream owns it now
     while (const dirent *e = ::readdir(d)) {
         const QByteArray name(e->d_name);
+        if (name != "." && name != "..")
+            names << name;
+    }
+    ::closedir(d);
+    return names;
+}
+
+void removeLeftoversAt(int dirfd, const std::function<bool(const QString &name)> &belongs, bool ownLeftovers)
+{
+    for (const QByteArray &name : namesIn(dirfd)) {
         qint64 pid = 0;
-        if (!isStagingName(QFile::decodeName(name), &pid) || !belongs(QFile::decodeName(name)))
+        const QString decoded = QFile::decodeName(name);
+        if (!isStagingName(decoded, &pid) || !belongs(decoded))
             continue;
         if (isRunning(pid) && !(ownLeftovers && pid == qint64(::getpid())))
             continue;
-        names << name;
-    }
-    ::closedir(d);
-    for (const QByteArray &name : std::as_const(names)) {
         struct stat st;
         if (::fstatat(dirfd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode)) {
-            qCDebug(lcModel) << "leftover removed:" << QFile::decodeName(name);
+            qCDebug(lcModel) << "leftover removed:" << decoded;
             ::unlinkat(dirfd, name.constData(), 0);
         }
     }
@@ -178,30 +183,29 @@ bool stageAt(int dirfd, const QString &folder, const QString &name, const QByteA
 
     // Made afresh, never through a link.
     int error = injected(Step::Create, target);
-    const int fd = error ? -1
-                         : ::openat(dirfd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                    0666);
-    if (fd < 0)
+    UniqueFd fd(error ? -1
+                      : ::openat(dirfd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!fd)
         return failErrno(errorText, error ? error : errno);
 
     // The permissions carry over where the file system keeps them; one
     // without (FAT through FUSE, some shares) leaves the new file its own.
     if (mode != 0) {
         int modeError = injected(Step::Mode, target);
-        if (!modeError && ::fchmod(fd, mode) != 0)
+        if (!modeError && ::fchmod(fd.get(), mode) != 0)
             modeError = errno;
         if (modeError != ENOSYS && modeError != EOPNOTSUPP && modeError != EPERM)
             error = modeError;
     }
-    bool ok = !error && writeAll(fd, data, target, &error);
+    bool ok = !error && writeAll(fd.get(), data, target, &error);
     if (ok) {
         error = injected(Step::Sync, target);
-        if (!error && ::fsync(fd) != 0)
+        if (!error && ::fsync(fd.get()) != 0)
             error = errno;
         ok = !error;
     }
     const int closeError = injected(Step::Close, target);
-    const bool closed = ::close(fd) == 0 && !closeError;
+    const bool closed = fd.close() && !closeError;
     if (ok && !closed) {
         error = closeError ? closeError : errno;
         ok = false;
@@ -248,9 +252,10 @@ bool write(const QString &path, const QByteArray &data, QString *errorText)
     const QFileInfo info(path);
     const QString folder = info.path();
     const QString name = info.fileName();
-    const int dirfd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirfd < 0)
+    const UniqueFd folderFd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folderFd)
         return failErrno(errorText, errno);
+    const int dirfd = folderFd.get();
     removeLeftoversAt(
         dirfd, [&name](const QString &leftover) { return stagedTargetOf(leftover) == name; }, false);
     QString staged;
@@ -263,7 +268,6 @@ bool write(const QString &path, const QByteArray &data, QString *errorText)
     // replaced whether or not that flush succeeds.
     if (ok)
         syncNamesAt(dirfd, folder);
-    ::close(dirfd);
     return ok;
 }
 

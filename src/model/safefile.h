@@ -13,6 +13,7 @@
 // file system keeps permissions.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -51,6 +52,9 @@ bool placeAt(int dirfd, const QString &folder, const QString &stagedName, const 
 void discardAt(int dirfd, const QString &stagedName);
 // Flushes the names in the folder (renames and removals made there) to the disk.
 bool syncNamesAt(int dirfd, const QString &folder, QString *errorText = nullptr);
+
+// The names in the folder dirfd (which stays open), but "." and "..".
+QList<QByteArray> namesIn(int dirfd);
 
 // The one rule for what interrupted writes left: removes, in the folder
 // dirfd, the staging files (never a folder or anything else) that

@@ -13,7 +13,6 @@
 #include <optional>
 #include <utility>
 
-class ProjectWriter;
 
 // The storage side of a project: its folder "D/N" beside the marker "D/N.prj",
 // the ten image folders, and the connection to "D/N/panel.db" (under its own
@@ -61,36 +60,7 @@ public:
     project::ProjectPaths paths() const { return {m_prj_dir_name}; }
 
     // Creates the folder and the ten image folders; false when one is missing afterwards.
-    bool makeProjectDirs() { return makeProjectDirs(m_prj_dir_name); }
     static bool makeProjectDirs(const QString &dir);
-    // Removes the project folder, but only when it is recognisably a project folder.
-    bool clearProjectDir();
-    // A folder holding panel.db or version and nothing, at any depth, but
-    // what the program writes there (project/projectfolder.h).
-    static bool isProjectFolder(const QString &dir);
-    // A project folder whose panel.db holds a committed project (its panel
-    // type); it is opened and read, nothing else.
-    static bool holdsCommittedProject(const QString &dir);
-    // A new empty folder beside dir, hidden, in which a project replacing dir
-    // is built; empty when none can be made.
-    static QString makeStagingDir(const QString &dir);
-    // Puts the complete folder staged in the place of the project folder dir
-    // and removes the old folder. The exchange is atomic where the file
-    // system allows it; elsewhere the old folder steps aside first (an open
-    // finds the newest complete project again: recoverReplacedFolder). The
-    // parent folder is flushed to the disk once the new folder is in place,
-    // before the old one goes. False, with dir as it was, when it cannot be
-    // done. The lock held for dir comes along: dir's folder is never without it.
-    static bool replaceFolder(const QString &staged, const QString &dir);
-    // Where the project folder dir is missing, or holds only the program's
-    // files and no committed project, while a replacement of it (beside it,
-    // hidden, of a writer that no longer runs) holds a complete project:
-    // puts the newest of them back at dir (in the place of the incomplete
-    // folder, emptied).
-    // Gives the folder it brought back, empty when it did nothing.
-    static QString recoverReplacedFolder(const QString &dir);
-    // Deletes a folder tree without following symbolic links.
-    static bool removeDir(const QString &dir);
     // The copies of the files of "screensaver_dir" (working directory) into
     // the screensaver folder of paths: a save writes them with its pictures,
     // and fails when one cannot be made. Creates "screensaver_dir" when it is
@@ -104,7 +74,6 @@ public:
     // What this program holds of the open project's folder: its lock, the
     // folder held open, where its pictures are read.
     project::ProjectHold &held() { return m_held; }
-    const project::ProjectLock &lock() const { return m_held.projectLock(); }
     // Takes hold as the open project's (letting go of what was held before).
     void adopt(project::ProjectHold &&hold);
 
@@ -122,10 +91,8 @@ public:
 
     // Writes the whole project in one transaction, its images and the
     // screen-saver pictures into folder (the pictures read where the open
-    // project's reads give them); false (rolled back) on any failure. The
-    // paths form writes into the folder of paths, opened for the write.
+    // project's reads give them); false (rolled back) on any failure.
     bool exportsql(const Parameter_S &param, project::ProjectFolder &folder);
-    bool exportsql(const Parameter_S &param, const project::ProjectPaths &paths);
     // Reads the open project into param, its images from the folder of paths
     // (through reads where a save's list is unfinished); false on a database
     // error (missing tables are skipped).
@@ -147,13 +114,7 @@ public:
     // Pictures the last exportsql committed but could not put in place.
     QList<project::PendingFile> lastUnplaced() const { return m_unplaced; }
 
-    // Where the open project's pictures are read while the list of its last
-    // save is unfinished; a save reads its pictures through it.
-    const project::PendingReads &pendingReads() const { return m_held.reads(); }
-
 private:
-    bool write(ProjectWriter &writer);
-
     Panel_S m_panel;
     QString m_prj_dir_name;
     QString m_shown_dir_name;

@@ -8,6 +8,7 @@
 #include "model/safefile.h"
 #include "project/cataloguelink.h"
 #include "project/databasehandler.h"
+#include "project/folderreplacement.h"
 #include "project/pendingimages.h"
 #include "project/projectfolder.h"
 #include "project/projectlog.h"
@@ -129,6 +130,13 @@ void reportSaveFailure(const SaveTransaction::Failure &failure)
         break;
     case SaveTransaction::Step::TakenOver:
         notifier().warning(nullptr, MyDatabase::tr("Project taken over"), takenOverText(failure.file));
+        break;
+    case SaveTransaction::Step::LockLost:
+        notifier().warning(nullptr, MyDatabase::tr("Project taken over"),
+                           MyDatabase::tr("The project was saved in %1, but the lock file there is no longer the one "
+                                          "this program holds: another program may have the project open. Close "
+                                          "the project here and open it again before you change it.")
+                               .arg(failure.file));
         break;
     case SaveTransaction::Step::Version:
         if (failure.reason.isEmpty()) {
@@ -412,8 +420,7 @@ void MyDatabase::mSaveOrNotDialog()
         {{tr("yes"), Notifier::Yes}, {tr("no"), Notifier::No}, {tr("cancel"), Notifier::Cancel}},
         Notifier::Cancel, QStringLiteral(":images/icons/save.png"));
     if (answer == Notifier::Yes) {
-        const QFileInfo dir(databaseHandler->getProjectDirName());
-        saveInPlace = databaseHandler->hasProjectFolder() && dir.isDir() && !dir.isSymLink();
+        saveInPlace = canSaveInPlace();
         mSaveProject();
         return;
     }
@@ -521,12 +528,22 @@ void MyDatabase::sOpenOver()
 
 void MyDatabase::reportPendingPictures()
 {
-    if (!m_open.recoveredFrom.isEmpty()) {
-        notifier().information(nullptr, tr("Open project"),
-                               tr("A save that replaced this project's folder was interrupted. The project saved "
-                                  "last, found in %1, has been put back as %2.")
-                                   .arg(m_open.recoveredFrom, databaseHandler->getProjectDirName()));
-        m_open.recoveredFrom.clear();
+    if (m_open.recovery.outcome == Recovery::BroughtBack) {
+        const Recovery &r = m_open.recovery;
+        const QString dir = databaseHandler->getProjectDirName();
+        QString text = r.interruptedSave
+            ? tr("A save that replaced this project's folder was interrupted after the new project was complete. "
+                 "That save, found in %1, has been put back as %2.")
+                  .arg(r.from, dir)
+            : tr("A save that replaced this project's folder was interrupted before the new project was complete. "
+                 "The project as it was saved before, found in %1, has been put back as %2.")
+                  .arg(r.from, dir);
+        if (!r.newerKept.isEmpty())
+            text += QStringLiteral("\n\n")
+                    + tr("A later save, in %1, also holds files that are not the program's, so it was left as it "
+                         "is; look at it.")
+                          .arg(r.newerKept);
+        notifier().information(nullptr, tr("Open project"), text);
     }
     if (m_open.unwritable) {
         notifier().warning(nullptr, tr("Open project"),
@@ -547,6 +564,7 @@ void MyDatabase::reportPendingPictures()
                               "save:\n%1")
                                .arg(m_open.refused.join(QLatin1Char('\n'))));
     }
+    m_open.keptFolders.removeAll(m_open.recovery.newerKept);   // said with the recovery
     if (!m_open.keptFolders.isEmpty()) {
         notifier().warning(nullptr, tr("Open project"),
                            tr("These folders beside the project are named like what an interrupted save leaves, "
@@ -554,6 +572,7 @@ void MyDatabase::reportPendingPictures()
                               "remove them yourself:\n%1")
                                .arg(m_open.keptFolders.join(QLatin1Char('\n'))));
     }
+    m_open.recovery = Recovery();
     m_open.unwritable = false;
     m_open.unplaced.clear();
     m_open.refused.clear();
@@ -651,7 +670,13 @@ bool MyDatabase::findOpenFolder(const QString &path)
     if (dir.isEmpty())
         return cancelOpen(tr("Open project folder error"), tr("Can not open folder %1, folder does not exist!").arg(path));
     const QString real = DatabaseHandler::realPathOf(dir);
-    m_open.recoveredFrom = DatabaseHandler::recoverReplacedFolder(real);
+    m_open.recovery = recoverReplacedFolder(real, m_open.hold);
+    if (m_open.recovery.outcome == Recovery::NotWritable)
+        return cancelOpen(tr("Open project folder error"),
+                          tr("The folder %1 is missing or incomplete. A complete copy of the project saved last is "
+                             "in %2, but it cannot be put back, because the folder holding them cannot be written "
+                             "here. Copy that folder to a disk that can be written, name it %3, and open it there.")
+                              .arg(dir, m_open.recovery.from, QFileInfo(dir).fileName()));
     const QFileInfo folder(real);
     if (!folder.isDir() || folder.isSymLink())
         return cancelOpen(tr("Open project folder error"), tr("Can not open folder %1, folder does not exist!").arg(dir));
@@ -667,18 +692,19 @@ bool MyDatabase::takeOpenLock()
     m_open.heldAlready = databaseHandler->held().covers(dir) && databaseHandler->held().projectLock().stillOwn();
     if (m_open.heldAlready)
         return true;
-    ProjectLock &lock = m_open.hold.projectLock();
-    ProjectLock::Result locked = m_open.hold.lock(dir);
-    if (locked == ProjectLock::InUse && lock.holder().mayTakeOver) {
-        const ProjectLock::Holder seen = lock.holder();
+    ProjectHold &hold = m_open.hold;
+    // A folder brought back is locked already.
+    ProjectLock::Result locked = hold.covers(dir) ? ProjectLock::Taken : hold.lock(dir);
+    if (locked == ProjectLock::InUse && hold.holder().mayTakeOver) {
+        const ProjectLock::Holder seen = hold.holder();
         if (!takeOverChosen(dir, seen, false))
             return cancelOpen();
-        locked = lock.takeOver(dir, seen);
+        locked = hold.takeOver(dir, seen);
     }
     if (locked == ProjectLock::InUse)
         return cancelOpen(tr("Project in use"),
                           tr("The project %1 is open in another copy of the program (%2). Close it there first.")
-                              .arg(dir, holderText(lock.holder())));
+                              .arg(dir, holderText(hold.holder())));
     if (locked == ProjectLock::NotAFile) {
         reportLockPath(dir);
         return cancelOpen();
@@ -796,9 +822,14 @@ void MyDatabase::sSaveProject()
 {
     pendingAction = SaveProject;
     saveToUdisk = false;
-    const QFileInfo dir(databaseHandler->getProjectDirName());
-    saveInPlace = databaseHandler->hasProjectFolder() && dir.isDir() && !dir.isSymLink();
+    saveInPlace = canSaveInPlace();
     mSaveProject();
+}
+
+bool MyDatabase::canSaveInPlace() const
+{
+    const QFileInfo dir(databaseHandler->getProjectDirName());
+    return databaseHandler->hasProjectFolder() && dir.isDir() && !dir.isSymLink();
 }
 
 void MyDatabase::sSaveAsProject()

@@ -127,6 +127,8 @@ private:
     void act();                     // the "act at once" branch of the pending action
     void emitNew(const Panel_S &panel);
     void mSaveOrNotDialog();
+    // The open project has a folder of its own to save into.
+    bool canSaveInPlace() const;
     // Saves onto the target that saveInPlace / saveToUdisk / the Save
     // dialog give, then continues the pending action; false when the save
     // did not complete (the target is as it was).

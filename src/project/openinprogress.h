@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/records.h"
+#include "project/folderreplacement.h"
 #include "project/projecthold.h"
 
 #include <QString>
@@ -35,7 +36,7 @@ struct OpenInProgress
     QStringList unplaced;              // pictures it could not put in place
     QStringList refused;               // entries not acted on
     bool unwritable = false;           // left as it is: the project cannot be written
-    QString recoveredFrom;             // a replacement the folder was brought back from
+    Recovery recovery;                 // what was found of an interrupted replacement of the folder
     QStringList keptFolders;           // leftover folders beside it that hold other files
     bool catalogueChanged = false;     // the catalogue shows the chosen project's panel
 

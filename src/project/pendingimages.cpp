@@ -58,7 +58,7 @@ bool validEntry(const QString &staged, const QString &target)
     if (!splitTarget(target, &folder, &name))
         return false;
     if (staged.isEmpty())
-        return name.startsWith(QLatin1String("s_")) || isWrittenPictureName(name);
+        return isWrittenPictureName(name);
     const QString beside = folder.toString() + QLatin1Char('/');
     return staged.startsWith(beside) && staged.indexOf(QLatin1Char('/'), beside.size()) < 0
            && safefile::stagedTargetOf(staged.mid(beside.size())) == name;

@@ -30,24 +30,9 @@ bool fail(QString *errorText, int error)
     return false;
 }
 
-// The names in the folder fd (which stays open).
 QList<QByteArray> entriesOf(int fd)
 {
-    QList<QByteArray> names;
-    const int copy = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR *d = copy < 0 ? nullptr : ::fdopendir(copy);
-    if (!d) {
-        if (copy >= 0)
-            ::close(copy);
-        return names;
-    }
-    while (const dirent *e = ::readdir(d)) {
-        const QByteArray name(e->d_name);
-        if (name != "." && name != "..")
-            names << name;
-    }
-    ::closedir(d);
-    return names;
+    return safefile::namesIn(fd);
 }
 
 // A picture name the writer gives in the image folder of folder.
@@ -58,13 +43,18 @@ bool isPictureName(ImageFolder folder, const QString &name)
     return isWrittenPictureName(name);
 }
 
-bool isRootEntryName(const QString &name)
+bool isDatabaseFileName(const QString &name)
 {
     static const QStringList names = {QStringLiteral("panel.db"), QStringLiteral("panel.db-journal"),
-                                      QStringLiteral("panel.db-wal"), QStringLiteral("panel.db-shm"),
-                                      QStringLiteral("version")};
-    return names.contains(name) || ProjectLock::isLockFileName(name)
-           || safefile::stagedTargetOf(name) == QLatin1String("version");
+                                      QStringLiteral("panel.db-wal"), QStringLiteral("panel.db-shm")};
+    return names.contains(name);
+}
+
+bool isRootEntryName(const QString &name)
+{
+    static const QStringList names = {QStringLiteral("version"), generationFileName()};
+    return isDatabaseFileName(name) || names.contains(name) || ProjectLock::isLockFileName(name)
+           || names.contains(safefile::stagedTargetOf(name));
 }
 
 // Looks at the image folder fd of folder: *own stays true while each entry
@@ -95,13 +85,12 @@ void lookAtImages(int fd, FolderContents *c)
         const auto kind = std::find_if(allImageFolders().cbegin(), allImageFolders().cend(), [&](ImageFolder f) {
             return imageFolderName(f) == QStringLiteral("images/") + name;
         });
-        const int sub = kind == allImageFolders().cend() ? -1 : ::openat(fd, entry.constData(), SubFolderFlags);
-        if (sub < 0) {
+        const UniqueFd sub(kind == allImageFolders().cend() ? -1 : ::openat(fd, entry.constData(), SubFolderFlags));
+        if (!sub) {
             c->ownOnly = false;
             continue;
         }
-        lookAtImageFolder(sub, *kind, c);
-        ::close(sub);
+        lookAtImageFolder(sub.get(), *kind, c);
     }
 }
 
@@ -113,61 +102,17 @@ int seam(safefile::Step step, const QString &target)
 
 } // namespace
 
-ProjectFolder::ProjectFolder()
-{
-    m_folders.fill(-1);
-}
+ProjectFolder::ProjectFolder() = default;
 
 ProjectFolder::ProjectFolder(const QString &dir)
     : m_dir(dir)
+    , m_root(::open(QFile::encodeName(dir).constData(), SubFolderFlags))
 {
-    m_folders.fill(-1);
-    m_root = ::open(QFile::encodeName(dir).constData(), SubFolderFlags);
-    if (m_root < 0)
+    if (!m_root)
         qCDebug(lcProject) << "project folder not opened:" << dir << qt_error_string(errno);
 }
 
-ProjectFolder::~ProjectFolder()
-{
-    close();
-}
-
-ProjectFolder::ProjectFolder(ProjectFolder &&other) noexcept
-    : m_dir(std::move(other.m_dir))
-    , m_root(std::exchange(other.m_root, -1))
-    , m_images(std::exchange(other.m_images, -1))
-    , m_folders(other.m_folders)
-{
-    other.m_folders.fill(-1);
-}
-
-ProjectFolder &ProjectFolder::operator=(ProjectFolder &&other) noexcept
-{
-    if (this != &other) {
-        close();
-        m_dir = std::move(other.m_dir);
-        m_root = std::exchange(other.m_root, -1);
-        m_images = std::exchange(other.m_images, -1);
-        m_folders = other.m_folders;
-        other.m_folders.fill(-1);
-    }
-    return *this;
-}
-
-void ProjectFolder::close()
-{
-    for (int &fd : m_folders) {
-        if (fd >= 0)
-            ::close(fd);
-        fd = -1;
-    }
-    if (m_images >= 0)
-        ::close(m_images);
-    if (m_root >= 0)
-        ::close(m_root);
-    m_images = -1;
-    m_root = -1;
-}
+ProjectFolder::~ProjectFolder() = default;
 
 bool ProjectFolder::locate(const QString &path, ImageFolder *folder, QString *name) const
 {
@@ -193,27 +138,27 @@ bool ProjectFolder::locate(const QString &path, ImageFolder *folder, QString *na
 
 int ProjectFolder::folderFd(ImageFolder folder, QString *errorText)
 {
-    int &fd = m_folders[size_t(folder)];
-    if (fd >= 0)
-        return fd;
-    if (m_root < 0) {
+    UniqueFd &fd = m_folders[size_t(folder)];
+    if (fd)
+        return fd.get();
+    if (!m_root) {
         fail(errorText, ENOENT);
         return -1;
     }
     // "images/<kind>", one name at a time.
-    if (m_images < 0)
-        m_images = ::openat(m_root, "images", SubFolderFlags);
-    if (m_images < 0) {
+    if (!m_images)
+        m_images.reset(::openat(m_root.get(), "images", SubFolderFlags));
+    if (!m_images) {
         fail(errorText, errno);
         return -1;
     }
     const QString kind = imageFolderName(folder).section(QLatin1Char('/'), 1);
-    fd = ::openat(m_images, QFile::encodeName(kind).constData(), SubFolderFlags);
-    if (fd < 0) {
+    fd.reset(::openat(m_images.get(), QFile::encodeName(kind).constData(), SubFolderFlags));
+    if (!fd) {
         fail(errorText, errno);
         qCDebug(lcProject) << "not a folder of the project:" << imageFolderName(folder);
     }
-    return fd;
+    return fd.get();
 }
 
 bool ProjectFolder::hasFolder(ImageFolder folder)
@@ -312,20 +257,20 @@ bool ProjectFolder::syncFolder(ImageFolder folder, QString *errorText)
 
 bool ProjectFolder::syncRoot(QString *errorText)
 {
-    if (m_root < 0)
+    if (!m_root)
         return fail(errorText, ENOENT);
-    return safefile::syncNamesAt(m_root, m_dir, errorText);
+    return safefile::syncNamesAt(m_root.get(), m_dir, errorText);
 }
 
 QStringList ProjectFolder::removeLeftovers(const QSet<QString> &keep)
 {
     QStringList left;
-    if (m_root < 0)
+    if (!m_root)
         return left;
     const auto notKept = [&keep](const QString &folder) {
         return [folder, &keep](const QString &name) { return !keep.contains(folder + name); };
     };
-    safefile::removeLeftoversAt(m_root, notKept(m_dir + QLatin1Char('/')), true);
+    safefile::removeLeftoversAt(m_root.get(), notKept(m_dir + QLatin1Char('/')), true);
     for (ImageFolder f : allImageFolders()) {
         const int fd = folderFd(f, nullptr);
         if (fd >= 0)
@@ -337,20 +282,27 @@ QStringList ProjectFolder::removeLeftovers(const QSet<QString> &keep)
     // saves that replaced the project.
     const QFileInfo self(m_dir);
     const QString project = self.fileName();
-    const int parent = openParent(m_dir);
-    if (parent < 0)
+    const UniqueFd parent(openParent(m_dir));
+    if (!parent)
         return left;
     const QString marker = project + QStringLiteral(".prj");
     safefile::removeLeftoversAt(
-        parent, [&marker](const QString &name) { return safefile::stagedTargetOf(name) == marker; }, true);
+        parent.get(), [&marker](const QString &name) { return safefile::stagedTargetOf(name) == marker; }, true);
     struct stat st;
-    const bool complete = ::fstatat(m_root, "panel.db", &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
-    for (const QByteArray &entry : entriesOf(parent)) {
-        const QString name = QFile::decodeName(entry);
+    if (::fstatat(m_root.get(), "panel.db", &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+        return left;   // no project here yet: what is beside it may be the last save
+    const int own = qMax(generationIn(m_root.get()), 0);
+    int flushed = 0;
+    QSet<QString> names;
+    for (const QByteArray &entry : entriesOf(parent.get()))
+        names.insert(QFile::decodeName(entry));
+    for (const QString &name : std::as_const(names)) {
         qint64 pid = 0;
-        if (!isReplacementFolder(name, project, &pid) || replacementInUse(m_dir, name, pid))
+        Replacement kind = Replacement::Old;
+        int n = 0;
+        if (!isReplacementFolder(name, project, &pid, &kind, &n) || replacementInUse(m_dir, name, pid))
             continue;
-        const FolderContents c = folderContents(parent, name);
+        const FolderContents c = folderContents(parent.get(), name);
         if (c.kind != FolderContents::Folder)
             continue;
         if (!c.ownOnly) {
@@ -358,12 +310,30 @@ QStringList ProjectFolder::removeLeftovers(const QSet<QString> &keep)
             left << self.path() + QLatin1Char('/') + name;
             continue;
         }
-        if (c.database && !complete)
+        // A complete project goes only for a newer one at the name: a new
+        // project marked complete goes when it never took the name (the
+        // old folder of its pair is not there), an old one when it is older.
+        const UniqueFd fd(::openat(parent.get(), QFile::encodeName(name).constData(), SubFolderFlags));
+        const int generation = fd ? generationIn(fd.get()) : -1;
+        bool goes = kind == Replacement::Removing || qMax(generation, 0) < own;
+        if (kind == Replacement::Saving)
+            goes = goes || generation < 0 || !names.contains(replacementFolderName(project, Replacement::Old, pid, n));
+        if (kind == Replacement::Old)
+            goes = goes || !c.database;
+        if (!goes) {
+            qCDebug(lcProject) << "newer project beside it, kept:" << name;
             continue;
-        if (removeTree(parent, name))
+        }
+        // Only once the project at the name is on the disk does another go.
+        if (!flushed)
+            flushed = safefile::syncNamesAt(parent.get(), self.path()) ? 1 : -1;
+        if (flushed < 0) {
+            qCDebug(lcProject) << "parent not flushed, kept:" << name;
+            continue;
+        }
+        if (removeTree(parent.get(), name))
             qCDebug(lcProject) << "leftover folder removed:" << name;
     }
-    ::close(parent);
     return left;
 }
 
@@ -375,9 +345,10 @@ FolderContents folderContents(int parentFd, const QString &name)
     if (::fstatat(parentFd, encoded.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return c;
     c.kind = FolderContents::NotAFolder;
-    const int fd = S_ISDIR(st.st_mode) ? ::openat(parentFd, encoded.constData(), SubFolderFlags) : -1;
-    if (fd < 0)
+    const UniqueFd folder(S_ISDIR(st.st_mode) ? ::openat(parentFd, encoded.constData(), SubFolderFlags) : -1);
+    if (!folder)
         return c;
+    const int fd = folder.get();
     c.kind = FolderContents::Folder;
     c.ownOnly = true;
     c.empty = true;
@@ -387,13 +358,12 @@ FolderContents folderContents(int parentFd, const QString &name)
         if (::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
             c.ownOnly = false;
         } else if (inner == QLatin1String("images") && S_ISDIR(st.st_mode)) {
-            const int images = ::openat(fd, entry.constData(), SubFolderFlags);
-            if (images < 0) {
+            const UniqueFd images(::openat(fd, entry.constData(), SubFolderFlags));
+            if (!images) {
                 c.ownOnly = false;
                 continue;
             }
-            lookAtImages(images, &c);
-            ::close(images);
+            lookAtImages(images.get(), &c);
         } else if (!isRootEntryName(inner)
                    || !(S_ISREG(st.st_mode)
                         // What sits at the lock's path is the lock's to report.
@@ -403,19 +373,17 @@ FolderContents folderContents(int parentFd, const QString &name)
             c.database = c.database || inner == QLatin1String("panel.db");
             c.version = c.version || inner == QLatin1String("version");
         }
+        c.anyDatabase = c.anyDatabase || isDatabaseFileName(inner);
     }
-    ::close(fd);
     return c;
 }
 
 FolderContents folderContents(const QString &dir)
 {
-    const int parent = openParent(dir);
-    if (parent < 0)
+    const UniqueFd parent(openParent(dir));
+    if (!parent)
         return {};
-    const FolderContents c = folderContents(parent, QFileInfo(dir).fileName());
-    ::close(parent);
-    return c;
+    return folderContents(parent.get(), QFileInfo(dir).fileName());
 }
 
 bool emptyFolder(int fd, const std::function<bool(const QString &name)> &keep)
@@ -428,10 +396,8 @@ bool emptyFolder(int fd, const std::function<bool(const QString &name)> &keep)
         if (::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
             ok = false;
         } else if (S_ISDIR(st.st_mode)) {
-            const int sub = ::openat(fd, entry.constData(), SubFolderFlags);
-            ok = sub >= 0 && emptyFolder(sub) && ok;
-            if (sub >= 0)
-                ::close(sub);
+            const UniqueFd sub(::openat(fd, entry.constData(), SubFolderFlags));
+            ok = sub && emptyFolder(sub.get()) && ok;
             ok = ::unlinkat(fd, entry.constData(), AT_REMOVEDIR) == 0 && ok;
         } else {
             ok = ::unlinkat(fd, entry.constData(), 0) == 0 && ok;
@@ -445,27 +411,24 @@ bool removeTree(int parentFd, const QString &name)
     if (seam(safefile::Step::Remove, name) != 0)
         return false;
     const QByteArray encoded = QFile::encodeName(name);
-    const int fd = ::openat(parentFd, encoded.constData(), SubFolderFlags);
-    if (fd < 0)
+    const UniqueFd fd(::openat(parentFd, encoded.constData(), SubFolderFlags));
+    if (!fd)
         return false;
-    bool ok = emptyFolder(fd);
-    ::close(fd);
+    const bool ok = emptyFolder(fd.get());
     return ok && ::unlinkat(parentFd, encoded.constData(), AT_REMOVEDIR) == 0;
 }
 
 bool removeTree(const QString &dir)
 {
-    const int parent = openParent(dir);
-    if (parent < 0)
+    const UniqueFd parent(openParent(dir));
+    if (!parent)
         return false;
     const QByteArray name = QFile::encodeName(QFileInfo(dir).fileName());
     struct stat st;
-    bool ok = false;
-    if (::fstatat(parent, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
-        ok = S_ISLNK(st.st_mode) ? ::unlinkat(parent, name.constData(), 0) == 0   // the link only
-                                 : S_ISDIR(st.st_mode) && removeTree(parent, QFileInfo(dir).fileName());
-    ::close(parent);
-    return ok;
+    if (::fstatat(parent.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    return S_ISLNK(st.st_mode) ? ::unlinkat(parent.get(), name.constData(), 0) == 0   // the link only
+                               : S_ISDIR(st.st_mode) && removeTree(parent.get(), QFileInfo(dir).fileName());
 }
 
 bool isWrittenPictureName(QStringView name)
@@ -495,28 +458,76 @@ bool replacementInUse(const QString &dir, const QString &name, qint64 pid)
     return ProjectLock::isHeldIn(folder);
 }
 
+namespace {
+
+// By Replacement.
+const QStringList &replacementKinds()
+{
+    static const QStringList kinds{QStringLiteral("saving"), QStringLiteral("old"), QStringLiteral("removing")};
+    return kinds;
+}
+
+} // namespace
+
 QString replacementFolderName(const QString &project, Replacement kind, qint64 pid, int n)
 {
-    return QLatin1Char('.') + project + QLatin1Char('.')
-           + (kind == Replacement::Saving ? QStringLiteral("saving") : QStringLiteral("old")) + QLatin1Char('-')
+    return QLatin1Char('.') + project + QLatin1Char('.') + replacementKinds().at(int(kind)) + QLatin1Char('-')
            + QString::number(pid) + QLatin1Char('-') + QString::number(n);
 }
 
-bool isReplacementFolder(const QString &name, const QString &project, qint64 *pid, Replacement *kind)
+bool isReplacementFolder(const QString &name, const QString &project, qint64 *pid, Replacement *kind, int *n)
 {
     const QString prefix = QLatin1Char('.') + project + QLatin1Char('.');
     if (!name.startsWith(prefix))
         return false;
     const QStringList parts = name.mid(prefix.size()).split(QLatin1Char('-'));
-    if (parts.size() != 3 || (parts.at(0) != QLatin1String("saving") && parts.at(0) != QLatin1String("old")))
+    const qsizetype which = replacementKinds().indexOf(parts.value(0));
+    if (parts.size() != 3 || which < 0)
         return false;
     bool pidOk = false;
     bool nOk = false;
     *pid = parts.at(1).toLongLong(&pidOk);
-    parts.at(2).toUInt(&nOk);
+    const int number = parts.at(2).toInt(&nOk);
+    nOk = nOk && number >= 0;
+    if (n)
+        *n = number;
     if (kind)
-        *kind = parts.at(0) == QLatin1String("saving") ? Replacement::Saving : Replacement::Old;
+        *kind = Replacement(which);
     return pidOk && nOk && !parts.at(1).startsWith(QLatin1Char('+')) && !parts.at(2).startsWith(QLatin1Char('+'));
+}
+
+QString generationFileName()
+{
+    return QStringLiteral(".panel.saved");
+}
+
+int generationIn(int folderFd)
+{
+    const UniqueFd fd(::openat(folderFd, QFile::encodeName(generationFileName()).constData(),
+                               O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st;
+    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    char text[32] = {};
+    const ssize_t n = ::pread(fd.get(), text, sizeof text - 1, 0);
+    bool ok = false;
+    const int generation = n > 0 ? QByteArray(text, int(n)).trimmed().toInt(&ok) : -1;
+    return ok && generation >= 0 ? generation : -1;
+}
+
+int highestGeneration(int parentFd, const QString &project)
+{
+    int highest = 0;
+    for (const QByteArray &entry : entriesOf(parentFd)) {
+        const QString name = QFile::decodeName(entry);
+        qint64 pid = 0;
+        if (name != project && !isReplacementFolder(name, project, &pid))
+            continue;
+        const UniqueFd fd(::openat(parentFd, entry.constData(), SubFolderFlags));
+        if (fd)
+            highest = qMax(highest, generationIn(fd.get()));
+    }
+    return highest;
 }
 
 } // namespace project

@@ -10,6 +10,7 @@
 // Beside it, the one rule of what a project folder may hold (looked at
 // through descriptors, at every depth) and the one remover of folder trees.
 
+#include "model/uniquefd.h"
 #include "project/tablesteps.h"
 
 #include <QSet>
@@ -28,15 +29,17 @@ public:
     ProjectFolder();   // holds no folder
     explicit ProjectFolder(const QString &dir);
     ~ProjectFolder();
-    ProjectFolder(ProjectFolder &&other) noexcept;
-    ProjectFolder &operator=(ProjectFolder &&other) noexcept;
+    ProjectFolder(ProjectFolder &&other) noexcept = default;
+    ProjectFolder &operator=(ProjectFolder &&other) noexcept = default;
     ProjectFolder(const ProjectFolder &) = delete;
     ProjectFolder &operator=(const ProjectFolder &) = delete;
 
-    bool isOpen() const { return m_root >= 0; }
+    bool isOpen() const { return m_root.valid(); }
     const QString &path() const { return m_dir; }
     // The folder held was renamed to dir; its descriptors stay what they are.
     void setPath(const QString &dir) { m_dir = dir; }
+    // The folder held, open (-1 when none).
+    int fd() const { return m_root.get(); }
 
     // The image folder that path (below path()) lies directly in, and the
     // file's name there; false for any other path.
@@ -69,20 +72,21 @@ public:
     // replaced the project built beside it, where every entry at every depth
     // is one of the program's (a folder that also holds a project is left
     // while this one holds no database). For the holder of the lock of a
-    // complete project. Gives the hidden folders left because they hold
-    // something else.
+    // complete project. A hidden folder that holds a complete project goes
+    // only when it is older than this one (by the generation the saves
+    // wrote), or when it is a new project that never took the name. Gives
+    // the hidden folders left because they hold something else.
     QStringList removeLeftovers(const QSet<QString> &keep);
 
 private:
-    void close();
     int folderFd(ImageFolder folder, QString *errorText);
     // The folder fd and file name of path; -1 when it is none of ours.
     int split(const QString &path, QString *name, QString *errorText);
 
     QString m_dir;
-    int m_root = -1;
-    int m_images = -1;
-    std::array<int, ImageFolderCount> m_folders;
+    UniqueFd m_root;
+    UniqueFd m_images;
+    std::array<UniqueFd, ImageFolderCount> m_folders;
 };
 
 // What the folder name in parent holds, by the one rule of what a project
@@ -98,6 +102,7 @@ struct FolderContents
     bool ownOnly = false;    // every entry at every depth is the program's
     bool empty = false;      // no entry but a lock
     bool database = false;   // panel.db, a regular file
+    bool anyDatabase = false;   // panel.db or one of its journals, of any kind
     bool version = false;    // version, a regular file
     bool pictures = false;   // a picture in an image folder (not a staging file)
 
@@ -117,12 +122,16 @@ bool removeTree(const QString &dir);
 bool emptyFolder(int fd, const std::function<bool(const QString &name)> &keep = {});
 
 // The hidden folders a save that replaces the project folder `project`
-// builds beside it: ".<project>.saving-<pid>-<n>" (the new project) and
-// ".<project>.old-<pid>-<n>" (the old one, until it is removed).
-enum class Replacement { Saving, Old };
+// builds beside it: ".<project>.saving-<pid>-<n>" (the new project),
+// ".<project>.old-<pid>-<n>" (the old one, where the disk cannot exchange
+// folders) and ".<project>.removing-<pid>-<n>" (a folder being taken apart:
+// never a project again, whatever is left in it).
+enum class Replacement { Saving, Old, Removing };
 QString replacementFolderName(const QString &project, Replacement kind, qint64 pid, int n);
-// True for such a name of project; *pid is its writer and *kind which one.
-bool isReplacementFolder(const QString &name, const QString &project, qint64 *pid, Replacement *kind = nullptr);
+// True for such a name of project; *pid is its writer, *kind which one and
+// *n its number.
+bool isReplacementFolder(const QString &name, const QString &project, qint64 *pid, Replacement *kind = nullptr,
+                         int *n = nullptr);
 // The replacement folder name beside the project folder dir, of the writer
 // pid, is still being worked on: its writer runs here, or holds the lock it
 // put into the folder (a writer on another computer of a share), unless
@@ -136,5 +145,17 @@ bool isWrittenPictureName(QStringView name);
 
 // The folder path's parent, held open; -1 when it cannot be.
 int openParent(const QString &dir);
+
+// A save that builds a project in a folder beside the project's marks it
+// complete, after its last picture, with a generation: one more than any
+// other folder of that project has. The newest of several folders is the
+// one of the highest generation, whatever the clock says. A folder without
+// the mark has generation 0.
+QString generationFileName();
+// The generation of the folder fd; -1 when it has no mark (or an unreadable one).
+int generationIn(int folderFd);
+// The highest generation among the project folder `project` and its
+// replacement folders in parent (0 when none has one).
+int highestGeneration(int parentFd, const QString &project);
 
 } // namespace project

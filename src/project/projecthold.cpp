@@ -7,9 +7,21 @@ ProjectLock::Result ProjectHold::lock(const QString &dir)
     return m_lock.lock(dir);
 }
 
+ProjectLock::Result ProjectHold::takeOver(const QString &dir, const ProjectLock::Holder &seen)
+{
+    return m_lock.takeOver(dir, seen);
+}
+
 void ProjectHold::openFolder(const QString &dir)
 {
     m_folder = ProjectFolder(dir);
+}
+
+bool ProjectHold::renamed(const QString &dir)
+{
+    m_lock.moved(dir);
+    m_folder.setPath(dir);
+    return m_lock.stillOwn();
 }
 
 void ProjectHold::release()

@@ -13,7 +13,8 @@ namespace project {
 // open for the pictures' file work, and where the pictures are read while
 // the list of the project's last save is unfinished. The handler keeps the
 // open project's; a save onto another folder and an open build their own
-// and hand it to the handler once they succeed.
+// and hand it to the handler once they succeed. The lock and the folder
+// always name the same folder.
 class ProjectHold
 {
 public:
@@ -23,9 +24,18 @@ public:
 
     // Takes the lock of dir (letting go of what was held before).
     ProjectLock::Result lock(const QString &dir);
+    // The user's choice, where the file system cannot lock: takes over the
+    // lock of another computer that holder() named (see ProjectLock).
+    ProjectLock::Result takeOver(const QString &dir, const ProjectLock::Holder &seen);
+    // Who holds the lock that the last lock() found in use.
+    const ProjectLock::Holder &holder() const { return m_lock.holder(); }
     // Holds the folder dir open (the project's, or the folder a save builds
     // the project in): its pictures' file work goes through it.
     void openFolder(const QString &dir);
+    // The folder held was renamed to dir (by this program, holding it): the
+    // lock and the folder held are that folder's there. False when its lock
+    // path no longer names the held lock file.
+    bool renamed(const QString &dir);
     // Lets go of the lock, the folder and the reads.
     void release();
 
@@ -36,7 +46,6 @@ public:
     bool stillHolds(const QString &dir) const;
 
     const ProjectLock &projectLock() const { return m_lock; }
-    ProjectLock &projectLock() { return m_lock; }
     ProjectFolder &folder() { return m_folder; }
     const ProjectFolder &folder() const { return m_folder; }
     const PendingReads &reads() const { return m_reads; }

@@ -72,6 +72,8 @@ public:
     // now at the name, letting go of the old one without removing anything.
     // True when the lock path names the held file afterwards.
     bool followName();
+    // The held folder was renamed to dir: the lock held is that folder's there.
+    void moved(const QString &dir) { m_dir = dir; }
     // Who holds the lock that the last lock() found in use.
     const Holder &holder() const { return m_holder; }
     // True when a program holds the lock of folder dir; looked at without

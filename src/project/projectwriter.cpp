@@ -27,18 +27,6 @@ ProjectWriter::ProjectWriter(QSqlDatabase db, const Parameter_S &param, ProjectF
 {
 }
 
-ProjectWriter::ProjectWriter(QSqlDatabase db, const Parameter_S &param, const ProjectPaths &paths,
-                             const TableRegistry &tables, const PanelParameter &catalogue)
-    : m_db(db)
-    , m_param(param)
-    , m_ownFolder(std::in_place, paths.projectDir)
-    , m_folder(*m_ownFolder)
-    , m_paths(paths)
-    , m_tables(tables)
-    , m_catalogue(catalogue)
-{
-}
-
 void ProjectWriter::addRequiredCopies(const QList<ImageCopy> &copies)
 {
     m_requiredCopies << copies;

@@ -7,8 +7,6 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
-#include <optional>
-
 class PanelParameter;
 struct Parameter_S;
 
@@ -25,10 +23,6 @@ class ProjectWriter
 public:
     // Writes the pictures through folder, the project's folder held open.
     ProjectWriter(QSqlDatabase db, const Parameter_S &param, project::ProjectFolder &folder,
-                  const project::TableRegistry &tables, const PanelParameter &catalogue);
-    // A database written on its own (no project held): the folder of paths
-    // is opened for the write.
-    ProjectWriter(QSqlDatabase db, const Parameter_S &param, const project::ProjectPaths &paths,
                   const project::TableRegistry &tables, const PanelParameter &catalogue);
 
     // Files copied into the project with its pictures (the screen-saver
@@ -61,7 +55,6 @@ private:
 
     QSqlDatabase m_db;
     const Parameter_S &m_param;
-    std::optional<project::ProjectFolder> m_ownFolder;   // opened for a write on its own
     project::ProjectFolder &m_folder;
     project::ProjectPaths m_paths;
     const project::TableRegistry &m_tables;

@@ -2,7 +2,9 @@
 
 #include "model/safefile.h"
 #include "model/savedimages.h"
+#include "model/uniquefd.h"
 #include "project/databasehandler.h"
+#include "project/folderreplacement.h"
 #include "project/pendingimages.h"
 #include "project/projectfolder.h"
 #include "project/projectlog.h"
@@ -36,10 +38,11 @@ enum class Found { Nothing, Empty, Leftover, Project, Foreign };
 
 // By the one rule of what a project folder may hold: a folder with nothing
 // but a lock in it is empty; one holding only what a killed save to a new
-// folder leaves there (image folders without pictures, a version file or
-// its staging file, a lock, a database without a committed project) is
-// taken as a new target.
-Found lookAt(const QString &dir)
+// folder leaves there before its database (image folders without pictures,
+// a version file or its staging file, a lock), with no marker beside it,
+// is taken as a new target. A database of any kind, readable or not, makes
+// it a project, and so does its marker.
+Found lookAt(const QString &dir, const QString &marker)
 {
     const FolderContents c = folderContents(dir);
     if (c.kind == FolderContents::Missing)
@@ -48,7 +51,9 @@ Found lookAt(const QString &dir)
         return Found::Foreign;
     if (c.empty)
         return Found::Empty;
-    if (!c.pictures && !DatabaseHandler::holdsCommittedProject(dir))
+    struct stat st;
+    const bool markerThere = ::lstat(QFile::encodeName(marker).constData(), &st) == 0 || errno != ENOENT;
+    if (!c.pictures && !c.anyDatabase && !markerThere)
         return Found::Leftover;
     return c.isProjectFolder() ? Found::Project : Found::Foreign;
 }
@@ -121,12 +126,12 @@ bool SaveTransaction::fail(Step step, const QString &file, const QString &reason
 
 ProjectHold &SaveTransaction::hold()
 {
-    return m_ownHold ? m_hold : m_handler.held();
+    return m_hold.isLocked() ? m_hold : m_handler.held();
 }
 
-QString SaveTransaction::buildDir() const
+ProjectHold &SaveTransaction::written()
 {
-    return m_staged.isEmpty() ? m_target.dir : m_staged;
+    return m_claimed == Target::Replacing ? m_built : hold();
 }
 
 bool SaveTransaction::check()
@@ -139,7 +144,7 @@ bool SaveTransaction::check()
     if (m_target.inPlace)
         return true;
     const QFileInfo marker(m_target.marker);
-    if (lookAt(dir) == Found::Foreign || marker.isSymLink() || marker.isDir())
+    if (lookAt(dir, m_target.marker) == Found::Foreign || marker.isSymLink() || marker.isDir())
         return fail(Step::ForeignFolder, dir);
     return true;
 }
@@ -157,12 +162,12 @@ bool SaveTransaction::checkFileNames()
 bool SaveTransaction::lockTarget()
 {
     const QString &dir = m_target.dir;
-    switch (m_takeOver ? m_hold.projectLock().takeOver(dir, *m_takeOver) : m_hold.lock(dir)) {
+    switch (m_takeOver ? m_hold.takeOver(dir, *m_takeOver) : m_hold.lock(dir)) {
     case ProjectLock::Taken:
         return true;
     case ProjectLock::InUse:
         fail(Step::InUse, dir);
-        m_failure.holder = m_hold.projectLock().holder();
+        m_failure.holder = m_hold.holder();
         return false;
     case ProjectLock::NotAFile:
         return fail(Step::LockFile, ProjectLock::pathIn(dir));
@@ -178,40 +183,46 @@ bool SaveTransaction::claimTarget()
     // The open project's own folder is held already, unless its lock file
     // was replaced or removed: another program has taken the project over
     // and this one writes nothing there.
-    if (m_handler.held().covers(dir))
-        return m_handler.held().projectLock().stillOwn() || fail(Step::TakenOver, dir);
-    m_ownHold = true;
+    if (m_handler.held().covers(dir)) {
+        if (!m_handler.held().projectLock().stillOwn())
+            return fail(Step::TakenOver, dir);
+        m_claimed = m_target.inPlace ? Target::InPlace : Target::IntoProject;
+        return true;
+    }
     if (!m_target.inPlace) {
         // One mkdir: whoever makes the folder made it; for everyone else it exists.
         const int error = safefile::checkpoint(safefile::Step::Create, dir);
         if (error == 0 && ::mkdir(QFile::encodeName(dir).constData(), 0777) == 0)
-            m_dirMade = true;
+            m_claimed = Target::MadeHere;
         else if ((error ? error : errno) != EEXIST)
             return fail(Step::Folder, dir);
     }
     // Another program that has the target open keeps it as it is.
     if (!lockTarget())
         return false;
-    if (m_dirMade || m_target.inPlace)
+    if (m_claimed == Target::MadeHere)
         return true;
-    switch (lookAt(dir)) {
+    m_claimed = m_target.inPlace ? Target::InPlace : claimExisting();
+    return m_claimed != Target::Unclaimed || fail(Step::ForeignFolder, dir);
+}
+
+SaveTransaction::Target SaveTransaction::claimExisting()
+{
+    switch (lookAt(m_target.dir, m_target.marker)) {
     case Found::Empty:
-        m_dirWasEmpty = true;
-        return true;
+        return Target::WasEmpty;
     case Found::Leftover:
-        m_dirMade = true;   // nobody holds it: what a killed save left is this save's now
-        return true;
+        return Target::Leftover;   // nobody holds it: what a killed save left is this save's now
     case Found::Project:
         // Only a project that never had a folder of its own replaces an
         // older project's folder. It is built beside that folder and takes
         // its place once complete, so a failure leaves the old project as it was.
-        m_replacing = m_newProject && !m_handler.hasProjectFolder();
-        return true;
+        return m_newProject && !m_handler.hasProjectFolder() ? Target::Replacing : Target::IntoProject;
     case Found::Nothing:
     case Found::Foreign:
         break;
     }
-    return fail(Step::ForeignFolder, dir);
+    return Target::Unclaimed;
 }
 
 bool SaveTransaction::stage()
@@ -222,22 +233,21 @@ bool SaveTransaction::stage()
     if (!claimTarget())
         return false;
     const QString &dir = m_target.dir;
-    if (m_replacing) {
-        m_staged = DatabaseHandler::makeStagingDir(dir);
-        if (m_staged.isEmpty())
-            return fail(Step::Folder, dir);
-    }
-    if (!DatabaseHandler::makeProjectDirs(buildDir()))
+    if (m_claimed == Target::Replacing && !makeReplacementFolder(dir, m_built))
         return fail(Step::Folder, dir);
-    if (m_ownHold || hold().folder().path() != buildDir() || !hold().folder().isOpen())
-        hold().openFolder(buildDir());
+    const QString buildDir = m_claimed == Target::Replacing ? m_built.folder().path() : dir;
+    if (!DatabaseHandler::makeProjectDirs(buildDir))
+        return fail(Step::Folder, dir);
+    ProjectHold &into = written();
+    if (into.folder().path() != buildDir || !into.folder().isOpen())
+        into.openFolder(buildDir);
 
-    const QString versionFile = buildDir() + QStringLiteral("/version");
+    const QString versionFile = buildDir + QStringLiteral("/version");
     QString reason;
     if (!writeWhole(versionFile, versionText(), &reason))
         return fail(Step::Version, versionFile, reason);
 
-    const QString dbFile = buildDir() + QStringLiteral("/panel.db");
+    const QString dbFile = buildDir + QStringLiteral("/panel.db");
     if (!m_handler.connectDatabase(dbFile))
         return fail(Step::Connect, dbFile);
     return true;
@@ -247,15 +257,14 @@ bool SaveTransaction::commit(const Parameter_S &record)
 {
     if (m_state != State::Staged)
         return false;
-    const QString &dir = m_target.dir;
     // Written straight into another project's folder, the database cannot be
     // taken back once committed: the marker goes first there (a rollback puts
     // the old one back). Elsewhere it comes last, so a save that fails or is
     // killed before leaves none behind.
-    const bool intoOtherProject = !m_target.inPlace && m_staged.isEmpty() && !m_dirMade && !m_dirWasEmpty;
-    if (intoOtherProject && !writeMarker())
+    const bool markerFirst = m_claimed == Target::IntoProject;
+    if (markerFirst && !writeMarker())
         return false;
-    ProjectFolder &folder = hold().folder();
+    ProjectFolder &folder = written().folder();
     if (!m_handler.exportsql(record, folder)) {
         qCDebug(lcProject) << "save failed:" << m_handler.lastErrors();
         return fail(Step::Database, QString(), m_handler.lastErrors().join(QLatin1Char('\n')));
@@ -263,42 +272,59 @@ bool SaveTransaction::commit(const Parameter_S &record)
     // The pictures were numbered anew: the project as saved names their files.
     Parameter_S readBack;
     readBack.panel = record.panel;
-    const bool haveReadBack = m_handler.readSaved(readBack, ProjectPaths{buildDir()});
+    const bool haveReadBack = m_handler.readSaved(readBack, ProjectPaths{folder.path()});
     m_handler.closeDatabase();
-    if (!intoOtherProject && !writeMarker())
-        return false;
     // Pictures this save could not put in place stay staged and are read
     // from there.
     QList<PendingFile> unplaced = m_handler.lastUnplaced();
-    if (!m_staged.isEmpty()) {
-        if (!DatabaseHandler::replaceFolder(m_staged, dir))
-            return fail(Step::Replace, dir);
-        hold().projectLock().followName();   // where the lock file went over as a copy
-        folder.setPath(dir);
-        savedimages::moveFolder(readBack, m_staged, dir);
-        for (PendingFile &f : unplaced) {
-            f.target = savedimages::rebased(f.target, m_staged, dir);
-            f.staged = savedimages::rebased(f.staged, m_staged, dir);
-        }
-    }
+    QString reason;
+    if (m_claimed == Target::Replacing && !markComplete(m_built, m_target.dir, &reason))
+        return fail(Step::Version, m_built.folder().path() + QLatin1Char('/') + generationFileName(), reason);
+    if (!markerFirst && !writeMarker())
+        return false;
+    if (m_claimed == Target::Replacing && !replaceTarget(readBack, unplaced))
+        return false;
     // Every other leftover of interrupted saves goes.
-    folder.removeLeftovers(stagedFiles(unplaced));
+    hold().folder().removeLeftovers(stagedFiles(unplaced));
     for (const PendingFile &f : std::as_const(unplaced))
         m_unplaced << f.target;
     hold().setReads(PendingReads(unplaced));
     if (m_target.copy) {
         // The open project stays where it was.
-        if (m_ownHold)
-            m_hold.release();
+        m_hold.release();
     } else {
-        if (m_ownHold)
+        if (m_hold.isLocked())
             m_handler.adopt(std::move(m_hold));
         if (!m_target.inPlace)
-            m_handler.setProjectPath(m_target.marker, dir);
+            m_handler.setProjectPath(m_target.marker, m_target.dir);
     }
     m_state = State::Committed;
     if (haveReadBack)
         m_saved = std::move(readBack);
+    return true;
+}
+
+bool SaveTransaction::replaceTarget(Parameter_S &readBack, QList<PendingFile> &unplaced)
+{
+    const QString &dir = m_target.dir;
+    const QString built = m_built.folder().path();
+    switch (replaceFolder(m_hold, m_built, dir)) {
+    case Replaced::Failed:
+        return fail(Step::Replace, dir);
+    case Replaced::LockLost:
+        // Saved, but another program may have the folder now: nothing more
+        // is done there, and nothing may take it away.
+        m_hold.release();
+        m_state = State::Committed;
+        return fail(Step::LockLost, dir);
+    case Replaced::Done:
+        break;
+    }
+    savedimages::moveFolder(readBack, built, dir);
+    for (PendingFile &f : unplaced) {
+        f.target = savedimages::rebased(f.target, built, dir);
+        f.staged = savedimages::rebased(f.staged, built, dir);
+    }
     return true;
 }
 
@@ -333,22 +359,30 @@ void SaveTransaction::rollback()
         else
             QFile::remove(m_target.marker);
     }
-    if (!m_staged.isEmpty())
-        DatabaseHandler::removeDir(m_staged);
-    // Only a folder this save made (or found empty) and still holds is
-    // emptied: all but the lock while it is held, the lock as it is let go,
-    // then the folder it made, unless something came into it meanwhile.
-    const QString &dir = m_target.dir;
-    if (m_ownHold && (m_dirMade || m_dirWasEmpty) && m_hold.stillHolds(dir)) {
-        const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd >= 0) {
-            emptyFolder(fd, &ProjectLock::isLockFileName);
-            ::close(fd);
+    // Only a folder this save made (or took as its own, or found empty) and
+    // still holds is taken away (emptied, for the one found empty), and
+    // only while nothing but the program's files came into it.
+    const auto takeAway = [](ProjectHold &held, const QString &dir, bool keepFolder) {
+        if (!held.stillHolds(dir) || !folderContents(dir).ownOnly) {
+            qCDebug(lcProject) << "folder left as it is:" << dir;
+            return;
         }
-        m_hold.release();
-        if (m_dirMade && ::rmdir(QFile::encodeName(dir).constData()) != 0)
-            qCDebug(lcProject) << "folder left, something came into it:" << dir;
-    }
+        const UniqueFd parent(openParent(dir));
+        if (keepFolder) {
+            const UniqueFd fd(
+                ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (fd)
+                emptyFolder(fd.get(), &ProjectLock::isLockFileName);
+        } else if (!parent || !takeApart(parent.get(), QFileInfo(dir).fileName(), dir)) {
+            qCDebug(lcProject) << "folder not taken away:" << dir;
+        }
+    };
+    if (m_built.isLocked())
+        takeAway(m_built, m_built.folder().path(), false);
+    m_built.release();
+    if (m_hold.isLocked()
+        && (m_claimed == Target::MadeHere || m_claimed == Target::Leftover || m_claimed == Target::WasEmpty))
+        takeAway(m_hold, m_target.dir, m_claimed == Target::WasEmpty);
     m_hold.release();
 }
 

@@ -51,23 +51,25 @@ struct SaveTarget
 //             does not hold it (the open project's folder), a new folder is
 //             made with one mkdir (one that exists then is looked at by the
 //             rules for an existing folder) and locked at once. It builds
-//             the folder (beside the old one when a new project replaces an
-//             older project's folder), writes the version file and opens
-//             the project database.
+//             the folder (beside the old one, made and locked at once, when
+//             a new project replaces an older project's folder), writes the
+//             version file and opens the project database.
 //   commit()  writes the record with its pictures and the screen-saver
-//             pictures, reads it back, closes the database, writes the
-//             marker (first when writing into another project's folder,
-//             else last) and puts a folder built beside the target in its
-//             place; then removes what interrupted saves of the target left
-//             (but the pictures it could not place). The handler then holds
-//             the target (its lock, folder and picture reads) and points at
-//             it; after a copy it is left as it was and the copy is let go.
+//             pictures, reads it back, closes the database, marks a folder
+//             built beside the target complete, writes the marker (first
+//             when writing into another project's folder, else last) and
+//             puts a folder built beside the target in its place; then
+//             removes what interrupted saves of the target left (but the
+//             pictures it could not place). The handler then holds the
+//             target (its lock, folder and picture reads) and points at it;
+//             after a copy it is left as it was and the copy is let go.
 //   rollback() after stage() and before a successful commit() closes the
 //             database, puts back the marker it replaced (or removes the one
 //             it made), and takes away a folder the save made, or found
-//             empty or left by a killed save, but only while it still holds
-//             that folder's lock (an empty one is left empty); the
-//             destructor does it when nobody did.
+//             left by a killed save, but only while it still holds that
+//             folder's lock (one it found empty is emptied again); any
+//             other folder stays as it was. The destructor does it when
+//             nobody did.
 class SaveTransaction
 {
 public:
@@ -84,6 +86,7 @@ public:
         Database,        // reason: the writer's errors, one a line
         Marker,          // file and reason
         Replace,         // file: the folder that could not be replaced
+        LockLost,        // file: the folder saved, whose lock is no longer this program's
         NameClash,       // file and other: two pictures FAT would take for one
     };
     struct Failure
@@ -127,34 +130,45 @@ public:
 
 private:
     enum class State { Idle, Staged, Committed, RolledBack };
+    // What the target folder is to this save, once claimed.
+    enum class Target {
+        Unclaimed,
+        InPlace,       // the open project's folder, or a project folder saved in place
+        MadeHere,      // made by this save's mkdir
+        WasEmpty,      // found holding nothing but a lock
+        Leftover,      // found holding only what a killed Save As leaves: this save's now
+        Replacing,     // a project folder the new project is built beside and replaces
+        IntoProject,   // another project's folder, written into
+    };
     bool fail(Step step, const QString &file, const QString &reason = QString());
     // Refuses a save whose pictures would clash on a FAT file system.
     bool checkFileNames();
     // Makes or finds the target folder and takes its lock where the handler
     // does not hold it; then looks at what an existing folder holds.
     bool claimTarget();
+    Target claimExisting();
     bool lockTarget();
     // Writes the marker, keeping the one it replaces for a rollback.
     bool writeMarker();
-    QString buildDir() const;   // the staging folder, else the target's
-    // The target's hold: the handler's for its own folder, else the save's.
+    // Puts the folder built beside the target in its place.
+    bool replaceTarget(Parameter_S &readBack, QList<PendingFile> &unplaced);
+    // The target's hold: the save's own where it took the lock, else the handler's.
     ProjectHold &hold();
+    // Where the project is written: the folder built beside the target, else the target's.
+    ProjectHold &written();
 
     DatabaseHandler &m_handler;
     const SaveTarget m_target;
     const bool m_newProject;
     State m_state = State::Idle;
+    Target m_claimed = Target::Unclaimed;
     Failure m_failure;
     std::optional<Parameter_S> m_saved;
     QStringList m_unplaced;
 
-    ProjectHold m_hold;        // of the target, when not the handler's
-    bool m_ownHold = false;
-    bool m_replacing = false;  // a new project replaces an older project's folder
+    ProjectHold m_hold;    // of the target, when the handler does not hold it
+    ProjectHold m_built;   // of the folder built beside the target
     // What rollback puts back.
-    bool m_dirMade = false;    // made by this save, or left by a killed one
-    bool m_dirWasEmpty = false;
-    QString m_staged;   // the folder built beside the target, if any
     bool m_markerWritten = false;
     std::optional<QByteArray> m_oldMarker;   // the marker it replaced
     std::optional<ProjectLock::Holder> m_takeOver;

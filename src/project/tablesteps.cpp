@@ -305,7 +305,7 @@ void WriteContext::copyImageWithState(const QString &source, ImageFolder folder,
 {
     copyImage(source, folder, fileName);
     const QString state = sources ? sources->stateImageOf(source) : stateImageOf(source);
-    m_copies.append({state, paths.folder(folder) + QStringLiteral("/s_") + fileName, true});
+    m_copies.append({state, stateImageOf(paths.folder(folder) + QLatin1Char('/') + fileName), true});
 }
 
 QString WriteContext::knxIcon(const QString &path, ImageFolder folder, int n, bool withState)
@@ -438,7 +438,7 @@ QString ReadContext::projectImage(ImageFolder folder, int n, const QString &pref
     const QString picture = storedPicture(file);
     if (!picture.isEmpty() && isPlainFile(picture))
         return picture;
-    if (stateTwin && isPlainFile(storedPicture(dir + QStringLiteral("s_") + num(n) + QStringLiteral(".png"))))
+    if (stateTwin && isPlainFile(storedPicture(stateImageOf(dir + num(n) + QStringLiteral(".png")))))
         return file;
     return QString();
 }

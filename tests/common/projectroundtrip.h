@@ -6,6 +6,7 @@
 
 #include "project/cataloguelink.h"
 #include "project/databasehandler.h"
+#include "project/savetransaction.h"
 
 #include <optional>
 
@@ -25,14 +26,28 @@ inline std::optional<Parameter_S> reloaded(const QString &base)
     return loaded;
 }
 
+// Writes p into the folder that h names, as a save's write does (the
+// database connected already).
+inline bool writeInto(DatabaseHandler &h, const Parameter_S &p)
+{
+    project::ProjectFolder folder(h.getProjectDirName());
+    return h.exportsql(p, folder);
+}
+
+// Saves p as a new project as the marker base + ".prj" names, as Save As does.
+inline bool saveAs(DatabaseHandler &h, const QString &base, const Parameter_S &p)
+{
+    h.setPanel(p.panel);
+    project::SaveTransaction save(h, project::SaveTarget::saveAs(base + QStringLiteral(".prj")), true);
+    return save.stage() && save.commit(p);
+}
+
 // The project p saved as base + ".prj" and opened again; nothing when either fails.
 inline std::optional<Parameter_S> saveAndReopen(const QString &base, const Parameter_S &p)
 {
     {
         DatabaseHandler h;
-        h.setPanel(p.panel);
-        h.setProjectPath(base + QStringLiteral(".prj"));
-        if (!h.makeProjectDirs() || !h.connectDatabase(h.getDatabaseFileName()) || !h.exportsql(p, h.paths()))
+        if (!saveAs(h, base, p))
             return std::nullopt;
     }
     return reloaded(base);

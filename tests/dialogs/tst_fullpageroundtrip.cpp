@@ -43,8 +43,8 @@ public:
     {
         bool ok = false;
         {
-            ProjectWriter writer(open(), p, m_paths, project::standardTableSteps(),
-                                 project::catalogue());
+            project::ProjectFolder folder(m_paths.projectDir);
+            ProjectWriter writer(open(), p, folder, project::standardTableSteps(), project::catalogue());
             ok = writer.write();
             if (!ok)
                 qWarning() << writer.errors();

@@ -530,7 +530,8 @@ QString TestKnxTables::switchRow() const
 
 bool TestKnxTables::save(const Parameter_S &p, QStringList *errors)
 {
-    ProjectWriter w(db(), p, m_paths, standardTableSteps(), catalogue());
+    ProjectFolder folder(m_paths.projectDir);
+    ProjectWriter w(db(), p, folder, standardTableSteps(), catalogue());
     const bool ok = w.write();
     if (errors)
         *errors = w.errors() + w.imageWarnings();

@@ -1,6 +1,7 @@
 // Project actions through a stand-in main window: new, save, save as, copy to
 // disk, open, close, quit and restart, with the failures that must change nothing.
 
+#include "projectroundtrip.h"
 #include "fakemainwindow.h"
 #include "fifowatchdog.h"
 #include "projectfiles.h"
@@ -351,7 +352,7 @@ static void runKilledSave(const QString &dir)
     for (int i = 1; i <= 10; ++i)
         p.page_s.page_l.append({i, QStringLiteral("Killed %1").arg(i), 1});
     h.setTableSteps(killer);
-    h.exportsql(p, h.paths());
+    projecttest::writeInto(h, p);
 }
 
 void TestLifecycle::killedSaveKeepsPrevious()
@@ -1074,7 +1075,7 @@ void TestLifecycle::copyToDisk()
     QCOMPARE(win.recent, recent);
     QVERIFY(!db.isSaved());
     QCOMPARE(int(win.savedProjects.size()), savedBefore);
-    QVERIFY(db.handler()->lock().covers(m_tmp->path() + "/Hall"));
+    QVERIFY(db.handler()->held().projectLock().covers(m_tmp->path() + "/Hall"));
     QVERIFY(!QFileInfo::exists(m_tmp->path() + "/disk/project/" + ProjectLock::fileName()));
     // The next Save writes the computer's project, without asking where.
     rec.messages.clear();

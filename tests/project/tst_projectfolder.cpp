@@ -1,6 +1,7 @@
 // Project folder, image copies, the project connection, and the writer and
 // loader frames (drop list, page_layouts, rollback, two-phase image copy).
 
+#include "projectroundtrip.h"
 #include "recordingnotifier.h"
 #include "testsupport.h"
 
@@ -66,9 +67,9 @@ private slots:
 
     void setProjectPath_data();
     void setProjectPath();
-    void removeDirKeepsLinkTargets();
-    void clearOnlyProjectFolders_data();
-    void clearOnlyProjectFolders();
+    void removeTreeKeepsLinkTargets();
+    void recognisesOnlyProjectFolders_data();
+    void recognisesOnlyProjectFolders();
     void screensaverCopy();
     void connectRefusesNonSqlite();
     void panelType_data();
@@ -153,7 +154,7 @@ void TestProjectFolder::setProjectPath()
     }
 }
 
-void TestProjectFolder::removeDirKeepsLinkTargets()
+void TestProjectFolder::removeTreeKeepsLinkTargets()
 {
     QDir().mkpath("outside/sub");
     writeFile("outside/keep.txt", "x");
@@ -162,16 +163,16 @@ void TestProjectFolder::removeDirKeepsLinkTargets()
     writeFile("prj/panel.db", "");
     QVERIFY(QFile::link(m_tmp->path() + "/outside", m_tmp->path() + "/prj/images/switch/link"));
     QVERIFY(QFile::link(m_tmp->path() + "/outside/keep.txt", m_tmp->path() + "/prj/images/file.png"));
-    QVERIFY(DatabaseHandler::removeDir("prj"));
+    QVERIFY(removeTree(m_tmp->path() + "/prj"));
     QVERIFY(!QFileInfo::exists("prj"));
     QVERIFY(QFileInfo::exists("outside/keep.txt"));
     QVERIFY(QFileInfo::exists("outside/sub/keep2.txt"));
 }
 
-void TestProjectFolder::clearOnlyProjectFolders_data()
+void TestProjectFolder::recognisesOnlyProjectFolders_data()
 {
     QTest::addColumn<QStringList>("files");
-    QTest::addColumn<bool>("cleared");
+    QTest::addColumn<bool>("project");
     QTest::newRow("project") << QStringList{"panel.db", "version", "images/switch/100.png"} << true;
     QTest::newRow("version only") << QStringList{"version", "images/switch/s_100.png"} << true;
     QTest::newRow("a picture of the user's in images") << QStringList{"version", "images/x.png"} << false;
@@ -182,22 +183,15 @@ void TestProjectFolder::clearOnlyProjectFolders_data()
     QTest::newRow("panel.db is a folder") << QStringList{"version", "panel.db/letter.odt"} << false;
 }
 
-void TestProjectFolder::clearOnlyProjectFolders()
+void TestProjectFolder::recognisesOnlyProjectFolders()
 {
     QFETCH(QStringList, files);
-    QFETCH(bool, cleared);
+    QFETCH(bool, project);
     for (const QString &f : files) {
         QDir().mkpath(QFileInfo("Hall/" + f).path());
         writeFile("Hall/" + f, "x");
     }
-    DatabaseHandler h;
-    h.setProjectPath("Hall.prj");
-    QCOMPARE(h.clearProjectDir(), cleared);
-    QCOMPARE(QFileInfo::exists("Hall"), !cleared);
-    if (!cleared) {
-        for (const QString &f : files)
-            QVERIFY(QFileInfo::exists("Hall/" + f));
-    }
+    QCOMPARE(folderContents(m_tmp->path() + "/Hall").isProjectFolder(), project);
 }
 
 // The screen-saver pictures are written with the project's save, which
@@ -206,12 +200,12 @@ void TestProjectFolder::screensaverCopy()
 {
     DatabaseHandler h;
     h.setProjectPath("Hall.prj");
-    QVERIFY(h.makeProjectDirs());
+    QVERIFY(DatabaseHandler::makeProjectDirs(h.getProjectDirName()));
     Parameter_S p;
     p.panel.panel_type = 0;
     p.page_s.page_l = {{1, "Hall", 2}};
     const auto save = [&h, &p] {
-        const bool ok = h.connectDatabase(h.getDatabaseFileName()) && h.exportsql(p, h.paths());
+        const bool ok = h.connectDatabase(h.getDatabaseFileName()) && projecttest::writeInto(h, p);
         h.closeDatabase();
         return ok;
     };
@@ -320,7 +314,8 @@ void TestProjectFolder::pageLayouts()
         return;   // page_name refuses a repeated number
 
     QSqlDatabase db = openDb("panel.db");
-    ProjectWriter w(db, param, {m_tmp->path() + "/x"}, standardTableSteps(), catalogue());
+    ProjectFolder x(m_tmp->path() + "/x");
+    ProjectWriter w(db, param, x, standardTableSteps(), catalogue());
     QVERIFY2(w.write(), qPrintable(w.errors().join('\n')));
     QSqlQuery q(db);
     QVERIFY(q.exec("select * from page_layouts"));
@@ -351,7 +346,8 @@ void TestProjectFolder::dropListRemovesOtherSchema()
         QVERIFY(QSqlQuery(db).exec(QStringLiteral("create table %1 (a)").arg(t)));
     Parameter_S param;
     param.panel.panel_type = type;
-    ProjectWriter w(db, param, {m_tmp->path() + "/x"}, standardTableSteps(), catalogue());
+    ProjectFolder x(m_tmp->path() + "/x");
+    ProjectWriter w(db, param, x, standardTableSteps(), catalogue());
     QVERIFY2(w.write(), qPrintable(w.errors().join('\n')));
     const QStringList tables = tableNames(db);
     for (const QString &t : foreign)
@@ -372,7 +368,8 @@ void TestProjectFolder::failedStepRollsBack()
     first.panel.panel_type = 0;
     first.page_s.page_l = {{1, "Hall", 2}};
     {
-        ProjectWriter w(db, first, {m_tmp->path() + "/x"}, standardTableSteps(), catalogue());
+        ProjectFolder x(m_tmp->path() + "/x");
+        ProjectWriter w(db, first, x, standardTableSteps(), catalogue());
         QVERIFY(w.write());
     }
     db.close();
@@ -390,7 +387,8 @@ void TestProjectFolder::failedStepRollsBack()
                                          {}});
     Parameter_S second = first;
     second.page_s.page_l = {{1, "Kitchen", 5}, {2, "Bed", 1}};
-    ProjectWriter w(db, second, {m_tmp->path() + "/x"}, failing, catalogue());
+    ProjectFolder x2(m_tmp->path() + "/x");
+    ProjectWriter w(db, second, x2, failing, catalogue());
     QVERIFY(!w.write());
     QVERIFY(!w.errors().isEmpty());
     QVERIFY2(w.errors().join(' ').contains("system_setting"), qPrintable(w.errors().join(' ')));
@@ -405,7 +403,7 @@ void TestProjectFolder::imagesTwoPhase()
     const QString prj = m_tmp->path() + "/Hall";
     DatabaseHandler h;
     h.setProjectPath(prj + ".prj");
-    QVERIFY(h.makeProjectDirs());
+    QVERIFY(DatabaseHandler::makeProjectDirs(h.getProjectDirName()));
     const QString sw = prj + "/images/switch/";
     writeFile(sw + "100.png", "A");
     writeFile(sw + "s_100.png", "sA");
@@ -431,7 +429,7 @@ void TestProjectFolder::imagesTwoPhase()
     Parameter_S param;
     param.panel.panel_type = 0;
     QVERIFY(h.connectDatabase(h.getDatabaseFileName()));
-    QVERIFY2(h.exportsql(param, h.paths()), qPrintable(h.lastErrors().join('\n')));
+    QVERIFY2(projecttest::writeInto(h, param), qPrintable(h.lastErrors().join('\n')));
     QCOMPARE(readFile(sw + "100.png"), QByteArray("B"));
     QCOMPARE(readFile(sw + "s_100.png"), QByteArray("sB"));
     QCOMPARE(readFile(sw + "101.png"), QByteArray("A"));
@@ -468,7 +466,7 @@ void TestProjectFolder::imagesReplacedOnlyByACommittedSave()
     const QString prj = m_tmp->path() + "/Hall";
     DatabaseHandler h;
     h.setProjectPath(prj + ".prj");
-    QVERIFY(h.makeProjectDirs());
+    QVERIFY(DatabaseHandler::makeProjectDirs(h.getProjectDirName()));
     const QString sw = prj + "/images/switch/";
     const QString outside = m_tmp->path() + "/outside.png";
     writeFile(outside, "O");
@@ -492,7 +490,7 @@ void TestProjectFolder::imagesReplacedOnlyByACommittedSave()
     Parameter_S param;
     param.panel.panel_type = 0;
     QVERIFY(h.connectDatabase(h.getDatabaseFileName()));
-    QCOMPARE(h.exportsql(param, h.paths()), commits);
+    QCOMPARE(projecttest::writeInto(h, param), commits);
     h.closeDatabase();
 
     QCOMPARE(readFile(outside), QByteArray("O"));

@@ -270,7 +270,7 @@ void TestProjectLock::saveProject(const QString &dir)
     p.rec.saveNames << dir + QStringLiteral("/Site.prj");
     p.db.sSaveProject();
     QVERIFY2(p.rec.titles() == QStringList{"Save ok"}, qPrintable(p.rec.titles().join(", ")));
-    QVERIFY(!QFileInfo::exists(ProjectLock::pathIn(dir + "/Site")) || p.db.handler()->lock().isLocked());
+    QVERIFY(!QFileInfo::exists(ProjectLock::pathIn(dir + "/Site")) || p.db.handler()->held().projectLock().isLocked());
 }
 
 void TestProjectLock::whatSitsAtTheLock_data()
@@ -499,10 +499,10 @@ void TestProjectLock::openOrSaveOverLockOfOtherHost()
             QVERIFY2(question.text.contains(part), qPrintable(question.text));
     }
 
-    QCOMPARE(p.db.handler()->lock().covers(dir), anyway);
+    QCOMPARE(p.db.handler()->held().projectLock().covers(dir), anyway);
     if (anyway) {
         QVERIFY(readFile(path).startsWith(QByteArray::number(QCoreApplication::applicationPid())));
-        QVERIFY(p.db.handler()->lock().stillOwn());
+        QVERIFY(p.db.handler()->held().projectLock().stillOwn());
         if (!saving)
             QCOMPARE(inodeOf(path), inode);
         QCOMPARE(saving ? p.win.opens : p.win.opens - 1, 0);
@@ -548,7 +548,7 @@ void TestProjectLock::leftLockOpensAndSaves()
     QVERIFY2(!watchdog.stop(), "waited on the FIFO");
     QCOMPARE(p.rec.titles(), saving ? QStringList{"Save ok"} : QStringList());
     QCOMPARE(p.win.opens, saving ? 0 : 1);
-    QVERIFY(p.db.handler()->lock().covers(dir));
+    QVERIFY(p.db.handler()->held().projectLock().covers(dir));
     QVERIFY(readFile(ProjectLock::pathIn(dir)).startsWith(QByteArray::number(QCoreApplication::applicationPid())));
 
     p.rec.messages.clear();
@@ -684,7 +684,7 @@ void TestProjectLock::replacedLockStopsTheSave()
     Program p;
     p.open(first + "/Site.prj");
     QCOMPARE(p.win.opens, 1);
-    QVERIFY(p.db.handler()->lock().stillOwn());
+    QVERIFY(p.db.handler()->held().projectLock().stillOwn());
 
     ProjectLock other;
     if (replaced == "removed") {
@@ -717,8 +717,8 @@ void TestProjectLock::replacedLockStopsTheSave()
         p.rec.saveNames << second + "/Site.prj";
         p.db.sSaveProject();
         QCOMPARE(p.rec.titles(), (QStringList{"Project taken over", "Save ok"}));
-        QVERIFY(p.db.handler()->lock().covers(second + "/Site"));
-        QVERIFY(p.db.handler()->lock().stillOwn());
+        QVERIFY(p.db.handler()->held().projectLock().covers(second + "/Site"));
+        QVERIFY(p.db.handler()->held().projectLock().stillOwn());
         QCOMPARE(fileTree(first), tree);
         p.db.sCloseProject();
         QVERIFY(!QFileInfo::exists(ProjectLock::pathIn(second + "/Site")));
@@ -729,7 +729,7 @@ void TestProjectLock::replacedLockStopsTheSave()
         else
             p.db.sCloseProject();
         QCOMPARE(p.rec.titles(), QStringList{"Save dialog"});
-        QVERIFY(!p.db.handler()->lock().isLocked());
+        QVERIFY(!p.db.handler()->held().projectLock().isLocked());
     }
     QCOMPARE(readFile(path), others);
     if (replaced == "taken")
@@ -760,7 +760,7 @@ void TestProjectLock::readOnlyFolderOpensReadOnly()
     p.open(first + "/Site.prj");
     QVERIFY2(p.rec.messages.isEmpty(), qPrintable(p.rec.titles().join(", ")));
     QCOMPARE(p.win.opens, 1);
-    QVERIFY(!p.db.handler()->lock().isLocked());
+    QVERIFY(!p.db.handler()->held().projectLock().isLocked());
 
     p.changeAndSave();
     QCOMPARE(p.rec.titles(), QStringList{"Save error"});
@@ -795,8 +795,8 @@ void TestProjectLock::replacedFolderKeepsTheLock()
     p.rec.saveNames << first + "/Site.prj";
     p.db.sSaveProject();
     QCOMPARE(p.rec.titles(), QStringList{"Save ok"});
-    QVERIFY(p.db.handler()->lock().covers(dir));
-    QVERIFY(p.db.handler()->lock().stillOwn());
+    QVERIFY(p.db.handler()->held().projectLock().covers(dir));
+    QVERIFY(p.db.handler()->held().projectLock().stillOwn());
     QVERIFY(readFile(ProjectLock::pathIn(dir)).startsWith(QByteArray::number(QCoreApplication::applicationPid())));
     // Nothing beside the project is left of the old folder.
     QCOMPARE(QDir(first).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

@@ -355,8 +355,8 @@ private:
     {
         bool ok = false;
         {
-            ProjectWriter writer(openDb(prj), param, project::ProjectPaths{prj}, project::standardTableSteps(),
-                                 project::catalogue());
+            project::ProjectFolder folder(prj);
+            ProjectWriter writer(openDb(prj), param, folder, project::standardTableSteps(), project::catalogue());
             ok = writer.write();
             if (!ok)
                 qWarning() << writer.errors();
@@ -790,8 +790,8 @@ private slots:
         QStringList warnings;
         bool ok = false;
         {
-            ProjectWriter writer(openDb(prj), p, project::ProjectPaths{prj}, project::standardTableSteps(),
-                                 project::catalogue());
+            project::ProjectFolder folder(prj);
+            ProjectWriter writer(openDb(prj), p, folder, project::standardTableSteps(), project::catalogue());
             ok = writer.write();
             warnings = writer.imageWarnings();
         }

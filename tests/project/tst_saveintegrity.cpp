@@ -12,6 +12,7 @@
 #include "model/panelparameter.h"
 #include "model/safefile.h"
 #include "project/databasehandler.h"
+#include "project/folderreplacement.h"
 #include "project/mydatabase.h"
 #include "project/pendingimages.h"
 #include "project/projectfolder.h"
@@ -29,6 +30,10 @@
 #include <QtTest>
 
 #include <csignal>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <sys/stat.h>
 #include <cstdio>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -76,6 +81,17 @@ SwitchData_S switchNamed(const QString &dir, const QString &name)
     s.node.image = picture(dir, name);
     s.node.pos = QPointF(10, 10);
     return s;
+}
+
+// A new project of one page with the switch named name (its picture in
+// dir), to be saved as marker.
+void newProjectOf(MyDatabase &db, FakeMainWindow &win, RecordingNotifier &rec, const QString &dir,
+                  const QString &name, const QString &marker)
+{
+    db.newProjectForModel(knxModel());
+    win.addPage(QStringLiteral("Hall"), 2);
+    win.current.page_s.switch_l.append(switchNamed(dir, name));
+    rec.saveNames << marker;
 }
 
 // The second save: the first switch deleted, the third and fourth swapped,
@@ -174,17 +190,37 @@ const QString OpenList = QStringLiteral("open finishing a list");
 const QStringList Before{"A", "B", "C", "D", "E"};
 const QStringList After{"B", "D", "C", "E", "F"};
 
+// The calls that change what is on the disk: a kill anywhere else leaves
+// the files of the call before it.
+bool changesTheDisk(safefile::Step step)
+{
+    switch (step) {
+    case safefile::Step::Create:
+    case safefile::Step::Write:
+    case safefile::Step::Rename:
+    case safefile::Step::Remove:
+    case safefile::Step::Commit:
+    case safefile::Step::Exchange:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Child: one operation on dir's project Site, killed by the seam below the
-// writer at its killAt-th file operation (never for 0); writes the file
-// operations it made to dir/steps, one a line ("<step> <target>"):
+// writer at its killAt-th file operation that changes the disk (never for
+// 0); writes those it made to dir/steps, one a line ("<step> <target>"):
 //   save in place          Site opened, changed (After) and saved;
 //   Save As to a new name  the same saved as New;
-//   new project replacing  a new project of After's switches saved as Site,
+//   new project replacing  a new project of switches named (After's
+//                          unless given) saved as Site,
 //                          the folders exchanged, or (no exchange) renamed
 //                          as on a disk that refuses the exchange (FAT);
 //   open finishing a list  Site opened, its last save killed after its commit.
-void runKilled(const QString &dir, const QString &kind, int killAt)
+void runKilled(const QString &dir, const QString &kind, int killAt, QStringList names)
 {
+    if (names.isEmpty())
+        names = After;
     QDir::setCurrent(dir);
     RecordingNotifier rec;
     MyDatabase db;
@@ -192,9 +228,11 @@ void runKilled(const QString &dir, const QString &kind, int killAt)
     QStringList steps;
     const bool noExchange = kind == ReplaceNoExchange;
     const auto hook = [&steps, killAt, noExchange](safefile::Step step, const QString &target) {
-        steps << QString::number(int(step)) + QLatin1Char(' ') + target;
-        if (steps.size() == killAt)
-            ::kill(::getpid(), SIGKILL);
+        if (changesTheDisk(step)) {
+            steps << QString::number(int(step)) + QLatin1Char(' ') + target;
+            if (steps.size() == killAt)
+                ::kill(::getpid(), SIGKILL);
+        }
         return noExchange && step == safefile::Step::Exchange ? EINVAL : 0;
     };
     bool done = false;
@@ -206,7 +244,7 @@ void runKilled(const QString &dir, const QString &kind, int killAt)
         if (kind == Replace || kind == ReplaceNoExchange) {
             db.newProjectForModel(knxModel());
             win.addPage(QStringLiteral("Hall"), 2);
-            for (const QString &name : After)
+            for (const QString &name : std::as_const(names))
                 win.current.page_s.switch_l.append(switchNamed(dir, name));
             rec.saveNames << dir + QStringLiteral("/Site.prj");
         } else {
@@ -291,8 +329,10 @@ private slots:
     void twoSaveAsOntoOneNewName();
     void replacedFolderIsBroughtBack_data();
     void replacedFolderIsBroughtBack();
-    void parentFlushedBeforeOldProjectGoes_data();
-    void parentFlushedBeforeOldProjectGoes();
+    void interruptedReplacementsBringBackTheLastSave();
+    void readOnlyDiskNamesTheHiddenCopies();
+    void replacementStepByStep_data();
+    void replacementStepByStep();
     void leftoverFolderWithOtherFilesStays_data();
     void leftoverFolderWithOtherFilesStays();
     void pendingRowStaysUnlessItsFileIsGone_data();
@@ -306,6 +346,10 @@ private slots:
     void leftoversOfKilledSavesGo();
     void interruptedSaveAsSaysSo();
     void secondProgramNeitherSavesNorOpens();
+    void failedSaveAsLeavesAProjectWhole_data();
+    void failedSaveAsLeavesAProjectWhole();
+    void rollbackKeepsAFolderTakenOver();
+    void saveAsIntoALinkedFolder();
     void staleLockIsTakenOver();
     void screensaverFailureFailsTheSave();
 
@@ -323,9 +367,20 @@ private:
     void checkOpened(MyDatabase &db, const FakeMainWindow &win, RecordingNotifier &rec, const QString &dir,
                      QStringList *names, const QString &name, bool recovery);
     // Copies from into a new folder and runs the operation kind there in a
-    // child killed at its killAt-th file operation; gives the folder, and
-    // -1 for a killed child, else its exit code.
-    int runChild(const QString &from, const QString &kind, int killAt, QString *dir);
+    // child killed at its killAt-th file operation (a new project of the
+    // switches names, where it saves one); gives the folder, and -1 for a
+    // killed child, NotFinished for one that did not end, else its exit code.
+    static constexpr int NotFinished = -2;
+    int runChild(const QString &from, const QString &kind, int killAt, QString *dir,
+                 const QStringList &names = {});
+    // The same in two halves, so that several children run at once.
+    struct Child
+    {
+        QString dir;
+        std::unique_ptr<QProcess> process;
+    };
+    Child startChild(const QString &from, const QString &kind, int killAt, const QStringList &names = {});
+    static int finish(Child &child);
     // After a killed operation of kind in dir: the projects open with each
     // control's own picture, and what follows (a save, a Save As to the new
     // name) needs nothing of the killed one. The names opened go to seen.
@@ -346,8 +401,14 @@ private:
     // its state picture read as a save reads it.
     void checkShown(const MyDatabase &db, const FakeMainWindow &win, const QString &dir, QStringList *names);
 
+    // Builds the folders a replacement of first's Site left beside it (see
+    // replacedFolderIsBroughtBack_data); gives them.
+    QStringList replacementsBeside(const QString &first, const QStringList &beside, ProjectLock &writer,
+                                   ProjectLock &second);
+
     QTemporaryDir *m_tmp = nullptr;
     QString m_oldCwd;
+    QString m_said;   // what the last checkOpened's recovery said
 };
 
 void TestSaveIntegrity::initTestCase()
@@ -355,7 +416,8 @@ void TestSaveIntegrity::initTestCase()
     PanelParameter::setCataloguePath(testsupport::binDir() + QStringLiteral("/setting.db"));
     const QStringList child = qEnvironmentVariable(ChildVar).split(QLatin1Char('|'));
     if (child.value(0) == QLatin1String("kill"))
-        runKilled(child.value(1), child.value(2), child.value(3).toInt());
+        runKilled(child.value(1), child.value(2), child.value(3).toInt(),
+                  child.value(4).split(QLatin1Char(','), Qt::SkipEmptyParts));
     if (child.value(0) == QLatin1String("slow"))
         runSlowSaveAs(child.value(1));
     if (child.value(0) == QLatin1String("hold"))
@@ -406,9 +468,11 @@ void TestSaveIntegrity::checkOpened(MyDatabase &db, const FakeMainWindow &win, R
                                     const QString &dir, QStringList *names, const QString &name, bool recovery)
 {
     openedProject(db, rec, dir + '/' + name + ".prj");
+    m_said.clear();
     if (recovery && !rec.messages.isEmpty()) {
         QCOMPARE(rec.titles(), QStringList{"Open project"});
         QVERIFY2(rec.messages.first().text.contains("put back"), qPrintable(rec.messages.first().text));
+        m_said = rec.messages.first().text;
     } else {
         QVERIFY2(rec.messages.isEmpty(), qPrintable(rec.titles().join(", ") + ": " + rec.messages.value(0).text));
     }
@@ -424,18 +488,37 @@ void TestSaveIntegrity::checkOpened(MyDatabase &db, const FakeMainWindow &win, R
     QCOMPARE(stagingFiles(dir + '/' + name), QStringList());
 }
 
-int TestSaveIntegrity::runChild(const QString &from, const QString &kind, int killAt, QString *dir)
+TestSaveIntegrity::Child TestSaveIntegrity::startChild(const QString &from, const QString &kind, int killAt,
+                                                      const QStringList &names)
 {
     static int runs = 0;
-    *dir = m_tmp->filePath(QStringLiteral("run%1").arg(runs++));
-    copyTree(from, *dir);
-    QProcess child;
+    Child child{m_tmp->filePath(QStringLiteral("run%1").arg(runs++)), std::make_unique<QProcess>()};
+    copyTree(from, child.dir);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(ChildVar, QStringLiteral("kill|%1|%2|%3").arg(*dir, kind).arg(killAt));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("staleLockIsTakenOver")});
-    child.waitForFinished(120000);
-    return child.exitStatus() == QProcess::CrashExit ? -1 : child.exitCode();
+    env.insert(ChildVar, QStringLiteral("kill|%1|%2|%3|%4").arg(child.dir, kind).arg(killAt).arg(names.join(',')));
+    child.process->setProcessEnvironment(env);
+    child.process->start(QCoreApplication::applicationFilePath(), {QStringLiteral("staleLockIsTakenOver")});
+    return child;
+}
+
+int TestSaveIntegrity::finish(Child &child)
+{
+    QProcess &process = *child.process;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        qWarning("child in %s did not end", qPrintable(child.dir));
+        return NotFinished;
+    }
+    return process.exitStatus() == QProcess::CrashExit ? -1 : process.exitCode();
+}
+
+int TestSaveIntegrity::runChild(const QString &from, const QString &kind, int killAt, QString *dir,
+                                const QStringList &names)
+{
+    Child child = startChild(from, kind, killAt, names);
+    *dir = child.dir;
+    return finish(child);
 }
 
 // The steps the uninterrupted child of a run wrote.
@@ -466,7 +549,7 @@ void TestSaveIntegrity::checkAfterKill(const QString &dir, const QString &kind, 
 {
     if (kind == SaveAsNew) {
         QStringList saved;
-        if (DatabaseHandler::holdsCommittedProject(dir + "/New")) {
+        if (committedProject(dir + "/New") == Committed::Yes) {
             checkOpened(dir, &saved, "New");
             QCOMPARE(saved, After);
         }
@@ -551,8 +634,17 @@ void TestSaveIntegrity::killedOperationKeepsEveryPicture()
     checkAfterKill(dir, kind, recovery, &seen);
     if (QTest::currentTestFailed())
         return;
+    // The children run a few at a time ahead of the checks, which run here in turn.
+    constexpr int Ahead = 4;
+    std::deque<Child> running;
+    int started = 0;
     for (int killAt = 1; killAt <= steps.size(); ++killAt) {
-        QCOMPARE(runChild(first, kind, killAt, &dir), -1);
+        while (started < steps.size() && started < killAt + Ahead - 1)
+            running.push_back(startChild(first, kind, ++started));
+        Child child = std::move(running.front());
+        running.pop_front();
+        QCOMPARE(finish(child), -1);
+        dir = child.dir;
         checkAfterKill(dir, kind, recovery, &seen);
         if (QTest::currentTestFailed()) {
             qWarning("killed at file operation %d of %d: %s", killAt, int(steps.size()),
@@ -609,19 +701,59 @@ void TestSaveIntegrity::replacedFolderIsBroughtBack_data()
     QTest::addColumn<QString>("own");        // what is at Site: "" nothing, "leftover" of a killed Save As
     QTest::addColumn<QStringList>("beside"); // replacement folders: "old"/"saving", of a dead writer, "running" one's,
                                              // "locked" (its lock held: a writer on another computer of a share),
-                                             // or "user's" (with a file of the user's)
+                                             // "user's" (with a file of the user's) or "linked" (with a link of
+                                             // the user's); a "saving" one marked complete by its save
     QTest::addColumn<QString>("opened");     // Before, After, or "" (not opened)
     QTest::newRow("killed between the renames") << "" << QStringList{"old", "saving"} << After.join(',');
+    QTest::newRow("killed between the renames, the old database newer by the clock")
+        << "" << QStringList{"newer old", "saving"} << After.join(',');
     QTest::newRow("only the old project beside") << "" << QStringList{"old"} << Before.join(',');
     QTest::newRow("a killed Save As at the name") << "leftover" << QStringList{"saving"} << After.join(',');
     QTest::newRow("its writer still runs") << "" << QStringList{"running saving"} << QString();
     QTest::newRow("its writer holds its lock") << "" << QStringList{"locked old", "saving"} << QString();
     QTest::newRow("it holds a file of the user's") << "" << QStringList{"user's saving"} << QString();
+    QTest::newRow("the newer holds a link of the user's") << "" << QStringList{"old", "linked saving"}
+                                                          << Before.join(',');
+}
+
+QStringList TestSaveIntegrity::replacementsBeside(const QString &first, const QStringList &beside,
+                                                  ProjectLock &writer, ProjectLock &second)
+{
+    const QString ended = QString::number(endedProcess());
+    QStringList made;
+    for (const QString &which : beside) {
+        const bool saving = which.endsWith("saving");
+        const QString pid = which.startsWith("running") ? QStringLiteral("1") : ended;
+        const QString name = QStringLiteral(".Site.%1-%2-0").arg(saving ? "saving" : "old", pid);
+        const QString folder = first + '/' + name;
+        [&] { QVERIFY(QDir().rename(first + (saving ? "/Second" : "/Site"), folder)); }();
+        if (saving)   // as its save marks it, after its last picture
+            writeFile(folder + "/.panel.saved", "1\n");
+        if (which.startsWith("user's"))
+            writeFile(folder + "/images/photos/holiday.jpg", "holiday");
+        if (which.startsWith("linked"))
+            [&] { QVERIFY(QFile::link(m_tmp->path(), folder + "/images/switch/photos")); }();
+        if (which.startsWith("newer")) {   // a clock set back, a stick moved between computers
+            QFile db(folder + "/panel.db");
+            [&] { QVERIFY(db.open(QIODevice::ReadWrite)); }();
+            db.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime);
+        }
+        if (which.startsWith("locked"))
+            [&] { QCOMPARE(writer.lock(folder), ProjectLock::Taken); }();
+        made << folder;
+    }
+    // Its writer holds the lock of the other folder too, as a replacing save does.
+    for (const QString &folder : std::as_const(made)) {
+        if (writer.isLocked() && !writer.covers(folder))
+            [&] { QCOMPARE(second.lock(folder), ProjectLock::Taken); }();
+    }
+    return made;
 }
 
 // A replacement of Site killed where the disk cannot exchange folders:
-// the open brings the newest complete project back under the name and says
-// so; a folder of a running writer or with the user's files stays as it is.
+// the open brings the newest complete project back under the name (by what
+// its save wrote, whatever the clock says) and says which; a folder of a
+// running writer or with the user's files stays as it is.
 void TestSaveIntegrity::replacedFolderIsBroughtBack()
 {
     QFETCH(QString, own);
@@ -629,33 +761,19 @@ void TestSaveIntegrity::replacedFolderIsBroughtBack()
     QFETCH(QString, opened);
     const QString first = m_tmp->filePath("first");
     saveFirstProject(first);
-    saveFirstProject(first, "Second", After);   // saved later: the newer
+    saveFirstProject(first, "Second", After);
     if (QTest::currentTestFailed())
         return;
-    const QString ended = QString::number(endedProcess());
     ProjectLock writer;
-    QStringList made;
-    for (const QString &which : beside) {
-        const bool saving = which.endsWith("saving");
-        const QString pid = which.startsWith("running") ? QStringLiteral("1") : ended;
-        const QString name = QStringLiteral(".Site.%1-%2-0").arg(saving ? "saving" : "old", pid);
-        QVERIFY(QDir().rename(first + (saving ? "/Second" : "/Site"), first + '/' + name));
-        if (which.startsWith("user's"))
-            writeFile(first + '/' + name + "/images/photos/holiday.jpg", "holiday");
-        if (which.startsWith("locked"))
-            QCOMPARE(writer.lock(first + '/' + name), ProjectLock::Taken);
-        made << first + '/' + name;
-    }
-    // The writer's lock goes into the other folder too, as a replacing save puts it.
-    for (const QString &folder : std::as_const(made)) {
-        if (writer.isLocked() && !writer.covers(folder))
-            QVERIFY(ProjectLock::handOver(made.first(), folder));
-    }
+    ProjectLock second;
+    const QStringList made = replacementsBeside(first, beside, writer, second);
+    if (QTest::currentTestFailed())
+        return;
     if (QFileInfo::exists(first + "/Site"))
         QVERIFY(QDir(first + "/Site").removeRecursively());
     if (own == "leftover") {
         QVERIFY(DatabaseHandler::makeProjectDirs(first + "/Site"));
-        writeFile(first + "/Site/.version." + ended + "-0.saving", "version");
+        writeFile(first + "/Site/.version." + QString::number(endedProcess()) + "-0.saving", "version");
     }
     QStringList hidden = QDir(first).entryList({".Site.*"}, QDir::AllEntries | QDir::Hidden);
 
@@ -671,33 +789,141 @@ void TestSaveIntegrity::replacedFolderIsBroughtBack()
     QStringList names;
     checkOpened(first, &names, "Site", true);
     QCOMPARE(names.join(','), opened);
-    QCOMPARE(QDir(first).entryList({".Site.*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+    const QString linked = made.value(beside.indexOf("linked saving"));
+    if (!linked.isEmpty()) {
+        // Said as an earlier save, the later one named and kept.
+        QVERIFY2(m_said.contains("saved before") && m_said.contains(linked), qPrintable(m_said));
+        QVERIFY(QFileInfo(linked + "/panel.db").isFile());
+        hidden = QStringList{QFileInfo(linked).fileName()};
+    } else {
+        QVERIFY2(m_said.contains(opened == After.join(',') ? made.last() : made.first()), qPrintable(m_said));
+        hidden.clear();
+    }
+    QCOMPARE(QDir(first).entryList({".Site.*"}, QDir::AllEntries | QDir::Hidden), hidden);
 }
 
-void TestSaveIntegrity::parentFlushedBeforeOldProjectGoes_data()
+// Two replacements of Site by new projects on a disk that cannot exchange
+// folders: the first killed while it took the old folder apart, the second
+// killed before its new folder took the name, and the first one's leftover
+// database an hour newer by the clock. The open brings back the second
+// save; no complete project goes before a newer one stands at the name.
+void TestSaveIntegrity::interruptedReplacementsBringBackTheLastSave()
 {
-    QTest::addColumn<bool>("exchange");
-    QTest::newRow("folders exchanged") << true;
-    QTest::newRow("exchange refused (FAT)") << false;
-}
-
-// A new project replacing Site: once the new folder has the name, the
-// folder holding both is flushed to the disk, before the old project goes
-// and before the save says it is done.
-void TestSaveIntegrity::parentFlushedBeforeOldProjectGoes()
-{
-    QFETCH(bool, exchange);
     const QString first = m_tmp->filePath("first");
     saveFirstProject(first);
     if (QTest::currentTestFailed())
         return;
+    const auto at = [](safefile::Step kind, const QString &what) {
+        return [kind, what](safefile::Step step, const QString &target, const QString &dir) {
+            return step == kind && (target == dir + "/Site" || target.startsWith(what));
+        };
+    };
+    // The first replacement, killed as it removes the old folder: its
+    // pictures gone already, its database left.
+    const QString one = interrupted(first, ReplaceNoExchange, at(safefile::Step::Remove, ".Site."), 1);
+    QVERIFY(!one.isEmpty());
+    QStringList left = QDir(one).entryList({".Site.*"}, QDir::Dirs | QDir::Hidden);
+    QCOMPARE(left.size(), 1);
+    const QString halfRemoved = one + '/' + left.first();
+    QVERIFY(QDir(halfRemoved + "/images").removeRecursively());
+    // The second, of other switches, killed before its second rename.
+    const QStringList third{"F", "A", "E"};
+    QString dir;
+    QCOMPARE(runChild(one, ReplaceNoExchange, 0, &dir, third), 0);
+    const QStringList steps = stepsOf(dir);
+    int killAt = 0;
+    for (int i = 0, renames = 0; i < steps.size() && !killAt; ++i) {
+        if (steps.at(i) == QStringLiteral("%1 %2/Site").arg(int(safefile::Step::Rename)).arg(dir) && ++renames == 2)
+            killAt = i + 1;
+    }
+    QVERIFY(killAt > 0);
+    QCOMPARE(runChild(one, ReplaceNoExchange, killAt, &dir, third), -1);
+    QFile::remove(dir + "/steps");
+    QVERIFY(!QFileInfo::exists(dir + "/Site"));
+    QFile db(dir + '/' + left.first() + "/panel.db");
+    QVERIFY(db.open(QIODevice::ReadWrite));
+    QVERIFY(db.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+    db.close();
+    const QStringList complete = QDir(dir).entryList({".Site.old-*", ".Site.saving-*"}, QDir::Dirs | QDir::Hidden);
+    QCOMPARE(complete.size(), 2);
+
+    QStringList names;
+    checkOpened(dir, &names, "Site", true);
+    QCOMPARE(names, third);
+    QVERIFY2(m_said.contains(".Site.saving-") && m_said.contains("after the new project was complete"),
+             qPrintable(m_said));
+}
+
+void TestSaveIntegrity::readOnlyDiskNamesTheHiddenCopies()
+{
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    saveFirstProject(first, "Second", After);
+    if (QTest::currentTestFailed())
+        return;
+    ProjectLock writer;
+    ProjectLock second;
+    const QStringList made = replacementsBeside(first, {"old", "saving"}, writer, second);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList hidden = QDir(first).entryList({".Site.*"}, QDir::AllEntries | QDir::Hidden);
+    // A disk mounted read-only: nothing there can be locked or renamed.
+    ProjectLock::setTestHook([](ProjectLock::Call call, const QString &) {
+        return call == ProjectLock::Call::Open ? EROFS : 0;
+    });
+    safefile::setFailureHook([](safefile::Step step, const QString &) {
+        return changesTheDisk(step) ? EROFS : 0;
+    });
     RecordingNotifier rec;
     MyDatabase db;
     FakeMainWindow win(db);
-    db.newProjectForModel(knxModel());
-    win.addPage(QStringLiteral("Hall"), 2);
-    win.current.page_s.switch_l.append(switchNamed(first, "F"));
-    rec.saveNames << first + "/Site.prj";
+    openedProject(db, rec, first + "/Site.prj");
+    safefile::setFailureHook({});
+    ProjectLock::setTestHook({});
+    QCOMPARE(win.opens, 0);
+    QCOMPARE(rec.titles(), QStringList{"Open project folder error"});
+    const QString said = rec.messages.first().text;
+    QVERIFY2(said.contains(made.last()) && said.contains("cannot be put back"), qPrintable(said));
+    QCOMPARE(QDir(first).entryList({".Site.*"}, QDir::AllEntries | QDir::Hidden), hidden);
+}
+
+void TestSaveIntegrity::replacementStepByStep_data()
+{
+    QTest::addColumn<bool>("exchange");
+    QTest::addColumn<bool>("flushFails");     // of the parent, once the new folder has the name
+    QTest::addColumn<bool>("lockReplaced");   // another program's file put at the new folder's lock path
+    QTest::newRow("folders exchanged") << true << false << false;
+    QTest::newRow("exchange refused (FAT)") << false << false << false;
+    QTest::newRow("folders exchanged, the flush fails") << true << true << false;
+    QTest::newRow("exchange refused, the flush fails") << false << true << false;
+    QTest::newRow("folders exchanged, its lock replaced") << true << false << true;
+    QTest::newRow("exchange refused, its lock replaced") << false << false << true;
+}
+
+// A new project replacing Site, on a disk without links. From the moment
+// the new folder is made, at every file operation, Site is locked by the
+// saving program and every replacement folder beside it is in use, so a
+// second program neither opens Site nor brings a folder back. Once the new
+// folder has the name, the folder holding both is flushed to the disk,
+// before the old project is taken apart (renamed to say so, then removed)
+// and before the save says it is done; where that flush fails, the old
+// project stays whole beside it. A save whose lock did not come along to
+// Site does not say it saved.
+void TestSaveIntegrity::replacementStepByStep()
+{
+    QFETCH(bool, exchange);
+    QFETCH(bool, flushFails);
+    QFETCH(bool, lockReplaced);
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    if (QTest::currentTestFailed())
+        return;
+    const QString site = first + "/Site";
+    const QMap<QString, QByteArray> old = fileTree(site);
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    newProjectOf(db, win, rec, first, "F", site + ".prj");
     struct Seen
     {
         safefile::Step step;
@@ -705,13 +931,61 @@ void TestSaveIntegrity::parentFlushedBeforeOldProjectGoes()
         qsizetype said;   // messages shown before it
     };
     QList<Seen> steps;
+    QStringList unlocked;
+    bool locked = false;   // from the making of the new folder on, Site's lock is the save's
+    bool kept = false;
+    ProjectLock::setTestHook([](ProjectLock::Call call, const QString &) {
+        return call == ProjectLock::Call::Link ? EPERM : 0;
+    });
     safefile::setFailureHook([&](safefile::Step step, const QString &target) {
         steps.append({step, target, rec.messages.size()});
+        locked = locked || (step == safefile::Step::Create && target.contains("/.Site.saving-"));
+        if (locked && !lockReplaced) {
+            ProjectLock probe;
+            if (probe.lock(site) == ProjectLock::Taken)
+                unlocked << QStringLiteral("Site at %1 %2").arg(int(step)).arg(target);
+            probe.unlock();
+            // An old project kept for the next open is no longer the save's.
+            const QStringList beside =
+                kept ? QStringList() : QDir(first).entryList({".Site.*"}, QDir::Dirs | QDir::Hidden);
+            for (const QString &name : beside) {
+                qint64 pid = 0;
+                // A folder being taken apart is no project any more.
+                if (isReplacementFolder(name, "Site", &pid) && !name.contains(".removing-")
+                    && !replacementInUse(site, name, pid))
+                    unlocked << QStringLiteral("%1 at %2 %3").arg(name).arg(int(step)).arg(target);
+            }
+        }
+        if (step == safefile::Step::Exchange && lockReplaced) {
+            const QString built =
+                first + '/' + QDir(first).entryList({".Site.saving-*"}, QDir::Dirs | QDir::Hidden).value(0);
+            QFile::remove(ProjectLock::pathIn(built));
+            ::mkfifo(QFile::encodeName(ProjectLock::pathIn(built)).constData(), 0600);
+        }
+        if (flushFails && step == safefile::Step::Sync && target == first) {
+            kept = true;
+            return EIO;
+        }
         return !exchange && step == safefile::Step::Exchange ? EINVAL : 0;
     });
     db.sSaveProject();
     safefile::setFailureHook({});
+    ProjectLock::setTestHook({});
+    QVERIFY2(unlocked.isEmpty(), qPrintable(unlocked.join('\n')));
+    if (lockReplaced) {
+        QCOMPARE(rec.titles(), QStringList{"Project taken over"});
+        QVERIFY(!db.isSaved());
+        return;
+    }
     QCOMPARE(rec.titles(), QStringList{"Save ok"});
+    QVERIFY(db.handler()->held().projectLock().stillOwn());
+    QVERIFY(db.handler()->held().covers(site));
+    if (flushFails) {
+        const QStringList hidden = QDir(first).entryList({".Site.*"}, QDir::Dirs | QDir::Hidden);
+        QCOMPARE(hidden.size(), 1);
+        QCOMPARE(fileTree(first + '/' + hidden.first()), old);
+        return;
+    }
     // The first step of its kind from `from` on whose target is target (or
     // begins with it).
     const auto index = [&steps](safefile::Step step, const QString &target, qsizetype from, bool exact = true) {
@@ -722,14 +996,17 @@ void TestSaveIntegrity::parentFlushedBeforeOldProjectGoes()
         }
         return qsizetype(-1);
     };
-    const qsizetype named = exchange ? index(safefile::Step::Exchange, first + "/Site", 0)
-                                     : index(safefile::Step::Rename, first + "/Site",
-                                             index(safefile::Step::Rename, first + "/Site", 0) + 1);
+    const qsizetype named = exchange ? index(safefile::Step::Exchange, site, 0)
+                                     : index(safefile::Step::Rename, site, index(safefile::Step::Rename, site, 0) + 1);
     const qsizetype flushed = index(safefile::Step::Sync, first, named);
-    const qsizetype removed =
-        index(safefile::Step::Remove, exchange ? ".Site.saving-" : ".Site.old-", named, false);
-    QVERIFY2(named >= 0 && flushed > named && removed > flushed,
-             qPrintable(QStringLiteral("named %1, flushed %2, old removed %3").arg(named).arg(flushed).arg(removed)));
+    const qsizetype aside = index(safefile::Step::Rename, first + "/.Site.removing-", named, false);
+    const qsizetype removed = index(safefile::Step::Remove, ".Site.removing-", aside, false);
+    QVERIFY2(named >= 0 && flushed > named && aside > flushed && removed > aside,
+             qPrintable(QStringLiteral("named %1, flushed %2, renamed %3, old removed %4")
+                            .arg(named)
+                            .arg(flushed)
+                            .arg(aside)
+                            .arg(removed)));
     QCOMPARE(steps.at(flushed).said, 0);
     QCOMPARE(QDir(first).entryList({".Site.*"}, QDir::AllEntries | QDir::Hidden), QStringList());
 }
@@ -754,6 +1031,7 @@ void TestSaveIntegrity::leftoverFolderWithOtherFilesStays()
     saveFirstProject(first);
     if (QTest::currentTestFailed())
         return;
+    writeFile(first + "/Site/.panel.saved", "1\n");   // the project at the name replaced that folder
     const QString leftover = first + "/.Site.old-" + QString::number(endedProcess()) + "-1";
     QVERIFY(DatabaseHandler::makeProjectDirs(leftover));
     QVERIFY(QFile::copy(first + "/Site/panel.db", leftover + "/panel.db"));
@@ -918,7 +1196,7 @@ void TestSaveIntegrity::pendingListStaysInsideTheProject()
     const QString dir = m_tmp->filePath("Site");
     DatabaseHandler h;
     h.setProjectPath(dir + ".prj");
-    QVERIFY(h.makeProjectDirs());
+    QVERIFY(DatabaseHandler::makeProjectDirs(h.getProjectDirName()));
     writeFile(m_tmp->filePath("outside.png"), "outside");
     writeFile(dir + "/panel.db", QByteArray());
     writeFile(dir + "/images/switch/101.png", "mine");
@@ -1001,7 +1279,111 @@ void TestSaveIntegrity::secondProgramNeitherSavesNorOpens()
     db.sOpenProject();
     QCOMPARE(rec.titles(), QStringList{"Save dialog"});
     QCOMPARE(win.opens, 1);
-    QVERIFY(db.handler()->lock().covers(first + "/Site"));
+    QVERIFY(db.handler()->held().projectLock().covers(first + "/Site"));
+}
+
+void TestSaveIntegrity::failedSaveAsLeavesAProjectWhole_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("its database held by another program") << "locked";
+    QTest::newRow("its database not SQLite") << "damaged";
+    QTest::newRow("no database, its marker beside it") << "marker";
+}
+
+// From Site, Save As onto a project Bare that has no pictures, where the
+// save fails: Bare's folder and marker stay as they were, whatever its
+// database is (another program's, damaged, or none while its marker says
+// it is a project).
+void TestSaveIntegrity::failedSaveAsLeavesAProjectWhole()
+{
+    QFETCH(QString, fault);
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    saveFirstProject(first, "Bare", {});
+    if (QTest::currentTestFailed())
+        return;
+    const QString bare = first + "/Bare";
+    std::optional<FullDisk> full;
+    const QString holder = QStringLiteral("another program");
+    if (fault == "damaged")
+        writeFile(bare + "/panel.db", "These are the notes of another program, not a database.");
+    if (fault == "marker") {
+        QVERIFY(QFile::remove(bare + "/panel.db"));
+        full.emplace(safefile::Step::Write, "/Bare/version");
+    }
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", holder);
+        other.setDatabaseName(bare + "/panel.db");
+        if (fault == "locked") {
+            QVERIFY(other.open());
+            QVERIFY(QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
+        }
+    }
+    const QMap<QString, QByteArray> tree = fileTree(bare);
+    const QByteArray marker = readFile(bare + ".prj");
+
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, first + "/Site.prj");
+    changeSwitches(first, win.current);
+    db.sChangeNeedSave();
+    rec.saveNames << bare + ".prj";
+    db.sSaveAsProject();
+    full.reset();
+    QVERIFY2(!rec.titles().isEmpty() && !rec.titles().contains("Save ok"), qPrintable(rec.titles().join(", ")));
+    QVERIFY(!db.isSaved());
+    QCOMPARE(fileTree(bare), tree);
+    QCOMPARE(readFile(bare + ".prj"), marker);
+    QSqlDatabase::database(holder, false).close();
+    QSqlDatabase::removeDatabase(holder);
+}
+
+// A Save As to a new name that fails after another program took its
+// folder's lock: the folder is no longer this save's to take away.
+void TestSaveIntegrity::rollbackKeepsAFolderTakenOver()
+{
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    if (QTest::currentTestFailed())
+        return;
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, first + "/Site.prj");
+    const QString lock = ProjectLock::pathIn(first + "/New");
+    safefile::setFailureHook([&](safefile::Step step, const QString &target) {
+        if (step != safefile::Step::Commit || target != first + "/New/panel.db")
+            return 0;
+        QFile::remove(lock);
+        writeFile(lock, "another program's");
+        return ENOSPC;
+    });
+    rec.saveNames << first + "/New.prj";
+    db.sSaveAsProject();
+    safefile::setFailureHook({});
+    QCOMPARE(rec.titles(), QStringList{"Save error"});
+    QCOMPARE(readFile(lock), QByteArray("another program's"));
+    QVERIFY(QFileInfo(first + "/New/images").isDir());
+}
+
+// Save As through a linked folder: the project is made in the folder the
+// link leads to and worked on there; the title keeps the name chosen.
+void TestSaveIntegrity::saveAsIntoALinkedFolder()
+{
+    const QString real = m_tmp->filePath("real");
+    QVERIFY(QDir().mkpath(real));
+    QVERIFY(QFile::link(real, m_tmp->filePath("linked")));
+    makePictures(m_tmp->path());
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    newProjectOf(db, win, rec, m_tmp->path(), "A", m_tmp->filePath("linked/New.prj"));
+    db.sSaveProject();
+    QCOMPARE(rec.titles(), QStringList{"Save ok"});
+    QCOMPARE(db.handler()->getProjectDirName(), QFileInfo(real).canonicalFilePath() + "/New");
+    QCOMPARE(db.getProjectFileName(), m_tmp->filePath("linked/New.prj"));
+    QVERIFY(db.handler()->held().covers(real + "/New"));
 }
 
 // The lock file of a program that ended is no obstacle; the project's own
@@ -1063,7 +1445,7 @@ void TestSaveIntegrity::screensaverFailureFailsTheSave()
 void TestSaveIntegrity::checkShown(const MyDatabase &db, const FakeMainWindow &win, const QString &dir,
                                    QStringList *names)
 {
-    const PendingReads &reads = db.handler()->pendingReads();
+    const PendingReads &reads = db.handler()->held().reads();
     for (const SwitchData_S &s : std::as_const(win.current.page_s.switch_l)) {
         const QString &name = s.node.name;
         *names << name;
@@ -1256,10 +1638,15 @@ void TestSaveIntegrity::leftoversOfKilledSavesGo()
     // Of a killed "new project over this folder", and of its exchange.
     stagingFolder(".Site.saving-" + ended + "-0", "images/switch/101.png");
     stagingFolder(".Site.old-" + ended + "-1", "panel.db");
+    writeFile(first + "/Site/.panel.saved", "1\n");   // the project at the name came from that exchange
     writeFile(first + "/.Site.prj." + ended + "-3.saving", "marker");
     writeFile(first + "/Site/images/switch/.101.png." + ended + "-4.saving", "picture");
-    // Of a writer that runs, of another project, and no project's folder.
+    // Of a writer that runs, of one that holds its lock (on another
+    // computer of a share), of another project, and no project's folder.
     stagingFolder(".Site.saving-1-0", "panel.db");
+    stagingFolder(".Site.saving-" + ended + "-5", "panel.db");
+    ProjectLock elsewhere;
+    QCOMPARE(elsewhere.lock(first + "/.Site.saving-" + ended + "-5"), ProjectLock::Taken);
     writeFile(first + "/.Other.prj." + ended + "-0.saving", "marker");
     stagingFolder(".Site.saving-" + ended + "-2", "notes.txt");
 
@@ -1274,7 +1661,7 @@ void TestSaveIntegrity::leftoversOfKilledSavesGo()
     QStringList left = QDir(first).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     left.sort();
     QStringList expected{".Other.prj." + ended + "-0.saving", ".Site.saving-1-0", ".Site.saving-" + ended + "-2",
-                         "Site", "Site.prj", "src"};
+                         ".Site.saving-" + ended + "-5", "Site", "Site.prj", "src"};
     expected.sort();
     QCOMPARE(left, expected);
     QCOMPARE(stagingFiles(first + "/Site"), QStringList());
@@ -1287,7 +1674,7 @@ void TestSaveIntegrity::interruptedSaveAsSaysSo()
     const QString dir = m_tmp->filePath("New");
     DatabaseHandler h;
     h.setProjectPath(dir + ".prj");
-    QVERIFY(h.makeProjectDirs());
+    QVERIFY(DatabaseHandler::makeProjectDirs(h.getProjectDirName()));
     writeFile(dir + "/version", "version 2.0.4");
     writeFile(dir + "/panel.db", QByteArray());
     writeFile(dir + ".prj", "marker");

@@ -407,7 +407,7 @@ void TestSaveTransaction::commitReplacesTarget()
 
     // A copy leaves the handler at the project it had.
     QCOMPARE(h.getProjectFileName(), target.copy ? projectFile : dir + ".prj");
-    QCOMPARE(h.lock().covers(dir), !target.copy);
+    QCOMPARE(h.held().projectLock().covers(dir), !target.copy);
     QVERIFY(h.hasProjectFolder());
     QVERIFY(!QSqlDatabase::contains(DatabaseHandler::connectionName()));
     QCOMPARE(savedPages(dir), (QStringList{"Hall", "Kitchen"}));

@@ -54,9 +54,7 @@ bool saveAndChange(const QString &dir, int type, const QString &sql, const QVari
     p.page_s.dimming_l.append(d);
 
     DatabaseHandler h;
-    h.setPanel(panel);
-    h.setProjectPath(dir + QStringLiteral(".prj"));
-    if (!h.makeProjectDirs() || !h.connectDatabase(h.getDatabaseFileName()) || !h.exportsql(p, h.paths()))
+    if (!projecttest::saveAs(h, dir, p) || !h.connectDatabase(h.getDatabaseFileName()))
         return false;
     QSqlQuery q(h.database());
     q.prepare(sql);
