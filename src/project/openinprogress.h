@@ -35,6 +35,7 @@ struct OpenInProgress
     QStringList unplaced;              // pictures it could not put in place
     QStringList refused;               // entries not acted on
     bool unwritable = false;           // left as it is: the project cannot be written
+    QString readOnly;                  // why no lock could be made: opened read-only
     QString recoveredFrom;             // a replacement the folder was brought back from
     QStringList keptFolders;           // leftover folders beside it that hold other files
     bool catalogueChanged = false;     // the catalogue shows the chosen project's panel

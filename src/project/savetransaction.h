@@ -85,6 +85,7 @@ public:
         Marker,          // file and reason
         Replace,         // file: the folder that could not be replaced
         NameClash,       // file and other: two pictures FAT would take for one
+        ReadOnly,        // file: the folder, where no lock can be made; refusal: why
     };
     struct Failure
     {
@@ -93,6 +94,7 @@ public:
         QString reason;
         QString other;
         ProjectLock::Holder holder;
+        ProjectLock::Refusal refusal;
     };
 
     // newProject: the project came from New Project and was never saved;

@@ -607,21 +607,24 @@ void TestSaveIntegrity::twoSaveAsOntoOneNewName()
 void TestSaveIntegrity::replacedFolderIsBroughtBack_data()
 {
     QTest::addColumn<QString>("own");        // what is at Site: "" nothing, "leftover" of a killed Save As
-    QTest::addColumn<QStringList>("beside"); // replacement folders: "old"/"saving", of a dead writer, "running" one's,
+    QTest::addColumn<QStringList>("beside"); // replacement folders: "old"/"saving", of a dead writer, "running" one's
+                                             // (its writer's number is a running program's now),
                                              // "locked" (its lock held: a writer on another computer of a share),
                                              // or "user's" (with a file of the user's)
     QTest::addColumn<QString>("opened");     // Before, After, or "" (not opened)
     QTest::newRow("killed between the renames") << "" << QStringList{"old", "saving"} << After.join(',');
     QTest::newRow("only the old project beside") << "" << QStringList{"old"} << Before.join(',');
     QTest::newRow("a killed Save As at the name") << "leftover" << QStringList{"saving"} << After.join(',');
-    QTest::newRow("its writer still runs") << "" << QStringList{"running saving"} << QString();
+    // Its lock tells, not the process that has its writer's number now.
+    QTest::newRow("its writer's number runs another program") << "" << QStringList{"running saving"}
+                                                              << After.join(',');
     QTest::newRow("its writer holds its lock") << "" << QStringList{"locked old", "saving"} << QString();
     QTest::newRow("it holds a file of the user's") << "" << QStringList{"user's saving"} << QString();
 }
 
 // A replacement of Site killed where the disk cannot exchange folders:
 // the open brings the newest complete project back under the name and says
-// so; a folder of a running writer or with the user's files stays as it is.
+// so; a folder whose writer holds its lock or with the user's files stays as it is.
 void TestSaveIntegrity::replacedFolderIsBroughtBack()
 {
     QFETCH(QString, own);
@@ -1258,8 +1261,10 @@ void TestSaveIntegrity::leftoversOfKilledSavesGo()
     stagingFolder(".Site.old-" + ended + "-1", "panel.db");
     writeFile(first + "/.Site.prj." + ended + "-3.saving", "marker");
     writeFile(first + "/Site/images/switch/.101.png." + ended + "-4.saving", "picture");
-    // Of a writer that runs, of another project, and no project's folder.
+    // Of a writer that holds its lock there, of another project, and no project's folder.
     stagingFolder(".Site.saving-1-0", "panel.db");
+    ProjectLock writer;
+    QCOMPARE(writer.lock(first + "/.Site.saving-1-0"), ProjectLock::Taken);
     writeFile(first + "/.Other.prj." + ended + "-0.saving", "marker");
     stagingFolder(".Site.saving-" + ended + "-2", "notes.txt");
 
