@@ -273,11 +273,11 @@
     </message>
     <message>
         <source>The project %1 cannot be written here, so nothing was saved. %2 Save it under another name to keep your changes.</source>
-        <translation>工程 %1 无法在此处写入，因此没有保存任何内容。%2 请以其他名称保存，以保留您的更改。</translation>
+        <translation>工程 %1 无法在此处写入，因此没有保存任何内容。%2请以其他名称保存，以保留您的更改。</translation>
     </message>
     <message>
         <source>The project %1 is opened read-only: nothing can be saved there. %2 Save it under another name to keep your changes.</source>
-        <translation>工程 %1 以只读方式打开：无法在那里保存任何内容。%2 请以其他名称保存，以保留您的更改。</translation>
+        <translation>工程 %1 以只读方式打开：无法在那里保存任何内容。%2请以其他名称保存，以保留您的更改。</translation>
     </message>
 </context>
 <context>

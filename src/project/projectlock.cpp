@@ -477,11 +477,7 @@ std::optional<ProjectLock::Result> ProjectLock::replace(const QString &dir, Refu
     // Another program replaced it at the same time, and came last.
     if (!pathNames(name, fd.get()))
         return std::nullopt;
-    m_fd = std::move(fd);
-    m_dir = dir;
-    m_textOnly = textOnly;
-    m_text = text;
-    qCDebug(lcProject) << "project locked in a new lock file:" << dir << (textOnly ? "by its text only" : "");
+    keep(std::move(fd), dir, textOnly, text);
     return Taken;
 }
 
@@ -497,12 +493,17 @@ bool ProjectLock::hold(UniqueFd fd, const QString &dir, bool textOnly, const QBy
             return false;
         }
     }
+    keep(std::move(fd), dir, textOnly, text);
+    return true;
+}
+
+void ProjectLock::keep(UniqueFd fd, const QString &dir, bool textOnly, const QByteArray &text)
+{
     m_fd = std::move(fd);
     m_dir = dir;
     m_textOnly = textOnly;
     m_text = text;
     qCDebug(lcProject) << "project locked:" << dir << (textOnly ? "by its text only" : "");
-    return true;
 }
 
 void ProjectLock::unlock()

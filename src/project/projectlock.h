@@ -168,6 +168,8 @@ private:
     std::optional<Result> replace(const QString &dir, Refusal::Kind why, bool textOnly, const QByteArray *own);
     // Keeps fd as the held lock of dir and writes this program's text.
     bool hold(UniqueFd fd, const QString &dir, bool textOnly, const QByteArray *keepText);
+    // Keeps fd, whose text is text, as the held lock of dir.
+    void keep(UniqueFd fd, const QString &dir, bool textOnly, const QByteArray &text);
     Result refuse(Refusal::Kind kind, int error);
 
     UniqueFd m_fd;
