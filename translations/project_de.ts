@@ -263,6 +263,38 @@
         <translation>Das Projekt wurde gespeichert, aber diese Bilder konnten nicht an ihren Platz gebracht werden. Das Projekt zeigt sie von dort, wo das Speichern sie abgelegt hat; beim nächsten Öffnen oder Speichern wird es erneut versucht:
 %1</translation>
     </message>
+    <message>
+        <source>Its lock file %1 has more than one link, so it may be another file as well: it is never written into, and it could not be replaced (%2).</source>
+        <translation>Seine Sperrdatei %1 hat mehr als einen Link und kann daher zugleich eine andere Datei sein: Sie wird nie beschrieben, und sie konnte nicht ersetzt werden (%2).</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 belongs to another user: it is never written into, and it could not be replaced (%2).</source>
+        <translation>Seine Sperrdatei %1 gehört einem anderen Benutzer: Sie wird nie beschrieben, und sie konnte nicht ersetzt werden (%2).</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 cannot be written, and it could not be replaced (%2).</source>
+        <translation>Seine Sperrdatei %1 kann nicht beschrieben werden, und sie konnte nicht ersetzt werden (%2).</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 cannot be opened (%2).</source>
+        <translation>Seine Sperrdatei %1 kann nicht geöffnet werden (%2).</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written (%2), so its lock file %1 cannot be made.</source>
+        <translation>Sein Ordner kann nicht beschrieben werden (%2), daher kann seine Sperrdatei %1 nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Project read-only</source>
+        <translation>Projekt schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>The project %1 cannot be written here, so nothing was saved. %2 Save it under another name to keep your changes.</source>
+        <translation>Das Projekt %1 kann hier nicht geschrieben werden, daher wurde nichts gespeichert. %2 Speichern Sie es unter einem anderen Namen, um Ihre Änderungen zu behalten.</translation>
+    </message>
+    <message>
+        <source>The project %1 is opened read-only: nothing can be saved there. %2 Save it under another name to keep your changes.</source>
+        <translation>Das Projekt %1 ist schreibgeschützt geöffnet: Dort kann nichts gespeichert werden. %2 Speichern Sie es unter einem anderen Namen, um Ihre Änderungen zu behalten.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

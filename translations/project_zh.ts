@@ -263,6 +263,38 @@
         <translation>工程已保存，但以下图片无法放到位。工程从保存留下的位置显示它们，下次打开或保存时会再次尝试：
 %1</translation>
     </message>
+    <message>
+        <source>Its lock file %1 has more than one link, so it may be another file as well: it is never written into, and it could not be replaced (%2).</source>
+        <translation>其锁文件 %1 有多个链接，因此可能同时是另一个文件：程序从不写入它，也无法替换它（%2）。</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 belongs to another user: it is never written into, and it could not be replaced (%2).</source>
+        <translation>其锁文件 %1 属于另一个用户：程序从不写入它，也无法替换它（%2）。</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 cannot be written, and it could not be replaced (%2).</source>
+        <translation>其锁文件 %1 无法写入，也无法替换（%2）。</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 cannot be opened (%2).</source>
+        <translation>其锁文件 %1 无法打开（%2）。</translation>
+    </message>
+    <message>
+        <source>Its folder cannot be written (%2), so its lock file %1 cannot be made.</source>
+        <translation>其文件夹无法写入（%2），因此无法创建其锁文件 %1。</translation>
+    </message>
+    <message>
+        <source>Project read-only</source>
+        <translation>工程只读</translation>
+    </message>
+    <message>
+        <source>The project %1 cannot be written here, so nothing was saved. %2 Save it under another name to keep your changes.</source>
+        <translation>工程 %1 无法在此处写入，因此没有保存任何内容。%2请以其他名称保存，以保留您的更改。</translation>
+    </message>
+    <message>
+        <source>The project %1 is opened read-only: nothing can be saved there. %2 Save it under another name to keep your changes.</source>
+        <translation>工程 %1 以只读方式打开：无法在那里保存任何内容。%2请以其他名称保存，以保留您的更改。</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

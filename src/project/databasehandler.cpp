@@ -8,6 +8,7 @@
 #include "project/projectloader.h"
 #include "project/projectlog.h"
 #include "project/projectwriter.h"
+#include "project/storedname.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,9 +78,9 @@ QString DatabaseHandler::realPathOf(const QString &dir)
     const QFileInfo fi(dir);
     const QString real = fi.canonicalFilePath();
     if (!real.isEmpty())
-        return real;
+        return storedSpelling(real);
     const QString parent = QFileInfo(fi.path()).canonicalFilePath();
-    return parent.isEmpty() ? dir : parent + QLatin1Char('/') + fi.fileName();
+    return parent.isEmpty() ? dir : storedSpelling(parent + QLatin1Char('/') + fi.fileName());
 }
 
 bool DatabaseHandler::makeProjectDirs(const QString &dir)

@@ -58,6 +58,51 @@ bool saveAsChosen(const QString &dir)
     return answer == Notifier::Save;
 }
 
+// Why no lock can be made in dir, naming its lock file.
+QString readOnlyReason(const QString &dir, const ProjectLock::Refusal &refusal)
+{
+    const QString lockFile = QDir::toNativeSeparators(ProjectLock::pathIn(dir));
+    const QString error = qt_error_string(refusal.error);
+    switch (refusal.kind) {
+    case ProjectLock::Refusal::Links:
+        return MyDatabase::tr("Its lock file %1 has more than one link, so it may be another file as well: it is "
+                              "never written into, and it could not be replaced (%2).")
+            .arg(lockFile, error);
+    case ProjectLock::Refusal::OtherUser:
+        return MyDatabase::tr("Its lock file %1 belongs to another user: it is never written into, and it could "
+                              "not be replaced (%2).")
+            .arg(lockFile, error);
+    case ProjectLock::Refusal::Unwritable:
+        return MyDatabase::tr("Its lock file %1 cannot be written, and it could not be replaced (%2).")
+            .arg(lockFile, error);
+    case ProjectLock::Refusal::Open:
+        return MyDatabase::tr("Its lock file %1 cannot be opened (%2).").arg(lockFile, error);
+    case ProjectLock::Refusal::None:
+    case ProjectLock::Refusal::Folder:
+        break;
+    }
+    return MyDatabase::tr("Its folder cannot be written (%2), so its lock file %1 cannot be made.")
+        .arg(lockFile, error);
+}
+
+QString notSavedText(const QString &dir, const ProjectLock::Refusal &refusal)
+{
+    return MyDatabase::tr("The project %1 cannot be written here, so nothing was saved. %2 Save it under another "
+                          "name to keep your changes.")
+        .arg(dir, readOnlyReason(dir, refusal));
+}
+
+// Says that nothing can be saved in dir and why; true when the user
+// chooses to save under another name.
+bool saveAsInstead(const QString &dir, const ProjectLock::Refusal &refusal)
+{
+    const int answer = notifier().messageWithButtons(
+        Notifier::Warning, nullptr, MyDatabase::tr("Project read-only"), notSavedText(dir, refusal),
+        {{MyDatabase::tr("Save As..."), Notifier::Save}, {MyDatabase::tr("Cancel"), Notifier::Cancel}},
+        Notifier::Cancel);
+    return answer == Notifier::Save;
+}
+
 // Says that the lock path of dir is no regular file and what to do.
 void reportLockPath(const QString &dir)
 {
@@ -137,6 +182,9 @@ void reportSaveFailure(const SaveTransaction::Failure &failure)
                                           "this program holds: another program may have the project open. Close "
                                           "the project here and open it again before you change it.")
                                .arg(failure.file));
+        break;
+    case SaveTransaction::Step::ReadOnly:
+        notifier().warning(nullptr, MyDatabase::tr("Project read-only"), notSavedText(failure.file, failure.refusal));
         break;
     case SaveTransaction::Step::Version:
         if (failure.reason.isEmpty()) {
@@ -528,6 +576,13 @@ void MyDatabase::sOpenOver()
 
 void MyDatabase::reportPendingPictures()
 {
+    if (!m_open.readOnly.isEmpty()) {
+        notifier().warning(nullptr, tr("Project read-only"),
+                           tr("The project %1 is opened read-only: nothing can be saved there. %2 Save it under "
+                              "another name to keep your changes.")
+                               .arg(databaseHandler->getProjectDirName(), m_open.readOnly));
+        m_open.readOnly.clear();
+    }
     if (m_open.recovery.outcome == Recovery::BroughtBack) {
         const Recovery &r = m_open.recovery;
         const QString dir = databaseHandler->getProjectDirName();
@@ -709,6 +764,8 @@ bool MyDatabase::takeOpenLock()
         reportLockPath(dir);
         return cancelOpen();
     }
+    if (locked == ProjectLock::Unavailable)
+        m_open.readOnly = readOnlyReason(dir, lock.refusal());
     m_open.hold.openFolder(dir);
     return true;
 }
@@ -869,8 +926,14 @@ bool MyDatabase::mSaveProject()
     if (!attempt->stage()) {
         attempt->rollback();
         const SaveTransaction::Failure failure = attempt->failure();
-        if (failure.step == SaveTransaction::Step::TakenOver) {
-            if (!saveAsChosen(failure.file))
+        // Nothing can be saved there: Save As is offered instead (but for a
+        // copy to a disk, which has one name).
+        if (failure.step == SaveTransaction::Step::TakenOver
+            || (failure.step == SaveTransaction::Step::ReadOnly && !saveToUdisk)) {
+            const bool saveAs = failure.step == SaveTransaction::Step::TakenOver
+                ? saveAsChosen(failure.file)
+                : saveAsInstead(failure.file, failure.refusal);
+            if (!saveAs)
                 return false;
             saveInPlace = false;
             return mSaveProject();

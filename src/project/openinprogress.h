@@ -37,6 +37,7 @@ struct OpenInProgress
     QStringList refused;               // entries not acted on
     bool unwritable = false;           // left as it is: the project cannot be written
     Recovery recovery;                 // what was found of an interrupted replacement of the folder
+    QString readOnly;                  // why no lock could be made: opened read-only
     QStringList keptFolders;           // leftover folders beside it that hold other files
     bool catalogueChanged = false;     // the catalogue shows the chosen project's panel
 

@@ -444,8 +444,6 @@ int openParent(const QString &dir)
 
 bool replacementInUse(const QString &dir, const QString &name, qint64 pid)
 {
-    if (pid != qint64(::getpid()) && safefile::isRunning(pid))
-        return true;
     const QString folder = QFileInfo(dir).path() + QLatin1Char('/') + name;
     // A second link to the project's own lock (a replacement killed before
     // it took the name) is held by whoever has the project open.
@@ -455,7 +453,22 @@ bool replacementInUse(const QString &dir, const QString &name, qint64 pid)
         && ::lstat(QFile::encodeName(ProjectLock::pathIn(folder)).constData(), &there) == 0
         && own.st_dev == there.st_dev && own.st_ino == there.st_ino)
         return false;
-    return ProjectLock::isHeldIn(folder);
+    // Its writer works on it while it holds the lock it put there. Only
+    // where the file system cannot lock does its text tell: a writer of
+    // another computer cannot be looked for, one of this computer works
+    // while its process runs since this boot (this program works on none
+    // while it cleans).
+    const ProjectLock::Look look = ProjectLock::lookIn(folder);
+    if (look.state != ProjectLock::Look::NoLocks)
+        return look.state == ProjectLock::Look::Held;
+    ProjectLock::Holder writer = look.holder;
+    if (!writer.isNamed())
+        return false;
+    if (!writer.ofThisComputer())
+        return true;
+    if (writer.pid <= 0)
+        writer.pid = pid;
+    return writer.pid != qint64(::getpid()) && writer.runsHere();
 }
 
 namespace {

@@ -133,9 +133,11 @@ QString replacementFolderName(const QString &project, Replacement kind, qint64 p
 bool isReplacementFolder(const QString &name, const QString &project, qint64 *pid, Replacement *kind = nullptr,
                          int *n = nullptr);
 // The replacement folder name beside the project folder dir, of the writer
-// pid, is still being worked on: its writer runs here, or holds the lock it
-// put into the folder (a writer on another computer of a share), unless
-// that lock is the project's own.
+// pid, is still being worked on: its writer holds the lock it put into the
+// folder, unless that lock is the project's own. Where the file system
+// cannot lock, the lock's text tells: a writer of another computer, or one
+// of this computer whose process (pid where the text names none) runs since
+// this boot.
 bool replacementInUse(const QString &dir, const QString &name, qint64 pid);
 
 // A name the writer gives a picture in an image folder: a number after a

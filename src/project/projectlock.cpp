@@ -78,6 +78,12 @@ QString machineId()
     return QString::fromLatin1(QSysInfo::machineUniqueId());
 }
 
+// The id of this boot of the computer (from /proc/sys/kernel/random/boot_id).
+QString bootId()
+{
+    return QString::fromLatin1(QSysInfo::bootUniqueId());
+}
+
 // The lines QLockFile writes (process, program, computer, machine, boot),
 // which earlier versions of the program read, then since when.
 QByteArray ownText()
@@ -89,7 +95,7 @@ QByteArray ownText()
                             program,
                             hostName(),
                             machineId(),
-                            QString::fromLatin1(QSysInfo::bootUniqueId()),
+                            bootId(),
                             QDateTime::currentDateTimeUtc().toString(Qt::ISODate)};
     return lines.join(QLatin1Char('\n')).toUtf8() + '\n';
 }
@@ -105,6 +111,7 @@ ProjectLock::Holder parseHolder(const QByteArray &text, int fd)
     h.program = QString::fromUtf8(lines.value(1)).trimmed();
     h.host = QString::fromUtf8(lines.value(2)).trimmed();
     h.machine = QString::fromUtf8(lines.value(3)).trimmed();
+    h.boot = QString::fromUtf8(lines.value(4)).trimmed();
     h.since = QDateTime::fromString(QString::fromLatin1(lines.value(5)).trimmed(), Qt::ISODate).toLocalTime();
     struct stat st;
     if (!h.since.isValid() && ::fstat(fd, &st) == 0)
@@ -117,16 +124,6 @@ ProjectLock::Holder parseHolder(const QByteArray &text, int fd)
 bool sameHolder(const ProjectLock::Holder &a, const ProjectLock::Holder &b)
 {
     return a.pid == b.pid && a.host == b.host && a.program == b.program && a.machine == b.machine;
-}
-
-// A holder of this computer: its host name, and its machine id where both
-// are known (cloned computers keep their host name).
-bool ofThisComputer(const ProjectLock::Holder &h)
-{
-    if (h.host != hostName())
-        return false;
-    const QString mine = machineId();
-    return h.machine.isEmpty() || mine.isEmpty() || h.machine == mine;
 }
 
 enum class Locking { Locked, Busy, Impossible };
@@ -149,15 +146,17 @@ int flockWhole(int fd)
 
 // Locks the whole file fd without waiting: an open-file-description lock,
 // and flock, which earlier versions of the program hold (QLockFile); flock
-// alone on a kernel without the first.
-Locking lockWhole(int fd, const QString &path)
+// alone on a kernel without the first. A file opened for reading only
+// takes a read lock, which keeps every other lock of the program off it
+// as well.
+Locking lockWhole(int fd, const QString &path, short type = F_WRLCK)
 {
     int error = seam(ProjectLock::Call::Lock, path);
     if (error == 0) {
 #ifdef F_OFD_SETLK
         struct flock range;
         std::memset(&range, 0, sizeof range);
-        range.l_type = F_WRLCK;
+        range.l_type = type;
         range.l_whence = SEEK_SET;
         do
             error = ::fcntl(fd, F_OFD_SETLK, &range) == 0 ? 0 : errno;
@@ -174,13 +173,46 @@ Locking lockWhole(int fd, const QString &path)
     return result;
 }
 
-void closeFd(int fd)
+// Why the regular file st is not the program's own lock file; None when it is.
+ProjectLock::Refusal::Kind notOwn(const struct stat &st)
 {
-    if (fd >= 0)
-        ::close(fd);
+    if (st.st_nlink > 1)
+        return ProjectLock::Refusal::Links;
+    if (st.st_uid != ::geteuid())
+        return ProjectLock::Refusal::OtherUser;
+    return ProjectLock::Refusal::None;
+}
+
+// Writes text as the whole of the lock file fd.
+bool writeText(int fd, const QString &path, const QByteArray &text)
+{
+    if (const int error = seam(ProjectLock::Call::Write, path)) {
+        errno = error;
+        return false;
+    }
+    return ::ftruncate(fd, 0) == 0 && ::pwrite(fd, text.constData(), size_t(text.size()), 0) == text.size();
 }
 
 } // namespace
+
+bool ProjectLock::Holder::ofThisComputer() const
+{
+    if (host != hostName())
+        return false;
+    const QString mine = machineId();
+    return machine.isEmpty() || mine.isEmpty() || machine == mine;
+}
+
+bool ProjectLock::Holder::runsHere() const
+{
+    if (!ofThisComputer())
+        return false;
+    // A process of an earlier boot ended with it, whatever runs under its number now.
+    const QString mine = bootId();
+    if (!boot.isEmpty() && !mine.isEmpty() && boot != mine)
+        return false;
+    return safefile::isRunning(pid);
+}
 
 void ProjectLock::setTestHook(Hook hook)
 {
@@ -193,13 +225,13 @@ ProjectLock::~ProjectLock()
 }
 
 ProjectLock::ProjectLock(ProjectLock &&other) noexcept
-    : m_fd(other.m_fd)
+    : m_fd(std::move(other.m_fd))
     , m_dir(std::move(other.m_dir))
     , m_textOnly(other.m_textOnly)
     , m_text(std::move(other.m_text))
     , m_holder(std::move(other.m_holder))
+    , m_refusal(other.m_refusal)
 {
-    other.m_fd = -1;
     other.m_dir.clear();
 }
 
@@ -207,12 +239,12 @@ ProjectLock &ProjectLock::operator=(ProjectLock &&other) noexcept
 {
     if (this != &other) {
         unlock();
-        m_fd = other.m_fd;
+        m_fd = std::move(other.m_fd);
         m_dir = std::move(other.m_dir);
         m_textOnly = other.m_textOnly;
         m_text = std::move(other.m_text);
         m_holder = std::move(other.m_holder);
-        other.m_fd = -1;
+        m_refusal = other.m_refusal;
         other.m_dir.clear();
     }
     return *this;
@@ -220,12 +252,13 @@ ProjectLock &ProjectLock::operator=(ProjectLock &&other) noexcept
 
 bool ProjectLock::isLockFileName(const QString &name)
 {
-    return name == fileName() || name == fileName() + QStringLiteral(".rmlock");
+    return name == fileName() || name == fileName() + QStringLiteral(".rmlock")
+           || safefile::stagedTargetOf(name) == fileName();
 }
 
 bool ProjectLock::covers(const QString &dir) const
 {
-    if (m_fd < 0)
+    if (!m_fd)
         return false;
     if (dir == m_dir)
         return true;
@@ -235,78 +268,83 @@ bool ProjectLock::covers(const QString &dir) const
 
 bool ProjectLock::stillOwn() const
 {
-    if (m_fd < 0 || !pathNames(QFile::encodeName(pathIn(m_dir)), m_fd))
+    if (!m_fd || !pathNames(QFile::encodeName(pathIn(m_dir)), m_fd.get()))
         return false;
     // Without the system's lock, a holder elsewhere writes over the text.
-    return !m_textOnly || readText(m_fd) == m_text;
+    return !m_textOnly || readText(m_fd.get()) == m_text;
 }
 
-bool ProjectLock::isHeldIn(const QString &dir)
+ProjectLock::Look ProjectLock::lookIn(const QString &dir)
 {
-    const int fd = ::open(QFile::encodeName(pathIn(dir)).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    Look look;
+    const QString path = pathIn(dir);
+    const UniqueFd fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st;
-    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        closeFd(fd);
-        return false;
-    }
-    int error = EINVAL;
+    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return look;
+    int error = seam(Call::Lock, path);
 #ifdef F_OFD_GETLK
-    struct flock range;
-    std::memset(&range, 0, sizeof range);
-    range.l_type = F_WRLCK;
-    range.l_whence = SEEK_SET;
-    if (::fcntl(fd, F_OFD_GETLK, &range) == 0) {
-        closeFd(fd);
-        return range.l_type != F_UNLCK;
+    if (error == 0) {
+        struct flock range;
+        std::memset(&range, 0, sizeof range);
+        range.l_type = F_WRLCK;
+        range.l_whence = SEEK_SET;
+        if (::fcntl(fd.get(), F_OFD_GETLK, &range) == 0) {
+            look.state = range.l_type != F_UNLCK ? Look::Held : Look::Free;
+            return look;
+        }
+        error = errno;
+        if (error == EINVAL)
+            error = 0;
     }
-    error = errno;
 #endif
     // Without open-file-description locks: the flock its holder keeps.
-    bool held = false;
-    if (error == EINVAL) {
-        while ((error = ::flock(fd, LOCK_SH | LOCK_NB) == 0 ? 0 : errno) == EINTR) {
+    if (error == 0) {
+        while ((error = ::flock(fd.get(), LOCK_SH | LOCK_NB) == 0 ? 0 : errno) == EINTR) {
         }
-        held = error == EWOULDBLOCK;
+        if (error == 0 || error == EWOULDBLOCK) {
+            look.state = error == 0 ? Look::Free : Look::Held;
+            return look;
+        }
     }
-    closeFd(fd);
-    return held;
+    qCDebug(lcProject) << "the file system cannot lock" << path << std::strerror(error);
+    look.state = Look::NoLocks;
+    look.holder = parseHolder(readText(fd.get()), fd.get());
+    return look;
 }
 
 ProjectLock::Result ProjectLock::lock(const QString &dir)
 {
-    return take(dir, nullptr, nullptr);
+    return take(dir, nullptr);
 }
 
 ProjectLock::Result ProjectLock::takeOver(const QString &dir, const Holder &seen)
 {
     const Holder chosen = seen;   // seen may be holder(), which take() resets
-    return take(dir, &chosen, nullptr);
+    return take(dir, &chosen);
 }
 
-bool ProjectLock::followName()
+ProjectLock::Result ProjectLock::refuse(Refusal::Kind kind, int error)
 {
-    if (m_fd < 0)
-        return false;
-    if (stillOwn())
-        return true;
-    ProjectLock next;
-    const QByteArray own = m_text;
-    if (next.take(m_dir, nullptr, &own) != Taken)
-        return false;
-    *this = std::move(next);   // the old file is no longer at the name: nothing is removed
-    return true;
+    m_refusal = {kind, error};
+    qCDebug(lcProject) << "no lock possible:" << kind << std::strerror(error);
+    return Unavailable;
 }
 
-ProjectLock::Result ProjectLock::take(const QString &dir, const Holder *seen, const QByteArray *own)
+ProjectLock::Result ProjectLock::take(const QString &dir, const Holder *seen)
 {
     unlock();
     m_holder = Holder();
+    m_refusal = Refusal();
     const QString path = pathIn(dir);
     const QByteArray name = QFile::encodeName(path);
     // A folder nobody can write to: nothing can be saved there either.
     if (::access(QFile::encodeName(dir).constData(), W_OK) != 0 && (errno == EROFS || errno == EACCES)) {
-        qCDebug(lcProject) << "no lock possible in" << dir << std::strerror(errno);
-        return Unavailable;
+        const int error = errno;
+        struct stat st;
+        const bool file = ::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode);
+        const Refusal::Kind kind = file ? notOwn(st) : Refusal::None;
+        return refuse(kind == Refusal::None ? Refusal::Folder : kind, error);
     }
     for (int round = 0; round < MaxRounds; ++round) {
         // A FIFO, device or folder there is never opened; a link not followed.
@@ -315,123 +353,151 @@ ProjectLock::Result ProjectLock::take(const QString &dir, const Holder *seen, co
             qCDebug(lcProject) << "lock path is no regular file:" << path;
             return NotAFile;
         }
-        int fd = -1;
-        if (const int error = seam(Call::Open, path))
-            errno = error;
-        else
-            fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-        if (fd < 0) {
-            const int error = errno;
+        UniqueFd fd;
+        bool writable = true;
+        int error = seam(Call::Open, path);
+        if (error == 0) {
+            fd.reset(::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+            error = fd ? 0 : errno;
+            // One this program may not write is looked at only.
+            if (error == EACCES || error == EPERM) {
+                writable = false;
+                fd.reset(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+                error = fd ? 0 : errno;
+            }
+        }
+        if (!fd) {
             qCDebug(lcProject) << "lock file not opened:" << path << std::strerror(error);
-            return error == ELOOP || error == EISDIR || error == ENXIO ? NotAFile : Unavailable;
+            if (error == ELOOP || error == EISDIR || error == ENXIO)
+                return NotAFile;
+            return refuse(Refusal::Open, error);
         }
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-            closeFd(fd);
+        if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
             return NotAFile;
-        }
-        const Locking locking = lockWhole(fd, path);
+        Refusal::Kind foreign = notOwn(st);
+        if (foreign == Refusal::None && !writable)
+            foreign = Refusal::Unwritable;
+        // A file that is not the program's own is locked for reading only:
+        // that keeps other programs off it while it is replaced.
+        const Locking locking = lockWhole(fd.get(), path, foreign == Refusal::None ? F_WRLCK : F_RDLCK);
         if (locking == Locking::Busy) {
-            m_holder = parseHolder(readText(fd), fd);
-            closeFd(fd);
+            m_holder = parseHolder(readText(fd.get()), fd.get());
             qCDebug(lcProject) << "project in use:" << dir << m_holder.pid << m_holder.host;
             return InUse;
         }
-        if (locking == Locking::Locked) {
-            // Locked a file its holder removed as it let go: the one at the
-            // path now is another.
-            if (!pathNames(name, fd)) {
-                closeFd(fd);
-                continue;
-            }
-            hold(fd, dir, false, own);
-            return Taken;
-        }
-
+        // Locked a file its holder removed as it let go: the one at the
+        // path now is another.
+        if (locking == Locking::Locked && !pathNames(name, fd.get()))
+            continue;
         // No lock on this file system: the text decides.
-        const QByteArray text = readText(fd);
-        const Holder named = parseHolder(text, fd);
-        bool free = !named.isNamed() || (own && text == *own);
-        if (!free && ofThisComputer(named)) {
-            if (safefile::isRunning(named.pid)) {
-                m_holder = named;
-                closeFd(fd);
-                return InUse;
-            }
-            free = true;
-        }
-        if (!free && !(seen && sameHolder(named, *seen))) {
-            m_holder = named;
-            m_holder.mayTakeOver = true;
-            closeFd(fd);
+        const bool textOnly = locking == Locking::Impossible;
+        if (textOnly && !freeByText(fd.get(), seen))
             return InUse;
+        if (foreign != Refusal::None) {
+            qCDebug(lcProject) << "lock file is not the program's own, replaced:" << path << foreign;
+            if (const std::optional<Result> result = replace(dir, foreign, textOnly))
+                return *result;
+            continue;
         }
-        if (!hold(fd, dir, true, own))
-            return Unavailable;
+        if (!hold(std::move(fd), dir, textOnly))
+            return refuse(Refusal::Unwritable, errno);
         return Taken;
     }
     qCDebug(lcProject) << "lock file replaced again and again:" << path;
     return InUse;
 }
 
-bool ProjectLock::hold(int fd, const QString &dir, bool textOnly, const QByteArray *keepText)
+bool ProjectLock::freeByText(int fd, const Holder *seen)
 {
-    const QByteArray text = keepText ? *keepText : ownText();
-    const bool written = ::ftruncate(fd, 0) == 0 && ::pwrite(fd, text.constData(), size_t(text.size()), 0) == text.size();
-    if (!written) {
-        qCDebug(lcProject) << "lock text not written:" << pathIn(dir) << std::strerror(errno);
+    const QByteArray text = readText(fd);
+    const Holder named = parseHolder(text, fd);
+    if (!named.isNamed())
+        return true;
+    if (named.ofThisComputer()) {
+        if (!named.runsHere())
+            return true;
+        m_holder = named;
+        return false;
+    }
+    if (seen && sameHolder(named, *seen))
+        return true;
+    m_holder = named;
+    m_holder.mayTakeOver = true;
+    return false;
+}
+
+std::optional<ProjectLock::Result> ProjectLock::replace(const QString &dir, Refusal::Kind why, bool textOnly)
+{
+    const QString path = pathIn(dir);
+    const QByteArray name = QFile::encodeName(path);
+    const QString fresh = safefile::stagingNameFor(path);
+    const QByteArray freshName = QFile::encodeName(fresh);
+    UniqueFd fd;
+    int error = seam(Call::Replace, path);
+    if (error == 0) {
+        fd.reset(::open(freshName.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        error = fd ? 0 : errno;
+    }
+    if (error != 0)
+        return refuse(why, error);
+    // Locked and named before it takes the name: the lock path is never
+    // free meanwhile.
+    const Locking locking = textOnly ? Locking::Impossible : lockWhole(fd.get(), fresh);
+    const QByteArray text = ownText();
+    bool ok = locking != Locking::Busy && (writeText(fd.get(), fresh, text) || locking == Locking::Locked);
+    error = ok ? 0 : errno;
+    if (ok && ::rename(freshName.constData(), name.constData()) != 0) {
+        error = errno;
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(freshName.constData());
+        return refuse(why, error ? error : EAGAIN);
+    }
+    // Another program replaced it at the same time, and came last.
+    if (!pathNames(name, fd.get()))
+        return std::nullopt;
+    keep(std::move(fd), dir, textOnly, text);
+    return Taken;
+}
+
+bool ProjectLock::hold(UniqueFd fd, const QString &dir, bool textOnly)
+{
+    const QByteArray text = ownText();
+    if (!writeText(fd.get(), pathIn(dir), text)) {
+        const int error = errno;
+        qCDebug(lcProject) << "lock text not written:" << pathIn(dir) << std::strerror(error);
         // Without the system's lock the text is all there is.
         if (textOnly) {
-            closeFd(fd);
+            errno = error;
             return false;
         }
     }
-    m_fd = fd;
+    keep(std::move(fd), dir, textOnly, text);
+    return true;
+}
+
+void ProjectLock::keep(UniqueFd fd, const QString &dir, bool textOnly, const QByteArray &text)
+{
+    m_fd = std::move(fd);
     m_dir = dir;
     m_textOnly = textOnly;
     m_text = text;
     qCDebug(lcProject) << "project locked:" << dir << (textOnly ? "by its text only" : "");
-    return true;
 }
 
 void ProjectLock::unlock()
 {
-    if (m_fd >= 0) {
+    if (m_fd) {
         // Removed while still held, so that nobody takes a file about to go.
         if (stillOwn() && ::unlink(QFile::encodeName(pathIn(m_dir)).constData()) != 0)
             qCDebug(lcProject) << "lock file not removed:" << pathIn(m_dir) << std::strerror(errno);
-        closeFd(m_fd);
-        m_fd = -1;
+        m_fd.reset();
         qCDebug(lcProject) << "project unlocked:" << m_dir;
     }
     m_dir.clear();
     m_textOnly = false;
     m_text.clear();
-}
-
-bool ProjectLock::handOver(const QString &from, const QString &to)
-{
-    const QString held = pathIn(from);
-    struct stat st;
-    if (::lstat(QFile::encodeName(held).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    const QByteArray copy = QFile::encodeName(pathIn(to));
-    if (const int error = seam(Call::Link, held))
-        errno = error;
-    else if (::link(QFile::encodeName(held).constData(), copy.constData()) == 0)
-        return true;
-    qCDebug(lcProject) << "no second link to the lock:" << std::strerror(errno);
-    // A file system without links: the same text in a file of its own.
-    QByteArray text;
-    if (!regularfile::read(held, &text, regularfile::Links::Refuse))
-        return false;
-    const int fd = ::open(copy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    const bool written = ::write(fd, text.constData(), size_t(text.size())) == text.size();
-    ::close(fd);
-    if (!written)
-        ::unlink(copy.constData());
-    return written;
 }
 
 } // namespace project

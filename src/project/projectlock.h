@@ -1,10 +1,13 @@
 #pragma once
 
+#include "model/uniquefd.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace project {
 
@@ -13,14 +16,21 @@ namespace project {
 // where there is none) on "<folder>/.panel.lock", kept open while the
 // project is open and released by the system however the program ends. A
 // lock file whose lock nobody holds is taken, whatever it says; its text
-// (program, process, computer, machine, since when) only names the holder
-// in messages. Nothing here waits: a lock path that is no regular file is
-// never opened, a helper file beside the lock is never looked at.
+// (process, program, computer, machine, boot, since when) only names the
+// holder in messages. Nothing here waits: a lock path that is no regular
+// file is never opened, a helper file beside the lock is never looked at.
+//
+// The lock file is only ever the program's own: one with more than one
+// link, of another user, or that this program may not write, is never
+// written into. Where nobody holds it and the folder can be written it is
+// replaced by a new file (made and locked under a name of its own, then
+// renamed over it); otherwise no lock is made (Unavailable, see refusal()).
 //
 // Where the file system cannot lock (some network shares), the text stands
 // in: a lock naming nobody, or a program of this computer that no longer
-// runs, is taken; one of a program running here is in use; one of another
-// computer is taken over only on request (takeOver).
+// runs (or ran before the computer was started again), is taken; one of a
+// program running here is in use; one of another computer is taken over
+// only on request (takeOver).
 class ProjectLock
 {
 public:
@@ -36,6 +46,7 @@ public:
         QString host;
         QString program;
         QString machine;   // the computer's machine id, where the text names one
+        QString boot;      // the id of the computer's boot, where the text names one
         QDateTime since;
         // The file system cannot lock and the text names a program of
         // another computer: whether it still runs cannot be told, and the
@@ -44,6 +55,38 @@ public:
         // The lock file names somebody (it may be empty: being written this
         // instant, or left by a program killed while it wrote it).
         bool isNamed() const { return pid > 0 || !host.isEmpty(); }
+        // The holder is a program of this computer (its host name, and its
+        // machine id where both are known: cloned computers keep their host
+        // name) ...
+        bool ofThisComputer() const;
+        // ... that runs: since this boot of the computer, where both boot
+        // ids are known, and its process runs.
+        bool runsHere() const;
+    };
+    // Why no lock could be made (Unavailable).
+    struct Refusal
+    {
+        enum Kind {
+            None,
+            Folder,       // the folder cannot be written
+            Links,        // the lock file has more than one link
+            OtherUser,    // the lock file belongs to another user
+            Unwritable,   // the lock file cannot be written by this program
+            Open,         // the lock file cannot be opened
+        };
+        Kind kind = None;
+        int error = 0;   // the system's error: why it could neither be made nor replaced
+    };
+    // What a look at a folder's lock finds, without taking it.
+    struct Look
+    {
+        enum State {
+            Free,      // no lock file, or nobody holds it
+            Held,      // a program holds it
+            NoLocks,   // the file system cannot lock: holder is what the text says
+        };
+        State state = Free;
+        Holder holder;
     };
 
     ProjectLock() = default;
@@ -61,59 +104,65 @@ public:
     Result takeOver(const QString &dir, const Holder &seen);
     // Removes the lock file while it is still this lock's own, then lets go.
     void unlock();
-    bool isLocked() const { return m_fd >= 0; }
+    bool isLocked() const { return m_fd.valid(); }
     // True when the lock is held for the folder dir names.
     bool covers(const QString &dir) const;
     // True while the lock path of the held folder names the held file: it
     // was neither removed nor replaced (taken over elsewhere).
     bool stillOwn() const;
-    // After the held folder's name went to a folder whose lock file is
-    // handOver()'s copy (no links on that disk): holds the lock of the file
-    // now at the name, letting go of the old one without removing anything.
-    // True when the lock path names the held file afterwards.
-    bool followName();
     // The held folder was renamed to dir: the lock held is that folder's there.
     void moved(const QString &dir) { m_dir = dir; }
     // Who holds the lock that the last lock() found in use.
     const Holder &holder() const { return m_holder; }
-    // True when a program holds the lock of folder dir; looked at without
-    // taking it or changing anything. False where nothing locks.
-    static bool isHeldIn(const QString &dir);
+    // Why the last lock() could make no lock.
+    const Refusal &refusal() const { return m_refusal; }
+    // The lock of folder dir, looked at without taking it or changing anything.
+    static Look lookIn(const QString &dir);
 
     static QString fileName() { return QStringLiteral(".panel.lock"); }
     static QString pathIn(const QString &dir) { return dir + QLatin1Char('/') + fileName(); }
-    // The lock file, and the helper that earlier versions left beside it
-    // (a project entry, never opened).
+    // The lock file, the helper that earlier versions left beside it (a
+    // project entry, never opened) and a new lock file that is made to
+    // replace one that is not the program's own.
     static bool isLockFileName(const QString &name);
-
-    // Before the folder `to` takes the place of `from` (exchanged or
-    // renamed): puts the lock file held for `from` into `to` as well. A
-    // second link keeps the held file, so the folder at that name is locked
-    // by this program at every instant. Where links are refused it is a copy
-    // of the text, which nobody locks: the lock that holds `from` then calls
-    // followName() once the folder is in place.
-    static bool handOver(const QString &from, const QString &to);
 
     // Test seam: called before each of these system calls with the lock
     // file's path; a non-zero return makes the call fail with it as errno
     // (ENOLCK: a file system that cannot lock; EROFS: a read-only one). The
-    // hook may sleep to slow its caller. An empty hook removes it.
-    enum class Call { Open, Lock, Link };
+    // hook may sleep or wait to hold its caller there. Open and Lock
+    // are the calls of their names (Lock also a look at whether it is held);
+    // Replace the making of a new lock file in the place of one that is not
+    // the program's own; Write, after the lock was taken, the writing of its
+    // text (an error there is ignored where the system holds the lock). An
+    // empty hook removes it.
+    enum class Call { Open, Lock, Replace, Write };
     using Hook = std::function<int(Call call, const QString &path)>;
     static void setTestHook(Hook hook);
 
 private:
-    // seen: the holder the user chose to take over; own: the text of the
-    // lock this one held before (followName), taken back where it is found.
-    Result take(const QString &dir, const Holder *seen, const QByteArray *own);
+    // seen: the holder the user chose to take over.
+    Result take(const QString &dir, const Holder *seen);
+    // Whether the lock file fd, whose lock nobody holds or which nothing
+    // can lock (textOnly), is free to take by its text; else in use, with
+    // its holder kept.
+    bool freeByText(int fd, const Holder *seen);
+    // Puts a new lock file of this program's, locked, in the place of the
+    // one at dir's lock path, which is not its own (why) and which the
+    // caller keeps locked meanwhile where the system locks. None when
+    // another program replaced it at the same time: to be looked at again.
+    std::optional<Result> replace(const QString &dir, Refusal::Kind why, bool textOnly);
     // Keeps fd as the held lock of dir and writes this program's text.
-    bool hold(int fd, const QString &dir, bool textOnly, const QByteArray *keepText);
+    bool hold(UniqueFd fd, const QString &dir, bool textOnly);
+    // Keeps fd, whose text is text, as the held lock of dir.
+    void keep(UniqueFd fd, const QString &dir, bool textOnly, const QByteArray &text);
+    Result refuse(Refusal::Kind kind, int error);
 
-    int m_fd = -1;
+    UniqueFd m_fd;
     QString m_dir;
     bool m_textOnly = false;   // the file system cannot lock: the text is the lock
     QByteArray m_text;         // what this lock wrote into the file
     Holder m_holder;
+    Refusal m_refusal;
 };
 
 } // namespace project

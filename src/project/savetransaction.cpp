@@ -8,6 +8,7 @@
 #include "project/pendingimages.h"
 #include "project/projectfolder.h"
 #include "project/projectlog.h"
+#include "project/storedname.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,12 +59,13 @@ Found lookAt(const QString &dir, const QString &marker)
     return c.isProjectFolder() ? Found::Project : Found::Foreign;
 }
 
-// dir with its parent folder at its real path; dir itself is not followed.
+// dir with its parent folder at its real path, each part spelt as its
+// disk stores it; dir itself is not followed.
 QString withRealParent(const QString &dir)
 {
     const QFileInfo fi(dir);
     const QString parent = QFileInfo(fi.path()).canonicalFilePath();
-    return parent.isEmpty() ? dir : parent + QLatin1Char('/') + fi.fileName();
+    return parent.isEmpty() ? dir : storedSpelling(parent + QLatin1Char('/') + fi.fileName());
 }
 
 } // namespace
@@ -172,7 +174,9 @@ bool SaveTransaction::lockTarget()
     case ProjectLock::NotAFile:
         return fail(Step::LockFile, ProjectLock::pathIn(dir));
     case ProjectLock::Unavailable:
-        break;
+        fail(Step::ReadOnly, dir);
+        m_failure.refusal = m_hold.projectLock().refusal();
+        return false;
     }
     return fail(Step::Folder, ProjectLock::pathIn(dir));
 }

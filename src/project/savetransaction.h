@@ -88,6 +88,7 @@ public:
         Replace,         // file: the folder that could not be replaced
         LockLost,        // file: the folder saved, whose lock is no longer this program's
         NameClash,       // file and other: two pictures FAT would take for one
+        ReadOnly,        // file: the folder, where no lock can be made; refusal: why
     };
     struct Failure
     {
@@ -96,6 +97,7 @@ public:
         QString reason;
         QString other;
         ProjectLock::Holder holder;
+        ProjectLock::Refusal refusal;
     };
 
     // newProject: the project came from New Project and was never saved;

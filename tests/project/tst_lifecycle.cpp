@@ -555,8 +555,8 @@ void TestLifecycle::strangeDatabaseFilesAreRefusedAtOnce()
 }
 
 // Hidden staging folders that an interrupted save left beside the project
-// go with the next save; those of a running program, or holding anything
-// but project entries, stay.
+// go with the next save; those whose writer holds its lock there, or holding
+// anything but project entries, stay.
 void TestLifecycle::staleStagingFoldersGoWithTheNextSave()
 {
     RecordingNotifier rec;
@@ -575,6 +575,8 @@ void TestLifecycle::staleStagingFoldersGoWithTheNextSave()
         QVERIFY(QDir().mkpath(dir + "/images/switch"));
         writeFile(dir + "/panel.db", "half a database");
     }
+    project::ProjectLock writer;
+    QCOMPARE(writer.lock(running), project::ProjectLock::Taken);
     QVERIFY(QDir().mkpath(stale2 + "/images/scene"));   // no marker yet: still a staging folder
     QFile::remove(stale2 + "/panel.db");
     writeFile(foreign + "/letter.txt", "keep me");

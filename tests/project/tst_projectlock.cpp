@@ -3,7 +3,11 @@
 // the file system cannot lock does the file's text decide (a lock of another
 // computer taken over only when the user chooses to). Nothing waits on a
 // lock path that is no regular file; a holder whose lock file was replaced
-// writes nothing there and leaves the new file alone.
+// writes nothing there and leaves the new file alone. A lock file that is
+// not the program's own (a second link, another user's) is never written
+// into: replaced where nobody holds it, else the project opens read-only
+// and says why. Two spellings of one folder on a disk that folds case are
+// one project.
 
 #include "fakemainwindow.h"
 #include "fifowatchdog.h"
@@ -15,6 +19,7 @@
 #include "project/databasehandler.h"
 #include "project/mydatabase.h"
 #include "project/projectlock.h"
+#include "project/storedname.h"
 
 #include <QThread>
 #include <QLockFile>
@@ -25,6 +30,8 @@
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <optional>
 
 using namespace project;
 
@@ -65,6 +72,24 @@ QByteArray lockOfEndedProgram(const QByteArray &machine)
            + QSysInfo::machineHostName().toUtf8() + "\n" + machine + "\n";
 }
 
+// A lock of process pid on this computer, of the boot boot.
+QByteArray lockOfThisComputer(qint64 pid, const QByteArray &boot)
+{
+    return QByteArray::number(pid) + "\n" + QCoreApplication::applicationName().toUtf8() + "\n"
+           + QSysInfo::machineHostName().toUtf8() + "\n" + QSysInfo::machineUniqueId() + "\n" + boot + "\n";
+}
+
+const QByteArray EarlierBoot = "0f0e0d0c-0b0a-4908-8706-050403020100";
+
+// A user other than the one running the tests ("nobody").
+constexpr uid_t OtherUser = 65534;
+
+// The file outside the project that a hard link at the lock names.
+QString outsideFileOf(const QString &dir)
+{
+    return dir + "/../../outside.txt";
+}
+
 ino_t inodeOf(const QString &path)
 {
     struct stat st;
@@ -97,6 +122,18 @@ void placeAtLock(const QString &dir, const QString &what)
     } else if (what == "stale, FIFO helper") {
         writeFile(path, lockOfEndedProgram(QSysInfo::machineUniqueId()));
         QCOMPARE(::mkfifo(QFile::encodeName(path + ".rmlock").constData(), 0600), 0);
+    } else if (what == "running, earlier boot") {
+        writeFile(path, lockOfThisComputer(1, EarlierBoot));
+    } else if (what == "running, this boot") {
+        writeFile(path, lockOfThisComputer(1, QSysInfo::bootUniqueId()));
+    } else if (what == "link outside") {
+        writeFile(outsideFileOf(dir), "outside");
+        QCOMPARE(::link(QFile::encodeName(outsideFileOf(dir)).constData(), name.constData()), 0);
+    } else if (what.startsWith("other user")) {
+        writeFile(path, what.endsWith("running") ? lockOfThisComputer(1, QSysInfo::bootUniqueId())
+                                                 : lockOfEndedProgram(QSysInfo::machineUniqueId()));
+        QCOMPARE(::chown(name.constData(), OtherUser, OtherUser), 0);
+        QCOMPARE(::chmod(name.constData(), 0644), 0);
     } else if (what == "FIFO") {
         QCOMPARE(::mkfifo(name.constData(), 0600), 0);
     } else if (what == "folder") {
@@ -107,6 +144,12 @@ void placeAtLock(const QString &dir, const QString &what)
         QCOMPARE(::symlink(fifo.constData(), name.constData()), 0);
     }
 }
+
+// Skips a row that needs a file of another user where the tests cannot
+// make one.
+#define SKIP_WITHOUT_OTHER_USER(what)                                                                  \
+    if (QString(what).startsWith("other user") && ::geteuid() != 0)                                   \
+        QSKIP("a file of another user can be made only by root");
 
 bool strange(const QString &what)
 {
@@ -125,13 +168,15 @@ QStringList fifosOf(const QString &dir, const QString &what)
 }
 
 // Makes the lock's system calls fail with an error while it lives: the lock
-// call (a file system that cannot lock) or the open (a read-only one).
+// call (a file system that cannot lock), the open (a read-only one), the
+// making of a new lock file (a folder that cannot be written); for the
+// lock files below `under` only, where given.
 struct LockCallFails
 {
-    LockCallFails(ProjectLock::Call failing, int error)
+    LockCallFails(ProjectLock::Call failing, int error, const QString &under = QString())
     {
-        ProjectLock::setTestHook([failing, error](ProjectLock::Call call, const QString &) {
-            return call == failing ? error : 0;
+        ProjectLock::setTestHook([failing, error, under](ProjectLock::Call call, const QString &path) {
+            return call == failing && path.startsWith(under) ? error : 0;
         });
     }
     ~LockCallFails() { ProjectLock::setTestHook({}); }
@@ -174,30 +219,44 @@ struct Program
     }
 };
 
-// Child: opens dir's project when a line arrives on its standard input,
-// slowed by slowMs at its lock call; says what happened and keeps the
-// project open until its standard input closes.
-void runOpener(const QString &dir, int slowMs)
+void say(const QString &line)
+{
+    std::printf("%s\n", qPrintable(QString(line).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+    std::fflush(stdout);
+}
+
+// Waits for a line on standard input; false at its end.
+bool lineArrives()
+{
+    char c = 0;
+    ssize_t n = 0;
+    while ((n = ::read(0, &c, 1)) > 0 && c != '\n') {
+    }
+    return n > 0;
+}
+
+// Child: opens dir's project, stopping at its lock call ("at lock") and
+// again once it holds the lock, before it writes its name ("locked"), each
+// time until a line arrives; says what happened and keeps the project open
+// until its standard input closes.
+void runOpener(const QString &dir)
 {
     QDir::setCurrent(dir);
-    ProjectLock::setTestHook([slowMs](ProjectLock::Call call, const QString &) {
-        if (call == ProjectLock::Call::Lock)
-            QThread::msleep(slowMs);
+    ProjectLock::setTestHook([](ProjectLock::Call call, const QString &path) {
+        if (path.endsWith(QStringLiteral("/Site/.panel.lock"))
+            && (call == ProjectLock::Call::Lock || call == ProjectLock::Call::Write)) {
+            say(call == ProjectLock::Call::Lock ? QStringLiteral("at lock") : QStringLiteral("locked"));
+            lineArrives();
+        }
         return 0;
     });
     Program p;
-    std::printf("ready\n");
-    std::fflush(stdout);
-    char c = 0;
-    while (::read(0, &c, 1) > 0 && c != '\n') {
-    }
     p.open(dir + QStringLiteral("/Site.prj"));
     QString said = p.rec.messages.isEmpty() && p.win.opens == 1 ? QStringLiteral("open") : QStringLiteral("refused");
     for (const RecordingNotifier::Message &m : std::as_const(p.rec.messages))
         said += QLatin1Char('|') + m.title + QLatin1Char('|') + m.text;
-    std::printf("%s\n", qPrintable(said.replace(QLatin1Char('\n'), QLatin1Char(' '))));
-    std::fflush(stdout);
-    while (::read(0, &c, 1) > 0) {
+    say(said);
+    while (lineArrives()) {
     }
     ::_exit(0);
 }
@@ -214,7 +273,7 @@ private slots:
         PanelParameter::setCataloguePath(testsupport::binDir() + QStringLiteral("/setting.db"));
         const QStringList child = qEnvironmentVariable(ChildVar).split(QLatin1Char('|'));
         if (child.value(0) == QLatin1String("open"))
-            runOpener(child.value(1), child.value(2).toInt());
+            runOpener(child.value(1));
         QVERIFY(knxModel() >= 0);
     }
     void init()
@@ -250,8 +309,15 @@ private slots:
     void replacedLockStopsTheSave();
     void readOnlyFolderOpensReadOnly_data();
     void readOnlyFolderOpensReadOnly();
-    void replacedFolderKeepsTheLock_data();
     void replacedFolderKeepsTheLock();
+    void lockFileNotTheProgramsOwn_data();
+    void lockFileNotTheProgramsOwn();
+    void hiddenReplacementOfAWriterGone_data();
+    void hiddenReplacementOfAWriterGone();
+    void storedName_data();
+    void storedName();
+    void storedSpellingOnThisDisk();
+    void twoSpellingsOnACaseFoldingDisk();
 
 private:
     // Saves a project with one page at dir/Site.prj.
@@ -390,6 +456,11 @@ void TestProjectLock::textDecidesWhereNothingLocks_data()
     // Another machine's process cannot be looked for here.
     QTest::newRow("this host name, other machine") << ENOSYS << "other machine" << int(ProjectLock::InUse) << true;
     QTest::newRow("program running here") << ENOLCK << "running here" << int(ProjectLock::InUse) << false;
+    QTest::newRow("process running here, this boot") << ENOLCK << "running, this boot" << int(ProjectLock::InUse)
+                                                      << false;
+    // Its process ended with the boot, whatever runs under its number now.
+    QTest::newRow("this computer before a restart") << ENOLCK << "running, earlier boot" << int(ProjectLock::Taken)
+                                                     << false;
 }
 
 void TestProjectLock::textDecidesWhereNothingLocks()
@@ -523,15 +594,20 @@ void TestProjectLock::leftLockOpensAndSaves_data()
     QTest::newRow("FIFO at the helper's name: open") << "stale, FIFO helper" << false << false;
     QTest::newRow("FIFO at the helper's name: open recent") << "stale, FIFO helper" << false << true;
     QTest::newRow("FIFO at the helper's name: save as over it") << "stale, FIFO helper" << true << false;
+    QTest::newRow("another user's: open and save") << "other user" << false << false;
+    QTest::newRow("hard link to a file outside: open and save") << "link outside" << false << false;
+    QTest::newRow("hard link to a file outside: save as over it") << "link outside" << true << false;
 }
 
-// A lock left by a program that is gone, whatever it names and whatever
-// lies beside it, lets the project open and save, without waiting.
+// A lock left by a program that is gone, whatever it names, whatever lies
+// beside it and whoever it belongs to, lets the project open and save,
+// without waiting; a file a hard link at the lock names is left as it was.
 void TestProjectLock::leftLockOpensAndSaves()
 {
     QFETCH(QString, what);
     QFETCH(bool, saving);
     QFETCH(bool, recent);
+    SKIP_WITHOUT_OTHER_USER(what);
     const QString first = m_tmp->filePath("first");
     saveProject(first);
     const QString dir = first + "/Site";
@@ -556,6 +632,8 @@ void TestProjectLock::leftLockOpensAndSaves()
     QCOMPARE(p.rec.titles(), QStringList{"Save ok"});
     p.db.sCloseProject();
     QVERIFY(!QFileInfo::exists(ProjectLock::pathIn(dir)));
+    if (what == "link outside")
+        QCOMPARE(readFile(outsideFileOf(dir)), QByteArray("outside"));
 }
 
 void TestProjectLock::strangeLockIsSaidAndNotWaitedOn_data()
@@ -597,17 +675,19 @@ void TestProjectLock::strangeLockIsSaidAndNotWaitedOn()
 
 void TestProjectLock::openersRacingForAnEmptyLock_data()
 {
-    QTest::addColumn<int>("slowMs");   // the first opener's delay at its lock call
-    QTest::newRow("one slowed at its lock call") << 400;
-    QTest::newRow("both at once") << 0;
+    QTest::addColumn<bool>("together");   // both go on from their lock call at once
+    QTest::newRow("the second decides before the first writes its name") << true;
+    QTest::newRow("the second comes after the first opened") << false;
 }
 
 // Two programs open one project whose lock file is empty (a program killed
 // while it took the lock leaves it so): one gets the project, the other is
-// told who has it.
+// told who has it. Each stops at its lock call and again once it holds the
+// lock, so the second decides while the first holds the lock but has not
+// named itself: a lock that is not taken in one step lets both through.
 void TestProjectLock::openersRacingForAnEmptyLock()
 {
-    QFETCH(int, slowMs);
+    QFETCH(bool, together);
     const QString first = m_tmp->filePath("first");
     saveProject(first);
     placeAtLock(first + "/Site", "empty");
@@ -616,43 +696,61 @@ void TestProjectLock::openersRacingForAnEmptyLock()
     qint64 pids[2];
     for (int i = 0; i < 2; ++i) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(ChildVar, QStringLiteral("open|%1|%2").arg(first).arg(i == 0 ? slowMs : 0));
+        env.insert(ChildVar, QStringLiteral("open|%1").arg(first));
         openers[i].setProcessEnvironment(env);
         openers[i].start(QCoreApplication::applicationFilePath(), {QStringLiteral("heldLockIsInUse")});
+        QVERIFY(openers[i].waitForStarted());
         pids[i] = openers[i].processId();
     }
-    // Each says "ready", then what its open did; its test log comes between.
+    // The next line of a child that starts with one of starts; its test log comes between.
     const auto lineOf = [](QProcess &p, const QStringList &starts) {
-        QString line;
         while (p.canReadLine() || p.waitForReadyRead(60000)) {
-            line = QString::fromUtf8(p.readLine().trimmed());
+            const QString line = QString::fromUtf8(p.readLine().trimmed());
             for (const QString &start : starts) {
                 if (line.startsWith(start))
                     return line;
             }
         }
-        return line;
+        return QStringLiteral("nothing more");
+    };
+    const QStringList outcome{"locked", "open", "refused"};
+    const auto goOn = [](QProcess &p) {
+        p.write("go\n");
+        return p.waitForBytesWritten(60000);
     };
     for (QProcess &p : openers)
-        QCOMPARE(lineOf(p, {"ready"}), QString("ready"));
-    for (QProcess &p : openers)
-        p.write("go\n");
-    for (QProcess &p : openers)
-        QVERIFY(p.waitForBytesWritten(60000));
+        QCOMPARE(lineOf(p, {"at lock"}), QString("at lock"));
     QString said[2];
-    for (int i = 0; i < 2; ++i)
-        said[i] = lineOf(openers[i], {"open", "refused"});
+    if (together) {
+        for (QProcess &p : openers)
+            QVERIFY(goOn(p));
+        for (int i = 0; i < 2; ++i)
+            said[i] = lineOf(openers[i], outcome);
+        QVERIFY2((said[0] == "locked") != (said[1] == "locked"), qPrintable(said[0] + " / " + said[1]));
+    } else {
+        QVERIFY(goOn(openers[0]));
+        said[0] = lineOf(openers[0], outcome);
+        QCOMPARE(said[0], QString("locked"));
+    }
+    const int winner = said[0] == "locked" ? 0 : 1;
+    QVERIFY(goOn(openers[winner]));
+    QCOMPARE(lineOf(openers[winner], outcome), QString("open"));
+    if (!together) {
+        QVERIFY(goOn(openers[1]));
+        said[1] = lineOf(openers[1], outcome);
+    }
     for (QProcess &p : openers) {
         p.closeWriteChannel();
-        QVERIFY(p.waitForFinished(60000));
+        QVERIFY2(p.waitForFinished(60000), "a child did not finish");
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
     }
-    QVERIFY2((said[0] == "open") != (said[1] == "open"), qPrintable(said[0] + " / " + said[1]));
-    const int winner = said[0] == "open" ? 0 : 1;
     const QString &told = said[1 - winner];
     QVERIFY2(told.startsWith("refused|Project in use|"), qPrintable(told));
-    // It names the winner, unless the winner had not written its name yet.
-    const QString winnerText = QStringLiteral("process %1 on ").arg(pids[winner]);
-    QVERIFY2(told.contains(winnerText) || (slowMs == 0 && told.contains("does not say who")), qPrintable(told));
+    // It names the winner once the winner has written its name.
+    const QString named = together ? QStringLiteral("does not say who")
+                                   : QStringLiteral("process %1 on ").arg(pids[winner]);
+    QVERIFY2(told.contains(named), qPrintable(told));
 }
 
 void TestProjectLock::replacedLockStopsTheSave_data()
@@ -738,57 +836,83 @@ void TestProjectLock::replacedLockStopsTheSave()
 
 void TestProjectLock::readOnlyFolderOpensReadOnly_data()
 {
-    QTest::addColumn<int>("error");   // of the lock file's open
-    QTest::newRow("read-only file system") << EROFS;
-    QTest::newRow("no write permission") << EACCES;
+    QTest::addColumn<QString>("what");    // at the lock path
+    QTest::addColumn<int>("failing");     // the lock's call that fails ...
+    QTest::addColumn<int>("error");       // ... with this error
+    QTest::addColumn<QString>("reason");  // what the open and the save say
+    const int open = int(ProjectLock::Call::Open);
+    const int replace = int(ProjectLock::Call::Replace);
+    QTest::newRow("read-only file system") << "other host" << open << EROFS << "cannot be opened (Read-only file system)";
+    QTest::newRow("no write permission") << "other host" << open << EACCES << "cannot be opened (Permission denied)";
+    QTest::newRow("another user's lock, folder cannot be written")
+        << "other user" << replace << EACCES << "belongs to another user";
+    QTest::newRow("hard-linked lock, folder cannot be written")
+        << "link outside" << replace << EROFS << "has more than one link";
 }
 
-// No lock can be made in a read-only folder: the project opens read-only
-// whatever its lock file says, and a save there says it cannot write.
+// No lock can be made in a read-only folder, nor in place of a lock file
+// that is not the program's own where the folder cannot be written: the
+// project opens read-only and says why, naming the lock file; a save there
+// says so again, writes nothing and offers Save As.
 void TestProjectLock::readOnlyFolderOpensReadOnly()
 {
+    QFETCH(QString, what);
+    QFETCH(int, failing);
     QFETCH(int, error);
+    QFETCH(QString, reason);
+    SKIP_WITHOUT_OTHER_USER(what);
     const QString first = m_tmp->filePath("first");
     saveProject(first);
     const QString dir = first + "/Site";
-    placeAtLock(dir, "other host");
-    const QByteArray foreign = readFile(ProjectLock::pathIn(dir));
+    const QString path = ProjectLock::pathIn(dir);
+    placeAtLock(dir, what);
+    const QByteArray atLock = readFile(path);
+    const ino_t inode = inodeOf(path);
     const QMap<QString, QByteArray> tree = fileTree(first);
 
-    LockCallFails readOnly(ProjectLock::Call::Open, error);
+    LockCallFails readOnly(ProjectLock::Call(failing), error, dir);
     Program p;
     p.open(first + "/Site.prj");
-    QVERIFY2(p.rec.messages.isEmpty(), qPrintable(p.rec.titles().join(", ")));
     QCOMPARE(p.win.opens, 1);
     QVERIFY(!p.db.handler()->held().projectLock().isLocked());
+    QCOMPARE(p.rec.titles(), QStringList{"Project read-only"});
+    QString said = p.rec.messages.last().text;
+    QVERIFY2(said.contains(path) && said.contains(reason), qPrintable(said));
 
+    p.rec.messages.clear();
+    p.rec.answers << Notifier::Cancel;
     p.changeAndSave();
-    QCOMPARE(p.rec.titles(), QStringList{"Save error"});
-    QVERIFY2(p.rec.messages.last().text.contains(ProjectLock::pathIn(dir)), qPrintable(p.rec.messages.last().text));
+    QCOMPARE(p.rec.titles(), QStringList{"Project read-only"});
+    said = p.rec.messages.last().text;
+    QVERIFY2(said.contains(path) && said.contains(reason), qPrintable(said));
+    QVERIFY(p.rec.messages.last().buttons & Notifier::Save);
+    QVERIFY(!p.db.isSaved());
     QCOMPARE(fileTree(first), tree);
-    QCOMPARE(readFile(ProjectLock::pathIn(dir)), foreign);
-}
+    QCOMPARE(readFile(path), atLock);
+    QCOMPARE(inodeOf(path), inode);
+    if (what == "link outside")
+        QCOMPARE(readFile(outsideFileOf(dir)), QByteArray("outside"));
 
-void TestProjectLock::replacedFolderKeepsTheLock_data()
-{
-    QTest::addColumn<bool>("links");   // the disk takes a second link to a file
-    QTest::newRow("links") << true;
-    QTest::newRow("no links (FAT)") << false;
+    const QString second = m_tmp->filePath("second");
+    QVERIFY(QDir().mkpath(second));
+    p.rec.messages.clear();
+    p.rec.answers << Notifier::Save;
+    p.rec.saveNames << second + "/Site.prj";
+    p.db.sSaveProject();
+    QCOMPARE(p.rec.titles(), (QStringList{"Project read-only", "Save ok"}));
+    QVERIFY(p.db.handler()->held().projectLock().covers(second + "/Site"));
+    QCOMPARE(fileTree(first), tree);
 }
 
 // A new project saved over an older project's folder is built beside it and
-// takes its place; the folder keeps this program's lock, also where the lock
-// file went over as a copy, and the lock goes with Close.
+// takes its place; the folder keeps this program's lock, and the lock goes
+// with Close.
 void TestProjectLock::replacedFolderKeepsTheLock()
 {
-    QFETCH(bool, links);
     const QString first = m_tmp->filePath("first");
     saveProject(first);
     const QString dir = first + "/Site";
 
-    std::optional<LockCallFails> noLinks;
-    if (!links)
-        noLinks.emplace(ProjectLock::Call::Link, EPERM);
     Program p;
     p.db.newProjectForModel(knxModel());
     p.win.addPage(QStringLiteral("Other"), 0);
@@ -812,6 +936,227 @@ void TestProjectLock::replacedFolderKeepsTheLock()
     p.db.sCloseProject();
     QVERIFY(!QFileInfo::exists(ProjectLock::pathIn(dir)));
     QCOMPARE(second.lock(dir), ProjectLock::Taken);
+}
+
+void TestProjectLock::lockFileNotTheProgramsOwn_data()
+{
+    QTest::addColumn<QString>("what");       // at the lock path
+    QTest::addColumn<bool>("locks");         // the file system locks
+    QTest::addColumn<int>("replaceError");   // of making a new lock file in the folder
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("refusal");
+    const int none = ProjectLock::Refusal::None;
+    QTest::newRow("hard link to a file outside") << "link outside" << true << 0 << int(ProjectLock::Taken) << none;
+    QTest::newRow("another user's") << "other user" << true << 0 << int(ProjectLock::Taken) << none;
+    QTest::newRow("hard link to a lock held elsewhere") << "link to held" << true << 0 << int(ProjectLock::InUse)
+                                                        << none;
+    QTest::newRow("no locks: hard link to a file outside") << "link outside" << false << 0
+                                                           << int(ProjectLock::Taken) << none;
+    QTest::newRow("no locks: another user's, of a program running here")
+        << "other user, running" << false << 0 << int(ProjectLock::InUse) << none;
+    QTest::newRow("hard link, folder cannot be written") << "link outside" << true << EACCES
+                                                         << int(ProjectLock::Unavailable)
+                                                         << int(ProjectLock::Refusal::Links);
+    QTest::newRow("another user's, folder cannot be written") << "other user" << true << EROFS
+                                                              << int(ProjectLock::Unavailable)
+                                                              << int(ProjectLock::Refusal::OtherUser);
+}
+
+// A lock file with a second link, or of another user, is never written
+// into: where nobody holds it and the folder can be written, a new file of
+// the program's takes its place, locked before it takes the name.
+void TestProjectLock::lockFileNotTheProgramsOwn()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, locks);
+    QFETCH(int, replaceError);
+    QFETCH(int, result);
+    QFETCH(int, refusal);
+    SKIP_WITHOUT_OTHER_USER(what);
+    const QString dir = m_tmp->filePath("first/Site");
+    const QString held = m_tmp->filePath("held");
+    QVERIFY(QDir().mkpath(dir));
+    const QString path = ProjectLock::pathIn(dir);
+    ProjectLock elsewhere;
+    if (what == "link to held") {
+        QVERIFY(QDir().mkpath(held));
+        QCOMPARE(elsewhere.lock(held), ProjectLock::Taken);
+        QCOMPARE(::link(QFile::encodeName(ProjectLock::pathIn(held)).constData(), QFile::encodeName(path).constData()),
+                 0);
+    } else {
+        placeAtLock(dir, what);
+    }
+    const QByteArray before = readFile(path);
+    const ino_t inode = inodeOf(path);
+    ProjectLock::setTestHook([&](ProjectLock::Call call, const QString &) {
+        if (call == ProjectLock::Call::Lock && !locks)
+            return ENOLCK;
+        return call == ProjectLock::Call::Replace ? replaceError : 0;
+    });
+
+    ProjectLock lock;
+    QCOMPARE(int(lock.lock(dir)), result);
+    QCOMPARE(int(lock.refusal().kind), refusal);
+    if (what == "link outside")
+        QCOMPARE(readFile(outsideFileOf(dir)), QByteArray("outside"));
+    if (what == "link to held")
+        QVERIFY(elsewhere.stillOwn());
+    if (result != ProjectLock::Taken) {
+        QCOMPARE(lock.refusal().error, replaceError);
+        QVERIFY(!lock.isLocked());
+        QCOMPARE(inodeOf(path), inode);
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{ProjectLock::fileName()});
+        return;
+    }
+    struct stat st;
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
+    QVERIFY(st.st_ino != inode);
+    QCOMPARE(st.st_nlink, nlink_t(1));
+    QCOMPARE(st.st_uid, ::geteuid());
+    QVERIFY(readFile(path).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
+    QVERIFY(lock.stillOwn());
+    ProjectLock second;
+    QCOMPARE(second.lock(dir), ProjectLock::InUse);
+    lock.unlock();
+    QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestProjectLock::hiddenReplacementOfAWriterGone_data()
+{
+    QTest::addColumn<QString>("writer");     // what the lock in the hidden folder says
+    QTest::addColumn<bool>("locks");         // the file system locks
+    QTest::addColumn<bool>("broughtBack");
+    QTest::newRow("its process number now another program's, its lock free") << "this boot" << true << true;
+    QTest::newRow("no locks: of this computer before a restart") << "earlier boot" << false << true;
+    QTest::newRow("no locks: of this computer, running") << "this boot" << false << false;
+    QTest::newRow("no locks: of another computer") << "other host" << false << false;
+}
+
+// A replacement killed between its renames (the project's name missing, the
+// new project hidden beside it) whose writer's process number belongs to a
+// program that runs now: whether its writer still works is told by the lock
+// it holds there; only where nothing locks by the lock's text, with the
+// boot it names.
+void TestProjectLock::hiddenReplacementOfAWriterGone()
+{
+    QFETCH(QString, writer);
+    QFETCH(bool, locks);
+    QFETCH(bool, broughtBack);
+    const QString first = m_tmp->filePath("first");
+    saveProject(first);
+    QProcess running;
+    running.start(QStringLiteral("sleep"), {QStringLiteral("120")});
+    QVERIFY(running.waitForStarted());
+    const qint64 pid = running.processId();
+    const QString hidden = first + "/.Site.saving-" + QString::number(pid) + "-0";
+    QVERIFY(QDir().rename(first + "/Site", hidden));
+    writeFile(ProjectLock::pathIn(hidden),
+              writer == "other host" ? lockOfOtherHost(pid)
+                                     : lockOfThisComputer(pid, writer == "earlier boot" ? EarlierBoot
+                                                                                        : QSysInfo::bootUniqueId()));
+    std::optional<LockCallFails> noLocks;
+    if (!locks)
+        noLocks.emplace(ProjectLock::Call::Lock, ENOLCK);
+
+    Program p;
+    p.open(first + "/Site.prj");
+    running.kill();
+    running.waitForFinished();
+    if (!broughtBack) {
+        QCOMPARE(p.rec.titles(), QStringList{"Open project folder error"});
+        QVERIFY(QFileInfo(hidden + "/panel.db").isFile());
+        return;
+    }
+    QCOMPARE(p.rec.titles(), QStringList{"Open project"});
+    QVERIFY2(p.rec.messages.first().text.contains(hidden), qPrintable(p.rec.messages.first().text));
+    QCOMPARE(p.win.opens, 1);
+    QVERIFY(!QFileInfo::exists(hidden));
+    QVERIFY(p.db.handler()->held().projectLock().covers(first + "/Site"));
+}
+
+void TestProjectLock::storedName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("stored as given") << "Site" << QStringList{"Site.prj", "Site"} << "Site";
+    QTest::newRow("stored in other case") << "site" << QStringList{"Site.prj", "Site"} << "Site";
+    QTest::newRow("given in capitals") << "SITE" << QStringList{"Other", "Site"} << "Site";
+    QTest::newRow("not there") << "site" << QStringList{"Other", "Sites"} << "site";
+    // Only a disk that tells case apart keeps both.
+    QTest::newRow("two spellings") << "site" << QStringList{"Site", "SITE"} << "site";
+}
+
+// The folder a path reaches on a disk that folds case is the one stored
+// under any spelling.
+void TestProjectLock::storedName()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, stored);
+    QCOMPARE(project::storedName(name, entries), stored);
+}
+
+// On a disk that tells case apart, another spelling names nothing: no
+// path is spelt anew.
+void TestProjectLock::storedSpellingOnThisDisk()
+{
+    const QString base = QFileInfo(m_tmp->path()).canonicalFilePath();
+    QVERIFY(QDir().mkpath(base + "/site/images"));
+    if (QFileInfo::exists(base + "/Site"))
+        QSKIP("this disk folds case");
+    for (const QString &path : {base + "/Site", base + "/site/Images", base + "/site/images", base + "/SITE/images"})
+        QCOMPARE(storedSpelling(path), path);
+}
+
+// Set PANEL_CASEFOLD_DIR to a folder on a disk that folds case (an exFAT or
+// FAT disk): a second program opening another spelling of a project held
+// open is told it is in use, and Save As under another spelling saves the
+// project in place, keeping its lock.
+void TestProjectLock::twoSpellingsOnACaseFoldingDisk()
+{
+    const QString disk = qEnvironmentVariable("PANEL_CASEFOLD_DIR");
+    if (disk.isEmpty())
+        QSKIP("PANEL_CASEFOLD_DIR names no folder on a disk that folds case");
+    QTemporaryDir where(disk + "/lock-XXXXXX");
+    QVERIFY(where.isValid());
+    const QString first = where.path();
+    saveProject(first);
+    QVERIFY2(QFileInfo::exists(first + "/site.prj"), "the disk tells case apart");
+
+    // Two programs in one process: each speaks through its own notifier.
+    Program a;
+    Program b;
+    setNotifier(&a.rec);
+    a.open(first + "/Site.prj");
+    QCOMPARE(a.win.opens, 1);
+    setNotifier(&b.rec);
+    b.open(first + "/site.prj");
+    QCOMPARE(b.rec.titles(), QStringList{"Project in use"});
+    QCOMPARE(b.win.opens, 0);
+
+    setNotifier(&a.rec);
+    a.rec.saveNames << first + "/site.prj";
+    a.win.addPage(QStringLiteral("More"), 0);
+    a.db.sChangeNeedSave();
+    a.db.sSaveAsProject();
+    QCOMPARE(a.rec.titles(), QStringList{"Save ok"});
+    QVERIFY(a.db.handler()->held().projectLock().stillOwn());
+    setNotifier(&b.rec);
+    b.rec.messages.clear();
+    b.open(first + "/SITE.prj");
+    QCOMPARE(b.rec.titles(), QStringList{"Project in use"});
+
+    setNotifier(&a.rec);
+    a.db.sCloseProject();
+    QVERIFY(!QFileInfo::exists(ProjectLock::pathIn(first + "/Site")));
+    setNotifier(&b.rec);
+    b.rec.messages.clear();
+    b.open(first + "/site.prj");
+    QCOMPARE(b.rec.titles(), QStringList());
+    QCOMPARE(b.win.opens, 1);
 }
 
 QTEST_GUILESS_MAIN(TestProjectLock)

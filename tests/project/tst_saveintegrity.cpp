@@ -699,7 +699,8 @@ void TestSaveIntegrity::twoSaveAsOntoOneNewName()
 void TestSaveIntegrity::replacedFolderIsBroughtBack_data()
 {
     QTest::addColumn<QString>("own");        // what is at Site: "" nothing, "leftover" of a killed Save As
-    QTest::addColumn<QStringList>("beside"); // replacement folders: "old"/"saving", of a dead writer, "running" one's,
+    QTest::addColumn<QStringList>("beside"); // replacement folders: "old"/"saving", of a dead writer, "running" one's
+                                             // (its writer's number is a running program's now),
                                              // "locked" (its lock held: a writer on another computer of a share),
                                              // "user's" (with a file of the user's) or "linked" (with a link of
                                              // the user's); a "saving" one marked complete by its save
@@ -709,7 +710,9 @@ void TestSaveIntegrity::replacedFolderIsBroughtBack_data()
         << "" << QStringList{"newer old", "saving"} << After.join(',');
     QTest::newRow("only the old project beside") << "" << QStringList{"old"} << Before.join(',');
     QTest::newRow("a killed Save As at the name") << "leftover" << QStringList{"saving"} << After.join(',');
-    QTest::newRow("its writer still runs") << "" << QStringList{"running saving"} << QString();
+    // Its lock tells, not the process that has its writer's number now.
+    QTest::newRow("its writer's number runs another program") << "" << QStringList{"running saving"}
+                                                              << After.join(',');
     QTest::newRow("its writer holds its lock") << "" << QStringList{"locked old", "saving"} << QString();
     QTest::newRow("it holds a file of the user's") << "" << QStringList{"user's saving"} << QString();
     QTest::newRow("the newer holds a link of the user's") << "" << QStringList{"old", "linked saving"}
@@ -752,8 +755,8 @@ QStringList TestSaveIntegrity::replacementsBeside(const QString &first, const QS
 
 // A replacement of Site killed where the disk cannot exchange folders:
 // the open brings the newest complete project back under the name (by what
-// its save wrote, whatever the clock says) and says which; a folder of a
-// running writer or with the user's files stays as it is.
+// its save wrote, whatever the clock says) and says which; a folder whose
+// writer holds its lock or with the user's files stays as it is.
 void TestSaveIntegrity::replacedFolderIsBroughtBack()
 {
     QFETCH(QString, own);
@@ -934,9 +937,6 @@ void TestSaveIntegrity::replacementStepByStep()
     QStringList unlocked;
     bool locked = false;   // from the making of the new folder on, Site's lock is the save's
     bool kept = false;
-    ProjectLock::setTestHook([](ProjectLock::Call call, const QString &) {
-        return call == ProjectLock::Call::Link ? EPERM : 0;
-    });
     safefile::setFailureHook([&](safefile::Step step, const QString &target) {
         steps.append({step, target, rec.messages.size()});
         locked = locked || (step == safefile::Step::Create && target.contains("/.Site.saving-"));
@@ -1641,8 +1641,9 @@ void TestSaveIntegrity::leftoversOfKilledSavesGo()
     writeFile(first + "/Site/.panel.saved", "1\n");   // the project at the name came from that exchange
     writeFile(first + "/.Site.prj." + ended + "-3.saving", "marker");
     writeFile(first + "/Site/images/switch/.101.png." + ended + "-4.saving", "picture");
-    // Of a writer that runs, of one that holds its lock (on another
-    // computer of a share), of another project, and no project's folder.
+    // Of a writer whose number a running program has now but whose lock
+    // nobody holds, of one that holds its lock (on another computer of a
+    // share), of another project, and no project's folder.
     stagingFolder(".Site.saving-1-0", "panel.db");
     stagingFolder(".Site.saving-" + ended + "-5", "panel.db");
     ProjectLock elsewhere;
@@ -1660,7 +1661,7 @@ void TestSaveIntegrity::leftoversOfKilledSavesGo()
              qPrintable(rec.messages.first().text));
     QStringList left = QDir(first).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     left.sort();
-    QStringList expected{".Other.prj." + ended + "-0.saving", ".Site.saving-1-0", ".Site.saving-" + ended + "-2",
+    QStringList expected{".Other.prj." + ended + "-0.saving", ".Site.saving-" + ended + "-2",
                          ".Site.saving-" + ended + "-5", "Site", "Site.prj", "src"};
     expected.sort();
     QCOMPARE(left, expected);
