@@ -765,7 +765,7 @@ bool MyDatabase::takeOpenLock()
         return cancelOpen();
     }
     if (locked == ProjectLock::Unavailable)
-        m_open.readOnly = readOnlyReason(dir, lock.refusal());
+        m_open.readOnly = readOnlyReason(dir, hold.refusal());
     m_open.hold.openFolder(dir);
     return true;
 }

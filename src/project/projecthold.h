@@ -29,6 +29,8 @@ public:
     ProjectLock::Result takeOver(const QString &dir, const ProjectLock::Holder &seen);
     // Who holds the lock that the last lock() found in use.
     const ProjectLock::Holder &holder() const { return m_lock.holder(); }
+    // Why the last lock() could make no lock.
+    const ProjectLock::Refusal &refusal() const { return m_lock.refusal(); }
     // Holds the folder dir open (the project's, or the folder a save builds
     // the project in): its pictures' file work goes through it.
     void openFolder(const QString &dir);

@@ -1052,6 +1052,7 @@ void TestProjectLock::hiddenReplacementOfAWriterGone()
     const qint64 pid = running.processId();
     const QString hidden = first + "/.Site.saving-" + QString::number(pid) + "-0";
     QVERIFY(QDir().rename(first + "/Site", hidden));
+    writeFile(hidden + "/.panel.saved", "1\n");   // marked complete by its save
     writeFile(ProjectLock::pathIn(hidden),
               writer == "other host" ? lockOfOtherHost(pid)
                                      : lockOfThisComputer(pid, writer == "earlier boot" ? EarlierBoot
