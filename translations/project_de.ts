@@ -247,6 +247,10 @@
         <translation>Das Projekt wurde gespeichert, aber diese Bilder konnten nicht an ihren Platz gebracht werden. Das Projekt zeigt sie von dort, wo das Speichern sie abgelegt hat; beim nächsten Öffnen oder Speichern wird es erneut versucht:
 %1</translation>
     </message>
+    <message>
+        <source>The project was copied to the disk %1. The open project itself was not saved.</source>
+        <translation>Das Projekt wurde auf den Datenträger %1 kopiert. Das geöffnete Projekt selbst wurde nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

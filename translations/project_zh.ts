@@ -247,6 +247,10 @@
         <translation>工程已保存，但以下图片无法放到位。工程从保存留下的位置显示它们，下次打开或保存时会再次尝试：
 %1</translation>
     </message>
+    <message>
+        <source>The project was copied to the disk %1. The open project itself was not saved.</source>
+        <translation>工程已复制到磁盘 %1。打开的工程本身未保存。</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>
