@@ -218,6 +218,10 @@
         <source>open</source>
         <translation>Ein</translation>
     </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
 </context>
 <context>
     <name>BgMusicDelegate</name>
@@ -372,6 +376,10 @@
     <message>
         <source>start</source>
         <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>

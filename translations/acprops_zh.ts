@@ -218,6 +218,10 @@
         <source>open</source>
         <translation>开</translation>
     </message>
+    <message>
+        <source>name</source>
+        <translation>名称</translation>
+    </message>
 </context>
 <context>
     <name>BgMusicDelegate</name>
@@ -372,6 +376,10 @@
     <message>
         <source>start</source>
         <translation>播放</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名称</translation>
     </message>
 </context>
 <context>

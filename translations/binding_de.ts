@@ -363,6 +363,16 @@
         <source>The panel cannot take the data length &quot;%1&quot; of the group address %2. No address was bound.</source>
         <translation>Das Panel kann die Länge „%1“ der Gruppenadresse %2 nicht übernehmen. Es wurde keine Adresse zugeordnet.</translation>
     </message>
+    <message>
+        <source>Data length differs</source>
+        <translation>Andere Länge</translation>
+    </message>
+    <message>
+        <source>The group address %1 has the data length %2, but the object &quot;%3&quot; takes %4.
+Bind it anyway?</source>
+        <translation>Die Gruppenadresse %1 hat die Länge %2, das Objekt „%3“ aber %4.
+Trotzdem zuordnen?</translation>
+    </message>
 </context>
 <context>
     <name>RgbAddrWidget</name>

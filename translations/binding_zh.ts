@@ -363,6 +363,16 @@
         <source>The panel cannot take the data length &quot;%1&quot; of the group address %2. No address was bound.</source>
         <translation>面板不支持组地址 %2 的数据长度“%1”。未绑定任何地址。</translation>
     </message>
+    <message>
+        <source>Data length differs</source>
+        <translation>数据长度不同</translation>
+    </message>
+    <message>
+        <source>The group address %1 has the data length %2, but the object &quot;%3&quot; takes %4.
+Bind it anyway?</source>
+        <translation>组地址 %1 的数据长度为 %2，但对象“%3”的数据长度为 %4。
+仍然绑定吗？</translation>
+    </message>
 </context>
 <context>
     <name>RgbAddrWidget</name>

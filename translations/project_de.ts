@@ -295,6 +295,10 @@
         <source>The project %1 is opened read-only: nothing can be saved there. %2 Save it under another name to keep your changes.</source>
         <translation>Das Projekt %1 ist schreibgeschützt geöffnet: Dort kann nichts gespeichert werden. %2 Speichern Sie es unter einem anderen Namen, um Ihre Änderungen zu behalten.</translation>
     </message>
+    <message>
+        <source>The project was copied to the disk %1. The open project itself was not saved.</source>
+        <translation>Das Projekt wurde auf den Datenträger %1 kopiert. Das geöffnete Projekt selbst wurde nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

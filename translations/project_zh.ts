@@ -295,6 +295,10 @@
         <source>The project %1 is opened read-only: nothing can be saved there. %2 Save it under another name to keep your changes.</source>
         <translation>工程 %1 以只读方式打开：无法在那里保存任何内容。%2请以其他名称保存，以保留您的更改。</translation>
     </message>
+    <message>
+        <source>The project was copied to the disk %1. The open project itself was not saved.</source>
+        <translation>工程已复制到磁盘 %1。打开的工程本身未保存。</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

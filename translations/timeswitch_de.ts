@@ -428,6 +428,14 @@ Eingang 1 und Eingang 2:</translation>
         <source>cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>No group address</source>
+        <translation>Keine Gruppenadresse</translation>
+    </message>
+    <message>
+        <source>The item &quot;%1&quot; has no group address. Type one and press &quot;update&quot;, or delete the item.</source>
+        <translation>Der Eintrag „%1“ hat keine Gruppenadresse. Geben Sie eine ein und klicken Sie auf „Aktualisieren“, oder löschen Sie den Eintrag.</translation>
+    </message>
 </context>
 <context>
     <name>TimeswitchSetWidget</name>

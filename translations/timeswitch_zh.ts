@@ -428,6 +428,14 @@ input 1 and input 2.</source>
         <source>cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>No group address</source>
+        <translation>没有组地址</translation>
+    </message>
+    <message>
+        <source>The item &quot;%1&quot; has no group address. Type one and press &quot;update&quot;, or delete the item.</source>
+        <translation>条目“%1”没有组地址。请输入组地址并点击“更新”，或删除该条目。</translation>
+    </message>
 </context>
 <context>
     <name>TimeswitchSetWidget</name>

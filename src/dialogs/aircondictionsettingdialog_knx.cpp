@@ -199,6 +199,8 @@ void AircondictionSettingDialog_knx::mSetParameter(Aircondiction stru)
 
     setPositionBoxes(p.panel, p.pos);
     lineedit_name->setText(p.name);
+    // A KNX project keeps no name for it: shown, not edited.
+    lineedit_name->setEnabled(false);
     setIconPath(PanelParameter::getInstance()->getDefaultAircondictionIcon());
 
     choice::select(ui->comboBox_isCentigrade, p.is_celsius);

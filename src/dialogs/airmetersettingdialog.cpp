@@ -123,6 +123,7 @@ void AirMeterSettingDialog::setParameter(AirMeter_S record)
     setPositionBoxes(m_parameter.panel, m_parameter.pos);
     // The stored project keeps no name of its own: the meter is always named so.
     lineedit_name->setText(tr("Air meter"));
+    lineedit_name->setEnabled(false);
     setIconPath(m_parameter.image);
     // A stored count outside 1..4 (pasted) is kept unless the user sets another.
     choice::showNumber(spinbox_page_num, m_parameter.page_num);

@@ -85,6 +85,8 @@ bgMusicSettingDialog_Knx::bgMusicSettingDialog_Knx(QWidget *parent, const Panel_
 {
     m_parameter.panel = panel;
     buildDialog();
+    // A KNX project keeps no name for it: shown, not edited.
+    lineedit_name->setEnabled(false);
 
     connect(mode_section.combobox_setting, &QComboBox::currentIndexChanged, this,
             &bgMusicSettingDialog_Knx::combobox_mode_sendData_index_changed);

@@ -19,6 +19,7 @@
 #include "items/customui.h"
 #include "items/dialogfactory.h"
 #include "items/dimmingui.h"
+#include "items/placeholder.h"
 #include "items/rgbui.h"
 #include "items/sceneui.h"
 #include "items/secondui.h"
@@ -29,6 +30,13 @@ namespace {
 
 using Request = DialogFactory::Request;
 
+// The icon button shows the kind's default, marked, for a picture that
+// cannot be read, as the page does.
+void standInFor(MySettingWidget *dialog, const QGraphicsItem *item)
+{
+    dialog->setIconStandIn(placeholder::defaultPicture(item->type()));
+}
+
 QDialog *switchDialog(const Request &r)
 {
     auto *item = qobject_cast<SwitchUI *>(r.receiver);
@@ -36,6 +44,7 @@ QDialog *switchDialog(const Request &r)
         return nullptr;
     SwitchSetWid *dialog = r.rs485 ? static_cast<SwitchSetWid *>(new SwitchSetWid_Rs485(nullptr))
                                    : new SwitchSetWid_Knx(nullptr);
+    standInFor(dialog, item);
     dialog->mSetParameter(item->m_parameter);
     QObject::connect(dialog, &SwitchSetWid::eSaveSwitchParameter, item, &SwitchUI::sEditSave);
     DialogFactory::connectNeedUpdate<MySettingWidget>(dialog, &MySettingWidget::eNeedUpdate, r);
@@ -51,6 +60,7 @@ QDialog *dimmingDialog(const Request &r)
     DimmingSetWid *dialog = r.rs485
         ? static_cast<DimmingSetWid *>(new DimmingSetWid_Rs485(nullptr, panel))
         : new DimmingSetWid_Knx(nullptr, panel);
+    standInFor(dialog, item);
     dialog->mSetParameter(item->m_parameter);
     QObject::connect(dialog, &DimmingSetWid::eSaveSwitchParameter, item, &DimmingUI::sEditSave);
     DialogFactory::connectNeedUpdate<MySettingWidget>(dialog, &MySettingWidget::eNeedUpdate, r);
@@ -63,6 +73,7 @@ QDialog *curtainDialog(const Request &r)
     if (!item)
         return nullptr;
     auto *dialog = new CurtainSetWid(nullptr, item->m_parameter.panel);
+    standInFor(dialog, item);
     dialog->setParameter(item->m_parameter);
     QObject::connect(dialog, &CurtainSetWid::eSaveSwitchParameter, item, &CurtainUI::sEditSave);
     DialogFactory::connectNeedUpdate<MySettingWidget>(dialog, &MySettingWidget::eNeedUpdate, r);
@@ -75,6 +86,7 @@ QDialog *sceneDialog(const Request &r)
     if (!item)
         return nullptr;
     auto *dialog = new SceneSetWid(nullptr, item->m_parameter.panel);
+    standInFor(dialog, item);
     dialog->setParameter(item->m_parameter);
     QObject::connect(dialog, &SceneSetWid::eSaveSwitchParameter, item, &SceneUI::sEditSave);
     DialogFactory::connectNeedUpdate<MySettingWidget>(dialog, &MySettingWidget::eNeedUpdate, r);
@@ -90,6 +102,7 @@ QDialog *customDialog(const Request &r)
     CustomSetWid *dialog = r.rs485
         ? static_cast<CustomSetWid *>(new CustomSettingDialog_RS485(panel))
         : new CustomSettingDialog_Knx(panel);
+    standInFor(dialog, item);
     dialog->mSetParameter(item->m_parameter);
     QObject::connect(dialog, &CustomSetWid::eSaveSwitchParameter, item, &CustomUI::sEditSave);
     DialogFactory::connectNeedUpdate<MySettingWidget>(dialog, &MySettingWidget::eNeedUpdate, r);
@@ -103,6 +116,7 @@ QDialog *curtainPartDialog(const Request &r)
     if (auto *button = qobject_cast<SecondUI *>(r.receiver)) {
         auto *dialog = new CurtainPartSetWid(nullptr);
         dialog->setPartIndex(r.part);
+        standInFor(dialog, button);
         dialog->setParameter(button->panel(), button->node());
         QObject::connect(dialog, &CurtainPartSetWid::eSaveCurtainPartParameter, button,
                          &SecondUI::sEditSave);

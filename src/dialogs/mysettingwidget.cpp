@@ -1,10 +1,10 @@
 #include "dialogs/mysettingwidget.h"
 
 #include "dialogs/dialogslog.h"
+#include "items/placeholder.h"
 #include "items/wheelfocus.h"
 #include "model/addressrules.h"
 #include "model/notifier.h"
-#include "model/regularfile.h"
 #include "model/uipointsetclass.h"
 
 #include <QGridLayout>
@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
@@ -82,12 +83,22 @@ void MySettingWidget::setIconPath(const QString &path)
     showIcon(path);
 }
 
+void MySettingWidget::setIconStandIn(const QString &path)
+{
+    m_iconStandIn = path;
+    showIcon(icon_path);
+}
+
 void MySettingWidget::showIcon(const QString &path)
 {
     if (!btn_icon)
         return;
-    const QPixmap picture = QPixmap::fromImage(regularfile::image(path));
-    btn_icon->setIcon(picture.isNull() ? QIcon() : QIcon(picture));
+    placeholder::Picture picture = placeholder::load(path, m_iconStandIn, btn_icon->iconSize(), btn_icon->iconSize());
+    if (picture.missing && !picture.pixmap.isNull()) {
+        QPainter painter(&picture.pixmap);
+        placeholder::paintMark(&painter, picture.pixmap.rect());
+    }
+    btn_icon->setIcon(picture.pixmap.isNull() ? QIcon() : QIcon(picture.pixmap));
 }
 
 bool MySettingWidget::checkGroupAddr(QString addr, Panel_S panel)

@@ -37,8 +37,12 @@ public:
     QLayout *createButtonLayout();
     // The "button setting" group: icon, X, Y, name.
     QWidget *createButtonSetting();
-    // Stores the path and shows its image on the icon button (none when it cannot be loaded).
+    // Stores the path and shows its image on the icon button; one that cannot
+    // be loaded shows the stand-in, marked, or nothing without one.
     void setIconPath(const QString &path);
+    // The picture the icon button shows, marked as the page marks it, in
+    // place of one that cannot be loaded: the control kind's default.
+    void setIconStandIn(const QString &path);
     // True when the address may be saved for the panel's protocol; otherwise
     // an information box has been shown. "." reads as "/" for the check only.
     bool checkGroupAddr(QString addr, Panel_S panel);
@@ -75,4 +79,7 @@ protected:
     // Shows an image on the icon button.
     void showIcon(const QString &path);
     static void setShown(std::initializer_list<QWidget *> widgets, bool shown);
+
+private:
+    QString m_iconStandIn;
 };

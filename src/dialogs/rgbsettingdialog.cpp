@@ -101,6 +101,8 @@ void RgbSettingDialog::setParameter(Rgb_knx record)
     m_parameter = record;
     setPositionBoxes(m_parameter.panel, m_parameter.pos);
     lineedit_name->setText(m_parameter.name);
+    // The project keeps no name for it: shown, not edited.
+    lineedit_name->setEnabled(false);
     lineedit_r_set->setText(m_parameter.r_dimming);
     lineedit_g_set->setText(m_parameter.g_dimming);
     lineedit_b_set->setText(m_parameter.b_dimming);

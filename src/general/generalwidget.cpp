@@ -100,8 +100,8 @@ Language_S GeneralWidget::presetTexts(int languageOption)
                 QStringLiteral("Current Brightness Value:"),
                 QStringLiteral("Current Fan Speed Value:"),
                 QStringLiteral("Setpoint Temperature:"),
-                QStringLiteral("TIME SETUP"),
-                QStringLiteral("TIME SWITCH")};
+                QStringLiteral("Time Setup"),
+                QStringLiteral("Time Switch")};
     }
 }
 
@@ -457,6 +457,12 @@ void GeneralWidget::importParameter(GeneralCommon_S general)
         showLanguageTexts(g.language, m_languageBox->currentIndex() == LanguageCustomize);
     }
     m_languageBox->setCurrentIndex(g.language_option);
+    // The fields show what is kept: a fixed language's texts, which take the
+    // place of stored ones that differ, else the stored texts.
+    if (g.language_option >= LanguageEnglish && g.language_option <= LanguageGerman)
+        sChangeLanguage(g.language_option);
+    else
+        showLanguageTexts(g.language, false);
     showStoredIndex(m_soundBox, g.beeper_flag);
 
     showFontColor(g.font_color);
@@ -572,10 +578,9 @@ void GeneralWidget::sChangeLanguage(int index)
     if (index < LanguageEnglish || index > LanguageGerman)
         return;
     m_general.language_option = index;
-    if (index == LanguageCustomize)
-        showLanguageTexts(m_custom_language, true);
-    else
-        showLanguageTexts(presetTexts(index), false);
+    // Set here too: a field whose text stays the same reports no change.
+    m_general.language = index == LanguageCustomize ? m_custom_language : presetTexts(index);
+    showLanguageTexts(m_general.language, index == LanguageCustomize);
 }
 
 void GeneralWidget::sChangeBeeperEnable(int index)

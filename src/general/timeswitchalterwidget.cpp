@@ -3,6 +3,7 @@
 
 #include "general/generallog.h"
 #include "model/addressrules.h"
+#include "model/notifier.h"
 
 #include <QTime>
 
@@ -92,6 +93,8 @@ void TimeswitchAlterWidget::on_pushButton_add_clicked()
     node->item = new QListWidgetItem(node->name);
     ui->listWidget_node->addItem(node->item);
     m_nodes << node;
+    // The new telegram is shown at once, its fields ready for typing.
+    ui->listWidget_node->setCurrentItem(node->item);
 }
 
 void TimeswitchAlterWidget::on_pushButton_delete_clicked()
@@ -145,6 +148,15 @@ void TimeswitchAlterWidget::on_pushButton_ok_clicked()
         const TimeswitchAlterNode_S *node = nodeOf(ui->listWidget_node->item(row));
         if (!node)
             continue;
+        // A telegram without a group address would be sent nowhere.
+        if (node->addr.isEmpty()) {
+            ui->listWidget_node->setCurrentItem(node->item);
+            notifier().information(this, tr("No group address"),
+                                   tr("The item \"%1\" has no group address. Type one and press "
+                                      "\"update\", or delete the item.")
+                                       .arg(node->name));
+            return;
+        }
         TimeswitchDataNode data;
         data.name = node->name;
         data.addr = node->addr;

@@ -25,7 +25,9 @@ struct TimeswitchAlterNode_S
 
 // Edits the telegrams of one time point: add, delete, reorder by dragging,
 // and set each one's name, address, length, value and interval. "ok" hands
-// the list back in row order; the window deletes itself when closed.
+// the list back in row order, and is refused (naming the telegram) while a
+// telegram has no group address; the window deletes itself when closed. A
+// new telegram is made the current row.
 class TimeswitchAlterWidget : public QWidget
 {
     Q_OBJECT

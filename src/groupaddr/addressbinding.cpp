@@ -127,6 +127,48 @@ const QString *rgbObjectAddr(const Rgb_knx &record, int index)
     return rgbObjectAddr(const_cast<Rgb_knx &>(record), index);
 }
 
+int acObjectFixedLength(const Aircondiction &record, int index)
+{
+    switch (index) {
+    case 0:
+    case 1:
+        return record.temperature.workmode_temperature == 0 ? Length2Byte : Length1Byte;
+    case 8:
+    case 9:
+        return Length1Byte;
+    default:
+        return -1;
+    }
+}
+
+int bgMusicObjectFixedLength(int index)
+{
+    switch (index) {
+    case 0: case 1: case 2: case 3: case 8:
+        return Length1Bit;
+    case 4: case 5: case 6: case 7:
+        return Length1Byte;
+    default:
+        return -1;
+    }
+}
+
+int airMeterObjectFixedLength(int index)
+{
+    return index >= 0 && index < AirMeterObjectCount ? Length2Byte : -1;
+}
+
+bool lengthSuits(int dropped, int fixed)
+{
+    // Bits carried by each length code.
+    static const int bits[KnxLengthCodeCount] = {1, 2, 4, 6, 8, 16, 8, 16, 16};
+    if (fixed < 0)
+        return true;
+    if (!isLengthCode(dropped) || !isLengthCode(fixed))
+        return false;
+    return bits[dropped] == bits[fixed];
+}
+
 bool bindThermostatObject(Thermostat_S &record, int index, const QString &addr, int lengthCode)
 {
     if (index < 0 || index >= ThermostatObjectCount || !isLengthCode(lengthCode))

@@ -63,6 +63,26 @@ AirMeter_S paddedAirMeter(AirMeter_S record);
 QString *rgbObjectAddr(Rgb_knx &record, int index);
 const QString *rgbObjectAddr(const Rgb_knx &record, int index);
 
+// ---- fixed lengths -------------------------------------------------------------
+// The length code an object always has, whatever is dropped on it, as its
+// settings and address windows show it; -1 where the drop sets the length or
+// no window names one (RGB, the air conditioner's power, fan-speed, up-down
+// and indoor-temperature objects).
+
+// Set and feedback temperature follow the temperature work mode (0: 2 Byte,
+// else 1 Byte); the one-byte mode objects 8 and 9 are 1 Byte.
+int acObjectFixedLength(const Aircondiction &record, int index);
+// Power, play and previous/next 1 Bit, mode and source 1 Byte; the volume
+// objects take the dropped length.
+int bgMusicObjectFixedLength(int index);
+// Every air-meter object is 2 Byte.
+int airMeterObjectFixedLength(int index);
+
+// Whether a dropped length code suits an object whose fixed length is
+// `fixed`: both carry as many bits ("2 Byte(float)" suits "2 Byte"); a fixed
+// length of -1 suits any.
+bool lengthSuits(int dropped, int fixed);
+
 // ---- binding -------------------------------------------------------------------
 // Each writes the address into the field of object `index` and, where the
 // object takes one, the length code (thermostat mode and fan objects,

@@ -18,6 +18,7 @@
 #include "model/notifier.h"
 #include "model/recordpadding.h"
 #include "thermostat/thermostataddrwidget.h"
+#include "thermostat/thermostatobjects.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -484,6 +485,53 @@ bool GroupAddrSelectDialog::bindPanelObject()
     }
 }
 
+int GroupAddrSelectDialog::chosenFixedLength() const
+{
+    switch (m_type) {
+    case DimmingItemType:
+        for (int row = 1; row < m_objects.size(); ++row) {
+            if (m_objects.at(row).radio->isChecked())
+                return Length1Byte;
+        }
+        return -1;
+    case ThermostatItemType:
+        return thermostatObjectFixedLength(m_thermostatPanel->currentObjectIndex());
+    case AirMeterItemType:
+        return addressbinding::airMeterObjectFixedLength(m_airMeterPanel->getCheckedIndex());
+    case AirCondictionItemType:
+        if (const auto r = recordOf<Aircondiction>(m_item))
+            return addressbinding::acObjectFixedLength(*r, m_acPanel->getCheckedIndex());
+        return -1;
+    case BgMusicItemType:
+        return addressbinding::bgMusicObjectFixedLength(m_bgMusicPanel->getCheckedIndex());
+    default:
+        return -1;
+    }
+}
+
+QString GroupAddrSelectDialog::chosenCaption() const
+{
+    for (const QRadioButton *radio : findChildren<QRadioButton *>()) {
+        if (radio->isChecked())
+            return radio->text().remove(QLatin1Char('&'));
+    }
+    return QString();
+}
+
+bool GroupAddrSelectDialog::confirmLength()
+{
+    const int fixed = chosenFixedLength();
+    if (addressbinding::lengthSuits(lengthCode(m_length), fixed))
+        return true;
+    qCDebug(lcGroupAddr) << "length" << m_length << "differs from the object's" << fixed;
+    const QString text = tr("The group address %1 has the data length %2, but the object \"%3\" "
+                            "takes %4.\nBind it anyway?")
+                             .arg(m_addr, m_length.trimmed(), chosenCaption(), lengthText(fixed));
+    return notifier().question(this, tr("Data length differs"), text, Notifier::Yes | Notifier::No,
+                               Notifier::No)
+        == Notifier::Yes;
+}
+
 void GroupAddrSelectDialog::sOkBtnClick()
 {
     if (m_type != 0 && knxLengthCode(m_length) < 0) {
@@ -492,6 +540,9 @@ void GroupAddrSelectDialog::sOkBtnClick()
         reject();
         return;
     }
+    // "No" binds nothing and leaves the choice open.
+    if (m_type != 0 && m_item && !confirmLength())
+        return;
     bool bound = false;
     if (isSmallControl()) {
         for (int row = 0; row < m_objects.size(); ++row) {

@@ -7,6 +7,8 @@
 // most objects its length) into the item's record and tells the item, which
 // marks the project changed; "cancel" leaves the record as it was. A length
 // none of the nine binds nothing: "ok" says so and leaves the record as it was.
+// An object of a fixed length that the dropped length does not match binds
+// only when the installer confirms it; "No" keeps the dialog open.
 
 #include "model/records.h"
 
@@ -80,6 +82,13 @@ private:
     int boundLengthCode(int row) const;
     bool bindRow(int row);
     bool bindPanelObject();
+    // The fixed length code of the chosen object, -1 when it has none.
+    int chosenFixedLength() const;
+    // The caption of the chosen object.
+    QString chosenCaption() const;
+    // Whether the dropped length suits the chosen object, or the installer
+    // wants it bound anyway.
+    bool confirmLength();
 
     QPointer<NodeUI> m_item;
     QList<ObjectRow> m_objects;

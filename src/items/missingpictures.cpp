@@ -117,16 +117,19 @@ QString Finder::message(const QList<Missing> &missing)
     QStringList lines;
     for (const Missing &m : missing.mid(0, ListedAtMost)) {
         const QString file = QDir::toNativeSeparators(m.file);
+        // Pages are counted from 0, as their first names ("page 0") and the
+        // catalogue page's buttons ("Page 0") count them.
+        const QString number = QString::number(m.page - 1);
         QString line;
         if (m.pageName.isEmpty()) {
-            line = m.part.isEmpty() ? tr("Page %1, %2 \"%3\": %4").arg(QString::number(m.page), m.kind, m.control, file)
+            line = m.part.isEmpty() ? tr("Page %1, %2 \"%3\": %4").arg(number, m.kind, m.control, file)
                                     : tr("Page %1, %2 \"%3\", %4: %5")
-                                          .arg(QString::number(m.page), m.kind, m.control, m.part, file);
+                                          .arg(number, m.kind, m.control, m.part, file);
         } else {
             line = m.part.isEmpty() ? tr("Page %1 (%2), %3 \"%4\": %5")
-                                          .arg(QString::number(m.page), m.pageName, m.kind, m.control, file)
+                                          .arg(number, m.pageName, m.kind, m.control, file)
                                     : tr("Page %1 (%2), %3 \"%4\", %5: %6")
-                                          .arg(QString::number(m.page), m.pageName, m.kind, m.control, m.part, file);
+                                          .arg(number, m.pageName, m.kind, m.control, m.part, file);
         }
         lines << line;
     }

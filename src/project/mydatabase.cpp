@@ -1004,11 +1004,18 @@ void MyDatabase::sSaveAllSettings(Parameter_S *para_s)
 void MyDatabase::continueAfterSave()
 {
     switch (pendingAction) {
-    case SaveProject:
+    case SaveProject: {
+        const bool copied = saveToUdisk;
         pendingAction = None;
         saveToUdisk = false;
-        notifier().information(nullptr, tr("Save ok"), tr("Database and project files have been saved."));
+        // A copy leaves the open project unsaved: the message says what was written.
+        notifier().information(nullptr, tr("Save ok"),
+                               copied ? tr("The project was copied to the disk %1. The open project "
+                                           "itself was not saved.")
+                                            .arg(QDir::toNativeSeparators(m_disk_name))
+                                      : tr("Database and project files have been saved."));
         break;
+    }
     case NewProject:
     case NewCustomProject:
     case CloseProject:

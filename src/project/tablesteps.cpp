@@ -301,11 +301,24 @@ void WriteContext::copyImage(const QString &source, ImageFolder folder, const QS
     m_copies.append({source, target, false});
 }
 
+// A picture that a save put into a project, in its kind's folder, of the
+// kinds whose state twin the open names when it is gone (switch, dimmer,
+// scene). A picture of the user's that has no twin is no such loss.
+static bool twinBelongsInProject(const QString &picture, ImageFolder folder)
+{
+    if (folder != ImageFolder::Switch && folder != ImageFolder::Lighting && folder != ImageFolder::Scene)
+        return false;
+    return QFileInfo(picture).path().endsWith(QLatin1Char('/') + imageFolderName(folder));
+}
+
 void WriteContext::copyImageWithState(const QString &source, ImageFolder folder, const QString &fileName)
 {
     copyImage(source, folder, fileName);
     const QString state = sources ? sources->stateImageOf(source) : stateImageOf(source);
-    m_copies.append({state, stateImageOf(paths.folder(folder) + QLatin1Char('/') + fileName), true});
+    // A twin gone from the project is named as a missing picture is.
+    if (twinBelongsInProject(source, folder) && !QFileInfo(state).isFile())
+        imageWarnings << (state.isEmpty() ? stateImageOf(source) : state);
+    m_copies.append({state, savedimages::stateImageOf(paths.folder(folder) + QLatin1Char('/') + fileName), true});
 }
 
 QString WriteContext::knxIcon(const QString &path, ImageFolder folder, int n, bool withState)

@@ -15,6 +15,8 @@ AircondictionDelegate::AircondictionDelegate(QObject *parent, const Panel_S &pan
 
 AircondictionDelegate::Editor AircondictionDelegate::editorFor(const QString &caption) const
 {
+    if (caption == tr("name"))
+        return Editor::Name;
     if (caption == tr("mode"))
         return Editor::Mode;
     if (caption == tr("Fan speed"))
@@ -49,6 +51,8 @@ QWidget *AircondictionDelegate::createEditor(QWidget *parent, const QStyleOption
     switch (kind) {
     case Editor::None:
         return nullptr;
+    case Editor::Name:
+        return newLineEdit(parent);
     case Editor::Address:
         return newLineEdit(parent, &addressrules::newRs485AddressValidator);
     default:
@@ -61,7 +65,7 @@ void AircondictionDelegate::setEditorData(QWidget *editor, const QModelIndex &in
     const Editor kind = editorFor(captionOf(index));
     auto *combo = qobject_cast<QComboBox *>(editor);
     auto *line = qobject_cast<QLineEdit *>(editor);
-    if (line && kind == Editor::Address)
+    if (line && (kind == Editor::Address || kind == Editor::Name))
         line->setText(cellText(index));
     else if (combo && kind != Editor::None && kind != Editor::Address)
         loadCombo(combo, cellText(index));
@@ -75,6 +79,8 @@ void AircondictionDelegate::setModelData(QWidget *editor, QAbstractItemModel *mo
     auto *line = qobject_cast<QLineEdit *>(editor);
     if (line && kind == Editor::Address)
         writeText(model, index, addressrules::rs485WriteBack(line->text()));
+    else if (line && kind == Editor::Name)
+        writeText(model, index, line->text());
     else if (combo && kind != Editor::None && kind != Editor::Address)
         writeCombo(combo, model, index);
 }

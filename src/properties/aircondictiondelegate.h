@@ -1,8 +1,8 @@
 #pragma once
 
-// Cell editors of the RS485 air-conditioner rows: the mode, fan speed and
-// status combos and the device address line edits. Captions are matched
-// exactly.
+// Cell editors of the RS485 air-conditioner rows: the name (which the project
+// keeps), the mode, fan speed and status combos and the device address line
+// edits. Captions are matched exactly.
 
 #include "model/records.h"
 
@@ -21,7 +21,7 @@ public:
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
 
-    enum class Editor { None, Mode, FanSpeed, Status, Address };
+    enum class Editor { None, Name, Mode, FanSpeed, Status, Address };
     Editor editorFor(const QString &caption) const;
 
 private:

@@ -22,7 +22,7 @@ QString groupOf(const QModelIndex &index)
 bool isComboKind(E kind)
 {
     return kind != E::None && kind != E::KnxAddress && kind != E::Rs485Address
-        && kind != E::Volume;
+        && kind != E::Volume && kind != E::Name;
 }
 
 } // namespace
@@ -56,6 +56,9 @@ BgMusicDelegate::Editor BgMusicDelegate::editorFor(const QString &caption,
         return Editor::None;
     }
     case PanelProtocol::Rs485:
+        // The RS485 project keeps the name; the KNX one does not.
+        if (caption == tr("name"))
+            return Editor::Name;
         if (caption == tr("volume"))
             return Editor::Volume;
         if (caption == tr("mode"))
@@ -137,6 +140,8 @@ QWidget *BgMusicDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
         return newLineEdit(parent, &addressrules::newKnxAddressValidator);
     case Editor::Rs485Address:
         return newLineEdit(parent, &addressrules::newRs485AddressValidator);
+    case Editor::Name:
+        return newLineEdit(parent);
     case Editor::Volume: {
         QSpinBox *spin = newSpin(parent, 0, 100);
         loadSpin(spin, cellText(index));
@@ -157,7 +162,7 @@ void BgMusicDelegate::setEditorData(QWidget *editor, const QModelIndex &index) c
     auto *line = qobject_cast<QLineEdit *>(editor);
     auto *spin = qobject_cast<QSpinBox *>(editor);
     auto *combo = qobject_cast<QComboBox *>(editor);
-    if (line && (kind == Editor::KnxAddress || kind == Editor::Rs485Address))
+    if (line && (kind == Editor::KnxAddress || kind == Editor::Rs485Address || kind == Editor::Name))
         line->setText(text);
     else if (spin && kind == Editor::Volume)
         loadSpin(spin, text);
@@ -176,6 +181,8 @@ void BgMusicDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
         writeText(model, index, addressrules::knxWriteBack(line->text()));
     else if (line && kind == Editor::Rs485Address)
         writeText(model, index, addressrules::rs485WriteBack(line->text()));
+    else if (line && kind == Editor::Name)
+        writeText(model, index, line->text());
     else if (spin && kind == Editor::Volume)
         writeSpin(spin, model, index);
     else if (combo && isComboKind(kind))

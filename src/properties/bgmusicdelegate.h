@@ -2,8 +2,8 @@
 
 // Cell editors of the background-music rows. On KNX panels: the group
 // address line edits and each object's send-value combo (by the group the
-// row stands in); on RS485 panels: the volume, the player's option combos and
-// the device address line edits.
+// row stands in); on RS485 panels: the name, the volume, the player's option
+// combos and the device address line edits.
 
 #include "model/records.h"
 
@@ -39,7 +39,8 @@ public:
         AudioSource,
         Status,
         PlayStatus,
-        Rs485Address
+        Rs485Address,
+        Name
     };
     Editor editorFor(const QString &caption, const QString &group) const;
 

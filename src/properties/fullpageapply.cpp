@@ -267,7 +267,9 @@ void applyAcKnx(Aircondiction &r, const PropertyEdit &e)
 void applyAcRs485(Aircondiction &r, const PropertyEdit &e)
 {
     Ac_485 &a = r.rs485;
-    if (is(e, QT_TRANSLATE_NOOP("ScreenWid", "mode")))
+    if (is(e, QT_TRANSLATE_NOOP("ScreenWid", "name")))
+        r.name = e.value;
+    else if (is(e, QT_TRANSLATE_NOOP("ScreenWid", "mode")))
         a.mode = optionCode(e.value);
     else if (is(e, QT_TRANSLATE_NOOP("ScreenWid", "Fan speed")))
         a.speed = optionCode(e.value);
@@ -351,6 +353,10 @@ void applyMusicKnx(Background_Music &r, const PropertyEdit &e)
 
 void applyMusicRs485(Background_Music &r, const PropertyEdit &e)
 {
+    if (is(e, QT_TRANSLATE_NOOP("ScreenWid", "name"))) {
+        r.name = e.value;
+        return;
+    }
     for (const MusicRow &row : kMusicRs485Rows) {
         if (!is(e, row.caption))
             continue;

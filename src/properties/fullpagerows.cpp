@@ -13,6 +13,14 @@
 
 namespace {
 
+// The name row, which the RS485 project keeps (the KNX one has no place for
+// it); the position stays fixed.
+void makeNameEditable(QTreeWidget *tree)
+{
+    if (QTreeWidgetItem *row = tree->topLevelItem(0))
+        row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
+}
+
 // A row holding an address object (its "Addr." and "Length" rows).
 struct ObjectRow
 {
@@ -228,6 +236,8 @@ void ViewTree::addThermostatRows(const Thermostat_S &r)
 void ViewTree::addAirConditionerRows(const Aircondiction &r)
 {
     addHead(r.name, r.pos, false);
+    if (!isKnx())
+        makeNameEditable(this);
     if (!isKnx()) {
         QTreeWidgetItem *s = addTopRow(tr("setting"));
         addChildRow(s, tr("mode"), optionList(r.rs485.mode, QStringLiteral("aircon_mode")), true);
@@ -320,6 +330,8 @@ void ViewTree::addAirConditionerRows(const Aircondiction &r)
 void ViewTree::addBgMusicRows(const Background_Music &r)
 {
     addHead(r.name, r.pos, false);
+    if (!isKnx())
+        makeNameEditable(this);
     switch (panelProtocol(m_panel.panel_type)) {
     case PanelProtocol::Knx: {
         const struct {

@@ -1,5 +1,6 @@
 #include "thermostat/thermostatobjects.h"
 
+#include "model/knxcodes.h"
 #include "model/recordpadding.h"
 
 namespace {
@@ -68,4 +69,31 @@ bool thermostatObjectTakesLength(int index)
     return (index >= ThermoObjCoolSet && index <= ThermoObjProtectStatus)
         || index == ThermoObjFanAutoSet || index == ThermoObjFanAutoStatus
         || index == ThermoObjFanManualSet || index == ThermoObjFanManualStatus;
+}
+
+int thermostatObjectFixedLength(int index)
+{
+    switch (index) {
+    case ThermoObjIndoorTemperature:
+    case ThermoObjOutdoorTemperature:
+    case ThermoObjHumidity:
+    case ThermoObjCoolTemperatureSet:
+    case ThermoObjHeatTemperatureSet:
+    case ThermoObjTemperatureSet:
+        return Length2Byte;
+    case ThermoObjCoolContinuous:
+    case ThermoObjHeatContinuous:
+    case ThermoObjContinuous:
+    case ThermoObjFanspeedSet:
+    case ThermoObjFanspeedStatus:
+        return Length1Byte;
+    case ThermoObjCoolPwm:
+    case ThermoObjHeatPwm:
+    case ThermoObjPwm:
+        return Length1Bit;
+    default:
+        if (index >= ThermoObjCoolComfortStatus && index <= ThermoObjHeatProtectStatus)
+            return Length2Byte;
+        return -1;
+    }
 }

@@ -56,3 +56,10 @@ const KnxObj_S *thermostatObject(const Thermostat_S &record, int index);
 // Whether binding an address to object `index` also binds the dropped length:
 // the mode, fan-auto and fan-manual objects.
 bool thermostatObjectTakesLength(int index);
+
+// The length code of object `index` that no drop changes (the settings
+// dialog shows it fixed): 2 Byte for the measurement, setpoint and
+// setpoint-status objects, 1 Byte for the continuous PI outputs and the fan
+// speed, 1 Bit for the PWM outputs; -1 for the objects that take the dropped
+// length and outside 0..37.
+int thermostatObjectFixedLength(int index);

@@ -129,7 +129,7 @@ private slots:
             const QString text = rec.messages.at(0).text;
             for (const QString &line : {QStringLiteral("switch \"Lamp\": ") + QDir::toNativeSeparators(switchPicture),
                                         QStringLiteral("curtain \"Blind\": ") + QDir::toNativeSeparators(curtainPicture)})
-                QVERIFY2(text.contains(QRegularExpression("Page 1 \\(.*\\), " + QRegularExpression::escape(line))),
+                QVERIFY2(text.contains(QRegularExpression("Page 0 \\(page 0\\), " + QRegularExpression::escape(line))),
                          qPrintable(text));
             QCOMPARE(text.count(QLatin1Char('\n')), 3);   // the sentence, a blank line and two lines
 

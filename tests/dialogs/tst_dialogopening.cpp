@@ -164,6 +164,52 @@ private slots:
             QCOMPARE(recordPos(item.get()).x(), 30.0);
     }
 
+    // A control whose picture cannot be read shows its kind's default picture
+    // on the icon button, marked as on the page; a readable one is shown as it is.
+    void missingPictureShowsTheMarkedStandIn_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("switch") << int(SwitchItemType);
+        QTest::newRow("dimming") << int(DimmingItemType);
+        QTest::newRow("curtain") << int(CurtainItemType);
+        QTest::newRow("scene") << int(SceneItemType);
+        QTest::newRow("custom") << int(CustomItemType);
+    }
+    void missingPictureShowsTheMarkedStandIn()
+    {
+        QFETCH(int, type);
+        QVERIFY(usePanel(knx()));
+        std::unique_ptr<NodeUI> item = makeItem(type, knx());
+        const auto markedRed = [](const QPushButton *button) {
+            const QImage image = button->icon().pixmap(button->iconSize()).toImage();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c.alpha() > 200 && c.red() > 180 && c.green() < 60 && c.blue() < 60)
+                        return true;
+                }
+            return false;
+        };
+        for (const bool missing : {false, true}) {
+            if (missing) {
+                ControlRecord record = item->record();
+                const QString gone = QStringLiteral("/no/such/folder/gone.png");
+                if (auto *r = std::get_if<Switch_S>(&record)) r->image = gone;
+                if (auto *r = std::get_if<Dimming_S>(&record)) r->image = gone;
+                if (auto *r = std::get_if<Curtain_S>(&record)) r->main.image = gone;
+                if (auto *r = std::get_if<Scene_S>(&record)) r->image = gone;
+                if (auto *r = std::get_if<Customize_S>(&record)) r->image = gone;
+                QVERIFY(item->setRecord(record));
+            }
+            openSettings(item.get());
+            QPointer<MySettingWidget> dialog = openDialog();
+            QVERIFY(dialog);
+            QVERIFY(!dialog->btn_icon->icon().isNull());
+            QCOMPARE(markedRed(dialog->btn_icon), missing);
+            closeAll();
+        }
+    }
+
     // On an RS485 panel the open button of a curtain's second-level page
     // takes a new icon; on KNX its icon button does nothing.
     void curtainPageButtonIcon_data()
@@ -267,6 +313,8 @@ private slots:
         QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
         QVERIFY(!dialog->parent());
         QCOMPARE(dialog->lineedit_name->text(), before);
+        // The project keeps no name for them: shown, not edited.
+        QVERIFY(!dialog->lineedit_name->isEnabled());
 
         dialog->lineedit_name->setText("Edited");
         if (answer == "ok")

@@ -723,6 +723,8 @@ private slots:
             QVERIFY(d->testAttribute(Qt::WA_DeleteOnClose));
             QCOMPARE(d->parent(), nullptr);
             QCOMPARE(d->lineedit_name->text(), before);
+            // Only the RS485 project keeps the name.
+            QCOMPARE(d->lineedit_name->isEnabled(), isRs485PanelType(panel.panel_type));
             d->lineedit_name->setText(QStringLiteral("Edited"));
             (answer == "ok" ? d->btn_ok : d->btn_cancel)->click();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

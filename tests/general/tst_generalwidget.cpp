@@ -122,18 +122,21 @@ private slots:
         QCOMPARE(t.page->m_general.timeswitch_flag, t.record.timeswitch_flag);
     }
 
-    // -1 follows the interface: English 0, Chinese 1, German 3 (entry 2 is "customize").
+    // -1 follows the interface: English 0, Chinese 1, German 3 (entry 2 is
+    // "customize"). The fields show what the page keeps, which the panel
+    // shows: a fixed language's texts replace stored ones that differ; a
+    // choice no box offers shows and keeps the stored texts.
     void languageFollowsTheInterface_data()
     {
         QTest::addColumn<int>("interface");
         QTest::addColumn<int>("stored");
         QTest::addColumn<int>("shown");
-        QTest::addColumn<bool>("presetsReplaceStored");
-        QTest::newRow("-1 English") << 0 << -1 << 0 << false;
-        QTest::newRow("-1 Chinese") << 1 << -1 << 1 << true;
-        QTest::newRow("-1 German") << 2 << -1 << 3 << true;
-        QTest::newRow("stored English") << 1 << 0 << 0 << false;
-        QTest::newRow("stored German") << 0 << 3 << 3 << true;
+        QTest::newRow("-1 English") << 0 << -1 << 0;
+        QTest::newRow("-1 Chinese") << 1 << -1 << 1;
+        QTest::newRow("-1 German") << 2 << -1 << 3;
+        QTest::newRow("stored English") << 1 << 0 << 0;
+        QTest::newRow("stored German") << 0 << 3 << 3;
+        QTest::newRow("stored 7") << 0 << 7 << -1;
     }
 
     void languageFollowsTheInterface()
@@ -141,18 +144,36 @@ private slots:
         QFETCH(int, interface);
         QFETCH(int, stored);
         QFETCH(int, shown);
-        QFETCH(bool, presetsReplaceStored);
         uiLanguage = interface;
         Page t;
         t.record.language_option = stored;
         t.record.language = custom();
         t.page->importParameter(t.record);
         QCOMPARE(t.box("languageBox")->currentIndex(), shown);
-        QCOMPARE(t.page->m_general.language_option, shown);
-        const QStringList presets = texts(GeneralWidget::presetTexts(shown));
-        QCOMPARE(t.fieldTexts(), presets);
+        QCOMPARE(t.page->m_general.language_option, shown < 0 ? stored : shown);
+        const QStringList expected = shown < 0 ? texts(custom()) : texts(GeneralWidget::presetTexts(shown));
+        QCOMPARE(t.fieldTexts(), expected);
         QVERIFY(!t.fieldsEnabled());
-        QCOMPARE(texts(t.page->m_general.language), presetsReplaceStored ? presets : texts(custom()));
+        QCOMPARE(texts(t.page->m_general.language), expected);
+    }
+
+    // A new project shows the texts it stores.
+    void newProjectShowsItsTexts_data()
+    {
+        QTest::addColumn<int>("interface");
+        QTest::newRow("English") << 0;
+        QTest::newRow("Chinese") << 1;
+        QTest::newRow("German") << 2;
+    }
+    void newProjectShowsItsTexts()
+    {
+        QFETCH(int, interface);
+        uiLanguage = interface;
+        Page t;
+        t.page->importParameter(t.record);
+        QCOMPARE(t.fieldTexts(), texts(t.page->m_general.language));
+        if (interface == 0)
+            QCOMPARE(t.fieldTexts(), texts(t.record.language));
     }
 
     // The presets are what the panel stores and shows: no interface catalogue
@@ -194,8 +215,8 @@ private slots:
         t.box("languageBox")->setCurrentIndex(0);
         QCOMPARE(texts(t.page->m_general.language),
                  QStringList({"save scene ?", "Update data now ?", "Current Brightness Value:",
-                              "Current Fan Speed Value:", "Setpoint Temperature:", "TIME SETUP",
-                              "TIME SWITCH"}));
+                              "Current Fan Speed Value:", "Setpoint Temperature:", "Time Setup",
+                              "Time Switch"}));
     }
 
     void storedCustomTextsAreEditable()

@@ -1,6 +1,7 @@
 // The time switch editor (rows regrouped into time points and flattened back
 // for the mode shown; add, update, delete, preview) and the telegram editor
 // of one time point.
+#include "recordingnotifier.h"
 #include "timeswitchtestsupport.h"
 
 #include "general/timeswitchalterwidget.h"
@@ -307,7 +308,7 @@ private slots:
 
     void alterReplacesTheTelegramsOfThePoint()
     {
-        Editor editor(record(0, {"0 08:00 A", "0 10:00 B"}));
+        Editor editor(record(0, {"0 08:00 A", "0 10:00 B 1/1/2 0 0 1"}));
         editor.widget->show();
         editor.dayList(0)->setCurrentRow(1);
         editor.click("pushButton_time_alter");
@@ -316,12 +317,14 @@ private slots:
         QCOMPARE(telegrams->windowModality(), Qt::ApplicationModal);
         QPointer<TimeswitchAlterWidget> guard(telegrams);
         telegrams->findChild<QPushButton *>("pushButton_add")->click();
+        telegrams->findChild<QLineEdit *>("lineEdit_addr")->setText("1/2/3");
+        telegrams->findChild<QPushButton *>("pushButton_update")->click();
         telegrams->findChild<QPushButton *>("pushButton_ok")->click();
-        QCOMPARE(editor.preview(), (QStringList{"B", "item 1"}));
+        QCOMPARE(editor.preview(), (QStringList{"B(1/1/2,1 Bit,0)", "item 1(1/2/3,1 Bit,0)"}));
         QTRY_VERIFY(!guard);
 
         editor.click("pushButton_ok");
-        QCOMPARE(editor.rows, (QStringList{"0 08:00 A", "0 10:00 B", "0 10:00 item 1"}));
+        QCOMPARE(editor.rows, (QStringList{"0 08:00 A", "0 10:00 B 1/1/2 0 0 1", "0 10:00 item 1 1/2/3 0 0 1"}));
     }
 
     // ------------------------------------------------------------ telegram editor
@@ -342,25 +345,45 @@ private slots:
         QCOMPARE(three.names(), (QStringList{"a", "b", "c", "item 4"}));
     }
 
-    void newTelegramShowsDefaultsAndSavesThemUnchanged()
+    // "+" makes the new telegram current, its fields ready; "ok" is refused,
+    // naming the telegram and showing it, while a telegram has no address.
+    void newTelegramIsShownAndNeedsAnAddress()
     {
-        Telegrams t;
+        RecordingNotifier notes;
+        Telegrams t({telegram("first", "1/1/1")});
         QVERIFY(!t.child<QLineEdit>("lineEdit_name")->isEnabled());
         t.click("pushButton_add");
-        t.list()->setCurrentRow(0);
+        t.click("pushButton_add");
+        QCOMPARE(t.list()->currentRow(), 2);
         QVERIFY(t.child<QLineEdit>("lineEdit_name")->isEnabled());
-        QCOMPARE(t.child<QLineEdit>("lineEdit_name")->text(), QStringLiteral("item 0"));
+        QVERIFY(t.child<QLineEdit>("lineEdit_addr")->isEnabled());
+        QVERIFY(t.child<QPushButton>("pushButton_update")->isEnabled());
+        QCOMPARE(t.child<QLineEdit>("lineEdit_name")->text(), QStringLiteral("item 2"));
         QCOMPARE(t.child<QLineEdit>("lineEdit_addr")->text(), QString());
         QCOMPARE(t.child<QComboBox>("comboBox_length")->currentText(), QStringLiteral("1 Bit"));
         QCOMPARE(t.child<QDoubleSpinBox>("doubleSpinBox_time")->value(), 0.1);
+
+        t.click("pushButton_ok");
+        QCOMPARE(t.emissions, 0);
+        QCOMPARE(notes.titles(), QStringList{"No group address"});
+        QVERIFY(notes.messages.first().text.contains("\"item 1\""));
+        QCOMPARE(t.list()->currentRow(), 1);
+        QVERIFY(t.widget->isVisible());
+
+        t.child<QLineEdit>("lineEdit_addr")->setText("2/2/2");
+        t.click("pushButton_update");
+        t.list()->setCurrentRow(2);
+        t.click("pushButton_delete");
         t.click("pushButton_ok");
         QCOMPARE(t.emissions, 1);
         QCOMPARE(t.day, 3);
         QCOMPARE(t.time, QStringLiteral("07:05"));
-        QCOMPARE(t.saved.size(), 1);
-        QCOMPARE(t.saved.at(0).length, 0);
-        QCOMPARE(t.saved.at(0).value, 0);
-        QCOMPARE(t.saved.at(0).interval_time, 0);
+        QCOMPARE(names(t.saved), (QStringList{"first", "item 1"}));
+        QCOMPARE(t.saved.at(1).addr, QStringLiteral("2/2/2"));
+        QCOMPARE(t.saved.at(1).length, 0);
+        QCOMPARE(t.saved.at(1).value, 0);
+        QCOMPARE(t.saved.at(1).interval_time, 1);
+        QCOMPARE(notes.messages.size(), 1);
         QTRY_VERIFY(!t.widget);
     }
 
@@ -401,7 +424,14 @@ private slots:
         QCOMPARE(t.child<QLineEdit>("lineEdit_addr")->text(), storedAddr);
         QCOMPARE(t.child<QDoubleSpinBox>("doubleSpinBox_time")->value(), storedInterval / 10.0);
 
+        RecordingNotifier notes;
         t.click("pushButton_ok");
+        // A telegram left without an address is refused.
+        if (storedAddr.isEmpty()) {
+            QCOMPARE(t.emissions, 0);
+            QCOMPARE(notes.titles(), QStringList{"No group address"});
+            return;
+        }
         QCOMPARE(t.saved.size(), 1);
         QCOMPARE(t.saved.at(0).name, QStringLiteral("renamed"));
         QCOMPARE(t.saved.at(0).addr, storedAddr);
@@ -436,7 +466,7 @@ private slots:
 
     void rowOrderIsSendingOrder()
     {
-        Telegrams t({telegram("a"), telegram("b"), telegram("c")});
+        Telegrams t({telegram("a", "1/0/1"), telegram("b", "1/0/2"), telegram("c", "1/0/3")});
         // What a drag of the last row to the top does to the list.
         QVERIFY(t.list()->model()->moveRow(QModelIndex(), 2, QModelIndex(), 0));
         QCOMPARE(t.names(), (QStringList{"c", "a", "b"}));

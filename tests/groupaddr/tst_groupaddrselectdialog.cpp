@@ -143,9 +143,9 @@ private slots:
                                        << QStringList{"group2=1/1/1", "length=0"};
         QTest::newRow("dimming switch") << int(DimmingItemType) << "switch" << "1/2/3;2 Byte;x"
                                         << QStringList{"switch_group=1/2/3", "switch_length=5"};
-        QTest::newRow("dimming") << int(DimmingItemType) << "dimming" << "1/2/3;1 Bit;x"
+        QTest::newRow("dimming") << int(DimmingItemType) << "dimming" << "1/2/3;1 Byte(0...100%);x"
                                  << QStringList{"absolute_group=1/2/3", "dimming_length=4"};
-        QTest::newRow("dimming status") << int(DimmingItemType) << "dimming status" << "1/2/3;1 Bit;x"
+        QTest::newRow("dimming status") << int(DimmingItemType) << "dimming status" << "1/2/3;1 Byte;x"
                                         << QStringList{"brightness_group=1/2/3", "status_length=4"};
         QTest::newRow("curtain travel") << int(CurtainItemType) << "travel" << "5/6/7;2 Bit;x"
                                         << QStringList{"length=1", "travel_addr=5/6/7"};
@@ -165,22 +165,22 @@ private slots:
         QTest::newRow("custom 3") << int(CustomItemType) << "group addr. 3" << "7/7/7;4 Bit;x"
                                   << QStringList{"addr3=7/7/7", "length3=2"};
 
-        QTest::newRow("thermostat default") << int(ThermostatItemType) << "" << "3/4/5;1 Byte;x"
+        QTest::newRow("thermostat default") << int(ThermostatItemType) << "" << "3/4/5;2 Byte(float);x"
                                             << QStringList{"temperature_indoor_status_addr=3/4/5"};
         QTest::newRow("thermostat 3") << int(ThermostatItemType) << "radioButton_cool_set" << "3/4/5;1 Byte;x"
                                       << QStringList{"button_mode_cool_set_addr=3/4/5",
                                                      "button_mode_cool_set_length=4"};
         QTest::newRow("thermostat 15") << int(ThermostatItemType) << "radioButton_cool_temperature_set"
-                                       << "3/4/5;1 Byte;x"
+                                       << "3/4/5;2 Byte;x"
                                        << QStringList{"cool_temperature_set_addr=3/4/5"};
         QTest::newRow("thermostat 16") << int(ThermostatItemType) << "radioButton_heat_temperature_set"
-                                       << "3/4/5;1 Byte;x"
+                                       << "3/4/5;2 Byte(signed);x"
                                        << QStringList{"heat_temperature_set_addr=3/4/5"};
         QTest::newRow("thermostat 18") << int(ThermostatItemType) << "radioButton_cool_continuous"
-                                       << "3/4/5;1 Bit;x"
+                                       << "3/4/5;1 Byte(0...100%);x"
                                        << QStringList{"obj_pi_cool_continuous_set_addr=3/4/5"};
         QTest::newRow("thermostat 20") << int(ThermostatItemType) << "radioButton_heat_continuous"
-                                       << "3/4/5;1 Bit;x"
+                                       << "3/4/5;1 Byte;x"
                                        << QStringList{"obj_pi_heat_continuous_set_addr=3/4/5"};
         QTest::newRow("thermostat 24") << int(ThermostatItemType) << "radioButton_fanspeed_set"
                                        << "3/4/5;1 Byte;x"
@@ -196,12 +196,12 @@ private slots:
 
         QTest::newRow("air meter 0") << int(AirMeterItemType) << "" << "6/0/1;2 Byte;x"
                                      << QStringList{"page0_aqi_addr=6/0/1"};
-        QTest::newRow("air meter 7") << int(AirMeterItemType) << "radioButton_page2_3" << "6/0/1;1 Bit;x"
+        QTest::newRow("air meter 7") << int(AirMeterItemType) << "radioButton_page2_3" << "6/0/1;2 Byte(float);x"
                                      << QStringList{"page1_function1_addr=6/0/1"};
-        QTest::newRow("air meter 10") << int(AirMeterItemType) << "radioButton_page3_1" << "6/0/1;1 Bit;x"
+        QTest::newRow("air meter 10") << int(AirMeterItemType) << "radioButton_page3_1" << "6/0/1;2 Byte;x"
                                       << QStringList{"page2_aqi_addr=6/0/1"};
 
-        QTest::newRow("air conditioner 0") << int(AirCondictionItemType) << "" << "2/2/2;1 Bit;x"
+        QTest::newRow("air conditioner 0") << int(AirCondictionItemType) << "" << "2/2/2;2 Byte(float);x"
                                            << QStringList{"obj_set_settemp_addr=2/2/2"};
         QTest::newRow("air conditioner 3") << int(AirCondictionItemType) << "radioButton_temp_updown_addr"
                                            << "2/2/2;1 Bit;x"
@@ -249,6 +249,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, changes);
 
+        RecordingNotifier notes;
         Stage s(type, itemtest::knx320());
         QVERIFY(s.item);
         prepare(s, type);
@@ -271,6 +272,7 @@ private slots:
         press(dialog, "ok");
         QCOMPARE(recordfields::changes(before, s.fields()), changes);
         QCOMPARE(changed.count(), 1);
+        QCOMPARE(notes.titles(), QStringList());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(dialog.isNull());
     }
@@ -333,6 +335,98 @@ private slots:
             QCOMPARE(notes.titles(), QStringList{"Data length not supported"});
             QVERIFY(notes.messages.first().text.contains("\"" + length + "\""));
             QVERIFY(notes.messages.first().text.contains(addressbinding::droppedAddress(text)));
+        }
+    }
+
+    // An object of a fixed length asks before it takes a row of another
+    // length, naming both; "No" binds nothing and leaves the dialog open,
+    // "Yes" binds. A length of the same size, or an object whose length the
+    // drop sets, binds without a word.
+    void otherLengthAsks_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("object");   // empty: the default
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fixed");    // empty: no question
+        QTest::addColumn<QString>("field");
+
+        QTest::newRow("thermostat indoor, 1 Bit") << int(ThermostatItemType) << "" << "1/0/1;1 Bit;x"
+                                                  << "2 Byte" << "temperature_indoor_status_addr";
+        QTest::newRow("thermostat indoor, float") << int(ThermostatItemType) << "" << "1/0/1;2 Byte(float);x"
+                                                  << "" << "temperature_indoor_status_addr";
+        QTest::newRow("thermostat setpoint status, 1 Byte")
+            << int(ThermostatItemType) << "radioButton_heat_night_status" << "1/0/1;1 Byte;x" << "2 Byte"
+            << "obj_setpoint_status_heat_night_addr";
+        QTest::newRow("thermostat pwm, 1 Byte") << int(ThermostatItemType) << "radioButton_cool_pwm"
+                                                << "1/0/1;1 Byte;x" << "1 Bit" << "obj_pi_cool_pwm_set_addr";
+        QTest::newRow("thermostat fan speed, 2 Bit") << int(ThermostatItemType) << "radioButton_fanspeed_status"
+                                                     << "1/0/1;2 Bit;x" << "1 Byte"
+                                                     << "button_fanspeed_status_addr";
+        QTest::newRow("thermostat mode takes the drop") << int(ThermostatItemType) << "radioButton_comfort_set"
+                                                        << "1/0/1;1 Bit;x" << "" << "button_mode_comfort_set_addr";
+        QTest::newRow("dimming value, 1 Bit") << int(DimmingItemType) << "dimming" << "1/0/1;1 Bit;x"
+                                              << "1 Byte" << "absolute_group";
+        QTest::newRow("dimming switch takes the drop") << int(DimmingItemType) << "switch" << "1/0/1;1 Byte;x"
+                                                       << "" << "switch_group";
+        QTest::newRow("switch takes the drop") << int(SwitchItemType) << "" << "1/0/1;2 Byte;x" << ""
+                                               << "group1";
+        QTest::newRow("air meter, 1 Bit") << int(AirMeterItemType) << "radioButton_page1_2" << "1/0/1;1 Bit;x"
+                                          << "2 Byte" << "page0_function0_addr";
+        QTest::newRow("air conditioner set temperature, 1 Bit")
+            << int(AirCondictionItemType) << "" << "1/0/1;1 Bit;x" << "2 Byte" << "obj_set_settemp_addr";
+        QTest::newRow("air conditioner mode feedback, 1 Bit")
+            << int(AirCondictionItemType) << "radioButton_mode_feedback_addr" << "1/0/1;1 Bit;x" << "1 Byte"
+            << "obj_status_mode_addr";
+        QTest::newRow("air conditioner custom mode takes the drop")
+            << int(AirCondictionItemType) << "radioButton_mode2_set" << "1/0/1;2 Byte;x" << ""
+            << "obj_set_mode1_addr";
+        QTest::newRow("music power, 1 Byte") << int(BgMusicItemType) << "" << "1/0/1;1 Byte;x" << "1 Bit"
+                                             << "obj_set_power_addr";
+        QTest::newRow("music mode feedback, 1 Byte") << int(BgMusicItemType) << "radioButton_mode_feedback_addr"
+                                                     << "1/0/1;1 Byte;x" << "" << "obj_status_mode_addr";
+        QTest::newRow("music volume takes the drop") << int(BgMusicItemType) << "radioButton_volumn_set_addr"
+                                                     << "1/0/1;2 Byte;x" << "" << "obj_set_volum_addr";
+        QTest::newRow("RGB, no length known") << int(RgbItemType) << "" << "1/0/1;1 Bit;x" << ""
+                                              << "RGB_Page_R_Dimming";
+    }
+    void otherLengthAsks()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, object);
+        QFETCH(QString, text);
+        QFETCH(QString, fixed);
+        QFETCH(QString, field);
+        const QString dropped = addressbinding::droppedLength(text);
+        for (const int answer : {int(Notifier::No), int(Notifier::Yes)}) {
+            RecordingNotifier notes;
+            notes.answers << answer;
+            Stage s(type, itemtest::knx320());
+            prepare(s, type);
+            const recordfields::Fields before = s.fields();
+            s.drop(text);
+            QPointer<GroupAddrSelectDialog> dialog = shownDialog<GroupAddrSelectDialog>();
+            QVERIFY(dialog);
+            if (!object.isEmpty())
+                radio(dialog, object)->click();
+            QVERIFY(press(dialog, "ok"));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const bool asked = !fixed.isEmpty();
+            if (asked) {
+                QCOMPARE(notes.titles(), QStringList{"Data length differs"});
+                const QString message = notes.messages.first().text;
+                QVERIFY2(message.contains(dropped) && message.contains(fixed) && message.contains("1/0/1"),
+                         qPrintable(message));
+            } else {
+                QCOMPARE(notes.titles(), QStringList());
+            }
+            const bool binds = !asked || answer == Notifier::Yes;
+            QCOMPARE(dialog.isNull(), binds);
+            QCOMPARE(s.fields().value(field), binds ? QString("1/0/1") : before.value(field));
+            if (!binds)
+                QCOMPARE(recordfields::changes(before, s.fields()), QStringList());
+            closeDialogs();
+            if (!asked)
+                break;
         }
     }
 

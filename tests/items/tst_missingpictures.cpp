@@ -142,9 +142,9 @@ private slots:
         add(pages.switch_l, 2, QStringLiteral("Lamp"), path(QStringLiteral("gone.png")));
         add(pages.scene_l, 1, QStringLiteral("Evening"), path(QStringLiteral("gone.png")));
         const QString text = missingpictures::message(missingpictures::find(pages));
-        const QString scenes = QStringLiteral("Page 1 (Hall), scene \"Evening\": ")
+        const QString scenes = QStringLiteral("Page 0 (Hall), scene \"Evening\": ")
                                + QDir::toNativeSeparators(path(QStringLiteral("gone.png")));
-        const QString switches = QStringLiteral("Page 2 (Kitchen), switch \"Lamp\": ")
+        const QString switches = QStringLiteral("Page 1 (Kitchen), switch \"Lamp\": ")
                                  + QDir::toNativeSeparators(path(QStringLiteral("gone.png")));
         QVERIFY2(text.contains(scenes + QLatin1Char('\n') + switches), qPrintable(text));
 

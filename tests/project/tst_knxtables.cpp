@@ -440,6 +440,8 @@ private slots:
     void missingPicturesKeepTheirPathAndASize_data();
     void missingPicturesKeepTheirPathAndASize();
     void missingPictureLeavesNoOtherPictureInItsPlace();
+    void missingStateTwinIsNamed_data();
+    void missingStateTwinIsNamed();
     void userImageBehindALinkIsCopied();
     void craftedImageColumnsStayInProject_data();
     void craftedImageColumnsStayInProject();
@@ -1518,6 +1520,63 @@ void TestKnxTables::missingPictureLeavesNoOtherPictureInItsPlace()
     const Parameter_S again = load();
     QCOMPARE(again.page_s.switch_l.size(), 1);
     QCOMPARE(again.page_s.switch_l.first().node.image, proj(QStringLiteral("images/switch/100.png")));
+}
+
+void TestKnxTables::missingStateTwinIsNamed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("switch") << "switch";
+    QTest::newRow("dimming") << "lighting";
+    QTest::newRow("scene") << "scene";
+}
+
+// The state twin of a project's picture deleted while the project was
+// closed: the save names it as it names a missing picture, and the control
+// keeps its picture's number, so the twin put back shows again.
+void TestKnxTables::missingStateTwinIsNamed()
+{
+    QFETCH(QString, kind);
+    Parameter_S p;
+    p.panel = m_panel;
+    p.page_s.page_l = {{1, QStringLiteral("P"), 0}};
+    const auto add = [&](auto &list) {
+        list.resize(3);
+        for (auto &c : list) {
+            c.page_num = 1;
+            c.node.image = src(QStringLiteral("a.png"));   // with state image s_a.png
+        }
+    };
+    if (kind == "switch")
+        add(p.page_s.switch_l);
+    else if (kind == "lighting")
+        add(p.page_s.dimming_l);
+    else
+        add(p.page_s.scene_l);
+    const auto pictureOf = [&kind](const Parameter_S &opened, int i) {
+        const Page_S &pg = opened.page_s;
+        return kind == "switch" ? pg.switch_l.at(i).node.image
+               : kind == "lighting" ? pg.dimming_l.at(i).node.image
+                                    : pg.scene_l.at(i).node.image;
+    };
+    QVERIFY(save(p));
+    const QString picture = proj(QStringLiteral("images/%1/102.png").arg(kind));
+    const QString twin = proj(QStringLiteral("images/%1/s_102.png").arg(kind));
+    QVERIFY(QFile::remove(twin));
+
+    QStringList problems;
+    const Parameter_S opened = load();
+    QCOMPARE(pictureOf(opened, 2), picture);
+    QVERIFY(save(opened, &problems));
+    QCOMPARE(problems, QStringList{twin});
+    QVERIFY(!QFile::exists(twin));
+    QCOMPARE(fileBytes(picture), fileBytes(src(QStringLiteral("a.png"))));
+
+    QVERIFY(QFile::copy(src(QStringLiteral("s_a.png")), twin));
+    const Parameter_S again = load();
+    QCOMPARE(pictureOf(again, 2), picture);
+    QVERIFY(save(again, &problems));
+    QCOMPARE(problems, QStringList());
+    QCOMPARE(fileBytes(twin), fileBytes(src(QStringLiteral("s_a.png"))));
 }
 
 // A project picture replaced by a FIFO, its state image still there, opens

@@ -1068,6 +1068,9 @@ void TestLifecycle::copyToDisk()
     rec.messages.clear();
     db.sSaveProjectToDisk(m_tmp->path() + "/disk/");
     QCOMPARE(rec.titles(), QStringList{"Save ok"});
+    // Said as a copy, not as a save of the open project.
+    QVERIFY2(rec.messages.first().text.startsWith("The project was copied to the disk " + m_tmp->path() + "/disk"),
+             qPrintable(rec.messages.first().text));
     QVERIFY(QFileInfo(m_tmp->path() + "/disk/project.prj").isFile());
     QCOMPARE(readFile(m_tmp->path() + "/disk/project/version"), QByteArray("version 2.0.4"));
     QVERIFY(QFileInfo(m_tmp->path() + "/disk/project/panel.db").isFile());

@@ -177,7 +177,10 @@ private slots:
             "combo high|middle|low|auto @-");
         one("rs485 status", "rs485 ac", "setting", "status", "open", "combo close|open @open");
         one("rs485 address", "rs485 ac", "addr setting", "temperature addr", "1/2", "line 1/2 rs485");
-        one("rs485 name", "rs485 ac", "", "name", "Aircondiction", "none");
+        // The RS485 project keeps the air conditioner's and the music's name.
+        one("rs485 name", "rs485 ac", "", "name", "Aircondiction", "line Aircondiction");
+        one("rs485 music name", "rs485 music", "", "name", "Music", "line Music");
+        one("knx music name", "knx music", "", "name", "Music", "none");
         // Music.
         one("knx music address", "knx music", "volumn setting", "feedback status group addr.", "",
             "line  knx");

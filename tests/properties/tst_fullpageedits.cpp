@@ -344,6 +344,53 @@ private slots:
         QCOMPARE(recordOf<Background_Music>(item).volume, 55);
     }
 
+    // A whole-page control's name is edited where its project keeps it (an
+    // RS485 air conditioner or music player), as its settings dialog edits
+    // it; a KNX one keeps no name, and neither place edits it.
+    void wholePageNames_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("panelType");
+        QTest::addColumn<int>("itemType");
+        for (const QString &language : InterfaceLanguage::all()) {
+            const QByteArray name = language.toUtf8();
+            const char *l = name.constData();
+            QTest::addRow("%s, rs485 air conditioner", l) << language << 50 << int(AirCondictionItemType);
+            QTest::addRow("%s, rs485 music", l) << language << 50 << int(BgMusicItemType);
+            QTest::addRow("%s, knx air conditioner", l) << language << 0 << int(AirCondictionItemType);
+            QTest::addRow("%s, knx music", l) << language << 0 << int(BgMusicItemType);
+            QTest::addRow("%s, air meter", l) << language << 0 << int(AirMeterItemType);
+            QTest::addRow("%s, RGB", l) << language << 0 << int(RgbItemType);
+        }
+    }
+    void wholePageNames()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, panelType);
+        QFETCH(int, itemType);
+        InterfaceLanguage scope(language);
+        QVERIFY2(scope.isValid(), "build the translations first");
+        PropertyHarness h(panelType);
+        NodeUI *item = h.add(itemType);
+        h.press(item);
+        const bool kept = panelType >= 50;
+        QCOMPARE(editable(h.row({vt("name")})), kept);
+        for (const char *coordinate : {"x", "y"})
+            QVERIFY(!editable(h.row({vt("coordinates"), QString::fromLatin1(coordinate)})));
+        if (!kept)
+            return;
+        h.changes = 0;
+        QWidget *editor = h.openEditor(h.row({vt("name")}));
+        QVERIFY(qobject_cast<QLineEdit *>(editor));
+        h.type(editor, "Hall 2");
+        h.commit(editor);
+        const QString name = itemType == AirCondictionItemType ? recordOf<Aircondiction>(item).name
+                                                                : recordOf<Background_Music>(item).name;
+        QCOMPARE(name, QString("Hall 2"));
+        QCOMPARE(h.row({vt("name")})->text(1), QString("Hall 2"));
+        QCOMPARE(h.changes, 1);
+    }
+
     // Every cell gets the editor it gets in English: the captions that pick
     // the editors agree in every language.
     void sameEditorsInEveryLanguage_data()

@@ -339,8 +339,9 @@ private slots:
         h.press(item);
         r = recordOf<Aircondiction>(item);
         QStringList all = h.rows();
-        QCOMPARE(all.mid(0, 3), (QStringList{"name=" + r.name, "coordinates",
-                                             "  x=" + QString::number(r.pos.x())}));
+        // The RS485 project keeps the name, which takes edits.
+        const QString nameRow = "name=" + r.name + (panelType < 50 ? "" : "*");
+        QCOMPARE(all.mid(0, 3), (QStringList{nameRow, "coordinates", "  x=" + QString::number(r.pos.x())}));
         if (panelType < 50) {
             QCOMPARE(all.mid(all.indexOf("Temperature setting"), 9),
                      (QStringList{"Temperature setting", "  unit:=Centigrade(℃)*",
@@ -405,7 +406,7 @@ private slots:
         r = recordOf<Background_Music>(item);
         QVERIFY(qobject_cast<BgMusicDelegate *>(h.tree.itemDelegateForColumn(1)));
         const QStringList all = h.rows();
-        QCOMPARE(all.mid(0, 4), (QStringList{"name=" + r.name, "coordinates",
+        QCOMPARE(all.mid(0, 4), (QStringList{"name=" + r.name + (panelType < 50 ? "" : "*"), "coordinates",
                                              "  x=" + QString::number(r.pos.x()),
                                              "  y=" + QString::number(r.pos.y())}));
         QCOMPARE(all.mid(4), rows);
