@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 QPointer<GraphicsScene> ScreenWid::mCurrentScene;
 
 namespace {
@@ -187,6 +189,10 @@ QStringList ScreenWid::withOwnPictures(const QStringList &list)
     if (!item || !item->setFromStringList(list.mid(1)))
         return list;
     ControlRecord record = item->record();
+    // Built-in pictures only: nothing to copy, and no folder is made for it.
+    const QList<QString *> fields = savedimages::imageFields(record);
+    if (std::none_of(fields.begin(), fields.end(), [](const QString *path) { return savedimages::namesFile(*path); }))
+        return list;
     // A folder that could not be made is tried again at the next copy.
     if (!m_copiedPictures || !m_copiedPictures->isValid())
         m_copiedPictures = std::make_unique<QTemporaryDir>();

@@ -12,6 +12,7 @@
 #include "scene/screenwid.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGraphicsView>
 #include <QSignalSpy>
 #include <QTreeWidgetItem>
@@ -399,7 +400,12 @@ private slots:
         NodeUI *original = source.addControl(SwitchItemType, QPointF(10, 20));
         original->setFocus();
         connect(&source, &GraphicsScene::eCopyUI, &screen, &ScreenWid::sCopyItem);
+        // Built-in pictures need no folder for the copy's pictures.
+        const QDir temp(QDir::tempPath());
+        const QStringList folders{QCoreApplication::applicationName() + QStringLiteral("-*")};
+        const QStringList before = temp.entryList(folders, QDir::Dirs);
         source.sCopyUI();
+        QCOMPARE(temp.entryList(folders, QDir::Dirs), before);
         const QStringList copied = screen.copyBuffer();
         QCOMPARE(copied.value(0), QStringLiteral("65537"));
         QCOMPARE(flag.count(), 1);
