@@ -22,6 +22,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -81,6 +82,7 @@ ViewTree::ViewTree(QWidget *parent, Panel_S *panel)
     setColumnWidth(0, kCaptionColumnWidth);
     setStyleSheet(kTreeStyle);
     header()->setStyleSheet(kHeaderStyle);
+    m_rowsWidth = widestRowsOfEveryKind();
     connect(this, &QTreeWidget::itemChanged, this, &ViewTree::ItemChanged);
 }
 
@@ -280,15 +282,56 @@ void ViewTree::rebuild(QGraphicsItem *item)
     m_filling = false;
 }
 
-void ViewTree::fitCaptionColumn()
+int ViewTree::captionMargin() const
 {
     // The style sheet's measure of a row leaves no margin beside the text: one to spare.
-    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
-    const int caption = std::max(kCaptionColumnWidth, sizeHintForColumn(0) + margin);
-    setColumnWidth(0, caption);
-    // Beside it the values keep their room, so the dock grows instead of cutting them.
-    m_rowsWidth = caption + std::min(kValueColumnRoom, sizeHintForColumn(1) + margin);
-    updateGeometry();
+    return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+}
+
+void ViewTree::fitCaptionColumn()
+{
+    setColumnWidth(0, std::max(kCaptionColumnWidth, sizeHintForColumn(0) + captionMargin()));
+}
+
+int ViewTree::widestRowsOfEveryKind()
+{
+    // The rows of every kind of control, on a KNX and on an RS485 panel, in
+    // the interface language: the tree is as wide as the widest of them from
+    // the start, so the control shown never changes its width (nor moves the
+    // page beside the dock).
+    const Panel_S panel = m_panel;
+    Aircondiction acModeObjects;
+    acModeObjects.mode.workmode = 2;
+    const std::function<void()> kinds[] = {
+        [this] { addSwitchRows(Switch_S()); },
+        [this] { addDimmingRows(Dimming_S()); },
+        [this] { addCurtainRows(Curtain_S()); },
+        [this] { addSceneRows(Scene_S()); },
+        [this] { addCustomRows(Customize_S()); },
+        [this] { addAirMeterRows(AirMeter_S()); },
+        [this] { addRgbRows(Rgb_knx()); },
+        [this] { addThermostatRows(Thermostat_S()); },
+        [this] { addAirConditionerRows(Aircondiction()); },
+        [this, &acModeObjects] { addAirConditionerRows(acModeObjects); },
+        [this] { addBgMusicRows(Background_Music()); },
+        [this] { addCurtainButtonRows(CurtainNode_S()); },
+    };
+    m_filling = true;
+    int widest = 0;
+    for (int type : {0, 50}) {   // a KNX and an RS485 panel type
+        m_panel.panel_type = type;
+        for (const std::function<void()> &addRows : kinds) {
+            clear();
+            addRows();
+            expandAll();
+            const int caption = std::max(kCaptionColumnWidth, sizeHintForColumn(0) + captionMargin());
+            widest = std::max(widest, caption + std::min(kValueColumnRoom, sizeHintForColumn(1) + captionMargin()));
+        }
+    }
+    clear();
+    m_panel = panel;
+    m_filling = false;
+    return widest;
 }
 
 QSize ViewTree::minimumSizeHint() const

@@ -25,7 +25,8 @@ public:
 
     void setPanel(Panel_S *panel);
     Panel_S panel() const { return m_panel; }
-    // Wide enough for the caption column and the values beside it.
+    // Wide enough for the caption column and the values beside it, whatever
+    // control is listed.
     QSize minimumSizeHint() const override;
     // The control whose properties are listed; nullptr once it is gone.
     QGraphicsItem *listedItem() const;
@@ -82,6 +83,9 @@ private:
     void rebuildPending();
     // Widens the caption column to its longest caption.
     void fitCaptionColumn();
+    int captionMargin() const;
+    // Caption column and the values' room of the widest rows any control has.
+    int widestRowsOfEveryKind();
     void installDelegate(QAbstractItemDelegate *delegate);
     bool isKnx() const;
 
@@ -106,7 +110,7 @@ private:
     bool m_itemIsObject = false;
     QMetaObject::Connection m_itemGone;
 
-    int m_rowsWidth = 0;             // caption column and the values' room
+    int m_rowsWidth = 0;             // caption column and the values' room, of every kind
     bool m_filling = false;          // rows are being built: item changes are no edits
     int m_editDepth = 0;             // inside the report of an edit
     bool m_rebuildQueued = false;
