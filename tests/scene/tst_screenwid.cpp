@@ -126,6 +126,8 @@ private slots:
         NodeUI *onB = b.addControl(SwitchItemType, QPointF(200, 150));
         b.setItemsList({onB});
         QSignalSpy cleared(&screen, &ScreenWid::eClearFocus);
+        QSignalSpy changedA(&a, &GraphicsScene::eChange);
+        QSignalSpy changedB(&b, &GraphicsScene::eChange);
 
         screen.sGraphicsSceneToShow(&a);
         QCOMPARE(ScreenWid::currentScene(), &a);
@@ -137,6 +139,16 @@ private slots:
         // A page switch that changed the selector moves none of the new page's controls.
         QCOMPARE(onB->pos(), QPointF(200, 150));
         QCOMPARE(b.getSceneLayout(), 1);
+        QCOMPARE(changedA.count() + changedB.count(), 0);
+
+        // A layout chosen for the page is a change of it, reported once each time.
+        selector.combo.setCurrentIndex(0);
+        QCOMPARE(b.getSceneLayout(), 0);
+        QCOMPARE(changedB.count(), 1);
+        selector.combo.setCurrentIndex(freeLayoutIndex());
+        QCOMPARE(b.getSceneLayout(), freeLayoutIndex());
+        QCOMPARE(changedB.count(), 2);
+        QCOMPARE(changedA.count(), 0);
     }
 
     void gridChosenAfterSwitchingToAFreePagePlacesControls()
@@ -205,35 +217,6 @@ private slots:
         }
         QCOMPARE(page.getCurrentItem(), static_cast<QGraphicsItem *>(controls.at(1)));
         QCOMPARE(changed.count(), 0);
-    }
-
-    // An accepted layout change is a change of the page, reported once; a
-    // page switch that only moves the selector reports nothing.
-    void acceptedLayoutIsReportedAsAChange()
-    {
-        Panel_S panel = panelOf(0, 320, 240);
-        ScreenWid screen(nullptr, &panel);
-        Selector selector(&screen);
-        GraphicsScene a(nullptr, &panel), b(nullptr, &panel);
-        const int grid24 = layoutIndex(QStringLiteral("2*4"));
-        const int grid22 = layoutIndex(QStringLiteral("2*2"));
-        a.setSceneLayout(grid24);
-        b.setSceneLayout(grid22);
-        b.setItemsList({b.addControl(SwitchItemType, QPointF(30, 40))});
-        QSignalSpy changedA(&a, &GraphicsScene::eChange);
-        QSignalSpy changedB(&b, &GraphicsScene::eChange);
-        screen.sGraphicsSceneToShow(&a);
-        screen.sGraphicsSceneToShow(&b);
-        QCOMPARE(selector.combo.currentIndex(), grid22);
-        QCOMPARE(changedA.count() + changedB.count(), 0);
-
-        selector.combo.setCurrentIndex(grid24);
-        QCOMPARE(b.getSceneLayout(), grid24);
-        QCOMPARE(changedB.count(), 1);
-        selector.combo.setCurrentIndex(freeLayoutIndex());
-        QCOMPARE(b.getSceneLayout(), freeLayoutIndex());
-        QCOMPARE(changedB.count(), 2);
-        QCOMPARE(changedA.count(), 0);
     }
 
     void acceptedLayoutPlacesControlsInListOrder()
