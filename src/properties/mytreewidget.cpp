@@ -14,12 +14,15 @@
 #include "properties/propertytexts.h"
 #include "properties/treedelegate.h"
 
+#include <QFontMetrics>
 #include <QGraphicsItem>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
 
 #include <algorithm>
 #include <functional>
@@ -80,6 +83,9 @@ ViewTree::ViewTree(QWidget *parent, Panel_S *panel)
     setColumnCount(2);
     setHeaderLabels(QStringList() << tr("properties") << tr("value"));
     setColumnWidth(0, kCaptionColumnWidth);
+    // fitCaptionColumn() shares the width out: stretched, the value column
+    // would keep the width it started with and the tree would scroll sideways.
+    header()->setStretchLastSection(false);
     setStyleSheet(kTreeStyle);
     header()->setStyleSheet(kHeaderStyle);
     m_rowsWidth = widestRowsOfEveryKind();
@@ -278,6 +284,7 @@ void ViewTree::rebuild(QGraphicsItem *item)
     }
 
     expandAll();
+    measureRows();
     fitCaptionColumn();
     m_filling = false;
 }
@@ -288,9 +295,23 @@ int ViewTree::captionMargin() const
     return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
 }
 
+void ViewTree::measureRows()
+{
+    m_captionNeed = std::max(kCaptionColumnWidth, sizeHintForColumn(0) + captionMargin());
+    m_valueNeed = std::min(kValueColumnRoom, sizeHintForColumn(1) + captionMargin());
+}
+
 void ViewTree::fitCaptionColumn()
 {
-    setColumnWidth(0, std::max(kCaptionColumnWidth, sizeHintForColumn(0) + captionMargin()));
+    // The values fill the rest. Narrower than the rows need (the width
+    // limit), the captions give way first, down to half the width.
+    const int room = viewport()->width();
+    int caption = m_captionNeed;
+    if (room > 0 && caption + m_valueNeed > room)
+        caption = std::min(caption, std::max(room - m_valueNeed, room / 2));
+    setColumnWidth(0, caption);
+    if (room > 0)
+        setColumnWidth(1, room - caption);
 }
 
 int ViewTree::widestRowsOfEveryKind()
@@ -324,11 +345,13 @@ int ViewTree::widestRowsOfEveryKind()
             clear();
             addRows();
             expandAll();
-            const int caption = std::max(kCaptionColumnWidth, sizeHintForColumn(0) + captionMargin());
-            widest = std::max(widest, caption + std::min(kValueColumnRoom, sizeHintForColumn(1) + captionMargin()));
+            measureRows();
+            widest = std::max(widest, m_captionNeed + m_valueNeed);
         }
     }
     clear();
+    m_captionNeed = kCaptionColumnWidth;
+    m_valueNeed = 0;
     m_panel = panel;
     m_filling = false;
     return widest;
@@ -337,9 +360,49 @@ int ViewTree::widestRowsOfEveryKind()
 QSize ViewTree::minimumSizeHint() const
 {
     const QMargins around = contentsMargins() + viewportMargins();
-    const int width = m_rowsWidth + 2 * frameWidth() + around.left() + around.right()
+    int width = m_rowsWidth + 2 * frameWidth() + around.left() + around.right()
         + verticalScrollBar()->sizeHint().width();
+    if (m_widthLimit > 0)
+        width = std::min(width, m_widthLimit);
     return MyTreeWidget::minimumSizeHint().expandedTo(QSize(width, 0));
+}
+
+void ViewTree::setWidthLimit(int width)
+{
+    if (width == m_widthLimit)
+        return;
+    m_widthLimit = width;
+    updateGeometry();
+}
+
+void ViewTree::resizeEvent(QResizeEvent *event)
+{
+    MyTreeWidget::resizeEvent(event);
+    fitCaptionColumn();
+}
+
+bool ViewTree::isCut(const QModelIndex &index) const
+{
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty())
+        return false;
+    const QVariant font = index.data(Qt::FontRole);
+    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : this->font());
+    return metrics.horizontalAdvance(text) + captionMargin() > visualRect(index).width();
+}
+
+bool ViewTree::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = indexAt(help->pos());
+        if (index.isValid() && isCut(index)) {
+            QToolTip::showText(help->globalPos(), index.data(Qt::DisplayRole).toString(), viewport(),
+                               visualRect(index));
+            return true;
+        }
+    }
+    return MyTreeWidget::viewportEvent(event);
 }
 
 // ---------------------------------------------------------------- row builders

@@ -284,7 +284,12 @@ private slots:
             controls.last()->setImage(":/images/general/setting.png");
             x += 60;
         }
-        QCoreApplication::processEvents();
+        // A change reaches the window's layout one level a round.
+        const auto settle = [] {
+            for (int round = 0; round < 8; ++round)
+                QCoreApplication::processEvents();
+        };
+        settle();
         auto *dock = mw.findChild<ViewDockWidget *>();
         QGraphicsView *view = mw.screenWid()->view();
         const int width = dock->width();
@@ -293,7 +298,7 @@ private slots:
         for (NodeUI *control : controls) {
             const QPoint at = view->mapFromScene(control->sceneBoundingRect().center());
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-            QCoreApplication::processEvents();
+            settle();
             QVERIFY(dock->getViewTree()->topLevelItemCount() > 0);
             QCOMPARE(dock->width(), width);
             QCOMPARE(view->mapToGlobal(QPoint(0, 0)), pageAt);
