@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QResizeEvent>
 #include <QSet>
 #include <QToolBar>
 #include <QToolButton>
@@ -523,6 +524,15 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     emit eQuitNotRestart();
     event->ignore();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // Grown by the program (a larger page, the docks' rows), not by hand: the
+    // window stays wholly on the screen.
+    if (!event->spontaneous())
+        windowplacement::keepOnScreen(this);
 }
 
 // ---- project flow -------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QScreen>
 
 MyDockWidget::MyDockWidget(QWidget *parent, Panel_S *panel)
     : QDockWidget(parent), panel(panel ? *panel : Panel_S())
@@ -86,6 +87,15 @@ void ViewDockWidget::setDockEnabled(bool enabled)
         clearAll();
         m_widget->setStyleSheet(QStringLiteral("border:1px solid #222"));
     }
+}
+
+void ViewDockWidget::showEvent(QShowEvent *event)
+{
+    // A third of the screen at most: the page and the other docks keep their
+    // room beside it, and captions that need more end in an ellipsis.
+    if (const QScreen *s = screen())
+        m_tree->setWidthLimit(s->availableGeometry().width() / 3);
+    MyDockWidget::showEvent(event);
 }
 
 void ViewDockWidget::closeEvent(QCloseEvent *event)

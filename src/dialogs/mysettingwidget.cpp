@@ -142,8 +142,8 @@ void MySettingWidget::loadButtonSetting(const Panel_S &panel, const QPointF &pos
 {
     setPositionBoxes(panel, pos);
     lineedit_name->setText(name);
-    const int layout = UiPointSetClass::getInstance()->panelPara.whichLayout;
-    const bool movable = layout != 0 && layout != 1;
+    // In a grid layout the control sits in its slot: only the free layout takes a typed position.
+    const bool movable = UiPointSetClass::getInstance()->isFreeLayout();
     spinbox_x->setEnabled(movable);
     spinbox_y->setEnabled(movable);
     setIconPath(image);

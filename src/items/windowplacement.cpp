@@ -85,6 +85,20 @@ void centreOnScreen(QWidget *window)
         place(window, nullptr);
 }
 
+void keepOnScreen(QWidget *window)
+{
+    if (!window || !window->isWindow() || !window->isVisible()
+        || (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    const QRect frame = window->frameGeometry();
+    const QPoint at = centredFrame(frame.size(), frame, screen->availableGeometry());
+    if (at != frame.topLeft())
+        window->move(at);
+}
+
 QWidget *viewOf(const QGraphicsItem *item)
 {
     const QGraphicsScene *scene = item ? item->scene() : nullptr;

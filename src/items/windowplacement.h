@@ -30,6 +30,11 @@ void centre(QWidget *window, QWidget *parent = nullptr);
 // screen's available area, clamped to it: the main window at start-up.
 void centreOnScreen(QWidget *window);
 
+// Moves a shown top-level window whose frame reaches past its screen's
+// available area back onto it; a frame larger than the area keeps its
+// top-left corner on it. A maximised or full-screen window is left alone.
+void keepOnScreen(QWidget *window);
+
 // The widget that shows an item's scene (its first view), to which the
 // windows the item opens belong; nullptr when no view shows it.
 QWidget *viewOf(const QGraphicsItem *item);

@@ -14,14 +14,18 @@
 #include "properties/propertytexts.h"
 #include "properties/treedelegate.h"
 
+#include <QFontMetrics>
 #include <QGraphicsItem>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -79,8 +83,12 @@ ViewTree::ViewTree(QWidget *parent, Panel_S *panel)
     setColumnCount(2);
     setHeaderLabels(QStringList() << tr("properties") << tr("value"));
     setColumnWidth(0, kCaptionColumnWidth);
+    // fitCaptionColumn() shares the width out: stretched, the value column
+    // would keep the width it started with and the tree would scroll sideways.
+    header()->setStretchLastSection(false);
     setStyleSheet(kTreeStyle);
     header()->setStyleSheet(kHeaderStyle);
+    m_rowsWidth = widestRowsOfEveryKind();
     connect(this, &QTreeWidget::itemChanged, this, &ViewTree::ItemChanged);
 }
 
@@ -276,27 +284,125 @@ void ViewTree::rebuild(QGraphicsItem *item)
     }
 
     expandAll();
+    measureRows();
     fitCaptionColumn();
     m_filling = false;
 }
 
-void ViewTree::fitCaptionColumn()
+int ViewTree::captionMargin() const
 {
     // The style sheet's measure of a row leaves no margin beside the text: one to spare.
-    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
-    const int caption = std::max(kCaptionColumnWidth, sizeHintForColumn(0) + margin);
+    return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+}
+
+void ViewTree::measureRows()
+{
+    m_captionNeed = std::max(kCaptionColumnWidth, sizeHintForColumn(0) + captionMargin());
+    m_valueNeed = std::min(kValueColumnRoom, sizeHintForColumn(1) + captionMargin());
+}
+
+void ViewTree::fitCaptionColumn()
+{
+    // The values fill the rest. Narrower than the rows need (the width
+    // limit), the captions give way first, down to half the width.
+    const int room = viewport()->width();
+    int caption = m_captionNeed;
+    if (room > 0 && caption + m_valueNeed > room)
+        caption = std::min(caption, std::max(room - m_valueNeed, room / 2));
     setColumnWidth(0, caption);
-    // Beside it the values keep their room, so the dock grows instead of cutting them.
-    m_rowsWidth = caption + std::min(kValueColumnRoom, sizeHintForColumn(1) + margin);
-    updateGeometry();
+    if (room > 0)
+        setColumnWidth(1, room - caption);
+}
+
+int ViewTree::widestRowsOfEveryKind()
+{
+    // The rows of every kind of control, on a KNX and on an RS485 panel, in
+    // the interface language: the tree is as wide as the widest of them from
+    // the start, so the control shown never changes its width (nor moves the
+    // page beside the dock).
+    const Panel_S panel = m_panel;
+    Aircondiction acModeObjects;
+    acModeObjects.mode.workmode = 2;
+    const std::function<void()> kinds[] = {
+        [this] { addSwitchRows(Switch_S()); },
+        [this] { addDimmingRows(Dimming_S()); },
+        [this] { addCurtainRows(Curtain_S()); },
+        [this] { addSceneRows(Scene_S()); },
+        [this] { addCustomRows(Customize_S()); },
+        [this] { addAirMeterRows(AirMeter_S()); },
+        [this] { addRgbRows(Rgb_knx()); },
+        [this] { addThermostatRows(Thermostat_S()); },
+        [this] { addAirConditionerRows(Aircondiction()); },
+        [this, &acModeObjects] { addAirConditionerRows(acModeObjects); },
+        [this] { addBgMusicRows(Background_Music()); },
+        [this] { addCurtainButtonRows(CurtainNode_S()); },
+    };
+    m_filling = true;
+    int widest = 0;
+    for (int type : {0, 50}) {   // a KNX and an RS485 panel type
+        m_panel.panel_type = type;
+        for (const std::function<void()> &addRows : kinds) {
+            clear();
+            addRows();
+            expandAll();
+            measureRows();
+            widest = std::max(widest, m_captionNeed + m_valueNeed);
+        }
+    }
+    clear();
+    m_captionNeed = kCaptionColumnWidth;
+    m_valueNeed = 0;
+    m_panel = panel;
+    m_filling = false;
+    return widest;
 }
 
 QSize ViewTree::minimumSizeHint() const
 {
     const QMargins around = contentsMargins() + viewportMargins();
-    const int width = m_rowsWidth + 2 * frameWidth() + around.left() + around.right()
+    int width = m_rowsWidth + 2 * frameWidth() + around.left() + around.right()
         + verticalScrollBar()->sizeHint().width();
+    if (m_widthLimit > 0)
+        width = std::min(width, m_widthLimit);
     return MyTreeWidget::minimumSizeHint().expandedTo(QSize(width, 0));
+}
+
+void ViewTree::setWidthLimit(int width)
+{
+    if (width == m_widthLimit)
+        return;
+    m_widthLimit = width;
+    updateGeometry();
+}
+
+void ViewTree::resizeEvent(QResizeEvent *event)
+{
+    MyTreeWidget::resizeEvent(event);
+    fitCaptionColumn();
+}
+
+bool ViewTree::isCut(const QModelIndex &index) const
+{
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty())
+        return false;
+    const QVariant font = index.data(Qt::FontRole);
+    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : this->font());
+    return metrics.horizontalAdvance(text) + captionMargin() > visualRect(index).width();
+}
+
+bool ViewTree::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = indexAt(help->pos());
+        if (index.isValid() && isCut(index)) {
+            QToolTip::showText(help->globalPos(), index.data(Qt::DisplayRole).toString(), viewport(),
+                               visualRect(index));
+            return true;
+        }
+    }
+    return MyTreeWidget::viewportEvent(event);
 }
 
 // ---------------------------------------------------------------- row builders

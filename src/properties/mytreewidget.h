@@ -25,8 +25,12 @@ public:
 
     void setPanel(Panel_S *panel);
     Panel_S panel() const { return m_panel; }
-    // Wide enough for the caption column and the values beside it.
+    // Wide enough for the caption column and the values beside it, whatever
+    // control is listed, up to the width limit.
     QSize minimumSizeHint() const override;
+    // The most width the tree asks for (0: no limit). Captions and values
+    // the columns then cut end in an ellipsis and show whole as tool tips.
+    void setWidthLimit(int width);
     // The control whose properties are listed; nullptr once it is gone.
     QGraphicsItem *listedItem() const;
 
@@ -76,12 +80,22 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     void rebuild(QGraphicsItem *item);
     void rebuildPending();
-    // Widens the caption column to its longest caption.
+    // Measures the captions and values listed.
+    void measureRows();
+    // The caption column as wide as its longest caption, as far as the
+    // values keep their room beside it.
     void fitCaptionColumn();
+    int captionMargin() const;
+    // Caption column and the values' room of the widest rows any control has.
+    int widestRowsOfEveryKind();
+    // Whether the cell shows less than its whole text.
+    bool isCut(const QModelIndex &index) const;
     void installDelegate(QAbstractItemDelegate *delegate);
     bool isKnx() const;
 
@@ -106,7 +120,10 @@ private:
     bool m_itemIsObject = false;
     QMetaObject::Connection m_itemGone;
 
-    int m_rowsWidth = 0;             // caption column and the values' room
+    int m_rowsWidth = 0;             // caption column and the values' room, of every kind
+    int m_widthLimit = 0;
+    int m_captionNeed = 0;           // the longest caption listed
+    int m_valueNeed = 0;             // the values' room
     bool m_filling = false;          // rows are being built: item changes are no edits
     int m_editDepth = 0;             // inside the report of an edit
     bool m_rebuildQueued = false;

@@ -33,7 +33,6 @@ ScreenWid::ScreenWid(QWidget *parent, Panel_S *panel)
     setAutoFillBackground(true);
     if (panel)
         m_panel = *panel;
-    m_layoutDiffers = false;
     m_view = new QGraphicsView(this);
     m_view->setFixedSize(m_panel.panel_size.width() + 2, m_panel.panel_size.height() + 2);
     m_view->setAttribute(Qt::WA_TranslucentBackground);
@@ -108,13 +107,9 @@ void ScreenWid::sGraphicsSceneToShow(GraphicsScene *scene)
     unwatchSubPage();
     scene->setPanel(m_panel);
     scene->showPictures();
-    // Set only when the selector will move to this page's layout (and so call
-    // sSetCurrentLayout, which must not re-place the page's controls then).
-    int &selected = UiPointSetClass::getInstance()->panelPara.whichLayout;
-    m_layoutDiffers = selected != scene->getSceneLayout();
     m_view->setScene(scene);
     mCurrentScene = scene;
-    selected = scene->getSceneLayout();
+    UiPointSetClass::getInstance()->panelPara.whichLayout = scene->getSceneLayout();
     qCDebug(lcScene) << "page shown:" << scene->getPageName() << "layout" << scene->getSceneLayout();
     emit eClearFocus();
     emit eSetcurrentSceneLayout(scene->getSceneLayout());
@@ -260,38 +255,31 @@ void ScreenWid::sSetCurrentLayout(int index)
         // The selector being emptied or refilled: the page keeps its layout.
         return;
     }
-    if (m_layoutDiffers && index == scene->getSceneLayout()) {
-        // The selector only follows the page just shown: nothing to place or refuse.
-        m_layoutDiffers = false;
+    if (index == scene->getSceneLayout()) {
+        // The selector follows the page just shown, or returns to its layout
+        // after a refusal: the page stays as it is.
         return;
     }
     const QList<NodeUI *> list = scene->getItemsList();
-    if (index == n) {
-        scene->setSceneLayout(index);
-        // The page switch that set the flag ends here; the next grid choice places the controls.
-        m_layoutDiffers = false;
+    if (index != n && !isAllowToChangeLayout(list)) {
+        emit eReturnTheFormerLayout(scene->getSceneLayout());
+        notifier().information(nullptr, tr("Warnning!"), tr("There are too many Control-Items!"));
         return;
     }
-    if (isAllowToChangeLayout(list)) {
-        scene->setSceneLayout(index);
+    scene->setSceneLayout(index);
+    if (index != n) {
+        // The i-th control of the list goes to slot i; the free layout moves nothing.
         LoactionClass &location = UiPointSetClass::getInstance()->location;
         for (int i = 1; i <= list.size(); ++i) {
             NodeUI *c = list.at(i - 1);
             if (isFullPageItemType(c->type()))
                 continue;
-            if (!m_layoutDiffers) {
-                location.setCurrentItemPosition(i);
-                scene->snapToLayoutSlot(c);
-            }
+            location.setCurrentItemPosition(i);
+            scene->snapToLayoutSlot(c);
         }
-        m_layoutDiffers = false;
         scene->setItemsList(list);
-        return;
     }
-    // A refused page switch ends here too: the user's next choice places the controls.
-    m_layoutDiffers = false;
-    emit eReturnTheFormerLayout(scene->getSceneLayout());
-    notifier().information(nullptr, tr("Warnning!"), tr("There are too many Control-Items!"));
+    emit scene->eChange();
 }
 
 void ScreenWid::wheelEvent(QWheelEvent *event)

@@ -46,7 +46,6 @@ public:
     QStringList copyBuffer() const { return m_copyBuffer; }
     // Whether the copy buffer holds a control copied on the current panel model.
     bool canPaste() const;
-    bool layoutDiffers() const { return m_layoutDiffers; }
 
     // The item a property edit goes to: the current item of the shown scene.
     QGraphicsItem *editTarget() const;
@@ -91,7 +90,6 @@ private:
     Panel_S m_copyPanel;   // the panel the buffer's control was copied on
     std::unique_ptr<QTemporaryDir> m_copiedPictures;
     int m_copies = 0;
-    bool m_layoutDiffers = false;
     QMetaObject::Connection m_subPageWatch;   // the sub-page shown going away
     static QPointer<GraphicsScene> mCurrentScene;
 };

@@ -1,6 +1,7 @@
 // The main window: New Project menu, what shows in each project state, the
 // language menu and restart, the View toggles, Ctrl+S and closing the window.
 #include "mainwindowfixture.h"
+#include "pseudotranslator.h"
 
 #include "app/controltree.h"
 #include "app/mydockwidget.h"
@@ -8,12 +9,18 @@
 #include "app/pageeditwidget.h"
 #include "groupaddr/groupaddrdockwidget.h"
 #include "groupaddr/groupaddrlistwidget.h"
+#include "items/curtainui.h"
+#include "items/nodeui.h"
+#include "items/secondscene.h"
 #include "model/panelparameter.h"
 #include "model/uipointsetclass.h"
 #include "project/mydatabase.h"
 #include "properties/mytreewidget.h"
+#include "scene/graphicsscene.h"
+#include "scene/screenwid.h"
 
 #include <QComboBox>
+#include <QGraphicsView>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -243,6 +250,64 @@ private slots:
         QCOMPARE(mw.screenSubWindow()->windowTitle(), QString("untitled.prj *"));
         emit pages->ePageNumFlag(false);
         QVERIFY(!action(mw, "saveAction")->isEnabled());
+    }
+
+    void propertyDockKeepsItsWidth_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString language : {"English", "Chinese", "German"})
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    // Listing a control, whatever its captions, leaves the property dock as
+    // wide as it was and the page where it was: the second click of a
+    // double-click on a curtain lands on it and opens its page.
+    void propertyDockKeepsItsWidth()
+    {
+        QFETCH(QString, language);
+        InterfaceLanguage scope(language);
+        QVERIFY2(scope.isValid(), "build the translations first");
+        RecordingNotifier rec;
+        MainWindow mw;
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        QVERIFY(newProject(mw, "3.5", "knx"));
+        PageEditWidget *editor = mw.findChild<PageDockWidget *>()->getPageEditWidget();
+        editor->sPageAdd();
+        UiPointSetClass::getInstance()->SetCurrentComcoboxIndex(
+            int(PanelParameter::getInstance()->getLayoutNames().size()));
+        GraphicsScene *page = editor->sceneAt(0);
+        QList<NodeUI *> controls;
+        int x = 10;
+        for (int kind : {SwitchItemType, DimmingItemType, SceneItemType, CustomItemType, CurtainItemType}) {
+            controls << page->addControl(kind, QPointF(x, 80));
+            controls.last()->setImage(":/images/general/setting.png");
+            x += 60;
+        }
+        // A change reaches the window's layout one level a round.
+        const auto settle = [] {
+            for (int round = 0; round < 8; ++round)
+                QCoreApplication::processEvents();
+        };
+        settle();
+        auto *dock = mw.findChild<ViewDockWidget *>();
+        QGraphicsView *view = mw.screenWid()->view();
+        const int width = dock->width();
+        const QPoint pageAt = view->mapToGlobal(QPoint(0, 0));
+
+        for (NodeUI *control : controls) {
+            const QPoint at = view->mapFromScene(control->sceneBoundingRect().center());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+            settle();
+            QVERIFY(dock->getViewTree()->topLevelItemCount() > 0);
+            QCOMPARE(dock->width(), width);
+            QCOMPARE(view->mapToGlobal(QPoint(0, 0)), pageAt);
+        }
+        auto *curtain = static_cast<CurtainUI *>(controls.last());
+        const QPoint at = view->mapFromScene(curtain->sceneBoundingRect().center());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(mw.screenWid()->shownScene(), static_cast<QGraphicsScene *>(curtain->secondScene()));
     }
 
     void ctrlS_data()

@@ -18,6 +18,7 @@
 #include "scene/graphicsscene.h"
 #include "scene/screenwid.h"
 
+#include <QComboBox>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsView>
 #include <QImage>
@@ -843,6 +844,63 @@ private slots:
 
         list->item(1)->setText("Kitchen");
         QVERIFY(!mw.database()->isSaved());
+    }
+
+    void layoutChangeIsKept_data()
+    {
+        QTest::addColumn<int>("controls");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("accepted") << 1 << true;
+        QTest::newRow("refused") << 2 << false;   // "2*3" has one slot
+    }
+
+    // A layout chosen for a saved page marks the project changed: the title
+    // says so, Close asks, and the saved project opens with the new layout
+    // and the controls in its slots. A refused choice leaves all as it was.
+    void layoutChangeIsKept()
+    {
+        QFETCH(int, controls);
+        QFETCH(bool, accepted);
+        const QString file = QDir::current().filePath(QString("layout%1/site.prj").arg(controls));
+        QDir().mkpath(QFileInfo(file).path());
+        RecordingNotifier rec;
+        MainWindow mw;
+        QVERIFY(showNewProject(mw, 1));
+        QList<NodeUI *> added;
+        for (int i = 0; i < controls; ++i)
+            added << editor(mw)->sceneAt(0)->addControl(SwitchItemType, QPointF(80, 32 + 100 * i));
+        editor(mw)->sceneAt(0)->setItemsList(added);
+        rec.saveNames << file;
+        action(mw, "saveAction")->trigger();
+        action(mw, "closeAction")->trigger();
+        rec.openNames << file;
+        action(mw, "openAction")->trigger();
+        QVERIFY(mw.database()->isSaved());
+        GraphicsScene *page = editor(mw)->sceneAt(0);
+        QCOMPARE(page->getSceneLayout(), 0);
+        auto *selector = mw.findChild<QComboBox *>("layoutSelector");
+        QVERIFY(selector);
+        QCOMPARE(selector->currentIndex(), 0);
+        QCOMPARE(page->getItemsList().at(0)->pos(), QPointF(80, 32));
+
+        rec.messages.clear();
+        selector->setCurrentIndex(1);
+        QCOMPARE(rec.titles().contains("Warnning!"), !accepted);
+        QCOMPARE(page->getSceneLayout(), accepted ? 1 : 0);
+        QCOMPARE(page->getItemsList().at(0)->pos(), accepted ? QPointF(0, 32) : QPointF(80, 32));
+        QCOMPARE(mw.database()->isSaved(), !accepted);
+        QCOMPARE(mw.screenSubWindow()->windowTitle(), accepted ? file + " *" : file);
+
+        rec.messages.clear();
+        rec.answers << Notifier::Yes;   // save
+        action(mw, "closeAction")->trigger();
+        QCOMPARE(rec.titles().contains("Save dialog"), accepted);
+        rec.openNames << file;
+        action(mw, "openAction")->trigger();
+        page = editor(mw)->sceneAt(0);
+        QCOMPARE(page->getSceneLayout(), accepted ? 1 : 0);
+        QCOMPARE(page->getItemsList().size(), controls);
+        QCOMPARE(page->getItemsList().at(0)->pos(), accepted ? QPointF(0, 32) : QPointF(80, 32));
     }
 
     void closeWhileACurtainPageIsShown_data()

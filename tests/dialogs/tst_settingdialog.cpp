@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
 
@@ -123,43 +124,57 @@ private slots:
         QCOMPARE(dialog.icon_path, QStringLiteral(":/no/such/image.png"));
     }
 
-    // X and Y follow the layout, are limited by the panel and show whole numbers.
+    // X and Y are typed only on the free layout, whatever the panel model's
+    // list of grids; they are limited by the panel and show whole numbers.
     void buttonSettingOnLoad_data()
     {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("layout");
         QTest::addColumn<bool>("editable");
-        QTest::newRow("first layout") << 0 << false;
-        QTest::newRow("second layout") << 1 << false;
-        QTest::newRow("third layout") << 2 << true;
-        QTest::newRow("free layout") << -1 << true;
+        const PanelModels_S models = CatalogueFixture::loadShipped()->getPanelModels();
+        for (int m = 0; m < models.types.size(); ++m) {
+            const int type = models.types.at(m);
+            const QSize size = models.sizes.at(m);
+            const QStringList grids = CatalogueFixture::loadShipped(type, size.width(), size.height())
+                                          ->getLayoutNames();
+            for (int i = 0; i <= grids.size(); ++i) {
+                const QString layout = i < grids.size() ? grids.at(i) : QStringLiteral("free");
+                QTest::addRow("%s type %d, %s", qPrintable(models.names.at(m)), type, qPrintable(layout))
+                    << type << size << i << (i == grids.size());
+            }
+        }
+        usePanel(knx());
     }
 
     void buttonSettingOnLoad()
     {
+        QFETCH(int, type);
+        QFETCH(QSize, size);
         QFETCH(int, layout);
         QFETCH(bool, editable);
+        const Panel_S p = panel(type, size.width(), size.height());
+        usePanel(p);
+        const auto restore = qScopeGuard([] { usePanel(knx()); });
         UiPointSetClass *layouts = UiPointSetClass::getInstance();
-        layouts->setPanelType(0);
+        layouts->setPanelType(type);
         layouts->updateLayoutList();
-        if (layout < 0) {
-            layout = layouts->getLayoutList().size() - 1;
-            QVERIFY(layout >= 2);
-        }
-        setLayoutIndex(layout);
+        layouts->SetCurrentComcoboxIndex(layout);
+        QCOMPARE(layouts->panelPara.whichLayout, layout);
 
-        for (Kind kind : {Kind::SwitchKnx, Kind::SwitchRs485, Kind::DimmingKnx, Kind::DimmingRs485,
-                          Kind::Curtain, Kind::Scene, Kind::CustomKnx, Kind::CustomRs485}) {
-            const Panel_S p = panel(kind == Kind::SwitchRs485 || kind == Kind::DimmingRs485
-                                            || kind == Kind::CustomRs485 ? 52 : 2,
-                                    480, 800);
+        const bool rs485 = panelProtocol(type) == PanelProtocol::Rs485;
+        const QList<Kind> kinds = rs485
+            ? QList<Kind>{Kind::SwitchRs485, Kind::DimmingRs485, Kind::Curtain, Kind::Scene, Kind::CustomRs485}
+            : QList<Kind>{Kind::SwitchKnx, Kind::DimmingKnx, Kind::Curtain, Kind::Scene, Kind::CustomKnx};
+        for (Kind kind : kinds) {
             Handle h;
             openNew(h, kind, p);
             MySettingWidget *d = h.dialog.get();
             const QString which = QString::number(int(kind));
             QVERIFY2(d->spinbox_x->isEnabled() == editable, qPrintable(which));
             QVERIFY2(d->spinbox_y->isEnabled() == editable, qPrintable(which));
-            QCOMPARE(d->spinbox_x->maximum(), 480);
-            QCOMPARE(d->spinbox_y->maximum(), 800);
+            QCOMPARE(d->spinbox_x->maximum(), size.width());
+            QCOMPARE(d->spinbox_y->maximum(), size.height());
             QCOMPARE(d->spinbox_x->minimum(), 0);
         }
     }

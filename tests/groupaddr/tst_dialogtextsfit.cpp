@@ -3,8 +3,8 @@
 // switch editor fit their widgets in every interface language: no label,
 // button, choice or tab is shown narrower than it needs, and no tab hides
 // behind scroll arrows. So do the captions and values of the property window
-// for every control at its narrowest, and the titles of the boxes that a
-// damaged project brings up.
+// for every control at its narrowest (held narrower, it shows them whole as
+// tool tips), and the titles of the boxes that a damaged project brings up.
 #include "bindingtestsupport.h"
 #include "propertyharness.h"
 #include "recordingnotifier.h"
@@ -20,6 +20,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QScrollBar>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
@@ -28,6 +31,7 @@
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
@@ -81,12 +85,20 @@ QStringList clipped(QWidget *root)
     return out;
 }
 
-// Captions and values of the property tree that their columns cut: text,
+// A caption or value of the property tree that its column cuts: the text,
 // the indentation of the caption's level and the item's margins against the
 // column's width (the value column reaches to the viewport's edge).
-QStringList cutRows(const QTreeWidget &tree)
+struct CutCell
 {
-    QStringList out;
+    QTreeWidgetItem *row;
+    int column;
+    int needed;
+    int room;
+};
+
+QList<CutCell> cutCells(const QTreeWidget &tree)
+{
+    QList<CutCell> out;
     const int margin = 2 * (tree.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &tree) + 1);
     const int valueRoom = tree.viewport()->width() - tree.columnWidth(0);
     for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(&tree)); *it; ++it) {
@@ -94,14 +106,25 @@ QStringList cutRows(const QTreeWidget &tree)
         for (const QTreeWidgetItem *p = (*it)->parent(); p; p = p->parent())
             ++depth;
         const QFontMetrics metrics((*it)->font(0));
-        const QString caption = (*it)->text(0);
-        const int needed = depth * tree.indentation() + margin + metrics.horizontalAdvance(caption);
-        if (needed > tree.columnWidth(0))
-            out << QString("\"%1\" needs %2 px of %3").arg(caption).arg(needed).arg(tree.columnWidth(0));
-        const QString value = (*it)->text(1);
-        if (metrics.horizontalAdvance(value) + margin > valueRoom)
-            out << QString("value \"%1\" of \"%2\" needs %3 px of %4").arg(value, caption)
-                       .arg(metrics.horizontalAdvance(value) + margin).arg(valueRoom);
+        const int caption = depth * tree.indentation() + margin + metrics.horizontalAdvance((*it)->text(0));
+        if (caption > tree.columnWidth(0))
+            out.append({*it, 0, caption, tree.columnWidth(0)});
+        const int value = metrics.horizontalAdvance((*it)->text(1)) + margin;
+        if (!(*it)->text(1).isEmpty() && value > valueRoom)
+            out.append({*it, 1, value, valueRoom});
+    }
+    return out;
+}
+
+QStringList cutRows(const QTreeWidget &tree)
+{
+    QStringList out;
+    for (const CutCell &cut : cutCells(tree)) {
+        if (cut.column == 0)
+            out << QString("\"%1\" needs %2 px of %3").arg(cut.row->text(0)).arg(cut.needed).arg(cut.room);
+        else
+            out << QString("value \"%1\" of \"%2\" needs %3 px of %4").arg(cut.row->text(1), cut.row->text(0))
+                       .arg(cut.needed).arg(cut.room);
     }
     return out;
 }
@@ -210,6 +233,7 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("panelType");
         QTest::addColumn<int>("itemType");
+        QTest::addColumn<int>("widthLimit");
         const struct {
             const char *name;
             int itemType;
@@ -222,18 +246,28 @@ private slots:
                         {"music", BgMusicItemType, true}};
         for (const QString language : {"English", "Chinese", "German"}) {
             for (const auto &c : controls) {
-                QTest::addRow("%s, KNX %s", qPrintable(language), c.name) << language << 0 << c.itemType;
-                if (c.rs485)
-                    QTest::addRow("%s, RS485 %s", qPrintable(language), c.name) << language << 50 << c.itemType;
+                for (int limit : {0, 300}) {
+                    const QByteArray held = limit ? QByteArray(", held at 300 px") : QByteArray();
+                    QTest::addRow("%s, KNX %s%s", qPrintable(language), c.name, held.constData())
+                        << language << 0 << c.itemType << limit;
+                    if (c.rs485)
+                        QTest::addRow("%s, RS485 %s%s", qPrintable(language), c.name, held.constData())
+                            << language << 50 << c.itemType << limit;
+                }
             }
         }
     }
 
+    // At its narrowest the tree shows every caption and value whole. Held
+    // narrower than its rows need (the property dock on a small screen), it
+    // never scrolls sideways: a caption or value its column cuts ends in an
+    // ellipsis and shows whole as the cell's tool tip.
     void propertyCaptionsFit()
     {
         QFETCH(QString, language);
         QFETCH(int, panelType);
         QFETCH(int, itemType);
+        QFETCH(int, widthLimit);
         InterfaceLanguage scope(language);
         QVERIFY2(scope.isValid(), "build the translations first");
         propertytest::PropertyHarness h(panelType);
@@ -241,11 +275,28 @@ private slots:
         QVERIFY(item);
         h.press(item);
         QVERIFY(h.tree.topLevelItemCount() > 0);
+        h.tree.setWidthLimit(widthLimit);
         // As narrow as the property window can be made.
         h.tree.resize(h.tree.minimumSizeHint().width(), h.tree.height());
         QCoreApplication::processEvents();
-        const QStringList problems = cutRows(h.tree);
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        if (!widthLimit) {
+            const QStringList problems = cutRows(h.tree);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+            return;
+        }
+        QCOMPARE(h.tree.width(), widthLimit);
+        QVERIFY(h.tree.header()->length() <= h.tree.viewport()->width());
+        QCOMPARE(h.tree.horizontalScrollBar()->maximum(), 0);
+        for (const CutCell &cut : cutCells(h.tree)) {
+            const QModelIndex cell = h.tree.indexFromItem(cut.row, cut.column);
+            h.tree.scrollTo(cell);
+            if (h.tree.visualRect(cell).isEmpty())
+                continue;   // a hidden row
+            const QPoint at = h.tree.visualRect(cell).center();
+            QHelpEvent help(QEvent::ToolTip, at, h.tree.viewport()->mapToGlobal(at));
+            QCoreApplication::sendEvent(h.tree.viewport(), &help);
+            QCOMPARE(QToolTip::text(), cut.row->text(cut.column));
+        }
     }
 
     void damagedProjectTitlesFit_data()

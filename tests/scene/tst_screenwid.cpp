@@ -127,6 +127,8 @@ private slots:
         NodeUI *onB = b.addControl(SwitchItemType, QPointF(200, 150));
         b.setItemsList({onB});
         QSignalSpy cleared(&screen, &ScreenWid::eClearFocus);
+        QSignalSpy changedA(&a, &GraphicsScene::eChange);
+        QSignalSpy changedB(&b, &GraphicsScene::eChange);
 
         screen.sGraphicsSceneToShow(&a);
         QCOMPARE(ScreenWid::currentScene(), &a);
@@ -138,6 +140,16 @@ private slots:
         // A page switch that changed the selector moves none of the new page's controls.
         QCOMPARE(onB->pos(), QPointF(200, 150));
         QCOMPARE(b.getSceneLayout(), 1);
+        QCOMPARE(changedA.count() + changedB.count(), 0);
+
+        // A layout chosen for the page is a change of it, reported once each time.
+        selector.combo.setCurrentIndex(0);
+        QCOMPARE(b.getSceneLayout(), 0);
+        QCOMPARE(changedB.count(), 1);
+        selector.combo.setCurrentIndex(freeLayoutIndex());
+        QCOMPARE(b.getSceneLayout(), freeLayoutIndex());
+        QCOMPARE(changedB.count(), 2);
+        QCOMPARE(changedA.count(), 0);
     }
 
     void gridChosenAfterSwitchingToAFreePagePlacesControls()
@@ -164,39 +176,48 @@ private slots:
         QCOMPARE(item->recordPos(), item->pos());
     }
 
-    void tooManyControlsForTheLayout()
+    // A grid with fewer slots than the page has controls is refused: the
+    // selector returns to the page's layout and the page stays exactly as it
+    // was (no control moves, nothing is reported as changed).
+    void refusedLayoutMovesNothing()
     {
         RecordingNotifier notes;
-        Panel_S panel = panelOf(0, 320, 240);
+        usePanel(1, 800, 480);
+        Panel_S panel = panelOf(1, 800, 480);
         ScreenWid screen(nullptr, &panel);
         Selector selector(&screen);
         GraphicsScene page(nullptr, &panel);
-        const int grid24 = layoutIndex(QStringLiteral("2*4"));
-        const int grid23 = layoutIndex(QStringLiteral("2*3"));
-        page.setSceneLayout(grid24);
+        const int grid35 = layoutIndex(QStringLiteral("3*5"));
+        const int grid13 = layoutIndex(QStringLiteral("1*3"));
+        QVERIFY(grid35 >= 0 && grid13 >= 0);
+        page.setSceneLayout(grid35);
         screen.sGraphicsSceneToShow(&page);
-        OnePage_S one;
-        for (int i = 0; i < 7; ++i) {
-            Switch_S s;
-            s.panel = panel;
-            s.pos = QPointF(5 + i * 3, 50);
-            one.switch_l << s;
+        QCOMPARE(selector.combo.currentIndex(), grid35);
+        const QStringList slots35 = PanelParameter::getInstance()->getLayoutPositions()
+                                        .at(grid35).split(QLatin1Char(','));
+        QList<NodeUI *> controls;
+        QList<QPointF> placed;
+        for (int slot : {1, 3, 4, 14}) {
+            placed << UiPointSetClass::stringToPoint(slots35.at(slot - 1));
+            controls << page.addControl(SwitchItemType, placed.last());
         }
-        page.setPageItems(one);
-        QCOMPARE(selector.combo.currentIndex(), grid24);
+        page.setItemsList(controls);
+        page.selectItem(controls.at(1));
+        QSignalSpy changed(&page, &GraphicsScene::eChange);
 
-        selector.combo.setCurrentIndex(grid23);
+        selector.combo.setCurrentIndex(grid13);
         QCOMPARE(notes.messages.size(), 1);
         QCOMPARE(notes.messages.first().title, QStringLiteral("Warnning!"));
         QCOMPARE(notes.messages.first().text, QStringLiteral("There are too many Control-Items!"));
-        QCOMPARE(selector.combo.currentIndex(), grid24);
-        QCOMPARE(page.getSceneLayout(), grid24);
-        QCOMPARE(UiPointSetClass::getInstance()->panelPara.whichLayout, grid24);
-        // Returning to "2*4" placed the seven controls into slots 1 to 7.
-        const QStringList slots24 = PanelParameter::getInstance()->getLayoutPositions()
-                                        .at(grid24).split(QLatin1Char(','));
-        for (int i = 0; i < 7; ++i)
-            QCOMPARE(page.getItemsList().at(i)->pos(), UiPointSetClass::stringToPoint(slots24.at(i)));
+        QCOMPARE(selector.combo.currentIndex(), grid35);
+        QCOMPARE(page.getSceneLayout(), grid35);
+        QCOMPARE(UiPointSetClass::getInstance()->panelPara.whichLayout, grid35);
+        for (int i = 0; i < controls.size(); ++i) {
+            QCOMPARE(controls.at(i)->pos(), placed.at(i));
+            QCOMPARE(controls.at(i)->recordPos(), placed.at(i));
+        }
+        QCOMPARE(page.getCurrentItem(), static_cast<QGraphicsItem *>(controls.at(1)));
+        QCOMPARE(changed.count(), 0);
     }
 
     void acceptedLayoutPlacesControlsInListOrder()
