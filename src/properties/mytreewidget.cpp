@@ -4,6 +4,7 @@
 #include "items/secondui.h"
 #include "model/addressrules.h"
 #include "model/knxcodes.h"
+#include "model/uipointsetclass.h"
 #include "properties/acpagedelegate.h"
 #include "properties/aircondictiondelegate.h"
 #include "properties/airmeterdelegate.h"
@@ -488,8 +489,10 @@ void ViewTree::addHead(const QString &name, const QPointF &pos, bool editable)
         nameRow->setFlags(kEditableNameRow);
     addTopLevelItem(nameRow);
     QTreeWidgetItem *coordinates = addTopRow(tr("coordinates"));
-    addChildRow(coordinates, QStringLiteral("x"), coordinate(pos.x()), editable);
-    addChildRow(coordinates, QStringLiteral("y"), coordinate(pos.y()), editable);
+    // A page in a grid layout keeps its controls in its slots: no position is typed there.
+    const bool movable = editable && UiPointSetClass::getInstance()->isFreeLayout();
+    addChildRow(coordinates, QStringLiteral("x"), coordinate(pos.x()), movable);
+    addChildRow(coordinates, QStringLiteral("y"), coordinate(pos.y()), movable);
 }
 
 void ViewTree::addSwitchRows(const Switch_S &r)

@@ -70,6 +70,17 @@ inline PanelParameter *useCatalogue(const Panel_S &panel)
     return catalogue;
 }
 
+// The page's layout: index into the panel's layout list; the list's size is the free layout.
+inline void useLayout(int index)
+{
+    UiPointSetClass::getInstance()->panelPara.whichLayout = index;
+}
+
+inline void useFreeLayout()
+{
+    useLayout(int(PanelParameter::getInstance()->getLayoutNames().size()));
+}
+
 // Each row as "<indent>caption=value", two blanks per level; "*" marks a
 // value cell that takes edits.
 inline QStringList dumpRows(const QTreeWidget &tree)

@@ -67,6 +67,7 @@ private slots:
         QFETCH(int, itemType);
         QFETCH(QStringList, path);
         PropertyHarness h(panelType);
+        useFreeLayout();   // positions are typed on the free layout only
         NodeUI *item = h.add(itemType);
         QVERIFY(item);
         h.press(item);

@@ -312,6 +312,7 @@ private slots:
         InterfaceLanguage scope(language);
         QVERIFY2(scope.isValid(), "build the translations first");
         PropertyHarness h(panelType);
+        useFreeLayout();
         NodeUI *item = h.add(itemType);
         if (itemType == CustomItemType) {
             Customize_S r = recordOf<Customize_S>(item);

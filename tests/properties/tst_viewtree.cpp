@@ -228,6 +228,40 @@ private slots:
                               "  B feedback group addr.=*"});
     }
 
+    void positionTypedOnlyOnTheFreeLayout_data()
+    {
+        QTest::addColumn<int>("panelType");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        const PanelModels_S models = CatalogueFixture::loadShipped()->getPanelModels();
+        for (int m = 0; m < models.types.size(); ++m)
+            QTest::addRow("%s type %d", qPrintable(models.names.at(m)), models.types.at(m))
+                << models.types.at(m) << models.sizes.at(m).width() << models.sizes.at(m).height();
+    }
+
+    // A page in a grid layout keeps its controls in its slots: its
+    // controls' x and y are shown, not typed; on the free layout they are.
+    void positionTypedOnlyOnTheFreeLayout()
+    {
+        QFETCH(int, panelType);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        PropertyHarness h(panelType, width, height);
+        const int layouts = int(PanelParameter::getInstance()->getLayoutNames().size());
+        QVERIFY(layouts > 0);
+        for (const QString &kind : {"switch", "dimming", "curtain", "scene", "custom"}) {
+            NodeUI *item = addKind(h, kind, QString());
+            for (int layout = 0; layout <= layouts; ++layout) {
+                useLayout(layout);
+                h.tree.sViewUI(item);
+                const bool free = layout == layouts;
+                const QStringList rows = h.rows();
+                QVERIFY2(rows.value(2).endsWith('*') == free && rows.value(3).endsWith('*') == free,
+                         qPrintable(QStringLiteral("%1, layout %2: %3").arg(kind).arg(layout).arg(rows.join('|'))));
+            }
+        }
+    }
+
     void rows()
     {
         QFETCH(QString, kind);
@@ -235,6 +269,7 @@ private slots:
         QFETCH(QString, variant);
         QFETCH(QStringList, rows);
         PropertyHarness h(panelType);
+        useFreeLayout();
         NodeUI *item = addKind(h, kind, variant);
         h.tree.sViewUI(item);
         QCOMPARE(h.rows(), rows);
