@@ -550,6 +550,10 @@ void MainWindow::sAskProtocol(Panel_S panel, QString title)
     connect(this, &QObject::destroyed, window, &QObject::deleteLater);
     windowplacement::centre(window, this);
     window->show();
+    // Without a parent a window manager may keep it behind the main window,
+    // where the new project seems not to start.
+    window->raise();
+    window->activateWindow();
 }
 
 void MainWindow::sNew(Panel_S panel)
