@@ -122,7 +122,7 @@ QByteArray SaveTransaction::markerText(const QDateTime &when)
 
 bool SaveTransaction::fail(Step step, const QString &file, const QString &reason)
 {
-    m_failure = {step, file, reason, {}, {}};
+    m_failure = {step, file, reason, {}, {}, {}};
     return false;
 }
 

@@ -249,7 +249,7 @@ private slots:
         PropertyHarness h(panelType, width, height);
         const int layouts = int(PanelParameter::getInstance()->getLayoutNames().size());
         QVERIFY(layouts > 0);
-        for (const QString &kind : {"switch", "dimming", "curtain", "scene", "custom"}) {
+        for (const char *kind : {"switch", "dimming", "curtain", "scene", "custom"}) {
             NodeUI *item = addKind(h, kind, QString());
             for (int layout = 0; layout <= layouts; ++layout) {
                 useLayout(layout);
