@@ -1,11 +1,11 @@
 #include "project/storedname.h"
 
 #include "model/fatnames.h"
+#include "model/safefile.h"
 #include "model/uniquefd.h"
 
 #include <QFile>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -17,17 +17,8 @@ namespace {
 QStringList namesIn(int fd)
 {
     QStringList names;
-    UniqueFd copy(::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    DIR *d = copy ? ::fdopendir(copy.get()) : nullptr;
-    if (!d)
-        return names;
-    copy.release();   // closedir closes it
-    while (const dirent *e = ::readdir(d)) {
-        const QString name = QFile::decodeName(e->d_name);
-        if (name != QLatin1String(".") && name != QLatin1String(".."))
-            names << name;
-    }
-    ::closedir(d);
+    for (const QByteArray &name : safefile::namesIn(fd))
+        names << QFile::decodeName(name);
     return names;
 }
 
