@@ -248,6 +248,34 @@
         <translation>Der Ordner %1 fehlt oder ist unvollständig. Eine vollständige Kopie des zuletzt gespeicherten Projekts liegt in %2, kann aber nicht wiederhergestellt werden, weil der Ordner, der beide enthält, hier nicht beschrieben werden kann. Kopieren Sie diesen Ordner auf einen beschreibbaren Datenträger, nennen Sie ihn %3 und öffnen Sie ihn dort.</translation>
     </message>
     <message>
+        <source>The project folder %1 could not be replaced (%2), and the project as it was saved before could not take its name back: it is in %3 now. The next open of the project puts it back.</source>
+        <translation>Der Projektordner %1 konnte nicht ersetzt werden (%2), und das Projekt, wie es zuvor gespeichert war, konnte seinen Namen nicht zurückerhalten: Es liegt jetzt in %3. Das nächste Öffnen des Projekts stellt es wieder her.</translation>
+    </message>
+    <message>
+        <source>The project folder %1 could not be replaced (%2); it is as it was.</source>
+        <translation>Der Projektordner %1 konnte nicht ersetzt werden (%2); er ist unverändert.</translation>
+    </message>
+    <message>
+        <source>A save that replaced the project %1 was interrupted, and its last save, in %2, cannot be put back now: another copy of the program (%3) holds it. It may be opening or saving the project this moment; open the project again once it has done so.</source>
+        <translation>Ein Speichern, das das Projekt %1 ersetzte, wurde unterbrochen, und sein letztes Speichern in %2 kann jetzt nicht wiederhergestellt werden: Eine andere Instanz des Programms (%3) hält es. Sie öffnet oder speichert das Projekt möglicherweise gerade; öffnen Sie das Projekt erneut, sobald sie damit fertig ist.</translation>
+    </message>
+    <message>
+        <source>A save that replaced the project %1 was interrupted, and its last save, in %2, cannot be put back now: another copy of the program (%3) holds the lock of %4. It may be opening or saving the project this moment; open the project again once it has done so.</source>
+        <translation>Ein Speichern, das das Projekt %1 ersetzte, wurde unterbrochen, und sein letztes Speichern in %2 kann jetzt nicht wiederhergestellt werden: Eine andere Instanz des Programms (%3) hält die Sperre von %4. Sie öffnet oder speichert das Projekt möglicherweise gerade; öffnen Sie das Projekt erneut, sobald sie damit fertig ist.</translation>
+    </message>
+    <message>
+        <source>A save that replaced the project %1 was interrupted, and its last save, in %2, cannot be put back: renaming %3 to %4 was refused (%5).</source>
+        <translation>Ein Speichern, das das Projekt %1 ersetzte, wurde unterbrochen, und sein letztes Speichern in %2 kann nicht wiederhergestellt werden: Das Umbenennen von %3 in %4 wurde verweigert (%5).</translation>
+    </message>
+    <message>
+        <source>A save that replaced the project %1 was interrupted, and its last save, in %2, cannot be put back: %3</source>
+        <translation>Ein Speichern, das das Projekt %1 ersetzte, wurde unterbrochen, und sein letztes Speichern in %2 kann nicht wiederhergestellt werden: %3</translation>
+    </message>
+    <message>
+        <source>A save that replaced the project %1 was interrupted, and its last save is in %2. The folder %3 is locked by %4 (process %5) on the computer %6 since %7. This computer cannot tell whether it is still being worked on there. If it is not, you can put the save back and open the project anyway; its lock is then taken over.</source>
+        <translation>Ein Speichern, das das Projekt %1 ersetzte, wurde unterbrochen, und sein letztes Speichern liegt in %2. Der Ordner %3 ist seit %7 von %4 (Prozess %5) auf dem Computer %6 gesperrt. Dieser Computer kann nicht feststellen, ob dort noch daran gearbeitet wird. Falls nicht, können Sie das Speichern wiederherstellen und das Projekt trotzdem öffnen; seine Sperre wird dann übernommen.</translation>
+    </message>
+    <message>
         <source>The project was saved in %1, but the lock file there is no longer the one this program holds: another program may have the project open. Close the project here and open it again before you change it.</source>
         <translation>Das Projekt wurde in %1 gespeichert, aber die Sperrdatei dort ist nicht mehr die, die dieses Programm hält: Möglicherweise hat ein anderes Programm das Projekt geöffnet. Schließen Sie das Projekt hier und öffnen Sie es erneut, bevor Sie es ändern.</translation>
     </message>

@@ -248,6 +248,34 @@
         <translation>文件夹 %1 不存在或不完整。最近保存的工程的完整副本位于 %2，但无法恢复，因为此处无法写入包含它们的文件夹。请将该文件夹复制到可写入的磁盘，命名为 %3，然后在那里打开。</translation>
     </message>
     <message>
+        <source>The project folder %1 could not be replaced (%2), and the project as it was saved before could not take its name back: it is in %3 now. The next open of the project puts it back.</source>
+        <translation>无法替换工程文件夹 %1（%2），此前保存的工程也无法恢复原名：它现在位于 %3。下次打开该工程时会将其恢复。</translation>
+    </message>
+    <message>
+        <source>The project folder %1 could not be replaced (%2); it is as it was.</source>
+        <translation>无法替换工程文件夹 %1（%2）；它保持原样。</translation>
+    </message>
+    <message>
+        <source>A save that replaced the project %1 was interrupted, and its last save, in %2, cannot be put back now: another copy of the program (%3) holds it. It may be opening or saving the project this moment; open the project again once it has done so.</source>
+        <translation>替换工程 %1 的保存被中断，其最近一次保存（位于 %2）现在无法恢复：本软件的另一个实例（%3）正持有它。它可能正在打开或保存该工程；请在它完成后再次打开该工程。</translation>
+    </message>
+    <message>
+        <source>A save that replaced the project %1 was interrupted, and its last save, in %2, cannot be put back now: another copy of the program (%3) holds the lock of %4. It may be opening or saving the project this moment; open the project again once it has done so.</source>
+        <translation>替换工程 %1 的保存被中断，其最近一次保存（位于 %2）现在无法恢复：本软件的另一个实例（%3）持有 %4 的锁。它可能正在打开或保存该工程；请在它完成后再次打开该工程。</translation>
+    </message>
+    <message>
+        <source>A save that replaced the project %1 was interrupted, and its last save, in %2, cannot be put back: renaming %3 to %4 was refused (%5).</source>
+        <translation>替换工程 %1 的保存被中断，其最近一次保存（位于 %2）无法恢复：将 %3 重命名为 %4 被拒绝（%5）。</translation>
+    </message>
+    <message>
+        <source>A save that replaced the project %1 was interrupted, and its last save, in %2, cannot be put back: %3</source>
+        <translation>替换工程 %1 的保存被中断，其最近一次保存（位于 %2）无法恢复：%3</translation>
+    </message>
+    <message>
+        <source>A save that replaced the project %1 was interrupted, and its last save is in %2. The folder %3 is locked by %4 (process %5) on the computer %6 since %7. This computer cannot tell whether it is still being worked on there. If it is not, you can put the save back and open the project anyway; its lock is then taken over.</source>
+        <translation>替换工程 %1 的保存被中断，其最近一次保存位于 %2。文件夹 %3 自 %7 起被计算机 %6 上的 %4（进程 %5）锁定。本计算机无法判断那里是否仍在处理它。如果没有，您可以恢复该保存并仍然打开工程；其锁随后将被接管。</translation>
+    </message>
+    <message>
         <source>The project was saved in %1, but the lock file there is no longer the one this program holds: another program may have the project open. Close the project here and open it again before you change it.</source>
         <translation>工程已保存到 %1，但该处的锁文件已不再是本程序持有的文件：可能有其他程序打开了该工程。请先在此关闭工程并重新打开，然后再修改。</translation>
     </message>

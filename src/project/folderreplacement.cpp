@@ -50,15 +50,17 @@ std::optional<int> freeNumber(int parent, const QString &dir)
     return std::nullopt;
 }
 
-// Renames from to to in parent, announced to the seam as a rename of `as`.
-bool renameIn(int parent, const QString &from, const QString &to, const QString &as)
+// Renames from to to in parent, announced to the seam as a rename of `as`;
+// 0, or why it failed.
+int renameIn(int parent, const QString &from, const QString &to, const QString &as)
 {
-    const int error = safefile::checkpoint(safefile::Step::Rename, as);
+    int error = safefile::checkpoint(safefile::Step::Rename, as);
     if (error == 0 && ::renameat(parent, QFile::encodeName(from).constData(), parent,
-                                 QFile::encodeName(to).constData()) == 0)
-        return true;
-    qCDebug(lcProject) << "folder not renamed:" << from << to << std::strerror(error ? error : errno);
-    return false;
+                                 QFile::encodeName(to).constData()) != 0)
+        error = errno;
+    if (error != 0)
+        qCDebug(lcProject) << "folder not renamed:" << from << to << std::strerror(error);
+    return error;
 }
 
 } // namespace
@@ -96,7 +98,7 @@ Committed committedProject(const QString &dir)
 
 bool makeReplacementFolder(const QString &dir, ProjectHold &built)
 {
-    const UniqueFd parent(openParent(dir));
+    const UniqueFd parent = openParent(dir);
     if (!parent)
         return false;
     const std::optional<int> n = freeNumber(parent.get(), dir);
@@ -117,16 +119,16 @@ bool makeReplacementFolder(const QString &dir, ProjectHold &built)
     return true;
 }
 
-bool markComplete(const ProjectHold &built, const QString &dir, QString *errorText)
+bool markGeneration(const QString &folder, const QString &dir, QString *errorText)
 {
-    const UniqueFd parent(openParent(dir));
+    const UniqueFd parent = openParent(dir);
     if (!parent) {
         *errorText = qt_error_string(errno);
         return false;
     }
-    const int generation = highestGeneration(parent.get(), QFileInfo(dir).fileName()) + 1;
-    return safefile::write(built.folder().path() + QLatin1Char('/') + generationFileName(),
-                           QByteArray::number(generation) + '\n', errorText);
+    const int generation = nextGeneration(parent.get(), QFileInfo(dir).fileName());
+    return safefile::write(folder + QLatin1Char('/') + generationFileName(), QByteArray::number(generation) + '\n',
+                           errorText);
 }
 
 bool takeApart(int parentFd, const QString &name, const QString &dir)
@@ -141,7 +143,7 @@ bool takeApart(int parentFd, const QString &name, const QString &dir)
         if (!free)
             return false;
         removing = replacementFolderName(project, Replacement::Removing, QCoreApplication::applicationPid(), *free);
-        if (!renameIn(parentFd, name, removing, beside(dir, removing)))
+        if (renameIn(parentFd, name, removing, beside(dir, removing)) != 0)
             return false;
         // Never found under its old name half removed.
         if (!safefile::syncNamesAt(parentFd, QFileInfo(dir).path()))
@@ -150,9 +152,10 @@ bool takeApart(int parentFd, const QString &name, const QString &dir)
     return removeTree(parentFd, removing);
 }
 
-Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &dir)
+Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &dir, QString *reason,
+                       QString *aside)
 {
-    const UniqueFd parent(openParent(dir));
+    const UniqueFd parent = openParent(dir);
     if (!parent)
         return Replaced::Failed;
     const QString parentPath = QFileInfo(dir).path();
@@ -175,11 +178,18 @@ Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &d
         // complete beside it: the next open brings the newer back.
         qCDebug(lcProject) << "no atomic exchange:" << std::strerror(error);
         old = replacementFolderName(name, Replacement::Old, pid, n);
-        if (!renameIn(parent.get(), name, old, dir))
-            return Replaced::Failed;
-        if (!renameIn(parent.get(), builtName, name, dir)) {
-            ::renameat(parent.get(), QFile::encodeName(old).constData(), parent.get(),
-                       QFile::encodeName(name).constData());
+        error = renameIn(parent.get(), name, old, dir);
+        if (error == 0 && (error = renameIn(parent.get(), builtName, name, dir)) != 0
+            && renameIn(parent.get(), old, name, dir) != 0) {
+            // Neither took the name: the old project stays aside, complete,
+            // held by target there.
+            *aside = parentPath + QLatin1Char('/') + old;
+            target.renamed(*aside);
+            *reason = qt_error_string(error);
+            return Replaced::OldAside;
+        }
+        if (error != 0) {
+            *reason = qt_error_string(error);
             return Replaced::Failed;
         }
     }
@@ -187,9 +197,9 @@ Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &d
     target.renamed(parentPath + QLatin1Char('/') + old);
     // The new folder's name is on the disk before the old project goes; the
     // old one stays for the next open's cleaning when that flush fails.
-    QString reason;
-    if (!safefile::syncNamesAt(parent.get(), parentPath, &reason))
-        qCDebug(lcProject) << "replaced folder not flushed, old project kept at" << old << reason;
+    QString flushError;
+    if (!safefile::syncNamesAt(parent.get(), parentPath, &flushError))
+        qCDebug(lcProject) << "replaced folder not flushed, old project kept at" << old << flushError;
     else if (!takeApart(parent.get(), old, dir))
         qCDebug(lcProject) << "old project folder left at" << old;
     // The old folder's lock goes with it; nothing at the name is removed.
@@ -197,104 +207,172 @@ Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &d
     return lockFollowed ? Replaced::Done : Replaced::LockLost;
 }
 
-Recovery recoverReplacedFolder(const QString &dir, ProjectHold &hold)
+namespace {
+
+// How often a recovery looks again when what it looked at changed meanwhile
+// (another copy of the program brought the folder back first).
+constexpr int MaxRounds = 8;
+
+// One look at what stands at dir and beside it, and the recovery it makes;
+// none when a folder went meanwhile (to be looked at again).
+std::optional<Recovery> recoverOnce(const QString &dir, ProjectHold &hold, const ProjectLock::Holder *takeOver)
 {
     Recovery recovery;
-    const QString project = QFileInfo(dir).fileName();
-    const UniqueFd parent(openParent(dir));
+    const QString parentPath = QFileInfo(dir).path();
+    QString project = QFileInfo(dir).fileName();
+    const UniqueFd parent = openParent(dir);
     if (!parent)
         return recovery;
     // What stands at the name: a folder of the program's only, without a
-    // committed project, makes way; anything else stays as it is.
+    // committed project or with one older than a complete one beside it,
+    // makes way; anything else stays as it is.
     const FolderContents standing = folderContents(parent.get(), project);
-    if (standing.kind == FolderContents::NotAFolder
-        || (standing.kind == FolderContents::Folder
-            && (!standing.ownOnly || committedProject(dir) != Committed::No)))
+    Committed committed = Committed::No;
+    if (standing.kind == FolderContents::NotAFolder || (standing.kind == FolderContents::Folder && !standing.ownOnly))
         return recovery;
+    if (standing.kind == FolderContents::Folder && (committed = committedProject(dir)) == Committed::Unknown)
+        return recovery;
+    int standingGeneration = -1;   // none to pass
+    if (committed == Committed::Yes) {
+        const UniqueFd fd(::openat(parent.get(), QFile::encodeName(project).constData(), FolderFlags));
+        standingGeneration = fd ? qMax(generationIn(fd.get()), 0) : 0;
+    }
 
-    // The complete projects beside it that no writer works on: a new one
-    // marked complete, an old one that stepped aside.
+    // The complete projects beside it: a new one marked complete, an old
+    // one that stepped aside, newer than a project at the name.
     struct Candidate
     {
-        QString name;
-        Replacement kind;
+        ReplacementFolder folder;
         int generation;
         bool ownOnly;
+        bool inUse;
     };
     QList<Candidate> found;
-    for (const QByteArray &entry : safefile::namesIn(parent.get())) {
-        const QString name = QFile::decodeName(entry);
-        qint64 pid = 0;
-        Replacement kind = Replacement::Old;
-        if (!isReplacementFolder(name, project, &pid, &kind) || kind == Replacement::Removing
-            || replacementInUse(dir, name, pid))
+    for (const ReplacementFolder &r : replacementFoldersIn(parent.get(), project)) {
+        if (r.kind == Replacement::Removing)
             continue;
-        const FolderContents c = folderContents(parent.get(), name);
-        const UniqueFd fd(c.kind == FolderContents::Folder ? ::openat(parent.get(), entry.constData(), FolderFlags)
-                                                           : -1);
+        const FolderContents c = folderContents(parent.get(), r.name);
+        const UniqueFd fd(c.kind == FolderContents::Folder
+                              ? ::openat(parent.get(), QFile::encodeName(r.name).constData(), FolderFlags)
+                              : -1);
         if (!fd || !c.database)
             continue;
         const int generation = generationIn(fd.get());
-        const bool complete = kind == Replacement::Saving
+        if (qMax(generation, 0) <= standingGeneration)
+            continue;
+        const bool complete = r.kind == Replacement::Saving
                                   ? generation >= 0
-                                  : committedProject(beside(dir, name)) == Committed::Yes;
+                                  : committedProject(beside(dir, r.name)) == Committed::Yes;
         if (complete)
-            found.append({name, kind, qMax(generation, 0), c.ownOnly});
+            found.append({r, qMax(generation, 0), c.ownOnly, replacementInUse(dir, r.name, r.pid)});
     }
     // The newest first: by generation, then the new side of a pair.
     std::sort(found.begin(), found.end(), [](const Candidate &a, const Candidate &b) {
         if (a.generation != b.generation)
             return a.generation > b.generation;
-        if (a.kind != b.kind)
-            return a.kind == Replacement::Saving;
-        return a.name < b.name;
+        if (a.folder.kind != b.folder.kind)
+            return a.folder.kind == Replacement::Saving;
+        return a.folder.name < b.folder.name;
     });
     const auto usable = std::find_if(found.cbegin(), found.cend(), [](const Candidate &c) { return c.ownOnly; });
     if (usable == found.cend())
         return recovery;
     if (usable != found.cbegin())
-        recovery.newerKept = beside(dir, found.constFirst().name);
-    recovery.from = beside(dir, usable->name);
-    recovery.interruptedSave = usable->kind == Replacement::Saving;
+        recovery.newerKept = beside(dir, found.constFirst().folder.name);
+    recovery.from = beside(dir, usable->folder.name);
+    recovery.interruptedSave = usable->folder.kind == Replacement::Saving;
+    // On a disk that folds case the project takes the spelling its hidden folders keep.
+    project = usable->folder.project;
+    const QString at = parentPath + QLatin1Char('/') + project;
+    recovery.dir = at;
 
-    // Locked first, so that no other program opens either folder meanwhile.
-    const ProjectLock::Result locked = hold.lock(recovery.from);
-    if (locked != ProjectLock::Taken) {
-        hold.release();
-        if (locked == ProjectLock::Unavailable)
-            recovery.outcome = Recovery::NotWritable;
+    // What another program holds, newer than the one to bring back or that
+    // one itself, is opened or saved there: nothing older comes back meanwhile.
+    const auto locking = std::find_if(found.cbegin(), usable, [](const Candidate &c) { return c.inUse; });
+    // A lock is taken, or told why not; none: the folder went meanwhile.
+    const auto lockOf = [&recovery](ProjectHold &h, const QString &path, const ProjectLock::Holder *seen) {
+        const ProjectLock::Result result = seen ? h.takeOver(path, *seen) : h.lock(path);
+        if (result == ProjectLock::Taken)
+            return std::optional<bool>(true);
+        recovery.held = path;
+        if (result == ProjectLock::Unavailable && h.refusal().error == ENOENT)
+            return std::optional<bool>();
+        recovery.outcome = result == ProjectLock::InUse      ? Recovery::InUse
+                           : result == ProjectLock::NotAFile ? Recovery::LockPath
+                                                             : Recovery::NoLock;
+        recovery.holder = h.holder();
+        recovery.refusal = h.refusal();
+        h.release();
+        return std::optional<bool>(false);
+    };
+    const std::optional<bool> locked = lockOf(hold, beside(dir, locking->folder.name), takeOver);
+    if (!locked)
+        return std::nullopt;
+    if (!*locked)
         return recovery;
+    if (locking != usable) {   // let go meanwhile: to be looked at again
+        hold.release();
+        return std::nullopt;
     }
-    // An incomplete folder at the name is taken apart once the project stands there.
-    ProjectHold incomplete;
+    // What stands at the name steps aside, under a name that says what it
+    // is, and is taken apart once the project stands there.
+    ProjectHold standingHold;
     QString aside;
     if (standing.kind == FolderContents::Folder) {
-        const std::optional<int> n = freeNumber(parent.get(), dir);
+        const std::optional<int> n = freeNumber(parent.get(), at);
         if (n)
-            aside = replacementFolderName(project, Replacement::Removing, QCoreApplication::applicationPid(), *n);
-        if (aside.isEmpty() || incomplete.lock(dir) != ProjectLock::Taken
-            || !renameIn(parent.get(), project, aside, beside(dir, aside))) {
+            aside = replacementFolderName(project, committed == Committed::Yes ? Replacement::Old : Replacement::Removing,
+                                          QCoreApplication::applicationPid(), *n);
+        const std::optional<bool> standingLocked = lockOf(standingHold, at, nullptr);
+        if (!standingLocked || !*standingLocked) {
             hold.release();
+            if (!standingLocked)
+                return std::nullopt;
             return recovery;
         }
-        incomplete.renamed(beside(dir, aside));
+        const int error = aside.isEmpty() ? EEXIST : renameIn(parent.get(), project, aside, beside(at, aside));
+        if (error != 0) {
+            hold.release();
+            if (error == ENOENT)
+                return std::nullopt;
+            recovery.outcome = Recovery::RenameRefused;
+            recovery.renamed = at;
+            recovery.renamedTo = beside(at, aside);
+            recovery.error = error;
+            return recovery;
+        }
+        standingHold.renamed(beside(at, aside));
     }
-    if (!renameIn(parent.get(), usable->name, project, dir)) {
-        if (!aside.isEmpty() && renameIn(parent.get(), aside, project, dir))
-            incomplete.renamed(dir);
+    if (const int error = renameIn(parent.get(), usable->folder.name, project, at)) {
+        if (!aside.isEmpty() && renameIn(parent.get(), aside, project, at) == 0)
+            standingHold.renamed(at);
         hold.release();
-        recovery.outcome = Recovery::NotWritable;
+        recovery.outcome = Recovery::RenameRefused;
+        recovery.renamed = recovery.from;
+        recovery.renamedTo = at;
+        recovery.error = error;
         return recovery;
     }
-    hold.renamed(dir);
-    if (!safefile::syncNamesAt(parent.get(), QFileInfo(dir).path()))
-        qCDebug(lcProject) << "recovered folder not flushed:" << dir;
-    else if (!aside.isEmpty() && !takeApart(parent.get(), aside, dir))
-        qCDebug(lcProject) << "incomplete folder left at" << aside;
-    incomplete.release();
+    hold.renamed(at);
+    if (!safefile::syncNamesAt(parent.get(), parentPath))
+        qCDebug(lcProject) << "recovered folder not flushed:" << at;
+    else if (!aside.isEmpty() && !takeApart(parent.get(), aside, at))
+        qCDebug(lcProject) << "earlier folder left at" << aside;
+    standingHold.release();
     recovery.outcome = Recovery::BroughtBack;
-    qCDebug(lcProject) << "project folder brought back from" << usable->name;
+    qCDebug(lcProject) << "project folder brought back from" << usable->folder.name;
     return recovery;
+}
+
+} // namespace
+
+Recovery recoverReplacedFolder(const QString &dir, ProjectHold &hold, const ProjectLock::Holder *takeOver)
+{
+    for (int round = 1; round < MaxRounds; ++round) {
+        if (const std::optional<Recovery> recovery = recoverOnce(dir, hold, takeOver))
+            return *recovery;
+    }
+    return recoverOnce(dir, hold, takeOver).value_or(Recovery());
 }
 
 } // namespace project

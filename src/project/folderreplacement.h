@@ -25,10 +25,10 @@ Committed committedProject(const QString &dir);
 // built. False, with nothing made, when it cannot be.
 bool makeReplacementFolder(const QString &dir, ProjectHold &built);
 
-// Marks the folder built (a replacement of the project folder dir) complete,
-// with a generation higher than any other folder of that project has. The
-// mark reaches the disk before this returns.
-bool markComplete(const ProjectHold &built, const QString &dir, QString *errorText);
+// Marks folder (the project folder dir, or a folder built beside it to
+// replace it) with a generation higher than any other folder of that
+// project has. The mark reaches the disk before this returns.
+bool markGeneration(const QString &folder, const QString &dir, QString *errorText);
 
 // Puts the complete folder that built holds in the place of the project
 // folder dir, which target holds: exchanged where the file system can,
@@ -36,13 +36,17 @@ bool markComplete(const ProjectHold &built, const QString &dir, QString *errorTe
 // name, the parent is flushed; then the old folder is renamed to say it is
 // being taken apart and removed (kept, for the next open's cleaning, when
 // the flush fails). Both folders stay locked by this program throughout.
-// target then holds the new folder, and built nothing.
+// target then holds the new folder, and built nothing. Where a rename
+// fails, *reason says why.
 enum class Replaced {
     Done,
     Failed,     // dir as it was
+    OldAside,   // dir missing: the old project could not take its name back
+                // and is at *aside (target holds it there), built as it was
     LockLost,   // in place, but dir's lock file is no longer the one held
 };
-Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &dir);
+Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &dir, QString *reason,
+                       QString *aside);
 
 // Takes the folder name in parent apart: renamed to a name that says so,
 // flushed, then removed. dir is the project folder it belongs to.
@@ -52,21 +56,37 @@ bool takeApart(int parentFd, const QString &name, const QString &dir);
 struct Recovery
 {
     enum Outcome {
-        Nothing,       // nothing to bring back (or the name holds a project)
-        BroughtBack,   // from is at the name now
-        NotWritable,   // from could be brought back, but the folder cannot be written
+        Nothing,         // nothing to bring back (or the name holds the newest project)
+        BroughtBack,     // from is at dir now
+        InUse,           // the lock of held is another program's (holder): it may be opening or saving
+        LockPath,        // something that is no regular file sits at held's lock path
+        NoLock,          // no lock can be made in held (refusal), e.g. on a read-only disk
+        RenameRefused,   // renaming renamed to renamedTo was refused (error)
     };
     Outcome outcome = Nothing;
+    QString dir;                    // the project folder, spelt as its hidden folders spell it
     QString from;                   // the hidden folder
     bool interruptedSave = false;   // from is the new project of the interrupted save, not the one before it
     QString newerKept;              // a later save that holds files not the program's, left as it is
+    QString held;
+    ProjectLock::Holder holder;
+    ProjectLock::Refusal refusal;
+    QString renamed;
+    QString renamedTo;
+    int error = 0;
 };
 
-// Where the project folder dir is missing, or holds only the program's
-// files and no committed project, while replacements of it beside it (not
-// in use by their writers) hold complete projects: puts the one of the
-// highest generation back at dir, hold taking its lock first (what stood
-// at the name is taken apart). hold then holds dir.
-Recovery recoverReplacedFolder(const QString &dir, ProjectHold &hold);
+// Where the project folder dir is missing or holds only the program's files
+// and no committed project, or holds a complete project older than a
+// complete one beside it, and replacements of it beside it hold complete
+// projects: puts the one of the highest generation back at dir, hold
+// taking its lock first (what stood at the name is taken apart once it is
+// there). hold then holds dir. Where that folder, or a newer one, is in use
+// by another program (opening or saving the project), nothing is changed:
+// an older one never comes back in its place. takeOver: the holder of the
+// lock of another computer, where the disk cannot lock, whom the user
+// chose to take it over from.
+Recovery recoverReplacedFolder(const QString &dir, ProjectHold &hold,
+                               const ProjectLock::Holder *takeOver = nullptr);
 
 } // namespace project

@@ -21,6 +21,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <cerrno>
 
 using namespace project;
 
@@ -135,6 +136,67 @@ bool takeOverChosen(const QString &dir, const ProjectLock::Holder &holder, bool 
     return answer == Notifier::Ignore;
 }
 
+// Why the last save of the project dir, which an interrupted replacement
+// left hidden beside it, cannot be brought back.
+QString recoveryRefusedText(const QString &dir, const Recovery &r)
+{
+    switch (r.outcome) {
+    case Recovery::InUse:
+        if (r.held == r.from)
+            return MyDatabase::tr("A save that replaced the project %1 was interrupted, and its last save, in %2, "
+                                  "cannot be put back now: another copy of the program (%3) holds it. It may be "
+                                  "opening or saving the project this moment; open the project again once it has "
+                                  "done so.")
+                .arg(dir, r.from, holderText(r.holder));
+        return MyDatabase::tr("A save that replaced the project %1 was interrupted, and its last save, in %2, cannot "
+                              "be put back now: another copy of the program (%3) holds the lock of %4. It may be "
+                              "opening or saving the project this moment; open the project again once it has done "
+                              "so.")
+            .arg(dir, r.from, holderText(r.holder), r.held);
+    case Recovery::RenameRefused:
+        if (r.error == EROFS)
+            break;
+        return MyDatabase::tr("A save that replaced the project %1 was interrupted, and its last save, in %2, cannot "
+                              "be put back: renaming %3 to %4 was refused (%5).")
+            .arg(dir, r.from, r.renamed, r.renamedTo, qt_error_string(r.error));
+    case Recovery::NoLock:
+        if (r.refusal.error == EROFS || r.refusal.kind == ProjectLock::Refusal::Folder)
+            break;
+        return MyDatabase::tr("A save that replaced the project %1 was interrupted, and its last save, in %2, cannot "
+                              "be put back: %3")
+            .arg(dir, r.from, readOnlyReason(r.held, r.refusal));
+    case Recovery::Nothing:
+    case Recovery::BroughtBack:
+    case Recovery::LockPath:
+        break;
+    }
+    return MyDatabase::tr("The folder %1 is missing or incomplete. A complete copy of the project saved last is "
+                          "in %2, but it cannot be put back, because the folder holding them cannot be written "
+                          "here. Copy that folder to a disk that can be written, name it %3, and open it there.")
+        .arg(dir, r.from, QFileInfo(dir).fileName());
+}
+
+// Asks whether the lock of another computer on the hidden folder of the
+// project dir's last save goes; true when the user chooses to bring it
+// back and open the project anyway.
+bool recoveryTakeOverChosen(const QString &dir, const Recovery &r)
+{
+    const ProjectLock::Holder &holder = r.holder;
+    const QString text =
+        MyDatabase::tr("A save that replaced the project %1 was interrupted, and its last save is in %2. The folder "
+                       "%3 is locked by %4 (process %5) on the computer %6 since %7. This computer cannot tell "
+                       "whether it is still being worked on there. If it is not, you can put the save back and "
+                       "open the project anyway; its lock is then taken over.")
+            .arg(dir, r.from, r.held, holder.program.isEmpty() ? QStringLiteral("?") : holder.program)
+            .arg(holder.pid)
+            .arg(holder.host, holder.since.toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+    const int answer = notifier().messageWithButtons(
+        Notifier::Question, nullptr, MyDatabase::tr("Project in use"), text,
+        {{MyDatabase::tr("Open anyway"), Notifier::Ignore}, {MyDatabase::tr("Cancel"), Notifier::Cancel}},
+        Notifier::Cancel);
+    return answer == Notifier::Ignore;
+}
+
 // Tells the user why a save did not happen.
 void reportSaveFailure(const SaveTransaction::Failure &failure)
 {
@@ -152,8 +214,23 @@ void reportSaveFailure(const SaveTransaction::Failure &failure)
                            MyDatabase::tr("%1 exists and is not a project folder. Please choose another name.")
                                .arg(failure.file));
         break;
-    case SaveTransaction::Step::Folder:
     case SaveTransaction::Step::Replace:
+        if (!failure.other.isEmpty()) {
+            notifier().critical(nullptr, title,
+                                MyDatabase::tr("The project folder %1 could not be replaced (%2), and the project "
+                                               "as it was saved before could not take its name back: it is in %3 "
+                                               "now. The next open of the project puts it back.")
+                                    .arg(failure.file, failure.reason, failure.other));
+            break;
+        }
+        if (!failure.reason.isEmpty()) {
+            notifier().critical(nullptr, title,
+                                MyDatabase::tr("The project folder %1 could not be replaced (%2); it is as it was.")
+                                    .arg(failure.file, failure.reason));
+            break;
+        }
+        Q_FALLTHROUGH();
+    case SaveTransaction::Step::Folder:
         notifier().critical(nullptr, title, MyDatabase::tr("Can not write the file %1.").arg(failure.file));
         break;
     case SaveTransaction::Step::NameClash:
@@ -193,6 +270,7 @@ void reportSaveFailure(const SaveTransaction::Failure &failure)
         }
         Q_FALLTHROUGH();
     case SaveTransaction::Step::Marker:
+    case SaveTransaction::Step::Generation:
         notifier().critical(nullptr, title,
                             MyDatabase::tr("Can not write file %1: %2").arg(failure.file, failure.reason));
         break;
@@ -724,19 +802,44 @@ bool MyDatabase::findOpenFolder(const QString &path)
     const QString dir = DatabaseHandler::projectDirFor(path);
     if (dir.isEmpty())
         return cancelOpen(tr("Open project folder error"), tr("Can not open folder %1, folder does not exist!").arg(path));
-    const QString real = DatabaseHandler::realPathOf(dir);
-    m_open.recovery = recoverReplacedFolder(real, m_open.hold);
-    if (m_open.recovery.outcome == Recovery::NotWritable)
-        return cancelOpen(tr("Open project folder error"),
-                          tr("The folder %1 is missing or incomplete. A complete copy of the project saved last is "
-                             "in %2, but it cannot be put back, because the folder holding them cannot be written "
-                             "here. Copy that folder to a disk that can be written, name it %3, and open it there.")
-                              .arg(dir, m_open.recovery.from, QFileInfo(dir).fileName()));
+    QString real = DatabaseHandler::realPathOf(dir);
+    // The open project's folder, held here, has nothing to bring back.
+    const ProjectHold &held = databaseHandler->held();
+    if (!(held.covers(real) && held.projectLock().stillOwn()) && !recoverOpenFolder(dir, real))
+        return false;
+    if (m_open.recovery.outcome == Recovery::BroughtBack)
+        real = m_open.recovery.dir;
     const QFileInfo folder(real);
     if (!folder.isDir() || folder.isSymLink())
         return cancelOpen(tr("Open project folder error"), tr("Can not open folder %1, folder does not exist!").arg(dir));
     databaseHandler->setProjectPath(path, real);
     return true;
+}
+
+bool MyDatabase::recoverOpenFolder(const QString &dir, const QString &real)
+{
+    Recovery &r = m_open.recovery;
+    r = recoverReplacedFolder(real, m_open.hold);
+    if (r.outcome == Recovery::InUse && r.holder.mayTakeOver) {
+        if (!recoveryTakeOverChosen(dir, r))
+            return cancelOpen();
+        const ProjectLock::Holder seen = r.holder;
+        r = recoverReplacedFolder(real, m_open.hold, &seen);
+    }
+    switch (r.outcome) {
+    case Recovery::Nothing:
+    case Recovery::BroughtBack:
+        return true;
+    case Recovery::LockPath:
+        reportLockPath(r.held);
+        return cancelOpen();
+    case Recovery::InUse:
+        return cancelOpen(tr("Project in use"), recoveryRefusedText(dir, r));
+    case Recovery::NoLock:
+    case Recovery::RenameRefused:
+        break;
+    }
+    return cancelOpen(tr("Open project folder error"), recoveryRefusedText(dir, r));
 }
 
 // Another copy of the program that has the project open is its writer; a

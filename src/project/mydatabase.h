@@ -139,6 +139,10 @@ private:
     // one that fails cancels the open (cancelOpen) and gives false.
     bool prepareOpen(const QString &path);
     bool findOpenFolder(const QString &path);
+    // Brings back the last save of the project folder dir (at real) where
+    // a replacement of it was interrupted; false when that save is there
+    // but cannot be brought back (said, and the open cancelled).
+    bool recoverOpenFolder(const QString &dir, const QString &real);
     bool takeOpenLock();
     bool recoverInterruptedSave();
     bool loadOpened();

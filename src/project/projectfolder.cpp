@@ -3,6 +3,7 @@
 #include "model/safefile.h"
 #include "project/projectlock.h"
 #include "project/projectlog.h"
+#include "project/storedname.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -282,7 +283,7 @@ QStringList ProjectFolder::removeLeftovers(const QSet<QString> &keep)
     // saves that replaced the project.
     const QFileInfo self(m_dir);
     const QString project = self.fileName();
-    const UniqueFd parent(openParent(m_dir));
+    const UniqueFd parent = openParent(m_dir);
     if (!parent)
         return left;
     const QString marker = project + QStringLiteral(".prj");
@@ -293,14 +294,9 @@ QStringList ProjectFolder::removeLeftovers(const QSet<QString> &keep)
         return left;   // no project here yet: what is beside it may be the last save
     const int own = qMax(generationIn(m_root.get()), 0);
     int flushed = 0;
-    QSet<QString> names;
-    for (const QByteArray &entry : entriesOf(parent.get()))
-        names.insert(QFile::decodeName(entry));
-    for (const QString &name : std::as_const(names)) {
-        qint64 pid = 0;
-        Replacement kind = Replacement::Old;
-        int n = 0;
-        if (!isReplacementFolder(name, project, &pid, &kind, &n) || replacementInUse(m_dir, name, pid))
+    for (const ReplacementFolder &r : replacementFoldersIn(parent.get(), project)) {
+        const QString &name = r.name;
+        if (replacementInUse(m_dir, name, r.pid))
             continue;
         const FolderContents c = folderContents(parent.get(), name);
         if (c.kind != FolderContents::Folder)
@@ -310,16 +306,12 @@ QStringList ProjectFolder::removeLeftovers(const QSet<QString> &keep)
             left << self.path() + QLatin1Char('/') + name;
             continue;
         }
-        // A complete project goes only for a newer one at the name: a new
-        // project marked complete goes when it never took the name (the
-        // old folder of its pair is not there), an old one when it is older.
+        // What is not complete goes; a complete project only once a newer
+        // one stands at the name (by the generation the saves wrote).
         const UniqueFd fd(::openat(parent.get(), QFile::encodeName(name).constData(), SubFolderFlags));
         const int generation = fd ? generationIn(fd.get()) : -1;
-        bool goes = kind == Replacement::Removing || qMax(generation, 0) < own;
-        if (kind == Replacement::Saving)
-            goes = goes || generation < 0 || !names.contains(replacementFolderName(project, Replacement::Old, pid, n));
-        if (kind == Replacement::Old)
-            goes = goes || !c.database;
+        const bool complete = r.kind == Replacement::Saving ? generation >= 0 : r.kind == Replacement::Old && c.database;
+        const bool goes = !complete || qMax(generation, 0) < own;
         if (!goes) {
             qCDebug(lcProject) << "newer project beside it, kept:" << name;
             continue;
@@ -380,7 +372,7 @@ FolderContents folderContents(int parentFd, const QString &name)
 
 FolderContents folderContents(const QString &dir)
 {
-    const UniqueFd parent(openParent(dir));
+    const UniqueFd parent = openParent(dir);
     if (!parent)
         return {};
     return folderContents(parent.get(), QFileInfo(dir).fileName());
@@ -420,7 +412,7 @@ bool removeTree(int parentFd, const QString &name)
 
 bool removeTree(const QString &dir)
 {
-    const UniqueFd parent(openParent(dir));
+    const UniqueFd parent = openParent(dir);
     if (!parent)
         return false;
     const QByteArray name = QFile::encodeName(QFileInfo(dir).fileName());
@@ -437,9 +429,9 @@ bool isWrittenPictureName(QStringView name)
     return form.match(name).hasMatch();
 }
 
-int openParent(const QString &dir)
+UniqueFd openParent(const QString &dir)
 {
-    return ::open(QFile::encodeName(QFileInfo(dir).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return UniqueFd(::open(QFile::encodeName(QFileInfo(dir).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
 bool replacementInUse(const QString &dir, const QString &name, qint64 pid)
@@ -509,6 +501,31 @@ bool isReplacementFolder(const QString &name, const QString &project, qint64 *pi
     return pidOk && nOk && !parts.at(1).startsWith(QLatin1Char('+')) && !parts.at(2).startsWith(QLatin1Char('+'));
 }
 
+QList<ReplacementFolder> replacementFoldersIn(int parentFd, const QString &project)
+{
+    QList<ReplacementFolder> found;
+    QStringList names;
+    for (const QByteArray &entry : entriesOf(parentFd))
+        names << QFile::decodeName(entry);
+    for (const QString &name : std::as_const(names)) {
+        ReplacementFolder r;
+        r.name = name;
+        r.project = name.mid(1, project.size());
+        // The name spelt with the project's spelling: where no entry has
+        // that name but the disk reaches this one under it, it folds case.
+        const QString spelt = QLatin1Char('.') + project + name.mid(1 + project.size());
+        if (!name.startsWith(QLatin1Char('.')) || !isReplacementFolder(spelt, project, &r.pid, &r.kind, &r.n))
+            continue;
+        struct stat st;
+        if (spelt != name
+            && (names.contains(spelt) || storedName(spelt, names) != name
+                || ::fstatat(parentFd, QFile::encodeName(spelt).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0))
+            continue;
+        found << r;
+    }
+    return found;
+}
+
 QString generationFileName()
 {
     return QStringLiteral(".panel.saved");
@@ -525,22 +542,24 @@ int generationIn(int folderFd)
     const ssize_t n = ::pread(fd.get(), text, sizeof text - 1, 0);
     bool ok = false;
     const int generation = n > 0 ? QByteArray(text, int(n)).trimmed().toInt(&ok) : -1;
-    return ok && generation >= 0 ? generation : -1;
+    return ok && generation >= 0 && generation <= MaxGeneration ? generation : -1;
 }
 
 int highestGeneration(int parentFd, const QString &project)
 {
-    int highest = 0;
-    for (const QByteArray &entry : entriesOf(parentFd)) {
-        const QString name = QFile::decodeName(entry);
-        qint64 pid = 0;
-        if (name != project && !isReplacementFolder(name, project, &pid))
-            continue;
-        const UniqueFd fd(::openat(parentFd, entry.constData(), SubFolderFlags));
-        if (fd)
-            highest = qMax(highest, generationIn(fd.get()));
-    }
+    const auto generationOf = [parentFd](const QString &name) {
+        const UniqueFd fd(::openat(parentFd, QFile::encodeName(name).constData(), SubFolderFlags));
+        return fd ? generationIn(fd.get()) : -1;
+    };
+    int highest = qMax(generationOf(project), 0);
+    for (const ReplacementFolder &r : replacementFoldersIn(parentFd, project))
+        highest = qMax(highest, generationOf(r.name));
     return highest;
+}
+
+int nextGeneration(int parentFd, const QString &project)
+{
+    return qMin(highestGeneration(parentFd, project) + 1, MaxGeneration);
 }
 
 } // namespace project

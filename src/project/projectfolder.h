@@ -13,6 +13,7 @@
 #include "model/uniquefd.h"
 #include "project/tablesteps.h"
 
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -132,6 +133,19 @@ QString replacementFolderName(const QString &project, Replacement kind, qint64 p
 // *n its number.
 bool isReplacementFolder(const QString &name, const QString &project, qint64 *pid, Replacement *kind = nullptr,
                          int *n = nullptr);
+// A replacement folder found beside a project folder.
+struct ReplacementFolder
+{
+    QString name;      // as its folder stores it
+    QString project;   // the project's name as that name spells it
+    qint64 pid = 0;
+    Replacement kind = Replacement::Old;
+    int n = 0;
+};
+// The replacement folders of the project folder `project` in parent, its
+// names matched as the disk matches names: where it folds case,
+// ".Site.old-1-0" belongs to "site".
+QList<ReplacementFolder> replacementFoldersIn(int parentFd, const QString &project);
 // The replacement folder name beside the project folder dir, of the writer
 // pid, is still being worked on: its writer holds the lock it put into the
 // folder, unless that lock is the project's own. Where the file system
@@ -145,19 +159,28 @@ bool replacementInUse(const QString &dir, const QString &name, qint64 pid);
 // "s_101.png", "icon3_100.png").
 bool isWrittenPictureName(QStringView name);
 
-// The folder path's parent, held open; -1 when it cannot be.
-int openParent(const QString &dir);
+// The folder path's parent, held open; none when it cannot be.
+UniqueFd openParent(const QString &dir);
 
-// A save that builds a project in a folder beside the project's marks it
-// complete, after its last picture, with a generation: one more than any
-// other folder of that project has. The newest of several folders is the
-// one of the highest generation, whatever the clock says. A folder without
-// the mark has generation 0.
+// Every save marks the folder it writes with a generation, one more than
+// any other folder of that project has: a save that builds a project in a
+// folder beside the project's after its last picture (the mark says it is
+// complete), any other before its database is committed (the project at
+// the name comes after every folder beside it). The newest of several
+// folders is the one of the highest generation, whatever the clock says. A
+// folder without the mark has generation 0.
 QString generationFileName();
-// The generation of the folder fd; -1 when it has no mark (or an unreadable one).
+// A mark above this is damaged, never the newest; the order stops there
+// rather than wrap.
+constexpr int MaxGeneration = 1000000000;
+// The generation of the folder fd; -1 when it has no mark (or an
+// unreadable or damaged one).
 int generationIn(int folderFd);
 // The highest generation among the project folder `project` and its
 // replacement folders in parent (0 when none has one).
 int highestGeneration(int parentFd, const QString &project);
+// The generation a save marks its folder with: above every other of the
+// project's, MaxGeneration at most.
+int nextGeneration(int parentFd, const QString &project);
 
 } // namespace project

@@ -1,5 +1,6 @@
 #include "project/savetransaction.h"
 
+#include "model/fatnames.h"
 #include "model/safefile.h"
 #include "model/savedimages.h"
 #include "model/uniquefd.h"
@@ -32,6 +33,22 @@ bool writeWhole(const QString &path, const QByteArray &data, QString *errorText)
         return false;
     }
     return safefile::write(path, data, errorText);
+}
+
+// The file at path, where there is one (a link is not followed), kept in
+// *old for a rollback to put back; false when it cannot be read.
+bool keepOld(const QString &path, std::optional<QByteArray> *old, QString *errorText)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isSymLink())
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *errorText = file.errorString();
+        return false;
+    }
+    *old = file.readAll();
+    return true;
 }
 
 // What a save finds at its target folder.
@@ -85,8 +102,16 @@ SaveTarget SaveTarget::saveAs(const QString &marker)
     t.path = marker;
     t.marker = marker;
     t.dir = DatabaseHandler::projectDirFor(marker);
-    if (!t.dir.isEmpty())
-        t.dir = withRealParent(t.dir);
+    if (t.dir.isEmpty())
+        return t;
+    t.dir = withRealParent(t.dir);
+    // The marker is spelt as its folder is stored (a disk that folds case
+    // reaches the folder under the spelling typed).
+    const QFileInfo typed(marker);
+    const QString base = typed.fileName().section(QLatin1Char('.'), 0, 0);
+    const QString stored = QFileInfo(t.dir).fileName();
+    if (base != stored && fatnames::key(base) == fatnames::key(stored))
+        t.marker = typed.path() + QLatin1Char('/') + stored + typed.fileName().mid(base.size());
     return t;
 }
 
@@ -268,6 +293,8 @@ bool SaveTransaction::commit(const Parameter_S &record)
     const bool markerFirst = m_claimed == Target::IntoProject;
     if (markerFirst && !writeMarker())
         return false;
+    if (m_claimed != Target::Replacing && !markTarget())
+        return false;
     ProjectFolder &folder = written().folder();
     if (!m_handler.exportsql(record, folder)) {
         qCDebug(lcProject) << "save failed:" << m_handler.lastErrors();
@@ -282,8 +309,9 @@ bool SaveTransaction::commit(const Parameter_S &record)
     // from there.
     QList<PendingFile> unplaced = m_handler.lastUnplaced();
     QString reason;
-    if (m_claimed == Target::Replacing && !markComplete(m_built, m_target.dir, &reason))
-        return fail(Step::Version, m_built.folder().path() + QLatin1Char('/') + generationFileName(), reason);
+    const QString built = m_built.folder().path();
+    if (m_claimed == Target::Replacing && !markGeneration(built, m_target.dir, &reason))
+        return fail(Step::Generation, built + QLatin1Char('/') + generationFileName(), reason);
     if (!markerFirst && !writeMarker())
         return false;
     if (m_claimed == Target::Replacing && !replaceTarget(readBack, unplaced))
@@ -312,14 +340,20 @@ bool SaveTransaction::replaceTarget(Parameter_S &readBack, QList<PendingFile> &u
 {
     const QString &dir = m_target.dir;
     const QString built = m_built.folder().path();
-    switch (replaceFolder(m_hold, m_built, dir)) {
+    QString reason;
+    QString aside;
+    switch (replaceFolder(m_hold, m_built, dir, &reason, &aside)) {
     case Replaced::Failed:
-        return fail(Step::Replace, dir);
+        return fail(Step::Replace, dir, reason);
+    case Replaced::OldAside:
+        fail(Step::Replace, dir, reason);
+        m_failure.other = aside;
+        return false;
     case Replaced::LockLost:
         // Saved, but another program may have the folder now: nothing more
         // is done there, and nothing may take it away.
         m_hold.release();
-        m_state = State::Committed;
+        m_state = State::Lost;
         return fail(Step::LockLost, dir);
     case Replaced::Done:
         break;
@@ -336,17 +370,22 @@ bool SaveTransaction::writeMarker()
 {
     if (m_target.inPlace)
         return true;
-    const QFileInfo info(m_target.marker);
-    if (info.isFile() && !info.isSymLink()) {
-        QFile old(m_target.marker);
-        if (!old.open(QIODevice::ReadOnly))
-            return fail(Step::Marker, m_target.marker, old.errorString());
-        m_oldMarker = old.readAll();
-    }
     QString reason;
+    if (!keepOld(m_target.marker, &m_oldMarker, &reason))
+        return fail(Step::Marker, m_target.marker, reason);
     if (!writeWhole(m_target.marker, markerText(QDateTime::currentDateTime()), &reason))
         return fail(Step::Marker, m_target.marker, reason);
     m_markerWritten = true;
+    return true;
+}
+
+bool SaveTransaction::markTarget()
+{
+    const QString mark = m_target.dir + QLatin1Char('/') + generationFileName();
+    QString reason;
+    if (!keepOld(mark, &m_oldMark, &reason) || !markGeneration(m_target.dir, m_target.dir, &reason))
+        return fail(Step::Generation, mark, reason);
+    m_markWritten = true;
     return true;
 }
 
@@ -356,13 +395,16 @@ void SaveTransaction::rollback()
         return;
     m_state = State::RolledBack;
     m_handler.closeDatabase();
-    if (m_markerWritten) {
+    // What was written beside and in the target is put back as it was.
+    const auto putBack = [](bool written, const QString &path, const std::optional<QByteArray> &old) {
         QString reason;
-        if (m_oldMarker)
-            writeWhole(m_target.marker, *m_oldMarker, &reason);
-        else
-            QFile::remove(m_target.marker);
-    }
+        if (written && old)
+            writeWhole(path, *old, &reason);
+        else if (written)
+            QFile::remove(path);
+    };
+    putBack(m_markerWritten, m_target.marker, m_oldMarker);
+    putBack(m_markWritten, m_target.dir + QLatin1Char('/') + generationFileName(), m_oldMark);
     // Only a folder this save made (or took as its own, or found empty) and
     // still holds is taken away (emptied, for the one found empty), and
     // only while nothing but the program's files came into it.
@@ -371,7 +413,7 @@ void SaveTransaction::rollback()
             qCDebug(lcProject) << "folder left as it is:" << dir;
             return;
         }
-        const UniqueFd parent(openParent(dir));
+        const UniqueFd parent = openParent(dir);
         if (keepFolder) {
             const UniqueFd fd(
                 ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));

@@ -21,7 +21,8 @@ struct SaveTarget
     // The open project's folder.
     static SaveTarget openFolder(const QString &projectDir);
     // The marker chosen in the Save dialog; the folder beside it is worked
-    // on at the real path of D (the folder itself is never followed).
+    // on at the real path of D (the folder itself is never followed), and
+    // the marker spelt as the disk stores that folder.
     static SaveTarget saveAs(const QString &marker);
     // "project.prj" at the top of a removable disk.
     static SaveTarget disk(const QString &diskFolder);
@@ -54,18 +55,23 @@ struct SaveTarget
 //             the folder (beside the old one, made and locked at once, when
 //             a new project replaces an older project's folder), writes the
 //             version file and opens the project database.
-//   commit()  writes the record with its pictures and the screen-saver
-//             pictures, reads it back, closes the database, marks a folder
-//             built beside the target complete, writes the marker (first
+//   commit()  marks the target folder above every folder of its project
+//             beside it (but one built beside it), writes the record with
+//             its pictures and the screen-saver pictures, reads it back,
+//             closes the database, marks a folder built beside the target
+//             complete, writes the marker (first
 //             when writing into another project's folder, else last) and
 //             puts a folder built beside the target in its place; then
 //             removes what interrupted saves of the target left (but the
 //             pictures it could not place). The handler then holds the
 //             target (its lock, folder and picture reads) and points at it;
 //             after a copy it is left as it was and the copy is let go.
+//             Where the target's lock was lost on the way (LockLost), the
+//             project is saved but the save is given up: not committed,
+//             and nothing is taken back.
 //   rollback() after stage() and before a successful commit() closes the
-//             database, puts back the marker it replaced (or removes the one
-//             it made), and takes away a folder the save made, or found
+//             database, puts back the marker and the mark it replaced (or
+//             removes those it made), and takes away a folder the save made, or found
 //             left by a killed save, but only while it still holds that
 //             folder's lock (one it found empty is emptied again); any
 //             other folder stays as it was. The destructor does it when
@@ -85,7 +91,9 @@ public:
         Connect,         // the handler has told the user why
         Database,        // reason: the writer's errors, one a line
         Marker,          // file and reason
-        Replace,         // file: the folder that could not be replaced
+        Generation,      // file and reason: the mark of the save's order
+        Replace,         // file: the folder that could not be replaced; reason; other: where the old
+                         // project was left, where it could not take its name back
         LockLost,        // file: the folder saved, whose lock is no longer this program's
         NameClash,       // file and other: two pictures FAT would take for one
         ReadOnly,        // file: the folder, where no lock can be made; refusal: why
@@ -131,7 +139,8 @@ public:
     static QByteArray versionText() { return QByteArrayLiteral("version 2.0.4"); }
 
 private:
-    enum class State { Idle, Staged, Committed, RolledBack };
+    // Lost: saved, but the target's lock is no longer this save's.
+    enum class State { Idle, Staged, Committed, RolledBack, Lost };
     // What the target folder is to this save, once claimed.
     enum class Target {
         Unclaimed,
@@ -152,6 +161,8 @@ private:
     bool lockTarget();
     // Writes the marker, keeping the one it replaces for a rollback.
     bool writeMarker();
+    // Marks the target folder's generation, keeping the mark it replaces.
+    bool markTarget();
     // Puts the folder built beside the target in its place.
     bool replaceTarget(Parameter_S &readBack, QList<PendingFile> &unplaced);
     // The target's hold: the save's own where it took the lock, else the handler's.
@@ -173,6 +184,8 @@ private:
     // What rollback puts back.
     bool m_markerWritten = false;
     std::optional<QByteArray> m_oldMarker;   // the marker it replaced
+    bool m_markWritten = false;
+    std::optional<QByteArray> m_oldMark;     // the generation mark it replaced
     std::optional<ProjectLock::Holder> m_takeOver;
 };
 

@@ -26,8 +26,6 @@ QStringList namesIn(int fd)
 
 QString storedName(const QString &name, const QStringList &entries)
 {
-    if (entries.contains(name))
-        return name;
     const QString key = fatnames::key(name);
     QString found;
     for (const QString &entry : entries) {

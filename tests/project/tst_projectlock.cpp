@@ -1066,7 +1066,7 @@ void TestProjectLock::hiddenReplacementOfAWriterGone()
     running.kill();
     running.waitForFinished();
     if (!broughtBack) {
-        QCOMPARE(p.rec.titles(), QStringList{"Open project folder error"});
+        QCOMPARE(p.rec.titles(), QStringList{"Project in use"});
         QVERIFY(QFileInfo(hidden + "/panel.db").isFile());
         return;
     }

@@ -315,6 +315,35 @@ void runSlowSaveAs(const QString &dir)
     ::_exit(0);
 }
 
+// Child: opens dir's project, slowed once it holds the folder it brings
+// back, before that folder takes the name, until dir/go exists; writes the
+// titles of what it said and the switches it opened to dir/said.
+void runSlowOpen(const QString &dir)
+{
+    QDir::setCurrent(dir);
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    safefile::setFailureHook([&dir](safefile::Step step, const QString &target) {
+        if (step == safefile::Step::Rename && target == dir + QStringLiteral("/Site")) {
+            QFile(dir + QStringLiteral("/waiting")).open(QIODevice::WriteOnly);
+            for (int i = 0; i < 6000 && !QFileInfo::exists(dir + QStringLiteral("/go")); ++i)
+                QThread::msleep(10);
+        }
+        return 0;
+    });
+    openedProject(db, rec, dir + QStringLiteral("/Site.prj"));
+    safefile::setFailureHook({});
+    QStringList names;
+    for (const SwitchData_S &s : std::as_const(win.current.page_s.switch_l))
+        names << s.node.name;
+    QFile said(dir + QStringLiteral("/said"));
+    if (said.open(QIODevice::WriteOnly))
+        said.write((rec.titles().join(QLatin1Char(',')) + QLatin1Char('\n') + names.join(QLatin1Char(','))).toUtf8());
+    said.close();
+    ::_exit(0);
+}
+
 // Child: keeps dir's project open until its standard input closes.
 void runHolder(const QString &dir)
 {
@@ -348,6 +377,18 @@ private slots:
     void replacedFolderIsBroughtBack_data();
     void replacedFolderIsBroughtBack();
     void interruptedReplacementsBringBackTheLastSave();
+    void twoOpenersOfOneInterruptedReplacement();
+    void hiddenSavesRankedByGeneration_data();
+    void hiddenSavesRankedByGeneration();
+    void generationsNeverWrap_data();
+    void generationsNeverWrap();
+    void inPlaceSaveOutranksOlderHiddenSaves();
+    void recoveryThatFailsSaysWhy_data();
+    void recoveryThatFailsSaysWhy();
+    void failedReplacementSaysWhereTheProjectIs_data();
+    void failedReplacementSaysWhereTheProjectIs();
+    void replacementOnACaseFoldingDisk_data();
+    void replacementOnACaseFoldingDisk();
     void readOnlyDiskNamesTheHiddenCopies();
     void replacementStepByStep_data();
     void replacementStepByStep();
@@ -366,7 +407,8 @@ private slots:
     void secondProgramNeitherSavesNorOpens();
     void failedSaveAsLeavesAProjectWhole_data();
     void failedSaveAsLeavesAProjectWhole();
-    void rollbackKeepsAFolderTakenOver();
+    void rollbackKeepsAFolderNotItsOwn_data();
+    void rollbackKeepsAFolderNotItsOwn();
     void saveAsIntoALinkedFolder();
     void staleLockIsTakenOver();
     void screensaverFailureFailsTheSave();
@@ -423,6 +465,14 @@ private:
     // replacedFolderIsBroughtBack_data); gives them.
     QStringList replacementsBeside(const QString &first, const QStringList &beside, ProjectLock &writer,
                                    ProjectLock &second);
+    // Saves the projects the generation tests put beside Site: Site (Before),
+    // Second (After) and Third (F, A, E) in first.
+    void saveThreeProjects(const QString &first);
+    // Replaces first's Site by a new project of After's switches saved as
+    // marker, then leaves what that replacement leaves when it is killed
+    // between its renames: no Site, the project as it was saved before
+    // hidden as ".Site.old-…", the new one as ".Site.saving-…".
+    void replaceAsIfInterrupted(const QString &first, const QString &marker);
 
     QTemporaryDir *m_tmp = nullptr;
     QString m_oldCwd;
@@ -440,6 +490,8 @@ void TestSaveIntegrity::initTestCase()
         runSlowSaveAs(child.value(1));
     if (child.value(0) == QLatin1String("hold"))
         runHolder(child.value(1));
+    if (child.value(0) == QLatin1String("slowopen"))
+        runSlowOpen(child.value(1));
     QVERIFY(knxModel() >= 0);
 }
 
@@ -640,7 +692,8 @@ void TestSaveIntegrity::killedOperationKeepsEveryPicture()
             2);
     }
     QVERIFY(!first.isEmpty());
-    const bool recovery = kind == ReplaceNoExchange || prepared == "between the renames";
+    // A replacement killed between its mark and the exchange leaves the newer save hidden beside the name.
+    const bool recovery = kind == Replace || kind == ReplaceNoExchange || prepared == "between the renames";
 
     // Uninterrupted, the operation gives its file operations.
     QString dir;
@@ -722,7 +775,7 @@ void TestSaveIntegrity::replacedFolderIsBroughtBack_data()
                                              // "locked" (its lock held: a writer on another computer of a share),
                                              // "user's" (with a file of the user's) or "linked" (with a link of
                                              // the user's); a "saving" one marked complete by its save
-    QTest::addColumn<QString>("opened");     // Before, After, or "" (not opened)
+    QTest::addColumn<QString>("opened");     // Before, After, or the title of what the open said instead
     QTest::newRow("killed between the renames") << "" << QStringList{"old", "saving"} << After.join(',');
     QTest::newRow("killed between the renames, the old database newer by the clock")
         << "" << QStringList{"newer old", "saving"} << After.join(',');
@@ -731,8 +784,9 @@ void TestSaveIntegrity::replacedFolderIsBroughtBack_data()
     // Its lock tells, not the process that has its writer's number now.
     QTest::newRow("its writer's number runs another program") << "" << QStringList{"running saving"}
                                                               << After.join(',');
-    QTest::newRow("its writer holds its lock") << "" << QStringList{"locked old", "saving"} << QString();
-    QTest::newRow("it holds a file of the user's") << "" << QStringList{"user's saving"} << QString();
+    QTest::newRow("its writer holds its lock") << "" << QStringList{"locked old", "saving"} << "Project in use";
+    QTest::newRow("it holds a file of the user's") << "" << QStringList{"user's saving"}
+                                                   << "Open project folder error";
     QTest::newRow("the newer holds a link of the user's") << "" << QStringList{"old", "linked saving"}
                                                           << Before.join(',');
 }
@@ -748,8 +802,8 @@ QStringList TestSaveIntegrity::replacementsBeside(const QString &first, const QS
         const QString name = QStringLiteral(".Site.%1-%2-0").arg(saving ? "saving" : "old", pid);
         const QString folder = first + '/' + name;
         [&] { QVERIFY(QDir().rename(first + (saving ? "/Second" : "/Site"), folder)); }();
-        if (saving)   // as its save marks it, after its last picture
-            writeFile(folder + "/.panel.saved", "1\n");
+        if (saving)   // as its save marks it, after its last picture: after Site's first save
+            writeFile(folder + "/.panel.saved", "2\n");
         if (which.startsWith("user's"))
             writeFile(folder + "/images/photos/holiday.jpg", "holiday");
         if (which.startsWith("linked"))
@@ -798,12 +852,12 @@ void TestSaveIntegrity::replacedFolderIsBroughtBack()
     }
     QStringList hidden = QDir(first).entryList({".Site.*"}, QDir::AllEntries | QDir::Hidden);
 
-    if (opened.isEmpty()) {
+    if (!opened.contains(',')) {
         RecordingNotifier rec;
         MyDatabase db;
         FakeMainWindow win(db);
         openedProject(db, rec, first + "/Site.prj");
-        QCOMPARE(rec.titles(), QStringList{"Open project folder error"});
+        QCOMPARE(rec.titles(), QStringList{opened});
         QCOMPARE(QDir(first).entryList({".Site.*"}, QDir::AllEntries | QDir::Hidden), hidden);
         return;
     }
@@ -873,6 +927,357 @@ void TestSaveIntegrity::interruptedReplacementsBringBackTheLastSave()
     QCOMPARE(names, third);
     QVERIFY2(m_said.contains(".Site.saving-") && m_said.contains("after the new project was complete"),
              qPrintable(m_said));
+}
+
+// The hidden folders of Site, by kind, sorted.
+static QStringList hiddenKinds(const QString &first)
+{
+    QStringList kinds;
+    for (const QString &name : QDir(first).entryList({".Site.*"}, QDir::AllEntries | QDir::Hidden))
+        kinds << name.section('-', 0, 0).section('.', 2);
+    kinds.sort();
+    return kinds;
+}
+
+void TestSaveIntegrity::saveThreeProjects(const QString &first)
+{
+    saveFirstProject(first);
+    saveFirstProject(first, "Second", After);
+    saveFirstProject(first, "Third", {"F", "A", "E"});
+}
+
+// Two programs open Site, whose replacement was interrupted between its
+// renames, at once; the first holds the newer save and is about to put it
+// back. The second neither brings back the older save nor says the newer
+// was incomplete: it says another copy of the program holds the save and
+// names it. The first opens the newer save, and so does whoever comes next.
+void TestSaveIntegrity::twoOpenersOfOneInterruptedReplacement()
+{
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    saveFirstProject(first, "Second", After);
+    if (QTest::currentTestFailed())
+        return;
+    ProjectLock writer;
+    ProjectLock second;
+    const QStringList made = replacementsBeside(first, {"old", "saving"}, writer, second);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList hidden = QDir(first).entryList({".Site.*"}, QDir::AllEntries | QDir::Hidden);
+
+    QProcess slow;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(ChildVar, QStringLiteral("slowopen|%1").arg(first));
+    slow.setProcessEnvironment(env);
+    slow.start(QCoreApplication::applicationFilePath(), {QStringLiteral("staleLockIsTakenOver")});
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(first + "/waiting"); }, 60000));
+    {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        openedProject(db, rec, first + "/Site.prj");
+        QCOMPARE(win.opens, 0);
+        QCOMPARE(rec.titles(), QStringList{"Project in use"});
+        const QString said = rec.messages.first().text;
+        QVERIFY2(said.contains(QStringLiteral("process %1 on ").arg(slow.processId())) && said.contains(made.last()),
+                 qPrintable(said));
+        QCOMPARE(QDir(first).entryList({".Site.*"}, QDir::AllEntries | QDir::Hidden), hidden);
+        QVERIFY(!QFileInfo::exists(first + "/Site"));
+    }
+    writeFile(first + "/go", "");
+    QVERIFY(slow.waitForFinished(60000));
+    const QStringList theirs = QString::fromUtf8(readFile(first + "/said")).split('\n');
+    QCOMPARE(theirs.value(0), QStringLiteral("Open project"));
+    QCOMPARE(theirs.value(1), After.join(','));
+    QStringList names;
+    checkOpened(first, &names);
+    QCOMPARE(names, After);
+    QCOMPARE(hiddenKinds(first), QStringList());
+}
+
+void TestSaveIntegrity::hiddenSavesRankedByGeneration_data()
+{
+    QTest::addColumn<QString>("site");          // the mark in Site (Before); "missing": no Site
+    QTest::addColumn<QStringList>("beside");    // hidden folders, "<kind> <copy of> <mark>"
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<int>("from");              // which hidden folder was brought back; -1 none
+    QTest::addColumn<QStringList>("left");      // the kinds of the hidden folders left
+    QTest::newRow("older than the project at the name")
+        << "3" << QStringList{"old Second 2"} << Before << -1 << QStringList();
+    QTest::newRow("as old as the project at the name")
+        << "3" << QStringList{"old Second 3"} << Before << -1 << QStringList{"old"};
+    QTest::newRow("newer than the project at the name")
+        << "1" << QStringList{"saving Second 2"} << After << 0 << QStringList();
+    QTest::newRow("being taken apart, however new")
+        << "missing" << QStringList{"old Site 1", "removing Second 5"} << Before << 0 << QStringList();
+    QTest::newRow("a damaged mark of 2147483647")
+        << "missing" << QStringList{"old Site 2147483647", "saving Second 1"} << After << 1 << QStringList();
+}
+
+// Which save the open finds at Site is told by the generations the saves
+// wrote: a complete hidden save newer than the project at the name takes
+// its place, one as old stays beside it, an older one goes; a folder being
+// taken apart never comes back, and a mark beyond any save's counts as
+// damaged, never as the newest.
+void TestSaveIntegrity::hiddenSavesRankedByGeneration()
+{
+    QFETCH(QString, site);
+    QFETCH(QStringList, beside);
+    QFETCH(QStringList, opened);
+    QFETCH(int, from);
+    QFETCH(QStringList, left);
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    saveFirstProject(first, "Second", After);
+    if (QTest::currentTestFailed())
+        return;
+    const QString ended = QString::number(endedProcess());
+    QStringList made;
+    for (int i = 0; i < beside.size(); ++i) {
+        const QStringList parts = beside.at(i).split(' ');
+        made << first + "/.Site." + parts.at(0) + '-' + ended + '-' + QString::number(i);
+        copyTree(first + '/' + parts.at(1), made.last());
+        writeFile(made.last() + "/.panel.saved", parts.at(2).toUtf8() + '\n');
+    }
+    if (site == "missing")
+        QVERIFY(QDir(first + "/Site").removeRecursively());
+    else
+        writeFile(first + "/Site/.panel.saved", site.toUtf8() + '\n');
+
+    QStringList names;
+    checkOpened(first, &names, "Site", true);
+    QCOMPARE(names, opened);
+    if (from < 0)
+        QVERIFY2(m_said.isEmpty(), qPrintable(m_said));
+    else
+        QVERIFY2(m_said.contains(made.at(from)), qPrintable(m_said));
+    QCOMPARE(hiddenKinds(first), left);
+}
+
+void TestSaveIntegrity::generationsNeverWrap_data()
+{
+    QTest::addColumn<QByteArray>("mark");    // in Site before it is replaced
+    QTest::addColumn<QStringList>("left");   // hidden folders left
+    QTest::newRow("2147483647") << QByteArray("2147483647") << QStringList();
+    // The order can go no higher: the old project, as old, stays beside it.
+    QTest::newRow("the highest a save writes") << QByteArray::number(MaxGeneration) << QStringList{"old"};
+}
+
+void TestSaveIntegrity::replaceAsIfInterrupted(const QString &first, const QString &marker)
+{
+    copyTree(first + "/Site", first + "/Before");
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    db.newProjectForModel(knxModel());
+    win.addPage(QStringLiteral("Hall"), 2);
+    for (const QString &name : After)
+        win.current.page_s.switch_l.append(switchNamed(first, name));
+    rec.saveNames << marker;
+    db.sSaveProject();
+    QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+    const QString ended = QString::number(endedProcess());
+    QVERIFY(QDir(first).rename("Site", ".Site.saving-" + ended + "-0"));
+    QVERIFY(QDir(first).rename("Before", ".Site.old-" + ended + "-0"));
+}
+
+// A replacement of Site, whose mark is damaged or the highest, interrupted
+// between its renames: the new save still counts as the newer one.
+void TestSaveIntegrity::generationsNeverWrap()
+{
+    QFETCH(QByteArray, mark);
+    QFETCH(QStringList, left);
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    if (QTest::currentTestFailed())
+        return;
+    writeFile(first + "/Site/.panel.saved", mark + '\n');
+    replaceAsIfInterrupted(first, first + "/Site.prj");
+    if (QTest::currentTestFailed())
+        return;
+    QStringList names;
+    checkOpened(first, &names, "Site", true);
+    QCOMPARE(names, After);
+    QVERIFY2(m_said.contains("after the new project was complete"), qPrintable(m_said));
+    QCOMPARE(hiddenKinds(first), left);
+}
+
+// A save in place puts the project at the name after every hidden folder
+// of it, also one kept because it held a file of the user's: once that
+// file is gone, the older save goes, never taking the name.
+void TestSaveIntegrity::inPlaceSaveOutranksOlderHiddenSaves()
+{
+    const QString first = m_tmp->filePath("first");
+    saveThreeProjects(first);
+    if (QTest::currentTestFailed())
+        return;
+    const QString kept = first + "/.Site.saving-" + QString::number(endedProcess()) + "-0";
+    QVERIFY(QDir().rename(first + "/Third", kept));
+    writeFile(kept + "/.panel.saved", "2\n");
+    writeFile(kept + "/images/photos/holiday.jpg", "holiday");
+    {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        openedProject(db, rec, first + "/Site.prj");
+        QCOMPARE(win.opens, 1);
+        QCOMPARE(rec.titles(), QStringList{"Open project"});
+        QVERIFY2(rec.messages.first().text.contains(kept), qPrintable(rec.messages.first().text));
+        rec.messages.clear();
+        changeSwitches(first, win.current);
+        db.sChangeNeedSave();
+        db.sSaveProject();
+        QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+    }
+    QVERIFY(QDir(kept + "/images/photos").removeRecursively());
+    QStringList names;
+    checkOpened(first, &names);
+    QCOMPARE(names, After);
+    QVERIFY(!QFileInfo::exists(kept));
+}
+
+void TestSaveIntegrity::recoveryThatFailsSaysWhy_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("its rename refused") << "rename" << "Open project folder error";
+    QTest::newRow("its lock held by another copy") << "held" << "Project in use";
+    QTest::newRow("the folder at the name held by another copy") << "held at the name" << "Project in use";
+}
+
+// Site's last save lies hidden beside it and cannot be put back: the open
+// says what stops it (the rename refused and why, the lock another copy of
+// the program holds and whose) and changes nothing.
+void TestSaveIntegrity::recoveryThatFailsSaysWhy()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, title);
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    saveFirstProject(first, "Second", After);
+    if (QTest::currentTestFailed())
+        return;
+    ProjectLock writer;
+    ProjectLock second;
+    const QString saving = replacementsBeside(first, {"saving"}, writer, second).value(0);
+    QVERIFY(QDir(first + "/Site").removeRecursively());
+    QString held = saving;
+    if (fault == "held at the name") {   // a Save As to the name at work there
+        QVERIFY(DatabaseHandler::makeProjectDirs(first + "/Site"));
+        held = first + "/Site";
+    }
+    ProjectLock other;
+    if (fault != "rename")
+        QCOMPARE(other.lock(held), ProjectLock::Taken);
+    const QMap<QString, QByteArray> tree = fileTree(first);
+
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    safefile::setFailureHook([&](safefile::Step step, const QString &target) {
+        return fault == "rename" && step == safefile::Step::Rename && target == first + "/Site" ? EPERM : 0;
+    });
+    openedProject(db, rec, first + "/Site.prj");
+    safefile::setFailureHook({});
+    QCOMPARE(win.opens, 0);
+    QCOMPARE(rec.titles(), QStringList{title});
+    const QString said = rec.messages.first().text;
+    const QString why = fault == "rename" ? qt_error_string(EPERM)
+                                          : QStringLiteral("process %1 on ").arg(QCoreApplication::applicationPid());
+    QVERIFY2(said.contains(saving) && said.contains(held) && said.contains(why), qPrintable(said));
+    QCOMPARE(fileTree(first), tree);
+}
+
+void TestSaveIntegrity::failedReplacementSaysWhereTheProjectIs_data()
+{
+    QTest::addColumn<int>("refused");   // renames to Site refused, from the second on
+    QTest::newRow("the new folder's rename refused") << 1;
+    QTest::newRow("the old folder's way back refused too") << 2;
+}
+
+// A new project replacing Site on a disk that cannot exchange folders,
+// whose new folder cannot take the name: the save says why, the old project
+// goes back to its name, and where even that is refused the save says
+// where the old project is, and the next open puts it back.
+void TestSaveIntegrity::failedReplacementSaysWhereTheProjectIs()
+{
+    QFETCH(int, refused);
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    if (QTest::currentTestFailed())
+        return;
+    const QString site = first + "/Site";
+    const QMap<QString, QByteArray> old = fileTree(site);
+    {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        newProjectOf(db, win, rec, first, "F", site + ".prj");
+        int renames = 0;
+        safefile::setFailureHook([&](safefile::Step step, const QString &target) {
+            if (step == safefile::Step::Exchange)
+                return EINVAL;
+            if (step == safefile::Step::Rename && target == site && ++renames > 1 && renames <= refused + 1)
+                return EIO;
+            return 0;
+        });
+        db.sSaveProject();
+        safefile::setFailureHook({});
+        QVERIFY(!db.isSaved());
+        QCOMPARE(rec.titles(), QStringList{"Save error"});
+        const QString said = rec.messages.first().text;
+        QVERIFY2(said.contains(qt_error_string(EIO)), qPrintable(said));
+        const QStringList hidden = QDir(first).entryList({".Site.*"}, QDir::AllEntries | QDir::Hidden);
+        QCOMPARE(hidden.size(), refused - 1);
+        if (refused > 1) {
+            QVERIFY2(said.contains(first + '/' + hidden.first()), qPrintable(said));
+            QCOMPARE(fileTree(first + '/' + hidden.first()), old);
+        } else {
+            QCOMPARE(fileTree(site), old);
+        }
+    }
+    QStringList names;
+    checkOpened(first, &names, "Site", refused > 1);
+    QCOMPARE(names, Before);
+    QCOMPARE(hiddenKinds(first), QStringList());
+}
+
+void TestSaveIntegrity::replacementOnACaseFoldingDisk_data()
+{
+    QTest::addColumn<QString>("spelling");   // of the marker opened
+    QTest::newRow("site") << "site";
+    QTest::newRow("Site") << "Site";
+    QTest::newRow("SITE") << "SITE";
+}
+
+// Set PANEL_CASEFOLD_DIR to a folder on a disk that folds case (exFAT,
+// FAT): a new project saved as "site.prj" over Site writes the marker as
+// Site.prj, and after such a replacement interrupted between its renames
+// every spelling of the project opens the same save.
+void TestSaveIntegrity::replacementOnACaseFoldingDisk()
+{
+    QFETCH(QString, spelling);
+    const QString disk = qEnvironmentVariable("PANEL_CASEFOLD_DIR");
+    if (disk.isEmpty())
+        QSKIP("PANEL_CASEFOLD_DIR names no folder on a disk that folds case");
+    QTemporaryDir where(disk + "/save-XXXXXX");
+    QVERIFY(where.isValid());
+    const QString first = where.path();
+    saveFirstProject(first);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(QFileInfo::exists(first + "/site.prj"), "the disk tells case apart");
+    replaceAsIfInterrupted(first, first + "/site.prj");
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(QDir(first).entryList({"*.prj"}, QDir::Files), QStringList{"Site.prj"});
+
+    QStringList names;
+    checkOpened(first, &names, spelling, true);
+    QCOMPARE(names, After);
+    QVERIFY2(m_said.contains("/.Site.saving-"), qPrintable(m_said));
+    QCOMPARE(QDir(first).entryList({"Site*"}, QDir::AllEntries), (QStringList{"Site", "Site.prj"}));
+    QCOMPARE(hiddenKinds(first), QStringList());
 }
 
 void TestSaveIntegrity::readOnlyDiskNamesTheHiddenCopies()
@@ -1357,10 +1762,19 @@ void TestSaveIntegrity::failedSaveAsLeavesAProjectWhole()
     QSqlDatabase::removeDatabase(holder);
 }
 
-// A Save As to a new name that fails after another program took its
-// folder's lock: the folder is no longer this save's to take away.
-void TestSaveIntegrity::rollbackKeepsAFolderTakenOver()
+void TestSaveIntegrity::rollbackKeepsAFolderNotItsOwn_data()
 {
+    QTest::addColumn<QString>("intruder");
+    QTest::newRow("its lock taken over by another program") << "lock";
+    QTest::newRow("a file of the user's put into it") << "file";
+}
+
+// A Save As to a new name that fails after another program took its
+// folder's lock, or after the user put a file of theirs into it: the
+// folder is no longer this save's to take away.
+void TestSaveIntegrity::rollbackKeepsAFolderNotItsOwn()
+{
+    QFETCH(QString, intruder);
     const QString first = m_tmp->filePath("first");
     saveFirstProject(first);
     if (QTest::currentTestFailed())
@@ -1370,18 +1784,26 @@ void TestSaveIntegrity::rollbackKeepsAFolderTakenOver()
     FakeMainWindow win(db);
     openedProject(db, rec, first + "/Site.prj");
     const QString lock = ProjectLock::pathIn(first + "/New");
+    const QString notes = first + "/New/notes.txt";
     safefile::setFailureHook([&](safefile::Step step, const QString &target) {
         if (step != safefile::Step::Commit || target != first + "/New/panel.db")
             return 0;
-        QFile::remove(lock);
-        writeFile(lock, "another program's");
+        if (intruder == "lock") {
+            QFile::remove(lock);
+            writeFile(lock, "another program's");
+        } else {
+            writeFile(notes, "the user's");
+        }
         return ENOSPC;
     });
     rec.saveNames << first + "/New.prj";
     db.sSaveAsProject();
     safefile::setFailureHook({});
     QCOMPARE(rec.titles(), QStringList{"Save error"});
-    QCOMPARE(readFile(lock), QByteArray("another program's"));
+    if (intruder == "lock")
+        QCOMPARE(readFile(lock), QByteArray("another program's"));
+    else
+        QCOMPARE(readFile(notes), QByteArray("the user's"));
     QVERIFY(QFileInfo(first + "/New/images").isDir());
 }
 

@@ -104,6 +104,7 @@ private slots:
     void commitReplacesTarget();
     void namesOneOnFatStopEverySave_data();
     void namesOneOnFatStopEverySave();
+    void lostLockGivesTheSaveUp();
 
 private:
     // Saves a project with one page "Hall" as name.prj and puts a picture of
@@ -270,14 +271,15 @@ void TestSaveTransaction::failedStepLeavesTargetAsItWas_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<Step>("failing");   // None: staged, then given up without a record
     for (const QString &kind : targetKinds) {
-        QList<Step> steps{Step::Version, Step::Database, Step::None};
+        QList<Step> steps{Step::Version, Step::Generation, Step::Database, Step::None};
         if (kind == "in place")
             steps << Step::Folder << Step::Connect;
         else
             steps << Step::Marker;
         for (const Step step : steps) {
-            const char *what = step == Step::Version    ? "version file fails"
-                               : step == Step::Database ? "database write fails"
+            const char *what = step == Step::Version      ? "version file fails"
+                               : step == Step::Generation ? "generation mark fails"
+                               : step == Step::Database   ? "database write fails"
                                : step == Step::Marker   ? "marker fails"
                                : step == Step::Folder   ? "an image folder cannot be made"
                                : step == Step::Connect  ? "database cannot be opened"
@@ -310,6 +312,8 @@ void TestSaveTransaction::failedStepLeavesTargetAsItWas()
         full.emplace(safefile::Step::Write, "/version");
     if (failing == Step::Marker)
         full.emplace(safefile::Step::Write, ".prj");
+    if (failing == Step::Generation)
+        full.emplace(safefile::Step::Write, "/.panel.saved");
     const QMap<QString, QByteArray> before = fileTree(m_tmp->path());
     const QString projectFile = h.getProjectFileName();
     const bool hadFolder = h.hasProjectFolder();
@@ -319,12 +323,13 @@ void TestSaveTransaction::failedStepLeavesTargetAsItWas()
         SaveTransaction save(h, target, newProject);
         QVERIFY(save.check());
         const bool staged = save.stage();
-        QCOMPARE(staged, failing == Step::Database || failing == Step::Marker || failing == Step::None);
+        QCOMPARE(staged, failing == Step::Database || failing == Step::Marker || failing == Step::Generation
+                             || failing == Step::None);
         if (staged && failing != Step::None)
             QVERIFY(!save.commit(record({"Hall", "Kitchen"}, path("user.png"))));
         QCOMPARE(save.failure().step, failing);
         QVERIFY(!save.isCommitted());
-        if (failing == Step::Version || failing == Step::Marker)
+        if (failing == Step::Version || failing == Step::Marker || failing == Step::Generation)
             QVERIFY2(save.failure().reason.contains(qt_error_string(ENOSPC)), qPrintable(save.failure().reason));
         if (failing == Step::Database)
             QVERIFY(save.failure().reason.contains("injected"));
@@ -424,6 +429,35 @@ void TestSaveTransaction::commitReplacesTarget()
     QVERIFY2(background.startsWith(dir + "/images/"), qPrintable(background));
     QCOMPARE(readFile(background), QByteArray("user picture"));
     QVERIFY(rec.messages.isEmpty());
+}
+
+// A replacement whose lock did not come along to the name (another program
+// put its own file there): the project is saved, but the save is given up,
+// neither committed nor taken back.
+void TestSaveTransaction::lostLockGivesTheSaveUp()
+{
+    DatabaseHandler h;
+    bool newProject = false;
+    const SaveTarget target = prepare("new project replacing a project", h, &newProject);
+    SaveTransaction save(h, target, newProject);
+    QVERIFY(save.stage());
+    safefile::setFailureHook([&](safefile::Step step, const QString &) {
+        if (step == safefile::Step::Exchange) {
+            const QStringList built = QDir(m_tmp->path()).entryList({".Site.saving-*"}, QDir::Dirs | QDir::Hidden);
+            const QString lock = ProjectLock::pathIn(path(built.value(0)));
+            QFile::remove(lock);
+            writeFile(lock, "another program's");
+        }
+        return 0;
+    });
+    QVERIFY(!save.commit(record({"Hall", "Kitchen"}, path("user.png"))));
+    safefile::setFailureHook({});
+    QCOMPARE(save.failure().step, Step::LockLost);
+    QVERIFY(!save.isCommitted());
+    save.rollback();
+    QCOMPARE(savedPages(target.dir), (QStringList{"Hall", "Kitchen"}));
+    QCOMPARE(readFile(ProjectLock::pathIn(target.dir)), QByteArray("another program's"));
+    QVERIFY(!h.held().isLocked());
 }
 
 QTEST_GUILESS_MAIN(TestSaveTransaction)
