@@ -477,6 +477,10 @@ private:
     QTemporaryDir *m_tmp = nullptr;
     QString m_oldCwd;
     QString m_said;   // what the last checkOpened's recovery said
+    // The first projects, each saved once in a run (a save takes its time
+    // under the sanitizers) and copied for every test: by name and switches.
+    std::unique_ptr<QTemporaryDir> m_firstSaves;
+    QMap<QString, QString> m_firstSaved;
 };
 
 void TestSaveIntegrity::initTestCase()
@@ -514,16 +518,25 @@ void TestSaveIntegrity::saveFirstProject(const QString &dir, const QString &name
 {
     if (!QFileInfo::exists(picture(dir, "A")))
         makePictures(dir);
-    RecordingNotifier rec;
-    MyDatabase db;
-    FakeMainWindow win(db);
-    db.newProjectForModel(knxModel());
-    win.addPage(QStringLiteral("Hall"), 2);
-    for (const QString &n : names)
-        win.current.page_s.switch_l.append(switchNamed(dir, n));
-    rec.saveNames << dir + '/' + name + ".prj";
-    db.sSaveProject();
-    QVERIFY2(rec.titles() == QStringList{"Save ok"}, qPrintable(rec.titles().join(", ")));
+    QString &saved = m_firstSaved[name + '=' + names.join(',')];
+    if (saved.isEmpty()) {
+        if (!m_firstSaves)
+            m_firstSaves = std::make_unique<QTemporaryDir>();
+        saved = m_firstSaves->filePath(QString::number(m_firstSaved.size()));
+        makePictures(saved);
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        db.newProjectForModel(knxModel());
+        win.addPage(QStringLiteral("Hall"), 2);
+        for (const QString &n : names)
+            win.current.page_s.switch_l.append(switchNamed(saved, n));
+        rec.saveNames << saved + '/' + name + ".prj";
+        db.sSaveProject();
+        QVERIFY2(rec.titles() == QStringList{"Save ok"}, qPrintable(rec.titles().join(", ")));
+    }
+    copyTree(saved + '/' + name, dir + '/' + name);
+    QVERIFY(QFile::copy(saved + '/' + name + ".prj", dir + '/' + name + ".prj"));
 }
 
 void TestSaveIntegrity::checkOpened(const QString &dir, QStringList *names, const QString &name, bool recovery)
