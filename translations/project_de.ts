@@ -299,6 +299,10 @@
         <source>The project was copied to the disk %1. The open project itself was not saved.</source>
         <translation>Das Projekt wurde auf den Datenträger %1 kopiert. Das geöffnete Projekt selbst wurde nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>The database %1 is also reached under another name (a copy made with hard links), and a file of its own could not be made for this project: %2</source>
+        <translation>Die Datenbank %1 ist auch unter einem anderen Namen erreichbar (eine mit harten Links erstellte Kopie), und für dieses Projekt konnte keine eigene Datei angelegt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

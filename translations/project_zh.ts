@@ -299,6 +299,10 @@
         <source>The project was copied to the disk %1. The open project itself was not saved.</source>
         <translation>工程已复制到磁盘 %1。打开的工程本身未保存。</translation>
     </message>
+    <message>
+        <source>The database %1 is also reached under another name (a copy made with hard links), and a file of its own could not be made for this project: %2</source>
+        <translation>数据库 %1 还可以通过另一个名称访问（用硬链接制作的副本），且无法为本工程创建它自己的文件：%2</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

@@ -84,6 +84,12 @@ public:
     // reports the failure itself (Quietly).
     enum FailureReport { ShowFailure, Quietly };
     bool connectDatabase(const QString &file, FailureReport report = ShowFailure);
+    // Gives the database files in dir (held open as folderFd) files of
+    // their own before the database is written: one with other links (a
+    // copy made with hard links) is copied to a new file that takes its
+    // name, so the other names keep what they hold. False, with the
+    // reason, when one cannot be.
+    static bool ownDatabaseFiles(int folderFd, const QString &dir, QString *errorText);
     void closeDatabase();
     QSqlDatabase database() const;
     bool hasPanelType() const;

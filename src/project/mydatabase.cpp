@@ -783,12 +783,19 @@ bool MyDatabase::recoverInterruptedSave()
     if (!dbInfo.exists() && !dbInfo.isSymLink())
         return cancelOpen(tr("Open database error"),
                           tr("Can not connect with database %1,database not exist!").arg(dbFile));
+    ProjectHold &hold = openHold();
+    QString reason;
+    // What the open writes (an interrupted save finished) never reaches a
+    // copy made with hard links.
+    if (hold.isLocked() && !DatabaseHandler::ownDatabaseFiles(hold.folder().fd(), dir, &reason))
+        return cancelOpen(tr("Open database error"),
+                          tr("The database %1 is also reached under another name (a copy made with hard links), "
+                             "and a file of its own could not be made for this project: %2")
+                              .arg(dbFile, reason));
     if (!databaseHandler->connectDatabase(dbFile, DatabaseHandler::Quietly))
         return cancelOpen(tr("Can not connect with database"),
                           tr("Can not connect with database %1, database error!").arg(dbFile));
-    ProjectHold &hold = openHold();
     PendingOutcome pending;
-    QString reason;
     bool listRead = false;
     if (hold.isLocked()) {
         listRead = finishPendingFiles(databaseHandler->database(), hold.folder(), &pending, &reason);
