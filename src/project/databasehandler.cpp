@@ -78,6 +78,14 @@ bool DatabaseHandler::setProjectPath(const QString &file, const QString &realDir
     return true;
 }
 
+bool DatabaseHandler::setShownPath(const QString &file, const QString &realDir)
+{
+    if (!setProjectPath(file, realDir))
+        return false;
+    m_hasFolder = false;
+    return true;
+}
+
 QString DatabaseHandler::realPathOf(const QString &dir)
 {
     const QFileInfo fi(dir);

@@ -50,6 +50,9 @@ public:
     // Works on the folder at realDir, the folder that file names (resolved
     // through links); file stays the name shown.
     bool setProjectPath(const QString &file, const QString &realDir);
+    // Shows the project read at realDir under the name file, without a
+    // folder of its own to save into: Save asks where.
+    bool setShownPath(const QString &file, const QString &realDir);
     // Folder "D/N" for "D/N.prj"; empty when the base name is empty.
     static QString projectDirFor(const QString &file);
     // The real path of the folder dir, through every link on its way (the
