@@ -40,6 +40,14 @@ class TstImportAddrLeader : public QObject
 private:
     QTemporaryDir m_dir;
 
+    // A file of the test folder holding the content; its path, empty if it cannot be written.
+    QString fileWith(const QString &name, const QByteArray &content) const
+    {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(content) == content.size() ? path : QString();
+    }
+
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
@@ -181,10 +189,8 @@ private slots:
         QFETCH(QStringList, shownAfter);
         QFETCH(bool, ok);
         QFETCH(QStringList, emitted);
-        const QString path = m_dir.filePath("step.esf");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
-        f.close();
+        const QString path = fileWith("step.esf", content);
+        QVERIFY(!path.isEmpty());
 
         RecordingNotifier rec;
         rec.openNames << path;
@@ -249,10 +255,8 @@ private slots:
         QFETCH(QString, tie);
         QFETCH(int, key);
         QFETCH(QStringList, emitted);
-        const QString path = m_dir.filePath("keys.esf");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
-        f.close();
+        const QString path = fileWith("keys.esf", content);
+        QVERIFY(!path.isEmpty());
 
         RecordingNotifier rec;
         rec.openNames << path;
