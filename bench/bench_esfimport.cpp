@@ -12,6 +12,8 @@
 #include <QTextCodec>
 #include <QtTest>
 
+#include <utility>
+
 class BenchEsfImport : public QObject
 {
     Q_OBJECT
@@ -51,8 +53,11 @@ void BenchEsfImport::importEsf_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("codePage");   // empty: the program chooses
-    for (const char *file : {"lines.esf", "one line.esf", "one word.esf"}) {
-        QTest::addRow("%s, code page named", file) << QString::fromLatin1(file) << QByteArray("Big5");
+    // Each file named in the code page it is written in, which is also the one chosen.
+    const std::pair<const char *, const char *> files[] = {
+        {"lines.esf", "Big5"}, {"one line.esf", "Big5"}, {"one word.esf", "windows-1252"}};
+    for (const auto &[file, codePage] : files) {
+        QTest::addRow("%s, code page named", file) << QString::fromLatin1(file) << QByteArray(codePage);
         QTest::addRow("%s, chosen", file) << QString::fromLatin1(file) << QByteArray();
     }
 }

@@ -35,9 +35,12 @@ constexpr int LackedByte = 20;
 constexpr int PrivateUse = 6;
 // A stray sign: a combining mark or spacing accent alone, a box-drawing
 // piece, a symbol glued to a letter ("£azienka", "40©O", "¨C"), an inverted
-// mark or an ordinal not where Spanish puts it ("25¡æ", "1ºÅ"), an accented
-// letter alone glued to a digit ("¡í1"). A wrong reading makes one on almost
-// every name, a right one hardly ever: twice a letter's oddity.
+// mark or an ordinal not where Spanish puts it ("25¡æ", "1ºÅ"), accented
+// letters alone glued to a digit ("¡í1", "3ÆÚ"), a sign glued to a digit or
+// another sign ("3¥", "3°¢"), a rare letter glued to digits or Latin letters
+// ("3Ԫ"): what a Chinese character after a digit or a Latin letter makes in
+// the other readings. A wrong reading makes one on almost every name, a right
+// one hardly ever: twice a letter's oddity.
 constexpr int StraySign = 4;
 // A letter of a script none of the code page's languages write (kana in a
 // GB18030 reading, "ƒ" in Windows-1252); UTF-8 writes every script. Half a
@@ -48,7 +51,9 @@ constexpr int ForeignScript = 2;
 // and then, so a step costs half a stray sign; a rare one costs a stray sign.
 constexpr int RareHanStep = 2;
 // A Chinese character between two Latin letters ("A区B"): Chinese after a
-// Latin letter is common ("A区", "LED灯"), inside a Latin word it is not.
+// Latin letter is common ("A区", "LED灯"), inside a Latin word it is not. It
+// tells a UTF-8 word with one accented letter from its GB18030 reading
+// ("Küche", "K眉che"), which would tie: any size above nothing does.
 constexpr int HanInsideLatin = 2;
 // Each letter beyond ASCII in a word of two alphabets ("Ńâĺň"): per letter,
 // as a stray sign, since a reading in the wrong alphabet mixes on every word.
@@ -56,9 +61,6 @@ constexpr int MixedAlphabets = 4;
 // Odd capitals with a letter beyond ASCII ("ĹŔ" after a small letter, "ÜBer"):
 // capitals are the installer's choice, so a small cost.
 constexpr int OddCapitals = 2;
-// A Latin word of three letters or more beyond ASCII, most of its letters:
-// few real words are, many wrong readings are. Small: "Pääovi" is real.
-constexpr int MostlyAccented = 2;
 // A Cyrillic or Greek word of three letters or more without a vowel, a Greek
 // final sigma inside a word or a plain one at its end. Small: abbreviations.
 constexpr int Unpronounceable = 2;
@@ -478,6 +480,8 @@ private:
             } else if (isLetter(c) && !isFullWidth(c)) {
                 if (scriptOf(c) == Script::Other && !e.everyScript)
                     w.points += ForeignScript;
+                if (scriptOf(c) == Script::Other && gluedLetter(i, c))
+                    w.points += StraySign;
             } else if (category == QChar::Symbol_Modifier || c == U'¦' || c == U'¬' || c == U'¤' || c == U'¶'
                        || (c >= 0x2500 && c <= 0x257F)) {
                 w.points += StraySign;
@@ -490,6 +494,30 @@ private:
         }
     }
 
+    // A symbol, punctuation sign or number sign beyond ASCII, but a digit.
+    static bool isSignBeyondAscii(char32_t c)
+    {
+        return !isAscii(c) && isSymbolOrNumber(QChar::category(c)) && !QChar::isDigit(c);
+    }
+
+    // "3Ԫ", "LEDյ": a letter of an alphabet's rarer letters alone, glued to a
+    // digit or to a Latin word, where a Chinese character after a digit or a
+    // Latin letter reads as UTF-8.
+    bool gluedLetter(qsizetype i, char32_t c) const
+    {
+        const QChar::Script script = QChar::script(c);
+        if (script != QChar::Script_Latin && script != QChar::Script_Greek && script != QChar::Script_Cyrillic
+            && script != QChar::Script_Armenian)
+            return false;
+        const auto letterBeyondAscii = [this](qsizetype k) { return !isAscii(at(k)) && isLetter(at(k)); };
+        if (letterBeyondAscii(i - 1) || letterBeyondAscii(i + 1))
+            return false;
+        const auto glued = [&](qsizetype k) {
+            return isDigit(at(k)) || (script != QChar::Script_Latin && isAsciiLetter(at(k)));
+        };
+        return glued(i - 1) || glued(i + 1);
+    }
+
     // Whether a symbol or punctuation sign sits where names never put it.
     bool gluedSign(qsizetype i, char32_t c, QChar::Category category) const
     {
@@ -499,8 +527,22 @@ private:
         const bool both = pairing || contains(U"…°", c);
         const bool afterLetter = both || contains(U"²³¹™®©%‰", c) || (c >= 0x2100 && c <= 0x214F)
             || (c >= 0x3300 && c <= 0x33FF);
+        // "3¥", "3·": signs that go before a number or after a word, never
+        // right after a digit; a Chinese character after a digit makes them.
+        if (isDigit(at(i - 1)) && !alphanumeric(i + 1) && contains(U"£¥§©®«·", c))
+            return true;
+        // "°²", "»§": a sign glued after another but an opening one; "°Ë": a
+        // degree sign before a letter beyond ASCII ("25°C" is right).
+        const QChar::Category previous = QChar::category(at(i - 1));
+        if (!pairing && isSignBeyondAscii(at(i - 1)) && previous != QChar::Punctuation_Open
+            && previous != QChar::Punctuation_InitialQuote)
+            return true;
+        if (c == U'°' && alphabetic(i + 1) && !isAscii(at(i + 1)))
+            return true;
+        // Between letters, a middle dot is Catalan's "l·l" alone.
         if (c == U'·')
-            return alphabetic(i - 1) != alphabetic(i + 1);
+            return alphabetic(i - 1) != alphabetic(i + 1)
+                || (alphabetic(i - 1) && (!isAscii(at(i - 1)) || !isAscii(at(i + 1))));
         // Spanish "¡", "¿" open a word, after a space or the start.
         if (c == U'¿' || c == U'¡')
             return alphanumeric(i - 1) || !alphabetic(i + 1);
@@ -532,7 +574,6 @@ private:
         bool ascii = false;
         uint scripts = 0;   // a bit per Script
         int beyondAscii = 0;
-        int accented = 0;   // beyond ASCII, but Turkish "ı"
         for (qsizetype k = begin; k < end; ++k) {
             const char32_t c = t[size_t(k)];
             if (isAscii(c)) {
@@ -541,7 +582,6 @@ private:
             }
             scripts |= 1u << int(scriptOf(c));
             ++beyondAscii;
-            accented += c != U'ı';
         }
         if (scripts == 0)
             return;
@@ -565,10 +605,8 @@ private:
         const qsizetype length = end - begin;
         const std::u32string_view lowerWord(lowered.data() + begin, size_t(length));
         if (scripts == 1u << int(Script::Latin)) {
-            if (accented >= 3 && accented > length - accented)
-                w.points += MostlyAccented;
-            // "¡í1": a letter alone glued to a digit is no word.
-            if (length == 1 && (isDigit(at(begin - 1)) || isDigit(at(end))))
+            // "¡í1", "3ÆÚ": letters beyond ASCII alone glued to a digit are no word.
+            if (beyondAscii == length && (isDigit(at(begin - 1)) || isDigit(at(end))))
                 w.points += StraySign;
             for (qsizetype k = begin; k < end; ++k) {
                 if (!isAscii(t[size_t(k)]))

@@ -648,8 +648,10 @@ private slots:
         QCOMPARE(got, names);
     }
 
-    // Files each of whose readings turns on the size of one weight of the
-    // choice: halved, zeroed or tripled, it reads a row below wrong.
+    // Files whose reading turns on one weight of the choice: each weight
+    // zeroed reads a row below (or of the tables above) wrong, and so does
+    // a private-use character's, a stray sign's, a foreign letter's or odd
+    // capitals' weight halved, or a rare character's tripled.
     void codePageWeights_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -673,6 +675,21 @@ private slots:
                                                              << QByteArray("GB18030");
         // A Cyrillic reading without vowels against a rare character.
         QTest::newRow("no vowel") << ets("GBK", {u("翡翠厅"), u("貔貅")}) << QByteArray("GB18030");
+        // A room named by a less common character, whose other readings
+        // weigh one stray sign (UTF-8's "ܷ's room", a Syriac mark), odd
+        // capitals (Windows-1251's "гЖ's room") or a letter of a foreign
+        // script (Windows-1251's "2жµ").
+        QTest::newRow("a name against a stray sign") << ets("GBK", english + QStringList{u("芊's room")})
+                                                     << QByteArray("GB18030");
+        QTest::newRow("a name against odd capitals") << ets("GBK", english + QStringList{u("闫's room")})
+                                                     << QByteArray("GB18030");
+        QTest::newRow("a name against a foreign letter") << ets("GBK", english + QStringList{u("Bedroom 2娴")})
+                                                         << QByteArray("GB18030");
+        // A common Chinese character after a digit or a Latin letter, which
+        // the other readings turn into signs or letters glued to it: "3¥",
+        // "LED°å", "A·ç", "3±±", "3ÎÔ".
+        for (const char *name : {"Room 3楼", "LED板", "Zone A风", "Tower 3北", "Room 3卧"})
+            QTest::addRow("%s", name) << ets("GBK", english + QStringList{u(name)}) << QByteArray("GB18030");
     }
     void codePageWeights()
     {
@@ -697,6 +714,8 @@ private slots:
                                                  << QByteArray("windows-1251");
         QTest::newRow("Slovenian names") << "ets_slovenian_cp1250.esf" << QByteArray("windows-1250") << QByteArray();
         QTest::newRow("Hebrew") << "ets_hebrew_utf8.esf" << QByteArray("UTF-8") << QByteArray();
+        // "Küche" in GB18030 is "K眉che", a character inside a Latin word.
+        QTest::newRow("German UTF-8") << "ets_german_utf8.esf" << QByteArray("UTF-8") << QByteArray();
         QTest::newRow("Big5 scene") << "ets_scene_cp950.esf" << QByteArray("Big5") << QByteArray();
         // "Città" reads alike in Windows-1252 and 1254: no other names.
         QTest::newRow("Italian") << "ets_italian_cp1252.esf" << QByteArray("windows-1252") << QByteArray();
