@@ -297,9 +297,10 @@ std::optional<Recovery> recoverOnce(const QString &dir, ProjectHold &hold, const
         recovery.held = path;
         if (result == ProjectLock::Unavailable && h.refusal().error == ENOENT)
             return std::optional<bool>();
-        recovery.outcome = result == ProjectLock::InUse      ? Recovery::InUse
-                           : result == ProjectLock::NotAFile ? Recovery::LockPath
-                                                             : Recovery::NoLock;
+        recovery.outcome = result == ProjectLock::InUse && h.holder().mayTakeOver ? Recovery::Elsewhere
+                           : result == ProjectLock::InUse                         ? Recovery::InUse
+                           : result == ProjectLock::NotAFile                      ? Recovery::LockPath
+                                                                                  : Recovery::NoLock;
         recovery.holder = h.holder();
         recovery.refusal = h.refusal();
         h.release();

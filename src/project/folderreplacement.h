@@ -58,7 +58,9 @@ struct Recovery
     enum Outcome {
         Nothing,         // nothing to bring back (or the name holds the newest project)
         BroughtBack,     // from is at dir now
-        InUse,           // the lock of held is another program's (holder): it may be opening or saving
+        InUse,           // the lock of held is another copy's (holder): it may be opening or saving
+        Elsewhere,       // held is locked by a program of another computer where the disk cannot lock
+                         // (holder, as its lock names it)
         LockPath,        // something that is no regular file sits at held's lock path
         NoLock,          // no lock can be made in held (refusal), e.g. on a read-only disk
         RenameRefused,   // renaming renamed to renamedTo was refused (error)
@@ -83,9 +85,8 @@ struct Recovery
 // taking its lock first (what stood at the name is taken apart once it is
 // there). hold then holds dir. Where that folder, or a newer one, is in use
 // by another program (opening or saving the project), nothing is changed:
-// an older one never comes back in its place. takeOver: the holder of the
-// lock of another computer, where the disk cannot lock, whom the user
-// chose to take it over from.
+// an older one never comes back in its place. takeOver: the program of
+// another computer the user chose to take the lock of (Elsewhere).
 Recovery recoverReplacedFolder(const QString &dir, ProjectHold &hold,
                                const ProjectLock::Holder *takeOver = nullptr);
 

@@ -139,10 +139,12 @@ private:
     // one that fails cancels the open (cancelOpen) and gives false.
     bool prepareOpen(const QString &path);
     bool findOpenFolder(const QString &path);
-    // Brings back the last save of the project folder dir (at real) where
-    // a replacement of it was interrupted; false when that save is there
-    // but cannot be brought back (said, and the open cancelled).
-    bool recoverOpenFolder(const QString &dir, const QString &real);
+    // Brings back the last save of the project of the marker path (its
+    // folder at real) where a replacement of it was interrupted; false when
+    // that save is there but cannot be brought back (said, and the open
+    // cancelled). Where a program of another computer holds it, the user
+    // chooses: cancel, take it over, or open it read-only where it is.
+    bool recoverOpenFolder(const QString &path, const QString &real);
     bool takeOpenLock();
     bool recoverInterruptedSave();
     bool loadOpened();
