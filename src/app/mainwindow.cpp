@@ -346,6 +346,7 @@ void MainWindow::createConnections()
             &QComboBox::setCurrentIndex);
     connect(m_screenWid, &ScreenWid::eReturnTheFormerLayout, layoutSlots,
             &UiPointSetClass::SetCurrentComcoboxIndex);
+    connect(m_screenWid, &ScreenWid::eLayoutChoiceEnabled, m_layoutCombo, &QComboBox::setEnabled);
 
     // Telegram export: the gathered project is written as a .mes file.
     connect(this, &MainWindow::sExportAllMessages, db, &MyDatabase::exportMessage);
