@@ -62,6 +62,7 @@ generalSetPageRS485::generalSetPageRS485(QWidget *parent, Panel_S *panel)
     auto *backgroundLabel = new QLabel(tr("background"));
     m_background = new ImageLabel(this, catalogue->getMainBgDir(), MainBackgroundKind, model);
     m_background->setObjectName(QStringLiteral("backgroundPicture"));
+    m_background->setStandIn(catalogue->getDefaultMainBg());
     m_background->setImage(catalogue->getDefaultMainBg());
 
     auto *group = new QGroupBox(tr("common setting"), this);

@@ -210,6 +210,7 @@ void GeneralWidget::buildCommonGroup()
     m_backgroundLabel = new QLabel(tr("background"));
     m_background = new ImageLabel(this, catalogue->getMainBgDir(), MainBackgroundKind, m_panel);
     m_background->setObjectName(QStringLiteral("backgroundPicture"));
+    m_background->setStandIn(catalogue->getDefaultMainBg());
     m_background->setImage(catalogue->getDefaultMainBg());
     form->addRow(m_backgroundLabel, m_background);
 }
