@@ -406,17 +406,6 @@ QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The built-in backgrounds and one-key icon of a new project. (Empty paths
-// are stored as the project's own pictures, which a save then names as
-// missing.)
-void useBuiltInPictures(General_S &g)
-{
-    const PanelParameter *cat = PanelParameter::getInstance();
-    g.general.general_backgound = cat->getDefaultMainBg();
-    g.onekey.onekey_backgound = cat->getDefaultOnekeyBg();
-    g.onekey.icon = cat->getDefaultOnekeyIcon();
-}
-
 } // namespace
 
 class TestKnxTables : public QObject
@@ -1413,10 +1402,13 @@ void TestKnxTables::missingUserImageIsReported()
     FifoWatchdog watchdog({kind == "fifo" ? src(name) : fifo});
     // A state image left by an earlier save must not outlive its icon.
     QVERIFY(writePng(proj(QStringLiteral("images/switch/s_100.png")), Qt::red));
+    // Two switches name the file: it is named once.
+    Parameter_S p = oneSwitch(src(name));
+    p.page_s.switch_l.append(p.page_s.switch_l.first());
     QStringList problems;
-    QVERIFY(save(oneSwitch(src(name)), &problems));
+    QVERIFY(save(p, &problems));
     QVERIFY2(!watchdog.stop(), "the save waited on the FIFO");
-    QVERIFY2(problems.join(QLatin1Char('\n')).contains(name), qPrintable(problems.join(' ')));
+    QVERIFY2(problems.join(QLatin1Char('\n')).count(name) == 1, qPrintable(problems.join(' ')));
     QVERIFY(!QFile::exists(proj(QStringLiteral("images/switch/100.png"))));
     QVERIFY(!QFile::exists(proj(QStringLiteral("images/switch/s_100.png"))));
     QCOMPARE(switchRow(), QStringLiteral("100,") + defaultSize(PanelParameter::getInstance()->getDefaultSwitchIcon()));
@@ -1604,7 +1596,6 @@ void TestKnxTables::missingPictureKeepsItsNumber()
                                                    : QStringLiteral("a.png"));
     Parameter_S p = oneSwitch(QString());
     p.page_s.switch_l.clear();
-    useBuiltInPictures(p.general_s);
     addControls(p.page_s, 3, false);
     QVERIFY(save(p));
     QCOMPARE(numbers(), (QStringList{"100", "101", "102"}));
@@ -1723,7 +1714,6 @@ void TestKnxTables::missingStateTwinIsNamed()
     Parameter_S p;
     p.panel = m_panel;
     p.page_s.page_l = {{1, QStringLiteral("P"), 0}};
-    useBuiltInPictures(p.general_s);
     const auto add = [&](auto &list) {
         list.resize(3);
         for (auto &c : list) {
