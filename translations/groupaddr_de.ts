@@ -69,6 +69,10 @@
         <source>The file &quot;%1&quot; cannot be read in this code page.</source>
         <translation>Die Datei „%1“ kann in dieser Codepage nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>The file reads as plausibly in %1. Check the names; if they look wrong, choose %1.</source>
+        <translation>Die Datei liest sich in %1 ebenso plausibel. Prüfen Sie die Namen; sehen sie falsch aus, wählen Sie %1.</translation>
+    </message>
 </context>
 <context>
     <name>GroupAddrListAddWidget</name>

@@ -69,6 +69,10 @@
         <source>The file &quot;%1&quot; cannot be read in this code page.</source>
         <translation>无法按此代码页读取文件“%1”。</translation>
     </message>
+    <message>
+        <source>The file reads as plausibly in %1. Check the names; if they look wrong, choose %1.</source>
+        <translation>按 %1 读出的文件同样合理。请检查名称；如显示不正确，请选择 %1。</translation>
+    </message>
 </context>
 <context>
     <name>GroupAddrListAddWidget</name>

@@ -176,10 +176,6 @@
         <translation>Dieser Computer kann nicht feststellen, ob das Projekt dort noch geöffnet ist. Wenn nicht, können Sie es trotzdem überschreiben; seine Sperre wird dann übernommen.</translation>
     </message>
     <message>
-        <source>This computer cannot tell whether the project is still open there. If it is not, you can open it anyway; its lock is then taken over.</source>
-        <translation>Dieser Computer kann nicht feststellen, ob das Projekt dort noch geöffnet ist. Wenn nicht, können Sie es trotzdem öffnen; seine Sperre wird dann übernommen.</translation>
-    </message>
-    <message>
         <source>Save anyway</source>
         <translation>Trotzdem speichern</translation>
     </message>
@@ -298,6 +294,74 @@
     <message>
         <source>The project was copied to the disk %1. The open project itself was not saved.</source>
         <translation>Das Projekt wurde auf den Datenträger %1 kopiert. Das geöffnete Projekt selbst wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>process %1 of the user %3 on %2</source>
+        <translation>Prozess %1 des Benutzers %3 auf %2</translation>
+    </message>
+    <message>
+        <source>process %1 (%2) of the user %3</source>
+        <translation>Prozess %1 (%2) des Benutzers %3</translation>
+    </message>
+    <message>
+        <source>process %1 (%2)</source>
+        <translation>Prozess %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 belongs to the user %3, and this user may not open it (%2).</source>
+        <translation>Seine Sperrdatei %1 gehört dem Benutzer %3, und dieser Benutzer darf sie nicht öffnen (%2).</translation>
+    </message>
+    <message>
+        <source>Other users may open its lock file %1, so it is never used as it is, and it could not be replaced (%2).</source>
+        <translation>Andere Benutzer dürfen seine Sperrdatei %1 öffnen, daher wird sie nie so verwendet, wie sie ist, und sie konnte nicht ersetzt werden (%2).</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 is locked by %2, which is not this program, and it could not be replaced (%3).</source>
+        <translation>Seine Sperrdatei %1 ist von %2 gesperrt, das nicht dieses Programm ist, und sie konnte nicht ersetzt werden (%3).</translation>
+    </message>
+    <message>
+        <source>Open read-only</source>
+        <translation>Schreibgeschützt öffnen</translation>
+    </message>
+    <message>
+        <source>This computer cannot tell whether the project is still open there. You can open it read-only; or, if it is not open there, open it anyway: its lock is then taken over.</source>
+        <translation>Dieser Computer kann nicht feststellen, ob das Projekt dort noch geöffnet ist. Sie können es schreibgeschützt öffnen; oder, wenn es dort nicht geöffnet ist, trotzdem öffnen: Seine Sperre wird dann übernommen.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is missing: a save of the project by %2 (process %3) on the computer %4 since %5 has not finished. The last save is in %6.</source>
+        <translation>Der Ordner %1 fehlt: Ein Speichern des Projekts durch %2 (Prozess %3) auf dem Computer %4 seit %5 ist nicht abgeschlossen. Die letzte Speicherung liegt in %6.</translation>
+    </message>
+    <message>
+        <source>This computer cannot tell whether that save still runs there. You can open the last save read-only; or, if it no longer runs, take it over: the last save is then put back as %1.</source>
+        <translation>Dieser Computer kann nicht feststellen, ob dieses Speichern dort noch läuft. Sie können die letzte Speicherung schreibgeschützt öffnen; oder, wenn es nicht mehr läuft, sie übernehmen: Die letzte Speicherung wird dann als %1 wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Take over</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>It is in use by another copy of the program (%1).</source>
+        <translation>Sie wird von einer anderen Instanz des Programms verwendet (%1).</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so it cannot be locked. Remove it, then try again.</source>
+        <translation>%1 ist keine normale Datei, daher kann die letzte Speicherung nicht gesperrt werden. Entfernen Sie sie und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is missing or incomplete. A complete copy of the project saved last is in %2, but it cannot be put back now. %3</source>
+        <translation>Der Ordner %1 fehlt oder ist unvollständig. Eine vollständige Kopie des zuletzt gespeicherten Projekts liegt in %2, kann aber jetzt nicht wiederhergestellt werden. %3</translation>
+    </message>
+    <message>
+        <source>Its folder is missing; what is shown is its last save, in %1, which %2 (process %3) on the computer %4 has not finished putting in its place.</source>
+        <translation>Sein Ordner fehlt; angezeigt wird seine letzte Speicherung in %1, die %2 (Prozess %3) auf dem Computer %4 noch nicht an ihren Platz gebracht hat.</translation>
+    </message>
+    <message>
+        <source>Its lock is held by %1 (process %2) on the computer %3 since %4.</source>
+        <translation>Seine Sperre wird seit %4 von %1 (Prozess %2) auf dem Computer %3 gehalten.</translation>
+    </message>
+    <message>
+        <source>The database %1 is also reached under another name (a copy made with hard links), and a file of its own could not be made for this project: %2</source>
+        <translation>Die Datenbank %1 ist auch unter einem anderen Namen erreichbar (eine mit harten Links erstellte Kopie), und für dieses Projekt konnte keine eigene Datei angelegt werden: %2</translation>
     </message>
 </context>
 <context>

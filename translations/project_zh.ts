@@ -176,10 +176,6 @@
         <translation>本计算机无法判断该工程在那里是否仍处于打开状态。如果没有打开，您仍可以覆盖保存；其锁将被接管。</translation>
     </message>
     <message>
-        <source>This computer cannot tell whether the project is still open there. If it is not, you can open it anyway; its lock is then taken over.</source>
-        <translation>本计算机无法判断该工程在那里是否仍处于打开状态。如果没有打开，您仍可以打开它；其锁将被接管。</translation>
-    </message>
-    <message>
         <source>Save anyway</source>
         <translation>仍然保存</translation>
     </message>
@@ -298,6 +294,74 @@
     <message>
         <source>The project was copied to the disk %1. The open project itself was not saved.</source>
         <translation>工程已复制到磁盘 %1。打开的工程本身未保存。</translation>
+    </message>
+    <message>
+        <source>process %1 of the user %3 on %2</source>
+        <translation>%2 上用户 %3 的进程 %1</translation>
+    </message>
+    <message>
+        <source>process %1 (%2) of the user %3</source>
+        <translation>用户 %3 的进程 %1（%2）</translation>
+    </message>
+    <message>
+        <source>process %1 (%2)</source>
+        <translation>进程 %1（%2）</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 belongs to the user %3, and this user may not open it (%2).</source>
+        <translation>其锁文件 %1 属于用户 %3，当前用户无权打开它（%2）。</translation>
+    </message>
+    <message>
+        <source>Other users may open its lock file %1, so it is never used as it is, and it could not be replaced (%2).</source>
+        <translation>其他用户可以打开其锁文件 %1，因此程序从不原样使用它，也无法替换它（%2）。</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 is locked by %2, which is not this program, and it could not be replaced (%3).</source>
+        <translation>其锁文件 %1 被 %2 锁定，而它不是本软件，且无法替换该锁文件（%3）。</translation>
+    </message>
+    <message>
+        <source>Open read-only</source>
+        <translation>以只读方式打开</translation>
+    </message>
+    <message>
+        <source>This computer cannot tell whether the project is still open there. You can open it read-only; or, if it is not open there, open it anyway: its lock is then taken over.</source>
+        <translation>本计算机无法判断该工程在那里是否仍处于打开状态。您可以以只读方式打开它；或者，如果它在那里没有打开，仍然打开它：其锁将被接管。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is missing: a save of the project by %2 (process %3) on the computer %4 since %5 has not finished. The last save is in %6.</source>
+        <translation>文件夹 %1 不存在：计算机 %4 上的 %2（进程 %3）自 %5 起对该工程的保存尚未完成。最近一次保存位于 %6。</translation>
+    </message>
+    <message>
+        <source>This computer cannot tell whether that save still runs there. You can open the last save read-only; or, if it no longer runs, take it over: the last save is then put back as %1.</source>
+        <translation>本计算机无法判断该保存在那里是否仍在进行。您可以以只读方式打开最近一次保存；或者，如果它已不再进行，接管它：最近一次保存将被恢复为 %1。</translation>
+    </message>
+    <message>
+        <source>Take over</source>
+        <translation>接管</translation>
+    </message>
+    <message>
+        <source>It is in use by another copy of the program (%1).</source>
+        <translation>它正在本软件的另一个实例中使用（%1）。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so it cannot be locked. Remove it, then try again.</source>
+        <translation>%1 不是普通文件，因此无法锁定。请删除它，然后重试。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is missing or incomplete. A complete copy of the project saved last is in %2, but it cannot be put back now. %3</source>
+        <translation>文件夹 %1 不存在或不完整。最近保存的工程的完整副本位于 %2，但现在无法恢复。%3</translation>
+    </message>
+    <message>
+        <source>Its folder is missing; what is shown is its last save, in %1, which %2 (process %3) on the computer %4 has not finished putting in its place.</source>
+        <translation>其文件夹不存在；显示的是其最近一次保存，位于 %1，计算机 %4 上的 %2（进程 %3）尚未完成将其放回原位。</translation>
+    </message>
+    <message>
+        <source>Its lock is held by %1 (process %2) on the computer %3 since %4.</source>
+        <translation>自 %4 起，其锁由计算机 %3 上的 %1（进程 %2）持有。</translation>
+    </message>
+    <message>
+        <source>The database %1 is also reached under another name (a copy made with hard links), and a file of its own could not be made for this project: %2</source>
+        <translation>数据库 %1 还可以通过另一个名称访问（用硬链接制作的副本），且无法为本工程创建它自己的文件：%2</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,11 @@
 #include "groupaddr/esfcodepagedialog.h"
 
 #include "groupaddr/groupaddrlog.h"
+#include "model/esfcodepage.h"
 #include "model/notifier.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFormLayout>
@@ -25,10 +27,16 @@ bool beyondAscii(const QString &text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x80; });
 }
 
+// The window's name of a code page.
+QString labelOf(const esfcodepage::CodePage &page)
+{
+    return QCoreApplication::translate("EsfCodePageDialog", page.label);
+}
+
 } // namespace
 
 EsfCodePageDialog::EsfCodePageDialog(const QString &path, const groupaddrio::ReadResult &read, QWidget *parent)
-    : QDialog(parent), m_path(path), m_result(read)
+    : QDialog(parent), m_path(path), m_result(read), m_chosen(read.codePage)
 {
     setObjectName("EsfCodePageDialog");
     setWindowTitle(tr("Code page of the export"));
@@ -44,17 +52,23 @@ EsfCodePageDialog::EsfCodePageDialog(const QString &path, const groupaddrio::Rea
     auto *form = new QFormLayout;
     m_codePage = new QComboBox(this);
     m_codePage->setObjectName("comboBox_codePage");
-    // The code pages ETS writes, by the Windows that ran it.
-    const QList<std::pair<QString, QByteArray>> pages = {
-        {tr("Chinese simplified (936)"), "GB18030"}, {tr("Chinese traditional (950)"), "Big5"},
-        {tr("Central European (1250)"), "windows-1250"}, {tr("Cyrillic (1251)"), "windows-1251"},
-        {tr("Western (1252)"), "windows-1252"}, {tr("Greek (1253)"), "windows-1253"},
-        {tr("Turkish (1254)"), "windows-1254"}, {QStringLiteral("UTF-8"), "UTF-8"}};
-    for (const auto &[text, codec] : pages)
-        m_codePage->addItem(text, codec);
+    for (const esfcodepage::CodePage &page : esfcodepage::codePages())
+        m_codePage->addItem(labelOf(page), page.codec);
     m_codePage->setCurrentIndex(m_codePage->findData(m_result.codePage));
     form->addRow(tr("Code page:"), m_codePage);
     layout->addLayout(form);
+
+    // A reading in another code page that weighs alike: the installer looks
+    // before pressing OK.
+    m_tie = new QLabel(this);
+    m_tie->setObjectName("label_tie");
+    m_tie->setWordWrap(true);
+    m_tie->setStyleSheet(QStringLiteral("font-weight: bold"));
+    if (const esfcodepage::CodePage *other = esfcodepage::find(read.tiedWith)) {
+        m_tie->setText(tr("The file reads as plausibly in %1. Check the names; if they look wrong, choose %1.")
+                           .arg(labelOf(*other)));
+    }
+    layout->addWidget(m_tie);
 
     layout->addWidget(new QLabel(tr("Names as read in this code page:"), this));
     m_names = new QTreeWidget(this);
@@ -72,6 +86,15 @@ EsfCodePageDialog::EsfCodePageDialog(const QString &path, const groupaddrio::Rea
 
     showNames();
     resize(520, 400);
+    // The keys work at once: arrows change the code page, Enter is OK, Escape Cancel.
+    m_codePage->setFocus();
+}
+
+void EsfCodePageDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    raise();
+    activateWindow();
 }
 
 bool EsfCodePageDialog::needed(const groupaddrio::ReadResult &read)
@@ -109,4 +132,6 @@ void EsfCodePageDialog::showNames()
             break;
     }
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(m_result.ok());
+    // The note speaks of the reading the program chose.
+    m_tie->setVisible(!m_tie->text().isEmpty() && m_codePage->currentData().toByteArray() == m_chosen);
 }

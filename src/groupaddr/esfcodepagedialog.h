@@ -6,11 +6,13 @@
 
 class QComboBox;
 class QDialogButtonBox;
+class QLabel;
 class QTreeWidget;
 
 // Shows the names of an ".esf" file as read in the code page the program
 // chose, before anything is imported, and lets the installer read the file
-// in another code page ETS writes. Accepted, result() is the file as read in
+// in another code page ETS writes; where another code page's reading weighs
+// alike, it says so and names it. Accepted, result() is the file as read in
 // the code page shown.
 class EsfCodePageDialog : public QDialog
 {
@@ -25,13 +27,18 @@ public:
     // the program chose the code page and a name holds more than ASCII.
     static bool needed(const groupaddrio::ReadResult &read);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void readAgain();
     void showNames();
 
     QString m_path;
     groupaddrio::ReadResult m_result;
+    QByteArray m_chosen;   // the code page the program chose
     QComboBox *m_codePage;
+    QLabel *m_tie;
     QTreeWidget *m_names;
     QDialogButtonBox *m_buttons;
 };

@@ -31,7 +31,7 @@ ImportAddrLeader::~ImportAddrLeader()
 void ImportAddrLeader::on_pushButton_import_esf_clicked()
 {
     qCDebug(lcGroupAddr) << "importGroupAddr";
-    const QString path = notifier().openFileName(nullptr, tr("Open file (.esf)"), QString(),
+    const QString path = notifier().openFileName(this, tr("Open file (.esf)"), QString(),
                                                  tr("esf Files (*.esf);; esf Files (*.esf)"));
     qCDebug(lcGroupAddr) << "file name" << path;
     importFrom(path, groupaddrio::importEsf);
@@ -40,7 +40,7 @@ void ImportAddrLeader::on_pushButton_import_esf_clicked()
 void ImportAddrLeader::on_pushButton_import_addr_clicked()
 {
     qCDebug(lcGroupAddr) << "importGroupAddr from addr file";
-    const QString path = notifier().openFileName(nullptr, tr("Open file (.addr)"), QString(),
+    const QString path = notifier().openFileName(this, tr("Open file (.addr)"), QString(),
                                                  tr("esf Files (*.addr);; esf Files (*.addr)"));
     qCDebug(lcGroupAddr) << "file name" << path;
     importFrom(path, groupaddrio::importAddr);

@@ -1,93 +1,76 @@
 #include "model/esfcodepage.h"
 
-#include <QHash>
 #include <QSet>
 #include <QStringDecoder>
 #include <QTextCodec>
+#include <QtGlobal>
 
 #include <algorithm>
-#include <array>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 // Every code page reads every byte, so the choice weighs what each reading
-// makes of the whole text, in points of implausibility:
-//  - a byte the code page lacks (a C1 control, a replacement character): 20;
-//    a private-use character: 6;
-//  - a CJK character by how common it is: none for the 6,700 most common of
-//    simplified and traditional Chinese (GB2312's first level, Big5's
-//    frequent characters), 2 for their second levels, 4 beyond; 2 more
-//    between two ASCII letters. Chinese read as Chinese gives common
-//    characters, Cyrillic or Greek read as GB18030 mostly rare ones, and a
-//    Latin letter before a Chinese character ("A区") is no word;
-//  - a combining mark, a spacing accent or a box-drawing piece: 4; a letter
-//    of an alphabet no candidate writes: 2;
-//  - a symbol glued to a letter ("£azienka", "40©O", "¨C"): 4; quotes,
-//    brackets, dashes, "°", "²" after a letter, "·" between letters pass;
-//  - in a word: letters of two alphabets, 4 for each letter beyond ASCII; a
-//    small letter before a capital, or two capitals before a small letter,
-//    with a letter beyond ASCII among them: 2; a Latin word of mostly
-//    accented letters (three or more): 2; a Cyrillic or Greek word of three
-//    letters or more without a vowel, a Greek final sigma inside a word or a
-//    plain sigma at its end: 2;
-//  - the accented Latin letters of a Windows-1250, -1252 or -1254 reading
-//    must all belong to one language of that code page, each where the
-//    language puts it (Italian "ò" ends a word, Icelandic "þ" starts one),
-//    and not in a word holding letters that language lacks (Italian "k",
-//    "y"): 4 for each letter outside the best language; Icelandic "ý" costs
-//    1, so that "ı" reads Turkish. The Cyrillic letters of a Windows-1251
-//    reading must belong to one language: 4 for each outside.
-// The least implausible reading wins, ties in the order of codePages(). A
-// single short word may read right in two code pages ("Kuchyň" is Italian
-// "Kuchyò" too, unless the file holds more); the import window shows the
-// names and lets the installer choose.
+// makes of the text, in points of implausibility (the weights below say what
+// each sign costs and why). The least implausible reading wins. Where two
+// readings weigh alike, what their letters make in the languages of each
+// code page breaks the tie (atypical signs: a letter its languages write
+// seldom, a letter pair their words lack, a Chinese character that names
+// seldom use); a tie that remains goes to the code page ETS is run on most,
+// and is reported, so that the import window names the other reading.
 
 namespace esfcodepage {
 
 namespace {
 
-using Text = QList<char32_t>;
+// --- Weights, in points of implausibility ---
 
-// The length of the GB18030 character at data[i]: 1 for an ASCII byte and
-// for code page 936's euro sign 0x80, 2 for a first byte 0x81..0xFE and a
-// second 0x40..0x7E or 0x80..0xFE, 4 for 0x81..0xFE, a digit, 0x81..0xFE, a
-// digit; 0 where the bytes are no such character.
-int gb18030Length(const QByteArray &data, qsizetype i)
-{
-    const auto at = [&data](qsizetype k) { return k < data.size() ? uchar(data.at(k)) : uchar(0); };
-    const auto inRange = [](uchar c, uchar low, uchar high) { return c >= low && c <= high; };
-    const uchar first = at(i);
-    if (first <= 0x80)
-        return 1;
-    if (first == 0xFF)
-        return 0;
-    const uchar second = at(i + 1);
-    if (inRange(second, '0', '9'))
-        return inRange(at(i + 2), 0x81, 0xFE) && inRange(at(i + 3), '0', '9') ? 4 : 0;
-    return inRange(second, 0x40, 0x7E) || inRange(second, 0x80, 0xFE) ? 2 : 0;
-}
-
-// Bytes read as GB18030, with code page 936's euro sign 0x80 (a character of
-// its own there; GB18030 has it at 0xA2 0xE3).
-QString fromGb18030(const QByteArray &data)
-{
-    QTextCodec *gb18030 = QTextCodec::codecForName("GB18030");
-    if (!data.contains('\x80'))
-        return gb18030->toUnicode(data);
-    QByteArray bytes;
-    bytes.reserve(data.size() + 1);
-    for (qsizetype i = 0; i < data.size();) {
-        const int length = qMax(1, gb18030Length(data, i));
-        if (uchar(data.at(i)) == 0x80)
-            bytes.append("\xA2\xE3", 2);
-        else
-            bytes.append(data.constData() + i, length);
-        i += length;
-    }
-    return gb18030->toUnicode(bytes);
-}
-
+// A byte the code page lacks (a C1 control, a malformed sequence): no export
+// holds one, so it outweighs every other sign a name can make.
+constexpr int LackedByte = 20;
+// A private-use character: Windows maps a few bytes there, no name holds one;
+// less than a lacked byte, since a code page's own extensions land there.
+constexpr int PrivateUse = 6;
+// A stray sign: a combining mark or spacing accent alone, a box-drawing
+// piece, a symbol glued to a letter ("£azienka", "40©O", "¨C"), an inverted
+// mark or an ordinal not where Spanish puts it ("25¡æ", "1ºÅ"), accented
+// letters alone glued to a digit ("¡í1", "3ÆÚ"), a sign glued to a digit or
+// another sign ("3¥", "3°¢"), a rare letter glued to digits or Latin letters
+// ("3Ԫ"): what a Chinese character after a digit or a Latin letter makes in
+// the other readings. A wrong reading makes one on almost every name, a right
+// one hardly ever: twice a letter's oddity.
+constexpr int StraySign = 4;
+// A letter of a script none of the code page's languages write (kana in a
+// GB18030 reading, "ƒ" in Windows-1252); UTF-8 writes every script. Half a
+// stray sign: such letters do occur in names, rarely.
+constexpr int ForeignScript = 2;
+// One step of a Chinese character's rarity in the reading's script (common,
+// less common, rare: 0, 1, 2 steps). Names use less common characters now
+// and then, so a step costs half a stray sign; a rare one costs a stray sign.
+constexpr int RareHanStep = 2;
+// A Chinese character between two Latin letters ("A区B"): Chinese after a
+// Latin letter is common ("A区", "LED灯"), inside a Latin word it is not. It
+// tells a UTF-8 word with one accented letter from its GB18030 reading
+// ("Küche", "K眉che"), which would tie: any size above nothing does.
+constexpr int HanInsideLatin = 2;
+// Each letter beyond ASCII in a word of two alphabets ("Ńâĺň"): per letter,
+// as a stray sign, since a reading in the wrong alphabet mixes on every word.
+constexpr int MixedAlphabets = 4;
+// Odd capitals with a letter beyond ASCII ("ĹŔ" after a small letter, "ÜBer"):
+// capitals are the installer's choice, so a small cost.
+constexpr int OddCapitals = 2;
+// A Cyrillic or Greek word of three letters or more without a vowel, a Greek
+// final sigma inside a word or a plain one at its end. Small: abbreviations.
+constexpr int Unpronounceable = 2;
+// Each accented letter outside the best language of the code page, or where
+// that language never puts it, or in a word holding letters it lacks: as a
+// stray sign, since a language's accents are what tells the code pages apart.
+constexpr int OutsideLanguage = 4;
 // --- Characters ---
+
+using Text = std::u32string;
 
 enum class Script { Latin, Greek, Cyrillic, Other };
 
@@ -99,6 +82,11 @@ bool isAscii(char32_t c)
 bool isAsciiLetter(char32_t c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isDigit(char32_t c)
+{
+    return c >= '0' && c <= '9';
 }
 
 bool isHan(char32_t c)
@@ -115,6 +103,13 @@ bool isFullWidth(char32_t c)
 bool isOrdinal(char32_t c)
 {
     return c == U'ª' || c == U'º';
+}
+
+bool isMark(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+        || category == QChar::Mark_Enclosing;
 }
 
 Script scriptOf(char32_t c)
@@ -164,35 +159,83 @@ bool contains(std::u32string_view set, char32_t c)
     return set.find(c) != std::u32string_view::npos;
 }
 
-// How common a CJK character of U+4E00..U+9FFF is: 0 among GB2312's first
-// level and Big5's frequent characters, 1 among their second levels, else 2.
-int hanRarity(char32_t c)
+// --- Chinese characters ---
+
+// Which characters a Chinese reading counts as common.
+enum class Han {
+    None,          // the code page writes none
+    Simplified,    // GB18030: GB2312's first level common, and its second where Big5 has them frequent;
+                   // the rest of either less so
+    Traditional,   // Big5: its frequent characters common, and its second level's where GB2312 has them
+                   // first; the rest of either less so
+    Either         // UTF-8: common in either
+};
+
+// The rarity steps (0 common, 1 less common, 2 rare) of U+4E00..U+9FFF in a reading.
+int hanRarity(char32_t c, Han han)
 {
-    static const std::vector<uchar> classes = [] {
-        std::vector<uchar> table(0xA000 - 0x4E00, 2);
+    enum Level : uchar { GbFirst = 1, GbSecond = 2, Big5Frequent = 4, Big5Second = 8 };
+    static const std::vector<uchar> levels = [] {
+        std::vector<uchar> table(0xA000 - 0x4E00, 0);
         const auto mark = [&table](const char *codec, int leadLow, int leadHigh, int trailLow, int trailHigh,
-                                   uchar rarity) {
+                                   uchar level) {
             QTextCodec *decoder = QTextCodec::codecForName(codec);
             for (int lead = leadLow; lead <= leadHigh; ++lead) {
                 for (int trail = trailLow; trail <= trailHigh; ++trail) {
                     const char pair[2] = {char(lead), char(trail)};
                     const QString s = decoder->toUnicode(pair, 2);
-                    if (s.size() == 1 && s.at(0).unicode() >= 0x4E00 && s.at(0).unicode() < 0xA000) {
-                        uchar &entry = table[s.at(0).unicode() - 0x4E00];
-                        entry = qMin(entry, rarity);
-                    }
+                    if (s.size() == 1 && s.at(0).unicode() >= 0x4E00 && s.at(0).unicode() < 0xA000)
+                        table[s.at(0).unicode() - 0x4E00] |= level;
                 }
             }
         };
-        mark("GB18030", 0xB0, 0xD7, 0xA1, 0xFE, 0);
-        mark("Big5", 0xA4, 0xC6, 0x40, 0x7E, 0);
-        mark("Big5", 0xA4, 0xC5, 0xA1, 0xFE, 0);
-        mark("GB18030", 0xD8, 0xF7, 0xA1, 0xFE, 1);
-        mark("Big5", 0xC9, 0xF9, 0x40, 0x7E, 1);
-        mark("Big5", 0xC9, 0xF9, 0xA1, 0xFE, 1);
+        mark("GB18030", 0xB0, 0xD7, 0xA1, 0xFE, GbFirst);
+        mark("GB18030", 0xD8, 0xF7, 0xA1, 0xFE, GbSecond);
+        mark("Big5", 0xA4, 0xC6, 0x40, 0x7E, Big5Frequent);
+        mark("Big5", 0xA4, 0xC5, 0xA1, 0xFE, Big5Frequent);
+        mark("Big5", 0xC9, 0xF9, 0x40, 0x7E, Big5Second);
+        mark("Big5", 0xC9, 0xF9, 0xA1, 0xFE, Big5Second);
         return table;
     }();
-    return c >= 0x4E00 && c < 0xA000 ? classes[c - 0x4E00] : 2;
+    if (c < 0x4E00 || c >= 0xA000)
+        return 2;
+    const uchar level = levels[c - 0x4E00];
+    const auto step = [level](uchar common, uchar lessCommon) { return level & common ? 0 : level & lessCommon ? 1 : 2; };
+    switch (han) {
+    case Han::Simplified:
+        return level & GbSecond && level & Big5Frequent ? 0 : step(GbFirst, GbSecond | Big5Frequent);
+    case Han::Traditional:
+        return level & Big5Second && level & GbFirst ? 0 : step(Big5Frequent, Big5Second | GbFirst);
+    case Han::None:
+    case Han::Either: break;
+    }
+    return step(GbFirst | Big5Frequent, GbSecond | Big5Second);
+}
+
+// The characters names of rooms, floors and functions use most, in the
+// simplified and the traditional script: in a tie, a reading made of them
+// wins over one made of other common characters ("窗簾", not "怠卯").
+constexpr std::u32string_view OftenSimplified =
+    U"灯光照明开关客厅餐卧室房主次书厨卫浴生间走廊过道门窗帘纱阳台花园庭院车库楼梯层一二三四五六七八九十号区"
+    U"东南西北前后左右上下中大小全总空调温度湿地暖新风机排扇插座电视音乐背景场模式回家离会影睡眠起夜筒射吊壁"
+    U"顶条带亮冷热控制面板状态反馈信息报警安防监儿童老人衣帽储藏洗健身茶水酒吧办公议接待堂展经理财务部仓管设"
+    U"备泵阀箱燃气停车入口出口外内侧厕所梯厢值班保洁消弱强配线柜热水器地下一楼二楼三楼屋顶天井泳池草坪喷灌窗"
+    U"户百叶遮阳帘布纱幕灯带射灯筒灯吊灯壁灯台灯落地灯夜灯廊灯庭院灯";
+constexpr std::u32string_view OftenTraditional =
+    U"燈光照明開關客廳餐臥室房主次書廚衛浴生間走廊過道門窗簾紗陽台臺花園庭院車庫樓梯層一二三四五六七八九十號區"
+    U"東南西北前後左右上下中大小全總空調溫度濕地暖新風機排扇插座電視音樂背景場模式回家離會影睡眠起夜筒射吊壁"
+    U"頂條帶亮冷熱控制面板狀態反饋信息報警安防監兒童老人衣帽儲藏洗健身茶水酒吧辦公議接待堂展經理財務部倉管設"
+    U"備泵閥箱燃氣停車入口出外內側廁所廂值班保潔消弱強配線櫃熱水器屋頂天井泳池草坪噴灌戶百葉遮布幕";
+
+bool oftenInNames(char32_t c, Han han)
+{
+    switch (han) {
+    case Han::Simplified: return contains(OftenSimplified, c);
+    case Han::Traditional: return contains(OftenTraditional, c);
+    case Han::Either: return contains(OftenSimplified, c) || contains(OftenTraditional, c);
+    case Han::None: break;
+    }
+    return false;
 }
 
 // --- Languages ---
@@ -201,13 +244,87 @@ int hanRarity(char32_t c)
 enum class Place {
     Anywhere,
     Last,              // ends the word (Italian "città")
-    NotFirst,
+    NotFirst,          // German "ß", Turkish "ğ"
     First,             // Icelandic "þ"
     BeforeVowel,       // Spanish "ñ", Portuguese "ã", "õ"
     AfterVowel,        // French "ë", "ï" (Noël, naïf)
     BeforeConsonant,   // or last: Catalan "à", "è", "ò"
     AfterConsonant,    // or first: Danish "æ", "ø", "å"
-    BeforeUOrI         // or first: French "œ" (cœur, œil)
+    BeforeUOrI,        // or first: French "œ" (cœur, œil)
+    InsideBeforeConsonant   // neither first nor last, a consonant after it: French "è" (mère, très)
+};
+
+struct Placed {
+    std::u32string_view letters;   // lower case
+    Place place;
+};
+
+// A language written in a Latin code page: its accented letters ("é" is
+// taken everywhere, as in Café, Séance, unless listed), the ASCII letters its
+// words lack, the letters it writes seldom, and letter pairs its words lack.
+struct LatinLanguage {
+    std::vector<Placed> letters;
+    std::u32string_view foreign;
+    std::u32string_view seldom;
+    std::vector<std::u32string_view> foreignPairs;
+};
+
+// Pairs of Central European spelling ("ręczne", "szafa", "rzeka") that the
+// Romance languages never write.
+const std::vector<std::u32string_view> CentralPairs = {U"cz", U"sz", U"rz"};
+
+const LatinLanguage French = {{{U"âçêîôû", Place::Anywhere}, {U"œ", Place::BeforeUOrI},
+                               {U"è", Place::InsideBeforeConsonant}, {U"àù", Place::Last}, {U"ëï", Place::AfterVowel}},
+                              U"", U"û", CentralPairs};
+const LatinLanguage German = {{{U"äöü", Place::Anywhere}, {U"ß", Place::NotFirst}}, U"", U"", {}};
+const LatinLanguage Spanish = {{{U"áíóúü", Place::Anywhere}, {U"ñ", Place::BeforeVowel}}, U"kw", U"", CentralPairs};
+const LatinLanguage Portuguese = {{{U"áâàçêíóôú", Place::Anywhere}, {U"ãõ", Place::BeforeVowel}}, U"kwy", U"",
+                                  CentralPairs};
+const LatinLanguage Italian = {{{U"àèéìòù", Place::Last}}, U"jkwxy", U"", CentralPairs};
+const LatinLanguage Catalan = {{{U"çíóúü", Place::Anywhere}, {U"àèò", Place::BeforeConsonant}, {U"ï", Place::AfterVowel}},
+                               U"kwy", U"", CentralPairs};
+const LatinLanguage Dutch = {{{U"áíóú", Place::Anywhere}, {U"è", Place::BeforeConsonant}, {U"ëïöü", Place::AfterVowel}},
+                             U"", U"", {}};
+const LatinLanguage DanishNorwegian = {{{U"æøå", Place::AfterConsonant}}, U"", U"", {}};
+const LatinLanguage Swedish = {{{U"åäö", Place::Anywhere}}, U"", U"", {}};
+const LatinLanguage Finnish = {{{U"åäöšž", Place::Anywhere}}, U"", U"", {}};
+const LatinLanguage Albanian = {{{U"çë", Place::Anywhere}}, U"", U"", {}};
+const LatinLanguage Icelandic = {{{U"áíóúýö", Place::Anywhere}, {U"æ", Place::AfterConsonant}, {U"ð", Place::NotFirst},
+                                  {U"þ", Place::First}},
+                                 U"", U"ýþ", {}};
+const LatinLanguage Turkish = {{{U"çıöşüâîû", Place::Anywhere}, {U"ğ", Place::AfterVowel}}, U"éqwx", U"û", {}};
+// Polish writes "si", "ci", "ni", "zi" before a vowel, "ś", "ć", "ń", "ź" elsewhere.
+const LatinLanguage Polish = {{{U"ąęłóż", Place::Anywhere}, {U"ćńśź", Place::BeforeConsonant}}, U"", U"", {}};
+const LatinLanguage Czech = {{{U"áčďěíňóřšťúůýž", Place::Anywhere}}, U"", U"", {}};
+const LatinLanguage Slovak = {{{U"áäčďíĺľňóôŕšťúýž", Place::Anywhere}}, U"", U"", {}};
+const LatinLanguage Hungarian = {{{U"áíóöőúüű", Place::Anywhere}}, U"", U"", {}};
+const LatinLanguage CroatianSlovenian = {{{U"čćđšž", Place::Anywhere}}, U"", U"", {}};
+const LatinLanguage Romanian = {{{U"ăâîşţ", Place::Anywhere}}, U"", U"", {}};
+
+// The languages of each Latin code page.
+const std::vector<const LatinLanguage *> Windows1252 = {&French, &German, &Spanish, &Portuguese, &Italian, &Catalan,
+                                                        &Dutch, &DanishNorwegian, &Swedish, &Finnish, &Albanian,
+                                                        &Icelandic};
+const std::vector<const LatinLanguage *> Windows1254 = {&French, &German, &Spanish, &Portuguese, &Italian, &Catalan,
+                                                        &Dutch, &DanishNorwegian, &Swedish, &Finnish, &Albanian,
+                                                        &Turkish};
+const std::vector<const LatinLanguage *> Windows1250 = {&Polish, &Czech, &Slovak, &Hungarian, &CroatianSlovenian,
+                                                        &Romanian, &German, &Albanian};
+
+// A language written in Windows-1251: its letters (lower case) and those of
+// them no word starts with.
+struct CyrillicLanguage {
+    std::u32string_view letters;
+    std::u32string_view neverFirst;
+};
+
+const std::vector<CyrillicLanguage> Windows1251 = {
+    {U"абвгдежзийклмнопрстуфхцчшщъыьэюяё", U"ъыь"},   // Russian
+    {U"абвгдежзийклмнопрстуфхцчшщьюяєіїґ", U"ь"},      // Ukrainian
+    {U"абвгдежзйклмнопрстуфхцчшыьэюяёіў", U"ыьў"},     // Belarusian
+    {U"абвгдежзийклмнопрстуфхцчшщъьюя", U"ъь"},       // Bulgarian
+    {U"абвгдђежзијклљмнњопрстћуфхцчџш", U""},          // Serbian
+    {U"абвгдѓежзѕијклљмнњопрстќуфхцчџш", U""},         // Macedonian
 };
 
 bool isVowel(char32_t c)
@@ -215,351 +332,570 @@ bool isVowel(char32_t c)
     return contains(U"aeiouyáéíóúàèìòùâêîôûäëïöüãõåæøœ", c);
 }
 
-struct Language {
-    QHash<char32_t, Place> letters;   // accented letters, lower case
-    std::u32string foreign;           // ASCII letters its words lack
+constexpr std::u32string_view CyrillicVowels = U"аеёиоуыэюяєії";
+constexpr std::u32string_view GreekVowels = U"αεηιουωάέήίόύώϊϋΐΰ";
+
+// --- The code pages ---
+
+struct Entry {
+    CodePage page;
+    std::vector<QByteArray> otherCodecs;   // codecs of other names that read it too
+    int preference;                        // a tie that remains goes to the lowest
+    Han han;
+    const std::vector<const LatinLanguage *> *latin;
+    const std::vector<CyrillicLanguage> *cyrillic;
+    bool everyScript;                      // writes the letters of every language
 };
 
-// "letters[:place] ... [/foreign]", places: L N F V A C P U; "é" is taken
-// everywhere (Café, Séance).
-Language language(std::u32string_view spec)
+// The one list of the code pages ETS writes. Ties that remain go to the code
+// page ETS is run on most: UTF-8 (a file valid in it rarely is anything
+// else), then Western, Chinese simplified, Turkish, Central European,
+// Cyrillic, Greek, Chinese traditional.
+const std::vector<Entry> &entries()
 {
-    Language lang;
-    lang.letters.insert(U'é', Place::Anywhere);
-    const size_t slash = spec.find(U'/');
-    if (slash != std::u32string_view::npos) {
-        lang.foreign = spec.substr(slash + 1);
-        spec = spec.substr(0, slash);
+    static const std::vector<Entry> list = {
+        {{"GB18030", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Chinese simplified (936)")}, {"GBK", "GB2312"}, 2,
+         Han::Simplified, nullptr, nullptr, false},
+        {{"Big5", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Chinese traditional (950)")}, {}, 7, Han::Traditional,
+         nullptr, nullptr, false},
+        {{"windows-1250", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Central European (1250)")}, {}, 4, Han::None,
+         &Windows1250, nullptr, false},
+        {{"windows-1251", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Cyrillic (1251)")}, {}, 5, Han::None, nullptr,
+         &Windows1251, false},
+        {{"windows-1252", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Western (1252)")}, {}, 1, Han::None, &Windows1252,
+         nullptr, false},
+        {{"windows-1253", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Greek (1253)")}, {}, 6, Han::None, nullptr, nullptr,
+         false},
+        {{"windows-1254", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Turkish (1254)")}, {}, 3, Han::None, &Windows1254,
+         nullptr, false},
+        {{"UTF-8", "UTF-8"}, {}, 0, Han::Either, nullptr, nullptr, true},
+    };
+    return list;
+}
+
+// The length of the GB18030 character at data[i]: 1 for an ASCII byte and
+// for code page 936's euro sign 0x80, 2 for a first byte 0x81..0xFE and a
+// second 0x40..0x7E or 0x80..0xFE, 4 for 0x81..0xFE, a digit, 0x81..0xFE, a
+// digit; 0 where the bytes are no such character.
+int gb18030Length(const QByteArray &data, qsizetype i)
+{
+    const auto at = [&data](qsizetype k) { return k < data.size() ? uchar(data.at(k)) : uchar(0); };
+    const auto inRange = [](uchar c, uchar low, uchar high) { return c >= low && c <= high; };
+    const uchar first = at(i);
+    if (first <= 0x80)
+        return 1;
+    if (first == 0xFF)
+        return 0;
+    const uchar second = at(i + 1);
+    if (inRange(second, '0', '9'))
+        return inRange(at(i + 2), 0x81, 0xFE) && inRange(at(i + 3), '0', '9') ? 4 : 0;
+    return inRange(second, 0x40, 0x7E) || inRange(second, 0x80, 0xFE) ? 2 : 0;
+}
+
+// Bytes read as GB18030, with code page 936's euro sign 0x80 (a character of
+// its own there; GB18030 has it at 0xA2 0xE3).
+QString fromGb18030(const QByteArray &data)
+{
+    QTextCodec *gb18030 = QTextCodec::codecForName("GB18030");
+    if (!data.contains('\x80'))
+        return gb18030->toUnicode(data);
+    QByteArray bytes;
+    bytes.reserve(data.size() + 1);
+    for (qsizetype i = 0; i < data.size();) {
+        const int length = qMax(1, gb18030Length(data, i));
+        if (uchar(data.at(i)) == 0x80)
+            bytes.append("\xA2\xE3", 2);
+        else
+            bytes.append(data.constData() + i, length);
+        i += length;
     }
-    size_t start = 0;
-    while (start < spec.size()) {
-        size_t end = spec.find(U' ', start);
-        if (end == std::u32string_view::npos)
-            end = spec.size();
-        std::u32string_view part = spec.substr(start, end - start);
-        Place place = Place::Anywhere;
-        const size_t colon = part.find(U':');
-        if (colon != std::u32string_view::npos) {
-            switch (part.at(colon + 1)) {
-            case U'L': place = Place::Last; break;
-            case U'N': place = Place::NotFirst; break;
-            case U'F': place = Place::First; break;
-            case U'V': place = Place::BeforeVowel; break;
-            case U'A': place = Place::AfterVowel; break;
-            case U'C': place = Place::BeforeConsonant; break;
-            case U'P': place = Place::AfterConsonant; break;
-            case U'U': place = Place::BeforeUOrI; break;
-            default: break;
-            }
-            part = part.substr(0, colon);
-        }
-        for (char32_t c : part)
-            lang.letters.insert(c, place);
-        start = end + 1;
-    }
-    return lang;
+    return gb18030->toUnicode(bytes);
 }
 
-struct Languages {
-    std::vector<Language> windows1250;
-    std::vector<Language> windows1252;
-    std::vector<Language> windows1254;
-    std::vector<QSet<char32_t>> windows1251;
-    const Language *icelandic = nullptr;
-};
+// --- Weighing a reading ---
 
-QSet<char32_t> letterSet(std::u32string_view letters)
-{
-    return QSet<char32_t>(letters.begin(), letters.end());
-}
-
-const Languages &languages()
-{
-    static const Languages all = [] {
-        Languages l;
-        const std::u32string_view german = U"äöü ß:N";
-        const std::u32string_view albanian = U"çë";
-        // French, German, Spanish, Portuguese, Italian, Catalan, Dutch,
-        // Danish and Norwegian, Swedish, Finnish, Albanian; Icelandic.
-        const std::vector<std::u32string_view> western = {
-            U"âçêîôû œ:U è à:L ù:L ë:A ï:A", german, U"áíóúü ñ:V/kw", U"áâàçêíóôú ã:V õ:V/kwy",
-            U"àèéìòù:L/jkwxy", U"çíóúü àèò:C ï:A/kwy", U"áíóúè ëïöü:A", U"æøå:P", U"åäö", U"åäöšž", albanian};
-        for (std::u32string_view spec : western) {
-            l.windows1252.push_back(language(spec));
-            l.windows1254.push_back(language(spec));
-        }
-        l.windows1252.push_back(language(U"áíóúýö æ:P ð:N þ:F"));
-        l.windows1254.push_back(language(U"çıöşüâîû ğ:N"));   // Turkish
-        // Polish, Czech, Slovak, Hungarian, Croatian and Slovenian, Romanian, German, Albanian.
-        for (std::u32string_view spec : {std::u32string_view(U"ąćęłńóśźż"), std::u32string_view(U"áčďěíňóřšťúůýž"),
-                                         std::u32string_view(U"áäčďíĺľňóôŕšťúýž"), std::u32string_view(U"áíóöőúüű"),
-                                         std::u32string_view(U"čćđšž"), std::u32string_view(U"ăâîşţ"), german, albanian})
-            l.windows1250.push_back(language(spec));
-        // Russian, Ukrainian, Belarusian, Bulgarian, Serbian, Macedonian.
-        const std::u32string_view russian = U"абвгдежзийклмнопрстуфхцчшщъыьэюяё";
-        const QSet<char32_t> ru = letterSet(russian);
-        l.windows1251 = {ru, (ru - letterSet(U"ёъыэ")) | letterSet(U"єіїґ"),
-                         (ru - letterSet(U"ищъ")) | letterSet(U"іўё"), ru - letterSet(U"ёыэ"),
-                         letterSet(U"абвгдђежзијклљмнњопрстћуфхцчџш"), letterSet(U"абвгдѓежзѕијклљмнњопрстќуфхцчџш")};
-        l.icelandic = &l.windows1252.back();
-        return l;
-    }();
-    return all;
-}
-
-// One accented Latin letter of a reading, with its word.
-struct LatinLetter {
-    char32_t letter;   // lower case
-    Text word;         // lower case
-    qsizetype at;
-};
-
-bool fits(Place place, const Text &word, qsizetype at)
-{
-    const bool first = at == 0;
-    const bool last = at + 1 == word.size();
-    const char32_t before = first ? 0 : word.at(at - 1);
-    const char32_t after = last ? 0 : word.at(at + 1);
-    switch (place) {
-    case Place::Anywhere: return true;
-    case Place::Last: return last;
-    case Place::NotFirst: return !first;
-    case Place::First: return first;
-    case Place::BeforeVowel: return !last && isVowel(after);
-    case Place::AfterVowel: return !first && isVowel(before);
-    case Place::BeforeConsonant: return last || !isVowel(after);
-    case Place::AfterConsonant: return first || !isVowel(before);
-    case Place::BeforeUOrI: return first || after == U'u' || after == U'i';
-    }
-    return false;
-}
-
-// Points for the letters the language lacks, or puts elsewhere, or whose
-// words hold ASCII letters it lacks; Icelandic "ý" costs a point.
-int outsideLanguage(const QList<LatinLetter> &letters, const Language &lang, bool icelandic)
-{
-    QSet<char32_t> outside;
-    QSet<char32_t> rare;
-    for (const LatinLetter &l : letters) {
-        const auto it = lang.letters.constFind(l.letter);
-        bool fit = it != lang.letters.cend() && fits(*it, l.word, l.at);
-        for (char32_t c : l.word)
-            fit = fit && !contains(lang.foreign, c);
-        if (!fit)
-            outside.insert(l.letter);
-        else if (icelandic && l.letter == U'ý')
-            rare.insert(l.letter);
-    }
-    return 4 * int(outside.size()) + int((rare - outside).size());
-}
-
-enum class Page { Utf8, Windows1252, Gb18030, Windows1254, Windows1250, Windows1251, Windows1253, Big5 };
-
-// The points of a reading of the text in a code page (see the top of the file).
-int implausibility(const Text &t, Page page)
-{
+// Points, and atypical signs that decide between readings of equal points.
+struct Weight {
     int points = 0;
-    const auto at = [&t](qsizetype i) { return i >= 0 && i < t.size() ? t.at(i) : char32_t(0); };
-    const auto alphabetic = [&at](qsizetype i) { return at(i) != 0 && isAlphabetic(at(i)); };
+    int atypical = 0;
+    int uncommonHan = 0;   // Chinese characters names seldom use: weighed between two Chinese readings only
+};
 
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const char32_t c = t.at(i);
-        if (isAscii(c))
-            continue;
-        const QChar::Category category = QChar::category(c);
-        if (c == 0xFFFD || category == QChar::Other_Control) {
-            points += 20;
-        } else if (c >= 0xE000 && c <= 0xF8FF) {
-            points += 6;
-        } else if (isHan(c)) {
-            points += 2 * hanRarity(c);
-            if (isAsciiLetter(at(i - 1)) && isAsciiLetter(at(i + 1)))
-                points += 2;
-        } else if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
-                   || category == QChar::Mark_Enclosing) {
-            points += 4;
-        } else if (isLetter(c) && !isOrdinal(c) && !isFullWidth(c)) {
-            if (scriptOf(c) == Script::Other)
-                points += 2;
-        } else if (category == QChar::Symbol_Modifier || c == U'¦' || c == U'¬' || c == U'¤' || c == U'¶'
-                   || (c >= 0x2500 && c <= 0x257F)) {
-            points += 4;
-        } else if (isSymbolOrNumber(category) && !isFullWidth(c) && !(c >= 0x3000 && c <= 0x303F)) {
-            const bool pairing = category == QChar::Punctuation_InitialQuote
-                || category == QChar::Punctuation_FinalQuote || category == QChar::Punctuation_Open
-                || category == QChar::Punctuation_Close || category == QChar::Punctuation_Dash;
-            const bool both = pairing || contains(U"…°", c);
-            const bool afterLetter = both || contains(U"²³¹™®©%‰", c) || (c >= 0x2100 && c <= 0x214F)
-                || (c >= 0x3300 && c <= 0x33FF);
-            if (c == U'·') {
-                if (alphabetic(i - 1) != alphabetic(i + 1))
-                    points += 4;
-            } else if (c == U'¿' || c == U'¡') {
-                if (alphabetic(i - 1) || !alphabetic(i + 1))
-                    points += 4;
-            } else if ((alphabetic(i - 1) && !afterLetter) || (alphabetic(i + 1) && !both)) {
-                points += 4;
+class Reading
+{
+public:
+    Reading(const Text &text, const Entry &entry) : t(text), e(entry)
+    {
+        lowered.reserve(t.size());
+        for (char32_t c : t)
+            lowered.push_back(lower(c));
+    }
+
+    Weight weigh()
+    {
+        signs();
+        words();
+        quotes();
+        signsOnly();
+        return w;
+    }
+
+private:
+    char32_t at(qsizetype i) const { return i >= 0 && i < qsizetype(t.size()) ? t[size_t(i)] : char32_t(0); }
+    bool alphabetic(qsizetype i) const { return at(i) != 0 && isAlphabetic(at(i)); }
+    bool alphanumeric(qsizetype i) const { return alphabetic(i) || isDigit(at(i)); }
+
+    // A letter of a script no candidate but UTF-8 writes, or a mark on one.
+    bool otherScriptLetter(qsizetype i) const
+    {
+        while (i >= 0 && isMark(at(i)))
+            --i;
+        return i >= 0 && isLetter(at(i)) && !isHan(at(i)) && scriptOf(at(i)) == Script::Other;
+    }
+
+    // Every character beyond ASCII, with its neighbours.
+    void signs()
+    {
+        for (qsizetype i = 0; i < qsizetype(t.size()); ++i) {
+            const char32_t c = t[size_t(i)];
+            if (isAscii(c))
+                continue;
+            const QChar::Category category = QChar::category(c);
+            if (c == 0xFFFD || category == QChar::Other_Control) {
+                w.points += LackedByte;
+            } else if (c >= 0xE000 && c <= 0xF8FF) {
+                w.points += PrivateUse;
+            } else if (isHan(c)) {
+                w.points += RareHanStep * hanRarity(c, e.han);
+                if (isAsciiLetter(at(i - 1)) && isAsciiLetter(at(i + 1)))
+                    w.points += HanInsideLatin;
+                w.uncommonHan += !oftenInNames(c, e.han);
+            } else if (isMark(c)) {
+                if (!(e.everyScript && otherScriptLetter(i - 1)))
+                    w.points += StraySign;
+            } else if (isOrdinal(c)) {
+                // "1º", "Nº 2": never before a letter.
+                if (alphabetic(i + 1))
+                    w.points += StraySign;
+            } else if (isLetter(c) && !isFullWidth(c)) {
+                if (scriptOf(c) == Script::Other && !e.everyScript)
+                    w.points += ForeignScript;
+                if (scriptOf(c) == Script::Other && gluedLetter(i, c))
+                    w.points += StraySign;
+            } else if (category == QChar::Symbol_Modifier || c == U'¦' || c == U'¬' || c == U'¤' || c == U'¶'
+                       || (c >= 0x2500 && c <= 0x257F)) {
+                w.points += StraySign;
+            } else if (isSymbolOrNumber(category) && !isFullWidth(c) && !(c >= 0x3000 && c <= 0x303F)) {
+                w.points += gluedSign(i, c, category) ? StraySign : 0;
+                // "Щ…Ш·ШЁ": an ellipsis inside a word, a middle dot outside Catalan's "l·l".
+                w.atypical += (c == U'…' && alphabetic(i - 1) && alphabetic(i + 1))
+                    || (c == U'·' && alphabetic(i - 1) && alphabetic(i + 1) && scriptOf(at(i - 1)) != Script::Latin);
             }
         }
     }
 
-    static const std::u32string_view cyrillicVowels = U"аеёиоуыэюяєії";
-    static const std::u32string_view greekVowels = U"αεηιουωάέήίόύώϊϋΐΰ";
-    QList<LatinLetter> latin;
-    QSet<char32_t> cyrillic;
-    for (qsizetype i = 0; i < t.size();) {
-        if (!alphabetic(i)) {
-            ++i;
-            continue;
+    // A symbol, punctuation sign or number sign beyond ASCII, but a digit.
+    static bool isSignBeyondAscii(char32_t c)
+    {
+        return !isAscii(c) && isSymbolOrNumber(QChar::category(c)) && !QChar::isDigit(c);
+    }
+
+    // "3Ԫ", "LEDյ": a letter of an alphabet's rarer letters alone, glued to a
+    // digit or to a Latin word, where a Chinese character after a digit or a
+    // Latin letter reads as UTF-8.
+    bool gluedLetter(qsizetype i, char32_t c) const
+    {
+        const QChar::Script script = QChar::script(c);
+        if (script != QChar::Script_Latin && script != QChar::Script_Greek && script != QChar::Script_Cyrillic
+            && script != QChar::Script_Armenian)
+            return false;
+        const auto letterBeyondAscii = [this](qsizetype k) { return !isAscii(at(k)) && isLetter(at(k)); };
+        if (letterBeyondAscii(i - 1) || letterBeyondAscii(i + 1))
+            return false;
+        const auto glued = [&](qsizetype k) {
+            return isDigit(at(k)) || (script != QChar::Script_Latin && isAsciiLetter(at(k)));
+        };
+        return glued(i - 1) || glued(i + 1);
+    }
+
+    // Whether a symbol or punctuation sign sits where names never put it.
+    bool gluedSign(qsizetype i, char32_t c, QChar::Category category) const
+    {
+        const bool pairing = category == QChar::Punctuation_InitialQuote || category == QChar::Punctuation_FinalQuote
+            || category == QChar::Punctuation_Open || category == QChar::Punctuation_Close
+            || category == QChar::Punctuation_Dash;
+        const bool both = pairing || contains(U"…°", c);
+        const bool afterLetter = both || contains(U"²³¹™®©%‰", c) || (c >= 0x2100 && c <= 0x214F)
+            || (c >= 0x3300 && c <= 0x33FF);
+        // "3¥", "3·": signs that go before a number or after a word, never
+        // right after a digit; a Chinese character after a digit makes them.
+        if (isDigit(at(i - 1)) && !alphanumeric(i + 1) && contains(U"£¥§©®«·", c))
+            return true;
+        // "°²", "»§": a sign glued after another but an opening one; "°Ë": a
+        // degree sign before a letter beyond ASCII ("25°C" is right).
+        const QChar::Category previous = QChar::category(at(i - 1));
+        if (!pairing && isSignBeyondAscii(at(i - 1)) && previous != QChar::Punctuation_Open
+            && previous != QChar::Punctuation_InitialQuote)
+            return true;
+        if (c == U'°' && alphabetic(i + 1) && !isAscii(at(i + 1)))
+            return true;
+        // Between letters, a middle dot is Catalan's "l·l" alone.
+        if (c == U'·')
+            return alphabetic(i - 1) != alphabetic(i + 1)
+                || (alphabetic(i - 1) && (!isAscii(at(i - 1)) || !isAscii(at(i + 1))));
+        // Spanish "¡", "¿" open a word, after a space or the start.
+        if (c == U'¿' || c == U'¡')
+            return alphanumeric(i - 1) || !alphabetic(i + 1);
+        return (alphabetic(i - 1) && !afterLetter) || (alphabetic(i + 1) && !both);
+    }
+
+    // Every word of Latin, Greek or Cyrillic letters.
+    void words()
+    {
+        for (qsizetype i = 0; i < qsizetype(t.size());) {
+            if (!alphabetic(i)) {
+                ++i;
+                continue;
+            }
+            qsizetype end = i;
+            while (alphabetic(end))
+                ++end;
+            word(i, end);
+            i = end;
         }
-        qsizetype end = i;
-        while (alphabetic(end))
-            ++end;
-        const Text word = t.mid(i, end - i);
-        i = end;
+        if (e.latin && !latin.empty())
+            addBest(*e.latin);
+        if (e.cyrillic && !cyrillicWords.empty())
+            addCyrillic();
+    }
+
+    void word(qsizetype begin, qsizetype end)
+    {
         bool ascii = false;
         uint scripts = 0;   // a bit per Script
         int beyondAscii = 0;
-        int accented = 0;   // beyond ASCII, but Turkish "ı"
-        for (char32_t c : word) {
+        for (qsizetype k = begin; k < end; ++k) {
+            const char32_t c = t[size_t(k)];
             if (isAscii(c)) {
                 ascii = true;
                 continue;
             }
             scripts |= 1u << int(scriptOf(c));
             ++beyondAscii;
-            accented += c != U'ı';
         }
         if (scripts == 0)
-            continue;
+            return;
         if (ascii)
             scripts |= 1u << int(Script::Latin);
         if (qPopulationCount(scripts) > 1) {
-            points += 4 * beyondAscii;
-            continue;
+            w.points += MixedAlphabets * beyondAscii;
+            return;
         }
-        Text lowered;
-        for (char32_t c : word)
-            lowered.append(lower(c));
-        for (qsizetype k = 0; k + 1 < word.size(); ++k) {
-            const char32_t a = word.at(k), b = word.at(k + 1);
+        for (qsizetype k = begin; k + 1 < end; ++k) {
+            const char32_t a = t[size_t(k)], b = t[size_t(k + 1)];
             if (QChar::isLower(a) && QChar::isUpper(b) && !(isAscii(a) && isAscii(b)) && a != U'ß')
-                points += 2;
-            if (k + 2 < word.size()) {
-                const char32_t c = word.at(k + 2);
+                w.points += OddCapitals;
+            if (k + 2 < end) {
+                const char32_t c = t[size_t(k + 2)];
                 if (QChar::isUpper(a) && QChar::isUpper(b) && QChar::isLower(c) && c != U'ß'
                     && !(isAscii(a) && isAscii(b) && isAscii(c)))
-                    points += 2;
+                    w.points += OddCapitals;
             }
         }
-        const Script script = scripts == 1u << int(Script::Latin) ? Script::Latin
-            : scripts == 1u << int(Script::Cyrillic)                 ? Script::Cyrillic
-            : scripts == 1u << int(Script::Greek)                    ? Script::Greek
-                                                                     : Script::Other;
-        if (script == Script::Latin) {
-            if (accented >= 3 && accented > word.size() - accented)
-                points += 2;
-            for (qsizetype k = 0; k < word.size(); ++k) {
-                if (!isAscii(word.at(k)))
-                    latin.append({lowered.at(k), lowered, k});
+        const qsizetype length = end - begin;
+        const std::u32string_view lowerWord(lowered.data() + begin, size_t(length));
+        if (scripts == 1u << int(Script::Latin)) {
+            // "¡í1", "3ÆÚ": letters beyond ASCII alone glued to a digit are no word.
+            if (beyondAscii == length && (isDigit(at(begin - 1)) || isDigit(at(end))))
+                w.points += StraySign;
+            for (qsizetype k = begin; k < end; ++k) {
+                if (!isAscii(t[size_t(k)]))
+                    latin.push_back({lowered[size_t(k)], lowerWord, k - begin});
             }
-        } else if (script == Script::Cyrillic) {
-            for (char32_t c : lowered)
-                cyrillic.insert(c);
-            if (word.size() >= 3
-                && std::none_of(lowered.cbegin(), lowered.cend(), [](char32_t c) { return contains(cyrillicVowels, c); }))
-                points += 2;
-        } else if (script == Script::Greek) {
-            if (word.size() >= 3
-                && std::none_of(lowered.cbegin(), lowered.cend(), [](char32_t c) { return contains(greekVowels, c); }))
-                points += 2;
-            if (lowered.indexOf(U'ς') >= 0 && lowered.indexOf(U'ς') < lowered.size() - 1)
-                points += 2;
-            if (word.size() > 1 && lowered.last() == U'σ')
-                points += 2;
+        } else if (scripts == 1u << int(Script::Cyrillic)) {
+            cyrillicWords.push_back(lowerWord);
+            if (length >= 3 && std::none_of(lowerWord.cbegin(), lowerWord.cend(),
+                                            [](char32_t c) { return contains(CyrillicVowels, c); }))
+                w.points += Unpronounceable;
+            // "й" follows a vowel ("край", "свойство"), "ь" and "ъ" a consonant.
+            for (size_t k = 1; k < lowerWord.size(); ++k) {
+                const bool afterVowel = contains(CyrillicVowels, lowerWord[k - 1]);
+                w.atypical += (lowerWord[k] == U'й' && !afterVowel) || (contains(U"ьъ", lowerWord[k]) && afterVowel);
+            }
+            // Ukrainian "ґ" is in a few words only.
+            w.atypical += int(std::count(lowerWord.cbegin(), lowerWord.cend(), U'ґ'));
+        } else if (scripts == 1u << int(Script::Greek)) {
+            if (length >= 3 && std::none_of(lowerWord.cbegin(), lowerWord.cend(),
+                                            [](char32_t c) { return contains(GreekVowels, c); }))
+                w.points += Unpronounceable;
+            const size_t finalSigma = lowerWord.find(U'ς');
+            if (finalSigma != std::u32string_view::npos && finalSigma + 1 < lowerWord.size())
+                w.points += Unpronounceable;
+            if (length > 1 && lowerWord.back() == U'σ')
+                w.points += Unpronounceable;
+            // Greek words end in a vowel, "ς", "ν" or "ρ"; a capital with an
+            // accent starts a word of small letters ("Ώρα", never "ΆΩ").
+            w.atypical += length > 1 && !contains(GreekVowels, lowerWord.back()) && !contains(U"ςνρ", lowerWord.back());
+            for (qsizetype k = begin; k + 1 < end; ++k)
+                w.atypical += contains(U"ΆΈΉΊΌΎΏ", t[size_t(k)]) && QChar::isUpper(t[size_t(k + 1)]);
         }
     }
 
-    const Languages &langs = languages();
-    const std::vector<Language> *latinLanguages = page == Page::Windows1252 ? &langs.windows1252
-        : page == Page::Windows1250                                          ? &langs.windows1250
-        : page == Page::Windows1254                                          ? &langs.windows1254
-                                                                             : nullptr;
-    if (!latin.isEmpty() && latinLanguages) {
-        int best = std::numeric_limits<int>::max();
-        for (const Language &lang : *latinLanguages)
-            best = qMin(best, outsideLanguage(latin, lang, &lang == langs.icelandic));
-        points += best;
+    // One accented Latin letter of the reading, in its word (lower case).
+    struct LatinLetter {
+        char32_t letter;
+        std::u32string_view word;
+        qsizetype at;
+    };
+
+    static bool fits(Place place, std::u32string_view word, qsizetype at)
+    {
+        const bool first = at == 0;
+        const bool last = at + 1 == qsizetype(word.size());
+        const char32_t before = first ? 0 : word[size_t(at - 1)];
+        const char32_t after = last ? 0 : word[size_t(at + 1)];
+        switch (place) {
+        case Place::Anywhere: return true;
+        case Place::Last: return last;
+        case Place::NotFirst: return !first;
+        case Place::First: return first;
+        case Place::BeforeVowel: return !last && isVowel(after);
+        case Place::AfterVowel: return !first && isVowel(before);
+        case Place::BeforeConsonant: return last || !isVowel(after);
+        case Place::AfterConsonant: return first || !isVowel(before);
+        case Place::BeforeUOrI: return first || after == U'u' || after == U'i';
+        case Place::InsideBeforeConsonant: return !first && !last && !isVowel(after);
+        }
+        return false;
     }
-    if (!cyrillic.isEmpty() && page == Page::Windows1251) {
+
+    static Weight inLanguage(const std::vector<LatinLetter> &letters, const LatinLanguage &lang)
+    {
+        QSet<char32_t> outside;
+        QSet<char32_t> seldom;
+        QSet<const char32_t *> pairedWords;
+        for (const LatinLetter &l : letters) {
+            const auto placed = std::find_if(lang.letters.cbegin(), lang.letters.cend(),
+                                             [&l](const Placed &p) { return contains(p.letters, l.letter); });
+            bool fit = placed != lang.letters.cend() ? fits(placed->place, l.word, l.at) : l.letter == U'é';
+            fit = fit && std::none_of(l.word.cbegin(), l.word.cend(), [&lang](char32_t c) { return contains(lang.foreign, c); });
+            if (!fit)
+                outside.insert(l.letter);
+            else if (contains(lang.seldom, l.letter))
+                seldom.insert(l.letter);
+            for (std::u32string_view pair : lang.foreignPairs) {
+                if (l.word.find(pair) != std::u32string_view::npos)
+                    pairedWords.insert(l.word.data());
+            }
+        }
+        Weight weight;
+        weight.points = OutsideLanguage * int(outside.size());
+        weight.atypical = int(seldom.size()) + int(pairedWords.size());
+        return weight;
+    }
+
+    // The accented letters weighed in the language of the code page they fit best.
+    void addBest(const std::vector<const LatinLanguage *> &languages)
+    {
+        Weight best{std::numeric_limits<int>::max(), 0};
+        for (const LatinLanguage *lang : languages) {
+            const Weight weight = inLanguage(latin, *lang);
+            if (std::tie(weight.points, weight.atypical) < std::tie(best.points, best.atypical))
+                best = weight;
+        }
+        w.points += best.points;
+        w.atypical += best.atypical;
+    }
+
+    // The Cyrillic letters weighed in the language of Windows-1251 they fit
+    // best: each letter it lacks, or at the start of a word where it never is.
+    void addCyrillic()
+    {
+        QSet<char32_t> letters;
+        QSet<char32_t> firsts;
+        for (std::u32string_view word : cyrillicWords) {
+            letters.unite(QSet<char32_t>(word.cbegin(), word.cend()));
+            firsts.insert(word.front());
+        }
         qsizetype best = std::numeric_limits<qsizetype>::max();
-        for (const QSet<char32_t> &lang : langs.windows1251)
-            best = qMin(best, (cyrillic - lang).size());
-        points += 4 * int(best);
+        for (const CyrillicLanguage &lang : *e.cyrillic) {
+            qsizetype outside = 0;
+            for (char32_t c : std::as_const(letters))
+                outside += !contains(lang.letters, c) || (firsts.contains(c) && contains(lang.neverFirst, c));
+            best = qMin(best, outside);
+        }
+        w.points += OutsideLanguage * int(best);
     }
-    return points;
-}
 
-Page pageOf(const QByteArray &codec)
-{
-    static const QHash<QByteArray, Page> pages = {
-        {"UTF-8", Page::Utf8}, {"windows-1252", Page::Windows1252}, {"GB18030", Page::Gb18030},
-        {"windows-1254", Page::Windows1254}, {"windows-1250", Page::Windows1250},
-        {"windows-1251", Page::Windows1251}, {"windows-1253", Page::Windows1253}, {"Big5", Page::Big5}};
-    return pages.value(codec, Page::Utf8);
-}
+    // A stretch without spaces of two signs beyond ASCII or more and no
+    // letter or digit ("×—×"): what a reading in the wrong code page makes
+    // of letters.
+    void signsOnly()
+    {
+        int signCount = 0;
+        bool letters = false;
+        for (qsizetype i = 0; i <= qsizetype(t.size()); ++i) {
+            const char32_t c = at(i);
+            if (c == 0 || QChar::isSpace(c)) {
+                w.atypical += signCount >= 2 && !letters;
+                signCount = 0;
+                letters = false;
+            } else if (isLetter(c) || QChar::isDigit(c)) {
+                letters = true;
+            } else if (!isAscii(c)) {
+                ++signCount;
+            }
+        }
+    }
+
+    // An opening quote of another language ("«", "„") with no other quote on
+    // its line is atypical: "«ČĆU" is Big5 read as Windows-1250.
+    void quotes()
+    {
+        constexpr std::u32string_view opening = U"«‹„‚";
+        constexpr std::u32string_view any = U"«»‹›„‚“”‘’";
+        qsizetype lineStart = 0;
+        for (qsizetype i = 0; i <= qsizetype(t.size()); ++i) {
+            if (i < qsizetype(t.size()) && t[size_t(i)] != U'\n')
+                continue;
+            const std::u32string_view line(t.data() + lineStart, size_t(i - lineStart));
+            for (size_t k = 0; k < line.size(); ++k) {
+                if (!contains(opening, line[k]))
+                    continue;
+                const bool partner = std::any_of(line.cbegin(), line.cend(), [&](const char32_t &q) {
+                    return &q != &line[k] && contains(any, q);
+                });
+                w.atypical += !partner;
+            }
+            lineStart = i + 1;
+        }
+    }
+
+    const Text &t;
+    const Entry &e;
+    Text lowered;
+    Weight w;
+    std::vector<LatinLetter> latin;
+    std::vector<std::u32string_view> cyrillicWords;
+};
 
 } // namespace
 
-const QList<QByteArray> &codePages()
+const QList<CodePage> &codePages()
 {
-    static const QList<QByteArray> pages = {"UTF-8", "windows-1252", "GB18030", "windows-1254",
-                                            "windows-1250", "windows-1251", "windows-1253", "Big5"};
+    static const QList<CodePage> pages = [] {
+        QList<CodePage> list;
+        for (const Entry &e : entries())
+            list.append(e.page);
+        return list;
+    }();
     return pages;
 }
 
-QString decode(const QByteArray &data, const QByteArray &codec)
+const CodePage *find(const QByteArray &name)
 {
-    QTextCodec *decoder = QTextCodec::codecForName(codec);
-    if (!decoder)
-        return QString();
-    if (decoder->name() == "GB18030")
+    QTextCodec *codec = name.isEmpty() ? nullptr : QTextCodec::codecForName(name);
+    if (!codec)
+        return nullptr;
+    for (const Entry &e : entries()) {
+        if (codec == QTextCodec::codecForName(e.page.codec))
+            return &e.page;
+        for (const QByteArray &other : e.otherCodecs) {
+            if (codec == QTextCodec::codecForName(other))
+                return &e.page;
+        }
+    }
+    return nullptr;
+}
+
+QString decode(const QByteArray &data, const CodePage &page)
+{
+    if (page.codec == "GB18030")
         return fromGb18030(data);
-    if (decoder->name() == "UTF-8") {
+    if (page.codec == "UTF-8") {
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
         return utf8.decode(data);
     }
-    return decoder->toUnicode(data);
+    return QTextCodec::codecForName(page.codec)->toUnicode(data);
 }
 
-QByteArray choose(const QByteArray &data)
+QByteArray sample(const QByteArray &data)
 {
-    // The lines holding bytes above ASCII decide, and the first 256 KiB of
-    // them are as good as all: a file is written in one code page. No
-    // candidate has a line end inside a character.
-    constexpr qsizetype Sample = 256 * 1024;
-    QByteArray sample;
-    for (qsizetype start = 0; start < data.size() && sample.size() < Sample;) {
+    // No candidate has a line end, a tab or a space inside a character.
+    const char *bytes = data.constData();
+    const qsizetype size = data.size();
+    QByteArray sampled;
+    for (qsizetype start = 0; start < size && sampled.size() < MaxSample;) {
         qsizetype end = start;
         bool beyondAscii = false;
-        for (; end < data.size() && data.at(end) != '\n' && data.at(end) != '\r'; ++end)
-            beyondAscii = beyondAscii || uchar(data.at(end)) >= 0x80;
-        if (beyondAscii)
-            sample.append(data.constData() + start, end - start).append('\n');
+        for (; end < size && bytes[end] != '\n' && bytes[end] != '\r'; ++end)
+            beyondAscii = beyondAscii || uchar(bytes[end]) >= 0x80;
+        if (beyondAscii) {
+            const qsizetype room = qMin(MaxLineSample, MaxSample - sampled.size());
+            qsizetype taken = end - start;
+            if (taken > room) {
+                taken = room;
+                for (qsizetype k = start + room; k > start; --k) {
+                    if (bytes[k] == '\t' || bytes[k] == ' ') {
+                        taken = k - start;
+                        break;
+                    }
+                }
+            }
+            sampled.append(bytes + start, taken).append('\n');
+        }
         start = end + 1;
     }
-    QByteArray best;
-    int bestPoints = std::numeric_limits<int>::max();
-    for (const QByteArray &codec : codePages()) {
-        const QString text = decode(sample, codec);
+    return sampled;
+}
+
+Choice choose(const QByteArray &data)
+{
+    const QByteArray sampled = sample(data);
+    struct Scored {
+        const Entry *entry;
+        Weight weight;
+        QString text;
+    };
+    std::vector<Scored> scored;
+    for (const Entry &e : entries()) {
+        const QString text = decode(sampled, e.page);
         const QList<uint> ucs4 = text.toUcs4();
-        const int points = implausibility(Text(ucs4.cbegin(), ucs4.cend()), pageOf(codec));
-        if (points < bestPoints) {
-            best = codec;
-            bestPoints = points;
-        }
+        const Text t(ucs4.cbegin(), ucs4.cend());
+        scored.push_back({&e, Reading(t, e).weigh(), text});
     }
-    return best;
+    // The least points, then the fewest atypical signs; between two Chinese
+    // readings alike so far, the fewer characters names seldom use; then the
+    // code page ETS is run on most.
+    const auto even = [](const Scored &a, const Scored &b) {
+        return a.weight.points == b.weight.points && a.weight.atypical == b.weight.atypical;
+    };
+    const auto chinese = [](const Scored &s) { return s.entry->han == Han::Simplified || s.entry->han == Han::Traditional; };
+    const auto before = [&](const Scored &a, const Scored &b) {
+        if (!even(a, b))
+            return std::tie(a.weight.points, a.weight.atypical) < std::tie(b.weight.points, b.weight.atypical);
+        if (chinese(a) && chinese(b) && a.weight.uncommonHan != b.weight.uncommonHan)
+            return a.weight.uncommonHan < b.weight.uncommonHan;
+        return a.entry->preference < b.entry->preference;
+    };
+    const Scored *best = &scored.front();
+    for (const Scored &s : scored)
+        best = before(s, *best) ? &s : best;
+    Choice choice;
+    choice.page = &best->entry->page;
+    // A tie: another reading alike that makes other names, which only the
+    // order of the code pages put behind.
+    const Scored *tied = nullptr;
+    for (const Scored &s : scored) {
+        if (&s == best || !even(s, *best) || s.text == best->text
+            || (chinese(s) && chinese(*best) && s.weight.uncommonHan != best->weight.uncommonHan))
+            continue;
+        if (!tied || s.entry->preference < tied->entry->preference)
+            tied = &s;
+    }
+    if (tied)
+        choice.tiedWith = &tied->entry->page;
+    return choice;
 }
 
 } // namespace esfcodepage

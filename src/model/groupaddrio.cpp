@@ -84,14 +84,14 @@ bool readAll(const QString &path, QByteArray *data, ReadResult *result)
     return true;
 }
 
-// The text of an ".esf" file, in the named codec, else in the encoding its
-// byte-order mark names, else in the code page its bytes read best in.
-QString esfText(const QByteArray &data, const QByteArray &codePage, ReadResult *result)
+// The text of an ".esf" file, in the named code page, else in the encoding
+// its byte-order mark names, else in the code page its bytes read best in.
+QString esfText(const QByteArray &data, const esfcodepage::CodePage *named, ReadResult *result)
 {
-    if (!codePage.isEmpty()) {
-        result->codePage = QTextCodec::codecForName(codePage)->name();
+    if (named) {
+        result->codePage = named->codec;
         result->codePageFrom = ReadResult::Given;
-        return esfcodepage::decode(data, codePage);
+        return esfcodepage::decode(data, *named);
     }
     if (QTextCodec *marked = QTextCodec::codecForUtfText(data, nullptr)) {
         result->codePage = marked->name();
@@ -103,9 +103,12 @@ QString esfText(const QByteArray &data, const QByteArray &codePage, ReadResult *
         result->codePageFrom = ReadResult::Ascii;
         return QString::fromLatin1(data);
     }
-    result->codePage = esfcodepage::choose(data);
+    const esfcodepage::Choice choice = esfcodepage::choose(data);
+    result->codePage = choice.page->codec;
     result->codePageFrom = ReadResult::Chosen;
-    return esfcodepage::decode(data, result->codePage);
+    if (choice.tiedWith)
+        result->tiedWith = choice.tiedWith->codec;
+    return esfcodepage::decode(data, *choice.page);
 }
 
 // Whether the lines are a CSV export of group addresses: the first line that
@@ -243,7 +246,8 @@ ReadResult importEsf(const QString &path)
 ReadResult importEsf(const QString &path, const QByteArray &codePage)
 {
     ReadResult result;
-    if (!codePage.isEmpty() && !QTextCodec::codecForName(codePage)) {
+    const esfcodepage::CodePage *named = esfcodepage::find(codePage);
+    if (!codePage.isEmpty() && !named) {
         result.error = ReadResult::UnknownCodePage;
         result.detail = QString::fromLatin1(codePage);
         return result;
@@ -252,7 +256,7 @@ ReadResult importEsf(const QString &path, const QByteArray &codePage)
     if (!readAll(path, &data, &result))
         return result;
 
-    const QStringList lines = splitLines(withoutBom(esfText(data, codePage, &result)));
+    const QStringList lines = splitLines(withoutBom(esfText(data, named, &result)));
     qCDebug(lcModel) << "esf" << path << result.codePage << lines.size() << "lines";
     if (isCsvExport(lines)) {
         result.error = ReadResult::OtherFormat;
@@ -271,6 +275,7 @@ ReadResult importEsf(const QString &path, const QByteArray &codePage)
             ReadResult bad = badLine(i + 1);
             bad.codePage = result.codePage;
             bad.codePageFrom = result.codePageFrom;
+            bad.tiedWith = result.tiedWith;
             return bad;
         }
         if (kind == Address::BeyondPanel)

@@ -61,7 +61,7 @@ struct ReadResult {
         TooLarge,     // size holds the file's size, or the bytes read if more (above MaxImportSize)
         BadLine,      // line holds the 1-based number of the first bad line
         OtherFormat,  // an ".esf" that is a CSV export of group addresses
-        UnknownCodePage   // detail holds the code page named, which no codec knows
+        UnknownCodePage   // detail holds the code page named, which is none ETS writes
     };
     // Where an ".esf" file's code page came from.
     enum CodePageFrom {
@@ -78,6 +78,7 @@ struct ReadResult {
     QList<LeftOutEntry> leftOut;    // ".esf" entries beyond the panel's range, in file order
     QByteArray codePage;            // ".esf": the codec the text was read in ("GB18030", "windows-1251", ...)
     CodePageFrom codePageFrom = Given;
+    QByteArray tiedWith;            // Chosen: another code page whose reading differs but weighs alike, or empty
 
     bool ok() const { return error == None; }
 };
@@ -86,9 +87,10 @@ struct ReadResult {
 // A file without entries (only the ".esf" header, an empty ".addr") reads as
 // ok with no entries; a file larger than MaxImportSize is refused, unread when
 // its size says so, else once the read finds more (it grew meanwhile).
-// importEsf reads in codePage, a codec name the program's codecs know (the
-// names of esfcodepage::codePages(), or aliases such as "CP936"); without
-// one, or with an empty one, it chooses. (Two overloads rather than a default
+// importEsf reads in codePage, one of esfcodepage::codePages() by its codec
+// name or another name of that codec ("CP936", "windows-950"); any other name
+// reads nothing (UnknownCodePage). Without one, or with an empty one, it
+// chooses. (Two overloads rather than a default
 // argument, so that importEsf and importAddr share a function type.)
 ReadResult importEsf(const QString &path);
 ReadResult importEsf(const QString &path, const QByteArray &codePage);

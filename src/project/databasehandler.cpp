@@ -2,6 +2,8 @@
 
 #include "model/fatnames.h"
 #include "model/notifier.h"
+#include "model/regularfile.h"
+#include "model/safefile.h"
 #include "model/rs485verifymode.h"
 #include "project/cataloguelink.h"
 #include "project/projectfolder.h"
@@ -18,6 +20,9 @@
 
 #include <optional>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace project;
 
@@ -70,6 +75,14 @@ bool DatabaseHandler::setProjectPath(const QString &file, const QString &realDir
     m_prj_dir_name = realDir;
     m_shown_dir_name = dir;
     m_hasFolder = true;
+    return true;
+}
+
+bool DatabaseHandler::setShownPath(const QString &file, const QString &realDir)
+{
+    if (!setProjectPath(file, realDir))
+        return false;
+    m_hasFolder = false;
     return true;
 }
 
@@ -136,6 +149,44 @@ std::optional<std::pair<QString, QString>> DatabaseHandler::screensaverNameClash
     return std::make_pair(source.filePath(clash->first), source.filePath(clash->second));
 }
 
+namespace {
+
+// The database and its journals, by their suffixes.
+const QStringList &databaseSuffixes()
+{
+    static const QStringList suffixes{QString(), QStringLiteral("-journal"), QStringLiteral("-wal"),
+                                      QStringLiteral("-shm")};
+    return suffixes;
+}
+
+} // namespace
+
+bool DatabaseHandler::ownDatabaseFiles(int folderFd, const QString &dir, QString *errorText)
+{
+    for (const QString &suffix : databaseSuffixes()) {
+        const QString name = QStringLiteral("panel.db") + suffix;
+        struct stat st;
+        if (::fstatat(folderFd, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISREG(st.st_mode) || st.st_nlink <= 1)
+            continue;
+        const QString path = dir + QLatin1Char('/') + name;
+        QByteArray data;
+        if (!regularfile::read(path, &data, regularfile::Links::Refuse)) {
+            *errorText = QStringLiteral("%1 has other links and cannot be read").arg(path);
+            return false;
+        }
+        QString staged;
+        if (!safefile::stageAt(folderFd, dir, name, data, &staged, errorText))
+            return false;
+        if (!safefile::placeAt(folderFd, dir, staged, name, errorText)) {
+            safefile::discardAt(folderFd, staged);
+            return false;
+        }
+        qCDebug(lcProject) << "database file with other links made the project's own:" << path;
+    }
+    return true;
+}
+
 void DatabaseHandler::adopt(ProjectHold &&hold)
 {
     m_held = std::move(hold);
@@ -147,8 +198,7 @@ bool DatabaseHandler::connectDatabase(const QString &file, FailureReport report)
     bool ok = true;
     // Anything but a regular file (a link, a FIFO, a device, a folder) is
     // refused before SQLite could follow it or block opening it.
-    for (const QString &suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"),
-                                  QStringLiteral("-shm")}) {
+    for (const QString &suffix : databaseSuffixes()) {
         const QFileInfo fi(file + suffix);
         if (fi.isSymLink() || (fi.exists() && !fi.isFile())) {
             qCDebug(lcProject) << "not a regular file, refused:" << file + suffix;

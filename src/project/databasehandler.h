@@ -50,6 +50,9 @@ public:
     // Works on the folder at realDir, the folder that file names (resolved
     // through links); file stays the name shown.
     bool setProjectPath(const QString &file, const QString &realDir);
+    // Shows the project read at realDir under the name file, without a
+    // folder of its own to save into: Save asks where.
+    bool setShownPath(const QString &file, const QString &realDir);
     // Folder "D/N" for "D/N.prj"; empty when the base name is empty.
     static QString projectDirFor(const QString &file);
     // The real path of the folder dir, through every link on its way (the
@@ -84,6 +87,12 @@ public:
     // reports the failure itself (Quietly).
     enum FailureReport { ShowFailure, Quietly };
     bool connectDatabase(const QString &file, FailureReport report = ShowFailure);
+    // Gives the database files in dir (held open as folderFd) files of
+    // their own before the database is written: one with other links (a
+    // copy made with hard links) is copied to a new file that takes its
+    // name, so the other names keep what they hold. False, with the
+    // reason, when one cannot be.
+    static bool ownDatabaseFiles(int folderFd, const QString &dir, QString *errorText);
     void closeDatabase();
     QSqlDatabase database() const;
     bool hasPanelType() const;

@@ -197,7 +197,21 @@ Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &d
     return lockFollowed ? Replaced::Done : Replaced::LockLost;
 }
 
-Recovery recoverReplacedFolder(const QString &dir, ProjectHold &hold)
+namespace {
+
+// The program of another computer whose lock keeps the folder in use,
+// where the disk cannot lock and the lock's text names one.
+std::optional<ProjectLock::Holder> lockOfAnotherComputer(const QString &folder)
+{
+    const ProjectLock::Look look = ProjectLock::lookIn(folder);
+    if (look.state != ProjectLock::Look::NoLocks || !look.holder.isNamed() || look.holder.ofThisComputer())
+        return std::nullopt;
+    return look.holder;
+}
+
+} // namespace
+
+Recovery recoverReplacedFolder(const QString &dir, ProjectHold &hold, const ProjectLock::Holder *takeOver)
 {
     Recovery recovery;
     const QString project = QFileInfo(dir).fileName();
@@ -222,13 +236,24 @@ Recovery recoverReplacedFolder(const QString &dir, ProjectHold &hold)
         bool ownOnly;
     };
     QList<Candidate> found;
+    // Those a program of another computer holds where the disk cannot lock.
+    QList<std::pair<Candidate, ProjectLock::Holder>> elsewhere;
     for (const QByteArray &entry : safefile::namesIn(parent.get())) {
         const QString name = QFile::decodeName(entry);
         qint64 pid = 0;
         Replacement kind = Replacement::Old;
-        if (!isReplacementFolder(name, project, &pid, &kind) || kind == Replacement::Removing
-            || replacementInUse(dir, name, pid))
+        if (!isReplacementFolder(name, project, &pid, &kind) || kind == Replacement::Removing)
             continue;
+        // One its writer works on is not brought back; of a writer of
+        // another computer, it is said (or taken over, as the user chose).
+        std::optional<ProjectLock::Holder> holder;
+        if (replacementInUse(dir, name, pid)) {
+            holder = lockOfAnotherComputer(beside(dir, name));
+            if (!holder)
+                continue;
+            if (takeOver && holder->sameAs(*takeOver))
+                holder.reset();
+        }
         const FolderContents c = folderContents(parent.get(), name);
         const UniqueFd fd(c.kind == FolderContents::Folder ? ::openat(parent.get(), entry.constData(), FolderFlags)
                                                            : -1);
@@ -238,18 +263,32 @@ Recovery recoverReplacedFolder(const QString &dir, ProjectHold &hold)
         const bool complete = kind == Replacement::Saving
                                   ? generation >= 0
                                   : committedProject(beside(dir, name)) == Committed::Yes;
-        if (complete)
+        if (complete && holder && c.ownOnly)
+            elsewhere.append({{name, kind, qMax(generation, 0), c.ownOnly}, *holder});
+        else if (complete && !holder)
             found.append({name, kind, qMax(generation, 0), c.ownOnly});
     }
     // The newest first: by generation, then the new side of a pair.
-    std::sort(found.begin(), found.end(), [](const Candidate &a, const Candidate &b) {
+    const auto newer = [](const Candidate &a, const Candidate &b) {
         if (a.generation != b.generation)
             return a.generation > b.generation;
         if (a.kind != b.kind)
             return a.kind == Replacement::Saving;
         return a.name < b.name;
-    });
+    };
+    std::sort(found.begin(), found.end(), newer);
     const auto usable = std::find_if(found.cbegin(), found.cend(), [](const Candidate &c) { return c.ownOnly; });
+    // A newer save that a program of another computer holds is neither
+    // brought back nor passed over: the open says so.
+    const auto held = std::min_element(elsewhere.cbegin(), elsewhere.cend(),
+                                       [&newer](const auto &a, const auto &b) { return newer(a.first, b.first); });
+    if (held != elsewhere.cend() && (usable == found.cend() || newer(held->first, *usable))) {
+        recovery.outcome = Recovery::Elsewhere;
+        recovery.from = beside(dir, held->first.name);
+        recovery.interruptedSave = held->first.kind == Replacement::Saving;
+        recovery.holder = held->second;
+        return recovery;
+    }
     if (usable == found.cend())
         return recovery;
     if (usable != found.cbegin())
@@ -258,11 +297,15 @@ Recovery recoverReplacedFolder(const QString &dir, ProjectHold &hold)
     recovery.interruptedSave = usable->kind == Replacement::Saving;
 
     // Locked first, so that no other program opens either folder meanwhile.
-    const ProjectLock::Result locked = hold.lock(recovery.from);
+    const ProjectLock::Result locked = takeOver ? hold.takeOver(recovery.from, *takeOver) : hold.lock(recovery.from);
     if (locked != ProjectLock::Taken) {
+        recovery.lock = locked;
+        recovery.holder = hold.holder();
+        recovery.refusal = hold.refusal();
         hold.release();
-        if (locked == ProjectLock::Unavailable)
-            recovery.outcome = Recovery::NotWritable;
+        const bool folderReadOnly =
+            locked == ProjectLock::Unavailable && recovery.refusal.kind == ProjectLock::Refusal::Folder;
+        recovery.outcome = folderReadOnly ? Recovery::NotWritable : Recovery::LockRefused;
         return recovery;
     }
     // An incomplete folder at the name is taken apart once the project stands there.

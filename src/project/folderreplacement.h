@@ -55,18 +55,26 @@ struct Recovery
         Nothing,       // nothing to bring back (or the name holds a project)
         BroughtBack,   // from is at the name now
         NotWritable,   // from could be brought back, but the folder cannot be written
+        LockRefused,   // from could be brought back, but its lock could not be taken: lock says why
+        Elsewhere,     // from, the newest complete save, is in use by a program of another computer
+                       // where the disk cannot lock (holder, as its lock names it)
     };
     Outcome outcome = Nothing;
     QString from;                   // the hidden folder
     bool interruptedSave = false;   // from is the new project of the interrupted save, not the one before it
     QString newerKept;              // a later save that holds files not the program's, left as it is
+    ProjectLock::Result lock = ProjectLock::Taken;   // LockRefused: what the lock of from gave
+    ProjectLock::Holder holder;     // LockRefused (in use) and Elsewhere: who holds from
+    ProjectLock::Refusal refusal;   // LockRefused (unavailable): why no lock can be made there
 };
 
 // Where the project folder dir is missing, or holds only the program's
 // files and no committed project, while replacements of it beside it (not
 // in use by their writers) hold complete projects: puts the one of the
 // highest generation back at dir, hold taking its lock first (what stood
-// at the name is taken apart). hold then holds dir.
-Recovery recoverReplacedFolder(const QString &dir, ProjectHold &hold);
+// at the name is taken apart). hold then holds dir. takeOver: the program
+// of another computer the user chose to take the lock of (Elsewhere).
+Recovery recoverReplacedFolder(const QString &dir, ProjectHold &hold,
+                               const ProjectLock::Holder *takeOver = nullptr);
 
 } // namespace project

@@ -31,12 +31,33 @@ QString prjFilter()
     return MyDatabase::tr("prj Files (*.prj);; prj Files (*.prj)");
 }
 
-// "process 4711 on host-a", as a lock file names who holds it.
+// "process 4711 on host-a" (of the user it runs as, where it is another
+// one), as the system or the lock file names who holds a lock.
 QString holderText(const ProjectLock::Holder &holder)
 {
     if (!holder.isNamed())
         return MyDatabase::tr("its lock file does not say who");
+    if (!holder.user.isEmpty())
+        return MyDatabase::tr("process %1 of the user %3 on %2").arg(holder.pid).arg(holder.host, holder.user);
     return MyDatabase::tr("process %1 on %2").arg(holder.pid).arg(holder.host);
+}
+
+QString programOf(const ProjectLock::Holder &holder)
+{
+    return holder.program.isEmpty() ? QStringLiteral("?") : holder.program;
+}
+
+// "process 4711 (backup)", a program that is not this one.
+QString otherProgramText(const ProjectLock::Holder &holder)
+{
+    if (!holder.user.isEmpty())
+        return MyDatabase::tr("process %1 (%2) of the user %3").arg(holder.pid).arg(programOf(holder), holder.user);
+    return MyDatabase::tr("process %1 (%2)").arg(holder.pid).arg(programOf(holder));
+}
+
+QString sinceText(const ProjectLock::Holder &holder)
+{
+    return holder.since.toString(QStringLiteral("yyyy-MM-dd hh:mm"));
 }
 
 QString takenOverText(const QString &dir)
@@ -76,7 +97,18 @@ QString readOnlyReason(const QString &dir, const ProjectLock::Refusal &refusal)
         return MyDatabase::tr("Its lock file %1 cannot be written, and it could not be replaced (%2).")
             .arg(lockFile, error);
     case ProjectLock::Refusal::Open:
+        if (!refusal.user.isEmpty())
+            return MyDatabase::tr("Its lock file %1 belongs to the user %3, and this user may not open it (%2).")
+                .arg(lockFile, error, refusal.user);
         return MyDatabase::tr("Its lock file %1 cannot be opened (%2).").arg(lockFile, error);
+    case ProjectLock::Refusal::OpenToOthers:
+        return MyDatabase::tr("Other users may open its lock file %1, so it is never used as it is, and it could "
+                              "not be replaced (%2).")
+            .arg(lockFile, error);
+    case ProjectLock::Refusal::Locked:
+        return MyDatabase::tr("Its lock file %1 is locked by %2, which is not this program, and it could not be "
+                              "replaced (%3).")
+            .arg(lockFile, otherProgramText(refusal.holder), error);
     case ProjectLock::Refusal::None:
     case ProjectLock::Refusal::Folder:
         break;
@@ -112,27 +144,96 @@ void reportLockPath(const QString &dir)
                            .arg(ProjectLock::pathIn(dir)));
 }
 
-// Asks whether the lock of another computer on the project dir goes; true
-// when the user chooses to open (or save over) the project anyway.
-bool takeOverChosen(const QString &dir, const ProjectLock::Holder &holder, bool saving)
+// "The project ... is locked by panelconfig (process 4711) on the computer pc-7 since ...".
+QString lockedElsewhereText(const QString &dir, const ProjectLock::Holder &holder)
 {
-    const QString who =
-        MyDatabase::tr("The project %1 is locked by %2 (process %3) on the computer %4 since %5.")
-            .arg(dir, holder.program.isEmpty() ? QStringLiteral("?") : holder.program)
-            .arg(holder.pid)
-            .arg(holder.host, holder.since.toString(QStringLiteral("yyyy-MM-dd hh:mm")));
-    const QString what = saving
-        ? MyDatabase::tr("This computer cannot tell whether the project is still open there. If it is not, "
-                         "you can save over it anyway; its lock is then taken over.")
-        : MyDatabase::tr("This computer cannot tell whether the project is still open there. If it is not, "
-                         "you can open it anyway; its lock is then taken over.");
-    const Notifier::TextButton anyway{saving ? MyDatabase::tr("Save anyway") : MyDatabase::tr("Open anyway"),
-                                      Notifier::Ignore};
-    const int answer = notifier().messageWithButtons(Notifier::Question, nullptr, MyDatabase::tr("Project in use"),
-                                                     who + QStringLiteral("\n\n") + what,
-                                                     {anyway, {MyDatabase::tr("Cancel"), Notifier::Cancel}},
-                                                     Notifier::Cancel);
+    return MyDatabase::tr("The project %1 is locked by %2 (process %3) on the computer %4 since %5.")
+        .arg(dir, programOf(holder))
+        .arg(holder.pid)
+        .arg(holder.host, sinceText(holder));
+}
+
+// Asks whether the lock of another computer on the project dir goes; true
+// when the user chooses to save over the project anyway.
+bool saveOverChosen(const QString &dir, const ProjectLock::Holder &holder)
+{
+    const QString what = MyDatabase::tr("This computer cannot tell whether the project is still open there. If it "
+                                        "is not, you can save over it anyway; its lock is then taken over.");
+    const int answer = notifier().messageWithButtons(
+        Notifier::Question, nullptr, MyDatabase::tr("Project in use"),
+        lockedElsewhereText(dir, holder) + QStringLiteral("\n\n") + what,
+        {{MyDatabase::tr("Save anyway"), Notifier::Ignore}, {MyDatabase::tr("Cancel"), Notifier::Cancel}},
+        Notifier::Cancel);
     return answer == Notifier::Ignore;
+}
+
+// What the user chooses where a program of another computer holds what is opened.
+enum class OpenChoice { Cancel, ReadOnly, TakeOver };
+
+OpenChoice askOpenChoice(const QString &text, const QString &takeOver)
+{
+    const int answer = notifier().messageWithButtons(Notifier::Question, nullptr, MyDatabase::tr("Project in use"),
+                                                     text,
+                                                     {{MyDatabase::tr("Open read-only"), Notifier::Open},
+                                                      {takeOver, Notifier::Ignore},
+                                                      {MyDatabase::tr("Cancel"), Notifier::Cancel}},
+                                                     Notifier::Cancel);
+    if (answer == Notifier::Open)
+        return OpenChoice::ReadOnly;
+    return answer == Notifier::Ignore ? OpenChoice::TakeOver : OpenChoice::Cancel;
+}
+
+// Asks what becomes of the lock of another computer on the project dir.
+OpenChoice openChosen(const QString &dir, const ProjectLock::Holder &holder)
+{
+    const QString what = MyDatabase::tr("This computer cannot tell whether the project is still open there. You can "
+                                        "open it read-only; or, if it is not open there, open it anyway: its lock "
+                                        "is then taken over.");
+    return askOpenChoice(lockedElsewhereText(dir, holder) + QStringLiteral("\n\n") + what,
+                         MyDatabase::tr("Open anyway"));
+}
+
+// Asks what becomes of the project dir whose folder is missing while a
+// program of another computer holds its last save, from.
+OpenChoice lastSaveChosen(const QString &dir, const QString &from, const ProjectLock::Holder &holder)
+{
+    const QString who = MyDatabase::tr("The folder %1 is missing: a save of the project by %2 (process %3) on the "
+                                       "computer %4 since %5 has not finished. The last save is in %6.")
+                            .arg(dir, programOf(holder))
+                            .arg(holder.pid)
+                            .arg(holder.host, sinceText(holder), from);
+    const QString what = MyDatabase::tr("This computer cannot tell whether that save still runs there. You can open "
+                                        "the last save read-only; or, if it no longer runs, take it over: the last "
+                                        "save is then put back as %1.")
+                             .arg(dir);
+    return askOpenChoice(who + QStringLiteral("\n\n") + what, MyDatabase::tr("Take over"));
+}
+
+// Why an interrupted replacement of dir could not be brought back, where
+// the lock of its last save could not be taken.
+QString notBroughtBackText(const QString &dir, const Recovery &r)
+{
+    QString why;
+    switch (r.lock) {
+    case ProjectLock::InUse:
+        why = r.holder.mayTakeOver || r.outcome == Recovery::Elsewhere
+            ? lockedElsewhereText(r.from, r.holder)
+            : MyDatabase::tr("It is in use by another copy of the program (%1).").arg(holderText(r.holder));
+        break;
+    case ProjectLock::NotAFile:
+        why = MyDatabase::tr("%1 is not a regular file, so it cannot be locked. Remove it, then try again.")
+                  .arg(ProjectLock::pathIn(r.from));
+        break;
+    case ProjectLock::Unavailable:
+        why = readOnlyReason(r.from, r.refusal);
+        break;
+    case ProjectLock::Taken:
+        why = lockedElsewhereText(r.from, r.holder);
+        break;
+    }
+    return MyDatabase::tr("The folder %1 is missing or incomplete. A complete copy of the project saved last is in "
+                          "%2, but it cannot be put back now. %3")
+        .arg(dir, r.from, why);
 }
 
 // Tells the user why a save did not happen.
@@ -577,10 +678,13 @@ void MyDatabase::sOpenOver()
 void MyDatabase::reportPendingPictures()
 {
     if (!m_open.readOnly.isEmpty()) {
+        // A last save read where it lies is the project of its name.
+        const QString project = m_open.viewOnly ? DatabaseHandler::projectDirFor(databaseHandler->getProjectFileName())
+                                                : databaseHandler->getProjectDirName();
         notifier().warning(nullptr, tr("Project read-only"),
                            tr("The project %1 is opened read-only: nothing can be saved there. %2 Save it under "
                               "another name to keep your changes.")
-                               .arg(databaseHandler->getProjectDirName(), m_open.readOnly));
+                               .arg(project, m_open.readOnly));
         m_open.readOnly.clear();
     }
     if (m_open.recovery.outcome == Recovery::BroughtBack) {
@@ -726,6 +830,29 @@ bool MyDatabase::findOpenFolder(const QString &path)
         return cancelOpen(tr("Open project folder error"), tr("Can not open folder %1, folder does not exist!").arg(path));
     const QString real = DatabaseHandler::realPathOf(dir);
     m_open.recovery = recoverReplacedFolder(real, m_open.hold);
+    if (m_open.recovery.outcome == Recovery::Elsewhere) {
+        const Recovery held = m_open.recovery;
+        switch (lastSaveChosen(dir, held.from, held.holder)) {
+        case OpenChoice::Cancel:
+            return cancelOpen();
+        case OpenChoice::ReadOnly:
+            // The last save, read where it is: nothing is written, and Save asks for a name.
+            m_open.recovery = Recovery();
+            m_open.viewOnly = true;
+            m_open.readOnly = tr("Its folder is missing; what is shown is its last save, in %1, which %2 "
+                                 "(process %3) on the computer %4 has not finished putting in its place.")
+                                  .arg(held.from, programOf(held.holder))
+                                  .arg(held.holder.pid)
+                                  .arg(held.holder.host);
+            databaseHandler->setShownPath(path, held.from);
+            return true;
+        case OpenChoice::TakeOver:
+            m_open.recovery = recoverReplacedFolder(real, m_open.hold, &held.holder);
+            break;
+        }
+    }
+    if (m_open.recovery.outcome == Recovery::LockRefused || m_open.recovery.outcome == Recovery::Elsewhere)
+        return cancelOpen(tr("Open project folder error"), notBroughtBackText(dir, m_open.recovery));
     if (m_open.recovery.outcome == Recovery::NotWritable)
         return cancelOpen(tr("Open project folder error"),
                           tr("The folder %1 is missing or incomplete. A complete copy of the project saved last is "
@@ -744,6 +871,10 @@ bool MyDatabase::findOpenFolder(const QString &path)
 bool MyDatabase::takeOpenLock()
 {
     const QString dir = databaseHandler->getProjectDirName();
+    if (m_open.viewOnly) {
+        m_open.hold.openFolder(dir);
+        return true;
+    }
     m_open.heldAlready = databaseHandler->held().covers(dir) && databaseHandler->held().projectLock().stillOwn();
     if (m_open.heldAlready)
         return true;
@@ -752,9 +883,20 @@ bool MyDatabase::takeOpenLock()
     ProjectLock::Result locked = hold.covers(dir) ? ProjectLock::Taken : hold.lock(dir);
     if (locked == ProjectLock::InUse && hold.holder().mayTakeOver) {
         const ProjectLock::Holder seen = hold.holder();
-        if (!takeOverChosen(dir, seen, false))
+        switch (openChosen(dir, seen)) {
+        case OpenChoice::Cancel:
             return cancelOpen();
-        locked = hold.takeOver(dir, seen);
+        case OpenChoice::ReadOnly:
+            m_open.readOnly = tr("Its lock is held by %1 (process %2) on the computer %3 since %4.")
+                                  .arg(programOf(seen))
+                                  .arg(seen.pid)
+                                  .arg(seen.host, sinceText(seen));
+            m_open.hold.openFolder(dir);
+            return true;
+        case OpenChoice::TakeOver:
+            locked = hold.takeOver(dir, seen);
+            break;
+        }
     }
     if (locked == ProjectLock::InUse)
         return cancelOpen(tr("Project in use"),
@@ -783,12 +925,19 @@ bool MyDatabase::recoverInterruptedSave()
     if (!dbInfo.exists() && !dbInfo.isSymLink())
         return cancelOpen(tr("Open database error"),
                           tr("Can not connect with database %1,database not exist!").arg(dbFile));
+    ProjectHold &hold = openHold();
+    QString reason;
+    // What the open writes (an interrupted save finished) never reaches a
+    // copy made with hard links.
+    if (hold.isLocked() && !DatabaseHandler::ownDatabaseFiles(hold.folder().fd(), dir, &reason))
+        return cancelOpen(tr("Open database error"),
+                          tr("The database %1 is also reached under another name (a copy made with hard links), "
+                             "and a file of its own could not be made for this project: %2")
+                              .arg(dbFile, reason));
     if (!databaseHandler->connectDatabase(dbFile, DatabaseHandler::Quietly))
         return cancelOpen(tr("Can not connect with database"),
                           tr("Can not connect with database %1, database error!").arg(dbFile));
-    ProjectHold &hold = openHold();
     PendingOutcome pending;
-    QString reason;
     bool listRead = false;
     if (hold.isLocked()) {
         listRead = finishPendingFiles(databaseHandler->database(), hold.folder(), &pending, &reason);
@@ -944,7 +1093,7 @@ bool MyDatabase::mSaveProject()
         }
         // Another computer's lock is taken over when the user says so, by
         // the save itself, which keeps it.
-        if (!takeOverChosen(target.dir, failure.holder, true))
+        if (!saveOverChosen(target.dir, failure.holder))
             return false;
         attempt.emplace(*databaseHandler, target, newProject);
         attempt->takeOverLock(failure.holder);

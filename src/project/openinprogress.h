@@ -38,6 +38,7 @@ struct OpenInProgress
     bool unwritable = false;           // left as it is: the project cannot be written
     Recovery recovery;                 // what was found of an interrupted replacement of the folder
     QString readOnly;                  // why no lock could be made: opened read-only
+    bool viewOnly = false;             // the last save read where it is, not locked, without a folder of its own
     QStringList keptFolders;           // leftover folders beside it that hold other files
     bool catalogueChanged = false;     // the catalogue shows the chosen project's panel
 

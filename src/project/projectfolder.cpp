@@ -53,8 +53,9 @@ bool isDatabaseFileName(const QString &name)
 bool isRootEntryName(const QString &name)
 {
     static const QStringList names = {QStringLiteral("version"), generationFileName()};
+    const QString staged = safefile::stagedTargetOf(name);
     return isDatabaseFileName(name) || names.contains(name) || ProjectLock::isLockFileName(name)
-           || names.contains(safefile::stagedTargetOf(name));
+           || names.contains(staged) || isDatabaseFileName(staged);
 }
 
 // Looks at the image folder fd of folder: *own stays true while each entry

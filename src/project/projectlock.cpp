@@ -9,11 +9,14 @@
 #include <QFileInfo>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace project {
@@ -121,9 +124,254 @@ ProjectLock::Holder parseHolder(const QByteArray &text, int fd)
     return h;
 }
 
-bool sameHolder(const ProjectLock::Holder &a, const ProjectLock::Holder &b)
+// A file of the system (under /proc), whole; empty where it cannot be read.
+QByteArray systemFile(const QByteArray &path)
 {
-    return a.pid == b.pid && a.host == b.host && a.program == b.program && a.machine == b.machine;
+    QByteArray text;
+    const UniqueFd fd(::open(path.constData(), O_RDONLY | O_CLOEXEC));
+    if (!fd)
+        return text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0 || text.size() > (1 << 24))
+            break;
+        text.append(buffer, n);
+    }
+    return text;
+}
+
+QByteArray processFile(qint64 pid, const char *name)
+{
+    return systemFile("/proc/" + QByteArray::number(pid) + '/' + name);
+}
+
+// The name the process pid runs under; empty where the system does not say.
+QByteArray processName(qint64 pid)
+{
+    return processFile(pid, "comm").trimmed();
+}
+
+// When the computer was started, in seconds since the epoch; 0 where unknown.
+qint64 bootTime()
+{
+    for (const QByteArray &line : systemFile("/proc/stat").split('\n')) {
+        if (line.startsWith("btime "))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return 0;
+}
+
+// When the process pid began; invalid where the system does not say.
+QDateTime processStart(qint64 pid)
+{
+    const QByteArray stat = processFile(pid, "stat");
+    const qsizetype nameEnd = stat.lastIndexOf(')');
+    if (nameEnd < 0)
+        return QDateTime();
+    // The fields after the name, from the third (its state) on: the start is the 22nd.
+    const QList<QByteArray> fields = stat.mid(nameEnd + 2).split(' ');
+    bool ok = false;
+    const qulonglong ticks = fields.value(19).toULongLong(&ok);
+    static const qint64 started = bootTime();
+    const long hz = ::sysconf(_SC_CLK_TCK);
+    if (!ok || started <= 0 || hz <= 0)
+        return QDateTime();
+    return QDateTime::fromMSecsSinceEpoch(started * 1000 + qint64(ticks) * 1000 / hz);
+}
+
+// The user the process pid runs as; -1 where the system does not say.
+qint64 processUser(qint64 pid)
+{
+    for (const QByteArray &line : processFile(pid, "status").split('\n')) {
+        if (line.startsWith("Uid:")) {
+            const QList<QByteArray> ids = line.mid(4).simplified().split(' ');
+            bool ok = false;
+            const qint64 effective = ids.value(1).toLongLong(&ok);
+            return ok ? effective : -1;
+        }
+    }
+    return -1;
+}
+
+// The name of the user uid where it is another than this one; empty for this one.
+QString otherUser(qint64 uid)
+{
+    if (uid < 0 || uid == qint64(::geteuid()))
+        return QString();
+    struct passwd entry;
+    struct passwd *found = nullptr;
+    char buffer[4096];
+    if (::getpwuid_r(uid_t(uid), &entry, buffer, sizeof buffer, &found) == 0 && found)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(uid);
+}
+
+// Whether the process pid runs this program. One that runs but whose
+// program the system does not name counts as this one.
+bool isThisProgram(qint64 pid)
+{
+    if (pid == qint64(::getpid()))
+        return true;
+    if (!safefile::isRunning(pid))
+        return false;
+    static const QByteArray mine = processName(::getpid());
+    const QByteArray name = processName(pid);
+    return name.isEmpty() || mine.isEmpty() || name == mine;
+}
+
+// The holder the system names: the process pid of this computer.
+ProjectLock::Holder holderOf(qint64 pid)
+{
+    ProjectLock::Holder h;
+    h.pid = pid;
+    h.host = hostName();
+    h.program = QString::fromLocal8Bit(processName(pid));
+    h.machine = machineId();
+    h.boot = bootId();
+    h.user = otherUser(processUser(pid));
+    return h;
+}
+
+// A lock on a file as the system lists it: the process that took it (none
+// for open-file-description locks), whether it is a write (exclusive) lock
+// and whether it is a flock.
+struct LockEntry
+{
+    qint64 pid = 0;
+    bool write = false;
+    bool flock = false;
+};
+
+// The locks the system lists on the file st (from /proc/locks); none where
+// it lists none or cannot be read (a lock of another computer on a network
+// share is not listed here).
+QList<LockEntry> locksOn(const struct stat &st)
+{
+    QList<LockEntry> onDevice;
+    QList<LockEntry> onInode;
+    for (const QByteArray &line : systemFile("/proc/locks").split('\n')) {
+        // "1: FLOCK  ADVISORY  WRITE 1234 08:02:131084 0 EOF"; a waiter has "->" after the number.
+        const QList<QByteArray> f = line.simplified().split(' ');
+        if (f.size() < 6 || (f.at(1) != "FLOCK" && f.at(1) != "POSIX" && f.at(1) != "OFDLCK"))
+            continue;
+        const QList<QByteArray> where = f.at(5).split(':');
+        bool ok = false;
+        if (where.size() != 3 || where.at(2).toULongLong(&ok) != qulonglong(st.st_ino) || !ok)
+            continue;
+        LockEntry e;
+        e.pid = f.at(4).toLongLong();
+        e.write = f.at(3) == "WRITE";
+        e.flock = f.at(1) == "FLOCK";
+        bool majorOk = false;
+        bool minorOk = false;
+        const uint maj = where.at(0).toUInt(&majorOk, 16);
+        const uint min = where.at(1).toUInt(&minorOk, 16);
+        (majorOk && minorOk && maj == ::major(st.st_dev) && min == ::minor(st.st_dev) ? onDevice : onInode).append(e);
+    }
+    // Some file systems list another device than the one stat gives.
+    return onDevice.isEmpty() ? onInode : onDevice;
+}
+
+// Whether a copy of the program holds the lock file fd (or st, where it
+// could not be opened): a write lock on it, or one of this program.
+bool heldByAProgram(int fd, const struct stat &st)
+{
+#ifdef F_OFD_GETLK
+    if (fd >= 0) {
+        struct flock range;
+        std::memset(&range, 0, sizeof range);
+        range.l_type = F_RDLCK;   // what is in its way: write locks only
+        range.l_whence = SEEK_SET;
+        if (::fcntl(fd, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK)
+            return true;
+    }
+#endif
+    const QList<LockEntry> entries = locksOn(st);
+    return std::any_of(entries.cbegin(), entries.cend(),
+                       [](const LockEntry &e) { return e.flock && e.pid > 0 && isThisProgram(e.pid); });
+}
+
+// A copy of the program that replaces the lock file of dir: it holds a new
+// lock file beside it (but the one `own`). Its text names it, else the system.
+std::optional<ProjectLock::Holder> replacerBeside(const QString &dir, ino_t own)
+{
+    const UniqueFd folder(::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder)
+        return std::nullopt;
+    for (const QByteArray &entry : safefile::namesIn(folder.get())) {
+        if (safefile::stagedTargetOf(QFile::decodeName(entry)) != ProjectLock::fileName())
+            continue;
+        struct stat st;
+        if (::fstatat(folder.get(), entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+            || st.st_ino == own)
+            continue;
+        const UniqueFd fd(::openat(folder.get(), entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (!heldByAProgram(fd.get(), st))
+            continue;
+        ProjectLock::Holder h = fd ? parseHolder(readText(fd.get()), fd.get()) : ProjectLock::Holder();
+        if (!h.isNamed()) {
+            const QList<LockEntry> entries = locksOn(st);
+            const auto named = std::find_if(entries.cbegin(), entries.cend(),
+                                            [](const LockEntry &e) { return e.pid > 0; });
+            if (named != entries.cend())
+                h = holderOf(named->pid);
+        }
+        h.user = h.user.isEmpty() ? otherUser(st.st_uid) : h.user;
+        return h;
+    }
+    return std::nullopt;
+}
+
+// Who holds a lock on the lock file fd of dir (st; fd -1 where it could not
+// be opened), and whether that is a copy of the program. The system names
+// the process that holds it; the text only where it names the same
+// process, or where the system names none (a lock of another computer).
+struct Holding
+{
+    bool byProgram = true;   // a copy of the program holds it; else only programs that are not this one
+    bool known = false;      // told by the system or by a copy replacing the file
+    ProjectLock::Holder holder;
+};
+
+Holding holding(int fd, const struct stat &st, const QString &dir)
+{
+    Holding h;
+    h.holder = fd >= 0 ? parseHolder(readText(fd), fd) : ProjectLock::Holder();
+    if (h.holder.isNamed())
+        h.holder.user = otherUser(st.st_uid);
+    if (const std::optional<ProjectLock::Holder> replacing = replacerBeside(dir, 0)) {
+        h.known = true;
+        h.holder = *replacing;
+        return h;
+    }
+    const QList<LockEntry> entries = locksOn(st);
+    if (entries.isEmpty())
+        return h;
+    h.known = true;
+    h.byProgram = false;
+    bool textHolds = false;
+    qint64 program = 0;
+    qint64 other = 0;
+    for (const LockEntry &e : entries) {
+        // A write lock of the system's: only a holder that may write the file.
+        if (e.write && !e.flock)
+            h.byProgram = true;
+        if (e.pid <= 0)
+            continue;
+        textHolds = textHolds || (e.pid == h.holder.pid && h.holder.ofThisComputer());
+        if (isThisProgram(e.pid)) {
+            h.byProgram = true;
+            program = program ? program : e.pid;
+        } else {
+            other = other ? other : e.pid;
+        }
+    }
+    if (!textHolds && (program || other))
+        h.holder = holderOf(program ? program : other);
+    return h;
 }
 
 enum class Locking { Locked, Busy, Impossible };
@@ -161,8 +409,14 @@ Locking lockWhole(int fd, const QString &path, short type = F_WRLCK)
         do
             error = ::fcntl(fd, F_OFD_SETLK, &range) == 0 ? 0 : errno;
         while (error == EINTR);
-        if (error == 0)
-            return lockResult(flockWhole(fd)) == Locking::Busy ? Locking::Busy : Locking::Locked;
+        if (error == 0) {
+            if (lockResult(flockWhole(fd)) != Locking::Busy)
+                return Locking::Locked;
+            // Nothing of it is kept: who holds it is looked at without this one.
+            range.l_type = F_UNLCK;
+            ::fcntl(fd, F_OFD_SETLK, &range);
+            return Locking::Busy;
+        }
         if (error == EINVAL)
 #endif
             error = flockWhole(fd);
@@ -180,6 +434,8 @@ ProjectLock::Refusal::Kind notOwn(const struct stat &st)
         return ProjectLock::Refusal::Links;
     if (st.st_uid != ::geteuid())
         return ProjectLock::Refusal::OtherUser;
+    if ((st.st_mode & 077) != 0)
+        return ProjectLock::Refusal::OpenToOthers;
     return ProjectLock::Refusal::None;
 }
 
@@ -211,7 +467,17 @@ bool ProjectLock::Holder::runsHere() const
     const QString mine = bootId();
     if (!boot.isEmpty() && !mine.isEmpty() && boot != mine)
         return false;
-    return safefile::isRunning(pid);
+    // Its number now another program's, or of a copy begun after the lock
+    // was written (the times are kept to the second): not the lock's writer.
+    if (!isThisProgram(pid))
+        return false;
+    const QDateTime began = processStart(pid);
+    return !began.isValid() || !since.isValid() || began <= since.addSecs(2);
+}
+
+bool ProjectLock::Holder::sameAs(const Holder &other) const
+{
+    return pid == other.pid && host == other.host && program == other.program && machine == other.machine;
 }
 
 void ProjectLock::setTestHook(Hook hook)
@@ -278,9 +544,21 @@ ProjectLock::Look ProjectLock::lookIn(const QString &dir)
 {
     Look look;
     const QString path = pathIn(dir);
-    const UniqueFd fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const QByteArray name = QFile::encodeName(path);
+    const UniqueFd fd(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st;
-    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (!fd) {
+        // One this user may not open: held where the system says a copy of the program holds it.
+        if ((errno == EACCES || errno == EPERM) && ::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+            const Holding h = holding(-1, st, dir);
+            if (h.known && h.byProgram) {
+                look.state = Look::Held;
+                look.holder = h.holder;
+            }
+        }
+        return look;
+    }
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return look;
     int error = seam(Call::Lock, path);
 #ifdef F_OFD_GETLK
@@ -290,7 +568,13 @@ ProjectLock::Look ProjectLock::lookIn(const QString &dir)
         range.l_type = F_WRLCK;
         range.l_whence = SEEK_SET;
         if (::fcntl(fd.get(), F_OFD_GETLK, &range) == 0) {
-            look.state = range.l_type != F_UNLCK ? Look::Held : Look::Free;
+            // Read locks only, or flocks: a copy replacing the file or of
+            // an earlier version, or programs that are not this one.
+            const Holding h = holding(fd.get(), st, dir);
+            if (range.l_type == F_WRLCK || (h.known && h.byProgram)) {
+                look.state = Look::Held;
+                look.holder = h.holder;
+            }
             return look;
         }
         error = errno;
@@ -326,7 +610,8 @@ ProjectLock::Result ProjectLock::takeOver(const QString &dir, const Holder &seen
 
 ProjectLock::Result ProjectLock::refuse(Refusal::Kind kind, int error)
 {
-    m_refusal = {kind, error};
+    m_refusal.kind = kind;
+    m_refusal.error = error;
     qCDebug(lcProject) << "no lock possible:" << kind << std::strerror(error);
     return Unavailable;
 }
@@ -344,7 +629,7 @@ ProjectLock::Result ProjectLock::take(const QString &dir, const Holder *seen)
         struct stat st;
         const bool file = ::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode);
         const Refusal::Kind kind = file ? notOwn(st) : Refusal::None;
-        return refuse(kind == Refusal::None ? Refusal::Folder : kind, error);
+        return refuse(kind == Refusal::None || kind == Refusal::OpenToOthers ? Refusal::Folder : kind, error);
     }
     for (int round = 0; round < MaxRounds; ++round) {
         // A FIFO, device or folder there is never opened; a link not followed.
@@ -357,7 +642,8 @@ ProjectLock::Result ProjectLock::take(const QString &dir, const Holder *seen)
         bool writable = true;
         int error = seam(Call::Open, path);
         if (error == 0) {
-            fd.reset(::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+            // Only its owner may open it: no other user can lock it.
+            fd.reset(::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
             error = fd ? 0 : errno;
             // One this program may not write is looked at only.
             if (error == EACCES || error == EPERM) {
@@ -370,6 +656,17 @@ ProjectLock::Result ProjectLock::take(const QString &dir, const Holder *seen)
             qCDebug(lcProject) << "lock file not opened:" << path << std::strerror(error);
             if (error == ELOOP || error == EISDIR || error == ENXIO)
                 return NotAFile;
+            // Another user's, which this one may not open: a copy of the
+            // program holding it is named where the system says so.
+            if ((error == EACCES || error == EPERM) && ::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+                const Holding h = holding(-1, st, dir);
+                if (h.known && h.byProgram) {
+                    m_holder = h.holder;
+                    qCDebug(lcProject) << "project in use:" << dir << m_holder.pid << m_holder.user;
+                    return InUse;
+                }
+                m_refusal.user = otherUser(st.st_uid);
+            }
             return refuse(Refusal::Open, error);
         }
         if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
@@ -381,21 +678,29 @@ ProjectLock::Result ProjectLock::take(const QString &dir, const Holder *seen)
         // that keeps other programs off it while it is replaced.
         const Locking locking = lockWhole(fd.get(), path, foreign == Refusal::None ? F_WRLCK : F_RDLCK);
         if (locking == Locking::Busy) {
-            m_holder = parseHolder(readText(fd.get()), fd.get());
-            qCDebug(lcProject) << "project in use:" << dir << m_holder.pid << m_holder.host;
-            return InUse;
-        }
-        // Locked a file its holder removed as it let go: the one at the
-        // path now is another.
-        if (locking == Locking::Locked && !pathNames(name, fd.get()))
+            const Holding h = holding(fd.get(), st, dir);
+            if (h.byProgram) {
+                m_holder = h.holder;
+                qCDebug(lcProject) << "project in use:" << dir << m_holder.pid << m_holder.host;
+                return InUse;
+            }
+            // Only programs that are not this one hold a lock on it: that
+            // lock is nobody's, and the file not the program's own.
+            qCDebug(lcProject) << "lock file held by another program:" << path << h.holder.pid << h.holder.program;
+            m_refusal.holder = h.holder;
+            foreign = Refusal::Locked;
+        } else if (locking == Locking::Locked && !pathNames(name, fd.get())) {
+            // Locked a file its holder removed as it let go: the one at the
+            // path now is another.
             continue;
+        }
         // No lock on this file system: the text decides.
         const bool textOnly = locking == Locking::Impossible;
         if (textOnly && !freeByText(fd.get(), seen))
             return InUse;
         if (foreign != Refusal::None) {
             qCDebug(lcProject) << "lock file is not the program's own, replaced:" << path << foreign;
-            if (const std::optional<Result> result = replace(dir, foreign, textOnly))
+            if (const std::optional<Result> result = replace(dir, foreign, textOnly, fd.get()))
                 return *result;
             continue;
         }
@@ -419,14 +724,15 @@ bool ProjectLock::freeByText(int fd, const Holder *seen)
         m_holder = named;
         return false;
     }
-    if (seen && sameHolder(named, *seen))
+    if (seen && named.sameAs(*seen))
         return true;
     m_holder = named;
     m_holder.mayTakeOver = true;
     return false;
 }
 
-std::optional<ProjectLock::Result> ProjectLock::replace(const QString &dir, Refusal::Kind why, bool textOnly)
+std::optional<ProjectLock::Result> ProjectLock::replace(const QString &dir, Refusal::Kind why, bool textOnly,
+                                                        int old)
 {
     const QString path = pathIn(dir);
     const QByteArray name = QFile::encodeName(path);
@@ -435,7 +741,7 @@ std::optional<ProjectLock::Result> ProjectLock::replace(const QString &dir, Refu
     UniqueFd fd;
     int error = seam(Call::Replace, path);
     if (error == 0) {
-        fd.reset(::open(freshName.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        fd.reset(::open(freshName.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         error = fd ? 0 : errno;
     }
     if (error != 0)
@@ -446,6 +752,22 @@ std::optional<ProjectLock::Result> ProjectLock::replace(const QString &dir, Refu
     const QByteArray text = ownText();
     bool ok = locking != Locking::Busy && (writeText(fd.get(), fresh, text) || locking == Locking::Locked);
     error = ok ? 0 : errno;
+    // Another copy replacing it at the same time holds its new file beside:
+    // each looks for the other once its own is there, so at most one goes on.
+    struct stat mine;
+    if (ok && locking == Locking::Locked && ::fstat(fd.get(), &mine) == 0) {
+        if (const std::optional<Holder> other = replacerBeside(dir, mine.st_ino)) {
+            ::unlink(freshName.constData());
+            m_holder = *other;
+            qCDebug(lcProject) << "lock file replaced by another copy:" << path << m_holder.pid;
+            return InUse;
+        }
+    }
+    // The file looked at is no longer at the lock's path: to be looked at again.
+    if (ok && !pathNames(name, old)) {
+        ::unlink(freshName.constData());
+        return std::nullopt;
+    }
     if (ok && ::rename(freshName.constData(), name.constData()) != 0) {
         error = errno;
         ok = false;

@@ -20,17 +20,23 @@ namespace project {
 // holder in messages. Nothing here waits: a lock path that is no regular
 // file is never opened, a helper file beside the lock is never looked at.
 //
-// The lock file is only ever the program's own: one with more than one
-// link, of another user, or that this program may not write, is never
-// written into. Where nobody holds it and the folder can be written it is
-// replaced by a new file (made and locked under a name of its own, then
-// renamed over it); otherwise no lock is made (Unavailable, see refusal()).
+// The lock file is only ever the program's own: only its owner may open
+// it (it is made so), and one with more than one link, of another user,
+// that other users may open, or that this program may not write, is never
+// written into. Where no copy of the program holds it and the folder can
+// be written it is replaced by a new file (made and locked under a name of
+// its own, then renamed over it); otherwise no lock is made (Unavailable,
+// see refusal()). A lock that another program (not this one) holds on the
+// file is nobody's: the file is replaced the same way. Who holds a lock is
+// told by the system where it says (the process that holds it), else by
+// the file's text; a copy replacing the file is named from the new file it
+// holds beside it.
 //
 // Where the file system cannot lock (some network shares), the text stands
-// in: a lock naming nobody, or a program of this computer that no longer
-// runs (or ran before the computer was started again), is taken; one of a
-// program running here is in use; one of another computer is taken over
-// only on request (takeOver).
+// in: a lock naming nobody, or a process of this computer that is not this
+// program (or began after the lock was written, or ran before the computer
+// was started again), is taken; one of this program running here is in
+// use; one of another computer is taken over only on request (takeOver).
 class ProjectLock
 {
 public:
@@ -48,6 +54,7 @@ public:
         QString machine;   // the computer's machine id, where the text names one
         QString boot;      // the id of the computer's boot, where the text names one
         QDateTime since;
+        QString user;      // the user it runs as, where the system says and it is another than this one
         // The file system cannot lock and the text names a program of
         // another computer: whether it still runs cannot be told, and the
         // user may take the lock over.
@@ -60,8 +67,11 @@ public:
         // name) ...
         bool ofThisComputer() const;
         // ... that runs: since this boot of the computer, where both boot
-        // ids are known, and its process runs.
+        // ids are known, its process is this program and began before the
+        // lock was written (since).
         bool runsHere() const;
+        // The same program of the same computer.
+        bool sameAs(const Holder &other) const;
     };
     // Why no lock could be made (Unavailable).
     struct Refusal
@@ -72,10 +82,14 @@ public:
             Links,        // the lock file has more than one link
             OtherUser,    // the lock file belongs to another user
             Unwritable,   // the lock file cannot be written by this program
-            Open,         // the lock file cannot be opened
+            Open,         // the lock file cannot be opened (by this user: see user)
+            OpenToOthers, // other users may open the lock file
+            Locked,       // another program (not this one) holds a lock on the lock file: see holder
         };
         Kind kind = None;
         int error = 0;   // the system's error: why it could neither be made nor replaced
+        QString user;    // Open: the user the lock file belongs to, where it is another
+        Holder holder;   // Locked: the program that holds it
     };
     // What a look at a folder's lock finds, without taking it.
     struct Look
@@ -86,7 +100,7 @@ public:
             NoLocks,   // the file system cannot lock: holder is what the text says
         };
         State state = Free;
-        Holder holder;
+        Holder holder;   // NoLocks: what the text says; Held: who holds it
     };
 
     ProjectLock() = default;
@@ -116,7 +130,9 @@ public:
     const Holder &holder() const { return m_holder; }
     // Why the last lock() could make no lock.
     const Refusal &refusal() const { return m_refusal; }
-    // The lock of folder dir, looked at without taking it or changing anything.
+    // The lock of folder dir, looked at without taking it or changing
+    // anything. Held only by a copy of the program; a lock of another
+    // program on the file is no lock of the project's.
     static Look lookIn(const QString &dir);
 
     static QString fileName() { return QStringLiteral(".panel.lock"); }
@@ -147,10 +163,11 @@ private:
     // its holder kept.
     bool freeByText(int fd, const Holder *seen);
     // Puts a new lock file of this program's, locked, in the place of the
-    // one at dir's lock path, which is not its own (why) and which the
-    // caller keeps locked meanwhile where the system locks. None when
-    // another program replaced it at the same time: to be looked at again.
-    std::optional<Result> replace(const QString &dir, Refusal::Kind why, bool textOnly);
+    // one at dir's lock path, old, which is not its own (why) and which no
+    // copy of the program holds. In use when another copy replaces it at
+    // the same time; none when the file at the path is no longer old: to
+    // be looked at again.
+    std::optional<Result> replace(const QString &dir, Refusal::Kind why, bool textOnly, int old);
     // Keeps fd as the held lock of dir and writes this program's text.
     bool hold(UniqueFd fd, const QString &dir, bool textOnly);
     // Keeps fd, whose text is text, as the held lock of dir.

@@ -252,6 +252,10 @@ bool SaveTransaction::stage()
         return fail(Step::Version, versionFile, reason);
 
     const QString dbFile = buildDir + QStringLiteral("/panel.db");
+    // A database another name also reaches (a copy made with hard links)
+    // is never written through: the project gets a file of its own first.
+    if (!DatabaseHandler::ownDatabaseFiles(into.folder().fd(), buildDir, &reason))
+        return fail(Step::Database, dbFile, reason);
     if (!m_handler.connectDatabase(dbFile))
         return fail(Step::Connect, dbFile);
     return true;

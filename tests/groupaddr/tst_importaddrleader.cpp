@@ -8,7 +8,9 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -37,6 +39,14 @@ class TstImportAddrLeader : public QObject
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
+
+    // A file of the test folder holding the content; its path, empty if it cannot be written.
+    QString fileWith(const QString &name, const QByteArray &content) const
+    {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(content) == content.size() ? path : QString();
+    }
 
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
@@ -152,10 +162,14 @@ private slots:
             << QStringList{western} << false << QStringList();
         QTest::newRow("cancel") << in("windows-1251", russian) << "windows-1251" << QStringList{chosen}
                                 << QByteArray() << QStringList{chosen} << false << QStringList();
-        // Big5 may need the installer's choice: alone, "窗簾" reads as common simplified characters too.
-        QTest::newRow("Big5 picked by hand")
-            << in("Big5", "House\r\nLight.Floor.1/0/1\t窗簾\t(1 Bit)\tLow\t\r\n") << "GB18030"
-            << QStringList{QString::fromUtf8("1/0/1;怠卯")} << QByteArray("Big5")
+        // "Luč" alone reads as Italian "Luè" as plausibly: the installer picks Central European.
+        QTest::newRow("Central European picked by hand")
+            << in("windows-1250", "House\r\nLight.Floor.1/0/1\tLuč\t(1 Bit)\tLow\t\r\n") << "windows-1252"
+            << QStringList{QString::fromUtf8("1/0/1;Luè")} << QByteArray("windows-1250")
+            << QStringList{QString::fromUtf8("1/0/1;Luč")} << true << QStringList{QString::fromUtf8("1/0/1;Luč;1 Bit")};
+        QTest::newRow("Big5 chosen")
+            << in("Big5", "House\r\nLight.Floor.1/0/1\t窗簾\t(1 Bit)\tLow\t\r\n") << "Big5"
+            << QStringList{QString::fromUtf8("1/0/1;窗簾")} << QByteArray()
             << QStringList{QString::fromUtf8("1/0/1;窗簾")} << true << QStringList{QString::fromUtf8("1/0/1;窗簾;1 Bit")};
         const QString german = QString::fromUtf8("Haus\r\nLicht.EG.1/0/1\tKüche\t(1 Bit)\tLow\t\r\n");
         QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::WriteBom);
@@ -175,10 +189,8 @@ private slots:
         QFETCH(QStringList, shownAfter);
         QFETCH(bool, ok);
         QFETCH(QStringList, emitted);
-        const QString path = m_dir.filePath("step.esf");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
-        f.close();
+        const QString path = fileWith("step.esf", content);
+        QVERIFY(!path.isEmpty());
 
         RecordingNotifier rec;
         rec.openNames << path;
@@ -211,6 +223,71 @@ private slots:
         QCOMPARE(emittedRows(spy), emitted);
         QVERIFY(rec.messages.isEmpty());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w.isNull());
+    }
+
+    // The code-page window takes the keyboard when it opens: arrows change the
+    // code page, Enter imports, Escape imports nothing. A tie that remains is
+    // said and the other code page named.
+    void codePageWindowByKeys_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("tie");          // a text the note holds; empty: no note
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("emitted");
+        const auto in = [](const char *codec, const char *utf8) {
+            return QTextCodec::codecForName(codec)->fromUnicode(QString::fromUtf8(utf8));
+        };
+        // "Luč" alone reads as Italian "Luè" too.
+        const QByteArray word = in("windows-1250", "Hisa\r\nLight.Floor.1/0/1\tLuč\t(1 Bit)\tLow\t\r\n");
+        QTest::newRow("tie, Enter") << word << "Central European (1250)" << int(Qt::Key_Return)
+                                    << QStringList{QString::fromUtf8("1/0/1;Luè;1 Bit")};
+        QTest::newRow("tie, Escape") << word << "Central European (1250)" << int(Qt::Key_Escape) << QStringList();
+        QTest::newRow("tie, arrow down, Enter") << word << "Central European (1250)" << int(Qt::Key_Down)
+                                                << QStringList{QString::fromUtf8("1/0/1;Luè;1 Bit")};
+        QTest::newRow("no tie") << in("windows-1251", "Haus\r\nLight.Floor.1/0/1\tСвет люстра\t(1 Bit)\tLow\t\r\n")
+                                << "" << int(Qt::Key_Enter)
+                                << QStringList{QString::fromUtf8("1/0/1;Свет люстра;1 Bit")};
+    }
+    void codePageWindowByKeys()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, tie);
+        QFETCH(int, key);
+        QFETCH(QStringList, emitted);
+        const QString path = fileWith("keys.esf", content);
+        QVERIFY(!path.isEmpty());
+
+        RecordingNotifier rec;
+        rec.openNames << path;
+        QPointer<ImportAddrLeader> w = new ImportAddrLeader;
+        QSignalSpy spy(w.data(), &ImportAddrLeader::eSetGroupAddrData);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->findChild<QPushButton *>("pushButton_import_esf")->click();
+        QPointer<EsfCodePageDialog> step = w->findChild<EsfCodePageDialog *>();
+        QVERIFY(step);
+        QVERIFY(QTest::qWaitForWindowActive(step));
+        auto *combo = step->findChild<QComboBox *>("comboBox_codePage");
+        QTRY_COMPARE(QApplication::focusWidget(), combo);
+        auto *note = step->findChild<QLabel *>("label_tie");
+        QCOMPARE(note->isVisible(), !tie.isEmpty());
+        QVERIFY2(note->text().contains(tie), qPrintable(note->text()));
+
+        const int before = combo->currentIndex();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        if (key == Qt::Key_Down) {
+            QCOMPARE(combo->currentIndex(), before + 1);
+            // The note speaks of the reading chosen, no longer shown.
+            QVERIFY(!note->isVisible());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+            QCOMPARE(combo->currentIndex(), before);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QCOMPARE(spy.count(), emitted.isEmpty() ? 0 : 1);
+        QCOMPARE(emittedRows(spy), emitted);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(step.isNull());
         QVERIFY(w.isNull());
     }
 

@@ -3,6 +3,7 @@
 #include "fifowatchdog.h"
 #include "testsupport.h"
 
+#include "model/esfcodepage.h"
 #include "model/groupaddrio.h"
 #include "model/safefile.h"
 
@@ -585,6 +586,50 @@ private slots:
                                                << QStringList{u("ÜBERGABE"), u("STRAßE"), u("ÖFFNER")};
         QTest::newRow("1252, Italian") << "ets_italian_cp1252.esf" << QByteArray() << QByteArray("windows-1252")
                                        << QStringList{u("Città giardino"), u("Perché è così")};
+        // UTF-8 in scripts no other code page writes.
+        QTest::newRow("UTF-8, Hebrew") << "ets_hebrew_utf8.esf" << QByteArray() << QByteArray("UTF-8")
+                                       << QStringList{u("תאורה סלון"), u("מסדרון"), u("מדרגות")};
+        QTest::newRow("UTF-8, Arabic") << "ets_arabic_utf8.esf" << QByteArray() << QByteArray("UTF-8")
+                                       << QStringList{u("إضاءة الصالة"), u("مطبخ")};
+        QTest::newRow("UTF-8, Persian") << "ets_persian_utf8.esf" << QByteArray() << QByteArray("UTF-8")
+                                        << QStringList{u("روشنایی پذیرایی"), u("آشپزخانه")};
+        QTest::newRow("UTF-8, Armenian") << "ets_armenian_utf8.esf" << QByteArray() << QByteArray("UTF-8")
+                                         << QStringList{u("Լույս հյուրասենյակ"), u("Խոհանոց")};
+        // Code page 936's symbols in English names, and Chinese after a digit.
+        QTest::newRow("936, number sign") << "ets_number_sign_cp936.esf" << QByteArray() << QByteArray("GB18030")
+                                          << QStringList{u("Meeting room №1"), "Lobby"};
+        QTest::newRow("936, degrees Celsius") << "ets_degrees_cp936.esf" << QByteArray() << QByteArray("GB18030")
+                                              << QStringList{u("Floor heating 25℃"), "Lobby"};
+        QTest::newRow("936, times") << "ets_times_cp936.esf" << QByteArray() << QByteArray("GB18030")
+                                    << QStringList{u("Panel 2×3"), "Lobby"};
+        QTest::newRow("936, circled digit") << "ets_circled_cp936.esf" << QByteArray() << QByteArray("GB18030")
+                                            << QStringList{u("Scene ①"), "Lobby"};
+        QTest::newRow("936, middle dot") << "ets_middle_dot_cp936.esf" << QByteArray() << QByteArray("GB18030")
+                                         << QStringList{u("Hall·Stair"), "Lobby"};
+        QTest::newRow("936, a character after a digit") << "ets_light_number_cp936.esf" << QByteArray()
+                                                        << QByteArray("GB18030")
+                                                        << QStringList{u("Light 1号"), u("Light 2号"), "Lobby"};
+        QTest::newRow("950, a digit before characters") << "ets_number_lamp_cp950.esf" << QByteArray()
+                                                        << QByteArray("Big5") << QStringList{u("1號燈")};
+        // Readings that weighed alike, told apart by the languages of each code page.
+        QTest::newRow("1250, Slovenian č") << "ets_slovenian_cp1250.esf" << QByteArray() << QByteArray("windows-1250")
+                                           << QStringList{u("Luč kuhinja"), u("Luči hodnik"), u("Stikalo luči")};
+        QTest::newRow("1250, Polish ę") << "ets_polish_hand_cp1250.esf" << QByteArray() << QByteArray("windows-1250")
+                                        << QStringList{u("Rolety ręczne"), u("Tryb ręczny")};
+        QTest::newRow("1250, Hungarian ű") << "ets_hungarian_cp1250.esf" << QByteArray()
+                                           << QByteArray("windows-1250") << QStringList{u("Fűtés")};
+        QTest::newRow("1250, Czech garáž") << "ets_garage_cp1250.esf" << QByteArray() << QByteArray("windows-1250")
+                                           << QStringList{u("garáž")};
+        QTest::newRow("1254, Turkish ş") << "ets_turkish_fireplace_cp1254.esf" << QByteArray()
+                                         << QByteArray("windows-1254") << QStringList{u("Şömine")};
+        QTest::newRow("1253, Greek") << "ets_greek_lighting_cp1253.esf" << QByteArray() << QByteArray("windows-1253")
+                                     << QStringList{u("Φωτισμός")};
+        QTest::newRow("950, living room") << "ets_living_room_cp950.esf" << QByteArray() << QByteArray("Big5")
+                                          << QStringList{u("客廳")};
+        QTest::newRow("950, curtain") << "ets_curtain_cp950.esf" << QByteArray() << QByteArray("Big5")
+                                      << QStringList{u("窗簾")};
+        QTest::newRow("950, scene") << "ets_scene_cp950.esf" << QByteArray() << QByteArray("Big5")
+                                    << QStringList{u("場景")};
     }
     void etsCodePages()
     {
@@ -601,6 +646,120 @@ private slots:
         for (const GroupAddrData &e : r.entries)
             got << e.name;
         QCOMPARE(got, names);
+    }
+
+    // Files whose reading turns on one weight of the choice: each weight
+    // zeroed reads a row below (or of the tables above) wrong, and so does
+    // a private-use character's, a stray sign's, a foreign letter's or odd
+    // capitals' weight halved, or a rare character's tripled.
+    void codePageWeights_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("codePage");
+        const auto ets = [](const char *codec, const QStringList &names) {
+            QString text = QStringLiteral("Project\r\n");
+            for (int i = 0; i < names.size(); ++i)
+                text += QStringLiteral("Light.Floor.1/0/%1\t%2\tEIS 1 'Switching' (1 Bit)\tLow\t\r\n").arg(i + 1).arg(names.at(i));
+            return QTextCodec::codecForName(codec)->fromUnicode(text);
+        };
+        const auto u = [](const char *utf8) { return QString::fromUtf8(utf8); };
+        const QStringList english{"Hall", "Stair light", "Lobby"};
+        // Odd capitals: "ΚΟΥΖΊΝΑ"-like readings of a Greek name among English ones.
+        QTest::newRow("odd capitals") << ets("windows-1253", english + QStringList{u("Κουζίνα"), "Office East"})
+                                      << QByteArray("windows-1253");
+        // Rare characters against a stray sign, a private-use character,
+        // a foreign script and odd capitals of the other readings.
+        QTest::newRow("rare characters against stray signs") << ets("GBK", {u("喆的房间"), u("貔貅")})
+                                                             << QByteArray("GB18030");
+        QTest::newRow("rare characters against private use") << ets("GBK", {u("喆的房间"), u("琉璃灯")})
+                                                             << QByteArray("GB18030");
+        // A Cyrillic reading without vowels against a rare character.
+        QTest::newRow("no vowel") << ets("GBK", {u("翡翠厅"), u("貔貅")}) << QByteArray("GB18030");
+        // A room named by a less common character, whose other readings
+        // weigh one stray sign (UTF-8's "ܷ's room", a Syriac mark), odd
+        // capitals (Windows-1251's "гЖ's room") or a letter of a foreign
+        // script (Windows-1251's "2жµ").
+        QTest::newRow("a name against a stray sign") << ets("GBK", english + QStringList{u("芊's room")})
+                                                     << QByteArray("GB18030");
+        QTest::newRow("a name against odd capitals") << ets("GBK", english + QStringList{u("闫's room")})
+                                                     << QByteArray("GB18030");
+        QTest::newRow("a name against a foreign letter") << ets("GBK", english + QStringList{u("Bedroom 2娴")})
+                                                         << QByteArray("GB18030");
+        // A common Chinese character after a digit or a Latin letter, which
+        // the other readings turn into signs or letters glued to it: "3¥",
+        // "LED°å", "A·ç", "3±±", "3ÎÔ".
+        for (const char *name : {"Room 3楼", "LED板", "Zone A风", "Tower 3北", "Room 3卧"})
+            QTest::addRow("%s", name) << ets("GBK", english + QStringList{u(name)}) << QByteArray("GB18030");
+    }
+    void codePageWeights()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, codePage);
+        writeFile(path("weights.esf"), content);
+        const ReadResult r = groupaddrio::importEsf(path("weights.esf"));
+        QVERIFY(r.ok());
+        QCOMPARE(r.codePage, codePage);
+    }
+
+    // Where two readings still weigh alike, the one the program did not take
+    // is named, unless it reads the same names.
+    void remainingTieIsNamed_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QByteArray>("tiedWith");
+        QTest::newRow("Slovenian word alone") << "ets_slovenian_word_cp1250.esf" << QByteArray("windows-1252")
+                                              << QByteArray("windows-1250");
+        QTest::newRow("Cyrillic capitals alone") << "ets_russian_capitals_cp1251.esf" << QByteArray("GB18030")
+                                                 << QByteArray("windows-1251");
+        QTest::newRow("Slovenian names") << "ets_slovenian_cp1250.esf" << QByteArray("windows-1250") << QByteArray();
+        QTest::newRow("Hebrew") << "ets_hebrew_utf8.esf" << QByteArray("UTF-8") << QByteArray();
+        // "Küche" in GB18030 is "K眉che", a character inside a Latin word.
+        QTest::newRow("German UTF-8") << "ets_german_utf8.esf" << QByteArray("UTF-8") << QByteArray();
+        QTest::newRow("Big5 scene") << "ets_scene_cp950.esf" << QByteArray("Big5") << QByteArray();
+        // "Città" reads alike in Windows-1252 and 1254: no other names.
+        QTest::newRow("Italian") << "ets_italian_cp1252.esf" << QByteArray("windows-1252") << QByteArray();
+    }
+    void remainingTieIsNamed()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, codePage);
+        QFETCH(QByteArray, tiedWith);
+        writeFile(path(file), fixture(file));
+        const ReadResult r = groupaddrio::importEsf(path(file));
+        QVERIFY(r.ok());
+        QCOMPARE(r.codePage, codePage);
+        QCOMPARE(r.tiedWith, tiedWith);
+        // Named, the other code page reads without a tie to name.
+        if (!tiedWith.isEmpty())
+            QVERIFY(groupaddrio::importEsf(path(file), tiedWith).tiedWith.isEmpty());
+    }
+
+    // The program chooses from a bounded sample of the bytes: a line longer
+    // than an export's is cut at a space or tab, never inside a character, and
+    // the whole sample stays within its size however the file is shaped.
+    void chosenFromABoundedSample_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("codePage");
+        const QByteArray big5 = QTextCodec::codecForName("Big5")->fromUnicode(QString::fromUtf8("客廳燈 "));
+        const QByteArray line = "Light.Floor.1/0/1\t" + big5.repeated(4000) + "\t(1 Bit)\r\n";
+        QTest::newRow("one long line") << "House\r\n" + line << QByteArray("Big5");
+        QTest::newRow("a long line without spaces")
+            << "House\r\n" + QByteArray(line).replace(' ', 'x') << QByteArray();
+        QTest::newRow("many lines") << "House\r\n" + line.repeated(200) << QByteArray("Big5");
+    }
+    void chosenFromABoundedSample()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, codePage);
+        const QByteArray sampled = esfcodepage::sample(content);
+        QVERIFY(!sampled.isEmpty());
+        QVERIFY2(sampled.size() <= esfcodepage::MaxSample + sampled.count('\n'), qPrintable(QString::number(sampled.size())));
+        for (const QByteArray &l : sampled.split('\n'))
+            QVERIFY(l.size() <= esfcodepage::MaxLineSample);
+        if (!codePage.isEmpty())
+            QVERIFY(!esfcodepage::decode(sampled, *esfcodepage::find(codePage)).contains(QChar(0xFFFD)));
     }
 
     // Where the code page came from, which decides whether the import window
@@ -637,6 +796,31 @@ private slots:
         QCOMPARE(r.codePage, codePage);
         QCOMPARE(r.entries.size(), 1);
         QVERIFY(r.entries.at(0).name == "Hall" || r.entries.at(0).name == QString::fromUtf8("Küche"));
+    }
+
+    // A code page is named by its codec's name or another name of that codec;
+    // a codec no ETS export is written in reads nothing, never UTF-8 instead.
+    void namedCodePages_data()
+    {
+        QTest::addColumn<QByteArray>("named");
+        QTest::addColumn<QByteArray>("codePage");   // empty: refused
+        QTest::newRow("CP936") << QByteArray("CP936") << QByteArray("GB18030");
+        QTest::newRow("GBK") << QByteArray("GBK") << QByteArray("GB18030");
+        QTest::newRow("windows-950") << QByteArray("windows-950") << QByteArray("Big5");
+        QTest::newRow("cp1251") << QByteArray("cp1251") << QByteArray("windows-1251");
+        QTest::newRow("UTF-8") << QByteArray("UTF-8") << QByteArray("UTF-8");
+        QTest::newRow("KOI8-R") << QByteArray("KOI8-R") << QByteArray();
+        QTest::newRow("ISO-8859-5") << QByteArray("ISO-8859-5") << QByteArray();
+    }
+    void namedCodePages()
+    {
+        QFETCH(QByteArray, named);
+        QFETCH(QByteArray, codePage);
+        writeFile(path("named.esf"), "Haus\r\nLicht.EG.1/0/1\tHall\t(1 Bit)\tLow\t\r\n");
+        const ReadResult r = groupaddrio::importEsf(path("named.esf"), named);
+        QCOMPARE(r.error, codePage.isEmpty() ? ReadResult::UnknownCodePage : ReadResult::None);
+        QCOMPARE(r.codePage, codePage);
+        QCOMPARE(r.entries.size(), codePage.isEmpty() ? 0 : 1);
     }
 
     void unknownCodePageReadsNothing()

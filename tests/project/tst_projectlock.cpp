@@ -6,8 +6,10 @@
 // writes nothing there and leaves the new file alone. A lock file that is
 // not the program's own (a second link, another user's) is never written
 // into: replaced where nobody holds it, else the project opens read-only
-// and says why. Two spellings of one folder on a disk that folds case are
-// one project.
+// and says why; only its owner may open it, and a lock another program
+// holds on it is nobody's. Who holds a lock is named as the system knows
+// it. Two spellings of one folder on a disk that folds case are one
+// project.
 
 #include "fakemainwindow.h"
 #include "fifowatchdog.h"
@@ -27,8 +29,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <optional>
@@ -103,12 +110,14 @@ void setSince(const QString &path)
     QVERIFY(f.setFileTime(LockedSince, QFileDevice::FileModificationTime));
 }
 
-// Puts what the row names at the lock path of dir.
+// Puts what the row names at the lock path of dir: a lock file as the
+// program leaves it (only its owner may open it), or what the row says.
 void placeAtLock(const QString &dir, const QString &what)
 {
     const QString path = ProjectLock::pathIn(dir);
     const QByteArray name = QFile::encodeName(path);
-    if (what == "empty") {
+    if (what == "nothing") {
+    } else if (what == "empty") {
         writeFile(path, QByteArray());
     } else if (what == "no lock text") {
         writeFile(path, "\n\n\n");
@@ -130,9 +139,13 @@ void placeAtLock(const QString &dir, const QString &what)
         writeFile(outsideFileOf(dir), "outside");
         QCOMPARE(::link(QFile::encodeName(outsideFileOf(dir)).constData(), name.constData()), 0);
     } else if (what.startsWith("other user")) {
-        writeFile(path, what.endsWith("running") ? lockOfThisComputer(1, QSysInfo::bootUniqueId())
-                                                 : lockOfEndedProgram(QSysInfo::machineUniqueId()));
+        writeFile(path, what.endsWith("running")
+                            ? lockOfThisComputer(QCoreApplication::applicationPid(), QSysInfo::bootUniqueId())
+                            : lockOfEndedProgram(QSysInfo::machineUniqueId()));
         QCOMPARE(::chown(name.constData(), OtherUser, OtherUser), 0);
+        QCOMPARE(::chmod(name.constData(), 0644), 0);
+    } else if (what == "open to others") {
+        writeFile(path, lockOfEndedProgram(QSysInfo::machineUniqueId()));
         QCOMPARE(::chmod(name.constData(), 0644), 0);
     } else if (what == "FIFO") {
         QCOMPARE(::mkfifo(name.constData(), 0600), 0);
@@ -143,6 +156,10 @@ void placeAtLock(const QString &dir, const QString &what)
         QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
         QCOMPARE(::symlink(fifo.constData(), name.constData()), 0);
     }
+    struct stat st;
+    if (!what.startsWith("other user") && what != "open to others" && ::lstat(name.constData(), &st) == 0
+        && S_ISREG(st.st_mode) && st.st_nlink == 1)
+        QCOMPARE(::chmod(name.constData(), 0600), 0);
 }
 
 // Skips a row that needs a file of another user where the tests cannot
@@ -235,6 +252,70 @@ bool lineArrives()
     return n > 0;
 }
 
+// A process of another user, which may only read the project, holding a
+// shared lock on a file; started by root only.
+struct ReadLockOfAnotherUser
+{
+    pid_t pid = -1;
+    bool start(const QString &path)
+    {
+        int ready[2];
+        if (::pipe2(ready, O_CLOEXEC) != 0)
+            return false;
+        const QByteArray name = QFile::encodeName(path);
+        pid = ::fork();
+        if (pid == 0) {
+            char ok = '0';
+            if (::setgroups(0, nullptr) == 0 && ::setgid(OtherUser) == 0 && ::setuid(OtherUser) == 0) {
+                const int fd = ::open(name.constData(), O_RDONLY);
+                if (fd >= 0 && ::flock(fd, LOCK_SH) == 0)
+                    ok = '1';
+            }
+            if (::write(ready[1], &ok, 1) == 1 && ok == '1')
+                ::execlp("sleep", "sleep", "600", static_cast<char *>(nullptr));
+            ::_exit(1);
+        }
+        ::close(ready[1]);
+        // Its answer, then the end of the pipe: it runs "sleep" from then on.
+        char ok = '0';
+        char rest = 0;
+        const bool locked = pid > 0 && ::read(ready[0], &ok, 1) == 1 && ok == '1' && ::read(ready[0], &rest, 1) == 0;
+        ::close(ready[0]);
+        return locked;
+    }
+    ~ReadLockOfAnotherUser()
+    {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+};
+
+// Another copy of this program, started now, that runs until it goes.
+struct WaitingCopy
+{
+    QProcess process;
+    bool start()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(ChildVar, QStringLiteral("wait"));
+        process.setProcessEnvironment(env);
+        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("heldLockIsInUse")});
+        return process.waitForStarted();
+    }
+    qint64 pid() const { return process.processId(); }
+    ~WaitingCopy()
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.closeWriteChannel();
+        if (!process.waitForFinished(60000))
+            process.kill();
+        process.waitForFinished();
+    }
+};
+
 // Child: opens dir's project, stopping at its lock call ("at lock") and
 // again once it holds the lock, before it writes its name ("locked"), each
 // time until a line arrives; says what happened and keeps the project open
@@ -274,6 +355,11 @@ private slots:
         const QStringList child = qEnvironmentVariable(ChildVar).split(QLatin1Char('|'));
         if (child.value(0) == QLatin1String("open"))
             runOpener(child.value(1));
+        if (child.value(0) == QLatin1String("wait")) {
+            while (lineArrives()) {
+            }
+            ::_exit(0);
+        }
         QVERIFY(knxModel() >= 0);
     }
     void init()
@@ -314,6 +400,12 @@ private slots:
     void lockFileNotTheProgramsOwn();
     void hiddenReplacementOfAWriterGone_data();
     void hiddenReplacementOfAWriterGone();
+    void replacingCopyIsNamed_data();
+    void replacingCopyIsNamed();
+    void lockOfAnotherUserIsNobodys_data();
+    void lockOfAnotherUserIsNobodys();
+    void lastSaveOfAnotherComputer_data();
+    void lastSaveOfAnotherComputer();
     void storedName_data();
     void storedName();
     void storedSpellingOnThisDisk();
@@ -344,6 +436,7 @@ void TestProjectLock::whatSitsAtTheLock_data()
     QTest::addColumn<QString>("what");
     QTest::addColumn<int>("result");
     // Nobody holds these: taken, whatever the file says.
+    QTest::newRow("none there") << "nothing" << int(ProjectLock::Taken);
     QTest::newRow("empty, left by a kill") << "empty" << int(ProjectLock::Taken);
     QTest::newRow("no lock text") << "no lock text" << int(ProjectLock::Taken);
     QTest::newRow("program that ended") << "ended program" << int(ProjectLock::Taken);
@@ -375,6 +468,10 @@ void TestProjectLock::whatSitsAtTheLock()
         // Locked where it lies: the file is never away.
         if (before)
             QCOMPARE(inodeOf(path), before);
+        // Only its owner may open it.
+        struct stat st;
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, mode_t(0600));
         const QList<QByteArray> lines = readFile(path).split('\n');
         QCOMPARE(lines.value(0), QByteArray::number(QCoreApplication::applicationPid()));
         QCOMPARE(lines.value(2), QSysInfo::machineHostName().toUtf8());
@@ -456,8 +553,13 @@ void TestProjectLock::textDecidesWhereNothingLocks_data()
     // Another machine's process cannot be looked for here.
     QTest::newRow("this host name, other machine") << ENOSYS << "other machine" << int(ProjectLock::InUse) << true;
     QTest::newRow("program running here") << ENOLCK << "running here" << int(ProjectLock::InUse) << false;
-    QTest::newRow("process running here, this boot") << ENOLCK << "running, this boot" << int(ProjectLock::InUse)
-                                                      << false;
+    QTest::newRow("another copy of the program running here") << ENOLCK << "copy running" << int(ProjectLock::InUse)
+                                                              << false;
+    // Its number is another program's now, or a copy's that began later.
+    QTest::newRow("process of another program, this boot") << ENOLCK << "running, this boot"
+                                                            << int(ProjectLock::Taken) << false;
+    QTest::newRow("copy of the program begun after the lock") << ENOLCK << "copy begun after"
+                                                               << int(ProjectLock::Taken) << false;
     // Its process ended with the boot, whatever runs under its number now.
     QTest::newRow("this computer before a restart") << ENOLCK << "running, earlier boot" << int(ProjectLock::Taken)
                                                      << false;
@@ -473,10 +575,19 @@ void TestProjectLock::textDecidesWhereNothingLocks()
     const QString path = ProjectLock::pathIn(dir);
     LockCallFails noLocks(ProjectLock::Call::Lock, error);
     ProjectLock running;
-    if (what == "running here")
+    WaitingCopy copy;
+    if (what == "running here") {
         QCOMPARE(running.lock(dir), ProjectLock::Taken);
-    else
+    } else if (what.startsWith("copy")) {
+        QVERIFY(copy.start());
+        QByteArray text = lockOfThisComputer(copy.pid(), QSysInfo::bootUniqueId());
+        if (what == "copy begun after")
+            text += LockedSince.toUTC().toString(Qt::ISODate).toUtf8() + "\n";
+        writeFile(path, text);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
         placeAtLock(dir, what);
+    }
     const QByteArray before = readFile(path);
 
     ProjectLock lock;
@@ -526,20 +637,25 @@ void TestProjectLock::openOrSaveOverLockOfOtherHost_data()
 {
     QTest::addColumn<bool>("locks");    // the file system locks
     QTest::addColumn<bool>("saving");   // Save As over it, else Open
-    QTest::addColumn<bool>("anyway");   // the user's answer
-    QTest::newRow("open, nobody holds it") << true << false << true;
-    QTest::newRow("save as over it, nobody holds it") << true << true << true;
-    QTest::newRow("no locks: open, cancelled") << false << false << false;
-    QTest::newRow("no locks: open anyway") << false << false << true;
-    QTest::newRow("no locks: save as over it, cancelled") << false << true << false;
-    QTest::newRow("no locks: save as over it anyway") << false << true << true;
+    QTest::addColumn<int>("answer");    // the user's answer: anyway (Ignore), read-only (Open) or Cancel
+    const int anyway = Notifier::Ignore;
+    const int cancel = Notifier::Cancel;
+    QTest::newRow("open, nobody holds it") << true << false << anyway;
+    QTest::newRow("save as over it, nobody holds it") << true << true << anyway;
+    QTest::newRow("no locks: open, cancelled") << false << false << cancel;
+    QTest::newRow("no locks: open anyway") << false << false << anyway;
+    QTest::newRow("no locks: open read-only") << false << false << int(Notifier::Open);
+    QTest::newRow("no locks: save as over it, cancelled") << false << true << cancel;
+    QTest::newRow("no locks: save as over it anyway") << false << true << anyway;
 }
 
 void TestProjectLock::openOrSaveOverLockOfOtherHost()
 {
     QFETCH(bool, locks);
     QFETCH(bool, saving);
-    QFETCH(bool, anyway);
+    QFETCH(int, answer);
+    const bool anyway = answer == Notifier::Ignore;
+    const bool readOnly = answer == Notifier::Open;
     const QString first = m_tmp->filePath("first");
     saveProject(first);
     const QString dir = first + "/Site";
@@ -554,7 +670,7 @@ void TestProjectLock::openOrSaveOverLockOfOtherHost()
         noLocks.emplace(ProjectLock::Call::Lock, ENOLCK);
     Program p;
     if (!locks)
-        p.rec.answers << (anyway ? Notifier::Ignore : Notifier::Cancel);
+        p.rec.answers << answer;
     p.saveOverOrOpen(first + "/Site.prj", saving);
     QStringList asked = saving ? QStringList() : QStringList{"Save dialog"};
     if (!locks)
@@ -562,16 +678,26 @@ void TestProjectLock::openOrSaveOverLockOfOtherHost()
     QStringList titles = asked;
     if (saving && anyway)
         titles << "Save ok";
+    if (readOnly)
+        titles << "Project read-only";
     QCOMPARE(p.rec.titles(), titles);
     if (!locks) {
         const RecordingNotifier::Message &question = p.rec.messages.at(asked.size() - 1);
         QCOMPARE(question.icon, Notifier::Question);
         for (const QString &part : {QString("panel-pc-7"), QString("4711"), QString("2024-03-05 14:07"), dir})
             QVERIFY2(question.text.contains(part), qPrintable(question.text));
+        // An open offers to open it read-only, a save does not.
+        QCOMPARE(bool(question.buttons & Notifier::Open), !saving);
     }
 
     QCOMPARE(p.db.handler()->held().projectLock().covers(dir), anyway);
-    if (anyway) {
+    if (readOnly) {
+        // Opened as it is, nothing written, its lock left to the other computer.
+        QCOMPARE(p.win.opens, 1);
+        QVERIFY2(p.rec.messages.last().text.contains("panel-pc-7"), qPrintable(p.rec.messages.last().text));
+        QCOMPARE(readFile(path), foreign);
+        QCOMPARE(fileTree(first), tree);
+    } else if (anyway) {
         QVERIFY(readFile(path).startsWith(QByteArray::number(QCoreApplication::applicationPid())));
         QVERIFY(p.db.handler()->held().projectLock().stillOwn());
         if (!saving)
@@ -747,10 +873,8 @@ void TestProjectLock::openersRacingForAnEmptyLock()
     }
     const QString &told = said[1 - winner];
     QVERIFY2(told.startsWith("refused|Project in use|"), qPrintable(told));
-    // It names the winner once the winner has written its name.
-    const QString named = together ? QStringLiteral("does not say who")
-                                   : QStringLiteral("process %1 on ").arg(pids[winner]);
-    QVERIFY2(told.contains(named), qPrintable(told));
+    // It names the winner, as the system knows it before its name is written.
+    QVERIFY2(told.contains(QStringLiteral("process %1 on ").arg(pids[winner])), qPrintable(told));
 }
 
 void TestProjectLock::replacedLockStopsTheSave_data()
@@ -948,6 +1072,7 @@ void TestProjectLock::lockFileNotTheProgramsOwn_data()
     const int none = ProjectLock::Refusal::None;
     QTest::newRow("hard link to a file outside") << "link outside" << true << 0 << int(ProjectLock::Taken) << none;
     QTest::newRow("another user's") << "other user" << true << 0 << int(ProjectLock::Taken) << none;
+    QTest::newRow("one other users may open") << "open to others" << true << 0 << int(ProjectLock::Taken) << none;
     QTest::newRow("hard link to a lock held elsewhere") << "link to held" << true << 0 << int(ProjectLock::InUse)
                                                         << none;
     QTest::newRow("no locks: hard link to a file outside") << "link outside" << false << 0
@@ -960,6 +1085,9 @@ void TestProjectLock::lockFileNotTheProgramsOwn_data()
     QTest::newRow("another user's, folder cannot be written") << "other user" << true << EROFS
                                                               << int(ProjectLock::Unavailable)
                                                               << int(ProjectLock::Refusal::OtherUser);
+    QTest::newRow("one other users may open, folder cannot be written")
+        << "open to others" << true << EACCES << int(ProjectLock::Unavailable)
+        << int(ProjectLock::Refusal::OpenToOthers);
 }
 
 // A lock file with a second link, or of another user, is never written
@@ -1015,6 +1143,7 @@ void TestProjectLock::lockFileNotTheProgramsOwn()
     QVERIFY(st.st_ino != inode);
     QCOMPARE(st.st_nlink, nlink_t(1));
     QCOMPARE(st.st_uid, ::geteuid());
+    QCOMPARE(st.st_mode & 0777, mode_t(0600));
     QVERIFY(readFile(path).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
     QVERIFY(lock.stillOwn());
     ProjectLock second;
@@ -1030,7 +1159,8 @@ void TestProjectLock::hiddenReplacementOfAWriterGone_data()
     QTest::addColumn<bool>("broughtBack");
     QTest::newRow("its process number now another program's, its lock free") << "this boot" << true << true;
     QTest::newRow("no locks: of this computer before a restart") << "earlier boot" << false << true;
-    QTest::newRow("no locks: of this computer, running") << "this boot" << false << false;
+    QTest::newRow("no locks: its process number now another program's") << "this boot" << false << true;
+    QTest::newRow("no locks: a copy of the program running") << "copy" << false << false;
     QTest::newRow("no locks: of another computer") << "other host" << false << false;
 }
 
@@ -1049,7 +1179,10 @@ void TestProjectLock::hiddenReplacementOfAWriterGone()
     QProcess running;
     running.start(QStringLiteral("sleep"), {QStringLiteral("120")});
     QVERIFY(running.waitForStarted());
-    const qint64 pid = running.processId();
+    WaitingCopy copy;
+    if (writer == "copy")
+        QVERIFY(copy.start());
+    const qint64 pid = writer == "copy" ? copy.pid() : running.processId();
     const QString hidden = first + "/.Site.saving-" + QString::number(pid) + "-0";
     QVERIFY(QDir().rename(first + "/Site", hidden));
     writeFile(hidden + "/.panel.saved", "1\n");   // marked complete by its save
@@ -1066,7 +1199,10 @@ void TestProjectLock::hiddenReplacementOfAWriterGone()
     running.kill();
     running.waitForFinished();
     if (!broughtBack) {
-        QCOMPARE(p.rec.titles(), QStringList{"Open project folder error"});
+        // Of another computer, the open asks (see lastSaveOfAnotherComputer).
+        if (writer == "other host")
+            QCOMPARE(p.rec.titles(), QStringList{"Project in use"});
+        QCOMPARE(p.win.opens, 0);
         QVERIFY(QFileInfo(hidden + "/panel.db").isFile());
         return;
     }
@@ -1075,6 +1211,210 @@ void TestProjectLock::hiddenReplacementOfAWriterGone()
     QCOMPARE(p.win.opens, 1);
     QVERIFY(!QFileInfo::exists(hidden));
     QVERIFY(p.db.handler()->held().projectLock().covers(first + "/Site"));
+}
+
+void TestProjectLock::replacingCopyIsNamed_data()
+{
+    QTest::addColumn<QString>("what");   // the lock file that is not the program's own
+    QTest::addColumn<int>("at");         // where the replacing copy is when the second one looks
+    const int replace = int(ProjectLock::Call::Replace);
+    const int write = int(ProjectLock::Call::Write);
+    QTest::newRow("two links, before its new file is made") << "two links" << replace;
+    QTest::newRow("two links, its new file not yet named") << "two links" << write;
+    QTest::newRow("another user's, before its new file is made") << "other user" << replace;
+}
+
+// While a copy of the program replaces a lock file that is not the
+// program's own, a second one is told that this copy holds the project,
+// not who the old file's text names.
+void TestProjectLock::replacingCopyIsNamed()
+{
+    QFETCH(QString, what);
+    QFETCH(int, at);
+    SKIP_WITHOUT_OTHER_USER(what);
+    const QString dir = m_tmp->filePath("first/Site");
+    QVERIFY(QDir().mkpath(dir));
+    const QString path = ProjectLock::pathIn(dir);
+    if (what == "two links") {
+        writeFile(outsideFileOf(dir), lockOfOtherHost(4242));
+        QCOMPARE(::link(QFile::encodeName(outsideFileOf(dir)).constData(), QFile::encodeName(path).constData()), 0);
+    } else {
+        placeAtLock(dir, what);
+        writeFile(path, lockOfOtherHost(4242));
+    }
+
+    bool looked = false;
+    ProjectLock::Result second = ProjectLock::Taken;
+    ProjectLock::Holder named;
+    ProjectLock::setTestHook([&](ProjectLock::Call call, const QString &) {
+        if (int(call) == at && !looked) {
+            looked = true;
+            ProjectLock other;
+            second = other.lock(dir);
+            named = other.holder();
+        }
+        return 0;
+    });
+    ProjectLock replacing;
+    QCOMPARE(replacing.lock(dir), ProjectLock::Taken);
+    ProjectLock::setTestHook({});
+    QVERIFY(looked);
+    QCOMPARE(int(second), int(ProjectLock::InUse));
+    QCOMPARE(named.pid, QCoreApplication::applicationPid());
+    QCOMPARE(named.host, QSysInfo::machineHostName());
+    QVERIFY(!named.mayTakeOver);
+
+    // In its place, the new file's text names it.
+    ProjectLock third;
+    QCOMPARE(third.lock(dir), ProjectLock::InUse);
+    QCOMPARE(third.holder().pid, QCoreApplication::applicationPid());
+    QVERIFY(third.holder().since.isValid());
+}
+
+void TestProjectLock::lockOfAnotherUserIsNobodys_data()
+{
+    QTest::addColumn<bool>("lastSave");   // the lock of the last save of an interrupted replacement, else the project's
+    QTest::addColumn<bool>("writable");   // the lock file can be replaced
+    QTest::newRow("the project's") << false << true;
+    QTest::newRow("the project's, not to be replaced") << false << false;
+    QTest::newRow("its last save's") << true << true;
+    QTest::newRow("its last save's, not to be replaced") << true << false;
+}
+
+// A lock file that other users may open (as earlier versions left it),
+// on which a process of a user who may only read the project holds a
+// shared lock: that lock is nobody's. The open takes the project, its lock
+// file replaced by one that only its owner may open; where the file cannot
+// be replaced it says who holds it, never that another copy of the program
+// has the project open, nor that its folder does not exist.
+void TestProjectLock::lockOfAnotherUserIsNobodys()
+{
+    QFETCH(bool, lastSave);
+    QFETCH(bool, writable);
+    if (::geteuid() != 0)
+        QSKIP("a process of another user can be started only by root");
+    QCOMPARE(::chmod(QFile::encodeName(m_tmp->path()).constData(), 0755), 0);
+    const QString first = m_tmp->filePath("first");
+    saveProject(first);
+    const QString project = first + "/Site";
+    QString dir = project;
+    if (lastSave) {
+        dir = first + "/.Site.saving-" + QString::number(endedProcess()) + "-0";
+        QVERIFY(QDir().rename(project, dir));
+        writeFile(dir + "/.panel.saved", "1\n");
+    }
+    const QString path = ProjectLock::pathIn(dir);
+    writeFile(path, lockOfEndedProgram(QSysInfo::machineUniqueId()));
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    const ino_t inode = inodeOf(path);
+    ReadLockOfAnotherUser reader;
+    QVERIFY2(reader.start(path), "the other user's process took no lock");
+
+    std::optional<LockCallFails> notReplaced;
+    if (!writable)
+        notReplaced.emplace(ProjectLock::Call::Replace, EACCES, dir);
+    Program p;
+    p.open(first + "/Site.prj");
+    if (writable) {
+        QCOMPARE(p.rec.titles(), lastSave ? QStringList{"Open project"} : QStringList());
+        QCOMPARE(p.win.opens, 1);
+        QVERIFY(p.db.handler()->held().projectLock().covers(project));
+        const QString now = ProjectLock::pathIn(project);
+        QVERIFY(inodeOf(now) != inode);
+        struct stat st;
+        QCOMPARE(::lstat(QFile::encodeName(now).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, mode_t(0600));
+        return;
+    }
+    QCOMPARE(p.rec.titles(), QStringList{lastSave ? "Open project folder error" : "Project read-only"});
+    const QString said = p.rec.messages.last().text;
+    for (const QString &part : {QStringLiteral("process %1 (sleep) of the user nobody").arg(reader.pid),
+                                QStringLiteral("not this program"), path})
+        QVERIFY2(said.contains(part), qPrintable(said));
+    QCOMPARE(p.win.opens, lastSave ? 0 : 1);
+    QCOMPARE(inodeOf(path), inode);
+}
+
+void TestProjectLock::lastSaveOfAnotherComputer_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("cancelled") << int(Notifier::Cancel);
+    QTest::newRow("opened read-only") << int(Notifier::Open);
+    QTest::newRow("taken over") << int(Notifier::Ignore);
+}
+
+// A program of another computer replacing the project's folder on a disk
+// that cannot lock, interrupted between its renames (or still at it): the
+// name is missing, the project before and the new one hidden beside it,
+// both locked by that program's text. The open says so, naming the
+// computer, since when and where the last save is, and offers to open that
+// save read-only or to take it over; it never says that the folder does
+// not exist, and takes nothing away unasked.
+void TestProjectLock::lastSaveOfAnotherComputer()
+{
+    QFETCH(int, answer);
+    const QString first = m_tmp->filePath("first");
+    saveProject(first);
+    const QString project = first + "/Site";
+    const QString before = first + "/.Site.old-4711-0";
+    const QString last = first + "/.Site.saving-4711-0";
+    QCOMPARE(QProcess::execute("cp", {"-a", project, before}), 0);
+    {
+        Program p;
+        p.open(first + "/Site.prj");
+        p.changeAndSave();
+        QCOMPARE(p.rec.titles(), QStringList{"Save ok"});
+    }
+    QVERIFY(QDir().rename(project, last));
+    writeFile(last + "/.panel.saved", "1\n");
+    for (const QString &folder : {before, last}) {
+        placeAtLock(folder, "other host");
+        QCOMPARE(::chmod(QFile::encodeName(ProjectLock::pathIn(folder)).constData(), 0600), 0);
+    }
+    const QMap<QString, QByteArray> tree = fileTree(first);
+    const QMap<QString, QByteArray> lastTree = fileTree(last);
+
+    LockCallFails noLocks(ProjectLock::Call::Lock, ENOLCK);
+    Program p;
+    p.rec.answers << answer;
+    p.open(first + "/Site.prj");
+    QCOMPARE(p.rec.titles().value(0), QString("Project in use"));
+    const RecordingNotifier::Message question = p.rec.messages.value(0);
+    for (const QString &part : {QString("panel-pc-7"), QString("4711"), QString("2024-03-05 14:07"), last, project})
+        QVERIFY2(question.text.contains(part), qPrintable(question.text));
+    QVERIFY(question.text.contains("missing"));
+    QCOMPARE(question.buttons, int(Notifier::Open | Notifier::Ignore | Notifier::Cancel));
+
+    if (answer == Notifier::Cancel) {
+        QCOMPARE(p.rec.titles(), QStringList{"Project in use"});
+        QCOMPARE(p.win.opens, 0);
+        QCOMPARE(fileTree(first), tree);
+        return;
+    }
+    QCOMPARE(p.win.opens, 1);
+    QCOMPARE(p.win.current.page_s.page_l.size(), qsizetype(2));   // the last save's pages
+    if (answer == Notifier::Open) {
+        QCOMPARE(p.rec.titles(), (QStringList{"Project in use", "Project read-only"}));
+        const QString said = p.rec.messages.at(1).text;
+        QVERIFY2(said.contains(project + " is opened read-only") && said.contains(last), qPrintable(said));
+        QVERIFY(!p.db.handler()->held().isLocked());
+        QCOMPARE(fileTree(first), tree);
+        // Save asks for a name, and the hidden folders stay as they are.
+        p.rec.messages.clear();
+        p.rec.saveNames << first + "/Copy.prj";
+        p.changeAndSave();
+        QCOMPARE(p.rec.titles(), QStringList{"Save ok"});
+        QVERIFY(QFileInfo(first + "/Copy/panel.db").isFile());
+        QCOMPARE(fileTree(last), lastTree);
+        QVERIFY(QFileInfo(before + "/panel.db").isFile());
+        QVERIFY(!QFileInfo::exists(project));
+        return;
+    }
+    QCOMPARE(p.rec.titles(), (QStringList{"Project in use", "Open project"}));
+    QVERIFY2(p.rec.messages.last().text.contains(last), qPrintable(p.rec.messages.last().text));
+    QVERIFY(!QFileInfo::exists(last));
+    QVERIFY(p.db.handler()->held().projectLock().covers(project));
+    QVERIFY(readFile(ProjectLock::pathIn(project)).startsWith(QByteArray::number(QCoreApplication::applicationPid())));
 }
 
 void TestProjectLock::storedName_data()

@@ -370,6 +370,8 @@ private slots:
     void saveAsIntoALinkedFolder();
     void staleLockIsTakenOver();
     void screensaverFailureFailsTheSave();
+    void hardLinkedCopyKeepsItsContent_data();
+    void hardLinkedCopyKeepsItsContent();
 
 private:
     // Saves the first project: switches A to E on one page (as name, the
@@ -1706,6 +1708,70 @@ void TestSaveIntegrity::interruptedSaveAsSaysSo()
     QCOMPARE(rec.titles(), QStringList{"Open project"});
     QVERIFY2(rec.messages.first().text.contains("interrupted") && rec.messages.first().text.contains("nothing was saved"),
              qPrintable(rec.messages.first().text));
+}
+
+void TestSaveIntegrity::hardLinkedCopyKeepsItsContent_data()
+{
+    QTest::addColumn<QString>("written");   // the name written to; the other keeps its content
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("kept");  // the switches the other opens with
+    QTest::newRow("the copy saved in place") << "Copy" << "in place" << Before;
+    QTest::newRow("the original saved in place") << "Site" << "in place" << Before;
+    QTest::newRow("another project saved as the copy") << "Copy" << "save as" << Before;
+    // Its last save killed after its commit: the open finishes its list.
+    QTest::newRow("the copy opened, finishing a save") << "Copy" << "open" << After;
+}
+
+// A copy made with hard links (cp -al, as snapshot backups make them) is
+// two names of the same files: a save under one name, or an open that
+// finishes a save there, never writes through to the other (database,
+// version, marker, pictures), which opens as it was.
+void TestSaveIntegrity::hardLinkedCopyKeepsItsContent()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, how);
+    QFETCH(QStringList, kept);
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    if (how == "save as")
+        saveFirstProject(first, "Other", After);
+    const QString dir = how == "open" ? interruptedAfterCommit(first) : first;
+    QVERIFY(!dir.isEmpty());
+    QCOMPARE(QProcess::execute("cp", {"-al", dir + "/Site", dir + "/Copy"}), 0);
+    QCOMPARE(QProcess::execute("cp", {"-al", dir + "/Site.prj", dir + "/Copy.prj"}), 0);
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(dir + "/Copy/panel.db").constData(), &st), 0);
+    QCOMPARE(st.st_nlink, nlink_t(2));
+    const QString other = written == "Site" ? "Copy" : "Site";
+    const QMap<QString, QByteArray> tree = fileTree(dir + '/' + other);
+    const QByteArray marker = readFile(dir + '/' + other + ".prj");
+
+    {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        openedProject(db, rec, dir + '/' + (how == "save as" ? QString("Other") : written) + ".prj");
+        QCOMPARE(win.opens, 1);
+        if (how == "in place") {
+            changeSwitches(dir, win.current);
+            db.sChangeNeedSave();
+            db.sSaveProject();
+        } else if (how == "save as") {
+            rec.saveNames << dir + '/' + written + ".prj";
+            db.sSaveAsProject();
+        }
+        if (how != "open")
+            QVERIFY2(titlesBesideTwins(rec) == QStringList{"Save ok"}, qPrintable(rec.titles().join(", ")));
+        db.sCloseProject();
+    }
+    QCOMPARE(fileTree(dir + '/' + other), tree);
+    QCOMPARE(readFile(dir + '/' + other + ".prj"), marker);
+    QStringList names;
+    checkOpened(dir, &names, other);
+    QCOMPARE(names, kept);
+    names.clear();
+    checkOpened(dir, &names, written);
+    QCOMPARE(names, After);
 }
 
 QTEST_GUILESS_MAIN(TestSaveIntegrity)
