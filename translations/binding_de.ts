@@ -373,6 +373,10 @@ Bind it anyway?</source>
         <translation>Die Gruppenadresse %1 hat die Länge %2, das Objekt „%3“ aber %4.
 Trotzdem zuordnen?</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RgbAddrWidget</name>

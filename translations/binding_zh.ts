@@ -373,6 +373,10 @@ Bind it anyway?</source>
         <translation>组地址 %1 的数据长度为 %2，但对象“%3”的数据长度为 %4。
 仍然绑定吗？</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>RgbAddrWidget</name>

@@ -205,8 +205,36 @@
         <translation>... und %1 weitere.</translation>
     </message>
     <message>
-        <source>These pictures of the project&apos;s controls are missing or cannot be read. A control whose picture is missing shows its kind&apos;s default picture in a dashed red frame; the project keeps the picture&apos;s name until you choose another picture in the control&apos;s settings. Put the files back, or choose other pictures:</source>
-        <translation>Diese Bilder der Steuerelemente des Projekts fehlen oder können nicht gelesen werden. Ein Steuerelement, dessen Bild fehlt, zeigt das Standardbild seiner Art in einem gestrichelten roten Rahmen; das Projekt behält den Namen des Bildes, bis Sie in den Einstellungen des Steuerelements ein anderes Bild wählen. Legen Sie die Dateien wieder an ihren Ort oder wählen Sie andere Bilder:</translation>
+        <source>These pictures of the project are missing or cannot be read. A control, background or icon whose picture is missing shows its default picture in a dashed red frame; the project keeps the picture&apos;s name until you choose another picture in its settings. Put the files back, or choose other pictures:</source>
+        <translation>Diese Bilder des Projekts fehlen oder können nicht gelesen werden. Ein Steuerelement, Hintergrund oder Symbol, dessen Bild fehlt, zeigt sein Standardbild in einem gestrichelten roten Rahmen; das Projekt behält den Namen des Bildes, bis Sie in seinen Einstellungen ein anderes Bild wählen. Legen Sie die Dateien wieder an ihren Ort oder wählen Sie andere Bilder:</translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <translation>Allgemeine Einstellungen</translation>
+    </message>
+    <message>
+        <source>page background</source>
+        <translation>Seitenhintergrund</translation>
+    </message>
+    <message>
+        <source>one-key scene background</source>
+        <translation>Hintergrund der I-Szene</translation>
+    </message>
+    <message>
+        <source>one-key scene icon</source>
+        <translation>Symbol der I-Szene</translation>
+    </message>
+    <message>
+        <source>catalogue page background</source>
+        <translation>Hintergrund der Quick-Navigation</translation>
+    </message>
+    <message>
+        <source>catalogue page, icon of page %1</source>
+        <translation>Quick-Navigation, Symbol der Seite %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
     </message>
 </context>
 <context>

@@ -205,8 +205,36 @@
         <translation>……另有 %1 项。</translation>
     </message>
     <message>
-        <source>These pictures of the project&apos;s controls are missing or cannot be read. A control whose picture is missing shows its kind&apos;s default picture in a dashed red frame; the project keeps the picture&apos;s name until you choose another picture in the control&apos;s settings. Put the files back, or choose other pictures:</source>
-        <translation>工程中以下控件的图片缺失或无法读取。图片缺失的控件以其类型的默认图片显示，并带红色虚线框；在控件设置中选择其他图片之前，工程保留原图片的名称。请把文件放回原处，或选择其他图片：</translation>
+        <source>These pictures of the project are missing or cannot be read. A control, background or icon whose picture is missing shows its default picture in a dashed red frame; the project keeps the picture&apos;s name until you choose another picture in its settings. Put the files back, or choose other pictures:</source>
+        <translation>工程中以下图片缺失或无法读取。图片缺失的控件、背景或图标以其默认图片显示，并带红色虚线框；在其设置中选择其他图片之前，工程保留原图片的名称。请把文件放回原处，或选择其他图片：</translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <translation>通用设置</translation>
+    </message>
+    <message>
+        <source>page background</source>
+        <translation>页面背景</translation>
+    </message>
+    <message>
+        <source>one-key scene background</source>
+        <translation>一键场景背景</translation>
+    </message>
+    <message>
+        <source>one-key scene icon</source>
+        <translation>一键场景图标</translation>
+    </message>
+    <message>
+        <source>catalogue page background</source>
+        <translation>快速导航背景</translation>
+    </message>
+    <message>
+        <source>catalogue page, icon of page %1</source>
+        <translation>快速导航，第%1页的图标</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1，%2：%3</translation>
     </message>
 </context>
 <context>

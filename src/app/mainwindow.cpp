@@ -346,6 +346,7 @@ void MainWindow::createConnections()
             &QComboBox::setCurrentIndex);
     connect(m_screenWid, &ScreenWid::eReturnTheFormerLayout, layoutSlots,
             &UiPointSetClass::SetCurrentComcoboxIndex);
+    connect(m_screenWid, &ScreenWid::eLayoutChoiceEnabled, m_layoutCombo, &QComboBox::setEnabled);
 
     // Telegram export: the gathered project is written as a .mes file.
     connect(this, &MainWindow::sExportAllMessages, db, &MyDatabase::exportMessage);
@@ -608,8 +609,8 @@ void MainWindow::sOpen(Parameter_S *para_s)
     emit eChangeBackground(stored.general.general_backgound);
     emit eChangeTextColor(stored.general.font_color);
     emit eSetAllPages(&pages);
-    // The controls are made: the pictures they could not show are named once.
-    const QString missing = missingpictures::message(missingpictures::find(pages));
+    // The controls are made: the pictures they and the settings could not show are named once.
+    const QString missing = missingpictures::message(missingpictures::find(pages, stored));
     // The pages are made and the first is shown: what was read ahead for them and not taken goes.
     ImageCache::dropPrefetched();
     if (!missing.isEmpty())

@@ -1,9 +1,11 @@
 #include "dialogs/imagelabel.h"
 
 #include "dialogs/windowhooks.h"
+#include "items/placeholder.h"
 #include "model/imagecache.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 
@@ -17,7 +19,22 @@ void ImageLabel::setImage(const QString &path)
 {
     m_path = path;
     // Decoded at the size shown, not whole.
-    setPixmap(ImageCache::thumbnail(path, 64));
+    QPixmap picture = ImageCache::thumbnail(path, 64);
+    m_missing = picture.isNull() && !path.isEmpty() && !m_standIn.isEmpty();
+    if (m_missing) {
+        picture = ImageCache::thumbnail(m_standIn, 64);
+        if (!picture.isNull()) {
+            QPainter painter(&picture);
+            placeholder::paintMark(&painter, picture.rect());
+        }
+    }
+    setPixmap(picture);
+}
+
+void ImageLabel::setStandIn(const QString &path)
+{
+    m_standIn = path;
+    setImage(m_path);
 }
 
 void ImageLabel::sIconSave(QString path)

@@ -31,6 +31,8 @@ cataloguesetwid::cataloguesetwid(CataloguePage_485 para, QWidget *parent)
     grid->addWidget(createButtonSetting(), 0, 0);
     grid->addLayout(createButtonLayout(), 1, 0);
 
+    // An icon that cannot be read shows the default icon, marked.
+    setIconStandIn(PanelParameter::getInstance()->getDefaultCatalogueIcon());
     btn_ok->setFocus();
     connect(btn_icon, &QPushButton::clicked, this, &cataloguesetwid::BtnIconClicked);
     connect(btn_ok, &QPushButton::clicked, this, &cataloguesetwid::sEditSaveAndQuit);

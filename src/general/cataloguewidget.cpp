@@ -52,6 +52,7 @@ catalogueWidget::catalogueWidget(QWidget *parent, const Panel_S &panel)
 
     m_caption = new QLabel(tr("background"), this);
     m_chooser = new ImageLabel(this, catalogue->getOnekeyBgDir(), OnekeyBackgroundKind, m_panel);
+    m_chooser->setStandIn(catalogue->getDefaultOnekeyBg());
     m_chooser->setImage(catalogue->getDefaultOnekeyBg());
 
     m_group = new QGroupBox(tr("intelligent scene setting"), this);

@@ -1,5 +1,7 @@
 #include "general/colorlabel.h"
 
+#include "model/notifier.h"
+
 #include <QColor>
 #include <QMouseEvent>
 #include <QPalette>
@@ -21,6 +23,18 @@ void ColorLabel::showColor(const QString &color)
     setText(c.name());
     setPalette(QPalette(c));
     setAutoFillBackground(true);
+}
+
+QString ColorLabel::chooseColor(const QString &current)
+{
+    QColor initial = QColor::fromString(current);
+    if (!initial.isValid())
+        initial = QColor(Qt::green);
+    const QColor color = notifier().color(parentWidget(), initial, tr("Select Color"));
+    if (!color.isValid())
+        return QString();
+    showColor(color.name());
+    return color.name();
 }
 
 void ColorLabel::mouseReleaseEvent(QMouseEvent *event)

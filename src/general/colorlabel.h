@@ -16,6 +16,10 @@ public:
     // Shows a colour name (#rgb, #rrggbb, an SVG keyword, ...) as the swatch's
     // text and fill; an invalid name leaves the swatch as it is.
     void showColor(const QString &color);
+    // Asks for a colour in the colour window, which starts at `current` (green
+    // when that names no colour); the chosen colour's name (#rrggbb), or an
+    // empty text when the window was cancelled. The swatch shows the choice.
+    QString chooseColor(const QString &current);
 
 signals:
     void onClicked();

@@ -3,7 +3,6 @@
 #include "dialogs/imagelabel.h"
 #include "general/colorlabel.h"
 #include "general/generallog.h"
-#include "model/notifier.h"
 #include "model/panelparameter.h"
 #include "model/rs485verifymode.h"
 
@@ -62,6 +61,7 @@ generalSetPageRS485::generalSetPageRS485(QWidget *parent, Panel_S *panel)
     auto *backgroundLabel = new QLabel(tr("background"));
     m_background = new ImageLabel(this, catalogue->getMainBgDir(), MainBackgroundKind, model);
     m_background->setObjectName(QStringLiteral("backgroundPicture"));
+    m_background->setStandIn(catalogue->getDefaultMainBg());
     m_background->setImage(catalogue->getDefaultMainBg());
 
     auto *group = new QGroupBox(tr("common setting"), this);
@@ -108,11 +108,9 @@ void generalSetPageRS485::sImageGeneralBackground(QString stu)
 
 void generalSetPageRS485::sSetColor()
 {
-    const QColor color = notifier().color(this, QColor(Qt::green), QStringLiteral("Select Color"));
-    if (!color.isValid())
+    const QString name = m_colorSwatch->chooseColor(m_general.font_color);
+    if (name.isEmpty())
         return;
-    const QString name = color.name();
-    m_colorSwatch->showColor(name);
     m_general.font_color = name;
     qCDebug(lcGeneral) << "text color" << name;
     emit eSetColor(name);

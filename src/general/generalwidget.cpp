@@ -8,7 +8,6 @@
 #include "model/addressrules.h"
 #include "model/generalparameter.h"
 #include "model/knxcodes.h"
-#include "model/notifier.h"
 #include "model/panelparameter.h"
 #include "model/uilanguage.h"
 
@@ -24,6 +23,8 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -210,6 +211,7 @@ void GeneralWidget::buildCommonGroup()
     m_backgroundLabel = new QLabel(tr("background"));
     m_background = new ImageLabel(this, catalogue->getMainBgDir(), MainBackgroundKind, m_panel);
     m_background->setObjectName(QStringLiteral("backgroundPicture"));
+    m_background->setStandIn(catalogue->getDefaultMainBg());
     m_background->setImage(catalogue->getDefaultMainBg());
     form->addRow(m_backgroundLabel, m_background);
 }
@@ -563,11 +565,9 @@ void GeneralWidget::sChangeScreenMode(int index)
 
 void GeneralWidget::sSetColor()
 {
-    const QColor color = notifier().color(this, QColor(Qt::green), QStringLiteral("Select Color"));
-    if (!color.isValid())
+    const QString name = m_colorSwatch->chooseColor(m_general.font_color);
+    if (name.isEmpty())
         return;
-    const QString name = color.name();
-    m_colorSwatch->showColor(name);
     m_general.font_color = name;
     qCDebug(lcGeneral) << "text color" << name;
     emit eSetColor(name);
@@ -578,6 +578,11 @@ void GeneralWidget::sChangeLanguage(int index)
     if (index < LanguageEnglish || index > LanguageGerman)
         return;
     m_general.language_option = index;
+    // Own texts not written yet start from the texts shown.
+    if (index == LanguageCustomize
+        && std::all_of(m_textFields.cbegin(), m_textFields.cend(),
+                       [this](const TextField &f) { return (m_custom_language.*(f.text)).isEmpty(); }))
+        m_custom_language = m_general.language;
     // Set here too: a field whose text stays the same reports no change.
     m_general.language = index == LanguageCustomize ? m_custom_language : presetTexts(index);
     showLanguageTexts(m_general.language, index == LanguageCustomize);

@@ -65,9 +65,11 @@ OnekeyButtonWidget::OnekeyButtonWidget(QWidget *parent, Panel_S *panel)
     m_backgroundLabel = new QLabel(tr("background"));
     m_backgroundChooser = new ImageLabel(content, catalogue->getOnekeyBgDir(), OnekeyBackgroundKind, m_panel);
     m_backgroundChooser->setObjectName(QStringLiteral("backgroundChooser"));
+    m_backgroundChooser->setStandIn(catalogue->getDefaultOnekeyBg());
     m_iconLabel = new QLabel(tr("icon"));
     m_iconChooser = new ImageLabel(content, catalogue->getOnekeyIconDir(), OnekeyIconKind, m_panel);
     m_iconChooser->setObjectName(QStringLiteral("iconChooser"));
+    m_iconChooser->setStandIn(catalogue->getDefaultOnekeyIcon());
     m_xLabel = new QLabel(tr("X"));
     m_xBox = new QSpinBox;
     m_xBox->setObjectName(QStringLiteral("xBox"));

@@ -2,6 +2,7 @@
 
 #include "general/generallog.h"
 #include "items/pagearrows.h"
+#include "items/placeholder.h"
 #include "items/sceneheaderui.h"
 #include "model/panelparameter.h"
 
@@ -50,7 +51,12 @@ OnekeyScene::~OnekeyScene() = default;
 void OnekeyScene::setBackground(const QString &path)
 {
     m_background = path;
-    m_backgroundPicture = path.isEmpty() ? QPixmap() : QPixmap(path);
+    const placeholder::Picture picture =
+        path.isEmpty() ? placeholder::Picture()
+                       : placeholder::load(path, PanelParameter::getInstance()->getDefaultOnekeyBg(), QSize(),
+                                           m_panelSize);
+    m_backgroundPicture = picture.pixmap;
+    m_backgroundMissing = picture.missing;
     update();
 }
 
@@ -111,6 +117,8 @@ void OnekeyScene::drawBackground(QPainter *painter, const QRectF &)
         return;
     painter->drawPixmap(QRectF(QPointF(0, 0), QSizeF(m_panelSize)), m_backgroundPicture,
                         QRectF(m_backgroundPicture.rect()));
+    if (m_backgroundMissing)
+        placeholder::paintMark(painter, QRect(QPoint(0, 0), m_panelSize));
 }
 
 // ---------------------------------------------------------------- OnekeyItem
@@ -134,7 +142,12 @@ OnekeyItem::OnekeyItem(const QString &icon, const Panel_S &panel)
 void OnekeyItem::setIcon(const QString &path)
 {
     m_icon = path;
-    setPixmap(path.isEmpty() ? QPixmap() : QPixmap(path));
+    const placeholder::Picture picture =
+        path.isEmpty() ? placeholder::Picture()
+                       : placeholder::load(path, PanelParameter::getInstance()->getDefaultOnekeyIcon(), QSize(),
+                                           QSize());
+    m_iconMissing = picture.missing;
+    setPixmap(picture.pixmap);
     qCDebug(lcGeneral) << "one-key icon" << path;
 }
 
@@ -171,6 +184,8 @@ void OnekeyItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
     painter->fillRect(rect, tint());
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawPixmap(rect, pixmap(), QRectF(pixmap().rect()));
+    if (m_iconMissing)
+        placeholder::paintMark(painter, rect.toRect());
 }
 
 void OnekeyItem::mousePressEvent(QGraphicsSceneMouseEvent *event)

@@ -29,9 +29,11 @@ public:
     OnekeyScene(QObject *parent, const Panel_S &panel);
     ~OnekeyScene() override;
 
-    // Picture painted stretched over the panel; an empty or unreadable path paints none.
+    // Picture painted stretched over the panel; an empty path paints none,
+    // one that cannot be read the default one-key background, marked.
     void setBackground(const QString &path);
     QString background() const { return m_background; }
+    bool backgroundMissing() const { return m_backgroundMissing; }
 
     // With true, puts the previous and next arrows into the scene and relays
     // their presses as pageFormer() / pageNext(); later calls change nothing.
@@ -74,6 +76,7 @@ private:
     QSize m_panelSize;
     QString m_background;
     QPixmap m_backgroundPicture;
+    bool m_backgroundMissing = false;
     bool m_arrowsShown = false;
 };
 
@@ -88,8 +91,10 @@ public:
     explicit OnekeyItem(const Panel_S &panel);
     OnekeyItem(const QString &icon, const Panel_S &panel);
 
+    // An icon that cannot be read shows the default one-key icon, marked.
     void setIcon(const QString &path);
     QString getIcon() const { return m_icon; }
+    bool iconMissing() const { return m_iconMissing; }
     // Icon and position of the one-key record.
     void setParameter(const Onekey_S &onekey);
 
@@ -115,6 +120,7 @@ protected:
 
 private:
     QString m_icon;
+    bool m_iconMissing = false;
     int m_panelWidth = 0;
     int m_panelHeight = 0;
 };

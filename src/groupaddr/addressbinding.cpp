@@ -158,6 +158,11 @@ int airMeterObjectFixedLength(int index)
     return index >= 0 && index < AirMeterObjectCount ? Length2Byte : -1;
 }
 
+int rgbObjectFixedLength(int index)
+{
+    return index >= 0 && index < RgbObjectCount ? Length1Byte : -1;
+}
+
 bool lengthSuits(int dropped, int fixed)
 {
     // Bits carried by each length code.

@@ -65,9 +65,9 @@ const QString *rgbObjectAddr(const Rgb_knx &record, int index);
 
 // ---- fixed lengths -------------------------------------------------------------
 // The length code an object always has, whatever is dropped on it, as its
-// settings and address windows show it; -1 where the drop sets the length or
-// no window names one (RGB, the air conditioner's power, fan-speed, up-down
-// and indoor-temperature objects).
+// settings, address and property windows show it; -1 where the drop sets the
+// length or no window names one (the air conditioner's power, fan-speed,
+// up-down and indoor-temperature objects).
 
 // Set and feedback temperature follow the temperature work mode (0: 2 Byte,
 // else 1 Byte); the one-byte mode objects 8 and 9 are 1 Byte.
@@ -77,6 +77,8 @@ int acObjectFixedLength(const Aircondiction &record, int index);
 int bgMusicObjectFixedLength(int index);
 // Every air-meter object is 2 Byte.
 int airMeterObjectFixedLength(int index);
+// Each colour channel, set and feedback alike, is 1 Byte.
+int rgbObjectFixedLength(int index);
 
 // Whether a dropped length code suits an object whose fixed length is
 // `fixed`: both carry as many bits ("2 Byte(float)" suits "2 Byte"); a fixed

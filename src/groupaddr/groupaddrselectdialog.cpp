@@ -504,6 +504,8 @@ int GroupAddrSelectDialog::chosenFixedLength() const
         return -1;
     case BgMusicItemType:
         return addressbinding::bgMusicObjectFixedLength(m_bgMusicPanel->getCheckedIndex());
+    case RgbItemType:
+        return addressbinding::rgbObjectFixedLength(m_rgbPanel->getCheckedIndex());
     default:
         return -1;
     }
@@ -511,11 +513,29 @@ int GroupAddrSelectDialog::chosenFixedLength() const
 
 QString GroupAddrSelectDialog::chosenCaption() const
 {
+    QString caption;
     for (const QRadioButton *radio : findChildren<QRadioButton *>()) {
-        if (radio->isChecked())
-            return radio->text().remove(QLatin1Char('&'));
+        if (radio->isChecked()) {
+            caption = radio->text().remove(QLatin1Char('&'));
+            break;
+        }
     }
-    return QString();
+    // Objects that share a caption ("set group addr.") are told apart by their section.
+    QString section;
+    if (m_type == AirCondictionItemType)
+        section = m_acPanel->sectionOf(m_acPanel->getCheckedIndex());
+    else if (m_type == BgMusicItemType)
+        section = m_bgMusicPanel->sectionOf(m_bgMusicPanel->getCheckedIndex());
+    else if (m_type == AirMeterItemType)
+        section = m_airMeterPanel->sectionOf(m_airMeterPanel->getCheckedIndex());
+    // The section titles are framed by dashes ("-----Power setting-----").
+    while (section.startsWith(QLatin1Char('-')) || section.startsWith(QLatin1Char(' ')))
+        section.remove(0, 1);
+    while (section.endsWith(QLatin1Char('-')) || section.endsWith(QLatin1Char(' ')))
+        section.chop(1);
+    if (section.isEmpty() || caption.isEmpty())
+        return caption;
+    return tr("%1: %2").arg(section, caption);
 }
 
 bool GroupAddrSelectDialog::confirmLength()

@@ -55,7 +55,40 @@ public:
         return m_found;
     }
 
+    QList<Missing> settings(const General_S &general)
+    {
+        static const PageName_S none{0, QString(), 0};
+        m_page = &none;
+        const QString kind = tr("General settings");
+        const PanelParameter *catalogue = PanelParameter::getInstance();
+        const QSize panel = catalogue->getPanelSize();
+        setting(kind, tr("page background"), general.general.general_backgound, catalogue->getDefaultMainBg(), panel);
+        setting(kind, tr("one-key scene background"), general.onekey.onekey_backgound,
+                catalogue->getDefaultOnekeyBg(), panel);
+        setting(kind, tr("one-key scene icon"), general.onekey.icon, catalogue->getDefaultOnekeyIcon(), QSize());
+        const CataloguePage_485 &page = general.general.general_485.catalogue_page;
+        setting(kind, tr("catalogue page background"), page.pageBg, catalogue->getDefaultOnekeyBg(), panel);
+        for (int k = 0; k < page.icon_l.size(); ++k)
+            setting(kind, tr("catalogue page, icon of page %1").arg(k), page.icon_l.at(k),
+                    catalogue->getDefaultCatalogueIcon(), QSize());
+        return m_found;
+    }
+
 private:
+    // A picture of the user's: the catalogue's default is none.
+    void setting(const QString &kind, const QString &part, const QString &path, const QString &standIn,
+                 const QSize &target)
+    {
+        // Each file once: the catalogue's buttons may share one.
+        if (!isFile(path) || path == standIn || placeholder::readable(path, target))
+            return;
+        for (const Missing &m : std::as_const(m_found)) {
+            if (m.page == 0 && m.file == path)
+                return;
+        }
+        add(kind, QString(), part, path);
+    }
+
     // The size the page's controls scale their pictures into.
     static QSize itemSize() { return PanelParameter::getInstance()->getItemSize(); }
 
@@ -121,7 +154,9 @@ QString Finder::message(const QList<Missing> &missing)
         // catalogue page's buttons ("Page 0") count them.
         const QString number = QString::number(m.page - 1);
         QString line;
-        if (m.pageName.isEmpty()) {
+        if (m.page == 0) {
+            line = tr("%1, %2: %3").arg(m.kind, m.part, file);
+        } else if (m.pageName.isEmpty()) {
             line = m.part.isEmpty() ? tr("Page %1, %2 \"%3\": %4").arg(number, m.kind, m.control, file)
                                     : tr("Page %1, %2 \"%3\", %4: %5")
                                           .arg(number, m.kind, m.control, m.part, file);
@@ -135,10 +170,10 @@ QString Finder::message(const QList<Missing> &missing)
     }
     if (missing.size() > ListedAtMost)
         lines << tr("... and %1 more.").arg(missing.size() - ListedAtMost);
-    return tr("These pictures of the project's controls are missing or cannot be read. A control "
-              "whose picture is missing shows its kind's default picture in a dashed red frame; the "
-              "project keeps the picture's name until you choose another picture in the control's "
-              "settings. Put the files back, or choose other pictures:")
+    return tr("These pictures of the project are missing or cannot be read. A control, background "
+              "or icon whose picture is missing shows its default picture in a dashed red frame; the "
+              "project keeps the picture's name until you choose another picture in its settings. Put "
+              "the files back, or choose other pictures:")
            + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
 }
 
@@ -147,6 +182,13 @@ QString Finder::message(const QList<Missing> &missing)
 QList<Missing> find(const Page_S &pages)
 {
     return Finder(pages).run();
+}
+
+QList<Missing> find(const Page_S &pages, const General_S &general)
+{
+    Finder finder(pages);
+    finder.run();
+    return finder.settings(general);
 }
 
 QString message(const QList<Missing> &missing)

@@ -1,11 +1,12 @@
 #pragma once
 
-// The pictures of a project's controls that cannot be shown (deleted, moved,
-// damaged, no picture), found as the controls find them (placeholder.h), and
-// the one message that names them after an open. A two-state control whose
-// own picture is there but whose state twin ("s_" + name) is not is named
-// with the twin.
+// The pictures of a project's controls, backgrounds and icons that cannot be
+// shown (deleted, moved, damaged, no picture), found as the controls find
+// them (placeholder.h), and the one message that names them after an open. A
+// two-state control whose own picture is there but whose state twin ("s_" +
+// name) is not is named with the twin.
 
+#include "model/generalrecords.h"
 #include "model/pagerecords.h"
 
 #include <QList>
@@ -15,7 +16,7 @@ namespace missingpictures {
 
 struct Missing
 {
-    int page = 0;          // 1-based page number
+    int page = 0;          // 1-based page number; 0 for the general settings
     QString pageName;
     QString kind;          // the control's kind, translated
     QString control;       // the control's name
@@ -26,6 +27,10 @@ struct Missing
 // In page order, then by kind as Page_S lists them. Built-in pictures are
 // not looked at: only files.
 QList<Missing> find(const Page_S &pages);
+// The controls' as above, then the general settings' pictures: the page
+// background, the one-key scene's background and icon, the catalogue page's
+// background and its buttons' icons.
+QList<Missing> find(const Page_S &pages, const General_S &general);
 
 // The message that names them, one control picture a line; empty for none.
 QString message(const QList<Missing> &missing);

@@ -65,6 +65,8 @@ QString defaultPicture(int itemType)
         return catalogue->getDefaultAirMeterIcon();
     case RgbItemType:
         return catalogue->getDefaultIconByName(QStringLiteral("RGB"));
+    case CatalogueItemType:
+        return catalogue->getDefaultCatalogueIcon();
     case CurtainOpenItemType:
         return catalogue->getDefaultCurtainOpenIcon();
     case CurtainCloseItemType:

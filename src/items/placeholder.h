@@ -15,7 +15,8 @@ class QRect;
 namespace placeholder {
 
 // The default picture of the control kind with the graphics-item type code
-// (the curtain's buttons included); empty for any other code.
+// (the curtain's buttons and the catalogue page's buttons included); empty
+// for any other code.
 QString defaultPicture(int itemType);
 
 struct Picture

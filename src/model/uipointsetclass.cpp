@@ -4,6 +4,11 @@
 #include "model/panelparameter.h"
 #include "model/valuerule.h"
 
+#include <QLineF>
+
+#include <algorithm>
+#include <numeric>
+
 namespace {
 UiPointSetClass *s_instance = nullptr;
 }
@@ -111,6 +116,44 @@ QRectF LoactionClass::currentCellRect() const
     return cells.at(currentCell - 1);
 }
 
+QList<int> readingOrder(const QList<QRectF> &controls, const QList<QPointF> &slotPoints)
+{
+    QList<int> order(controls.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (!slotPoints.isEmpty()) {
+        QList<int> slotOf;
+        for (const QRectF &control : controls) {
+            int nearest = 0;
+            for (int k = 1; k < slotPoints.size(); ++k) {
+                if (QLineF(control.topLeft(), slotPoints.at(k)).length()
+                    < QLineF(control.topLeft(), slotPoints.at(nearest)).length())
+                    nearest = k;
+            }
+            slotOf.append(nearest);
+        }
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return slotOf.at(a) < slotOf.at(b); });
+        return order;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return controls.at(a).top() < controls.at(b).top(); });
+    QList<int> rows;
+    for (qsizetype first = 0; first < order.size();) {
+        const double middle = controls.at(order.at(first)).center().y();
+        qsizetype end = first + 1;
+        while (end < order.size() && controls.at(order.at(end)).top() < middle)
+            ++end;
+        QList<int> row = order.mid(first, end - first);
+        std::sort(row.begin(), row.end(), [&](int a, int b) {
+            const double left = controls.at(a).left();
+            const double otherLeft = controls.at(b).left();
+            return left != otherLeft ? left < otherLeft : a < b;
+        });
+        rows += row;
+        first = end;
+    }
+    return rows;
+}
+
 // ---------------------------------------------------------------- UiPointSetClass
 
 UiPointSetClass::UiPointSetClass()
@@ -167,13 +210,18 @@ void UiPointSetClass::SetCurrentComcoboxIndex(int index)
 void UiPointSetClass::UpdateCurrentLayoutPos(int index)
 {
     const int which = clampLayoutIndex(index);
+    qCDebug(lcModel) << "layout slots of" << which << slotPositions(which);
+}
+
+QList<QPointF> UiPointSetClass::slotPositions(int index)
+{
     const QStringList positions = PanelParameter::getInstance()->getLayoutPositions();
     QList<QPointF> points;
-    if (which < positions.size()) {
-        for (const QString &pair : positions.at(which).split(QLatin1Char(','), Qt::SkipEmptyParts))
+    if (index >= 0 && index < positions.size()) {
+        for (const QString &pair : positions.at(index).split(QLatin1Char(','), Qt::SkipEmptyParts))
             points.append(stringToPoint(pair));
     }
-    qCDebug(lcModel) << "layout slots of" << which << points;
+    return points;
 }
 
 QPointF UiPointSetClass::stringToPoint(const QString &text)

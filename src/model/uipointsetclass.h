@@ -47,6 +47,14 @@ private:
     UiPointSetClass *m_owner;
 };
 
+// The order in which the installer reads the controls of a page. On a grid,
+// whose slot positions are `slotPoints` in slot order, a control reads as the
+// slot nearest to it: slot 1, 2, ... in turn. On the free layout (no slots)
+// row by row, each row from left to right, a row being the controls whose
+// tops lie above the middle of its topmost one. Returns indexes into
+// `controls`; controls at the same place keep their order in `controls`.
+QList<int> readingOrder(const QList<QRectF> &controls, const QList<QPointF> &slotPoints);
+
 struct PanelPara_S
 {
     QSize panelSize;                              // (-1, -1) until the main window sets it
@@ -67,6 +75,9 @@ public:
     void updateLayoutList();
     void UpdateCurrentLayoutPos(int index);
     static QPointF stringToPoint(const QString &text);
+    // The slot positions of layout `index` of the catalogue, in slot order;
+    // none for the free layout.
+    static QList<QPointF> slotPositions(int index);
 
     // Whether whichLayout is the free layout for the catalogue's layouts now.
     bool isFreeLayout() const;

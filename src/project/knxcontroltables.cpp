@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QStringBuilder>
 
+#include <array>
 #include <utility>
 
 namespace project::knx {
@@ -32,9 +33,10 @@ bool writeSwitch(WriteContext &ctx)
                            "group2,status) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"),
             12);
     const QList<SwitchData_S> &list = ctx.param.page_s.switch_l;
+    const QList<int> numbers = ctx.pictureNumbers(list, ImageFolder::Switch);
     for (int i = 0; i < list.size(); ++i) {
         const Switch_S &s = list.at(i).node;
-        const QString icon = iconValue(ctx, s.image, ImageFolder::Switch, 100 + i, true);
+        const QString icon = iconValue(ctx, s.image, ImageFolder::Switch, numbers.at(i), true);
         const QSize size = ctx.controlSize(s.image, ctx.catalogue.getDefaultSwitchIcon());
         b.null() << list.at(i).page_num << s.name << num(s.pos.x()) << num(s.pos.y()) << size.width()
                  << size.height() << icon << s.knx.length << s.knx.addr << s.knx.addr_read << 0;
@@ -70,9 +72,10 @@ bool writeLight(WriteContext &ctx)
                            "interval_period) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
             15);
     const QList<DimmingData_S> &list = ctx.param.page_s.dimming_l;
+    const QList<int> numbers = ctx.pictureNumbers(list, ImageFolder::Lighting);
     for (int i = 0; i < list.size(); ++i) {
         const Dimming_S &d = list.at(i).node;
-        const QString icon = iconValue(ctx, d.image, ImageFolder::Lighting, 100 + i, true);
+        const QString icon = iconValue(ctx, d.image, ImageFolder::Lighting, numbers.at(i), true);
         const QSize size = ctx.controlSize(d.image, ctx.catalogue.getDefaultDimmingIcon());
         b.null() << list.at(i).page_num << d.name << num(d.pos.x()) << num(d.pos.y()) << size.width()
                  << size.height() << icon << d.knx.switch_length << d.knx.switch_group << d.knx.brightness_group
@@ -143,20 +146,50 @@ bool writeCurtain(WriteContext &ctx)
                            "icon_stop)VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
             29);
     const QList<CurtainData_S> &list = ctx.param.page_s.curtain_l;
+    // A missing picture keeps its number, each of a curtain's four its own;
+    // the curtain's other pictures take the curtain's number, which names no
+    // missing picture of their kind ("o_" + number for the open button, ...).
+    const QString prefixes[4] = {QString(), QStringLiteral("o_"), QStringLiteral("c_"), QStringLiteral("s_")};
+    const auto picturesOf = [](const Curtain_S &c) {
+        return std::array<const QString *, 4>{&c.main.image, &c.part.open.image, &c.part.close.image,
+                                              &c.part.stop.image};
+    };
+    QList<std::array<int, 4>> kept;
+    QSet<int> taken[4];
+    for (const CurtainData_S &d : list) {
+        std::array<int, 4> numbers;
+        for (int part = 0; part < 4; ++part) {
+            numbers[part] = ctx.keptNumber(*picturesOf(d.node)[part], ImageFolder::Curtain, prefixes[part]);
+            if (numbers[part] >= 0)
+                taken[part].insert(numbers[part]);
+        }
+        kept.append(numbers);
+    }
+    QList<QSet<int>> avoid;
+    for (int i = 0; i < list.size(); ++i) {
+        QSet<int> own;
+        for (int part = 0; part < 4; ++part) {
+            const QString &picture = *picturesOf(list.at(i).node)[part];
+            if (kept.at(i)[part] < 0 && !picture.isEmpty() && !isBuiltinImage(picture))
+                own.unite(taken[part]);
+        }
+        avoid.append(own);
+    }
+    const QList<int> numbers = pictureNumbers(QList<int>(list.size(), -1), avoid);
     for (int i = 0; i < list.size(); ++i) {
         const Curtain_S &c = list.at(i).node;
-        const int n = 100 + i;
+        const auto number = [&](int part) { return kept.at(i)[part] >= 0 ? kept.at(i)[part] : numbers.at(i); };
         const QString mainNumber = knxBuiltinNumber(c.main.image);
-        const QString icon = iconValue(ctx, c.main.image, ImageFolder::Curtain, n, false);
+        const QString icon = iconValue(ctx, c.main.image, ImageFolder::Curtain, number(0), false);
         const QSize size = ctx.controlSize(c.main.image, ctx.catalogue.getDefaultCurtainIcon());
         b.null() << list.at(i).page_num << c.main.name << c.main.flag << c.part.curtain_type << c.main.length
                  << c.main.travel_addr << c.main.stop_addr << 0 << num(c.main.pos.x()) << num(c.main.pos.y())
                  << size.width() << size.height() << icon;
-        addCurtainButton(ctx, b, c.part.open, QStringLiteral("o_"), n, mainNumber,
+        addCurtainButton(ctx, b, c.part.open, prefixes[1], number(1), mainNumber,
                          ctx.catalogue.getDefaultCurtainOpenIcon());
-        addCurtainButton(ctx, b, c.part.close, QStringLiteral("c_"), n, mainNumber,
+        addCurtainButton(ctx, b, c.part.close, prefixes[2], number(2), mainNumber,
                          ctx.catalogue.getDefaultCurtainCloseIcon());
-        addCurtainButton(ctx, b, c.part.stop, QStringLiteral("s_"), n, mainNumber,
+        addCurtainButton(ctx, b, c.part.stop, prefixes[3], number(3), mainNumber,
                          ctx.catalogue.getDefaultCurtainStopIcon());
     }
     return b.finish();
@@ -213,9 +246,10 @@ bool writeScene(WriteContext &ctx)
                            "flag,value1,value2) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
             13);
     const QList<SceneData_S> &list = ctx.param.page_s.scene_l;
+    const QList<int> numbers = ctx.pictureNumbers(list, ImageFolder::Scene);
     for (int i = 0; i < list.size(); ++i) {
         const Scene_S &s = list.at(i).node;
-        const QString icon = iconValue(ctx, s.image, ImageFolder::Scene, 100 + i, true);
+        const QString icon = iconValue(ctx, s.image, ImageFolder::Scene, numbers.at(i), true);
         const QSize size = ctx.controlSize(s.image, ctx.catalogue.getDefaultSceneIcon());
         b.null() << list.at(i).page_num << s.name << num(s.pos.x()) << num(s.pos.y()) << size.width()
                  << size.height() << icon << s.length << s.group_add << s.flag << s.value1 << s.value2;
@@ -253,9 +287,10 @@ bool writeCustomize(WriteContext &ctx)
                            "addr6,length6,value6) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
             27);
     const QList<CustomizeData_S> &list = ctx.param.page_s.custom_l;
+    const QList<int> numbers = ctx.pictureNumbers(list, ImageFolder::Customize);
     for (int i = 0; i < list.size(); ++i) {
         const Customize_S &c = list.at(i).node;
-        const QString icon = iconValue(ctx, c.image, ImageFolder::Customize, 100 + i, false);
+        const QString icon = iconValue(ctx, c.image, ImageFolder::Customize, numbers.at(i), false);
         const QSize size = ctx.controlSize(c.image, ctx.catalogue.getDefaultCustomizeIcon());
         b.null() << list.at(i).page_num << c.name << num(c.pos.x()) << num(c.pos.y()) << size.width()
                  << size.height() << icon;

@@ -13,16 +13,16 @@ namespace {
 GeneralCommon_S &common(ReadContext &ctx) { return ctx.param.general_s.general; }
 const GeneralCommon_S &common(const WriteContext &ctx) { return ctx.param.general_s.general; }
 
-// Page and one-key backgrounds: built-in -> base name ("0" when empty);
-// a user file is copied as fileName and stored as "100".
-QString backgroundValue(WriteContext &ctx, const QString &path, ImageFolder folder, const QString &fileName)
+// Page and one-key backgrounds: built-in, the default or none -> base name
+// ("0" when empty); a user file is copied as fileName and stored as "100".
+QString backgroundValue(WriteContext &ctx, const QString &path, const QString &standIn, ImageFolder folder,
+                        const QString &fileName)
 {
-    if (isBuiltinImage(path)) {
-        const QString base = knxBuiltinNumber(path);
+    if (!isOwnPicture(path, standIn)) {
+        const QString base = knxBuiltinNumber(builtinPicture(path, standIn));
         return base.isEmpty() ? QStringLiteral("0") : base;
     }
-    if (!path.isEmpty())
-        ctx.copyImage(path, folder, fileName);
+    ctx.copyImage(path, folder, fileName);
     return QStringLiteral("100");
 }
 
@@ -68,8 +68,8 @@ const char *const kGeneralCreate =
 bool writeGeneral(WriteContext &ctx)
 {
     const GeneralCommon_S &g = common(ctx);
-    const QString background =
-        backgroundValue(ctx, g.general_backgound, ImageFolder::General, QStringLiteral("100.png"));
+    const QString background = backgroundValue(ctx, g.general_backgound, ctx.catalogue.getDefaultMainBg(),
+                                               ImageFolder::General, QStringLiteral("100.png"));
     return ctx.exec(QStringLiteral("general"),
                     QStringLiteral("insert into general values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
                     textValues({num(g.long_click_time), background, num(int(ctx.param.page_s.page_l.size())),
@@ -88,9 +88,10 @@ bool readGeneral(ReadContext &ctx, const QSqlQuery &q)
     const PanelParameter &cat = ctx.catalogue;
     g.long_click_time = intAt(q, 0, g.long_click_time);
     const int bg = intAt(q, 1, -1);
+    // A picture of the project's keeps its name whether or not the file is there.
     g.general_backgound = bg < 0 ? cat.getDefaultMainBg()
-                                 : ctx.resolveImage(bg, cat.getImagePath(QStringLiteral("mainBg"), bg),
-                                                    cat.getDefaultMainBg(), ImageFolder::General);
+                                 : ctx.controlImage(bg, cat.getImagePath(QStringLiteral("mainBg"), bg),
+                                                    ImageFolder::General);
     g.interval_period = intAt(q, 4, g.interval_period);
     g.language_option = intAt(q, 5, g.language_option);
     g.font_color = textAt(q, 6);
@@ -198,10 +199,18 @@ bool readIntelligentScene(ReadContext &ctx, const QSqlQuery &q)
 bool writeScenarioMode(WriteContext &ctx)
 {
     const Onekey_S &o = ctx.param.general_s.onekey;
-    const QString background =
-        backgroundValue(ctx, o.onekey_backgound, ImageFolder::Onescene, QStringLiteral("b_100.png"));
-    const QString icon = iconValue(ctx, o.icon, ImageFolder::Onescene, 100, true);
-    const QSize size = ctx.controlSize(o.icon, ctx.catalogue.getDefaultOnekeyIcon());
+    const QString background = backgroundValue(ctx, o.onekey_backgound, ctx.catalogue.getDefaultOnekeyBg(),
+                                               ImageFolder::Onescene, QStringLiteral("b_100.png"));
+    const QString standIn = ctx.catalogue.getDefaultOnekeyIcon();
+    QString icon;
+    if (isOwnPicture(o.icon, standIn)) {
+        icon = iconValue(ctx, o.icon, ImageFolder::Onescene, 100, true);
+    } else {
+        icon = knxBuiltinNumber(builtinPicture(o.icon, standIn));
+        if (icon.isEmpty())
+            icon = QStringLiteral("0");
+    }
+    const QSize size = ctx.controlSize(builtinPicture(o.icon, standIn), standIn);
     return ctx.exec(QStringLiteral("ScenarioMode"),
                     QStringLiteral("insert into ScenarioMode values (?,?,?,?,?,?,?,?,?,?,?)"),
                     textValues({o.PageHeader, background, num(o.enable_flag), o.name, icon, num(o.pos.x()), num(o.pos.y()),
@@ -218,16 +227,14 @@ bool readScenarioMode(ReadContext &ctx, const QSqlQuery &q)
     o.PageHeader = textAt(q, 0);
     const int bg = intAt(q, 1, -1);
     o.onekey_backgound = bg < 0 ? cat.getDefaultOnekeyBg()
-                                : ctx.resolveImage(bg, cat.getImagePath(QStringLiteral("onekeyBg"), bg),
-                                                   cat.getDefaultOnekeyBg(), ImageFolder::Onescene,
-                                                   QStringLiteral("b_"));
+                                : ctx.controlImage(bg, cat.getImagePath(QStringLiteral("onekeyBg"), bg),
+                                                   ImageFolder::Onescene, QStringLiteral("b_"));
     o.enable_flag = intAt(q, 2, o.enable_flag);
     o.name = textAt(q, 3);
     const int icon = intAt(q, 4, -1);
     o.icon = icon < 0 ? cat.getDefaultOnekeyIcon()
-                      : ctx.resolveImage(icon, cat.getImagePath(QStringLiteral("onekey"), icon),
-                                         cat.getDefaultOnekeyIcon(), ImageFolder::Onescene, QString(),
-                                         QStringLiteral(".png"), true);
+                      : ctx.controlImage(icon, cat.getImagePath(QStringLiteral("onekey"), icon),
+                                         ImageFolder::Onescene);
     o.pos = posAt(q, 5, 6);
     o.GroupAddr = textAt(q, 9);
     o.length = intAt(q, 10, o.length);

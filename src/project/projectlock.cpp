@@ -16,6 +16,7 @@
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -46,13 +47,18 @@ bool sameFile(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// True when path names the regular file st.
+bool pathIs(const QByteArray &path, const struct stat &st)
+{
+    struct stat now;
+    return ::lstat(path.constData(), &now) == 0 && S_ISREG(now.st_mode) && sameFile(st, now);
+}
+
 // True when path names the file fd has open, a regular file.
 bool pathNames(const QByteArray &path, int fd)
 {
     struct stat held;
-    struct stat now;
-    return ::fstat(fd, &held) == 0 && ::lstat(path.constData(), &now) == 0 && S_ISREG(now.st_mode)
-           && sameFile(held, now);
+    return ::fstat(fd, &held) == 0 && pathIs(path, held);
 }
 
 QByteArray readText(int fd)
@@ -336,6 +342,19 @@ struct Holding
     ProjectLock::Holder holder;
 };
 
+// A lock that keeps the project: any of a copy of the program, or a write
+// lock of the system's, which only a holder that may write the file takes.
+bool keepsProject(const LockEntry &e)
+{
+    return (e.write && !e.flock) || (e.pid > 0 && isThisProgram(e.pid));
+}
+
+bool keptByAProgram(const struct stat &st)
+{
+    const QList<LockEntry> entries = locksOn(st);
+    return std::any_of(entries.cbegin(), entries.cend(), keepsProject);
+}
+
 Holding holding(int fd, const struct stat &st, const QString &dir)
 {
     Holding h;
@@ -356,14 +375,12 @@ Holding holding(int fd, const struct stat &st, const QString &dir)
     qint64 program = 0;
     qint64 other = 0;
     for (const LockEntry &e : entries) {
-        // A write lock of the system's: only a holder that may write the file.
-        if (e.write && !e.flock)
+        if (keepsProject(e))
             h.byProgram = true;
         if (e.pid <= 0)
             continue;
         textHolds = textHolds || (e.pid == h.holder.pid && h.holder.ofThisComputer());
         if (isThisProgram(e.pid)) {
-            h.byProgram = true;
             program = program ? program : e.pid;
         } else {
             other = other ? other : e.pid;
@@ -372,6 +389,29 @@ Holding holding(int fd, const struct stat &st, const QString &dir)
     if (!textHolds && (program || other))
         h.holder = holderOf(program ? program : other);
     return h;
+}
+
+// Whether the system's list of locks names every lock on the files of dir:
+// a disk of this computer's own (a network disk's locks of other computers
+// are not listed here).
+bool locksListedFor(const QString &dir)
+{
+    struct statfs fs;
+    if (::statfs(QFile::encodeName(dir).constData(), &fs) != 0 || ::access("/proc/locks", R_OK) != 0)
+        return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0xEF53:       // ext2, ext3, ext4
+    case 0x58465342:   // XFS
+    case 0x9123683E:   // Btrfs
+    case 0x01021994:   // tmpfs
+    case 0xF2F52010:   // F2FS
+    case 0x2FC12FC1:   // ZFS
+    case 0x3153464A:   // JFS
+    case 0x52654973:   // ReiserFS
+        return true;
+    default:
+        return false;
+    }
 }
 
 enum class Locking { Locked, Busy, Impossible };
@@ -666,6 +706,14 @@ ProjectLock::Result ProjectLock::take(const QString &dir, const Holder *seen)
                     return InUse;
                 }
                 m_refusal.user = otherUser(st.st_uid);
+                // Where the system lists every lock on the disk, one no
+                // copy of the program holds is nobody's: replaced.
+                if (locksListedFor(dir)) {
+                    qCDebug(lcProject) << "lock file of another user, held by no copy, replaced:" << path;
+                    if (const std::optional<Result> result = replace(dir, Refusal::Open, false, st, false))
+                        return *result;
+                    continue;
+                }
             }
             return refuse(Refusal::Open, error);
         }
@@ -700,7 +748,7 @@ ProjectLock::Result ProjectLock::take(const QString &dir, const Holder *seen)
             return InUse;
         if (foreign != Refusal::None) {
             qCDebug(lcProject) << "lock file is not the program's own, replaced:" << path << foreign;
-            if (const std::optional<Result> result = replace(dir, foreign, textOnly, fd.get()))
+            if (const std::optional<Result> result = replace(dir, foreign, textOnly, st, true))
                 return *result;
             continue;
         }
@@ -732,7 +780,7 @@ bool ProjectLock::freeByText(int fd, const Holder *seen)
 }
 
 std::optional<ProjectLock::Result> ProjectLock::replace(const QString &dir, Refusal::Kind why, bool textOnly,
-                                                        int old)
+                                                        const struct stat &old, bool opened)
 {
     const QString path = pathIn(dir);
     const QByteArray name = QFile::encodeName(path);
@@ -750,7 +798,11 @@ std::optional<ProjectLock::Result> ProjectLock::replace(const QString &dir, Refu
     // free meanwhile.
     const Locking locking = textOnly ? Locking::Impossible : lockWhole(fd.get(), fresh);
     const QByteArray text = ownText();
-    bool ok = locking != Locking::Busy && (writeText(fd.get(), fresh, text) || locking == Locking::Locked);
+    // A file not opened is free only by the system's locks: none here, none to trust.
+    bool ok = locking != Locking::Busy && (opened || locking == Locking::Locked)
+              && (writeText(fd.get(), fresh, text) || locking == Locking::Locked);
+    if (!opened && locking == Locking::Impossible)
+        errno = EACCES;   // as when it was opened
     error = ok ? 0 : errno;
     // Another copy replacing it at the same time holds its new file beside:
     // each looks for the other once its own is there, so at most one goes on.
@@ -763,8 +815,9 @@ std::optional<ProjectLock::Result> ProjectLock::replace(const QString &dir, Refu
             return InUse;
         }
     }
-    // The file looked at is no longer at the lock's path: to be looked at again.
-    if (ok && !pathNames(name, old)) {
+    // The file looked at is no longer at the lock's path, or a copy of the
+    // program took it meanwhile: to be looked at again.
+    if (ok && (!pathIs(name, old) || (!opened && keptByAProgram(old)))) {
         ::unlink(freshName.constData());
         return std::nullopt;
     }

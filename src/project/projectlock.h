@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace project {
 
 // Makes one running copy of the program the only writer of a project
@@ -167,7 +169,10 @@ private:
     // copy of the program holds. In use when another copy replaces it at
     // the same time; none when the file at the path is no longer old: to
     // be looked at again.
-    std::optional<Result> replace(const QString &dir, Refusal::Kind why, bool textOnly, int old);
+    // old: the file at the lock path now; opened: this program has it open
+    // and read-locked, else only the system's list of locks keeps it free.
+    std::optional<Result> replace(const QString &dir, Refusal::Kind why, bool textOnly, const struct stat &old,
+                                  bool opened);
     // Keeps fd as the held lock of dir and writes this program's text.
     bool hold(UniqueFd fd, const QString &dir, bool textOnly);
     // Keeps fd, whose text is text, as the held lock of dir.

@@ -57,10 +57,11 @@ struct ButtonFields
     int status;
 };
 
-void addButtonRow(WriteContext &ctx, Rows &rows, int i, const ButtonFields &f, ImageFolder folder, bool withState)
+void addButtonRow(WriteContext &ctx, Rows &rows, int i, int number, const ButtonFields &f, ImageFolder folder,
+                  bool withState)
 {
     const QSize item = ctx.catalogue.getItemSize();
-    rows << i << f.page_num << f.name << iconValue(ctx, f.image, folder, 100 + i, withState) << item.width()
+    rows << i << f.page_num << f.name << iconValue(ctx, f.image, folder, number, withState) << item.width()
          << item.height() << f.pos.x() << f.pos.y() << f.addr_485 << f.function_485 << f.data << f.status;
 }
 
@@ -76,9 +77,10 @@ TableStep buttonStep(const QString &table, QList<Data> Page_S::*list, ImageFolde
     s.write = [table, list, folder, withState](WriteContext &ctx) {
         Rows rows(ctx, table, 12);
         const QList<Data> &l = ctx.param.page_s.*list;
+        const QList<int> numbers = ctx.pictureNumbers(l, folder);
         for (int i = 0; i < l.size(); ++i) {
             const auto &n = l.at(i).node;
-            addButtonRow(ctx, rows, i,
+            addButtonRow(ctx, rows, i, numbers.at(i),
                          {l.at(i).page_num, n.name, n.image, n.pos, n.addr_485, n.function_485, n.data, n.status},
                          folder, withState);
         }
@@ -132,6 +134,7 @@ TableStep dimmingStep()
         const QSize back = ctx.catalogue.getCurtainBackSize();
         Rows rows(ctx, kDimming, 33);
         const QList<DimmingData_S> &l = ctx.param.page_s.dimming_l;
+        const QList<int> numbers = ctx.pictureNumbers(l, ImageFolder::Lighting);
         for (int i = 0; i < l.size(); ++i) {
             const Dimming_S &d = l.at(i).node;
             const DimmingNode_S up = dimmingNode(d, DimmingNodeUp);
@@ -139,7 +142,7 @@ TableStep dimmingStep()
             const DimmingNode_S absolute = dimmingNode(d, DimmingNodeAbsolute);
             const DimmingNode_S backNode = dimmingNode(d, DimmingNodeBack);
             rows << i << l.at(i).page_num << d.name
-                 << iconValue(ctx, d.image, ImageFolder::Lighting, 100 + i, true) << item.width()
+                 << iconValue(ctx, d.image, ImageFolder::Lighting, numbers.at(i), true) << item.width()
                  << item.height() << d.pos.x() << d.pos.y()
                  << absolute.x << absolute.y << item.width() << item.height()
                  << up.x << up.y << up.size.width() << up.size.height()
@@ -206,10 +209,15 @@ TableStep curtainStep()
         const QSize back = ctx.catalogue.getCurtainBackSize();
         Rows rows(ctx, kCurtain, 33);
         const QList<CurtainData_S> &l = ctx.param.page_s.curtain_l;
+        // A curtain whose icon is missing keeps its number for the files beside it too.
+        QStringList icons;
+        for (const CurtainData_S &d : l)
+            icons.append(d.node.main.image);
+        const QList<int> numbers = ctx.pictureNumbers(icons, ImageFolder::Curtain);
         for (int i = 0; i < l.size(); ++i) {
             const Curtain_S &c = l.at(i).node;
             const CurtainPart_S &part = c.part;
-            const int n = 100 + i;
+            const int n = numbers.at(i);
             const bool builtinMain = isBuiltinImage(c.main.image);
             const QString btnbg = builtinMain ? rs485BuiltinNumber(c.main.image) : num(n);
             // A chosen icon: its state twin is the stop picture beside it.

@@ -6,7 +6,6 @@
 #include "project/columnvalue.h"
 #include "project/rs485steps.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -29,30 +28,27 @@ QVariant valueAt(const QSqlQuery &q, int pos)
     return q.value(pos);
 }
 
-bool isPlainFile(const QString &path)
-{
-    const QFileInfo fi(path);
-    return fi.exists() && fi.isFile() && !fi.isSymLink();
-}
-
 QString copiedIconName(int k)
 {
     return QStringLiteral("icon%1").arg(k);
 }
 
+// The number in the names of the copied background and icons.
+constexpr int CopiedNumber = 100;
+
 QString copiedIconFile(int k)
 {
-    return QStringLiteral("icon%1_100.png").arg(k);
+    return QStringLiteral("icon%1_%2.png").arg(k).arg(CopiedNumber);
 }
 
 // Page icon and catalogue icon k: built-in -> its number; user file -> "icon<k>",
 // copied to "icon<k>_100.png" of the catalog folder.
 QString catalogueIconValue(WriteContext &ctx, const QString &path, int k)
 {
-    if (isBuiltinImage(path))
-        return rs485BuiltinNumber(path);
-    if (!path.isEmpty())
-        ctx.copyImage(path, ImageFolder::Catalog, copiedIconFile(k));
+    const QString standIn = ctx.catalogue.getDefaultCatalogueIcon();
+    if (!isOwnPicture(path, standIn))
+        return rs485BuiltinNumber(builtinPicture(path, standIn));
+    ctx.copyImage(path, ImageFolder::Catalog, copiedIconFile(k));
     return copiedIconName(k);
 }
 
@@ -177,12 +173,12 @@ TableStep panelSettingStep()
     s.write = [](WriteContext &ctx) {
         const Parameter_S &p = ctx.param;
         const GeneralCommon_S &g = p.general_s.general;
+        const QString standIn = ctx.catalogue.getDefaultMainBg();
         QString background;
-        if (isBuiltinImage(g.general_backgound)) {
-            background = rs485BuiltinNumber(g.general_backgound);
+        if (!isOwnPicture(g.general_backgound, standIn)) {
+            background = rs485BuiltinNumber(builtinPicture(g.general_backgound, standIn));
         } else {
-            if (!g.general_backgound.isEmpty())
-                ctx.copyImage(g.general_backgound, ImageFolder::General, QStringLiteral("100.png"));
+            ctx.copyImage(g.general_backgound, ImageFolder::General, QStringLiteral("100.png"));
             background = QStringLiteral("100");
         }
         return ctx.exec(kPanelSetting, QStringLiteral("insert into panel_setting values (?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -199,9 +195,8 @@ TableStep panelSettingStep()
             ctx.panel.panel_size = stored;
         const PanelParameter &pp = ctx.catalogue;
         const int n = intAt(q, 3, 0);
-        g.general_backgound =
-            ctx.resolveImage(n, pp.getImagePath(QStringLiteral("mainBg"), n), pp.getDefaultMainBg(),
-                             ImageFolder::General);
+        // A picture of the project's keeps its name whether or not the file is there.
+        g.general_backgound = ctx.controlImage(n, pp.getImagePath(QStringLiteral("mainBg"), n), ImageFolder::General);
         g.page_num = intAt(q, 4, g.page_num);
         g.font_color = textAt(q, 5);
         g.general_485.baud_rate = intAt(q, 6, g.general_485.baud_rate);
@@ -273,11 +268,11 @@ TableStep catalogueStep()
         const GeneralCommon_S &g = ctx.param.general_s.general;
         const CataloguePage_485 &c = g.general_485.catalogue_page;
         Rows rows(ctx, kCatalogue, 2 + CatalogueButtonCount);
-        if (isBuiltinImage(c.pageBg)) {
-            rows << rs485BuiltinNumber(c.pageBg);
+        const QString standIn = ctx.catalogue.getDefaultOnekeyBg();
+        if (!isOwnPicture(c.pageBg, standIn)) {
+            rows << rs485BuiltinNumber(builtinPicture(c.pageBg, standIn));
         } else {
-            if (!c.pageBg.isEmpty())
-                ctx.copyImage(c.pageBg, ImageFolder::Catalog, QStringLiteral("100.png"));
+            ctx.copyImage(c.pageBg, ImageFolder::Catalog, QStringLiteral("100.png"));
             rows << kBackgroundText;
         }
         rows << g.page_num;
@@ -288,20 +283,18 @@ TableStep catalogueStep()
     s.readRow = [](ReadContext &ctx, const QSqlQuery &q) {
         const PanelParameter &pp = ctx.catalogue;
         GeneralCommon_S &g = ctx.param.general_s.general;
-        const QString catalogDir = ctx.paths.folder(ImageFolder::Catalog) + QLatin1Char('/');
 
         // The page's own panel and button count are not stored: they keep the
         // values of the new project the loader started from.
         CataloguePage_485 &page = g.general_485.catalogue_page;
 
+        // The project's own pictures keep their names whether or not the files are there.
         const QString bg = textAt(q, 0);
         if (bg == kBackgroundText) {
-            const QString file = ctx.storedPicture(catalogDir + QStringLiteral("100.png"));
-            page.pageBg = isPlainFile(file) ? file : pp.getDefaultOnekeyBg();
+            page.pageBg = ctx.controlImage(CopiedNumber, QString(), ImageFolder::Catalog);
         } else {
             const int n = intAt(q, 0, 0);
-            page.pageBg = ctx.resolveImage(n, pp.getImagePath(QStringLiteral("onekeyBg"), n),
-                                           pp.getDefaultOnekeyBg(), ImageFolder::Catalog);
+            page.pageBg = ctx.controlImage(n, pp.getImagePath(QStringLiteral("onekeyBg"), n), ImageFolder::Catalog);
         }
 
         g.page_num = intAt(q, 1, g.page_num);
@@ -312,13 +305,12 @@ TableStep catalogueStep()
             const int copied = copiedIconIndex(text);
             QString path;
             if (copied >= 0) {
-                const QString file = ctx.storedPicture(catalogDir + copiedIconFile(copied));
-                path = isPlainFile(file) ? file : pp.getDefaultCatalogueIcon();
+                path = ctx.controlImage(CopiedNumber, QString(), ImageFolder::Catalog,
+                                        copiedIconName(copied) + QLatin1Char('_'));
             } else {
                 const int n = intAt(q, 2 + k, 1);
-                path = ctx.resolveImage(n, pp.getImagePath(QStringLiteral("catalogueIcon"), n),
-                                        pp.getDefaultCatalogueIcon(), ImageFolder::Catalog, QString(),
-                                        QStringLiteral("_100.png"));
+                path = ctx.controlImage(n, pp.getImagePath(QStringLiteral("catalogueIcon"), n), ImageFolder::Catalog,
+                                        QString(), QStringLiteral("_100.png"));
             }
             setCatalogueIcon(page, k, path);
         }

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStringBuilder>
@@ -294,7 +295,9 @@ void WriteContext::copyImage(const QString &source, ImageFolder folder, const QS
     const QString target = paths.folder(folder) + QLatin1Char('/') + fileName;
     const QString file = sources ? sources->resolve(source) : source;
     if (!source.isEmpty() && !QFileInfo(file).isFile()) {
-        imageWarnings << source;
+        // A file that several pictures name is named once.
+        if (!imageWarnings.contains(source))
+            imageWarnings << source;
         m_copies.append({source, target, true});
         return;
     }
@@ -316,9 +319,62 @@ void WriteContext::copyImageWithState(const QString &source, ImageFolder folder,
     copyImage(source, folder, fileName);
     const QString state = sources ? sources->stateImageOf(source) : stateImageOf(source);
     // A twin gone from the project is named as a missing picture is.
-    if (twinBelongsInProject(source, folder) && !QFileInfo(state).isFile())
-        imageWarnings << (state.isEmpty() ? stateImageOf(source) : state);
+    const QString twin = state.isEmpty() ? stateImageOf(source) : state;
+    if (twinBelongsInProject(source, folder) && !QFileInfo(state).isFile() && !imageWarnings.contains(twin))
+        imageWarnings << twin;
     m_copies.append({state, savedimages::stateImageOf(paths.folder(folder) + QLatin1Char('/') + fileName), true});
+}
+
+int WriteContext::keptNumber(const QString &path, ImageFolder folder, const QString &prefix) const
+{
+    if (path.isEmpty() || isBuiltinImage(path))
+        return -1;
+    const QFileInfo info(path);
+    if (!info.path().endsWith(QLatin1Char('/') + imageFolderName(folder)))
+        return -1;
+    static const QRegularExpression numbered(QStringLiteral("\\A([1-9][0-9]{2,8})\\.png\\z"));
+    const QString name = info.fileName();
+    if (!name.startsWith(prefix))
+        return -1;
+    const QRegularExpressionMatch m = numbered.match(name.mid(prefix.size()));
+    if (!m.hasMatch())
+        return -1;
+    const QString file = sources ? sources->resolve(path) : path;
+    return file.isEmpty() || !QFileInfo(file).isFile() ? m.captured(1).toInt() : -1;
+}
+
+QList<int> WriteContext::pictureNumbers(const QStringList &pictures, ImageFolder folder) const
+{
+    QList<int> kept;
+    QSet<int> taken;
+    for (const QString &picture : pictures) {
+        kept.append(keptNumber(picture, folder));
+        if (kept.constLast() >= 0)
+            taken.insert(kept.constLast());
+    }
+    return project::pictureNumbers(kept, QList<QSet<int>>(kept.size(), taken));
+}
+
+QList<int> pictureNumbers(const QList<int> &kept, const QList<QSet<int>> &avoid)
+{
+    QList<int> numbers;
+    int next = 100 + int(kept.size());
+    for (int i = 0; i < kept.size(); ++i) {
+        const QSet<int> none;
+        const QSet<int> &own = i < avoid.size() ? avoid.at(i) : none;
+        if (kept.at(i) >= 0) {
+            numbers.append(kept.at(i));
+        } else if (!own.contains(100 + i)) {
+            numbers.append(100 + i);
+        } else {
+            int n = next;
+            while (own.contains(n))
+                ++n;
+            numbers.append(n);
+            next = n + 1;
+        }
+    }
+    return numbers;
 }
 
 QString WriteContext::knxIcon(const QString &path, ImageFolder folder, int n, bool withState)
@@ -457,13 +513,12 @@ QString ReadContext::projectImage(ImageFolder folder, int n, const QString &pref
 }
 
 QString ReadContext::controlImage(int n, const QString &builtinPath, ImageFolder folder,
-                                  const QString &prefix) const
+                                  const QString &prefix, const QString &suffix) const
 {
     if (n <= 99)
         return builtinPath;
-    const QString file = projectImage(folder, n, prefix);
-    return file.isEmpty() ? paths.folder(folder) % QLatin1Char('/') % prefix % num(n) % QLatin1String(".png")
-                          : file;
+    const QString file = projectImage(folder, n, prefix, suffix);
+    return file.isEmpty() ? paths.folder(folder) % QLatin1Char('/') % prefix % num(n) % suffix : file;
 }
 
 QString ReadContext::resolveImage(int n, const QString &builtinPath, const QString &defaultPath, ImageFolder folder,

@@ -37,6 +37,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QSize>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -93,6 +94,21 @@ inline QString num(double x)
     return QString::number(x, 'g', 6);
 }
 inline QString hhmm(const QTime &t) { return t.toString(QStringLiteral("hh:mm")); }
+
+// Whether a background or icon path names a picture of the user's, to be
+// copied into the project: not empty, not built in and not the catalogue's
+// default for it (standIn). Any other is stored as the built-in picture it
+// names, the default for an empty path: stored as a copy ("100") it would
+// name a file that never was.
+inline bool isOwnPicture(const QString &path, const QString &standIn)
+{
+    return !path.isEmpty() && path.at(0) != QLatin1Char(':') && path != standIn;
+}
+// The built-in picture a path that is no picture of one's own stands for.
+inline QString builtinPicture(const QString &path, const QString &standIn)
+{
+    return path.isEmpty() ? standIn : path;
+}
 
 // Image rule helpers that need no project.
 bool isBuiltinImage(const QString &path);              // first character ':'
@@ -156,6 +172,23 @@ public:
     // a missing state twin removes a stale "s_" file of the project.
     void copyImageWithState(const QString &source, ImageFolder folder, const QString &fileName);
 
+    // The number a picture of the project keeps at this save: one that is
+    // missing and named as a save names it (folder/<prefix>N.png, N above
+    // 99) keeps N, so the file put back shows again; -1 for any other.
+    int keptNumber(const QString &path, ImageFolder folder, const QString &prefix = QString()) const;
+    // The numbers of the pictures of a kind's controls, one picture each, at
+    // this save (pictureNumbers below, with the numbers kept by keptNumber).
+    QList<int> pictureNumbers(const QStringList &pictures, ImageFolder folder) const;
+    // The same for a list of page entries whose records name their picture `image`.
+    template<typename Data>
+    QList<int> pictureNumbers(const QList<Data> &list, ImageFolder folder) const
+    {
+        QStringList pictures;
+        for (const Data &d : list)
+            pictures.append(d.node.image);
+        return pictureNumbers(pictures, folder);
+    }
+
     // Switch, dimming, scene, one-key icon (withState) and custom icon (no state):
     // built-in -> base name; user file -> copies "n.png" (and "s_n.png"), returns "n".
     QString knxIcon(const QString &path, ImageFolder folder, int n, bool withState);
@@ -163,7 +196,7 @@ public:
     QString rs485Icon(const QString &path, ImageFolder folder, int n, bool withState);
 
     const QList<ImageCopy> &imageCopies() const { return m_copies; }
-    // Image files that could not be read or written (reported after the save).
+    // Image files that could not be read or written (reported after the save), each once.
     QStringList imageWarnings;
 
 private:
@@ -171,6 +204,13 @@ private:
     QStringList m_errors;
     QHash<QString, QSize> m_imageSizes;
 };
+
+// The picture numbers of a kind's controls at one save, one per control:
+// control i takes kept.at(i) where that is not -1, else 100 + i unless
+// avoid.at(i) holds it (the numbers kept by pictures its files would replace),
+// else the next number above 99 + the count that no control took and
+// avoid.at(i) does not hold. Without kept numbers: 100, 101, ...
+QList<int> pictureNumbers(const QList<int> &kept, const QList<QSet<int>> &avoid);
 
 // The rows of one table, written through one prepared insert while a step
 // builds them: each value is bound as it comes and a row runs once its last
@@ -231,12 +271,13 @@ public:
     QString projectImage(ImageFolder folder, int n, const QString &prefix = QString(),
                          const QString &suffix = QStringLiteral(".png"), bool stateTwin = false) const;
 
-    // A control's own picture: n <= 99 -> builtinPath; n > 99 -> the project
-    // file folder/prefix + n + ".png" (its staged file while the list holds
-    // one), kept whether or not the file is there: a control whose picture
-    // is missing shows a marked stand-in and keeps naming its picture.
-    QString controlImage(int n, const QString &builtinPath, ImageFolder folder,
-                         const QString &prefix = QString()) const;
+    // A picture of the project's own (a control's, a background, an icon):
+    // n <= 99 -> builtinPath; n > 99 -> the project file folder/prefix + n +
+    // suffix (its staged file while the list holds one), kept whether or not
+    // the file is there: a picture that is missing shows a marked stand-in
+    // and keeps its name and number until the file is back.
+    QString controlImage(int n, const QString &builtinPath, ImageFolder folder, const QString &prefix = QString(),
+                         const QString &suffix = QStringLiteral(".png")) const;
 
     // Image-reference rule: n <= 99 -> builtinPath; n > 99 -> projectImage(...)
     // or defaultPath when no tested file exists.

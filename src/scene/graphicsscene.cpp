@@ -3,6 +3,7 @@
 #include "items/boxgroupitem.h"
 #include "items/nodeui.h"
 #include "items/overlapmarks.h"
+#include "items/placeholder.h"
 #include "items/sceneheaderui.h"
 #include "model/controldrag.h"
 #include "model/controlkinds.h"
@@ -115,10 +116,19 @@ void GraphicsScene::setCurrentPage(bool current)
 void GraphicsScene::setBackground(const QString &path)
 {
     m_Background_file_path = path;
+    m_backgroundMissing = false;
     // Kept at the panel's size, shared with every page of the same background.
-    m_background = path.isEmpty() || !m_picturesShown
-                       ? QPixmap()
-                       : ImageCache::scaled(path, m_panel.panel_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const auto scaled = [this](const QString &picture) {
+        return ImageCache::scaled(picture, m_panel.panel_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    m_background = path.isEmpty() || !m_picturesShown ? QPixmap() : scaled(path);
+    if (m_background.isNull() && !path.isEmpty() && m_picturesShown) {
+        // A picture that cannot be read: the default background stands in, marked.
+        m_backgroundMissing = true;
+        const QString standIn = PanelParameter::getInstance()->getDefaultMainBg();
+        if (standIn != path)
+            m_background = scaled(standIn);
+    }
     setBackgroundBrush(m_background.isNull() ? QBrush() : QBrush(m_background));
 }
 
@@ -438,7 +448,7 @@ int GraphicsScene::copyListPositionIndex(int itemType)
 
 void GraphicsScene::pasteItem(QStringList list)
 {
-    emit eChange();
+    // Only a control that arrives changes the project: a refused paste changes nothing.
     if (list.isEmpty())
         return;
     const QPointF d = layoutSlotPoint(m_pastePoint);
@@ -473,6 +483,7 @@ void GraphicsScene::pasteItem(QStringList list)
     }
     item->adjustPos();
 
+    emit eChange();
     selectItem(item);
     appendItem(item);
     if (fullPage) {
@@ -714,6 +725,8 @@ void GraphicsScene::drawBackground(QPainter *painter, const QRectF &)
     // The background is at the panel's size already: drawn as it is.
     if (!m_background.isNull())
         painter->drawPixmap(QPointF(0, 0), m_background);
+    if (m_backgroundMissing)
+        placeholder::paintMark(painter, QRect(QPoint(0, 0), m_panel.panel_size));
     if (m_moveRect.isValid()) {
         painter->fillRect(m_moveRect, QColor(120, 125, 255, 180));
     }

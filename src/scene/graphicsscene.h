@@ -44,7 +44,10 @@ public:
     bool getPasterFlag() const { return m_pasteEnabled; }
     void setCurrentPage(bool current);
     bool isCurrentPage() const { return m_currentPage; }
+    // A background that cannot be read shows the default background, marked
+    // (once the page is shown); the path is kept.
     void setBackground(const QString &path);
+    bool backgroundMissing() const { return m_backgroundMissing; }
     // The page is shown or about to be: its background and whole-page
     // controls' pictures are read now (once); until then they wait, so that an
     // open reads only the pictures of the page it shows.
@@ -158,6 +161,7 @@ private:
     BoxGroupItem *m_boxGroup = nullptr;
     QString m_Background_file_path;
     QPixmap m_background;   // the page background, decoded once the page is shown
+    bool m_backgroundMissing = false;   // m_background is the default standing in
     bool m_picturesShown = false;
     QRect m_moveRect;
     bool m_mousePressed = false;

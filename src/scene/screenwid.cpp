@@ -113,6 +113,7 @@ void ScreenWid::sGraphicsSceneToShow(GraphicsScene *scene)
     qCDebug(lcScene) << "page shown:" << scene->getPageName() << "layout" << scene->getSceneLayout();
     emit eClearFocus();
     emit eSetcurrentSceneLayout(scene->getSceneLayout());
+    emit eLayoutChoiceEnabled(true);
 }
 
 void ScreenWid::sSubPageToShow(QGraphicsScene *scene)
@@ -124,6 +125,7 @@ void ScreenWid::sSubPageToShow(QGraphicsScene *scene)
     watchSubPage(scene);
     scene->update();
     emit eClearFocus();
+    emit eLayoutChoiceEnabled(false);
 }
 
 void ScreenWid::watchSubPage(QGraphicsScene *scene)
@@ -141,6 +143,7 @@ void ScreenWid::watchSubPage(QGraphicsScene *scene)
                 mCurrentScene->update();
             }
             emit eClearFocus();
+            emit eLayoutChoiceEnabled(true);
         }, Qt::QueuedConnection);
     });
 }
@@ -156,6 +159,7 @@ void ScreenWid::sClearGraphicsScene()
 {
     unwatchSubPage();
     m_view->setScene(m_placeholder);
+    emit eLayoutChoiceEnabled(true);
 }
 
 void ScreenWid::sPasterItemCommand(GraphicsScene *scene)
@@ -260,26 +264,52 @@ void ScreenWid::sSetCurrentLayout(int index)
         // after a refusal: the page stays as it is.
         return;
     }
+    if (m_view->scene() != scene) {
+        // A control's own page is shown: the page behind it stays as it is.
+        qCDebug(lcScene) << "layout choice while a control's page is shown: ignored";
+        emit eReturnTheFormerLayout(scene->getSceneLayout());
+        return;
+    }
     const QList<NodeUI *> list = scene->getItemsList();
     if (index != n && !isAllowToChangeLayout(list)) {
         emit eReturnTheFormerLayout(scene->getSceneLayout());
         notifier().information(nullptr, tr("Warnning!"), tr("There are too many Control-Items!"));
         return;
     }
+    const int former = scene->getSceneLayout();
     scene->setSceneLayout(index);
     if (index != n) {
-        // The i-th control of the list goes to slot i; the free layout moves nothing.
+        // The controls go to slots 1, 2, ... in their order on the page as
+        // shown; the free layout moves nothing.
         LoactionClass &location = UiPointSetClass::getInstance()->location;
-        for (int i = 1; i <= list.size(); ++i) {
-            NodeUI *c = list.at(i - 1);
-            if (isFullPageItemType(c->type()))
-                continue;
+        const QList<NodeUI *> order = inReadingOrder(list, UiPointSetClass::slotPositions(former));
+        for (int i = 1; i <= order.size(); ++i) {
             location.setCurrentItemPosition(i);
-            scene->snapToLayoutSlot(c);
+            scene->snapToLayoutSlot(order.at(i - 1));
         }
         scene->setItemsList(list);
     }
     emit scene->eChange();
+}
+
+QList<NodeUI *> ScreenWid::inReadingOrder(const QList<NodeUI *> &list, const QList<QPointF> &slotPoints)
+{
+    // The slot controls; where two share a place, by kind, then as listed,
+    // which a save and reopen keep within each kind.
+    QList<NodeUI *> controls;
+    for (NodeUI *c : list) {
+        if (!isFullPageItemType(c->type()))
+            controls.append(c);
+    }
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](const NodeUI *a, const NodeUI *b) { return a->type() < b->type(); });
+    QList<QRectF> places;
+    for (const NodeUI *c : std::as_const(controls))
+        places.append(QRectF(c->pos(), c->boundingRect().size()));
+    QList<NodeUI *> ordered;
+    for (int i : readingOrder(places, slotPoints))
+        ordered.append(controls.at(i));
+    return ordered;
 }
 
 void ScreenWid::wheelEvent(QWheelEvent *event)

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QPointF>
 #include <QStringList>
 #include <QWidget>
 
@@ -58,6 +59,8 @@ signals:
     void eClearFocus();
     void eSetcurrentSceneLayout(int index);
     void eReturnTheFormerLayout(int index);
+    // Whether a layout may be chosen: not while a control's own page is shown.
+    void eLayoutChoiceEnabled(bool enabled);
 
 public slots:
     void sGraphicsSceneToShow(GraphicsScene *scene);
@@ -81,6 +84,9 @@ private:
     // buffer's own folder: a later save, which numbers the project's pictures
     // anew, cannot change what a paste brings.
     QStringList withOwnPictures(const QStringList &list);
+    // The page's slot controls in the order the installer reads them on the
+    // page, whose grid has the slot positions `slotPoints` (none: the free layout).
+    static QList<NodeUI *> inReadingOrder(const QList<NodeUI *> &list, const QList<QPointF> &slotPoints);
 
     Panel_S m_panel;
     QGraphicsScene *m_placeholder = nullptr;

@@ -8,6 +8,8 @@
 #include "app/pagedockwidget.h"
 #include "app/pageeditwidget.h"
 #include "items/nodeui.h"
+#include "model/datahandler.h"
+#include "model/generalparameter.h"
 #include "model/panelparameter.h"
 #include "scene/graphicsscene.h"
 
@@ -64,6 +66,34 @@ QString sizeText(const QSize &size)
     return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
 }
 
+// Saves the project (as file when it has no name yet) and closes it; true
+// when the save said "Save ok".
+bool saveAndClose(MainWindow &mw, RecordingNotifier &rec, const QString &file)
+{
+    rec.saveNames << file;
+    mw.findChild<QAction *>("saveAction")->trigger();
+    const bool saved = rec.titles().contains("Save ok");
+    mw.findChild<QAction *>("closeAction")->trigger();
+    return saved;
+}
+
+void openProject(MainWindow &mw, RecordingNotifier &rec, const QString &file)
+{
+    rec.messages.clear();
+    rec.openNames << file;
+    mw.findChild<QAction *>("openAction")->trigger();
+}
+
+// The text of the save's list of pictures it could not copy; empty when none.
+QString saveWarning(const RecordingNotifier &rec)
+{
+    for (const RecordingNotifier::Message &m : rec.messages) {
+        if (m.text.startsWith("These images could not be copied"))
+            return m.text;
+    }
+    return QString();
+}
+
 } // namespace
 
 class TstPicturesAtOpen : public QObject
@@ -110,10 +140,7 @@ private slots:
         std::get<Curtain_S>(record).main.name = "Blind";
         std::get<Curtain_S>(record).main.image = base + "/cur.png";
         QVERIFY(blind->setRecord(record));
-        rec.saveNames << file;
-        mw.findChild<QAction *>("saveAction")->trigger();
-        QVERIFY2(rec.titles().contains("Save ok"), qPrintable(rec.titles().join(", ")));
-        mw.findChild<QAction *>("closeAction")->trigger();
+        QVERIFY2(saveAndClose(mw, rec, file), qPrintable(rec.titles().join(", ")));
 
         // The switch's picture and its twin are deleted, and the curtain's picture.
         const QString switchPicture = base + "/site/images/switch/100.png";
@@ -122,9 +149,7 @@ private slots:
             QVERIFY2(QFile::remove(gone), qPrintable(gone));
 
         for (int round = 0; round < 2; ++round) {
-            rec.messages.clear();
-            rec.openNames << file;
-            mw.findChild<QAction *>("openAction")->trigger();
+            openProject(mw, rec, file);
             QCOMPARE(rec.titles(), QStringList{"Open project"});
             const QString text = rec.messages.at(0).text;
             for (const QString &line : {QStringLiteral("switch \"Lamp\": ") + QDir::toNativeSeparators(switchPicture),
@@ -148,12 +173,8 @@ private slots:
             rec.messages.clear();
             mw.findChild<QAction *>("saveAction")->trigger();
             QVERIFY2(rec.titles().contains("Save ok"), qPrintable(rec.titles().join(", ")));
-            const auto warning = std::find_if(rec.messages.cbegin(), rec.messages.cend(), [](const auto &m) {
-                return m.text.startsWith("These images could not be copied");
-            });
-            QVERIFY(warning != rec.messages.cend());
-            QVERIFY2(warning->text.contains(switchPicture) && warning->text.contains(curtainPicture),
-                     qPrintable(warning->text));
+            const QString warning = saveWarning(rec);
+            QVERIFY2(warning.contains(switchPicture) && warning.contains(curtainPicture), qPrintable(warning));
             if (protocol == "knx") {
                 const PanelParameter *catalogue = PanelParameter::getInstance();
                 const QString db = base + "/site/panel.db";
@@ -164,6 +185,78 @@ private slots:
             }
             mw.findChild<QAction *>("closeAction")->trigger();
         }
+    }
+
+    // A background or icon of the user's own deleted while the project was
+    // closed: the open names it, the page shows the default background
+    // marked, the save names it once and keeps its name, so the file put
+    // back shows again.
+    void deletedBackgroundIsNamedAndKept_data()
+    {
+        QTest::addColumn<QString>("protocol");
+        QTest::newRow("KNX") << "knx";
+        QTest::newRow("RS485") << "rs485";
+    }
+
+    void deletedBackgroundIsNamedAndKept()
+    {
+        QFETCH(QString, protocol);
+        const bool rs485 = protocol == "rs485";
+        const QString base = QDir::current().filePath(protocol + "-background");
+        const QString file = base + "/site.prj";
+        QVERIFY(QDir().mkpath(base));
+        QVERIFY(writePng(base + "/wall.png", Qt::darkGreen));
+        QVERIFY(writePng(base + "/icon.png", Qt::darkRed));
+
+        RecordingNotifier rec;
+        MainWindow mw;
+        QVERIFY(newProject(mw, "3.5", protocol));
+        editor(mw)->sPageAdd();
+        editor(mw)->sPageAdd();
+        GeneralParameter *general = mw.dataHandler()->getGeneralData();
+        General_S g = general->getParameter();
+        g.general.general_backgound = base + "/wall.png";
+        // Two catalogue buttons share one icon of the user's.
+        g.general.general_485.catalogue_page.icon_l[0] = base + "/icon.png";
+        g.general.general_485.catalogue_page.icon_l[1] = base + "/icon.png";
+        mw.sEditGeneralSave(g);
+        QVERIFY2(saveAndClose(mw, rec, file), qPrintable(rec.titles().join(", ")));
+
+        const QString background = base + "/site/images/general/100.png";
+        const QString icon = base + "/site/images/catalog/icon0_100.png";
+        const QByteArray backgroundBytes = readFile(background);
+        QVERIFY(QFile::remove(background));
+        if (rs485)
+            QVERIFY(QFile::remove(icon));
+
+        for (int round = 0; round < 2; ++round) {
+            openProject(mw, rec, file);
+            QCOMPARE(rec.titles(), QStringList{"Open project"});
+            const QString text = rec.messages.at(0).text;
+            QVERIFY2(text.contains("General settings, page background: " + QDir::toNativeSeparators(background)),
+                     qPrintable(text));
+            QCOMPARE(text.contains(QDir::toNativeSeparators(icon)), rs485);
+            QCOMPARE(general->getParameter().general.general_backgound, background);
+            GraphicsScene *page = editor(mw)->sceneAt(0);
+            QCOMPARE(page->getBackground(), background);
+            QVERIFY(page->backgroundMissing());
+
+            rec.messages.clear();
+            mw.findChild<QAction *>("saveAction")->trigger();
+            QVERIFY2(rec.titles().contains("Save ok"), qPrintable(rec.titles().join(", ")));
+            const QString warning = saveWarning(rec);
+            QCOMPARE(warning.count(background), 1);
+            QCOMPARE(warning.count(icon), rs485 ? 1 : 0);
+            QCOMPARE(general->getParameter().general.general_backgound, background);
+            mw.findChild<QAction *>("closeAction")->trigger();
+        }
+
+        writeFile(background, backgroundBytes);
+        openProject(mw, rec, file);
+        QCOMPARE(rec.titles().contains("Open project"), rs485);
+        QCOMPARE(editor(mw)->sceneAt(0)->getBackground(), background);
+        QVERIFY(!editor(mw)->sceneAt(0)->backgroundMissing());
+        mw.findChild<QAction *>("closeAction")->trigger();
     }
 };
 

@@ -25,6 +25,8 @@ public:
     QStringList saveNames;       // next saveFileName answers
     QStringList openNames;       // next openFileName answers
     QList<QColor> colors;        // next color answers
+    QList<QColor> colorStarts;   // the colour each colour window started at
+    QStringList colorTitles;     // and its title
     int quitCalls = 0;
     int restartCalls = 0;
     QList<QUrl> openedUrls;
@@ -48,8 +50,12 @@ public:
     { return saveNames.isEmpty() ? QString() : saveNames.takeFirst(); }
     QString openFileName(QObject *, const QString &, const QString &, const QString &) override
     { return openNames.isEmpty() ? QString() : openNames.takeFirst(); }
-    QColor color(QObject *, const QColor &, const QString &) override
-    { return colors.isEmpty() ? QColor() : colors.takeFirst(); }
+    QColor color(QObject *, const QColor &initial, const QString &title) override
+    {
+        colorStarts.append(initial);
+        colorTitles.append(title);
+        return colors.isEmpty() ? QColor() : colors.takeFirst();
+    }
     QAction *execMenu(QMenu *, const QPoint &) override { ++menuCalls; return menuAnswer; }
     void quit(bool restart) override { ++quitCalls; if (restart) ++restartCalls; }
     bool openUrl(const QUrl &url) override { openedUrls.append(url); return true; }

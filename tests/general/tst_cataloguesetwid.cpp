@@ -110,13 +110,21 @@ private slots:
         QCOMPARE(dialog.spinbox_y->value(), y);
     }
 
-    void unreadableIconShowsNone()
+    // An icon that cannot be read shows the default icon, marked red.
+    void unreadableIconShowsTheDefaultMarked()
     {
         Catalogue catalogue("2/6/4");
         CataloguePage_485 c = record(1);
         c.icon_l[1] = m_icons.dir.filePath("missing.png");
         cataloguesetwid dialog(c);
-        QVERIFY(dialog.btn_icon->icon().isNull());
+        QVERIFY(!dialog.btn_icon->icon().isNull());
+        const QImage image = dialog.btn_icon->icon().pixmap(dialog.btn_icon->iconSize()).toImage();
+        bool red = false;
+        for (int y = 0; y < image.height() && !red; ++y)
+            for (int x = 0; x < image.width() && !red; ++x)
+                red = image.pixelColor(x, y) == QColor(220, 0, 0);
+        QVERIFY(red);
+        QCOMPARE(dialog.icon_path, c.icon_l[1]);
     }
 
     void okSendsTheRecordWithTheLastChoice_data()

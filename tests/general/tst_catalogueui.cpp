@@ -148,7 +148,9 @@ private slots:
         button.mSetParam(c);
         QCOMPARE(button.pos(), fixturePos(8));
         QCOMPARE(button.parameter().icon_l.size(), 10);
-        QVERIFY(button.pixmap().isNull());
+        // A button left without an icon shows the default one, marked.
+        QVERIFY(!button.pixmap().isNull());
+        QVERIFY(button.pictureMissing());
     }
 
     void arrowKeysNudgeInsideThePanel_data()

@@ -231,14 +231,26 @@ private slots:
         QCOMPARE(texts(t.page->customLanguage()), texts(custom()));
     }
 
+    // Never customised, "customize" starts editable from the texts shown;
+    // texts written there come back after another language was chosen.
+    void customTextsComeBack_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::newRow("from English") << 0;
+        QTest::newRow("from Chinese") << 1;
+        QTest::newRow("from German") << 3;
+    }
     void customTextsComeBack()
     {
+        QFETCH(int, shown);
         Page t;
         t.page->importParameter(t.record);
-        // Never customised: "customize" starts empty and editable.
+        t.box("languageBox")->setCurrentIndex(shown);
+        const QStringList before = t.fieldTexts();
+        QCOMPARE(before.count(QString()), 0);
         t.box("languageBox")->setCurrentIndex(2);
-        QCOMPARE(t.fieldTexts(), QStringList(7, QString()));
-        QCOMPARE(texts(t.page->m_general.language), QStringList(7, QString()));
+        QCOMPARE(t.fieldTexts(), before);
+        QCOMPARE(texts(t.page->m_general.language), before);
         QVERIFY(t.fieldsEnabled());
         t.edit("saveSceneEdit")->setText("Szene?");
         t.edit("timeSwitchEdit")->setText("Uhr");

@@ -10,6 +10,7 @@
 #include "general/generalsetpagers485.h"
 #include "general/generalsettingwid_knx.h"
 #include "general/generalsettingwid_rs485.h"
+#include "general/generalwidget.h"
 #include "model/recordpadding.h"
 #include "model/rs485verifymode.h"
 
@@ -20,6 +21,8 @@
 #include <QStackedWidget>
 #include <QTranslator>
 #include <QtTest>
+
+#include <memory>
 
 using namespace generaltest;
 
@@ -246,6 +249,57 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
         delete w;
         delete rs485;
+    }
+
+    // The text-colour window of either protocol's common page starts at the
+    // colour the page shows and is titled in the interface language.
+    void colourWindowStartsAtTheColourShown_data()
+    {
+        QTest::addColumn<bool>("rs485");
+        QTest::addColumn<QString>("catalogue");   // empty: English
+        QTest::addColumn<QString>("title");
+        for (const bool rs485 : {false, true}) {
+            const char *protocol = rs485 ? "RS485" : "KNX";
+            QTest::addRow("%s, English", protocol) << rs485 << "" << "Select Color";
+            QTest::addRow("%s, German", protocol) << rs485 << ":/tr_de_SC.qm" << "Farbe auswählen";
+            QTest::addRow("%s, Chinese", protocol) << rs485 << ":/tr_SC.qm" << "选择颜色";
+        }
+    }
+
+    void colourWindowStartsAtTheColourShown()
+    {
+        QFETCH(bool, rs485);
+        QFETCH(QString, catalogue);
+        QFETCH(QString, title);
+        QTranslator translator;
+        if (!catalogue.isEmpty()) {
+            QVERIFY(translator.load(catalogue));
+            QCoreApplication::installTranslator(&translator);
+        }
+        RecordingNotifier rec;
+        Panel_S p = rs485 ? rs485Panel() : panel(0, 320, 240);
+        General_S g = newProject(p);
+        g.general.font_color = QStringLiteral("#123456");
+        std::unique_ptr<QWidget> page;
+        if (rs485) {
+            auto *common = new generalSetPageRS485(nullptr, &p);
+            common->importParameter(g.general);
+            page.reset(common);
+        } else {
+            auto *common = new GeneralWidget(nullptr, &p);
+            common->importParameter(g.general);
+            page.reset(common);
+        }
+        auto *swatch = child<ColorLabel>(page.get(), "colorSwatch");
+        rec.colors << QColor(Qt::red) << QColor();
+        QTest::mouseClick(swatch, Qt::LeftButton);
+        // The second window starts at the colour just chosen; cancelling it keeps that.
+        QTest::mouseClick(swatch, Qt::LeftButton);
+        QCOMPARE(rec.colorStarts, (QList<QColor>{QColor("#123456"), QColor(Qt::red)}));
+        QCOMPARE(rec.colorTitles, (QStringList{title, title}));
+        QCOMPARE(swatch->text(), QString("#ff0000"));
+        if (!catalogue.isEmpty())
+            QCoreApplication::removeTranslator(&translator);
     }
 };
 

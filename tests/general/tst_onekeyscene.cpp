@@ -6,10 +6,12 @@
 #include "general/onekeyscene.h"
 #include "items/pagearrows.h"
 #include "items/sceneheaderui.h"
+#include "model/panelparameter.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsView>
+#include <QImageReader>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -220,8 +222,39 @@ private slots:
                                QPoint(240, 400), QPoint(101, 101)})
             QCOMPARE(image.pixelColor(p), QColor(0, 200, 0));
 
-        scene.setBackground(m_dir.filePath("missing.png"));
+        // One that cannot be read: the default background stands in, marked
+        // red at its edge, and the scene keeps naming the file.
+        QVERIFY(!scene.backgroundMissing());
+        const QString missing = m_dir.filePath("missing.png");
+        scene.setBackground(missing);
+        QCOMPARE(scene.background(), missing);
+        QVERIFY(scene.backgroundMissing());
+        image = render(scene);
+        QVERIFY(image.pixelColor(240, 400) != QColor(Qt::magenta));
+        QVERIFY(image.pixelColor(240, 400) != QColor(0, 200, 0));
+        int marked = 0;
+        for (int x = 0; x < 480; ++x)
+            marked += image.pixelColor(x, 1) == QColor(220, 0, 0) || image.pixelColor(x, 2) == QColor(220, 0, 0);
+        QVERIFY(marked > 100);
+        scene.setBackground(QString());
+        QVERIFY(!scene.backgroundMissing());
         QCOMPARE(render(scene).pixelColor(240, 400), QColor(Qt::magenta));
+    }
+
+    // The one-key button whose icon cannot be read shows the default icon, marked.
+    void missingIconShowsTheDefaultMarked()
+    {
+        OnekeyItem button(QString(), panel480());
+        QVERIFY(button.pixmap().isNull());
+        QVERIFY(!button.iconMissing());
+        const QString missing = m_dir.filePath("gone.png");
+        button.setIcon(missing);
+        QCOMPARE(button.getIcon(), missing);
+        QVERIFY(button.iconMissing());
+        QCOMPARE(button.pixmap().size(),
+                 QImageReader(PanelParameter::getInstance()->getDefaultOnekeyIcon()).size());
+        button.setIcon(m_green);
+        QVERIFY(!button.iconMissing());
     }
 
     void setColorRecoloursTheTextsOnly()

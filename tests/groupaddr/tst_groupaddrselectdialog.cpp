@@ -349,45 +349,61 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("fixed");    // empty: no question
         QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("named");    // how the question names the object
 
         QTest::newRow("thermostat indoor, 1 Bit") << int(ThermostatItemType) << "" << "1/0/1;1 Bit;x"
-                                                  << "2 Byte" << "temperature_indoor_status_addr";
+                                                  << "2 Byte" << "temperature_indoor_status_addr"
+                                                  << "\"Indoor temperature\"";
         QTest::newRow("thermostat indoor, float") << int(ThermostatItemType) << "" << "1/0/1;2 Byte(float);x"
-                                                  << "" << "temperature_indoor_status_addr";
+                                                  << "" << "temperature_indoor_status_addr" << "";
         QTest::newRow("thermostat setpoint status, 1 Byte")
             << int(ThermostatItemType) << "radioButton_heat_night_status" << "1/0/1;1 Byte;x" << "2 Byte"
-            << "obj_setpoint_status_heat_night_addr";
+            << "obj_setpoint_status_heat_night_addr" << "\"Heating night\"";
         QTest::newRow("thermostat pwm, 1 Byte") << int(ThermostatItemType) << "radioButton_cool_pwm"
-                                                << "1/0/1;1 Byte;x" << "1 Bit" << "obj_pi_cool_pwm_set_addr";
+                                                << "1/0/1;1 Byte;x" << "1 Bit" << "obj_pi_cool_pwm_set_addr"
+                                                << "\"Cooling pwm\"";
         QTest::newRow("thermostat fan speed, 2 Bit") << int(ThermostatItemType) << "radioButton_fanspeed_status"
                                                      << "1/0/1;2 Bit;x" << "1 Byte"
-                                                     << "button_fanspeed_status_addr";
+                                                     << "button_fanspeed_status_addr" << "\"Fanspeed(status)\"";
         QTest::newRow("thermostat mode takes the drop") << int(ThermostatItemType) << "radioButton_comfort_set"
-                                                        << "1/0/1;1 Bit;x" << "" << "button_mode_comfort_set_addr";
+                                                        << "1/0/1;1 Bit;x" << "" << "button_mode_comfort_set_addr"
+                                                        << "";
         QTest::newRow("dimming value, 1 Bit") << int(DimmingItemType) << "dimming" << "1/0/1;1 Bit;x"
-                                              << "1 Byte" << "absolute_group";
+                                              << "1 Byte" << "absolute_group" << "\"dimming\"";
         QTest::newRow("dimming switch takes the drop") << int(DimmingItemType) << "switch" << "1/0/1;1 Byte;x"
-                                                       << "" << "switch_group";
+                                                       << "" << "switch_group" << "";
         QTest::newRow("switch takes the drop") << int(SwitchItemType) << "" << "1/0/1;2 Byte;x" << ""
-                                               << "group1";
+                                               << "group1" << "";
         QTest::newRow("air meter, 1 Bit") << int(AirMeterItemType) << "radioButton_page1_2" << "1/0/1;1 Bit;x"
-                                          << "2 Byte" << "page0_function0_addr";
+                                          << "2 Byte" << "page0_function0_addr" << "\"page 1: ";
+        QTest::newRow("air meter page 2 AQI, 1 Byte")
+            << int(AirMeterItemType) << "radioButton_page2_1" << "1/0/1;1 Byte;x" << "2 Byte" << "page1_aqi_addr"
+            << "\"page 2: aqi addr.\"";
         QTest::newRow("air conditioner set temperature, 1 Bit")
-            << int(AirCondictionItemType) << "" << "1/0/1;1 Bit;x" << "2 Byte" << "obj_set_settemp_addr";
+            << int(AirCondictionItemType) << "" << "1/0/1;1 Bit;x" << "2 Byte" << "obj_set_settemp_addr"
+            << "\"Temperature setting: set group addr.\"";
         QTest::newRow("air conditioner mode feedback, 1 Bit")
             << int(AirCondictionItemType) << "radioButton_mode_feedback_addr" << "1/0/1;1 Bit;x" << "1 Byte"
-            << "obj_status_mode_addr";
+            << "obj_status_mode_addr" << "\"Mode setting: feedback group addr.\"";
         QTest::newRow("air conditioner custom mode takes the drop")
             << int(AirCondictionItemType) << "radioButton_mode2_set" << "1/0/1;2 Byte;x" << ""
-            << "obj_set_mode1_addr";
+            << "obj_set_mode1_addr" << "";
         QTest::newRow("music power, 1 Byte") << int(BgMusicItemType) << "" << "1/0/1;1 Byte;x" << "1 Bit"
-                                             << "obj_set_power_addr";
+                                             << "obj_set_power_addr" << "\"Power setting: set group addr.\"";
+        QTest::newRow("music previous/next, 1 Byte")
+            << int(BgMusicItemType) << "radioButton_prenext_set_addr" << "1/0/1;1 Byte;x" << "1 Bit"
+            << "obj_set_prenext_addr" << "\"Pre-next music setting: set group addr.\"";
         QTest::newRow("music mode feedback, 1 Byte") << int(BgMusicItemType) << "radioButton_mode_feedback_addr"
-                                                     << "1/0/1;1 Byte;x" << "" << "obj_status_mode_addr";
+                                                     << "1/0/1;1 Byte;x" << "" << "obj_status_mode_addr" << "";
         QTest::newRow("music volume takes the drop") << int(BgMusicItemType) << "radioButton_volumn_set_addr"
-                                                     << "1/0/1;2 Byte;x" << "" << "obj_set_volum_addr";
-        QTest::newRow("RGB, no length known") << int(RgbItemType) << "" << "1/0/1;1 Bit;x" << ""
-                                              << "RGB_Page_R_Dimming";
+                                                     << "1/0/1;2 Byte;x" << "" << "obj_set_volum_addr" << "";
+        QTest::newRow("RGB red, 1 Bit") << int(RgbItemType) << "" << "1/0/1;1 Bit;x" << "1 Byte"
+                                        << "RGB_Page_R_Dimming" << "\"R set group addr.\"";
+        QTest::newRow("RGB blue feedback, 2 Byte") << int(RgbItemType) << "radioButton_b_feedback_addr"
+                                                   << "1/0/1;2 Byte;x" << "1 Byte" << "RGB_Page_B_Status"
+                                                   << "\"B feedback group addr\"";
+        QTest::newRow("RGB green, percent") << int(RgbItemType) << "radioButton_g_set_addr"
+                                            << "1/0/1;1 Byte(0...100%);x" << "" << "RGB_Page_G_Dimming" << "";
     }
     void otherLengthAsks()
     {
@@ -396,6 +412,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, fixed);
         QFETCH(QString, field);
+        QFETCH(QString, named);
         const QString dropped = addressbinding::droppedLength(text);
         for (const int answer : {int(Notifier::No), int(Notifier::Yes)}) {
             RecordingNotifier notes;
@@ -414,7 +431,8 @@ private slots:
             if (asked) {
                 QCOMPARE(notes.titles(), QStringList{"Data length differs"});
                 const QString message = notes.messages.first().text;
-                QVERIFY2(message.contains(dropped) && message.contains(fixed) && message.contains("1/0/1"),
+                QVERIFY2(message.contains(dropped) && message.contains(fixed) && message.contains("1/0/1")
+                             && message.contains(named),
                          qPrintable(message));
             } else {
                 QCOMPARE(notes.titles(), QStringList());

@@ -1,8 +1,8 @@
-// The pictures of a project's controls that cannot be shown, as the open
-// names them: a control's own file gone or damaged, a two-state control's
-// twin gone, a curtain's button pictures; built-in pictures and whole files
-// are not named; the message lists page, control and file, and counts what
-// it leaves out.
+// The pictures of a project's controls and general settings that cannot be
+// shown, as the open names them: a control's own file gone or damaged, a
+// two-state control's twin gone, a curtain's button pictures, a background
+// or icon; built-in pictures and whole files are not named; the message
+// lists page, control (or setting) and file, and counts what it leaves out.
 
 #include "itemtestsupport.h"
 
@@ -130,6 +130,63 @@ private slots:
         // A control of another page, whole, is not named.
         add(pages.switch_l, 2, QString(), path(QStringLiteral("lamp.png")));
         QCOMPARE(described(missingpictures::find(pages)), expected);
+    }
+
+    // The general settings' pictures after the controls': each file of the
+    // user's that cannot be shown once, built-in ones never.
+    void settingsPictures_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QStringList>("expected");
+        const QString builtin = QStringLiteral(":/images/no/such/7.png");
+        QTest::newRow("page background gone") << "background" << "gone.png"
+                                              << QStringList{"0|General settings||page background|gone.png"};
+        QTest::newRow("page background there") << "background" << "lamp.png" << QStringList();
+        QTest::newRow("page background built-in") << "background" << builtin << QStringList();
+        QTest::newRow("one-key background gone")
+            << "one-key background" << "gone.png"
+            << QStringList{"0|General settings||one-key scene background|gone.png"};
+        QTest::newRow("one-key icon cut short") << "one-key icon" << "cut.png"
+                                                << QStringList{"0|General settings||one-key scene icon|cut.png"};
+        QTest::newRow("catalogue background gone")
+            << "catalogue background" << "gone.png"
+            << QStringList{"0|General settings||catalogue page background|gone.png"};
+        QTest::newRow("catalogue icon of two buttons gone")
+            << "catalogue icons" << "gone.png"
+            << QStringList{"0|General settings||catalogue page, icon of page 2|gone.png"};
+    }
+
+    void settingsPictures()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, picture);
+        QFETCH(QStringList, expected);
+        const QString file = picture.startsWith(QLatin1Char(':')) ? picture : path(picture);
+        Page_S pages;
+        pages.page_l = {{1, QStringLiteral("Hall"), 0}};
+        add(pages.switch_l, 1, QStringLiteral("Own"), path(QStringLiteral("gone-too.png")));
+        General_S general;
+        general.general.general_backgound = QStringLiteral(":/images/no/such/1.png");
+        if (field == "background")
+            general.general.general_backgound = file;
+        else if (field == "one-key background")
+            general.onekey.onekey_backgound = file;
+        else if (field == "one-key icon")
+            general.onekey.icon = file;
+        else if (field == "catalogue background")
+            general.general.general_485.catalogue_page.pageBg = file;
+        else
+            general.general.general_485.catalogue_page.icon_l[2] =
+                general.general.general_485.catalogue_page.icon_l[5] = file;
+        QCOMPARE(described(missingpictures::find(pages, general)),
+                 QStringList{"1|switch|Own||gone-too.png"} + expected);
+        if (!expected.isEmpty()) {
+            const QString text = missingpictures::message(missingpictures::find(pages, general));
+            QVERIFY2(text.endsWith(QStringLiteral("\nGeneral settings, ") + expected.first().section('|', 3, 3)
+                                   + QStringLiteral(": ") + QDir::toNativeSeparators(file)),
+                     qPrintable(text));
+        }
     }
 
     // Page by page, each line naming page, control and file; past twenty

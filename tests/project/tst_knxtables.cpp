@@ -442,6 +442,10 @@ private slots:
     void missingPictureLeavesNoOtherPictureInItsPlace();
     void missingStateTwinIsNamed_data();
     void missingStateTwinIsNamed();
+    void missingPictureKeepsItsNumber_data();
+    void missingPictureKeepsItsNumber();
+    void missingBackgroundKeepsItsName_data();
+    void missingBackgroundKeepsItsName();
     void userImageBehindALinkIsCopied();
     void craftedImageColumnsStayInProject_data();
     void craftedImageColumnsStayInProject();
@@ -450,6 +454,8 @@ private:
     Parameter_S fullProject();
     // One page with one switch showing image.
     Parameter_S oneSwitch(const QString &image) const;
+    // A curtain whose four pictures are the user's.
+    Curtain_S ownCurtain() const;
     // Icon, width and height of the first switch row, comma-separated.
     QString switchRow() const;
     bool save(const Parameter_S &p, QStringList *errors = nullptr);
@@ -520,6 +526,16 @@ Parameter_S TestKnxTables::oneSwitch(const QString &image) const
     s.image = image;
     p.page_s.switch_l = {{1, s}};
     return p;
+}
+
+Curtain_S TestKnxTables::ownCurtain() const
+{
+    Curtain_S c;
+    c.main.image = src(QStringLiteral("cur.png"));
+    c.part.open.image = src(QStringLiteral("o_cur.png"));
+    c.part.close.image = src(QStringLiteral("c_cur.png"));
+    c.part.stop.image = src(QStringLiteral("s_cur.png"));
+    return c;
 }
 
 QString TestKnxTables::switchRow() const
@@ -1386,10 +1402,13 @@ void TestKnxTables::missingUserImageIsReported()
     FifoWatchdog watchdog({kind == "fifo" ? src(name) : fifo});
     // A state image left by an earlier save must not outlive its icon.
     QVERIFY(writePng(proj(QStringLiteral("images/switch/s_100.png")), Qt::red));
+    // Two switches name the file: it is named once.
+    Parameter_S p = oneSwitch(src(name));
+    p.page_s.switch_l.append(p.page_s.switch_l.first());
     QStringList problems;
-    QVERIFY(save(oneSwitch(src(name)), &problems));
+    QVERIFY(save(p, &problems));
     QVERIFY2(!watchdog.stop(), "the save waited on the FIFO");
-    QVERIFY2(problems.join(QLatin1Char('\n')).contains(name), qPrintable(problems.join(' ')));
+    QVERIFY2(problems.join(QLatin1Char('\n')).count(name) == 1, qPrintable(problems.join(' ')));
     QVERIFY(!QFile::exists(proj(QStringLiteral("images/switch/100.png"))));
     QVERIFY(!QFile::exists(proj(QStringLiteral("images/switch/s_100.png"))));
     QCOMPARE(switchRow(), QStringLiteral("100,") + defaultSize(PanelParameter::getInstance()->getDefaultSwitchIcon()));
@@ -1449,12 +1468,7 @@ void TestKnxTables::missingPicturesKeepTheirPathAndASize()
     } else if (kind == "custom") {
         add(p.page_s.custom_l, QStringLiteral("cust.png"), cat->getDefaultCustomizeIcon());
     } else {
-        Curtain_S c;
-        c.main.image = src(QStringLiteral("cur.png"));
-        c.part.open.image = src(QStringLiteral("o_cur.png"));
-        c.part.close.image = src(QStringLiteral("c_cur.png"));
-        c.part.stop.image = src(QStringLiteral("s_cur.png"));
-        p.page_s.curtain_l = {{1, c}};
+        p.page_s.curtain_l = {{1, ownCurtain()}};
         standIn = kind == "open"   ? cat->getDefaultCurtainOpenIcon()
                   : kind == "stop" ? cat->getDefaultCurtainStopIcon()
                                    : cat->getDefaultCurtainIcon();
@@ -1511,15 +1525,176 @@ void TestKnxTables::missingPictureLeavesNoOtherPictureInItsPlace()
     QVERIFY(QFile::remove(proj(QStringLiteral("images/switch/s_101.png"))));
 
     Parameter_S opened = load();
-    opened.page_s.switch_l.removeFirst();   // the second switch takes number 100
+    opened.page_s.switch_l.removeFirst();   // the second switch comes first
     QStringList problems;
     QVERIFY(save(opened, &problems));
     QVERIFY2(problems.contains(proj(QStringLiteral("images/switch/101.png"))), qPrintable(problems.join(' ')));
-    QVERIFY(!QFile::exists(proj(QStringLiteral("images/switch/100.png"))));
-    QVERIFY(!QFile::exists(proj(QStringLiteral("images/switch/s_100.png"))));
+    // It keeps its missing picture's number: nothing stands in its place.
+    QCOMPARE(switchRow().section(QLatin1Char(','), 0, 0), QStringLiteral("101"));
+    QVERIFY(!QFile::exists(proj(QStringLiteral("images/switch/101.png"))));
+    QVERIFY(!QFile::exists(proj(QStringLiteral("images/switch/s_101.png"))));
     const Parameter_S again = load();
     QCOMPARE(again.page_s.switch_l.size(), 1);
-    QCOMPARE(again.page_s.switch_l.first().node.image, proj(QStringLiteral("images/switch/100.png")));
+    QCOMPARE(again.page_s.switch_l.first().node.image, proj(QStringLiteral("images/switch/101.png")));
+}
+
+void TestKnxTables::missingPictureKeepsItsNumber_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("missing");   // below images/, of the third control
+    QTest::addColumn<QString>("column");    // its number's column
+    QTest::newRow("switch") << "switch" << "switch/102.png" << "icon";
+    QTest::newRow("dimmer") << "light" << "lighting/102.png" << "icon";
+    QTest::newRow("scene") << "scene" << "scene/102.png" << "icon";
+    QTest::newRow("custom control") << "customize" << "customize/102.png" << "icon";
+    QTest::newRow("curtain") << "curtain" << "curtain/102.png" << "icon";
+    QTest::newRow("curtain's open button") << "curtain" << "curtain/o_102.png" << "icon_open";
+}
+
+// A project picture deleted while the project was closed keeps its number
+// through saves that renumber the other controls, is named once at each,
+// and shows again once the file is put back.
+void TestKnxTables::missingPictureKeepsItsNumber()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, missing);
+    QFETCH(QString, column);
+    // Controls of the kind with pictures of the user's, put first or last.
+    const auto addControls = [&](Page_S &pg, int count, bool atFront) {
+        const auto put = [&](auto &list, auto record) {
+            for (int i = 0; i < count; ++i)
+                list.insert(atFront ? 0 : list.size(), {1, record});
+        };
+        const auto own = [&](auto record, const char *picture) {
+            record.image = src(QLatin1String(picture));
+            return record;
+        };
+        if (kind == "switch")
+            put(pg.switch_l, own(Switch_S(), "a.png"));
+        else if (kind == "light")
+            put(pg.dimming_l, own(Dimming_S(), "a.png"));
+        else if (kind == "scene")
+            put(pg.scene_l, own(Scene_S(), "a.png"));
+        else if (kind == "customize")
+            put(pg.custom_l, own(Customize_S(), "cust.png"));
+        else
+            put(pg.curtain_l, ownCurtain());
+    };
+    const auto numbers = [&] {
+        QStringList values;
+        QSqlQuery q(db());
+        if (q.exec(QStringLiteral("select %1 from %2 order by id").arg(column, kind)))
+            while (q.next())
+                values << q.value(0).toString();
+        return values;
+    };
+    const QString file = proj(QStringLiteral("images/") + missing);
+    const QString source = src(kind == "customize" ? QStringLiteral("cust.png")
+                               : kind == "curtain" ? QFileInfo(file).fileName().startsWith("o_")
+                                                         ? QStringLiteral("o_cur.png")
+                                                         : QStringLiteral("cur.png")
+                                                   : QStringLiteral("a.png"));
+    Parameter_S p = oneSwitch(QString());
+    p.page_s.switch_l.clear();
+    addControls(p.page_s, 3, false);
+    QVERIFY(save(p));
+    QCOMPARE(numbers(), (QStringList{"100", "101", "102"}));
+    QVERIFY(QFile::remove(file));
+
+    // Two controls put before it, twice: its number stays, the others' differ from it.
+    for (int round = 0; round < 2; ++round) {
+        Parameter_S opened = load();
+        addControls(opened.page_s, 2, true);
+        QStringList problems;
+        QVERIFY(save(opened, &problems));
+        QCOMPARE(problems, QStringList{file});
+        const QStringList now = numbers();
+        QCOMPARE(now.size(), 5 + 2 * round);
+        QCOMPARE(now.last(), QStringLiteral("102"));
+        QCOMPARE(now.count(QStringLiteral("102")), 1);
+        QCOMPARE(QSet<QString>(now.begin(), now.end()).size(), now.size());
+        QVERIFY(!QFile::exists(file));
+    }
+
+    QVERIFY(QFile::copy(source, file));
+    const Parameter_S back = load();
+    const QString shown = kind == "switch"      ? back.page_s.switch_l.last().node.image
+                          : kind == "light"     ? back.page_s.dimming_l.last().node.image
+                          : kind == "scene"     ? back.page_s.scene_l.last().node.image
+                          : kind == "customize" ? back.page_s.custom_l.last().node.image
+                          : column == "icon"    ? back.page_s.curtain_l.last().node.main.image
+                                                : back.page_s.curtain_l.last().node.part.open.image;
+    QCOMPARE(shown, file);
+    QStringList problems;
+    QVERIFY(save(back, &problems));
+    QCOMPARE(problems, QStringList());
+}
+
+void TestKnxTables::missingBackgroundKeepsItsName_data()
+{
+    QTest::addColumn<QStringList>("deleted");   // below images/
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("column");        // table and column of its number
+    QTest::newRow("page background") << QStringList{"general/100.png"} << "background"
+                                     << "general background";
+    QTest::newRow("one-key background") << QStringList{"onescene/b_100.png"} << "one-key background"
+                                        << "ScenarioMode background";
+    QTest::newRow("one-key icon and its twin") << QStringList{"onescene/100.png", "onescene/s_100.png"}
+                                               << "one-key icon" << "ScenarioMode icon";
+}
+
+// A background or icon of the user's own that is gone keeps its name: the
+// open names it (the window shows the default, marked), the save lists it
+// and stores its number, not the default's, and the file put back shows again.
+void TestKnxTables::missingBackgroundKeepsItsName()
+{
+    QFETCH(QStringList, deleted);
+    QFETCH(QString, field);
+    QFETCH(QString, column);
+    Parameter_S p = oneSwitch(PanelParameter::getInstance()->getDefaultSwitchIcon());
+    General_S &g = p.general_s;
+    g.general.general_backgound = src(QStringLiteral("bg.png"));
+    g.onekey.onekey_backgound = src(QStringLiteral("obg.png"));
+    g.onekey.icon = src(QStringLiteral("okey.png"));
+    QVERIFY(save(p));
+    QMap<QString, QByteArray> kept;
+    for (const QString &file : deleted) {
+        kept.insert(file, fileBytes(proj(QStringLiteral("images/") + file)));
+        QVERIFY(QFile::remove(proj(QStringLiteral("images/") + file)));
+    }
+    const QString named = proj(QStringLiteral("images/") + deleted.first());
+    const auto fieldOf = [&field](const Parameter_S &opened) {
+        const General_S &og = opened.general_s;
+        return field == "background"           ? og.general.general_backgound
+               : field == "one-key background" ? og.onekey.onekey_backgound
+                                               : og.onekey.icon;
+    };
+    const auto stored = [&] {
+        QSqlQuery q(db());
+        return q.exec(QStringLiteral("select %1 from %2").arg(column.section(' ', 1), column.section(' ', 0, 0)))
+                       && q.next()
+                   ? q.value(0).toString()
+                   : QString();
+    };
+
+    const Parameter_S opened = load();
+    QCOMPARE(fieldOf(opened), named);
+    QStringList problems;
+    QVERIFY(save(opened, &problems));
+    QVERIFY2(problems.contains(named) && problems.count(named) == 1, qPrintable(problems.join(' ')));
+    QCOMPARE(stored(), QStringLiteral("100"));
+    QCOMPARE(fieldOf(load()), named);
+
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
+        QFile f(proj(QStringLiteral("images/") + it.key()));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(it.value());
+    }
+    const Parameter_S back = load();
+    QCOMPARE(fieldOf(back), named);
+    QVERIFY(save(back, &problems));
+    QCOMPARE(problems, QStringList());
+    QCOMPARE(fileBytes(named), kept.first());
 }
 
 void TestKnxTables::missingStateTwinIsNamed_data()

@@ -191,9 +191,13 @@ QStringList fifosOf(const QString &dir, const QString &what)
 struct LockCallFails
 {
     LockCallFails(ProjectLock::Call failing, int error, const QString &under = QString())
+        : LockCallFails(QList<int>{int(failing)}, error, under)
+    {
+    }
+    LockCallFails(const QList<int> &failing, int error, const QString &under = QString())
     {
         ProjectLock::setTestHook([failing, error, under](ProjectLock::Call call, const QString &path) {
-            return call == failing && path.startsWith(under) ? error : 0;
+            return failing.contains(int(call)) && path.startsWith(under) ? error : 0;
         });
     }
     ~LockCallFails() { ProjectLock::setTestHook({}); }
@@ -252,12 +256,13 @@ bool lineArrives()
     return n > 0;
 }
 
-// A process of another user, which may only read the project, holding a
-// shared lock on a file; started by root only.
-struct ReadLockOfAnotherUser
+// A process of a program that is not this one (by default of another user,
+// who may only read the project, with a shared lock) holding a lock on a
+// file; started by root only.
+struct LockOfAnotherProgram
 {
     pid_t pid = -1;
-    bool start(const QString &path)
+    bool start(const QString &path, bool otherUser = true, int operation = LOCK_SH)
     {
         int ready[2];
         if (::pipe2(ready, O_CLOEXEC) != 0)
@@ -266,9 +271,10 @@ struct ReadLockOfAnotherUser
         pid = ::fork();
         if (pid == 0) {
             char ok = '0';
-            if (::setgroups(0, nullptr) == 0 && ::setgid(OtherUser) == 0 && ::setuid(OtherUser) == 0) {
+            if (!otherUser
+                || (::setgroups(0, nullptr) == 0 && ::setgid(OtherUser) == 0 && ::setuid(OtherUser) == 0)) {
                 const int fd = ::open(name.constData(), O_RDONLY);
-                if (fd >= 0 && ::flock(fd, LOCK_SH) == 0)
+                if (fd >= 0 && ::flock(fd, operation) == 0)
                     ok = '1';
             }
             if (::write(ready[1], &ok, 1) == 1 && ok == '1')
@@ -283,7 +289,7 @@ struct ReadLockOfAnotherUser
         ::close(ready[0]);
         return locked;
     }
-    ~ReadLockOfAnotherUser()
+    ~LockOfAnotherProgram()
     {
         if (pid > 0) {
             ::kill(pid, SIGKILL);
@@ -404,6 +410,8 @@ private slots:
     void replacingCopyIsNamed();
     void lockOfAnotherUserIsNobodys_data();
     void lockOfAnotherUserIsNobodys();
+    void lockOnlyAnotherUserMayOpen_data();
+    void lockOnlyAnotherUserMayOpen();
     void lastSaveOfAnotherComputer_data();
     void lastSaveOfAnotherComputer();
     void storedName_data();
@@ -960,14 +968,15 @@ void TestProjectLock::replacedLockStopsTheSave()
 
 void TestProjectLock::readOnlyFolderOpensReadOnly_data()
 {
-    QTest::addColumn<QString>("what");    // at the lock path
-    QTest::addColumn<int>("failing");     // the lock's call that fails ...
-    QTest::addColumn<int>("error");       // ... with this error
-    QTest::addColumn<QString>("reason");  // what the open and the save say
-    const int open = int(ProjectLock::Call::Open);
-    const int replace = int(ProjectLock::Call::Replace);
+    QTest::addColumn<QString>("what");        // at the lock path
+    QTest::addColumn<QList<int>>("failing");  // the lock's calls that fail ...
+    QTest::addColumn<int>("error");           // ... with this error
+    QTest::addColumn<QString>("reason");      // what the open and the save say
+    const QList<int> open{int(ProjectLock::Call::Open)};
+    const QList<int> replace{int(ProjectLock::Call::Replace)};
     QTest::newRow("read-only file system") << "other host" << open << EROFS << "cannot be opened (Read-only file system)";
-    QTest::newRow("no write permission") << "other host" << open << EACCES << "cannot be opened (Permission denied)";
+    QTest::newRow("no permission to open the lock file nor to replace it")
+        << "other host" << (open + replace) << EACCES << "cannot be opened (Permission denied)";
     QTest::newRow("another user's lock, folder cannot be written")
         << "other user" << replace << EACCES << "belongs to another user";
     QTest::newRow("hard-linked lock, folder cannot be written")
@@ -981,7 +990,7 @@ void TestProjectLock::readOnlyFolderOpensReadOnly_data()
 void TestProjectLock::readOnlyFolderOpensReadOnly()
 {
     QFETCH(QString, what);
-    QFETCH(int, failing);
+    QFETCH(QList<int>, failing);
     QFETCH(int, error);
     QFETCH(QString, reason);
     SKIP_WITHOUT_OTHER_USER(what);
@@ -994,7 +1003,7 @@ void TestProjectLock::readOnlyFolderOpensReadOnly()
     const ino_t inode = inodeOf(path);
     const QMap<QString, QByteArray> tree = fileTree(first);
 
-    LockCallFails readOnly(ProjectLock::Call(failing), error, dir);
+    LockCallFails readOnly(failing, error, dir);
     Program p;
     p.open(first + "/Site.prj");
     QCOMPARE(p.win.opens, 1);
@@ -1306,7 +1315,7 @@ void TestProjectLock::lockOfAnotherUserIsNobodys()
     writeFile(path, lockOfEndedProgram(QSysInfo::machineUniqueId()));
     QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0644), 0);
     const ino_t inode = inodeOf(path);
-    ReadLockOfAnotherUser reader;
+    LockOfAnotherProgram reader;
     QVERIFY2(reader.start(path), "the other user's process took no lock");
 
     std::optional<LockCallFails> notReplaced;
@@ -1332,6 +1341,77 @@ void TestProjectLock::lockOfAnotherUserIsNobodys()
         QVERIFY2(said.contains(part), qPrintable(said));
     QCOMPARE(p.win.opens, lastSave ? 0 : 1);
     QCOMPARE(inodeOf(path), inode);
+}
+
+void TestProjectLock::lockOnlyAnotherUserMayOpen_data()
+{
+    QTest::addColumn<QString>("holder");   // of the lock file left by the other user
+    QTest::addColumn<int>("result");
+    QTest::newRow("nobody") << "nobody" << int(ProjectLock::Taken);
+    QTest::newRow("a program that is not this one") << "other program" << int(ProjectLock::Taken);
+    QTest::newRow("a copy of the program") << "copy" << int(ProjectLock::InUse);
+}
+
+// A lock file as another user's copy leaves it, which only that user may
+// open, met by a user who may write the folder: where no copy of the
+// program holds it, it is replaced by a file of the one who opens; the
+// project never opens read-only for a lock nobody holds.
+void TestProjectLock::lockOnlyAnotherUserMayOpen()
+{
+    QFETCH(QString, holder);
+    QFETCH(int, result);
+    if (::geteuid() != 0)
+        QSKIP("a process of another user can be started only by root");
+    QCOMPARE(::chmod(QFile::encodeName(m_tmp->path()).constData(), 0755), 0);
+    const QString dir = m_tmp->filePath("Site");
+    QVERIFY(QDir().mkpath(dir));
+    QCOMPARE(::chmod(QFile::encodeName(dir).constData(), 0777), 0);
+    const QString path = ProjectLock::pathIn(dir);
+    ProjectLock copy;
+    LockOfAnotherProgram other;
+    if (holder == "copy") {
+        QCOMPARE(copy.lock(dir), ProjectLock::Taken);
+    } else {
+        writeFile(path, lockOfEndedProgram(QSysInfo::machineUniqueId()));
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    if (holder == "other program")
+        QVERIFY2(other.start(path, false, LOCK_EX), "the other program took no lock");
+    const ino_t inode = inodeOf(path);
+
+    int ready[2];
+    QCOMPARE(::pipe2(ready, O_CLOEXEC), 0);
+    const QByteArray name = QFile::encodeName(dir);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        char answer = char(-1);
+        ProjectLock lock;
+        if (::setgroups(0, nullptr) == 0 && ::setgid(OtherUser) == 0 && ::setuid(OtherUser) == 0)
+            answer = char(lock.lock(QFile::decodeName(name)));
+        const ssize_t n = ::write(ready[1], &answer, 1);
+        ::_exit(n == 1 ? 0 : 1);   // its lock file stays, as a copy killed leaves it
+    }
+    ::close(ready[1]);
+    char answer = char(-1);
+    const bool told = child > 0 && ::read(ready[0], &answer, 1) == 1;
+    ::close(ready[0]);
+    if (child > 0)
+        ::waitpid(child, nullptr, 0);
+    QVERIFY(told);
+    QCOMPARE(int(answer), result);
+
+    struct stat st;
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
+    if (result == ProjectLock::InUse) {
+        QCOMPARE(st.st_ino, inode);
+        QVERIFY(copy.stillOwn());
+        return;
+    }
+    QVERIFY(st.st_ino != inode);
+    QCOMPARE(st.st_uid, OtherUser);
+    QCOMPARE(st.st_mode & 0777, mode_t(0600));
+    QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{ProjectLock::fileName()});
 }
 
 void TestProjectLock::lastSaveOfAnotherComputer_data()

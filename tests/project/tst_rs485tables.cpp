@@ -816,11 +816,14 @@ private slots:
             << QStringList{"curtain/100.png", "curtain/o_100.png", "curtain/c_100.png", "curtain/s_100.png"};
         QTest::newRow("scene and its twin") << QStringList{"scene/100.png", "scene/s_100.png"};
         QTest::newRow("custom control") << QStringList{"customize/100.png"};
+        QTest::newRow("page background") << QStringList{"general/100.png"};
+        QTest::newRow("catalogue background") << QStringList{"catalog/100.png"};
+        QTest::newRow("catalogue icon") << QStringList{"catalog/icon2_100.png"};
     }
 
-    // A control whose picture files are gone opens naming the pictures it
-    // had (the window shows a marked stand-in), and does so again after a
-    // save.
+    // A control, background or icon whose picture files are gone opens
+    // naming the pictures it had (the window shows a marked stand-in), and
+    // does so again after a save.
     void missingPicturesKeepTheirPaths()
     {
         QFETCH(QStringList, deleted);
@@ -846,11 +849,12 @@ private slots:
         QTest::addColumn<QString>("removeFile");   // project file removed before opening
         QTest::addColumn<QString>("expected");     // "default", "project:<file>" or "builtin:<n>"
         QTest::newRow("copied background") << "pagebg" << "background" << "" << "project:100.png";
-        QTest::newRow("copied background gone") << "pagebg" << "background" << "100.png" << "default";
+        QTest::newRow("copied background gone") << "pagebg" << "background" << "100.png" << "project:100.png";
         QTest::newRow("built-in background") << "pagebg" << "2" << "" << "builtin:2";
         QTest::newRow("background path") << "pagebg" << "../../general/100" << "" << "builtin:0";
         QTest::newRow("copied icon") << "page3_icon" << "icon0" << "" << "project:icon0_100.png";
-        QTest::newRow("copied icon gone") << "page3_icon" << "icon2" << "icon2_100.png" << "default";
+        QTest::newRow("copied icon gone") << "page3_icon" << "icon2" << "icon2_100.png"
+                                          << "project:icon2_100.png";
         QTest::newRow("built-in icon") << "page3_icon" << "5" << "" << "builtin:5";
         QTest::newRow("icon beyond nine") << "page3_icon" << "icon10" << "" << "default";
     }

@@ -477,9 +477,12 @@ private slots:
             dropThermostat(&scene, QPointF(100, 100));
         const int before = scene.getItemsList().size();
         const int sceneItems = scene.items().size();
+        QSignalSpy changed(&scene, &GraphicsScene::eChange);
         scene.pasteItem(list);
         QCOMPARE(scene.getItemsList().size(), before + items);
         QCOMPARE(notes.messages.size(), refused ? 1 : 0);
+        // Only a control that arrives changes the project.
+        QCOMPARE(changed.count() > 0, items > 0);
         if (items == 0)
             QCOMPARE(scene.items().size(), sceneItems);   // a discarded control leaves nothing behind
     }
@@ -511,9 +514,11 @@ private slots:
         RecordingNotifier notes;
         GraphicsScene scene(nullptr, &m_panel);
         const int sceneItems = int(scene.items().size());
+        QSignalSpy changed(&scene, &GraphicsScene::eChange);
         scene.pasteItem(list);
         const bool same = panel == "0/320/240";
         QCOMPARE(scene.getItemsList().size(), same ? 1 : 0);
+        QCOMPARE(changed.count() > 0, same);
         if (!same)
             QCOMPARE(scene.items().size(), sceneItems);
         QVERIFY(notes.messages.isEmpty());

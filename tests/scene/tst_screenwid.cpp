@@ -44,6 +44,24 @@ struct Selector
     }
 };
 
+// The rows of the controls that have a page of their own.
+void ownPageKinds()
+{
+    QTest::addColumn<int>("itemType");
+    QTest::newRow("curtain") << int(CurtainItemType);
+    QTest::newRow("music") << int(BgMusicItemType);
+}
+
+// The page of its own of a curtain or music control.
+QGraphicsScene *ownPageOf(NodeUI *item)
+{
+    if (auto *curtain = dynamic_cast<CurtainUI *>(item))
+        return curtain->secondScene();
+    if (auto *music = dynamic_cast<BgMusicUI *>(item))
+        return music->secondScene();
+    return nullptr;
+}
+
 Panel_S panelOf(int type, int w, int h)
 {
     Panel_S p;
@@ -220,37 +238,181 @@ private slots:
         QCOMPARE(changed.count(), 0);
     }
 
-    void acceptedLayoutPlacesControlsInListOrder()
+    // A grid chosen for a page places its controls in their order on the page
+    // as shown: row by row through the slots they hold, or as they stand on
+    // the free layout, whatever order the page lists them in. A page built
+    // by drops and the same page loaded kind by kind end alike.
+    void acceptedLayoutPlacesControlsInTheirOrderOnThePage_data()
     {
+        QTest::addColumn<QString>("from");          // a grid's name, or "custom"
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QStringList>("controls");  // "kind name@slot" or "kind name@x,y", in drop order
+        QTest::addColumn<QStringList>("expected");  // names by new slot
+        QTest::newRow("grid, dropped out of order")
+            << "2*4" << "2*3"
+            << QStringList{"switch S@2", "scene E@5", "dimming D@3", "curtain C@1", "switch T@4"}
+            << QStringList{"C", "S", "D", "T", "E"};
+        QTest::newRow("grid to a wider grid") << "1*3" << "2*4"
+                                              << QStringList{"scene E@3", "switch S@1", "dimming D@2"}
+                                              << QStringList{"S", "D", "E"};
+        QTest::newRow("grid with a gap") << "2*4" << "2*2"
+                                         << QStringList{"dimming D@8", "switch S@1", "curtain C@6"}
+                                         << QStringList{"S", "C", "D"};
+        QTest::newRow("free, row by row")
+            << "custom" << "2*2"
+            << QStringList{"switch S@200,150", "switch T@10,150", "dimming D@120,40", "scene E@5,48"}
+            << QStringList{"E", "D", "T", "S"};
+    }
+
+    void acceptedLayoutPlacesControlsInTheirOrderOnThePage()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QStringList, controls);
+        QFETCH(QStringList, expected);
         RecordingNotifier notes;
+        Panel_S panel = panelOf(0, 320, 240);
+        const int fromIndex = from == "custom" ? freeLayoutIndex() : layoutIndex(from);
+        const int toIndex = layoutIndex(to);
+        QVERIFY(fromIndex >= 0 && toIndex >= 0);
+        const QList<QPointF> fromSlots = UiPointSetClass::slotPositions(fromIndex);
+        const QList<QPointF> toSlots = UiPointSetClass::slotPositions(toIndex);
+        const QHash<QString, int> types{{"switch", SwitchItemType}, {"dimming", DimmingItemType},
+                                        {"curtain", CurtainItemType}, {"scene", SceneItemType}};
+
+        // The same controls, dropped in the order given and loaded kind by kind.
+        OnePage_S loaded;
+        loaded.page_num = 1;
+        QList<std::pair<int, QPointF>> placed;
+        for (const QString &control : controls) {
+            const QString kind = control.section(' ', 0, 0);
+            const QString name = control.section(' ', 1).section('@', 0, 0);
+            const QString at = control.section('@', 1);
+            const QPointF pos = at.contains(',') ? QPointF(at.section(',', 0, 0).toInt(), at.section(',', 1).toInt())
+                                                 : fromSlots.at(at.toInt() - 1);
+            placed.append({types.value(kind), pos});
+            const auto record = [&](auto r) {
+                r.panel = panel;
+                r.name = name;
+                r.pos = pos;
+                return r;
+            };
+            if (kind == "switch") {
+                loaded.switch_l.append(record(Switch_S()));
+            } else if (kind == "dimming") {
+                loaded.dimming_l.append(record(Dimming_S()));
+            } else if (kind == "scene") {
+                loaded.scene_l.append(record(Scene_S()));
+            } else {
+                Curtain_S r;
+                r.panel = panel;
+                r.main.name = name;
+                r.main.pos = pos;
+                loaded.curtain_l.append(r);
+            }
+        }
+        for (const bool kindByKind : {false, true}) {
+            ScreenWid screen(nullptr, &panel);
+            Selector selector(&screen);
+            GraphicsScene page(nullptr, &panel);
+            page.setSceneLayout(fromIndex);
+            if (kindByKind) {
+                page.setPageItems(loaded);
+            } else {
+                QList<NodeUI *> list;
+                for (int i = 0; i < placed.size(); ++i) {
+                    NodeUI *item = page.addControl(placed.at(i).first, placed.at(i).second);
+                    item->setName(controls.at(i).section(' ', 1).section('@', 0, 0));
+                    list << item;
+                }
+                page.setItemsList(list);
+            }
+            screen.sGraphicsSceneToShow(&page);
+            selector.combo.setCurrentIndex(toIndex);
+            QVERIFY(notes.messages.isEmpty());
+            QCOMPARE(page.getSceneLayout(), toIndex);
+            QStringList bySlot(expected.size());
+            for (NodeUI *item : page.getItemsList()) {
+                const int slot = toSlots.indexOf(item->pos());
+                QVERIFY2(slot >= 0 && slot < bySlot.size(), qPrintable(item->getName()));
+                QCOMPARE(item->recordPos(), item->pos());
+                bySlot[slot] = item->getName();
+            }
+            QVERIFY2(bySlot == expected, qPrintable(QString("%1: %2").arg(kindByKind ? "loaded" : "dropped",
+                                                                          bySlot.join(' '))));
+        }
+    }
+
+    // The free layout moves nothing; an emptied selector changes nothing.
+    void freeLayoutMovesNothing()
+    {
         Panel_S panel = panelOf(0, 320, 240);
         ScreenWid screen(nullptr, &panel);
         Selector selector(&screen);
         GraphicsScene page(nullptr, &panel);
-        page.setSceneLayout(freeLayoutIndex());
-        screen.sGraphicsSceneToShow(&page);
-        NodeUI *first = page.addControl(SwitchItemType, QPointF(200, 150));
-        NodeUI *second = page.addControl(SwitchItemType, QPointF(10, 150));
-        page.setItemsList({first, second});
-
         const int grid22 = layoutIndex(QStringLiteral("2*2"));
-        selector.combo.setCurrentIndex(grid22);
-        QVERIFY(notes.messages.isEmpty());
-        QCOMPARE(page.getSceneLayout(), grid22);
-        const QStringList slots22 = PanelParameter::getInstance()->getLayoutPositions()
-                                        .at(grid22).split(QLatin1Char(','));
-        QCOMPARE(first->pos(), UiPointSetClass::stringToPoint(slots22.at(0)));
-        QCOMPARE(second->pos(), UiPointSetClass::stringToPoint(slots22.at(1)));
-        QCOMPARE(second->recordPos(), second->pos());
+        page.setSceneLayout(grid22);
+        screen.sGraphicsSceneToShow(&page);
+        const QPointF slot2 = UiPointSetClass::slotPositions(grid22).at(1);
+        NodeUI *item = page.addControl(SwitchItemType, slot2);
+        page.setItemsList({item});
 
-        // The free layout moves nothing.
         selector.combo.setCurrentIndex(freeLayoutIndex());
         QCOMPARE(page.getSceneLayout(), freeLayoutIndex());
-        QCOMPARE(first->pos(), UiPointSetClass::stringToPoint(slots22.at(0)));
-
-        // Emptying the selector leaves the page's layout alone.
+        QCOMPARE(item->pos(), slot2);
         selector.combo.clear();
         QCOMPARE(page.getSceneLayout(), freeLayoutIndex());
+    }
+
+    // While a control's own page is shown the selector is greyed, and a
+    // layout chosen all the same changes nothing of the page behind it; the
+    // page shown again takes layouts again.
+    void layoutChoiceActsOnlyOnThePageShown_data() { ownPageKinds(); }
+
+    void layoutChoiceActsOnlyOnThePageShown()
+    {
+        QFETCH(int, itemType);
+        Panel_S panel = panelOf(0, 320, 240);
+        ScreenWid screen(nullptr, &panel);
+        Selector selector(&screen);
+        QObject::connect(&screen, &ScreenWid::eLayoutChoiceEnabled, &selector.combo, &QComboBox::setEnabled);
+        GraphicsScene page(nullptr, &panel);
+        const int grid24 = layoutIndex(QStringLiteral("2*4"));
+        const int grid22 = layoutIndex(QStringLiteral("2*2"));
+        page.setSceneLayout(freeLayoutIndex());
+        screen.sGraphicsSceneToShow(&page);
+        NodeUI *owner = page.addControl(itemType, QPointF(150, 100));
+        QList<NodeUI *> list{owner};
+        if (itemType == CurtainItemType)
+            list << page.addControl(SwitchItemType, QPointF(20, 150));
+        page.setItemsList(list);
+        QList<QPointF> before;
+        for (NodeUI *item : list)
+            before << item->pos();
+        QGraphicsScene *sub = ownPageOf(owner);
+        QVERIFY(sub);
+        QSignalSpy changed(&page, &GraphicsScene::eChange);
+        QSignalSpy pressed(&page, &GraphicsScene::ePressFocusUI);
+
+        screen.sSubPageToShow(sub);
+        QVERIFY(!selector.combo.isEnabled());
+        selector.combo.setCurrentIndex(grid24);
+        QCOMPARE(page.getSceneLayout(), freeLayoutIndex());
+        QCOMPARE(selector.combo.currentIndex(), freeLayoutIndex());
+        QCOMPARE(UiPointSetClass::getInstance()->panelPara.whichLayout, freeLayoutIndex());
+        for (int i = 0; i < list.size(); ++i)
+            QCOMPARE(list.at(i)->pos(), before.at(i));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(pressed.count(), 0);
+        QCOMPARE(screen.shownScene(), sub);
+
+        screen.sGraphicsSceneToShow(&page);
+        QVERIFY(selector.combo.isEnabled());
+        if (itemType == CurtainItemType) {
+            selector.combo.setCurrentIndex(grid22);
+            QCOMPARE(page.getSceneLayout(), grid22);
+            QCOMPARE(changed.count(), 1);
+        }
     }
 
     void deletedPageLeavesNoDanglingScene()
@@ -271,12 +433,7 @@ private slots:
     // A control deleted while its own page is shown takes that page with it:
     // the host shows nothing of it, and the control's page once the
     // deletions are over.
-    void deletedSubPageGivesWayToThePage_data()
-    {
-        QTest::addColumn<int>("itemType");
-        QTest::newRow("curtain") << int(CurtainItemType);
-        QTest::newRow("music") << int(BgMusicItemType);
-    }
+    void deletedSubPageGivesWayToThePage_data() { ownPageKinds(); }
 
     void deletedSubPageGivesWayToThePage()
     {
@@ -286,11 +443,7 @@ private slots:
         GraphicsScene page(nullptr, &panel);
         screen.sGraphicsSceneToShow(&page);
         NodeUI *item = page.addControl(itemType, QPointF(10, 10));
-        QGraphicsScene *sub = nullptr;
-        if (auto *curtain = dynamic_cast<CurtainUI *>(item))
-            sub = curtain->secondScene();
-        else if (auto *music = dynamic_cast<BgMusicUI *>(item))
-            sub = music->secondScene();
+        QGraphicsScene *sub = ownPageOf(item);
         QVERIFY(sub);
         screen.sSubPageToShow(sub);
         QCOMPARE(screen.shownScene(), sub);
