@@ -1,13 +1,14 @@
 # Libraries and tests of the program.
 #
-# Every folder of src/ is one static library declared with panel_library();
-# it lists its sources and the libraries it builds on. A library may only
-# build on libraries declared before it (src/CMakeLists.txt adds the folders
-# bottom up), so the dependencies cannot form a cycle or point up. Libraries
-# declared WIDGET_FREE, and the tests declared WIDGET_FREE, must not reach
-# Qt6::Widgets through any of their links; panel_check_widget_free() checks
-# that once everything is declared. The test "layering" checks that a
-# library's sources include headers only of the folders it builds on.
+# Every folder of src/ is one library declared with panel_library() (static;
+# shared with PANEL_SHARED_LIBS); it lists its sources and the libraries it
+# builds on. A library may only build on libraries declared before it
+# (src/CMakeLists.txt adds the folders bottom up), so the dependencies cannot
+# form a cycle or point up. Libraries declared WIDGET_FREE, and the tests
+# declared WIDGET_FREE, must not reach Qt6::Widgets through any of their
+# links; panel_check_widget_free() checks that once everything is declared.
+# The test "layering" checks that a library's sources include headers only of
+# the folders it builds on.
 
 # panel_library(<name> [WIDGET_FREE] SOURCES <files...> [LIBS <targets...>])
 function(panel_library name)
@@ -21,7 +22,11 @@ function(panel_library name)
                           "a library builds only on the libraries below it")
     endif()
   endforeach()
-  add_library(${name} STATIC ${L_SOURCES})
+  if(PANEL_SHARED_LIBS)
+    add_library(${name} SHARED ${L_SOURCES})
+  else()
+    add_library(${name} STATIC ${L_SOURCES})
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   # A form is compiled once, by the library that lists it; whoever links the
   # library reaches its generated ui_<form>.h from here.
