@@ -59,6 +59,7 @@ function(panel_add_test name)
   target_link_libraries(${name} PRIVATE Qt6::Test panel_testsupport ${T_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PANEL_BIN_DIR})
   panel_build_as_test(${name})
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _panel_test_pch [[${name}]])")
   set(env "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   if(T_ROWS_APART)
     _panel_test_rows_apart(${name} "${env}" ${T_ROWS_APART})
@@ -76,6 +77,21 @@ endfunction()
 function(panel_build_as_test target)
   set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${PANEL_TEST_MOC})
   set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS panel_testmocmacros)
+endfunction()
+
+# At the end of the folder, when its links are all known: the precompiled
+# header of the tests with widgets or of those without
+# (tests/common/CMakeLists.txt); moc's file of the program is left out.
+function(_panel_test_pch name)
+  _panel_link_closure(${name} closure)
+  if(Qt6::Widgets IN_LIST closure OR Qt::Widgets IN_LIST closure)
+    target_precompile_headers(${name} REUSE_FROM panel_testpch_widgets)
+  else()
+    target_precompile_headers(${name} REUSE_FROM panel_testpch)
+  endif()
+  target_compile_options(${name} PRIVATE ${PANEL_TEST_PCH_OPTIONS})
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # The entry <name> runs the functions not in `functions`; after each build of
