@@ -1,13 +1,14 @@
 # Libraries and tests of the program.
 #
-# Every folder of src/ is one static library declared with panel_library();
-# it lists its sources and the libraries it builds on. A library may only
-# build on libraries declared before it (src/CMakeLists.txt adds the folders
-# bottom up), so the dependencies cannot form a cycle or point up. Libraries
-# declared WIDGET_FREE, and the tests declared WIDGET_FREE, must not reach
-# Qt6::Widgets through any of their links; panel_check_widget_free() checks
-# that once everything is declared. The test "layering" checks that a
-# library's sources include headers only of the folders it builds on.
+# Every folder of src/ is one library declared with panel_library() (static;
+# shared with PANEL_SHARED_LIBS); it lists its sources and the libraries it
+# builds on. A library may only build on libraries declared before it
+# (src/CMakeLists.txt adds the folders bottom up), so the dependencies cannot
+# form a cycle or point up. Libraries declared WIDGET_FREE, and the tests
+# declared WIDGET_FREE, must not reach Qt6::Widgets through any of their
+# links; panel_check_widget_free() checks that once everything is declared.
+# The test "layering" checks that a library's sources include headers only of
+# the folders it builds on.
 
 # panel_library(<name> [WIDGET_FREE] SOURCES <files...> [LIBS <targets...>])
 function(panel_library name)
@@ -21,7 +22,11 @@ function(panel_library name)
                           "a library builds only on the libraries below it")
     endif()
   endforeach()
-  add_library(${name} STATIC ${L_SOURCES})
+  if(PANEL_SHARED_LIBS)
+    add_library(${name} SHARED ${L_SOURCES})
+  else()
+    add_library(${name} STATIC ${L_SOURCES})
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   # A form is compiled once, by the library that lists it; whoever links the
   # library reaches its generated ui_<form>.h from here.
@@ -37,20 +42,99 @@ function(panel_library name)
   endif()
 endfunction()
 
-# panel_add_test(<name> [WIDGET_FREE] SOURCES <files...> LIBS <targets...>)
-# A Qt Test executable registered with CTest, run headless.
+# panel_add_test(<name> [WIDGET_FREE] SOURCES <files...> LIBS <targets...>
+#                [ROWS_APART <function>...])
+# A Qt Test executable registered with CTest, run headless. ROWS_APART: each
+# data row of the named test functions is a CTest entry of its own,
+# "<name>:<function>:<row>", so that the rows run side by side; the entry
+# <name> runs every other function (cmake/TestRows.cmake).
+#
+# moc reads a test's own file and no header (tests/common/CMakeLists.txt):
+# the toolkit's macros come from a list of them made once
+# (cmake/MocMacros.cmake), so that the moc of a test does not parse the
+# toolkit's headers each time.
 function(panel_add_test name)
-  cmake_parse_arguments(T "WIDGET_FREE" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "WIDGET_FREE" "" "SOURCES;LIBS;ROWS_APART" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test panel_testsupport ${T_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PANEL_BIN_DIR})
-  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-    TIMEOUT 300)
+  panel_build_as_test(${name})
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _panel_test_pch [[${name}]])")
+  set(env "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  if(T_ROWS_APART)
+    _panel_test_rows_apart(${name} "${env}" ${T_ROWS_APART})
+  else()
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
   if(T_WIDGET_FREE)
     set_property(GLOBAL APPEND PROPERTY PANEL_WIDGET_FREE_TARGETS ${name})
   endif()
+endfunction()
+
+# Builds a Qt Test program as the tests are built: moc on its own files
+# (benchmarks use it too).
+function(panel_build_as_test target)
+  set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${PANEL_TEST_MOC})
+  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS panel_testmocmacros)
+endfunction()
+
+# At the end of the folder, when its links are all known: the precompiled
+# header of the tests with widgets or of those without
+# (tests/common/CMakeLists.txt); moc's file of the program is left out.
+function(_panel_test_pch name)
+  _panel_link_closure(${name} closure)
+  if(Qt6::Widgets IN_LIST closure OR Qt::Widgets IN_LIST closure)
+    target_precompile_headers(${name} REUSE_FROM panel_testpch_widgets)
+  else()
+    target_precompile_headers(${name} REUSE_FROM panel_testpch)
+  endif()
+  target_compile_options(${name} PRIVATE ${PANEL_TEST_PCH_OPTIONS})
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# The entry <name> runs the functions not in `functions`; after each build of
+# the program its rows of `functions` are listed, and CTest adds an entry for
+# each row, with the properties the entry <name> has at the end of the folder.
+function(_panel_test_rows_apart name env)
+  set(functions ${ARGN})
+  set(rows ${CMAKE_CURRENT_BINARY_DIR}/${name}_rows.cmake)
+  set(script ${PROJECT_SOURCE_DIR}/cmake/TestRows.cmake)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D MODE=list -D "PROGRAM=$<TARGET_FILE:${name}>" -D "FUNCTIONS=${functions}"
+            -D ROWS=${rows} -P ${script}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    VERBATIM)
+  add_test(NAME ${name}
+           COMMAND ${CMAKE_COMMAND} -D MODE=rest -D "PROGRAM=$<TARGET_FILE:${name}>" -D ROWS=${rows} -P ${script}
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _panel_test_rows_include [[${name}]])")
+endfunction()
+
+function(_panel_test_rows_include name)
+  set(rows ${CMAKE_CURRENT_BINARY_DIR}/${name}_rows.cmake)
+  set(include ${CMAKE_CURRENT_BINARY_DIR}/${name}_rows_tests.cmake)
+  set(props "")
+  foreach(prop ENVIRONMENT TIMEOUT LABELS RESOURCE_LOCK PROCESSORS COST)
+    get_test_property(${name} ${prop} value)
+    if(value)
+      string(APPEND props " ${prop} [==[${value}]==]")
+    endif()
+  endforeach()
+  file(GENERATE OUTPUT ${include} CONTENT "# The rows listed after the last build of ${name}, each a test.
+if(EXISTS [==[${rows}]==])
+  include([==[${rows}]==])
+  set(name [==[${name}]==])
+  set(program [==[$<TARGET_FILE:${name}>]==])
+  foreach(row IN LISTS PANEL_TEST_ROWS)
+    add_test(\"\${name}:\${row}\" \"\${program}\" \"\${row}\")
+    set_tests_properties(\"\${name}:\${row}\" PROPERTIES${props}
+                         WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+  endforeach()
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
 endfunction()
 
 # Every target `target` links, directly or through other targets.
