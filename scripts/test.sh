@@ -39,20 +39,26 @@ report() {
 trap report EXIT
 
 timed set-up bash scripts/setup.sh
-# A build folder configured earlier with another generator is configured anew.
+# A build folder configured earlier with another generator or compiler is
+# configured anew.
 fresh() {
-  if [ -f "$1/CMakeCache.txt" ] && ! grep -q "^CMAKE_GENERATOR:INTERNAL=$2\$" "$1/CMakeCache.txt"; then
+  if [ -f "$1/CMakeCache.txt" ] && { ! grep -q "^CMAKE_GENERATOR:INTERNAL=$2\$" "$1/CMakeCache.txt" ||
+       ! grep -q "^CMAKE_CXX_COMPILER:[A-Z]*=$3\$" "$1/CMakeCache.txt"; }; then
     rm -rf "$1"
   fi
 }
-fresh build-test Ninja
-timed configure cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPANEL_SANITIZE=ON \
-      -DPANEL_BUILD_TESTS=ON -DPANEL_BUILD_BENCH=ON
+# The sanitizer build compiles with clang++ (installed for the fuzz build):
+# it compiles this code in half the time g++ takes, with the same sanitizers
+# and warning options. g++ builds the program of scripts/run.sh.
+cxx=$(command -v clang++ || command -v c++)
+fresh build-test Ninja "$cxx"
+timed configure cmake -S . -B build-test -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=Debug \
+      -DPANEL_SANITIZE=ON -DPANEL_BUILD_TESTS=ON -DPANEL_BUILD_BENCH=ON
 timed build cmake --build build-test -j"$(nproc)"
 # Built, not run: the fuzz programs must keep building with clang. What builds
 # unoptimised and without debug information builds in the README's build-fuzz
 # too, in a fraction of the time.
-fresh build-fuzzcheck "Unix Makefiles"
+fresh build-fuzzcheck "Unix Makefiles" "$(command -v clang++)"
 timed fuzz-config cmake -S . -B build-fuzzcheck -G "Unix Makefiles" -DCMAKE_CXX_COMPILER=clang++ -DPANEL_FUZZ=ON \
       -DPANEL_BUILD_TESTS=OFF -DPANEL_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0
 timed fuzz-build cmake --build build-fuzzcheck -j"$(nproc)" --target fuzz_programs

@@ -31,7 +31,6 @@
 namespace {
 
 const Panel_S kKnx{0, QSize(320, 240)};
-const Panel_S kRs485{50, QSize(320, 240)};
 
 QStringList rows(const GroupAddrListWidget *list)
 {
