@@ -1082,8 +1082,8 @@ void TestProjectLock::lockFileNotTheProgramsOwn_data()
     QTest::newRow("hard link to a file outside") << "link outside" << true << 0 << int(ProjectLock::Taken) << none;
     QTest::newRow("another user's") << "other user" << true << 0 << int(ProjectLock::Taken) << none;
     QTest::newRow("one other users may open") << "open to others" << true << 0 << int(ProjectLock::Taken) << none;
-    QTest::newRow("hard link to a lock held elsewhere") << "link to held" << true << 0 << int(ProjectLock::InUse)
-                                                        << none;
+    QTest::newRow("hard link to a lock held for another folder")
+        << "link to held" << true << 0 << int(ProjectLock::Taken) << none;
     QTest::newRow("no locks: hard link to a file outside") << "link outside" << false << 0
                                                            << int(ProjectLock::Taken) << none;
     QTest::newRow("no locks: another user's, of a program running here")
