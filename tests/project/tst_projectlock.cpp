@@ -423,6 +423,7 @@ private slots:
     void lockOfAnotherKindIsNobodys_data();
     void lockOfAnotherKindIsNobodys();
     void openerInTheGapOfAReplacement();
+    void lockFileTakenByItsTextWhileReplaced();
     void copyWithLinksOfAnOpenProject_data();
     void copyWithLinksOfAnOpenProject();
     void lastSaveOfAnotherComputer_data();
@@ -1498,6 +1499,8 @@ void TestProjectLock::lockOfAnotherKindIsNobodys()
     std::optional<LockCallFails> notReplaced;
     if (!replaceable)
         notReplaced.emplace(ProjectLock::Call::Replace, EACCES);
+    // Looked at (as the recovery looks at a hidden folder), it holds nothing either.
+    QCOMPARE(int(ProjectLock::lookIn(dir).state), int(ProjectLock::Look::Free));
 
     ProjectLock lock;
     const ProjectLock::Result result = lock.lock(dir);
@@ -1581,6 +1584,36 @@ void TestProjectLock::openerInTheGapOfAReplacement()
     struct stat st;
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
     QCOMPARE(st.st_uid, OtherUser);
+}
+
+// Where nothing locks, a program of another computer writes its name into
+// a lock file that is not the program's own while this one replaces it: the
+// file is looked at again, and the other computer's lock is shown, never
+// replaced.
+void TestProjectLock::lockFileTakenByItsTextWhileReplaced()
+{
+    const QString dir = m_tmp->path();
+    placeAtLock(dir, "open to others");
+    const QString path = ProjectLock::pathIn(dir);
+    const ino_t inode = inodeOf(path);
+    const QByteArray taken = lockOfOtherHost(4711);
+    bool written = false;
+    ProjectLock::setTestHook([&](ProjectLock::Call call, const QString &) {
+        if (call == ProjectLock::Call::Replace && !written) {
+            written = true;
+            writeFile(path, taken);
+        }
+        return call == ProjectLock::Call::Lock ? ENOLCK : 0;
+    });
+    ProjectLock lock;
+    QCOMPARE(lock.lock(dir), ProjectLock::InUse);
+    QVERIFY(written);
+    QCOMPARE(lock.holder().host, QStringLiteral("panel-pc-7"));
+    QVERIFY(lock.holder().mayTakeOver);
+    QCOMPARE(inodeOf(path), inode);
+    QCOMPARE(readFile(path), taken);
+    QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{ProjectLock::fileName()});
 }
 
 void TestProjectLock::copyWithLinksOfAnOpenProject_data()
