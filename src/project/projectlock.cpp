@@ -825,6 +825,7 @@ void ProjectLock::keep(UniqueFd fd, const QString &dir, bool textOnly, const QBy
     m_dir = dir;
     m_textOnly = textOnly;
     m_text = text;
+    m_holder = Holder();
     qCDebug(lcProject) << "project locked:" << dir << (textOnly ? "by its text only" : "");
 }
 

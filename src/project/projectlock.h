@@ -19,8 +19,10 @@ namespace project {
 // project is open and released by the system however the program ends. A
 // lock file whose lock nobody holds is taken, whatever it says; its text
 // (process, program, computer, machine, boot, since when) only names the
-// holder in messages. Nothing here waits: a lock path that is no regular
-// file is never opened, a helper file beside the lock is never looked at.
+// holder in messages, and the folder it locks tells a lock file shared by
+// a link from the folder's own. Nothing here waits: a lock path that is no
+// regular file is never opened, a helper file beside the lock is never
+// looked at.
 //
 // The lock file is only ever the program's own: only its owner may open
 // it (it is made so), and one with more than one link, of another user,
