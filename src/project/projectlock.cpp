@@ -92,14 +92,15 @@ QString bootId()
     return QString::fromLatin1(QSysInfo::bootUniqueId());
 }
 
-// The folder dir as the system knows it, which a rename keeps: "device:inode";
-// empty where it cannot be looked at.
+// The folder dir as the system knows it, which a rename keeps: its inode
+// number (a file linked into two folders is on their one disk, so the
+// device adds nothing); empty where it cannot be looked at.
 QByteArray folderId(const QString &dir)
 {
     struct stat st;
     if (::stat(QFile::encodeName(dir).constData(), &st) != 0)
         return QByteArray();
-    return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
+    return QByteArray::number(quint64(st.st_ino));
 }
 
 // The lines QLockFile writes (process, program, computer, machine, boot),
