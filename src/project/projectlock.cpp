@@ -1,7 +1,7 @@
 #include "project/projectlock.h"
 
-#include "model/regularfile.h"
 #include "model/safefile.h"
+#include "project/procfacts.h"
 #include "project/projectlog.h"
 
 #include <QCoreApplication>
@@ -13,19 +13,18 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/statfs.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace project {
 
 namespace {
 
+using procfacts::LockEntry;
+
 // How often a lock is taken again when the file it locked left the lock's
-// path meanwhile (its holder removed it as it let go).
+// path meanwhile (its holder removed it as it let go, or a copy replaced it).
 constexpr int MaxRounds = 8;
 // More than a lock's text ever holds.
 constexpr qint64 MaxText = 4096;
@@ -65,7 +64,7 @@ QByteArray readText(int fd)
 {
     QByteArray text(MaxText, '\0');
     qint64 got = 0;
-    while (got < MaxText) {
+    while (fd >= 0 && got < MaxText) {
         const ssize_t n = ::pread(fd, text.data() + got, size_t(MaxText - got), got);
         if (n < 0 && errno == EINTR)
             continue;
@@ -93,9 +92,21 @@ QString bootId()
     return QString::fromLatin1(QSysInfo::bootUniqueId());
 }
 
+// The folder dir as the system knows it, which a rename keeps: its inode
+// number (a file linked into two folders is on their one disk, so the
+// device adds nothing); empty where it cannot be looked at.
+QByteArray folderId(const QString &dir)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(dir).constData(), &st) != 0)
+        return QByteArray();
+    return QByteArray::number(quint64(st.st_ino));
+}
+
 // The lines QLockFile writes (process, program, computer, machine, boot),
-// which earlier versions of the program read, then since when.
-QByteArray ownText()
+// which earlier versions of the program read, then since when and the
+// folder it locks.
+QByteArray ownText(const QString &dir)
 {
     QString program = QCoreApplication::applicationName();
     if (program.isEmpty())
@@ -105,7 +116,8 @@ QByteArray ownText()
                             hostName(),
                             machineId(),
                             bootId(),
-                            QDateTime::currentDateTimeUtc().toString(Qt::ISODate)};
+                            QDateTime::currentDateTimeUtc().toString(Qt::ISODate),
+                            QString::fromLatin1(folderId(dir))};
     return lines.join(QLatin1Char('\n')).toUtf8() + '\n';
 }
 
@@ -130,76 +142,31 @@ ProjectLock::Holder parseHolder(const QByteArray &text, int fd)
     return h;
 }
 
-// A file of the system (under /proc), whole; empty where it cannot be read.
-QByteArray systemFile(const QByteArray &path)
+// Whether the lock file st, whose text is text, is held for another folder
+// than dir, which shares it by a link (a copy made with links while the
+// project was open): its holder's lock is no lock of dir's.
+bool lockOfAnotherFolder(const struct stat &st, const QByteArray &text, const QString &dir)
 {
-    QByteArray text;
-    const UniqueFd fd(::open(path.constData(), O_RDONLY | O_CLOEXEC));
-    if (!fd)
-        return text;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0 || text.size() > (1 << 24))
-            break;
-        text.append(buffer, n);
-    }
-    return text;
+    const QByteArray named = text.split('\n').value(6).trimmed();
+    return st.st_nlink > 1 && !named.isEmpty() && named != folderId(dir);
 }
 
-QByteArray processFile(qint64 pid, const char *name)
+// Whether the process pid runs this program: the same program file where
+// the system shows both; else (another user's process) the same name, and
+// one whose name the system does not give counts as this one.
+bool isThisProgram(qint64 pid)
 {
-    return systemFile("/proc/" + QByteArray::number(pid) + '/' + name);
-}
-
-// The name the process pid runs under; empty where the system does not say.
-QByteArray processName(qint64 pid)
-{
-    return processFile(pid, "comm").trimmed();
-}
-
-// When the computer was started, in seconds since the epoch; 0 where unknown.
-qint64 bootTime()
-{
-    for (const QByteArray &line : systemFile("/proc/stat").split('\n')) {
-        if (line.startsWith("btime "))
-            return line.mid(6).trimmed().toLongLong();
-    }
-    return 0;
-}
-
-// When the process pid began; invalid where the system does not say.
-QDateTime processStart(qint64 pid)
-{
-    const QByteArray stat = processFile(pid, "stat");
-    const qsizetype nameEnd = stat.lastIndexOf(')');
-    if (nameEnd < 0)
-        return QDateTime();
-    // The fields after the name, from the third (its state) on: the start is the 22nd.
-    const QList<QByteArray> fields = stat.mid(nameEnd + 2).split(' ');
-    bool ok = false;
-    const qulonglong ticks = fields.value(19).toULongLong(&ok);
-    static const qint64 started = bootTime();
-    const long hz = ::sysconf(_SC_CLK_TCK);
-    if (!ok || started <= 0 || hz <= 0)
-        return QDateTime();
-    return QDateTime::fromMSecsSinceEpoch(started * 1000 + qint64(ticks) * 1000 / hz);
-}
-
-// The user the process pid runs as; -1 where the system does not say.
-qint64 processUser(qint64 pid)
-{
-    for (const QByteArray &line : processFile(pid, "status").split('\n')) {
-        if (line.startsWith("Uid:")) {
-            const QList<QByteArray> ids = line.mid(4).simplified().split(' ');
-            bool ok = false;
-            const qint64 effective = ids.value(1).toLongLong(&ok);
-            return ok ? effective : -1;
-        }
-    }
-    return -1;
+    if (pid == qint64(::getpid()))
+        return true;
+    if (!safefile::isRunning(pid))
+        return false;
+    static const QString myFile = procfacts::executable(::getpid());
+    const QString theirs = procfacts::executable(pid);
+    if (!myFile.isEmpty() && !theirs.isEmpty())
+        return theirs == myFile;
+    static const QByteArray myName = procfacts::commandName(::getpid());
+    const QByteArray name = procfacts::commandName(pid);
+    return name.isEmpty() || myName.isEmpty() || name == myName;
 }
 
 // The name of the user uid where it is another than this one; empty for this one.
@@ -207,25 +174,7 @@ QString otherUser(qint64 uid)
 {
     if (uid < 0 || uid == qint64(::geteuid()))
         return QString();
-    struct passwd entry;
-    struct passwd *found = nullptr;
-    char buffer[4096];
-    if (::getpwuid_r(uid_t(uid), &entry, buffer, sizeof buffer, &found) == 0 && found)
-        return QString::fromLocal8Bit(found->pw_name);
-    return QString::number(uid);
-}
-
-// Whether the process pid runs this program. One that runs but whose
-// program the system does not name counts as this one.
-bool isThisProgram(qint64 pid)
-{
-    if (pid == qint64(::getpid()))
-        return true;
-    if (!safefile::isRunning(pid))
-        return false;
-    static const QByteArray mine = processName(::getpid());
-    const QByteArray name = processName(pid);
-    return name.isEmpty() || mine.isEmpty() || name == mine;
+    return procfacts::userName(uid);
 }
 
 // The holder the system names: the process pid of this computer.
@@ -234,75 +183,62 @@ ProjectLock::Holder holderOf(qint64 pid)
     ProjectLock::Holder h;
     h.pid = pid;
     h.host = hostName();
-    h.program = QString::fromLocal8Bit(processName(pid));
+    h.program = QString::fromLocal8Bit(procfacts::commandName(pid));
     h.machine = machineId();
     h.boot = bootId();
-    h.user = otherUser(processUser(pid));
+    h.user = otherUser(procfacts::processUser(pid));
     return h;
 }
 
-// A lock on a file as the system lists it: the process that took it (none
-// for open-file-description locks), whether it is a write (exclusive) lock
-// and whether it is a flock.
-struct LockEntry
+// A lock that keeps the project: the program's own kind, an open-file write
+// lock, or a flock of a copy of the program (earlier versions hold one). A
+// process's POSIX (fcntl, lockf) lock is another program's.
+bool keepsProject(const LockEntry &e)
 {
-    qint64 pid = 0;
-    bool write = false;
-    bool flock = false;
-};
-
-// The locks the system lists on the file st (from /proc/locks); none where
-// it lists none or cannot be read (a lock of another computer on a network
-// share is not listed here).
-QList<LockEntry> locksOn(const struct stat &st)
-{
-    QList<LockEntry> onDevice;
-    QList<LockEntry> onInode;
-    for (const QByteArray &line : systemFile("/proc/locks").split('\n')) {
-        // "1: FLOCK  ADVISORY  WRITE 1234 08:02:131084 0 EOF"; a waiter has "->" after the number.
-        const QList<QByteArray> f = line.simplified().split(' ');
-        if (f.size() < 6 || (f.at(1) != "FLOCK" && f.at(1) != "POSIX" && f.at(1) != "OFDLCK"))
-            continue;
-        const QList<QByteArray> where = f.at(5).split(':');
-        bool ok = false;
-        if (where.size() != 3 || where.at(2).toULongLong(&ok) != qulonglong(st.st_ino) || !ok)
-            continue;
-        LockEntry e;
-        e.pid = f.at(4).toLongLong();
-        e.write = f.at(3) == "WRITE";
-        e.flock = f.at(1) == "FLOCK";
-        bool majorOk = false;
-        bool minorOk = false;
-        const uint maj = where.at(0).toUInt(&majorOk, 16);
-        const uint min = where.at(1).toUInt(&minorOk, 16);
-        (majorOk && minorOk && maj == ::major(st.st_dev) && min == ::minor(st.st_dev) ? onDevice : onInode).append(e);
-    }
-    // Some file systems list another device than the one stat gives.
-    return onDevice.isEmpty() ? onInode : onDevice;
+    if (e.kind == LockEntry::OpenFile)
+        return e.write;
+    return e.kind == LockEntry::Flock && e.pid > 0 && isThisProgram(e.pid);
 }
 
-// Whether a copy of the program holds the lock file fd (or st, where it
-// could not be opened): a write lock on it, or one of this program.
-bool heldByAProgram(int fd, const struct stat &st)
+// The write lock that the system says is on the file fd: none, the
+// program's kind (an open-file lock) or a process's; nothing where it
+// cannot tell (errno says why).
+enum class WriteLock { None, OpenFile, Process };
+
+std::optional<WriteLock> writeLockOn(int fd)
 {
 #ifdef F_OFD_GETLK
-    if (fd >= 0) {
-        struct flock range;
-        std::memset(&range, 0, sizeof range);
-        range.l_type = F_RDLCK;   // what is in its way: write locks only
-        range.l_whence = SEEK_SET;
-        if (::fcntl(fd, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK)
-            return true;
-    }
+    struct flock range;
+    std::memset(&range, 0, sizeof range);
+    range.l_type = F_RDLCK;   // what is in its way: write locks only
+    range.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_GETLK, &range) != 0)
+        return std::nullopt;
+    if (range.l_type == F_UNLCK)
+        return WriteLock::None;
+    return range.l_pid == -1 ? WriteLock::OpenFile : WriteLock::Process;
+#else
+    errno = EINVAL;
+    return std::nullopt;
 #endif
-    const QList<LockEntry> entries = locksOn(st);
-    return std::any_of(entries.cbegin(), entries.cend(),
-                       [](const LockEntry &e) { return e.flock && e.pid > 0 && isThisProgram(e.pid); });
+}
+
+// Whether a copy of the program holds the file st, open as fd (-1 where it
+// could not be opened): as the system lists its locks, else as it answers
+// for fd (a disk whose locks it does not list).
+bool heldByAProgram(int fd, const struct stat &st)
+{
+    const QList<LockEntry> entries = procfacts::locksOn(st);
+    if (!entries.isEmpty())
+        return std::any_of(entries.cbegin(), entries.cend(), keepsProject);
+    return fd >= 0 && writeLockOn(fd) == WriteLock::OpenFile;
 }
 
 // A copy of the program that replaces the lock file of dir: it holds a new
-// lock file beside it (but the one `own`). Its text names it, else the system.
-std::optional<ProjectLock::Holder> replacerBeside(const QString &dir, ino_t own)
+// lock file beside it (but the one `own`); without the system's locks
+// (textOnly), one whose text names a copy running here. Its text names it,
+// else the system.
+std::optional<ProjectLock::Holder> replacerBeside(const QString &dir, ino_t own, bool textOnly)
 {
     const UniqueFd folder(::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder)
@@ -315,11 +251,11 @@ std::optional<ProjectLock::Holder> replacerBeside(const QString &dir, ino_t own)
             || st.st_ino == own)
             continue;
         const UniqueFd fd(::openat(folder.get(), entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (!heldByAProgram(fd.get(), st))
-            continue;
         ProjectLock::Holder h = fd ? parseHolder(readText(fd.get()), fd.get()) : ProjectLock::Holder();
+        if (textOnly ? !h.runsHere() : !heldByAProgram(fd.get(), st))
+            continue;
         if (!h.isNamed()) {
-            const QList<LockEntry> entries = locksOn(st);
+            const QList<LockEntry> entries = procfacts::locksOn(st);
             const auto named = std::find_if(entries.cbegin(), entries.cend(),
                                             [](const LockEntry &e) { return e.pid > 0; });
             if (named != entries.cend())
@@ -342,31 +278,18 @@ struct Holding
     ProjectLock::Holder holder;
 };
 
-// A lock that keeps the project: any of a copy of the program, or a write
-// lock of the system's, which only a holder that may write the file takes.
-bool keepsProject(const LockEntry &e)
-{
-    return (e.write && !e.flock) || (e.pid > 0 && isThisProgram(e.pid));
-}
-
-bool keptByAProgram(const struct stat &st)
-{
-    const QList<LockEntry> entries = locksOn(st);
-    return std::any_of(entries.cbegin(), entries.cend(), keepsProject);
-}
-
 Holding holding(int fd, const struct stat &st, const QString &dir)
 {
     Holding h;
     h.holder = fd >= 0 ? parseHolder(readText(fd), fd) : ProjectLock::Holder();
     if (h.holder.isNamed())
         h.holder.user = otherUser(st.st_uid);
-    if (const std::optional<ProjectLock::Holder> replacing = replacerBeside(dir, 0)) {
+    if (const std::optional<ProjectLock::Holder> replacing = replacerBeside(dir, 0, false)) {
         h.known = true;
         h.holder = *replacing;
         return h;
     }
-    const QList<LockEntry> entries = locksOn(st);
+    const QList<LockEntry> entries = procfacts::locksOn(st);
     if (entries.isEmpty())
         return h;
     h.known = true;
@@ -391,36 +314,41 @@ Holding holding(int fd, const struct stat &st, const QString &dir)
     return h;
 }
 
-// Whether the system's list of locks names every lock on the files of dir:
-// a disk of this computer's own (a network disk's locks of other computers
-// are not listed here).
-bool locksListedFor(const QString &dir)
+// A lock file that this user may not open (the open failed with error):
+// which copy of the program holds it, where the system says one does.
+struct Unopened
 {
-    struct statfs fs;
-    if (::statfs(QFile::encodeName(dir).constData(), &fs) != 0 || ::access("/proc/locks", R_OK) != 0)
-        return false;
-    switch (static_cast<unsigned long>(fs.f_type)) {
-    case 0xEF53:       // ext2, ext3, ext4
-    case 0x58465342:   // XFS
-    case 0x9123683E:   // Btrfs
-    case 0x01021994:   // tmpfs
-    case 0xF2F52010:   // F2FS
-    case 0x2FC12FC1:   // ZFS
-    case 0x3153464A:   // JFS
-    case 0x52654973:   // ReiserFS
-        return true;
-    default:
-        return false;
+    bool regular = false;   // a regular file that this user may not open
+    struct stat st = {};
+    std::optional<ProjectLock::Holder> copy;
+};
+
+Unopened unopened(const QByteArray &name, int error, const QString &dir)
+{
+    Unopened u;
+    u.regular = (error == EACCES || error == EPERM) && ::lstat(name.constData(), &u.st) == 0 && S_ISREG(u.st.st_mode);
+    if (u.regular) {
+        const Holding h = holding(-1, u.st, dir);
+        if (h.known && h.byProgram)
+            u.copy = h.holder;
     }
+    return u;
 }
 
-enum class Locking { Locked, Busy, Impossible };
+// A lock taken or not, with the system's error.
+struct Locking
+{
+    enum State { Locked, Busy, Impossible };
+    State state = Locked;
+    int error = 0;
+};
 
-Locking lockResult(int error)
+Locking lockingAfter(int error)
 {
     if (error == 0)
-        return Locking::Locked;
-    return error == EAGAIN || error == EACCES || error == EWOULDBLOCK ? Locking::Busy : Locking::Impossible;
+        return {Locking::Locked, 0};
+    const bool busy = error == EAGAIN || error == EACCES || error == EWOULDBLOCK;
+    return {busy ? Locking::Busy : Locking::Impossible, error};
 }
 
 int flockWhole(int fd)
@@ -450,19 +378,20 @@ Locking lockWhole(int fd, const QString &path, short type = F_WRLCK)
             error = ::fcntl(fd, F_OFD_SETLK, &range) == 0 ? 0 : errno;
         while (error == EINTR);
         if (error == 0) {
-            if (lockResult(flockWhole(fd)) != Locking::Busy)
-                return Locking::Locked;
+            const Locking flocked = lockingAfter(flockWhole(fd));
+            if (flocked.state != Locking::Busy)
+                return {Locking::Locked, 0};
             // Nothing of it is kept: who holds it is looked at without this one.
             range.l_type = F_UNLCK;
             ::fcntl(fd, F_OFD_SETLK, &range);
-            return Locking::Busy;
+            return flocked;
         }
         if (error == EINVAL)
 #endif
             error = flockWhole(fd);
     }
-    const Locking result = lockResult(error);
-    if (result == Locking::Impossible)
+    const Locking result = lockingAfter(error);
+    if (result.state == Locking::Impossible)
         qCDebug(lcProject) << "the file system cannot lock" << path << std::strerror(error);
     return result;
 }
@@ -479,17 +408,28 @@ ProjectLock::Refusal::Kind notOwn(const struct stat &st)
     return ProjectLock::Refusal::None;
 }
 
-// Writes text as the whole of the lock file fd.
-bool writeText(int fd, const QString &path, const QByteArray &text)
+// Writes text as the whole of the lock file fd; the system's error, 0 when written.
+int writeText(int fd, const QString &path, const QByteArray &text)
 {
-    if (const int error = seam(ProjectLock::Call::Write, path)) {
-        errno = error;
-        return false;
-    }
-    return ::ftruncate(fd, 0) == 0 && ::pwrite(fd, text.constData(), size_t(text.size()), 0) == text.size();
+    if (const int error = seam(ProjectLock::Call::Write, path))
+        return error;
+    if (::ftruncate(fd, 0) != 0)
+        return errno;
+    const ssize_t n = ::pwrite(fd, text.constData(), size_t(text.size()), 0);
+    if (n < 0)
+        return errno;
+    return n == text.size() ? 0 : ENOSPC;   // the disk took only part of it
 }
 
 } // namespace
+
+// The lock file as take() found it, before it is replaced.
+struct ProjectLock::Seen
+{
+    struct stat st = {};
+    int fd = -1;        // open, where this user may open it
+    QByteArray text;    // what it said when it was found free by its text
+};
 
 bool ProjectLock::Holder::ofThisComputer() const
 {
@@ -511,7 +451,7 @@ bool ProjectLock::Holder::runsHere() const
     // was written (the times are kept to the second): not the lock's writer.
     if (!isThisProgram(pid))
         return false;
-    const QDateTime began = processStart(pid);
+    const QDateTime began = procfacts::processStart(pid);
     return !began.isValid() || !since.isValid() || began <= since.addSecs(2);
 }
 
@@ -586,32 +526,25 @@ ProjectLock::Look ProjectLock::lookIn(const QString &dir)
     const QString path = pathIn(dir);
     const QByteArray name = QFile::encodeName(path);
     const UniqueFd fd(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat st;
     if (!fd) {
-        // One this user may not open: held where the system says a copy of the program holds it.
-        if ((errno == EACCES || errno == EPERM) && ::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
-            const Holding h = holding(-1, st, dir);
-            if (h.known && h.byProgram) {
-                look.state = Look::Held;
-                look.holder = h.holder;
-            }
+        const Unopened other = unopened(name, errno, dir);
+        if (other.copy) {
+            look.state = Look::Held;
+            look.holder = *other.copy;
         }
         return look;
     }
+    struct stat st;
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return look;
     int error = seam(Call::Lock, path);
-#ifdef F_OFD_GETLK
     if (error == 0) {
-        struct flock range;
-        std::memset(&range, 0, sizeof range);
-        range.l_type = F_WRLCK;
-        range.l_whence = SEEK_SET;
-        if (::fcntl(fd.get(), F_OFD_GETLK, &range) == 0) {
-            // Read locks only, or flocks: a copy replacing the file or of
-            // an earlier version, or programs that are not this one.
+        if (const std::optional<WriteLock> inTheWay = writeLockOn(fd.get())) {
+            // Read locks only, flocks or a process's locks: a copy replacing
+            // the file or of an earlier version, or programs that are not
+            // this one. Where the system lists no lock, its answer for fd.
             const Holding h = holding(fd.get(), st, dir);
-            if (range.l_type == F_WRLCK || (h.known && h.byProgram)) {
+            if (h.known ? h.byProgram : *inTheWay == WriteLock::OpenFile) {
                 look.state = Look::Held;
                 look.holder = h.holder;
             }
@@ -621,7 +554,6 @@ ProjectLock::Look ProjectLock::lookIn(const QString &dir)
         if (error == EINVAL)
             error = 0;
     }
-#endif
     // Without open-file-description locks: the flock its holder keeps.
     if (error == 0) {
         while ((error = ::flock(fd.get(), LOCK_SH | LOCK_NB) == 0 ? 0 : errno) == EINTR) {
@@ -673,8 +605,8 @@ ProjectLock::Result ProjectLock::take(const QString &dir, const Holder *seen)
     }
     for (int round = 0; round < MaxRounds; ++round) {
         // A FIFO, device or folder there is never opened; a link not followed.
-        struct stat st;
-        if (::lstat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        Seen old;
+        if (::lstat(name.constData(), &old.st) == 0 && !S_ISREG(old.st.st_mode)) {
             qCDebug(lcProject) << "lock path is no regular file:" << path;
             return NotAFile;
         }
@@ -696,74 +628,95 @@ ProjectLock::Result ProjectLock::take(const QString &dir, const Holder *seen)
             qCDebug(lcProject) << "lock file not opened:" << path << std::strerror(error);
             if (error == ELOOP || error == EISDIR || error == ENXIO)
                 return NotAFile;
-            // Another user's, which this one may not open: a copy of the
-            // program holding it is named where the system says so.
-            if ((error == EACCES || error == EPERM) && ::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
-                const Holding h = holding(-1, st, dir);
-                if (h.known && h.byProgram) {
-                    m_holder = h.holder;
-                    qCDebug(lcProject) << "project in use:" << dir << m_holder.pid << m_holder.user;
-                    return InUse;
-                }
-                m_refusal.user = otherUser(st.st_uid);
+            // Another user's, which this one may not open.
+            const Unopened other = unopened(name, error, dir);
+            if (other.copy) {
+                m_holder = *other.copy;
+                qCDebug(lcProject) << "project in use:" << dir << m_holder.pid << m_holder.user;
+                return InUse;
+            }
+            if (other.regular) {
+                m_refusal.user = otherUser(other.st.st_uid);
                 // Where the system lists every lock on the disk, one no
                 // copy of the program holds is nobody's: replaced.
-                if (locksListedFor(dir)) {
+                if (procfacts::locksListedFor(dir)) {
                     qCDebug(lcProject) << "lock file of another user, held by no copy, replaced:" << path;
-                    if (const std::optional<Result> result = replace(dir, Refusal::Open, false, st, false))
+                    old.st = other.st;
+                    if (const std::optional<Result> result = replace(dir, Refusal::Open, Guard::LockList, old))
                         return *result;
                     continue;
                 }
             }
             return refuse(Refusal::Open, error);
         }
-        if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        if (::fstat(fd.get(), &old.st) != 0 || !S_ISREG(old.st.st_mode))
             return NotAFile;
-        Refusal::Kind foreign = notOwn(st);
+        old.fd = fd.get();
+        old.text = readText(fd.get());
+        Refusal::Kind foreign = notOwn(old.st);
         if (foreign == Refusal::None && !writable)
             foreign = Refusal::Unwritable;
+        Guard guard = Guard::ReadLock;
         // A file that is not the program's own is locked for reading only:
         // that keeps other programs off it while it is replaced.
         const Locking locking = lockWhole(fd.get(), path, foreign == Refusal::None ? F_WRLCK : F_RDLCK);
-        if (locking == Locking::Busy) {
-            const Holding h = holding(fd.get(), st, dir);
-            if (h.byProgram) {
+        if (locking.state == Locking::Busy) {
+            const Holding h = holding(fd.get(), old.st, dir);
+            const bool otherFolder = lockOfAnotherFolder(old.st, old.text, dir);
+            if (h.byProgram && !otherFolder) {
                 m_holder = h.holder;
                 qCDebug(lcProject) << "project in use:" << dir << m_holder.pid << m_holder.host;
                 return InUse;
             }
-            // Only programs that are not this one hold a lock on it: that
-            // lock is nobody's, and the file not the program's own.
-            qCDebug(lcProject) << "lock file held by another program:" << path << h.holder.pid << h.holder.program;
-            m_refusal.holder = h.holder;
-            foreign = Refusal::Locked;
-        } else if (locking == Locking::Locked && !pathNames(name, fd.get())) {
+            if (h.byProgram) {
+                // Held for the folder that shares the file: that lock stays.
+                qCDebug(lcProject) << "lock file held for another folder, replaced:" << path;
+                guard = Guard::Shared;
+            } else {
+                // Only programs that are not this one hold a lock on it:
+                // that lock is nobody's, and the file not the program's own.
+                qCDebug(lcProject) << "lock file held by another program:" << path << h.holder.pid
+                                   << h.holder.program;
+                m_refusal.holder = h.holder;
+                foreign = Refusal::Locked;
+            }
+        } else if (locking.state == Locking::Locked && !pathNames(name, fd.get())) {
             // Locked a file its holder removed as it let go: the one at the
             // path now is another.
             continue;
         }
         // No lock on this file system: the text decides.
-        const bool textOnly = locking == Locking::Impossible;
-        if (textOnly && !freeByText(fd.get(), seen))
-            return InUse;
+        const bool textOnly = locking.state == Locking::Impossible;
+        if (textOnly) {
+            if (!lockOfAnotherFolder(old.st, old.text, dir) && !freeByText(old, seen))
+                return InUse;
+            guard = Guard::Text;
+        }
         if (foreign != Refusal::None) {
             qCDebug(lcProject) << "lock file is not the program's own, replaced:" << path << foreign;
-            if (const std::optional<Result> result = replace(dir, foreign, textOnly, st, true))
+            if (const std::optional<Result> result = replace(dir, foreign, guard, old))
                 return *result;
             continue;
         }
-        if (!hold(std::move(fd), dir, textOnly))
-            return refuse(Refusal::Unwritable, errno);
+        if (const int failed = hold(std::move(fd), dir, textOnly))
+            return refuse(Refusal::Unwritable, failed);
+        // A copy that replaces this file took no notice of this one if it
+        // looked before: it goes on, this one steps back and looks again.
+        if (const std::optional<Holder> replacing = replacerBeside(dir, old.st.st_ino, textOnly)) {
+            qCDebug(lcProject) << "lock file being replaced by another copy:" << path << replacing->pid;
+            stepBack(old.text);
+            m_holder = *replacing;
+            continue;
+        }
         return Taken;
     }
     qCDebug(lcProject) << "lock file replaced again and again:" << path;
     return InUse;
 }
 
-bool ProjectLock::freeByText(int fd, const Holder *seen)
+bool ProjectLock::freeByText(const Seen &old, const Holder *seen)
 {
-    const QByteArray text = readText(fd);
-    const Holder named = parseHolder(text, fd);
+    const Holder named = parseHolder(old.text, old.fd);
     if (!named.isNamed())
         return true;
     if (named.ofThisComputer()) {
@@ -779,8 +732,8 @@ bool ProjectLock::freeByText(int fd, const Holder *seen)
     return false;
 }
 
-std::optional<ProjectLock::Result> ProjectLock::replace(const QString &dir, Refusal::Kind why, bool textOnly,
-                                                        const struct stat &old, bool opened)
+std::optional<ProjectLock::Result> ProjectLock::replace(const QString &dir, Refusal::Kind why, Guard guard,
+                                                        const Seen &old)
 {
     const QString path = pathIn(dir);
     const QByteArray name = QFile::encodeName(path);
@@ -796,19 +749,25 @@ std::optional<ProjectLock::Result> ProjectLock::replace(const QString &dir, Refu
         return refuse(why, error);
     // Locked and named before it takes the name: the lock path is never
     // free meanwhile.
-    const Locking locking = textOnly ? Locking::Impossible : lockWhole(fd.get(), fresh);
-    const QByteArray text = ownText();
-    // A file not opened is free only by the system's locks: none here, none to trust.
-    bool ok = locking != Locking::Busy && (opened || locking == Locking::Locked)
-              && (writeText(fd.get(), fresh, text) || locking == Locking::Locked);
-    if (!opened && locking == Locking::Impossible)
-        errno = EACCES;   // as when it was opened
-    error = ok ? 0 : errno;
+    const Locking locking = guard == Guard::Text ? Locking{Locking::Impossible, 0} : lockWhole(fd.get(), fresh);
+    const bool textOnly = locking.state == Locking::Impossible;
+    const QByteArray text = ownText(dir);
+    // A file not opened is free only by the system's locks: where the new
+    // one cannot be locked, there are none to trust.
+    if (locking.state == Locking::Busy || (guard == Guard::LockList && textOnly))
+        error = locking.error;
+    const int unwritten = error == 0 ? writeText(fd.get(), fresh, text) : 0;
+    if (unwritten != 0 && textOnly)
+        error = unwritten;
+    if (error != 0) {
+        ::unlink(freshName.constData());
+        return refuse(why, error);
+    }
     // Another copy replacing it at the same time holds its new file beside:
     // each looks for the other once its own is there, so at most one goes on.
     struct stat mine;
-    if (ok && locking == Locking::Locked && ::fstat(fd.get(), &mine) == 0) {
-        if (const std::optional<Holder> other = replacerBeside(dir, mine.st_ino)) {
+    if (::fstat(fd.get(), &mine) == 0) {
+        if (const std::optional<Holder> other = replacerBeside(dir, mine.st_ino, textOnly)) {
             ::unlink(freshName.constData());
             m_holder = *other;
             qCDebug(lcProject) << "lock file replaced by another copy:" << path << m_holder.pid;
@@ -817,17 +776,18 @@ std::optional<ProjectLock::Result> ProjectLock::replace(const QString &dir, Refu
     }
     // The file looked at is no longer at the lock's path, or a copy of the
     // program took it meanwhile: to be looked at again.
-    if (ok && (!pathIs(name, old) || (!opened && keptByAProgram(old)))) {
+    const bool taken = (guard == Guard::LockList && heldByAProgram(-1, old.st))
+                       || (guard == Guard::Text && readText(old.fd) != old.text);
+    if (!pathIs(name, old.st) || taken) {
         ::unlink(freshName.constData());
         return std::nullopt;
     }
-    if (ok && ::rename(freshName.constData(), name.constData()) != 0) {
+    error = seam(Call::Rename, path);
+    if (error == 0 && ::rename(freshName.constData(), name.constData()) != 0)
         error = errno;
-        ok = false;
-    }
-    if (!ok) {
+    if (error != 0) {
         ::unlink(freshName.constData());
-        return refuse(why, error ? error : EAGAIN);
+        return refuse(why, error);
     }
     // Another program replaced it at the same time, and came last.
     if (!pathNames(name, fd.get()))
@@ -836,20 +796,28 @@ std::optional<ProjectLock::Result> ProjectLock::replace(const QString &dir, Refu
     return Taken;
 }
 
-bool ProjectLock::hold(UniqueFd fd, const QString &dir, bool textOnly)
+int ProjectLock::hold(UniqueFd fd, const QString &dir, bool textOnly)
 {
-    const QByteArray text = ownText();
-    if (!writeText(fd.get(), pathIn(dir), text)) {
-        const int error = errno;
+    const QByteArray text = ownText(dir);
+    if (const int error = writeText(fd.get(), pathIn(dir), text)) {
         qCDebug(lcProject) << "lock text not written:" << pathIn(dir) << std::strerror(error);
         // Without the system's lock the text is all there is.
-        if (textOnly) {
-            errno = error;
-            return false;
-        }
+        if (textOnly)
+            return error;
     }
     keep(std::move(fd), dir, textOnly, text);
-    return true;
+    return 0;
+}
+
+void ProjectLock::stepBack(const QByteArray &textBefore)
+{
+    // Without the system's lock the text it had goes back.
+    if (m_textOnly)
+        writeText(m_fd.get(), pathIn(m_dir), textBefore);
+    m_fd.reset();
+    m_dir.clear();
+    m_textOnly = false;
+    m_text.clear();
 }
 
 void ProjectLock::keep(UniqueFd fd, const QString &dir, bool textOnly, const QByteArray &text)
@@ -858,6 +826,7 @@ void ProjectLock::keep(UniqueFd fd, const QString &dir, bool textOnly, const QBy
     m_dir = dir;
     m_textOnly = textOnly;
     m_text = text;
+    m_holder = Holder();
     qCDebug(lcProject) << "project locked:" << dir << (textOnly ? "by its text only" : "");
 }
 

@@ -19,8 +19,10 @@ namespace project {
 // project is open and released by the system however the program ends. A
 // lock file whose lock nobody holds is taken, whatever it says; its text
 // (process, program, computer, machine, boot, since when) only names the
-// holder in messages. Nothing here waits: a lock path that is no regular
-// file is never opened, a helper file beside the lock is never looked at.
+// holder in messages, and the folder it locks tells a lock file shared by
+// a link from the folder's own. Nothing here waits: a lock path that is no
+// regular file is never opened, a helper file beside the lock is never
+// looked at.
 //
 // The lock file is only ever the program's own: only its owner may open
 // it (it is made so), and one with more than one link, of another user,
@@ -28,11 +30,15 @@ namespace project {
 // written into. Where no copy of the program holds it and the folder can
 // be written it is replaced by a new file (made and locked under a name of
 // its own, then renamed over it); otherwise no lock is made (Unavailable,
-// see refusal()). A lock that another program (not this one) holds on the
-// file is nobody's: the file is replaced the same way. Who holds a lock is
+// see refusal()). Only a lock of the program's own kind holds the project:
+// an open-file-description lock, or a flock of a copy of the program; a
+// lock that another program holds (a process's fcntl or lockf lock among
+// them) is nobody's, and the file is replaced the same way. So is one
+// shared by a link with another folder whose copy holds it there (a copy
+// of the project made with links while it was open). Who holds a lock is
 // told by the system where it says (the process that holds it), else by
 // the file's text; a copy replacing the file is named from the new file it
-// holds beside it.
+// holds beside it, and one that locks the old file meanwhile steps back.
 //
 // Where the file system cannot lock (some network shares), the text stands
 // in: a lock naming nobody, or a process of this computer that is not this
@@ -150,33 +156,45 @@ public:
     // hook may sleep or wait to hold its caller there. Open and Lock
     // are the calls of their names (Lock also a look at whether it is held);
     // Replace the making of a new lock file in the place of one that is not
-    // the program's own; Write, after the lock was taken, the writing of its
-    // text (an error there is ignored where the system holds the lock). An
-    // empty hook removes it.
-    enum class Call { Open, Lock, Replace, Write };
+    // the program's own, Rename its renaming over the old one; Write, after
+    // the lock was taken, the writing of its text (an error there is ignored
+    // where the system holds the lock). An empty hook removes it.
+    enum class Call { Open, Lock, Replace, Write, Rename };
     using Hook = std::function<int(Call call, const QString &path)>;
     static void setTestHook(Hook hook);
 
 private:
+    // What keeps a lock file that is being replaced from a copy of the
+    // program until the new file takes its name.
+    enum class Guard {
+        ReadLock,   // this program holds a read lock on it
+        LockList,   // it could not be opened: the system's list of locks, read again before the rename
+        Text,       // the file system cannot lock: its text, read again before the rename
+        Shared,     // a copy holds it for the folder that shares it by a link: the rename takes it from this one only
+    };
+    struct Seen;   // the lock file as take() found it
+
     // seen: the holder the user chose to take over.
     Result take(const QString &dir, const Holder *seen);
-    // Whether the lock file fd, whose lock nobody holds or which nothing
-    // can lock (textOnly), is free to take by its text; else in use, with
-    // its holder kept.
-    bool freeByText(int fd, const Holder *seen);
+    // Whether the lock file old, whose lock nobody holds or which nothing
+    // can lock, is free to take by its text; else in use, with its holder
+    // kept.
+    bool freeByText(const Seen &old, const Holder *seen);
     // Puts a new lock file of this program's, locked, in the place of the
     // one at dir's lock path, old, which is not its own (why) and which no
-    // copy of the program holds. In use when another copy replaces it at
-    // the same time; none when the file at the path is no longer old: to
-    // be looked at again.
-    // old: the file at the lock path now; opened: this program has it open
-    // and read-locked, else only the system's list of locks keeps it free.
-    std::optional<Result> replace(const QString &dir, Refusal::Kind why, bool textOnly, const struct stat &old,
-                                  bool opened);
-    // Keeps fd as the held lock of dir and writes this program's text.
-    bool hold(UniqueFd fd, const QString &dir, bool textOnly);
+    // copy of the program holds for this folder, as guard tells. In use
+    // when another copy replaces it at the same time; none when the file at
+    // the path is no longer old or was taken meanwhile: to be looked at
+    // again. Unavailable with the system's error where it cannot be done.
+    std::optional<Result> replace(const QString &dir, Refusal::Kind why, Guard guard, const Seen &old);
+    // Keeps fd as the held lock of dir and writes this program's text; the
+    // system's error where the text is the lock and cannot be written.
+    int hold(UniqueFd fd, const QString &dir, bool textOnly);
     // Keeps fd, whose text is text, as the held lock of dir.
     void keep(UniqueFd fd, const QString &dir, bool textOnly, const QByteArray &text);
+    // Lets go of the lock just held, leaving its file, with textBefore put
+    // back where the text is the lock, to a copy that replaces it.
+    void stepBack(const QByteArray &textBefore);
     Result refuse(Refusal::Kind kind, int error);
 
     UniqueFd m_fd;

@@ -26,6 +26,7 @@
 #include <QThread>
 #include <QLockFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,7 +35,9 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -256,9 +259,14 @@ bool lineArrives()
     return n > 0;
 }
 
+// The operation of LockOfAnotherProgram that takes a process's POSIX write
+// lock (lockf), as another program than this one may hold.
+constexpr int Lockf = -1;
+
 // A process of a program that is not this one (by default of another user,
 // who may only read the project, with a shared lock) holding a lock on a
-// file; started by root only.
+// file: a flock, or (Lockf) a POSIX write lock; of another user started by
+// root only.
 struct LockOfAnotherProgram
 {
     pid_t pid = -1;
@@ -273,8 +281,8 @@ struct LockOfAnotherProgram
             char ok = '0';
             if (!otherUser
                 || (::setgroups(0, nullptr) == 0 && ::setgid(OtherUser) == 0 && ::setuid(OtherUser) == 0)) {
-                const int fd = ::open(name.constData(), O_RDONLY);
-                if (fd >= 0 && ::flock(fd, operation) == 0)
+                const int fd = ::open(name.constData(), operation == Lockf ? O_RDWR : O_RDONLY);
+                if (fd >= 0 && (operation == Lockf ? ::lockf(fd, F_TLOCK, 0) : ::flock(fd, operation)) == 0)
                     ok = '1';
             }
             if (::write(ready[1], &ok, 1) == 1 && ok == '1')
@@ -412,6 +420,12 @@ private slots:
     void lockOfAnotherUserIsNobodys();
     void lockOnlyAnotherUserMayOpen_data();
     void lockOnlyAnotherUserMayOpen();
+    void lockOfAnotherKindIsNobodys_data();
+    void lockOfAnotherKindIsNobodys();
+    void openerInTheGapOfAReplacement();
+    void lockFileTakenByItsTextWhileReplaced();
+    void copyWithLinksOfAnOpenProject_data();
+    void copyWithLinksOfAnOpenProject();
     void lastSaveOfAnotherComputer_data();
     void lastSaveOfAnotherComputer();
     void storedName_data();
@@ -568,6 +582,8 @@ void TestProjectLock::textDecidesWhereNothingLocks_data()
                                                             << int(ProjectLock::Taken) << false;
     QTest::newRow("copy of the program begun after the lock") << ENOLCK << "copy begun after"
                                                                << int(ProjectLock::Taken) << false;
+    // Known by its program file, not by the name the system cuts to 15 letters.
+    QTest::newRow("another program of the same name") << ENOLCK << "same name" << int(ProjectLock::Taken) << false;
     // Its process ended with the boot, whatever runs under its number now.
     QTest::newRow("this computer before a restart") << ENOLCK << "running, earlier boot" << int(ProjectLock::Taken)
                                                      << false;
@@ -584,8 +600,18 @@ void TestProjectLock::textDecidesWhereNothingLocks()
     LockCallFails noLocks(ProjectLock::Call::Lock, error);
     ProjectLock running;
     WaitingCopy copy;
+    QProcess sameName;
     if (what == "running here") {
         QCOMPARE(running.lock(dir), ProjectLock::Taken);
+    } else if (what == "same name") {
+        // "sleep" under this program's file name.
+        const QString program = m_tmp->filePath("bin/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        QVERIFY(QDir().mkpath(m_tmp->filePath("bin")));
+        QVERIFY(QFile::copy(QStandardPaths::findExecutable("sleep"), program));
+        sameName.start(program, {QStringLiteral("120")});
+        QVERIFY(sameName.waitForStarted());
+        writeFile(path, lockOfThisComputer(sameName.processId(), QSysInfo::bootUniqueId()));
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0600), 0);
     } else if (what.startsWith("copy")) {
         QVERIFY(copy.start());
         QByteArray text = lockOfThisComputer(copy.pid(), QSysInfo::bootUniqueId());
@@ -611,6 +637,8 @@ void TestProjectLock::textDecidesWhereNothingLocks()
         QCOMPARE(readFile(path), before);
         QVERIFY(lock.holder().isNamed());
     }
+    sameName.kill();
+    sameName.waitForFinished();
 }
 
 // Where nothing locks, the lock of another computer is taken over only
@@ -1082,8 +1110,8 @@ void TestProjectLock::lockFileNotTheProgramsOwn_data()
     QTest::newRow("hard link to a file outside") << "link outside" << true << 0 << int(ProjectLock::Taken) << none;
     QTest::newRow("another user's") << "other user" << true << 0 << int(ProjectLock::Taken) << none;
     QTest::newRow("one other users may open") << "open to others" << true << 0 << int(ProjectLock::Taken) << none;
-    QTest::newRow("hard link to a lock held elsewhere") << "link to held" << true << 0 << int(ProjectLock::InUse)
-                                                        << none;
+    QTest::newRow("hard link to a lock held for another folder")
+        << "link to held" << true << 0 << int(ProjectLock::Taken) << none;
     QTest::newRow("no locks: hard link to a file outside") << "link outside" << false << 0
                                                            << int(ProjectLock::Taken) << none;
     QTest::newRow("no locks: another user's, of a program running here")
@@ -1225,11 +1253,14 @@ void TestProjectLock::replacingCopyIsNamed_data()
 {
     QTest::addColumn<QString>("what");   // the lock file that is not the program's own
     QTest::addColumn<int>("at");         // where the replacing copy is when the second one looks
+    QTest::addColumn<bool>("locks");     // the file system locks
     const int replace = int(ProjectLock::Call::Replace);
     const int write = int(ProjectLock::Call::Write);
-    QTest::newRow("two links, before its new file is made") << "two links" << replace;
-    QTest::newRow("two links, its new file not yet named") << "two links" << write;
-    QTest::newRow("another user's, before its new file is made") << "other user" << replace;
+    const int rename = int(ProjectLock::Call::Rename);
+    QTest::newRow("two links, before its new file is made") << "two links" << replace << true;
+    QTest::newRow("two links, its new file not yet named") << "two links" << write << true;
+    QTest::newRow("another user's, before its new file is made") << "other user" << replace << true;
+    QTest::newRow("no locks: one other users may open, at its rename") << "open to others" << rename << false;
 }
 
 // While a copy of the program replaces a lock file that is not the
@@ -1239,6 +1270,7 @@ void TestProjectLock::replacingCopyIsNamed()
 {
     QFETCH(QString, what);
     QFETCH(int, at);
+    QFETCH(bool, locks);
     SKIP_WITHOUT_OTHER_USER(what);
     const QString dir = m_tmp->filePath("first/Site");
     QVERIFY(QDir().mkpath(dir));
@@ -1248,13 +1280,17 @@ void TestProjectLock::replacingCopyIsNamed()
         QCOMPARE(::link(QFile::encodeName(outsideFileOf(dir)).constData(), QFile::encodeName(path).constData()), 0);
     } else {
         placeAtLock(dir, what);
-        writeFile(path, lockOfOtherHost(4242));
+        // Where the text decides, it names a program that ended.
+        if (locks)
+            writeFile(path, lockOfOtherHost(4242));
     }
 
     bool looked = false;
     ProjectLock::Result second = ProjectLock::Taken;
     ProjectLock::Holder named;
     ProjectLock::setTestHook([&](ProjectLock::Call call, const QString &) {
+        if (call == ProjectLock::Call::Lock && !locks)
+            return ENOLCK;
         if (int(call) == at && !looked) {
             looked = true;
             ProjectLock other;
@@ -1265,7 +1301,6 @@ void TestProjectLock::replacingCopyIsNamed()
     });
     ProjectLock replacing;
     QCOMPARE(replacing.lock(dir), ProjectLock::Taken);
-    ProjectLock::setTestHook({});
     QVERIFY(looked);
     QCOMPARE(int(second), int(ProjectLock::InUse));
     QCOMPARE(named.pid, QCoreApplication::applicationPid());
@@ -1349,7 +1384,10 @@ void TestProjectLock::lockOnlyAnotherUserMayOpen_data()
     QTest::addColumn<int>("result");
     QTest::newRow("nobody") << "nobody" << int(ProjectLock::Taken);
     QTest::newRow("a program that is not this one") << "other program" << int(ProjectLock::Taken);
+    QTest::newRow("a program's lockf") << "lockf" << int(ProjectLock::Taken);
     QTest::newRow("a copy of the program") << "copy" << int(ProjectLock::InUse);
+    // A disk of this computer's whose locks the system lists, as ext4's.
+    QTest::newRow("nobody, on tmpfs") << "nobody, on tmpfs" << int(ProjectLock::Taken);
 }
 
 // A lock file as another user's copy leaves it, which only that user may
@@ -1362,8 +1400,17 @@ void TestProjectLock::lockOnlyAnotherUserMayOpen()
     QFETCH(int, result);
     if (::geteuid() != 0)
         QSKIP("a process of another user can be started only by root");
-    QCOMPARE(::chmod(QFile::encodeName(m_tmp->path()).constData(), 0755), 0);
-    const QString dir = m_tmp->filePath("Site");
+    std::optional<QTemporaryDir> tmpfs;
+    if (holder.endsWith("on tmpfs")) {
+        struct statfs fs;
+        if (::statfs("/dev/shm", &fs) != 0 || fs.f_type != TMPFS_MAGIC)
+            QSKIP("/dev/shm is no tmpfs here");
+        tmpfs.emplace(QStringLiteral("/dev/shm/tst_projectlock-XXXXXX"));
+        QVERIFY(tmpfs->isValid());
+    }
+    const QString base = tmpfs ? tmpfs->path() : m_tmp->path();
+    QCOMPARE(::chmod(QFile::encodeName(base).constData(), 0755), 0);
+    const QString dir = base + "/Site";
     QVERIFY(QDir().mkpath(dir));
     QCOMPARE(::chmod(QFile::encodeName(dir).constData(), 0777), 0);
     const QString path = ProjectLock::pathIn(dir);
@@ -1375,8 +1422,8 @@ void TestProjectLock::lockOnlyAnotherUserMayOpen()
         writeFile(path, lockOfEndedProgram(QSysInfo::machineUniqueId()));
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0600), 0);
     }
-    if (holder == "other program")
-        QVERIFY2(other.start(path, false, LOCK_EX), "the other program took no lock");
+    if (holder == "other program" || holder == "lockf")
+        QVERIFY2(other.start(path, false, holder == "lockf" ? Lockf : LOCK_EX), "the other program took no lock");
     const ino_t inode = inodeOf(path);
 
     int ready[2];
@@ -1412,6 +1459,202 @@ void TestProjectLock::lockOnlyAnotherUserMayOpen()
     QCOMPARE(st.st_mode & 0777, mode_t(0600));
     QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{ProjectLock::fileName()});
+}
+
+void TestProjectLock::lockOfAnotherKindIsNobodys_data()
+{
+    QTest::addColumn<bool>("otherUser");     // the holder runs as another user
+    QTest::addColumn<int>("operation");      // its lock: a flock, or Lockf
+    QTest::addColumn<bool>("replaceable");   // a new lock file can be made in the folder
+    QTest::newRow("lockf of another user") << true << Lockf << true;
+    QTest::newRow("lockf of another user, not to be replaced") << true << Lockf << false;
+    QTest::newRow("lockf of a program of this user") << false << Lockf << true;
+    QTest::newRow("lockf of a program of this user, not to be replaced") << false << Lockf << false;
+    // The lock the opener took before it found the flock busy is let go.
+    QTest::newRow("exclusive flock of a program of this user") << false << int(LOCK_EX) << true;
+}
+
+// A lock that a program which is not this one holds on the lock file, a
+// process's lockf as well as a flock, keeps nobody out: the file is
+// replaced like any foreign one, the other program keeping its lock on the
+// old file. Where it cannot be replaced the holder is named as what it is,
+// never as a copy of the program.
+void TestProjectLock::lockOfAnotherKindIsNobodys()
+{
+    QFETCH(bool, otherUser);
+    QFETCH(int, operation);
+    QFETCH(bool, replaceable);
+    if (otherUser && ::geteuid() != 0)
+        QSKIP("a process of another user can be started only by root");
+    QCOMPARE(::chmod(QFile::encodeName(m_tmp->path()).constData(), 0755), 0);
+    const QString dir = m_tmp->filePath("Site");
+    QVERIFY(QDir().mkpath(dir));
+    const QString path = ProjectLock::pathIn(dir);
+    writeFile(path, lockOfEndedProgram(QSysInfo::machineUniqueId()));
+    // Another user's lockf needs a file all may write.
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), otherUser ? 0666 : 0600), 0);
+    const ino_t inode = inodeOf(path);
+    LockOfAnotherProgram other;
+    QVERIFY2(other.start(path, otherUser, operation), "the other program took no lock");
+    std::optional<LockCallFails> notReplaced;
+    if (!replaceable)
+        notReplaced.emplace(ProjectLock::Call::Replace, EACCES);
+    // Looked at (as the recovery looks at a hidden folder), it holds nothing either.
+    QCOMPARE(int(ProjectLock::lookIn(dir).state), int(ProjectLock::Look::Free));
+
+    ProjectLock lock;
+    const ProjectLock::Result result = lock.lock(dir);
+    if (!replaceable) {
+        QCOMPARE(int(result), int(ProjectLock::Unavailable));
+        QCOMPARE(int(lock.refusal().kind), int(ProjectLock::Refusal::Locked));
+        QCOMPARE(lock.refusal().holder.pid, qint64(other.pid));
+        QCOMPARE(lock.refusal().holder.program, QStringLiteral("sleep"));
+        QCOMPARE(lock.refusal().holder.user, otherUser ? QStringLiteral("nobody") : QString());
+        QCOMPARE(inodeOf(path), inode);
+        return;
+    }
+    QCOMPARE(int(result), int(ProjectLock::Taken));
+    QVERIFY(inodeOf(path) != inode);
+    QVERIFY(lock.stillOwn());
+    ProjectLock second;
+    QCOMPARE(second.lock(dir), ProjectLock::InUse);
+    QCOMPARE(second.holder().pid, QCoreApplication::applicationPid());
+}
+
+// A copy of another user replaces a stale lock file that it may not open
+// (found free in the system's list of locks), and is held just before its
+// new file takes the name while a copy of the file's owner opens: that one
+// locks the old file, then finds the copy replacing it and steps back. One
+// of them holds the project, never both. (Where nothing locks, see
+// replacingCopyIsNamed.)
+void TestProjectLock::openerInTheGapOfAReplacement()
+{
+    if (::geteuid() != 0)
+        QSKIP("a process of another user can be started only by root");
+    const QString dir = m_tmp->filePath("Site");
+    QVERIFY(QDir().mkpath(dir));
+    const QString path = ProjectLock::pathIn(dir);
+    QCOMPARE(::chmod(QFile::encodeName(m_tmp->path()).constData(), 0755), 0);
+    QCOMPARE(::chmod(QFile::encodeName(dir).constData(), 0777), 0);
+    // As a copy of this user leaves it, which the other user may not open.
+    writeFile(path, lockOfEndedProgram(QSysInfo::machineUniqueId()));
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+
+    int atRename[2];
+    int goOn[2];
+    int told[2];
+    QCOMPARE(::pipe2(atRename, O_CLOEXEC), 0);
+    QCOMPARE(::pipe2(goOn, O_CLOEXEC), 0);
+    QCOMPARE(::pipe2(told, O_CLOEXEC), 0);
+    const QByteArray name = QFile::encodeName(dir);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ProjectLock::setTestHook([&](ProjectLock::Call call, const QString &) {
+            char c = 'r';
+            if (call == ProjectLock::Call::Rename && ::write(atRename[1], &c, 1) == 1)
+                (void)::read(goOn[0], &c, 1);
+            return 0;
+        });
+        char answer = char(-1);
+        ProjectLock lock;
+        if (::setgroups(0, nullptr) == 0 && ::setgid(OtherUser) == 0 && ::setuid(OtherUser) == 0)
+            answer = char(lock.lock(QFile::decodeName(name)));
+        const ssize_t n = ::write(told[1], &answer, 1);
+        ::_exit(n == 1 ? 0 : 1);
+    }
+    ::close(atRename[1]);
+    ::close(told[1]);
+    char c = 0;
+    const bool atItsRename = child > 0 && ::read(atRename[0], &c, 1) == 1;
+    ProjectLock second;
+    const ProjectLock::Result result = atItsRename ? second.lock(dir) : ProjectLock::Unavailable;
+    c = 'g';
+    const bool released = ::write(goOn[1], &c, 1) == 1;
+    char answer = char(-1);
+    const bool answered = child > 0 && ::read(told[0], &answer, 1) == 1;
+    for (int fd : {atRename[0], goOn[0], goOn[1], told[0]})
+        ::close(fd);
+    if (child > 0)
+        ::waitpid(child, nullptr, 0);
+    QVERIFY(atItsRename && released && answered);
+    QCOMPARE(int(answer), int(ProjectLock::Taken));
+    QCOMPARE(int(result), int(ProjectLock::InUse));
+    QCOMPARE(second.holder().pid, qint64(child));
+    QCOMPARE(second.holder().user, QStringLiteral("nobody"));
+    struct stat st;
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(st.st_uid, OtherUser);
+}
+
+// Where nothing locks, a program of another computer writes its name into
+// a lock file that is not the program's own while this one replaces it: the
+// file is looked at again, and the other computer's lock is shown, never
+// replaced.
+void TestProjectLock::lockFileTakenByItsTextWhileReplaced()
+{
+    const QString dir = m_tmp->path();
+    placeAtLock(dir, "open to others");
+    const QString path = ProjectLock::pathIn(dir);
+    const ino_t inode = inodeOf(path);
+    const QByteArray taken = lockOfOtherHost(4711);
+    bool written = false;
+    ProjectLock::setTestHook([&](ProjectLock::Call call, const QString &) {
+        if (call == ProjectLock::Call::Replace && !written) {
+            written = true;
+            writeFile(path, taken);
+        }
+        return call == ProjectLock::Call::Lock ? ENOLCK : 0;
+    });
+    ProjectLock lock;
+    QCOMPARE(lock.lock(dir), ProjectLock::InUse);
+    QVERIFY(written);
+    QCOMPARE(lock.holder().host, QStringLiteral("panel-pc-7"));
+    QVERIFY(lock.holder().mayTakeOver);
+    QCOMPARE(inodeOf(path), inode);
+    QCOMPARE(readFile(path), taken);
+    QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{ProjectLock::fileName()});
+}
+
+void TestProjectLock::copyWithLinksOfAnOpenProject_data()
+{
+    QTest::addColumn<bool>("locks");   // the file system locks
+    QTest::newRow("the system locks") << true;
+    QTest::newRow("no locks") << false;
+}
+
+// A copy made with links (cp -al) of a project that is open shares its lock
+// file: the copy opens and saves as a project of its own, never told that
+// the original's holder has it, and the original keeps its lock.
+void TestProjectLock::copyWithLinksOfAnOpenProject()
+{
+    QFETCH(bool, locks);
+    const QString first = m_tmp->filePath("first");
+    saveProject(first);
+    std::optional<LockCallFails> noLocks;
+    if (!locks)
+        noLocks.emplace(ProjectLock::Call::Lock, ENOLCK);
+    Program original;
+    original.open(first + "/Site.prj");
+    QCOMPARE(original.win.opens, 1);
+    const QString lockFile = ProjectLock::pathIn(first + "/Site");
+    const ino_t inode = inodeOf(lockFile);
+    QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-al"), first, m_tmp->filePath("second")}), 0);
+
+    Program copy;
+    copy.open(m_tmp->filePath("second/Site.prj"));
+    QCOMPARE(copy.rec.titles(), QStringList());
+    QCOMPARE(copy.win.opens, 1);
+    QVERIFY(copy.db.handler()->held().projectLock().covers(m_tmp->filePath("second/Site")));
+    copy.changeAndSave();
+    QCOMPARE(copy.rec.titles(), QStringList{"Save ok"});
+    QCOMPARE(inodeOf(lockFile), inode);
+    QVERIFY(original.db.handler()->held().projectLock().stillOwn());
+
+    Program third;
+    third.open(first + "/Site.prj");
+    QCOMPARE(third.rec.titles(), QStringList{"Project in use"});
+    QCOMPARE(third.win.opens, 0);
 }
 
 void TestProjectLock::lastSaveOfAnotherComputer_data()
