@@ -1074,13 +1074,12 @@ void TestSaveIntegrity::generationsNeverWrap_data()
     QTest::addColumn<QByteArray>("mark");    // in Site before it is replaced
     QTest::addColumn<QStringList>("left");   // hidden folders left
     QTest::newRow("2147483647") << QByteArray("2147483647") << QStringList();
-    // The order can go no higher: the old project, as old, stays beside it.
-    QTest::newRow("the highest a save writes") << QByteArray::number(MaxGeneration) << QStringList{"old"};
+    // At the bound the marks are renumbered: the old project is older still, and goes.
+    QTest::newRow("the highest a save writes") << QByteArray::number(MaxGeneration) << QStringList();
 }
 
 void TestSaveIntegrity::replaceAsIfInterrupted(const QString &first, const QString &marker)
 {
-    copyTree(first + "/Site", first + "/Before");
     RecordingNotifier rec;
     MyDatabase db;
     FakeMainWindow win(db);
@@ -1089,7 +1088,14 @@ void TestSaveIntegrity::replaceAsIfInterrupted(const QString &first, const QStri
     for (const QString &name : After)
         win.current.page_s.switch_l.append(switchNamed(first, name));
     rec.saveNames << marker;
+    // The old project as the save leaves it just before it is replaced.
+    safefile::setFailureHook([&first](safefile::Step step, const QString &) {
+        if (step == safefile::Step::Exchange && !QFileInfo::exists(first + "/Before"))
+            copyTree(first + "/Site", first + "/Before");
+        return 0;
+    });
     db.sSaveProject();
+    safefile::setFailureHook({});
     QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
     const QString ended = QString::number(endedProcess());
     QVERIFY(QDir(first).rename("Site", ".Site.saving-" + ended + "-0"));
