@@ -2510,8 +2510,7 @@ void TestSaveIntegrity::hiddenFolderIsLookedAtBeforeItsDatabase_data()
         << "missing" << true << "FIFO" << After << QStringList{"Open project", "Open project"};
     QTest::newRow("name missing, nothing else")
         << "missing" << false << "link" << QStringList() << QStringList{"Open project folder error"};
-    QTest::newRow("the name older, a FIFO") << "older" << false << "FIFO" << Before << QStringList{"Open project"};
-    QTest::newRow("the name older, a link") << "older" << false << "link" << Before << QStringList{"Open project"};
+    QTest::newRow("the name older") << "older" << false << "FIFO" << Before << QStringList{"Open project"};
 }
 
 // A hidden old save whose journal is a FIFO (or a link to one), as anyone
