@@ -360,6 +360,27 @@ Locked lockOf(ProjectHold &h, const QString &path, const ProjectLock::Holder *se
 
 enum class Round { Decided, LookAgain };
 
+// The folder at the name, spelt as the first hidden folder spells it.
+QString at(const QString &dir, const Sight &sight)
+{
+    return sight.candidates.isEmpty() ? dir : beside(dir, sight.candidates.constFirst().folder.project);
+}
+
+// Where only the mark of the folder at the name (a database there, not
+// read yet) keeps the hidden saves from counting: whether its database,
+// read under its lock, holds no committed project (learnt then).
+bool standingHoldsNoProject(const Sight &sight, const QString &standing, Learnt &learnt)
+{
+    if (sight.standing.kind != FolderContents::Folder || !sight.standing.database || learnt.standingUncommitted
+        || !choose(sight, false, learnt))
+        return false;
+    ProjectHold hold;
+    if (hold.lock(standing) != ProjectLock::Taken)
+        return false;   // in use: the open says so
+    learnt.standingUncommitted = committedProject(standing) == Committed::No;
+    return learnt.standingUncommitted;
+}
+
 // Puts the chosen folder in the place of what stands at the name (at):
 // that steps aside under a name that says what it is, and is taken apart
 // once the project stands there. Both are held.
@@ -422,7 +443,7 @@ Round recoverOnce(const QString &dir, ProjectHold &hold, const ProjectLock::Hold
         return Round::Decided;
     const Choice choice = choose(first, std::nullopt, learnt);
     if (!choice)
-        return Round::Decided;
+        return standingHoldsNoProject(first, at(dir, first), learnt) ? Round::LookAgain : Round::Decided;
     recovery.from = beside(dir, choice.usable->folder.name);
     // On a disk that folds case the project takes the spelling its hidden folders keep.
     const QString at = beside(dir, choice.usable->folder.project);

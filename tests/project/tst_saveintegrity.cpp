@@ -993,6 +993,7 @@ void TestSaveIntegrity::twoSaveAsOntoOneNewName()
 void TestSaveIntegrity::replacedFolderIsBroughtBack_data()
 {
     QTest::addColumn<QString>("own");        // what is at Site: "" nothing, "leftover" of a killed Save As
+                                             // ("uncommitted": with a database without a project)
     QTest::addColumn<QStringList>("beside"); // replacement folders: "old"/"saving", of a dead writer, "running" one's
                                              // (its writer's number is a running program's now),
                                              // "locked" (its lock held: a writer on another computer of a share),
@@ -1004,6 +1005,9 @@ void TestSaveIntegrity::replacedFolderIsBroughtBack_data()
         << "" << QStringList{"newer old", "saving"} << After.join(',');
     QTest::newRow("only the old project beside") << "" << QStringList{"old"} << Before.join(',');
     QTest::newRow("a killed Save As at the name") << "leftover" << QStringList{"saving"} << After.join(',');
+    // Marked above the hidden save, but killed before its commit.
+    QTest::newRow("a killed Save As at the name, its database begun")
+        << "uncommitted" << QStringList{"saving"} << After.join(',');
     // Its lock tells, not the process that has its writer's number now.
     QTest::newRow("its writer's number runs another program") << "" << QStringList{"running saving"}
                                                               << After.join(',');
@@ -1072,6 +1076,11 @@ void TestSaveIntegrity::replacedFolderIsBroughtBack()
     if (own == "leftover") {
         QVERIFY(DatabaseHandler::makeProjectDirs(first + "/Site"));
         writeFile(first + "/Site/.version." + QString::number(endedProcess()) + "-0.saving", "version");
+    }
+    if (own == "uncommitted") {
+        copyTree(made.last(), first + "/Site");
+        emptyPanelType(first + "/Site");
+        writeFile(first + "/Site/.panel.saved", "3\n");
     }
     QStringList hidden = QDir(first).entryList({".Site.*"}, QDir::AllEntries | QDir::Hidden);
 
