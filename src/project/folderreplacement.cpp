@@ -361,7 +361,7 @@ Locked lockOf(ProjectHold &h, const QString &path, const ProjectLock::Holder *se
 enum class Round { Decided, LookAgain };
 
 // The folder at the name, spelt as the first hidden folder spells it.
-QString at(const QString &dir, const Sight &sight)
+QString standingPath(const QString &dir, const Sight &sight)
 {
     return sight.candidates.isEmpty() ? dir : beside(dir, sight.candidates.constFirst().folder.project);
 }
@@ -443,7 +443,7 @@ Round recoverOnce(const QString &dir, ProjectHold &hold, const ProjectLock::Hold
         return Round::Decided;
     const Choice choice = choose(first, std::nullopt, learnt);
     if (!choice)
-        return standingHoldsNoProject(first, at(dir, first), learnt) ? Round::LookAgain : Round::Decided;
+        return standingHoldsNoProject(first, standingPath(dir, first), learnt) ? Round::LookAgain : Round::Decided;
     recovery.from = beside(dir, choice.usable->folder.name);
     // On a disk that folds case the project takes the spelling its hidden folders keep.
     const QString at = beside(dir, choice.usable->folder.project);
