@@ -240,8 +240,8 @@
         <translation>Ein Speichern, das den Ordner dieses Projekts ersetzte, wurde unterbrochen. Das Projekt, wie es zuvor gespeichert war, gefunden in %1, wurde als %2 wiederhergestellt.</translation>
     </message>
     <message>
-        <source>Its database is also reached under another name (a copy made with hard links), and no file of its own could be made for it: %1</source>
-        <translation>Seine Datenbank ist auch unter einem anderen Namen erreichbar (eine mit harten Links erstellte Kopie), und es konnte keine eigene Datei für sie angelegt werden: %1</translation>
+        <source>Its database is also reached under another name (a copy made with hard links), and no file of its own could be made for it: %1.</source>
+        <translation>Seine Datenbank ist auch unter einem anderen Namen erreichbar (eine mit harten Links erstellte Kopie), und es konnte keine eigene Datei für sie angelegt werden: %1.</translation>
     </message>
     <message>
         <source>A later save, in %1, also holds files that are not the program&apos;s, so it was left as it is; look at it.</source>

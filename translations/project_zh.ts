@@ -240,8 +240,8 @@
         <translation>替换此工程文件夹的保存被中断。此前保存的工程（位于 %1）已恢复为 %2。</translation>
     </message>
     <message>
-        <source>Its database is also reached under another name (a copy made with hard links), and no file of its own could be made for it: %1</source>
-        <translation>其数据库还可以通过另一个名称访问（用硬链接制作的副本），且无法为它创建自己的文件：%1</translation>
+        <source>Its database is also reached under another name (a copy made with hard links), and no file of its own could be made for it: %1.</source>
+        <translation>其数据库还可以通过另一个名称访问（用硬链接制作的副本），且无法为它创建自己的文件：%1。</translation>
     </message>
     <message>
         <source>A later save, in %1, also holds files that are not the program&apos;s, so it was left as it is; look at it.</source>

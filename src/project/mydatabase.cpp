@@ -998,7 +998,7 @@ bool MyDatabase::recoverInterruptedSave()
                                   .arg(dbFile, reason));
         qCDebug(lcProject) << "no database files of its own, opened read-only:" << reason;
         m_open.readOnly = tr("Its database is also reached under another name (a copy made with hard links), and "
-                             "no file of its own could be made for it: %1")
+                             "no file of its own could be made for it: %1.")
                               .arg(reason);
         hold.release();
         hold.openFolder(dir);
