@@ -236,6 +236,14 @@
         <translation>Ein Speichern, das den Ordner dieses Projekts ersetzte, wurde unterbrochen, bevor das neue Projekt vollständig war. Das Projekt, wie es zuvor gespeichert war, gefunden in %1, wurde als %2 wiederhergestellt.</translation>
     </message>
     <message>
+        <source>A save that replaced this project&apos;s folder was interrupted. The project as it was saved before, found in %1, has been put back as %2.</source>
+        <translation>Ein Speichern, das den Ordner dieses Projekts ersetzte, wurde unterbrochen. Das Projekt, wie es zuvor gespeichert war, gefunden in %1, wurde als %2 wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Its database is also reached under another name (a copy made with hard links), and no file of its own could be made for it: %1.</source>
+        <translation>Seine Datenbank ist auch unter einem anderen Namen erreichbar (eine mit harten Links erstellte Kopie), und es konnte keine eigene Datei für sie angelegt werden: %1.</translation>
+    </message>
+    <message>
         <source>A later save, in %1, also holds files that are not the program&apos;s, so it was left as it is; look at it.</source>
         <translation>Ein späteres Speichern in %1 enthält auch Dateien, die nicht vom Programm stammen, und wurde daher unverändert gelassen; bitte prüfen Sie es.</translation>
     </message>
@@ -252,12 +260,12 @@
         <translation>Der Projektordner %1 konnte nicht ersetzt werden (%2); er ist unverändert.</translation>
     </message>
     <message>
-        <source>A save that replaced the project %1 was interrupted, and its last save, in %2, cannot be put back now: another copy of the program (%3) holds it. It may be opening or saving the project this moment; open the project again once it has done so.</source>
-        <translation>Ein Speichern, das das Projekt %1 ersetzte, wurde unterbrochen, und sein letztes Speichern in %2 kann jetzt nicht wiederhergestellt werden: Eine andere Instanz des Programms (%3) hält es. Sie öffnet oder speichert das Projekt möglicherweise gerade; öffnen Sie das Projekt erneut, sobald sie damit fertig ist.</translation>
+        <source>The project %1 is in use: another copy of the program (%2) holds its save in %3. It may be opening or saving the project this moment; open the project again once it has done so.</source>
+        <translation>Das Projekt %1 wird verwendet: Eine andere Instanz des Programms (%2) hält sein Speichern in %3. Sie öffnet oder speichert das Projekt möglicherweise gerade; öffnen Sie das Projekt erneut, sobald sie damit fertig ist.</translation>
     </message>
     <message>
-        <source>A save that replaced the project %1 was interrupted, and its last save, in %2, cannot be put back now: another copy of the program (%3) holds the lock of %4. It may be opening or saving the project this moment; open the project again once it has done so.</source>
-        <translation>Ein Speichern, das das Projekt %1 ersetzte, wurde unterbrochen, und sein letztes Speichern in %2 kann jetzt nicht wiederhergestellt werden: Eine andere Instanz des Programms (%3) hält die Sperre von %4. Sie öffnet oder speichert das Projekt möglicherweise gerade; öffnen Sie das Projekt erneut, sobald sie damit fertig ist.</translation>
+        <source>The project %1 is in use: another copy of the program (%2) holds %3. It may be opening or saving the project this moment; open the project again once it has done so. Its save in %4 was left as it is.</source>
+        <translation>Das Projekt %1 wird verwendet: Eine andere Instanz des Programms (%2) hält %3. Sie öffnet oder speichert das Projekt möglicherweise gerade; öffnen Sie das Projekt erneut, sobald sie damit fertig ist. Sein Speichern in %4 wurde unverändert gelassen.</translation>
     </message>
     <message>
         <source>A save that replaced the project %1 was interrupted, and its last save, in %2, cannot be put back: renaming %3 to %4 was refused (%5).</source>

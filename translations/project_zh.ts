@@ -236,6 +236,14 @@
         <translation>替换此工程文件夹的保存在新工程完整写入之前被中断。此前保存的工程（位于 %1）已恢复为 %2。</translation>
     </message>
     <message>
+        <source>A save that replaced this project&apos;s folder was interrupted. The project as it was saved before, found in %1, has been put back as %2.</source>
+        <translation>替换此工程文件夹的保存被中断。此前保存的工程（位于 %1）已恢复为 %2。</translation>
+    </message>
+    <message>
+        <source>Its database is also reached under another name (a copy made with hard links), and no file of its own could be made for it: %1.</source>
+        <translation>其数据库还可以通过另一个名称访问（用硬链接制作的副本），且无法为它创建自己的文件：%1。</translation>
+    </message>
+    <message>
         <source>A later save, in %1, also holds files that are not the program&apos;s, so it was left as it is; look at it.</source>
         <translation>较晚的一次保存（位于 %1）中还有不属于本程序的文件，因此保持原样；请检查。</translation>
     </message>
@@ -252,12 +260,12 @@
         <translation>无法替换工程文件夹 %1（%2）；它保持原样。</translation>
     </message>
     <message>
-        <source>A save that replaced the project %1 was interrupted, and its last save, in %2, cannot be put back now: another copy of the program (%3) holds it. It may be opening or saving the project this moment; open the project again once it has done so.</source>
-        <translation>替换工程 %1 的保存被中断，其最近一次保存（位于 %2）现在无法恢复：本软件的另一个实例（%3）正持有它。它可能正在打开或保存该工程；请在它完成后再次打开该工程。</translation>
+        <source>The project %1 is in use: another copy of the program (%2) holds its save in %3. It may be opening or saving the project this moment; open the project again once it has done so.</source>
+        <translation>工程 %1 正在使用中：本软件的另一个实例（%2）持有其位于 %3 的保存。它可能正在打开或保存该工程；请在它完成后再次打开该工程。</translation>
     </message>
     <message>
-        <source>A save that replaced the project %1 was interrupted, and its last save, in %2, cannot be put back now: another copy of the program (%3) holds the lock of %4. It may be opening or saving the project this moment; open the project again once it has done so.</source>
-        <translation>替换工程 %1 的保存被中断，其最近一次保存（位于 %2）现在无法恢复：本软件的另一个实例（%3）持有 %4 的锁。它可能正在打开或保存该工程；请在它完成后再次打开该工程。</translation>
+        <source>The project %1 is in use: another copy of the program (%2) holds %3. It may be opening or saving the project this moment; open the project again once it has done so. Its save in %4 was left as it is.</source>
+        <translation>工程 %1 正在使用中：本软件的另一个实例（%2）持有 %3。它可能正在打开或保存该工程；请在它完成后再次打开该工程。其位于 %4 的保存保持原样。</translation>
     </message>
     <message>
         <source>A save that replaced the project %1 was interrupted, and its last save, in %2, cannot be put back: renaming %3 to %4 was refused (%5).</source>

@@ -192,7 +192,7 @@ void DatabaseHandler::adopt(ProjectHold &&hold)
     m_held = std::move(hold);
 }
 
-bool DatabaseHandler::connectDatabase(const QString &file, FailureReport report)
+bool DatabaseHandler::connectDatabase(const QString &file, FailureReport report, Access access)
 {
     closeDatabase();
     bool ok = true;
@@ -209,6 +209,8 @@ bool DatabaseHandler::connectDatabase(const QString &file, FailureReport report)
         ok = false;
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName());
         db.setDatabaseName(file);
+        if (access == ReadOnly)
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open()) {
             // A file that is not SQLite opens lazily; its first read fails.
             QSqlQuery q(db);

@@ -85,8 +85,12 @@ public:
     // exists as anything but a regular file (a link is never followed, a FIFO
     // never opened); then it shows "Cannot open database" unless the caller
     // reports the failure itself (Quietly).
+    // ReadOnly: nothing is written through the connection (a journal left
+    // to roll back makes it fail instead), for a project opened without
+    // its lock.
     enum FailureReport { ShowFailure, Quietly };
-    bool connectDatabase(const QString &file, FailureReport report = ShowFailure);
+    enum Access { ReadWrite, ReadOnly };
+    bool connectDatabase(const QString &file, FailureReport report = ShowFailure, Access access = ReadWrite);
     // Gives the database files in dir (held open as folderFd) files of
     // their own before the database is written: one with other links (a
     // copy made with hard links) is copied to a new file that takes its

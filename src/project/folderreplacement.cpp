@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -70,14 +71,16 @@ Committed committedProject(const QString &dir)
     const FolderContents contents = folderContents(dir);
     if (contents.kind != FolderContents::Folder || !contents.anyDatabase)
         return Committed::No;
-    if (!contents.database)
-        return Committed::Unknown;   // a journal without its database: not ours to judge
+    if (!contents.database || contents.oddDatabase)
+        return Committed::Unknown;   // a journal without its database, or no regular file: not ours to judge
     static int n = 0;
     const QString name = QStringLiteral("panel_project_look_%1").arg(++n);
     Committed committed = Committed::Unknown;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(dir + QStringLiteral("/panel.db"));
+        // Read only: a journal to roll back makes the read fail, it is never rolled back here.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open()) {
             // Locked by another program or no database at all: its first read fails.
             QSqlQuery q(db);
@@ -126,7 +129,11 @@ bool markGeneration(const QString &folder, const QString &dir, QString *errorTex
         *errorText = qt_error_string(errno);
         return false;
     }
-    const int generation = nextGeneration(parent.get(), QFileInfo(dir).fileName());
+    const QString project = QFileInfo(dir).fileName();
+    // At the bound the order is renumbered first: never two saves of one mark.
+    if (!makeRoomForGeneration(parent.get(), QFileInfo(dir).path(), project, errorText))
+        return false;
+    const int generation = highestGeneration(parent.get(), project) + 1;
     return safefile::write(folder + QLatin1Char('/') + generationFileName(), QByteArray::number(generation) + '\n',
                            errorText);
 }
@@ -210,170 +217,316 @@ Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &d
 namespace {
 
 // How often a recovery looks again when what it looked at changed meanwhile
-// (another copy of the program brought the folder back first).
+// (another copy of the program brought the folder back first), or when a
+// folder it locked turned out to hold no committed project.
 constexpr int MaxRounds = 8;
 
-// One look at what stands at dir and beside it, and the recovery it makes;
-// none when a folder went meanwhile (to be looked at again).
-std::optional<Recovery> recoverOnce(const QString &dir, ProjectHold &hold, const ProjectLock::Holder *takeOver)
+// A complete project beside the name: a new one marked complete, or an
+// old one that stepped aside (complete once its database, read under its
+// lock, names a panel type).
+struct Candidate
 {
-    Recovery recovery;
-    const QString parentPath = QFileInfo(dir).path();
-    QString project = QFileInfo(dir).fileName();
-    const UniqueFd parent = openParent(dir);
-    if (!parent)
-        return recovery;
-    // What stands at the name: a folder of the program's only, without a
-    // committed project or with one older than a complete one beside it,
-    // makes way; anything else stays as it is.
-    const FolderContents standing = folderContents(parent.get(), project);
-    Committed committed = Committed::No;
-    if (standing.kind == FolderContents::NotAFolder || (standing.kind == FolderContents::Folder && !standing.ownOnly))
-        return recovery;
-    if (standing.kind == FolderContents::Folder && (committed = committedProject(dir)) == Committed::Unknown)
-        return recovery;
-    int standingGeneration = -1;   // none to pass
-    if (committed == Committed::Yes) {
-        const UniqueFd fd(::openat(parent.get(), QFile::encodeName(project).constData(), FolderFlags));
-        standingGeneration = fd ? qMax(generationIn(fd.get()), 0) : 0;
-    }
+    ReplacementFolder folder;
+    int generation = 0;
+    bool ownOnly = false;
+    bool inUse = false;
+};
 
-    // The complete projects beside it: a new one marked complete, an old
-    // one that stepped aside, newer than a project at the name.
-    struct Candidate
+// One look at what stands at the name and beside it. Nothing is opened by
+// the database: what a folder holds is told by its entries and its mark.
+struct Sight
+{
+    FolderContents standing;
+    int standingMark = -1;
+    QList<Candidate> candidates;   // the newest first
+
+    // What stands at the name may make way: nothing, or a folder of the program's only.
+    bool mayMakeWay() const
     {
-        ReplacementFolder folder;
-        int generation;
-        bool ownOnly;
-        bool inUse;
-    };
-    QList<Candidate> found;
-    for (const ReplacementFolder &r : replacementFoldersIn(parent.get(), project)) {
-        if (r.kind == Replacement::Removing)
+        return standing.kind == FolderContents::Missing
+               || (standing.kind == FolderContents::Folder && standing.ownOnly);
+    }
+};
+
+// What earlier rounds of one recovery learnt from the databases they read.
+struct Learnt
+{
+    bool standingUncommitted = false;   // the folder at the name holds no committed project
+    QSet<QString> incomplete;           // old folders that hold none
+};
+
+Sight look(int parent, const QString &dir, const QString &project, const Learnt &learnt)
+{
+    Sight sight;
+    sight.standing = folderContents(parent, project);
+    if (sight.standing.kind == FolderContents::Folder) {
+        const UniqueFd fd(::openat(parent, QFile::encodeName(project).constData(), FolderFlags));
+        sight.standingMark = fd ? generationIn(fd.get()) : -1;
+    }
+    for (const ReplacementFolder &r : replacementFoldersIn(parent, project)) {
+        if (r.kind == Replacement::Removing || learnt.incomplete.contains(r.name))
             continue;
-        const FolderContents c = folderContents(parent.get(), r.name);
+        const FolderContents c = folderContents(parent, r.name);
         const UniqueFd fd(c.kind == FolderContents::Folder
-                              ? ::openat(parent.get(), QFile::encodeName(r.name).constData(), FolderFlags)
+                              ? ::openat(parent, QFile::encodeName(r.name).constData(), FolderFlags)
                               : -1);
         if (!fd || !c.database)
             continue;
         const int generation = generationIn(fd.get());
-        if (qMax(generation, 0) <= standingGeneration)
-            continue;
-        const bool complete = r.kind == Replacement::Saving
-                                  ? generation >= 0
-                                  : committedProject(beside(dir, r.name)) == Committed::Yes;
-        if (complete)
-            found.append({r, qMax(generation, 0), c.ownOnly, replacementInUse(dir, r.name, r.pid)});
+        if (r.kind == Replacement::Saving && generation < 0)
+            continue;   // never marked complete
+        sight.candidates.append({r, qMax(generation, 0), c.ownOnly, replacementInUse(dir, r.name, r.pid)});
     }
-    // The newest first: by generation, then the new side of a pair.
-    std::sort(found.begin(), found.end(), [](const Candidate &a, const Candidate &b) {
+    // The newest first: by generation, then the new side of a pair. Saves
+    // of this program never share a mark; the name decides only between
+    // marks that earlier versions wrote alike.
+    std::sort(sight.candidates.begin(), sight.candidates.end(), [](const Candidate &a, const Candidate &b) {
         if (a.generation != b.generation)
             return a.generation > b.generation;
         if (a.folder.kind != b.folder.kind)
             return a.folder.kind == Replacement::Saving;
         return a.folder.name < b.folder.name;
     });
-    const auto usable = std::find_if(found.cbegin(), found.cend(), [](const Candidate &c) { return c.ownOnly; });
-    if (usable == found.cend())
-        return recovery;
-    if (usable != found.cbegin())
-        recovery.newerKept = beside(dir, found.constFirst().folder.name);
-    recovery.from = beside(dir, usable->folder.name);
-    recovery.interruptedSave = usable->folder.kind == Replacement::Saving;
-    // On a disk that folds case the project takes the spelling its hidden folders keep.
-    project = usable->folder.project;
-    const QString at = parentPath + QLatin1Char('/') + project;
-    recovery.dir = at;
+    return sight;
+}
 
-    // What another program holds, newer than the one to bring back or that
-    // one itself, is opened or saved there: nothing older comes back meanwhile.
-    const auto locking = std::find_if(found.cbegin(), usable, [](const Candidate &c) { return c.inUse; });
-    // A lock is taken, or told why not; none: the folder went meanwhile.
-    const auto lockOf = [&recovery](ProjectHold &h, const QString &path, const ProjectLock::Holder *seen) {
-        const ProjectLock::Result result = seen ? h.takeOver(path, *seen) : h.lock(path);
-        if (result == ProjectLock::Taken)
-            return std::optional<bool>(true);
-        recovery.held = path;
-        if (result == ProjectLock::Unavailable && h.refusal().error == ENOENT)
-            return std::optional<bool>();
-        recovery.outcome = result == ProjectLock::InUse && h.holder().mayTakeOver ? Recovery::Elsewhere
-                           : result == ProjectLock::InUse                         ? Recovery::InUse
-                           : result == ProjectLock::NotAFile                      ? Recovery::LockPath
-                                                                                  : Recovery::NoLock;
-        recovery.holder = h.holder();
-        recovery.refusal = h.refusal();
-        h.release();
-        return std::optional<bool>(false);
-    };
-    const std::optional<bool> locked = lockOf(hold, beside(dir, locking->folder.name), takeOver);
-    if (!locked)
-        return std::nullopt;
-    if (!*locked)
-        return recovery;
-    if (locking != usable) {   // let go meanwhile: to be looked at again
-        hold.release();
-        return std::nullopt;
+// Which hidden folder a sight brings back, and whose lock decides.
+struct Choice
+{
+    const Candidate *usable = nullptr;    // the newest complete one of the program's files only
+    const Candidate *locking = nullptr;   // a newer one in use by another program, else usable
+    const Candidate *newest = nullptr;
+
+    explicit operator bool() const { return usable; }
+    bool sameAs(const Choice &other) const
+    {
+        const auto name = [](const Candidate *c) { return c ? c->folder.name : QString(); };
+        return name(usable) == name(other.usable) && name(locking) == name(other.locking)
+               && name(newest) == name(other.newest);
     }
-    // What stands at the name steps aside, under a name that says what it
-    // is, and is taken apart once the project stands there.
-    ProjectHold standingHold;
-    QString aside;
-    if (standing.kind == FolderContents::Folder) {
-        const std::optional<int> n = freeNumber(parent.get(), at);
-        if (n)
-            aside = replacementFolderName(project, committed == Committed::Yes ? Replacement::Old : Replacement::Removing,
-                                          QCoreApplication::applicationPid(), *n);
-        const std::optional<bool> standingLocked = lockOf(standingHold, at, nullptr);
-        if (!standingLocked || !*standingLocked) {
-            hold.release();
-            if (!standingLocked)
-                return std::nullopt;
-            return recovery;
+};
+
+// Those newer than the project at the name count (all of them where it
+// holds no committed project); committed: what its database says, where
+// it was read.
+Choice choose(const Sight &sight, std::optional<bool> committed, const Learnt &learnt)
+{
+    const bool standingCounts = sight.standing.kind == FolderContents::Folder && sight.standing.database
+                                && committed.value_or(!learnt.standingUncommitted);
+    const int standingGeneration = standingCounts ? qMax(sight.standingMark, 0) : -1;
+    Choice choice;
+    for (const Candidate &c : sight.candidates) {
+        if (c.generation <= standingGeneration)
+            break;
+        if (!choice.newest)
+            choice.newest = &c;
+        // What another program holds, newer than the one to bring back or
+        // that one itself, is opened or saved there: nothing older comes
+        // back meanwhile.
+        if (c.inUse && !choice.locking)
+            choice.locking = &c;
+        if (c.ownOnly) {
+            choice.usable = &c;
+            if (!choice.locking)
+                choice.locking = &c;
+            break;
         }
-        const int error = aside.isEmpty() ? EEXIST : renameIn(parent.get(), project, aside, beside(at, aside));
+    }
+    return choice;
+}
+
+// A lock taken; refused, with the recovery's outcome set; or its folder gone meanwhile.
+enum class Locked { Taken, Refused, Gone };
+
+Locked lockOf(ProjectHold &h, const QString &path, const ProjectLock::Holder *seen, Recovery &recovery)
+{
+    const ProjectLock::Result result = seen ? h.takeOver(path, *seen) : h.lock(path);
+    if (result == ProjectLock::Taken)
+        return Locked::Taken;
+    const ProjectLock::Holder holder = h.holder();
+    const ProjectLock::Refusal refusal = h.refusal();
+    h.release();
+    if (result == ProjectLock::Unavailable && refusal.error == ENOENT)
+        return Locked::Gone;
+    recovery.held = path;
+    recovery.outcome = result == ProjectLock::InUse && holder.mayTakeOver ? Recovery::Elsewhere
+                       : result == ProjectLock::InUse                     ? Recovery::InUse
+                       : result == ProjectLock::NotAFile                  ? Recovery::LockPath
+                                                                          : Recovery::NoLock;
+    recovery.holder = holder;
+    recovery.refusal = refusal;
+    return Locked::Refused;
+}
+
+enum class Round { Decided, LookAgain };
+
+// The folder at the name, spelt as the first hidden folder spells it.
+QString standingPath(const QString &dir, const Sight &sight)
+{
+    return sight.candidates.isEmpty() ? dir : beside(dir, sight.candidates.constFirst().folder.project);
+}
+
+// Where only the mark of the folder at the name (a database there, not
+// read yet) keeps the hidden saves from counting: whether its database,
+// read under its lock, holds no committed project (learnt then).
+bool standingHoldsNoProject(const Sight &sight, const QString &standing, Learnt &learnt)
+{
+    if (sight.standing.kind != FolderContents::Folder || !sight.standing.database || learnt.standingUncommitted
+        || !choose(sight, false, learnt))
+        return false;
+    ProjectHold hold;
+    if (hold.lock(standing) != ProjectLock::Taken)
+        return false;   // in use: the open says so
+    learnt.standingUncommitted = committedProject(standing) == Committed::No;
+    return learnt.standingUncommitted;
+}
+
+// Puts the chosen folder in the place of what stands at the name (at):
+// that steps aside under a name that says what it is, and is taken apart
+// once the project stands there. Both are held.
+void bringBack(int parent, const QString &at, const QString &chosen, ProjectHold &hold, ProjectHold &standingHold,
+               bool standingCommitted, Recovery &recovery)
+{
+    const QString project = QFileInfo(at).fileName();
+    const QString parentPath = QFileInfo(at).path();
+    QString aside;
+    if (standingHold.isLocked()) {
+        const std::optional<int> n = freeNumber(parent, at);
+        const int error =
+            !n ? EEXIST
+               : renameIn(parent, project,
+                          aside = replacementFolderName(project, standingCommitted ? Replacement::Old : Replacement::Removing,
+                                                        QCoreApplication::applicationPid(), *n),
+                          beside(at, aside));
         if (error != 0) {
-            hold.release();
-            if (error == ENOENT)
-                return std::nullopt;
             recovery.outcome = Recovery::RenameRefused;
             recovery.renamed = at;
-            recovery.renamedTo = beside(at, aside);
+            recovery.renamedTo = n ? beside(at, aside) : at;
             recovery.error = error;
-            return recovery;
+            return;
         }
         standingHold.renamed(beside(at, aside));
     }
-    if (const int error = renameIn(parent.get(), usable->folder.name, project, at)) {
-        if (!aside.isEmpty() && renameIn(parent.get(), aside, project, at) == 0)
+    if (const int error = renameIn(parent, chosen, project, at)) {
+        if (!aside.isEmpty() && renameIn(parent, aside, project, at) == 0)
             standingHold.renamed(at);
-        hold.release();
         recovery.outcome = Recovery::RenameRefused;
         recovery.renamed = recovery.from;
         recovery.renamedTo = at;
         recovery.error = error;
-        return recovery;
+        return;
     }
     hold.renamed(at);
-    if (!safefile::syncNamesAt(parent.get(), parentPath))
+    if (!safefile::syncNamesAt(parent, parentPath))
         qCDebug(lcProject) << "recovered folder not flushed:" << at;
-    else if (!aside.isEmpty() && !takeApart(parent.get(), aside, at))
+    else if (!aside.isEmpty() && !takeApart(parent, aside, at))
         qCDebug(lcProject) << "earlier folder left at" << aside;
-    standingHold.release();
     recovery.outcome = Recovery::BroughtBack;
-    qCDebug(lcProject) << "project folder brought back from" << usable->folder.name;
-    return recovery;
+    qCDebug(lcProject) << "project folder brought back from" << chosen;
+}
+
+// One round: a first look chooses, the folders it acts on are locked, a
+// second look (and their databases, read under their locks) must choose
+// the same; then it acts. LookAgain where something changed meanwhile.
+Round recoverOnce(const QString &dir, ProjectHold &hold, const ProjectLock::Holder *takeOver, Learnt &learnt,
+                  Recovery &recovery)
+{
+    recovery = Recovery();
+    const UniqueFd parent = openParent(dir);
+    if (!parent)
+        return Round::Decided;
+    const QString project = QFileInfo(dir).fileName();
+
+    // 1. The first look chooses.
+    const Sight first = look(parent.get(), dir, project, learnt);
+    if (!first.mayMakeWay())
+        return Round::Decided;
+    const Choice choice = choose(first, std::nullopt, learnt);
+    if (!choice)
+        return standingHoldsNoProject(first, standingPath(dir, first), learnt) ? Round::LookAgain : Round::Decided;
+    recovery.from = beside(dir, choice.usable->folder.name);
+    // On a disk that folds case the project takes the spelling its hidden folders keep.
+    const QString at = beside(dir, choice.usable->folder.project);
+    recovery.dir = at;
+
+    // 2. The locks: the folder that decides, then what stands at the name.
+    switch (lockOf(hold, beside(dir, choice.locking->folder.name), takeOver, recovery)) {
+    case Locked::Taken:
+        break;
+    case Locked::Refused:
+        return Round::Decided;
+    case Locked::Gone:
+        return Round::LookAgain;
+    }
+    if (choice.locking != choice.usable) {   // let go meanwhile
+        hold.release();
+        return Round::LookAgain;
+    }
+    ProjectHold standingHold;
+    if (first.standing.kind == FolderContents::Folder) {
+        switch (lockOf(standingHold, at, nullptr, recovery)) {
+        case Locked::Taken:
+            break;
+        case Locked::Refused:
+            hold.release();
+            return Round::Decided;
+        case Locked::Gone:
+            hold.release();
+            return Round::LookAgain;
+        }
+    }
+
+    // 3. The second look, with nobody else acting on those folders, and
+    // their databases read under their locks.
+    const auto lookAgain = [&] {
+        hold.release();
+        standingHold.release();
+        return Round::LookAgain;
+    };
+    const Sight second = look(parent.get(), dir, project, learnt);
+    if (!second.mayMakeWay() || second.standing.kind != first.standing.kind)
+        return lookAgain();
+    Committed committed = Committed::No;
+    if (second.standing.kind == FolderContents::Folder && second.standing.anyDatabase)
+        committed = committedProject(at);
+    if (committed == Committed::Unknown) {
+        hold.release();
+        standingHold.release();
+        recovery = Recovery();
+        return Round::Decided;
+    }
+    learnt.standingUncommitted = committed != Committed::Yes;
+    const Choice decided = choose(second, committed == Committed::Yes, learnt);
+    if (!decided || !decided.sameAs(choice))
+        return lookAgain();
+    if (decided.usable->folder.kind == Replacement::Old && committedProject(recovery.from) != Committed::Yes) {
+        learnt.incomplete.insert(decided.usable->folder.name);
+        return lookAgain();
+    }
+    recovery.interruptedSave = decided.usable->folder.kind == Replacement::Saving;
+    if (decided.newest != decided.usable)
+        recovery.newerKept = beside(dir, decided.newest->folder.name);
+
+    // 4. It acts.
+    bringBack(parent.get(), at, decided.usable->folder.name, hold, standingHold, committed == Committed::Yes,
+              recovery);
+    if (recovery.outcome != Recovery::BroughtBack)
+        hold.release();
+    standingHold.release();
+    return Round::Decided;
 }
 
 } // namespace
 
 Recovery recoverReplacedFolder(const QString &dir, ProjectHold &hold, const ProjectLock::Holder *takeOver)
 {
-    for (int round = 1; round < MaxRounds; ++round) {
-        if (const std::optional<Recovery> recovery = recoverOnce(dir, hold, takeOver))
-            return *recovery;
+    Learnt learnt;
+    Recovery recovery;
+    for (int round = 0; round < MaxRounds; ++round) {
+        if (recoverOnce(dir, hold, takeOver, learnt, recovery) == Round::Decided)
+            return recovery;
     }
-    return recoverOnce(dir, hold, takeOver).value_or(Recovery());
+    return Recovery();
 }
 
 } // namespace project

@@ -15,7 +15,10 @@ namespace project {
 
 // Whether the folder dir holds a committed project (its database names a
 // panel type). Unknown where its database cannot be read (locked by another
-// program, damaged): that is a project, never taken for an empty folder.
+// program, damaged, a journal left to roll back): that is a project, never
+// taken for an empty folder. The database is read without writing anything
+// (a journal is never rolled back here), and only where it and its journals
+// are regular files. For a folder this program holds the lock of.
 enum class Committed { No, Yes, Unknown };
 Committed committedProject(const QString &dir);
 
@@ -27,7 +30,8 @@ bool makeReplacementFolder(const QString &dir, ProjectHold &built);
 
 // Marks folder (the project folder dir, or a folder built beside it to
 // replace it) with a generation higher than any other folder of that
-// project has. The mark reaches the disk before this returns.
+// project has (those at the bound renumbered first, in their order). The
+// mark reaches the disk before this returns.
 bool markGeneration(const QString &folder, const QString &dir, QString *errorText);
 
 // Puts the complete folder that built holds in the place of the project
@@ -53,6 +57,7 @@ Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &d
 bool takeApart(int parentFd, const QString &name, const QString &dir);
 
 // What an open found of an interrupted replacement of its project folder.
+// Which fields are set depends on the outcome.
 struct Recovery
 {
     enum Outcome {
@@ -66,13 +71,22 @@ struct Recovery
         RenameRefused,   // renaming renamed to renamedTo was refused (error)
     };
     Outcome outcome = Nothing;
-    QString dir;                    // the project folder, spelt as its hidden folders spell it
-    QString from;                   // the hidden folder
-    bool interruptedSave = false;   // from is the new project of the interrupted save, not the one before it
-    QString newerKept;              // a later save that holds files not the program's, left as it is
+    // All but Nothing: the project folder, spelt as its hidden folders
+    // spell it (on a disk that folds case), and the hidden folder holding
+    // the save to bring back.
+    QString dir;
+    QString from;
+    // BroughtBack: from is the new project of the interrupted save, not the one before it.
+    bool interruptedSave = false;
+    // BroughtBack: a later complete save that holds files not the
+    // program's, left as it is (empty when none).
+    QString newerKept;
+    // InUse, Elsewhere, LockPath, NoLock: the folder whose lock stopped the
+    // recovery (from, a newer save in use, or the folder at the name).
     QString held;
-    ProjectLock::Holder holder;
-    ProjectLock::Refusal refusal;
+    ProjectLock::Holder holder;      // InUse, Elsewhere: who holds it
+    ProjectLock::Refusal refusal;    // NoLock: why no lock can be made
+    // RenameRefused: the rename refused and the system's error.
     QString renamed;
     QString renamedTo;
     int error = 0;
@@ -85,7 +99,9 @@ struct Recovery
 // taking its lock first (what stood at the name is taken apart once it is
 // there). hold then holds dir. Where that folder, or a newer one, is in use
 // by another program (opening or saving the project), nothing is changed:
-// an older one never comes back in its place. takeOver: the program of
+// an older one never comes back in its place. The decision is made once the
+// folders it acts on are locked, from a second look at the name and the
+// hidden folders; no database is opened before. takeOver: the program of
 // another computer the user chose to take the lock of (Elsewhere).
 Recovery recoverReplacedFolder(const QString &dir, ProjectHold &hold,
                                const ProjectLock::Holder *takeOver = nullptr);

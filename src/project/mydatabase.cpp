@@ -216,17 +216,16 @@ QString recoveryRefusedText(const QString &dir, const Recovery &r)
 {
     switch (r.outcome) {
     case Recovery::InUse:
+        // Whether a save was interrupted or runs this moment cannot be told while another holds it.
         if (r.held == r.from)
-            return MyDatabase::tr("A save that replaced the project %1 was interrupted, and its last save, in %2, "
-                                  "cannot be put back now: another copy of the program (%3) holds it. It may be "
-                                  "opening or saving the project this moment; open the project again once it has "
-                                  "done so.")
-                .arg(dir, r.from, holderText(r.holder));
-        return MyDatabase::tr("A save that replaced the project %1 was interrupted, and its last save, in %2, cannot "
-                              "be put back now: another copy of the program (%3) holds the lock of %4. It may be "
-                              "opening or saving the project this moment; open the project again once it has done "
-                              "so.")
-            .arg(dir, r.from, holderText(r.holder), r.held);
+            return MyDatabase::tr("The project %1 is in use: another copy of the program (%2) holds its save in %3. "
+                                  "It may be opening or saving the project this moment; open the project again once "
+                                  "it has done so.")
+                .arg(dir, holderText(r.holder), r.from);
+        return MyDatabase::tr("The project %1 is in use: another copy of the program (%2) holds %3. It may be opening "
+                              "or saving the project this moment; open the project again once it has done so. Its "
+                              "save in %4 was left as it is.")
+            .arg(dir, holderText(r.holder), r.held, r.from);
     case Recovery::RenameRefused:
         if (r.error == EROFS)
             break;
@@ -724,13 +723,19 @@ void MyDatabase::reportPendingPictures()
     if (m_open.recovery.outcome == Recovery::BroughtBack) {
         const Recovery &r = m_open.recovery;
         const QString dir = databaseHandler->getProjectDirName();
-        QString text = r.interruptedSave
-            ? tr("A save that replaced this project's folder was interrupted after the new project was complete. "
-                 "That save, found in %1, has been put back as %2.")
-                  .arg(r.from, dir)
-            : tr("A save that replaced this project's folder was interrupted before the new project was complete. "
-                 "The project as it was saved before, found in %1, has been put back as %2.")
-                  .arg(r.from, dir);
+        QString text;
+        if (r.interruptedSave)
+            text = tr("A save that replaced this project's folder was interrupted after the new project was complete. "
+                      "That save, found in %1, has been put back as %2.")
+                       .arg(r.from, dir);
+        else if (r.newerKept.isEmpty())
+            text = tr("A save that replaced this project's folder was interrupted before the new project was complete. "
+                      "The project as it was saved before, found in %1, has been put back as %2.")
+                       .arg(r.from, dir);
+        else   // a later save is there, but not the program's alone
+            text = tr("A save that replaced this project's folder was interrupted. The project as it was saved "
+                      "before, found in %1, has been put back as %2.")
+                       .arg(r.from, dir);
         if (!r.newerKept.isEmpty())
             text += QStringLiteral("\n\n")
                     + tr("A later save, in %1, also holds files that are not the program's, so it was left as it "
@@ -982,14 +987,24 @@ bool MyDatabase::recoverInterruptedSave()
                           tr("Can not connect with database %1,database not exist!").arg(dbFile));
     ProjectHold &hold = openHold();
     QString reason;
-    // What the open writes (an interrupted save finished) never reaches a
-    // copy made with hard links.
-    if (hold.isLocked() && !DatabaseHandler::ownDatabaseFiles(hold.folder().fd(), dir, &reason))
-        return cancelOpen(tr("Open database error"),
-                          tr("The database %1 is also reached under another name (a copy made with hard links), "
-                             "and a file of its own could not be made for this project: %2")
-                              .arg(dbFile, reason));
-    if (!databaseHandler->connectDatabase(dbFile, DatabaseHandler::Quietly))
+    // What the open writes (an interrupted save finished, a journal rolled
+    // back) never reaches a copy made with hard links. Where the project
+    // cannot have files of its own (a full disk), it opens read-only.
+    if (hold.isLocked() && !DatabaseHandler::ownDatabaseFiles(hold.folder().fd(), dir, &reason)) {
+        if (m_open.heldAlready)
+            return cancelOpen(tr("Open database error"),
+                              tr("The database %1 is also reached under another name (a copy made with hard links), "
+                                 "and a file of its own could not be made for this project: %2")
+                                  .arg(dbFile, reason));
+        qCDebug(lcProject) << "no database files of its own, opened read-only:" << reason;
+        m_open.readOnly = tr("Its database is also reached under another name (a copy made with hard links), and "
+                             "no file of its own could be made for it: %1.")
+                              .arg(reason);
+        hold.release();
+        hold.openFolder(dir);
+    }
+    if (!databaseHandler->connectDatabase(dbFile, DatabaseHandler::Quietly,
+                                          hold.isLocked() ? DatabaseHandler::ReadWrite : DatabaseHandler::ReadOnly))
         return cancelOpen(tr("Can not connect with database"),
                           tr("Can not connect with database %1, database error!").arg(dbFile));
     PendingOutcome pending;

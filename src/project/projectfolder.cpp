@@ -350,6 +350,7 @@ FolderContents folderContents(int parentFd, const QString &name)
         c.empty = c.empty && ProjectLock::isLockFileName(inner);
         if (::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
             c.ownOnly = false;
+            c.oddDatabase = c.oddDatabase || isDatabaseFileName(inner);
         } else if (inner == QLatin1String("images") && S_ISDIR(st.st_mode)) {
             const UniqueFd images(::openat(fd, entry.constData(), SubFolderFlags));
             if (!images) {
@@ -357,6 +358,9 @@ FolderContents folderContents(int parentFd, const QString &name)
                 continue;
             }
             lookAtImages(images.get(), &c);
+        } else if (isDatabaseFileName(inner) && !S_ISREG(st.st_mode)) {
+            c.ownOnly = false;
+            c.oddDatabase = true;
         } else if (!isRootEntryName(inner)
                    || !(S_ISREG(st.st_mode)
                         // What sits at the lock's path is the lock's to report.
@@ -534,10 +538,15 @@ QString generationFileName()
 
 int generationIn(int folderFd)
 {
-    const UniqueFd fd(::openat(folderFd, QFile::encodeName(generationFileName()).constData(),
-                               O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    // Only a regular file is opened: never a FIFO, a device or a link.
+    const QByteArray name = QFile::encodeName(generationFileName());
+    struct stat before;
+    if (::fstatat(folderFd, name.constData(), &before, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(before.st_mode))
+        return -1;
+    const UniqueFd fd(::openat(folderFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st;
-    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_ino != before.st_ino
+        || st.st_dev != before.st_dev)
         return -1;
     char text[32] = {};
     const ssize_t n = ::pread(fd.get(), text, sizeof text - 1, 0);
@@ -546,21 +555,72 @@ int generationIn(int folderFd)
     return ok && generation >= 0 && generation <= MaxGeneration ? generation : -1;
 }
 
+namespace {
+
+// The marked folders of the project `project` in parent that the order
+// counts (not those being taken apart), with their generations.
+QList<std::pair<QString, int>> markedFolders(int parentFd, const QString &project)
+{
+    QStringList names{project};
+    for (const ReplacementFolder &r : replacementFoldersIn(parentFd, project)) {
+        if (r.kind != Replacement::Removing)
+            names << r.name;
+    }
+    QList<std::pair<QString, int>> marked;
+    for (const QString &name : std::as_const(names)) {
+        const UniqueFd fd(::openat(parentFd, QFile::encodeName(name).constData(), SubFolderFlags));
+        const int generation = fd ? generationIn(fd.get()) : -1;
+        if (generation >= 0)
+            marked.append({name, generation});
+    }
+    return marked;
+}
+
+} // namespace
+
 int highestGeneration(int parentFd, const QString &project)
 {
-    const auto generationOf = [parentFd](const QString &name) {
-        const UniqueFd fd(::openat(parentFd, QFile::encodeName(name).constData(), SubFolderFlags));
-        return fd ? generationIn(fd.get()) : -1;
-    };
-    int highest = qMax(generationOf(project), 0);
-    for (const ReplacementFolder &r : replacementFoldersIn(parentFd, project))
-        highest = qMax(highest, generationOf(r.name));
+    int highest = 0;
+    for (const auto &[name, generation] : markedFolders(parentFd, project))
+        highest = qMax(highest, generation);
     return highest;
 }
 
-int nextGeneration(int parentFd, const QString &project)
+bool makeRoomForGeneration(int parentFd, const QString &parentPath, const QString &project, QString *errorText)
 {
-    return qMin(highestGeneration(parentFd, project) + 1, MaxGeneration);
+    QList<std::pair<QString, int>> marked = markedFolders(parentFd, project);
+    if (std::none_of(marked.cbegin(), marked.cend(), [](const auto &m) { return m.second >= MaxGeneration; }))
+        return true;
+    std::stable_sort(marked.begin(), marked.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
+    // Equal marks stay equal, each new one is at most the old one: written
+    // from the lowest up, every state on the way keeps the order.
+    int renumbered = qMin(marked.constFirst().second, 1) - 1;
+    int previous = -1;
+    for (const auto &[name, generation] : std::as_const(marked)) {
+        if (generation != previous)
+            ++renumbered;
+        previous = generation;
+        if (renumbered == generation)
+            continue;
+        const UniqueFd fd(::openat(parentFd, QFile::encodeName(name).constData(), SubFolderFlags));
+        const QString folder = parentPath + QLatin1Char('/') + name;
+        QString staged;
+        if (!fd || !safefile::stageAt(fd.get(), folder, generationFileName(), QByteArray::number(renumbered) + '\n',
+                                      &staged, errorText)) {
+            if (!fd)
+                fail(errorText, errno);
+            return false;
+        }
+        if (!safefile::placeAt(fd.get(), folder, staged, generationFileName(), errorText)) {
+            safefile::discardAt(fd.get(), staged);
+            return false;
+        }
+        // On the disk before a higher one is lowered or the next save marked.
+        if (!safefile::syncNamesAt(fd.get(), folder, errorText))
+            return false;
+        qCDebug(lcProject) << "generation renumbered:" << name << generation << "->" << renumbered;
+    }
+    return true;
 }
 
 } // namespace project

@@ -104,6 +104,9 @@ struct FolderContents
     bool empty = false;      // no entry but a lock
     bool database = false;   // panel.db, a regular file
     bool anyDatabase = false;   // panel.db or one of its journals, of any kind
+    // panel.db or a journal that is no regular file (a link, a FIFO, a
+    // device, a folder): the database is never opened there.
+    bool oddDatabase = false;
     bool version = false;    // version, a regular file
     bool pictures = false;   // a picture in an image folder (not a staging file)
 
@@ -177,10 +180,15 @@ constexpr int MaxGeneration = 1000000000;
 // unreadable or damaged one).
 int generationIn(int folderFd);
 // The highest generation among the project folder `project` and its
-// replacement folders in parent (0 when none has one).
+// replacement folders in parent but those being taken apart (0 when none
+// has one).
 int highestGeneration(int parentFd, const QString &project);
-// The generation a save marks its folder with: above every other of the
-// project's, MaxGeneration at most.
-int nextGeneration(int parentFd, const QString &project);
+// Where the highest generation is MaxGeneration: renumbers the marks of the
+// folders highestGeneration counts (parentPath is parent's path), keeping
+// their order, so that the next save has room above them. The marks are
+// rewritten from the lowest up, each to at most what it was, so a failure
+// on the way leaves their order as it was. False, with the reason, when one
+// could not be written.
+bool makeRoomForGeneration(int parentFd, const QString &parentPath, const QString &project, QString *errorText);
 
 } // namespace project

@@ -25,11 +25,16 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <thread>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -344,6 +349,34 @@ void runSlowOpen(const QString &dir)
     ::_exit(0);
 }
 
+// Child: opens dir's project, held where it first looks at the lock of
+// an old folder beside it (".Site.old-…") until dir/go exists; writes the
+// titles of what it said and what the first message said to dir/said.
+void runPausedLook(const QString &dir)
+{
+    QDir::setCurrent(dir);
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    bool paused = false;
+    ProjectLock::setTestHook([&dir, &paused](ProjectLock::Call, const QString &path) {
+        if (!paused && path.contains(QStringLiteral("/.Site.old-"))) {
+            paused = true;
+            QFile(dir + QStringLiteral("/waiting")).open(QIODevice::WriteOnly);
+            for (int i = 0; i < 6000 && !QFileInfo::exists(dir + QStringLiteral("/go")); ++i)
+                QThread::msleep(10);
+        }
+        return 0;
+    });
+    openedProject(db, rec, dir + QStringLiteral("/Site.prj"));
+    ProjectLock::setTestHook({});
+    QFile said(dir + QStringLiteral("/said"));
+    if (said.open(QIODevice::WriteOnly))
+        said.write((rec.titles().join(QLatin1Char(',')) + QLatin1Char('\n') + rec.messages.value(0).text).toUtf8());
+    said.close();
+    ::_exit(0);
+}
+
 // Child: keeps dir's project open until its standard input closes.
 void runHolder(const QString &dir)
 {
@@ -359,6 +392,164 @@ void runHolder(const QString &dir)
     }
     ::_exit(0);
 }
+
+// Leaves dbFile with a journal to roll back: a writer that grew the
+// database inside a transaction, past its cache, killed before it ended.
+bool leaveHotJournal(const QString &dbFile)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("killed writer"));
+        db.setDatabaseName(dbFile);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec("pragma cache_size = 10") && q.exec("begin") && q.exec("create table filler(data blob)")
+                && q.prepare("insert into filler values (?)")) {
+                for (int i = 0; i < 16; ++i) {
+                    q.addBindValue(QByteArray(64 * 1024, char('a' + i)));
+                    q.exec();
+                }
+            }
+        }
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+}
+
+// Empties panel_type in folder's database: a database without a committed project.
+void emptyPanelType(const QString &folder)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("emptied"));
+        db.setDatabaseName(folder + QStringLiteral("/panel.db"));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("delete from panel_type")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("emptied"));
+}
+
+// Watches a FIFO while it lives: whenever something has it open for
+// reading, it is opened for writing at once and closed again (so nothing
+// waits on it for good), and counted.
+class FifoWatch
+{
+public:
+    explicit FifoWatch(const QString &fifo)
+        : m_thread([this, path = QFile::encodeName(fifo)] {
+            while (!m_done) {
+                const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    ++m_opened;
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        })
+    {
+    }
+    ~FifoWatch()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+    int opened() const { return m_opened; }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::atomic<int> m_opened{0};
+    std::thread m_thread;
+};
+
+// Runs program quietly; true when it ends with 0. *out gets its output.
+bool run(const QString &program, const QStringList &args, QByteArray *out = nullptr)
+{
+    QProcess p;
+    if (!out)
+        p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(program, args);
+    const bool ok = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (out)
+        *out = p.readAllStandardOutput().trimmed();
+    return ok;
+}
+
+// A disk that folds case: PANEL_CASEFOLD_DIR where it names one, else a
+// small exFAT image made here and mounted through FUSE (through a loop
+// device for root), unmounted when it goes. where() is empty, and why()
+// says why, where none can be had.
+class CaseFoldingDisk
+{
+public:
+    CaseFoldingDisk()
+    {
+        const QString given = qEnvironmentVariable("PANEL_CASEFOLD_DIR");
+        if (!given.isEmpty()) {
+            m_where = given;
+            return;
+        }
+        const QStringList sbin{"/usr/sbin", "/sbin", "/usr/bin", "/bin"};
+        const QString mkfs = QStandardPaths::findExecutable("mkfs.exfat", sbin);
+        const QString mount = QStandardPaths::findExecutable("mount.exfat-fuse", sbin);
+        if (mkfs.isEmpty() || mount.isEmpty() || !QFileInfo::exists("/dev/fuse")) {
+            m_why = "no exFAT through FUSE here (exfatprogs, exfat-fuse and /dev/fuse are needed)";
+            return;
+        }
+        const QString image = m_dir.filePath("exfat.img");
+        const QString mountPoint = m_dir.filePath("disk");
+        QFile file(image);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(32 << 20) || !QDir().mkpath(mountPoint)) {
+            m_why = "no room for an exFAT image";
+            return;
+        }
+        file.close();
+        if (!run(mkfs, {image})) {
+            m_why = "mkfs.exfat failed";
+            return;
+        }
+        // As root the FUSE driver wants a block device.
+        QString device = image;
+        if (::getuid() == 0) {
+            QByteArray loop;
+            if (!run("losetup", {"-f", "--show", image}, &loop)) {
+                m_why = "no loop device for the exFAT image";
+                return;
+            }
+            m_loop = device = QString::fromUtf8(loop);
+        }
+        if (!run(mount, {device, mountPoint})) {
+            m_why = "mount.exfat-fuse could not mount the image";
+            return;
+        }
+        m_mounted = mountPoint;
+        QFile probe(mountPoint + "/Fold");
+        if (!probe.open(QIODevice::WriteOnly) || !QFileInfo::exists(mountPoint + "/fold")) {
+            m_why = "the mounted image tells case apart";
+            return;
+        }
+        probe.close();
+        QFile::remove(mountPoint + "/Fold");
+        m_where = mountPoint;
+    }
+    ~CaseFoldingDisk()
+    {
+        if (!m_mounted.isEmpty() && !run("fusermount", {"-u", m_mounted}))
+            run("umount", {m_mounted});
+        if (!m_loop.isEmpty())
+            run("losetup", {"-d", m_loop});
+    }
+    const QString &where() const { return m_where; }
+    const QString &why() const { return m_why; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_where;
+    QString m_why;
+    QString m_mounted;
+    QString m_loop;
+};
 
 } // namespace
 
@@ -414,6 +605,14 @@ private slots:
     void screensaverFailureFailsTheSave();
     void hardLinkedCopyKeepsItsContent_data();
     void hardLinkedCopyKeepsItsContent();
+    void openOfAHardLinkedCopyWritesNothingShared_data();
+    void openOfAHardLinkedCopyWritesNothingShared();
+    void hiddenFolderIsLookedAtBeforeItsDatabase_data();
+    void hiddenFolderIsLookedAtBeforeItsDatabase();
+    void recoveryDecidesAfterItHoldsTheLock();
+    void generationsNeverTie_data();
+    void generationsNeverTie();
+    void cleanupTestCase();
 
 private:
     // Saves the first project: switches A to E on one page (as name, the
@@ -483,6 +682,8 @@ private:
     // under the sanitizers) and copied for every test: by name and switches.
     std::unique_ptr<QTemporaryDir> m_firstSaves;
     QMap<QString, QString> m_firstSaved;
+    // Made on first use, for the whole run.
+    std::unique_ptr<CaseFoldingDisk> m_foldingDisk;
 };
 
 void TestSaveIntegrity::initTestCase()
@@ -498,6 +699,8 @@ void TestSaveIntegrity::initTestCase()
         runHolder(child.value(1));
     if (child.value(0) == QLatin1String("slowopen"))
         runSlowOpen(child.value(1));
+    if (child.value(0) == QLatin1String("pausedlook"))
+        runPausedLook(child.value(1));
     QVERIFY(knxModel() >= 0);
 }
 
@@ -507,6 +710,11 @@ void TestSaveIntegrity::init()
     QVERIFY(m_tmp->isValid());
     m_oldCwd = QDir::currentPath();
     QDir::setCurrent(m_tmp->path());
+}
+
+void TestSaveIntegrity::cleanupTestCase()
+{
+    m_foldingDisk.reset();
 }
 
 void TestSaveIntegrity::cleanup()
@@ -785,6 +993,7 @@ void TestSaveIntegrity::twoSaveAsOntoOneNewName()
 void TestSaveIntegrity::replacedFolderIsBroughtBack_data()
 {
     QTest::addColumn<QString>("own");        // what is at Site: "" nothing, "leftover" of a killed Save As
+                                             // ("uncommitted": with a database without a project)
     QTest::addColumn<QStringList>("beside"); // replacement folders: "old"/"saving", of a dead writer, "running" one's
                                              // (its writer's number is a running program's now),
                                              // "locked" (its lock held: a writer on another computer of a share),
@@ -796,6 +1005,9 @@ void TestSaveIntegrity::replacedFolderIsBroughtBack_data()
         << "" << QStringList{"newer old", "saving"} << After.join(',');
     QTest::newRow("only the old project beside") << "" << QStringList{"old"} << Before.join(',');
     QTest::newRow("a killed Save As at the name") << "leftover" << QStringList{"saving"} << After.join(',');
+    // Marked above the hidden save, but killed before its commit.
+    QTest::newRow("a killed Save As at the name, its database begun")
+        << "uncommitted" << QStringList{"saving"} << After.join(',');
     // Its lock tells, not the process that has its writer's number now.
     QTest::newRow("its writer's number runs another program") << "" << QStringList{"running saving"}
                                                               << After.join(',');
@@ -865,6 +1077,11 @@ void TestSaveIntegrity::replacedFolderIsBroughtBack()
         QVERIFY(DatabaseHandler::makeProjectDirs(first + "/Site"));
         writeFile(first + "/Site/.version." + QString::number(endedProcess()) + "-0.saving", "version");
     }
+    if (own == "uncommitted") {
+        copyTree(made.last(), first + "/Site");
+        emptyPanelType(first + "/Site");
+        writeFile(first + "/Site/.panel.saved", "3\n");
+    }
     QStringList hidden = QDir(first).entryList({".Site.*"}, QDir::AllEntries | QDir::Hidden);
 
     if (!opened.contains(',')) {
@@ -883,6 +1100,8 @@ void TestSaveIntegrity::replacedFolderIsBroughtBack()
     if (!linked.isEmpty()) {
         // Said as an earlier save, the later one named and kept.
         QVERIFY2(m_said.contains("saved before") && m_said.contains(linked), qPrintable(m_said));
+        // The later save was complete: it is not called interrupted before that.
+        QVERIFY2(!m_said.contains("before the new project was complete"), qPrintable(m_said));
         QVERIFY(QFileInfo(linked + "/panel.db").isFile());
         hidden = QStringList{QFileInfo(linked).fileName()};
     } else {
@@ -1027,6 +1246,9 @@ void TestSaveIntegrity::hiddenSavesRankedByGeneration_data()
         << "missing" << QStringList{"old Site 1", "removing Second 5"} << Before << 0 << QStringList();
     QTest::newRow("a damaged mark of 2147483647")
         << "missing" << QStringList{"old Site 2147483647", "saving Second 1"} << After << 1 << QStringList();
+    // Told only once its lock is held and its database read: the next is chosen then.
+    QTest::newRow("a newer old folder without a committed project")
+        << "missing" << QStringList{"old Emptied 5", "saving Second 4"} << After << 1 << QStringList{"old"};
 }
 
 // Which save the open finds at Site is told by the generations the saves
@@ -1051,7 +1273,9 @@ void TestSaveIntegrity::hiddenSavesRankedByGeneration()
     for (int i = 0; i < beside.size(); ++i) {
         const QStringList parts = beside.at(i).split(' ');
         made << first + "/.Site." + parts.at(0) + '-' + ended + '-' + QString::number(i);
-        copyTree(first + '/' + parts.at(1), made.last());
+        copyTree(first + '/' + (parts.at(1) == "Emptied" ? QStringLiteral("Site") : parts.at(1)), made.last());
+        if (parts.at(1) == "Emptied")
+            emptyPanelType(made.last());
         writeFile(made.last() + "/.panel.saved", parts.at(2).toUtf8() + '\n');
     }
     if (site == "missing")
@@ -1074,13 +1298,12 @@ void TestSaveIntegrity::generationsNeverWrap_data()
     QTest::addColumn<QByteArray>("mark");    // in Site before it is replaced
     QTest::addColumn<QStringList>("left");   // hidden folders left
     QTest::newRow("2147483647") << QByteArray("2147483647") << QStringList();
-    // The order can go no higher: the old project, as old, stays beside it.
-    QTest::newRow("the highest a save writes") << QByteArray::number(MaxGeneration) << QStringList{"old"};
+    // At the bound the marks are renumbered: the old project is older still, and goes.
+    QTest::newRow("the highest a save writes") << QByteArray::number(MaxGeneration) << QStringList();
 }
 
 void TestSaveIntegrity::replaceAsIfInterrupted(const QString &first, const QString &marker)
 {
-    copyTree(first + "/Site", first + "/Before");
     RecordingNotifier rec;
     MyDatabase db;
     FakeMainWindow win(db);
@@ -1089,7 +1312,14 @@ void TestSaveIntegrity::replaceAsIfInterrupted(const QString &first, const QStri
     for (const QString &name : After)
         win.current.page_s.switch_l.append(switchNamed(first, name));
     rec.saveNames << marker;
+    // The old project as the save leaves it just before it is replaced.
+    safefile::setFailureHook([&first](safefile::Step step, const QString &) {
+        if (step == safefile::Step::Exchange && !QFileInfo::exists(first + "/Before"))
+            copyTree(first + "/Site", first + "/Before");
+        return 0;
+    });
     db.sSaveProject();
+    safefile::setFailureHook({});
     QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
     const QString ended = QString::number(endedProcess());
     QVERIFY(QDir(first).rename("Site", ".Site.saving-" + ended + "-0"));
@@ -1158,6 +1388,11 @@ void TestSaveIntegrity::recoveryThatFailsSaysWhy_data()
     QTest::newRow("its rename refused") << "rename" << "Open project folder error";
     QTest::newRow("its lock held by another copy") << "held" << "Project in use";
     QTest::newRow("the folder at the name held by another copy") << "held at the name" << "Project in use";
+    // A newer save with a file of the user's is no save to bring back, but
+    // its holder may be opening it: the older one stays where it is.
+    QTest::newRow("a newer save held by another copy") << "newer held" << "Project in use";
+    // Not interrupted: a save replacing the project this moment.
+    QTest::newRow("a replacement running") << "running" << "Project in use";
 }
 
 // Site's last save lies hidden beside it and cannot be put back: the open
@@ -1174,16 +1409,22 @@ void TestSaveIntegrity::recoveryThatFailsSaysWhy()
         return;
     ProjectLock writer;
     ProjectLock second;
-    const QString saving = replacementsBeside(first, {"saving"}, writer, second).value(0);
-    QVERIFY(QDir(first + "/Site").removeRecursively());
+    const QStringList made = replacementsBeside(
+        first, fault == "newer held" ? QStringList{"old", "user's saving"} : QStringList{"saving"}, writer, second);
+    const QString saving = made.last();
+    if (fault != "running" && QFileInfo::exists(first + "/Site"))
+        QVERIFY(QDir(first + "/Site").removeRecursively());
     QString held = saving;
     if (fault == "held at the name") {   // a Save As to the name at work there
         QVERIFY(DatabaseHandler::makeProjectDirs(first + "/Site"));
         held = first + "/Site";
     }
     ProjectLock other;
+    ProjectLock replaced;
     if (fault != "rename")
         QCOMPARE(other.lock(held), ProjectLock::Taken);
+    if (fault == "running")   // the replacing save holds the project it replaces too
+        QCOMPARE(replaced.lock(first + "/Site"), ProjectLock::Taken);
     const QMap<QString, QByteArray> tree = fileTree(first);
 
     RecordingNotifier rec;
@@ -1199,7 +1440,11 @@ void TestSaveIntegrity::recoveryThatFailsSaysWhy()
     const QString said = rec.messages.first().text;
     const QString why = fault == "rename" ? qt_error_string(EPERM)
                                           : QStringLiteral("process %1 on ").arg(QCoreApplication::applicationPid());
-    QVERIFY2(said.contains(saving) && said.contains(held) && said.contains(why), qPrintable(said));
+    QVERIFY2(said.contains(saving) && said.contains(held) && said.contains(why) && said.contains(made.first()),
+             qPrintable(said));
+    // Another copy holds it: whether a save of it was interrupted cannot be told.
+    if (title == "Project in use")
+        QVERIFY2(!said.contains("interrupted"), qPrintable(said));
     QCOMPARE(fileTree(first), tree);
 }
 
@@ -1265,16 +1510,18 @@ void TestSaveIntegrity::replacementOnACaseFoldingDisk_data()
     QTest::newRow("SITE") << "SITE";
 }
 
-// Set PANEL_CASEFOLD_DIR to a folder on a disk that folds case (exFAT,
-// FAT): a new project saved as "site.prj" over Site writes the marker as
-// Site.prj, and after such a replacement interrupted between its renames
-// every spelling of the project opens the same save.
+// On a disk that folds case (exFAT, FAT; see CaseFoldingDisk): a new
+// project saved as "site.prj" over Site writes the marker as Site.prj, and
+// after such a replacement interrupted between its renames every spelling
+// of the project opens the same save.
 void TestSaveIntegrity::replacementOnACaseFoldingDisk()
 {
     QFETCH(QString, spelling);
-    const QString disk = qEnvironmentVariable("PANEL_CASEFOLD_DIR");
+    if (!m_foldingDisk)
+        m_foldingDisk = std::make_unique<CaseFoldingDisk>();
+    const QString disk = m_foldingDisk->where();
     if (disk.isEmpty())
-        QSKIP("PANEL_CASEFOLD_DIR names no folder on a disk that folds case");
+        QSKIP(qPrintable("no disk that folds case: " + m_foldingDisk->why()));
     QTemporaryDir where(disk + "/save-XXXXXX");
     QVERIFY(where.isValid());
     const QString first = where.path();
@@ -2207,6 +2454,213 @@ void TestSaveIntegrity::hardLinkedCopyKeepsItsContent()
     names.clear();
     checkOpened(dir, &names, written);
     QCOMPARE(names, After);
+}
+
+void TestSaveIntegrity::openOfAHardLinkedCopyWritesNothingShared_data()
+{
+    QTest::addColumn<bool>("hot");            // the database has a journal to roll back
+    QTest::addColumn<bool>("full");           // the disk cannot take a file of the copy's own
+    QTest::addColumn<QStringList>("titles");  // what the open says
+    QTest::newRow("a journal to roll back") << true << false << QStringList();
+    QTest::newRow("a full disk") << false << true << QStringList{"Project read-only"};
+    QTest::newRow("a journal to roll back on a full disk")
+        << true << true << QStringList{"Can not connect with database"};
+}
+
+// A copy made with hard links (cp -al) of a project whose writer was killed
+// inside a transaction: the open of the copy rolls the journal back in
+// files of the copy's own, never through the other name; where no file of
+// its own can be made (a full disk) the copy opens read-only, or, with a
+// journal that would have to be rolled back, not at all. The original
+// keeps every byte, its journal included.
+void TestSaveIntegrity::openOfAHardLinkedCopyWritesNothingShared()
+{
+    QFETCH(bool, hot);
+    QFETCH(bool, full);
+    QFETCH(QStringList, titles);
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    if (QTest::currentTestFailed())
+        return;
+    if (hot) {
+        QVERIFY(leaveHotJournal(first + "/Site/panel.db"));
+        QVERIFY(QFileInfo(first + "/Site/panel.db-journal").size() > 0);
+    }
+    QCOMPARE(QProcess::execute("cp", {"-al", first + "/Site", first + "/Copy"}), 0);
+    QCOMPARE(QProcess::execute("cp", {"-al", first + "/Site.prj", first + "/Copy.prj"}), 0);
+    const QMap<QString, QByteArray> tree = fileTree(first + "/Site");
+
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    safefile::setFailureHook([&](safefile::Step step, const QString &target) {
+        return full && step == safefile::Step::Write && target.startsWith(first + "/Copy/panel.db") ? ENOSPC : 0;
+    });
+    openedProject(db, rec, first + "/Copy.prj");
+    safefile::setFailureHook({});
+    QCOMPARE(rec.titles(), titles);
+    QCOMPARE(win.opens, titles.contains("Can not connect with database") ? 0 : 1);
+    QStringList names;
+    for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
+        names << sw.node.name;
+    QCOMPARE(names, win.opens ? Before : QStringList());
+    db.sCloseProject();
+    QCOMPARE(fileTree(first + "/Site"), tree);
+}
+
+void TestSaveIntegrity::hiddenFolderIsLookedAtBeforeItsDatabase_data()
+{
+    QTest::addColumn<QString>("site");        // "missing", or "older" than the hidden old save
+    QTest::addColumn<bool>("newer");          // a complete new save beside them, newer than both
+    QTest::addColumn<QString>("journal");     // the old save's journal: a "FIFO" or a "link" to one
+    QTest::addColumn<QStringList>("opened");  // the switches opened; none: not opened
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("name missing, a newer save beside")
+        << "missing" << true << "FIFO" << After << QStringList{"Open project", "Open project"};
+    QTest::newRow("name missing, nothing else")
+        << "missing" << false << "link" << QStringList() << QStringList{"Open project folder error"};
+    QTest::newRow("the name older") << "older" << false << "FIFO" << Before << QStringList{"Open project"};
+}
+
+// A hidden old save whose journal is a FIFO (or a link to one), as anyone
+// who may write the parent folder can plant: the open never opens it (it
+// would wait on it for good), brings back what else there is, and names the
+// folder as one holding other files.
+void TestSaveIntegrity::hiddenFolderIsLookedAtBeforeItsDatabase()
+{
+    QFETCH(QString, site);
+    QFETCH(bool, newer);
+    QFETCH(QString, journal);
+    QFETCH(QStringList, opened);
+    QFETCH(QStringList, titles);
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    saveFirstProject(first, "Second", After);
+    if (QTest::currentTestFailed())
+        return;
+    const QString ended = QString::number(endedProcess());
+    const QString old = first + "/.Site.old-" + ended + "-0";
+    copyTree(first + "/Site", old);
+    writeFile(old + "/.panel.saved", site == "older" ? "2\n" : "1\n");
+    writeFile(first + "/Site/.panel.saved", "1\n");
+    const QString fifo = journal == "FIFO" ? old + "/panel.db-journal" : m_tmp->filePath("fifo");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    if (journal == "link")
+        QVERIFY(QFile::link(fifo, old + "/panel.db-journal"));
+    if (newer) {
+        QVERIFY(QDir().rename(first + "/Second", first + "/.Site.saving-" + ended + "-0"));
+        writeFile(first + "/.Site.saving-" + ended + "-0/.panel.saved", "3\n");
+    }
+    if (site == "missing")
+        QVERIFY(QDir(first + "/Site").removeRecursively());
+
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    {
+        const FifoWatch watch(fifo);
+        openedProject(db, rec, first + "/Site.prj");
+        QCOMPARE(watch.opened(), 0);
+    }
+    QCOMPARE(rec.titles(), titles);
+    QStringList names;
+    for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
+        names << sw.node.name;
+    QCOMPARE(names, opened);
+    if (win.opens)   // named as a folder that holds other files
+        QVERIFY2(rec.messages.last().text.contains(old), qPrintable(rec.messages.last().text));
+    QFileInfo left(old + "/panel.db-journal");
+    QVERIFY(left.isSymLink() || !left.isFile());
+    db.sCloseProject();
+}
+
+// A second copy looks at the interrupted replacement of Site (no Site,
+// only the old project hidden beside it) while the first puts the newer
+// save back at the name; then it locks the old project. It decides from a
+// second look, made once it holds that lock: the newer save at the name
+// is in use, and it says so, naming the first; nothing is renamed.
+void TestSaveIntegrity::recoveryDecidesAfterItHoldsTheLock()
+{
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    saveFirstProject(first, "Second", After);
+    if (QTest::currentTestFailed())
+        return;
+    const QString old = first + "/.Site.old-" + QString::number(endedProcess()) + "-0";
+    QVERIFY(QDir().rename(first + "/Site", old));
+    writeFile(old + "/.panel.saved", "1\n");
+    const QString newer = m_tmp->filePath("newer");
+    QVERIFY(QDir().rename(first + "/Second", newer));
+    writeFile(newer + "/.panel.saved", "2\n");
+
+    QProcess paused;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(ChildVar, QStringLiteral("pausedlook|%1").arg(first));
+    paused.setProcessEnvironment(env);
+    paused.start(QCoreApplication::applicationFilePath(), {QStringLiteral("staleLockIsTakenOver")});
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(first + "/waiting"); }, 60000));
+    // The first copy: the newer save takes the name, held.
+    ProjectLock firstCopy;
+    QCOMPARE(firstCopy.lock(newer), ProjectLock::Taken);
+    QVERIFY(QDir().rename(newer, first + "/Site"));
+    firstCopy.moved(first + "/Site");
+    QFile::remove(first + "/waiting");
+    const QMap<QString, QByteArray> tree = fileTree(first);
+    writeFile(first + "/go", "");
+    QVERIFY(paused.waitForFinished(60000));
+    QFile::remove(first + "/go");
+    const QStringList said = QString::fromUtf8(readFile(first + "/said")).split('\n');
+    QFile::remove(first + "/said");
+    QCOMPARE(said.value(0), QStringLiteral("Project in use"));
+    QVERIFY2(said.value(1).contains(QStringLiteral("process %1 on ").arg(QCoreApplication::applicationPid())),
+             qPrintable(said.value(1)));
+    QCOMPARE(fileTree(first), tree);
+}
+
+void TestSaveIntegrity::generationsNeverTie_data()
+{
+    QTest::addColumn<QByteArray>("mark");   // Site's before its save in place
+    QTest::newRow("one below the bound") << QByteArray::number(MaxGeneration - 1);
+    QTest::newRow("at the bound") << QByteArray::number(MaxGeneration);
+}
+
+// Near the bound: Site saved in place, then two replacements, the first
+// killed at its first rename (its complete new save left hidden), the
+// second killed between its renames. Each mark is above the one before, so
+// the open brings back the second's save, and the older hidden saves go.
+void TestSaveIntegrity::generationsNeverTie()
+{
+    QFETCH(QByteArray, mark);
+    const QString first = m_tmp->filePath("first");
+    saveThreeProjects(first);
+    if (QTest::currentTestFailed())
+        return;
+    writeFile(first + "/Site/.panel.saved", mark + '\n');
+    {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        openedProject(db, rec, first + "/Site.prj");
+        db.sChangeNeedSave();
+        db.sSaveProject();
+        QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+    }
+    const QString ended = QString::number(endedProcess());
+    const QString one = first + "/.Site.saving-" + ended + "-0";
+    const QString two = first + "/.Site.saving-" + ended + "-1";
+    QString reason;
+    // As each replacing save marks its new folder complete.
+    QVERIFY(QDir().rename(first + "/Second", one));
+    QVERIFY2(markGeneration(one, first + "/Site", &reason), qPrintable(reason));
+    QVERIFY(QDir().rename(first + "/Third", two));
+    QVERIFY2(markGeneration(two, first + "/Site", &reason), qPrintable(reason));
+    QVERIFY(QDir().rename(first + "/Site", first + "/.Site.old-" + ended + "-1"));
+
+    QStringList names;
+    checkOpened(first, &names, "Site", true);
+    QCOMPARE(names, (QStringList{"F", "A", "E"}));
+    QVERIFY2(m_said.contains(two), qPrintable(m_said));
+    QCOMPARE(hiddenKinds(first), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestSaveIntegrity)
