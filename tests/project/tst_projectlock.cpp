@@ -11,6 +11,7 @@
 // it. Two spellings of one folder on a disk that folds case are one
 // project.
 
+#include "casefoldingdisk.h"
 #include "fakemainwindow.h"
 #include "fifowatchdog.h"
 #include "projectfiles.h"
@@ -1777,15 +1778,16 @@ void TestProjectLock::storedSpellingOnThisDisk()
         QCOMPARE(storedSpelling(path), path);
 }
 
-// Set PANEL_CASEFOLD_DIR to a folder on a disk that folds case (an exFAT or
-// FAT disk): a second program opening another spelling of a project held
-// open is told it is in use, and Save As under another spelling saves the
-// project in place, keeping its lock.
+// On a disk that folds case (exFAT, FAT; see CaseFoldingDisk): a second
+// program opening another spelling of a project held open is told it is in
+// use, and Save As under another spelling saves the project in place,
+// keeping its lock.
 void TestProjectLock::twoSpellingsOnACaseFoldingDisk()
 {
-    const QString disk = qEnvironmentVariable("PANEL_CASEFOLD_DIR");
+    const CaseFoldingDisk foldingDisk;
+    const QString disk = foldingDisk.where();
     if (disk.isEmpty())
-        QSKIP("PANEL_CASEFOLD_DIR names no folder on a disk that folds case");
+        QSKIP(qPrintable("no disk that folds case: " + foldingDisk.why()));
     QTemporaryDir where(disk + "/lock-XXXXXX");
     QVERIFY(where.isValid());
     const QString first = where.path();
