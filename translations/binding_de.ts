@@ -381,6 +381,10 @@ Trotzdem zuordnen?</translation>
 <context>
     <name>RgbAddrWidget</name>
     <message>
+        <source>data length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
         <source>Please select object you want to change</source>
         <translation>Bitte wählen Sie das zu ändernde Objekt</translation>
     </message>

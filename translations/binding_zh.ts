@@ -381,6 +381,10 @@ Bind it anyway?</source>
 <context>
     <name>RgbAddrWidget</name>
     <message>
+        <source>data length</source>
+        <translation>数据长度</translation>
+    </message>
+    <message>
         <source>Please select object you want to change</source>
         <translation>请选择要修改的通信对象</translation>
     </message>

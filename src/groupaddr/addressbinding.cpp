@@ -165,13 +165,7 @@ int rgbObjectFixedLength(int index)
 
 bool lengthSuits(int dropped, int fixed)
 {
-    // Bits carried by each length code.
-    static const int bits[KnxLengthCodeCount] = {1, 2, 4, 6, 8, 16, 8, 16, 16};
-    if (fixed < 0)
-        return true;
-    if (!isLengthCode(dropped) || !isLengthCode(fixed))
-        return false;
-    return bits[dropped] == bits[fixed];
+    return knxLengthsSuit(dropped, fixed);
 }
 
 bool bindThermostatObject(Thermostat_S &record, int index, const QString &addr, int lengthCode)

@@ -14,6 +14,7 @@
 #include "items/sceneui.h"
 #include "items/switchui.h"
 #include "items/thermostatui.h"
+#include "items/windowplacement.h"
 #include "model/knxcodes.h"
 #include "model/notifier.h"
 #include "model/recordpadding.h"
@@ -162,6 +163,9 @@ GroupAddrSelectDialog::GroupAddrSelectDialog(QGraphicsItem *item, const QString 
     buttons->addWidget(m_okBtn, 2);
     buttons->addWidget(m_cancelBtn, 2);
     m_layout->addLayout(buttons, 2);
+    // As wide as its title: the window keeps the size its layout gives it.
+    m_layout->addStrut(windowplacement::titleWidth(this) - m_layout->contentsMargins().left()
+                       - m_layout->contentsMargins().right());
     m_layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -275,7 +279,7 @@ void GroupAddrSelectDialog::buildPanel()
     case RgbItemType:
         m_rgbPanel = new RgbAddrWidget(this);
         m_rgbPanel->setRgbData(node);
-        m_rgbPanel->setAddr(m_addr);
+        m_rgbPanel->setAddr(m_addr, m_length);
         m_layout->addWidget(m_rgbPanel);
         break;
     default:
