@@ -526,17 +526,18 @@ QString GroupAddrSelectDialog::chosenCaption() const
     }
     // Objects that share a caption ("set group addr.") are told apart by their section.
     QString section;
-    if (m_type == AirCondictionItemType)
-        section = m_acPanel->sectionOf(m_acPanel->getCheckedIndex());
-    else if (m_type == BgMusicItemType)
-        section = m_bgMusicPanel->sectionOf(m_bgMusicPanel->getCheckedIndex());
-    else if (m_type == AirMeterItemType)
-        section = m_airMeterPanel->sectionOf(m_airMeterPanel->getCheckedIndex());
-    // The section titles are framed by dashes ("-----Power setting-----").
-    while (section.startsWith(QLatin1Char('-')) || section.startsWith(QLatin1Char(' ')))
-        section.remove(0, 1);
-    while (section.endsWith(QLatin1Char('-')) || section.endsWith(QLatin1Char(' ')))
-        section.chop(1);
+    if (m_type == AirCondictionItemType) {
+        if (const char *name = addressbinding::acObjectSection(m_acPanel->getCheckedIndex()))
+            section = tr(name);
+    } else if (m_type == BgMusicItemType) {
+        if (const char *name = addressbinding::bgMusicObjectSection(m_bgMusicPanel->getCheckedIndex()))
+            section = tr(name);
+    } else if (m_type == AirMeterItemType) {
+        const int index = m_airMeterPanel->getCheckedIndex();
+        if (index >= 0 && index < addressbinding::AirMeterObjectCount)
+            section = tr(addressbinding::airMeterObjectSection())
+                          .arg(index / addressbinding::AirMeterObjectsPerPage + 1);
+    }
     if (section.isEmpty() || caption.isEmpty())
         return caption;
     return tr("%1: %2").arg(section, caption);
