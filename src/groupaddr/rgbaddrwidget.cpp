@@ -16,6 +16,16 @@ RgbAddrWidget::RgbAddrWidget(QWidget *parent)
                 ui->radioButton_b_set_addr, ui->radioButton_b_feedback_addr};
     m_lengths = {ui->label_r_set_length, ui->label_r_feedback_length, ui->label_g_set_length,
                  ui->label_g_feedback_length, ui->label_b_set_length, ui->label_b_feedback_length};
+    // The columns are layouts of their own: each row is as high as its
+    // radio button, so that the rows line up in every language.
+    const QList<QLabel *> addresses = {ui->label_r_set_addr, ui->label_r_feedback_addr, ui->label_g_set_addr,
+                                       ui->label_g_feedback_addr, ui->label_b_set_addr, ui->label_b_feedback_addr};
+    for (int i = 0; i < m_radios.size(); ++i) {
+        const int height = qMax(m_radios.at(i)->sizeHint().height(), addresses.at(i)->minimumHeight());
+        addresses.at(i)->setMinimumHeight(height);
+        m_lengths.at(i)->setMinimumHeight(height);
+        m_radios.at(i)->setMinimumHeight(height);
+    }
     for (QRadioButton *radio : m_radios)
         connect(radio, &QRadioButton::clicked, this, &RgbAddrWidget::setAddrLabelText);
 }
