@@ -284,6 +284,42 @@
 <context>
     <name>GroupAddrSelectDialog</name>
     <message>
+        <source>Temperature setting</source>
+        <translation>Temperatureinstellung</translation>
+    </message>
+    <message>
+        <source>Power setting</source>
+        <translation>Ein/Aus-Einstellung</translation>
+    </message>
+    <message>
+        <source>Fanspeed setting</source>
+        <translation>Lüfterstufen-Einstellung</translation>
+    </message>
+    <message>
+        <source>Mode setting</source>
+        <translation>Moduseinstellung</translation>
+    </message>
+    <message>
+        <source>Play/stop setting</source>
+        <translation>Wiedergabe/Stopp-Einstellung</translation>
+    </message>
+    <message>
+        <source>Music-source setting</source>
+        <translation>Audioquellen-Einstellung</translation>
+    </message>
+    <message>
+        <source>Pre-next music setting</source>
+        <translation>Titel zurück/vor-Einstellung</translation>
+    </message>
+    <message>
+        <source>Volumn setting</source>
+        <translation>Lautstärke-Einstellung</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
         <source>Group addr. select</source>
         <translation>Gruppenadresse auswählen</translation>
     </message>
@@ -380,6 +416,10 @@ Trotzdem zuordnen?</translation>
 </context>
 <context>
     <name>RgbAddrWidget</name>
+    <message>
+        <source>data length</source>
+        <translation>Länge</translation>
+    </message>
     <message>
         <source>Please select object you want to change</source>
         <translation>Bitte wählen Sie das zu ändernde Objekt</translation>

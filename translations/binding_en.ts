@@ -29,6 +29,14 @@
 <context>
     <name>GroupAddrSelectDialog</name>
     <message>
+        <source>Fanspeed setting</source>
+        <translation>Fan speed setting</translation>
+    </message>
+    <message>
+        <source>Volumn setting</source>
+        <translation>Volume setting</translation>
+    </message>
+    <message>
         <source>seclet</source>
         <translation>select</translation>
     </message>

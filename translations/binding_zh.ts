@@ -284,6 +284,42 @@
 <context>
     <name>GroupAddrSelectDialog</name>
     <message>
+        <source>Temperature setting</source>
+        <translation>温度设置</translation>
+    </message>
+    <message>
+        <source>Power setting</source>
+        <translation>开关设置</translation>
+    </message>
+    <message>
+        <source>Fanspeed setting</source>
+        <translation>风速设置</translation>
+    </message>
+    <message>
+        <source>Mode setting</source>
+        <translation>模式设置</translation>
+    </message>
+    <message>
+        <source>Play/stop setting</source>
+        <translation>播放/停止设置</translation>
+    </message>
+    <message>
+        <source>Music-source setting</source>
+        <translation>音源设置</translation>
+    </message>
+    <message>
+        <source>Pre-next music setting</source>
+        <translation>上一曲/下一曲设置</translation>
+    </message>
+    <message>
+        <source>Volumn setting</source>
+        <translation>音量设置</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>第%1页</translation>
+    </message>
+    <message>
         <source>Group addr. select</source>
         <translation>组地址选择</translation>
     </message>
@@ -380,6 +416,10 @@ Bind it anyway?</source>
 </context>
 <context>
     <name>RgbAddrWidget</name>
+    <message>
+        <source>data length</source>
+        <translation>数据长度</translation>
+    </message>
     <message>
         <source>Please select object you want to change</source>
         <translation>请选择要修改的通信对象</translation>

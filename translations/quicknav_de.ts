@@ -37,6 +37,10 @@
 <context>
     <name>cataloguesetwid</name>
     <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
         <source>button setting</source>
         <translation>Tasteneinstellung</translation>
     </message>

@@ -37,6 +37,10 @@
 <context>
     <name>cataloguesetwid</name>
     <message>
+        <source>Page %1</source>
+        <translation>第%1页</translation>
+    </message>
+    <message>
         <source>button setting</source>
         <translation>按键设置</translation>
     </message>

@@ -6,7 +6,6 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QFontMetrics>
 #include <QIcon>
 #include <QLayout>
 #include <QMainWindow>
@@ -77,11 +76,7 @@ protected:
 private:
     void fitTitle()
     {
-        QFont bold = font();
-        bold.setBold(true);
-        const QFontMetrics metrics(bold);
-        // The window icon and three buttons, each about twice a line high.
-        const int needed = metrics.horizontalAdvance(windowTitle()) + 8 * metrics.height();
+        const int needed = windowplacement::titleWidth(this);
         if (width() >= needed)
             return;
         QLayout *grid = layout();

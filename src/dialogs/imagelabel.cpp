@@ -5,7 +5,6 @@
 #include "model/imagecache.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 
@@ -18,17 +17,15 @@ ImageLabel::ImageLabel(QWidget *parent, const QString &imageDir, int kind, const
 void ImageLabel::setImage(const QString &path)
 {
     m_path = path;
-    // Decoded at the size shown, not whole.
-    QPixmap picture = ImageCache::thumbnail(path, 64);
-    m_missing = picture.isNull() && !path.isEmpty() && !m_standIn.isEmpty();
-    if (m_missing) {
-        picture = ImageCache::thumbnail(m_standIn, 64);
-        if (!picture.isNull()) {
-            QPainter painter(&picture);
-            placeholder::paintMark(&painter, picture.rect());
-        }
-    }
-    setPixmap(picture);
+    // Decoded at the size shown, not whole; one that cannot be read shows
+    // the stand-in, marked.
+    const placeholder::Picture picture =
+        path.isEmpty() ? placeholder::Picture()
+                       : placeholder::load(path, m_standIn,
+                                           [](const QString &file) { return ImageCache::thumbnail(file, 64); },
+                                           QSize());
+    m_missing = picture.missing;
+    setPixmap(placeholder::shown(picture));
 }
 
 void ImageLabel::setStandIn(const QString &path)

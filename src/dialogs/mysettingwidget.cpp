@@ -13,7 +13,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
@@ -93,12 +92,9 @@ void MySettingWidget::showIcon(const QString &path)
 {
     if (!btn_icon)
         return;
-    placeholder::Picture picture = placeholder::load(path, m_iconStandIn, btn_icon->iconSize(), btn_icon->iconSize());
-    if (picture.missing && !picture.pixmap.isNull()) {
-        QPainter painter(&picture.pixmap);
-        placeholder::paintMark(&painter, picture.pixmap.rect());
-    }
-    btn_icon->setIcon(picture.pixmap.isNull() ? QIcon() : QIcon(picture.pixmap));
+    const QPixmap shown =
+        placeholder::shown(placeholder::load(path, m_iconStandIn, btn_icon->iconSize(), btn_icon->iconSize()));
+    btn_icon->setIcon(shown.isNull() ? QIcon() : QIcon(shown));
 }
 
 bool MySettingWidget::checkGroupAddr(QString addr, Panel_S panel)

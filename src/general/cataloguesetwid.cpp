@@ -72,9 +72,9 @@ QSize cataloguesetwid::getMaxPosition() const
 
 QString cataloguesetwid::getButtonName(int index)
 {
-    // The name the panel uses; never translated.
+    // As the quick-navigation preview captions the button.
     const int n = index >= 1 && index <= 9 ? index : 0;
-    return QStringLiteral("page %1").arg(n);
+    return tr("Page %1").arg(n);
 }
 
 QPointF cataloguesetwid::getButtonPosition(int index) const

@@ -21,7 +21,8 @@ public:
     QWidget *createButtonSetting();
     // Largest x and y at which a catalogue icon still fits on the panel.
     QSize getMaxPosition() const;
-    // "page 1" to "page 9" for 1 to 9, "page 0" for anything else.
+    // The translated "Page 1" to "Page 9" for 1 to 9, "Page 0" for anything
+    // else, as the preview captions the buttons.
     static QString getButtonName(int index);
     QPointF getButtonPosition(int index) const;
     QString getButtonIcon(int index) const;

@@ -55,7 +55,7 @@ void OnekeyScene::setBackground(const QString &path)
         path.isEmpty() ? placeholder::Picture()
                        : placeholder::load(path, PanelParameter::getInstance()->getDefaultOnekeyBg(), QSize(),
                                            m_panelSize);
-    m_backgroundPicture = picture.pixmap;
+    m_backgroundPicture = placeholder::shown(picture);
     m_backgroundMissing = picture.missing;
     update();
 }
@@ -117,8 +117,6 @@ void OnekeyScene::drawBackground(QPainter *painter, const QRectF &)
         return;
     painter->drawPixmap(QRectF(QPointF(0, 0), QSizeF(m_panelSize)), m_backgroundPicture,
                         QRectF(m_backgroundPicture.rect()));
-    if (m_backgroundMissing)
-        placeholder::paintMark(painter, QRect(QPoint(0, 0), m_panelSize));
 }
 
 // ---------------------------------------------------------------- OnekeyItem
@@ -147,7 +145,7 @@ void OnekeyItem::setIcon(const QString &path)
                        : placeholder::load(path, PanelParameter::getInstance()->getDefaultOnekeyIcon(), QSize(),
                                            QSize());
     m_iconMissing = picture.missing;
-    setPixmap(picture.pixmap);
+    setPixmap(placeholder::shown(picture));
     qCDebug(lcGeneral) << "one-key icon" << path;
 }
 
@@ -184,8 +182,6 @@ void OnekeyItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
     painter->fillRect(rect, tint());
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawPixmap(rect, pixmap(), QRectF(pixmap().rect()));
-    if (m_iconMissing)
-        placeholder::paintMark(painter, rect.toRect());
 }
 
 void OnekeyItem::mousePressEvent(QGraphicsSceneMouseEvent *event)

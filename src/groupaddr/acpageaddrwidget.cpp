@@ -14,7 +14,6 @@ constexpr int ModeSetIndex = 8;
 constexpr int ModeFeedbackIndex = 9;
 constexpr int FirstCustomModeIndex = 10;
 constexpr int TempUpDownIndex = 3;
-constexpr int FanSetIndex = 6;
 
 } // namespace
 
@@ -49,19 +48,6 @@ AcPageAddrWidget::AcPageAddrWidget(QWidget *parent)
 AcPageAddrWidget::~AcPageAddrWidget()
 {
     delete ui;
-}
-
-QString AcPageAddrWidget::sectionOf(int index) const
-{
-    if (index < 0 || index >= AcObjectCount)
-        return QString();
-    if (index <= TempUpDownIndex)
-        return ui->label->text();
-    if (index < FanSetIndex)
-        return ui->label_2->text();
-    if (index < ModeSetIndex)
-        return ui->label_3->text();
-    return ui->label_4->text();
 }
 
 void AcPageAddrWidget::connectRadioButtons()

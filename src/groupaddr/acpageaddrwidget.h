@@ -30,9 +30,6 @@ public:
     void setGroupAddr(const QString &addr, const QString &length);
     // Object number of the chosen object (0..17).
     int getCheckedIndex() const { return m_index; }
-    // The title of the section that holds object `index` (temperature, power,
-    // fan speed, mode); empty outside 0..17.
-    QString sectionOf(int index) const;
 
 public slots:
     void setAddrLabelText();

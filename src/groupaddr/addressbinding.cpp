@@ -5,6 +5,8 @@
 #include "model/recordpadding.h"
 #include "thermostat/thermostatobjects.h"
 
+#include <QCoreApplication>
+
 namespace addressbinding {
 
 namespace {
@@ -75,6 +77,44 @@ MusicField bgMusicObjectField(int index)
         MusicField::obj_set_prenext_addr,      MusicField::obj_set_volum_addr,
         MusicField::obj_status_volum_addr};
     return index >= 0 && index < BgMusicObjectCount ? fields[index] : MusicField::count;
+}
+
+const char *acObjectSection(int index)
+{
+    // Temperature 0..3, power 4..5, fan speed 6..7, the modes 8..17.
+    if (index < 0 || index >= AcObjectCount)
+        return nullptr;
+    if (index <= 3)
+        return QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "Temperature setting");
+    if (index <= 5)
+        return QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "Power setting");
+    if (index <= 7)
+        return QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "Fanspeed setting");
+    return QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "Mode setting");
+}
+
+const char *bgMusicObjectSection(int index)
+{
+    // Power, play/stop, mode and source hold two objects each, previous/next
+    // one, volume two.
+    static const char *const sections[BgMusicObjectCount] = {
+        QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "Power setting"),
+        QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "Power setting"),
+        QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "Play/stop setting"),
+        QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "Play/stop setting"),
+        QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "Mode setting"),
+        QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "Mode setting"),
+        QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "Music-source setting"),
+        QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "Music-source setting"),
+        QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "Pre-next music setting"),
+        QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "Volumn setting"),
+        QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "Volumn setting")};
+    return index >= 0 && index < BgMusicObjectCount ? sections[index] : nullptr;
+}
+
+const char *airMeterObjectSection()
+{
+    return QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "page %1");
 }
 
 bool isBgMusicVolumeObject(int index)
@@ -165,13 +205,7 @@ int rgbObjectFixedLength(int index)
 
 bool lengthSuits(int dropped, int fixed)
 {
-    // Bits carried by each length code.
-    static const int bits[KnxLengthCodeCount] = {1, 2, 4, 6, 8, 16, 8, 16, 16};
-    if (fixed < 0)
-        return true;
-    if (!isLengthCode(dropped) || !isLengthCode(fixed))
-        return false;
-    return bits[dropped] == bits[fixed];
+    return knxLengthsSuit(dropped, fixed);
 }
 
 bool bindThermostatObject(Thermostat_S &record, int index, const QString &addr, int lengthCode)

@@ -80,6 +80,14 @@ int airMeterObjectFixedLength(int index);
 // Each colour channel, set and feedback alike, is 1 Byte.
 int rgbObjectFixedLength(int index);
 
+// The section of the selection window that holds object `index`, as the
+// length question names it: an untranslated text of the context
+// "GroupAddrSelectDialog" ("Power setting"); nullptr outside the range. An
+// air-meter object lies on "page %1", filled with its page's number.
+const char *acObjectSection(int index);
+const char *bgMusicObjectSection(int index);
+const char *airMeterObjectSection();
+
 // Whether a dropped length code suits an object whose fixed length is
 // `fixed`: both carry as many bits ("2 Byte(float)" suits "2 Byte"); a fixed
 // length of -1 suits any.

@@ -84,13 +84,6 @@ void AirMeterAddrWidget::initWidgets()
         m_labels.append(row.addr);
 }
 
-QString AirMeterAddrWidget::sectionOf(int index) const
-{
-    const QLabel *pages[AirMeterPageCount] = {ui->label_page1, ui->label_page2, ui->label_page3, ui->label_page4};
-    const int page = index / AirMeterObjectsPerPage;
-    return index >= 0 && page < AirMeterPageCount ? pages[page]->text() : QString();
-}
-
 void AirMeterAddrWidget::connectRadioButtons()
 {
     for (const Row &row : std::as_const(m_rows))

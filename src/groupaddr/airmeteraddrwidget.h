@@ -32,8 +32,6 @@ public:
     void selectDefaultObject();
     // Object number of the chosen object (0..19).
     int getCheckedIndex() const { return m_index; }
-    // The title of the page that holds object `index`; empty outside 0..19.
-    QString sectionOf(int index) const;
 
     // Caption of a function slot by its function code; "Disable" for 0 and
     // any code outside 1..4.

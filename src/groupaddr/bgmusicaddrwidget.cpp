@@ -33,16 +33,6 @@ BgMusicAddrWidget::~BgMusicAddrWidget()
     delete ui;
 }
 
-QString BgMusicAddrWidget::sectionOf(int index) const
-{
-    // Power, play/stop, mode and source hold two objects each, previous/next
-    // one, volume two.
-    const QLabel *sections[BgMusicObjectCount] = {ui->label,   ui->label,   ui->label_2, ui->label_2,
-                                                  ui->label_3, ui->label_3, ui->label_4, ui->label_4,
-                                                  ui->label_5, ui->label_6, ui->label_6};
-    return index >= 0 && index < BgMusicObjectCount ? sections[index]->text() : QString();
-}
-
 void BgMusicAddrWidget::connectRadioButtons()
 {
     for (QRadioButton *radio : std::as_const(m_radios))

@@ -29,8 +29,6 @@ public:
     void setGroupAddr(const QString &addr, const QString &length);
     // Object number of the chosen object (0..10).
     int getCheckedIndex() const { return m_index; }
-    // The title of the section that holds object `index`; empty outside 0..10.
-    QString sectionOf(int index) const;
 
 public slots:
     void setAddrLabelText();

@@ -14,6 +14,7 @@
 #include "items/sceneui.h"
 #include "items/switchui.h"
 #include "items/thermostatui.h"
+#include "items/windowplacement.h"
 #include "model/knxcodes.h"
 #include "model/notifier.h"
 #include "model/recordpadding.h"
@@ -162,6 +163,9 @@ GroupAddrSelectDialog::GroupAddrSelectDialog(QGraphicsItem *item, const QString 
     buttons->addWidget(m_okBtn, 2);
     buttons->addWidget(m_cancelBtn, 2);
     m_layout->addLayout(buttons, 2);
+    // As wide as its title: the window keeps the size its layout gives it.
+    m_layout->addStrut(windowplacement::titleWidth(this) - m_layout->contentsMargins().left()
+                       - m_layout->contentsMargins().right());
     m_layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -275,7 +279,7 @@ void GroupAddrSelectDialog::buildPanel()
     case RgbItemType:
         m_rgbPanel = new RgbAddrWidget(this);
         m_rgbPanel->setRgbData(node);
-        m_rgbPanel->setAddr(m_addr);
+        m_rgbPanel->setAddr(m_addr, m_length);
         m_layout->addWidget(m_rgbPanel);
         break;
     default:
@@ -522,17 +526,18 @@ QString GroupAddrSelectDialog::chosenCaption() const
     }
     // Objects that share a caption ("set group addr.") are told apart by their section.
     QString section;
-    if (m_type == AirCondictionItemType)
-        section = m_acPanel->sectionOf(m_acPanel->getCheckedIndex());
-    else if (m_type == BgMusicItemType)
-        section = m_bgMusicPanel->sectionOf(m_bgMusicPanel->getCheckedIndex());
-    else if (m_type == AirMeterItemType)
-        section = m_airMeterPanel->sectionOf(m_airMeterPanel->getCheckedIndex());
-    // The section titles are framed by dashes ("-----Power setting-----").
-    while (section.startsWith(QLatin1Char('-')) || section.startsWith(QLatin1Char(' ')))
-        section.remove(0, 1);
-    while (section.endsWith(QLatin1Char('-')) || section.endsWith(QLatin1Char(' ')))
-        section.chop(1);
+    if (m_type == AirCondictionItemType) {
+        if (const char *name = addressbinding::acObjectSection(m_acPanel->getCheckedIndex()))
+            section = tr(name);
+    } else if (m_type == BgMusicItemType) {
+        if (const char *name = addressbinding::bgMusicObjectSection(m_bgMusicPanel->getCheckedIndex()))
+            section = tr(name);
+    } else if (m_type == AirMeterItemType) {
+        const int index = m_airMeterPanel->getCheckedIndex();
+        if (index >= 0 && index < addressbinding::AirMeterObjectCount)
+            section = tr(addressbinding::airMeterObjectSection())
+                          .arg(index / addressbinding::AirMeterObjectsPerPage + 1);
+    }
     if (section.isEmpty() || caption.isEmpty())
         return caption;
     return tr("%1: %2").arg(section, caption);

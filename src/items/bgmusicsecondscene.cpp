@@ -1,6 +1,7 @@
 #include "items/bgmusicsecondscene.h"
 
 #include "items/itemslog.h"
+#include "items/overlapmarks.h"
 #include "model/imagecache.h"
 #include "model/panelparameter.h"
 
@@ -72,13 +73,16 @@ void SceneBaseUi::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
 {
     const QPixmap pix = pixmap();
     const QRect r(0, 0, pix.width(), pix.height());
+    const bool overlaps = scene() && !scene()->collidingItems(this, Qt::IntersectsItemShape).isEmpty();
     QColor mark(255, 255, 255, 0);
-    if (scene() && !scene()->collidingItems(this, Qt::IntersectsItemShape).isEmpty())
+    if (overlaps)
         mark = QColor(255, 0, 0, 80);
     else if (hasFocus())
         mark = QColor(127, 127, 127, 128);
     painter->fillRect(r, mark);
     painter->drawPixmap(r, pix);
+    if (overlaps)
+        overlapmarks::paintMark(painter, r);
 }
 
 void SceneBaseUi::mousePressEvent(QGraphicsSceneMouseEvent *event)

@@ -1,6 +1,7 @@
 #include "items/fullpageui.h"
 
 #include "items/itemslog.h"
+#include "items/overlapmarks.h"
 #include "items/placeholder.h"
 
 #include <QGraphicsSceneHoverEvent>
@@ -55,6 +56,8 @@ void FullPageUI::paintPicture(QPainter *painter) const
     painter->drawPixmap(r, pixmap());
     if (pictureMissing())
         placeholder::paintMark(painter, r);
+    if (overlapsOther())
+        overlapmarks::paintMark(painter, r);
     painter->setRenderHint(QPainter::Antialiasing);
 }
 

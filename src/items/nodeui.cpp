@@ -116,6 +116,8 @@ void NodeUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget 
     painter->drawPixmap(r, pixmap());
     if (m_pictureMissing)
         placeholder::paintMark(painter, r);
+    if (overlapsOther())
+        overlapmarks::paintMark(painter, r);
 
     painter->setPen(QColor(m_textColor));
     const FittedLabel &label = fittedLabel();

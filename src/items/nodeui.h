@@ -81,7 +81,8 @@ public:
     Panel_S getPanel() const { return m_panel; }
 
     // Colour of the mark painted under the icon: red when another item of the
-    // scene overlaps this one, grey while it holds the focus, else transparent.
+    // scene overlaps this one (its mark is painted over the icon too), grey
+    // while it holds the focus, else transparent.
     QColor markColor() const;
     // Looked up in the scene's overlap marks (items/overlapmarks.h).
     bool overlapsOther() const;

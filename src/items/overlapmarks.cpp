@@ -3,6 +3,8 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QObject>
+#include <QPainter>
+#include <QPainterPath>
 #include <QSet>
 
 #include <algorithm>
@@ -132,6 +134,27 @@ bool overlaps(const QGraphicsItem *item)
     if (marks->dirty)
         compute(scene, marks);
     return marks->overlapping.contains(item);
+}
+
+void paintMark(QPainter *painter, const QRectF &rect)
+{
+    if (rect.width() < 6 || rect.height() < 6)
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    // The items' shape: a rectangle with corners rounded by 5 %.
+    const auto rounded = [](const QRectF &r) {
+        QPainterPath path;
+        path.addRoundedRect(r, 5, 5, Qt::RelativeSize);
+        return path;
+    };
+    painter->fillPath(rounded(rect), QColor(255, 0, 0, 80));
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(QColor(255, 0, 0), 2));
+    painter->drawPath(rounded(rect.adjusted(1, 1, -1, -1)));
+    painter->setPen(QPen(Qt::white, 1));
+    painter->drawPath(rounded(rect.adjusted(2.5, 2.5, -2.5, -2.5)));
+    painter->restore();
 }
 
 } // namespace overlapmarks

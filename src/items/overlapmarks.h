@@ -8,6 +8,8 @@
 
 class QGraphicsItem;
 class QGraphicsScene;
+class QPainter;
+class QRectF;
 
 namespace overlapmarks {
 
@@ -18,5 +20,9 @@ void invalidate(QGraphicsScene *scene);
 
 // Whether another visible item of item's scene overlaps item.
 bool overlaps(const QGraphicsItem *item);
+
+// The mark drawn over an item's picture in rect, so no picture hides it: a
+// red tint and a red frame lined in white (seen on a red picture too).
+void paintMark(QPainter *painter, const QRectF &rect);
 
 } // namespace overlapmarks

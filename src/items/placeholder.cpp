@@ -83,23 +83,36 @@ bool readable(const QString &path, const QSize &target)
     return !read(path, target).isNull();
 }
 
-Picture load(const QString &path, const QString &fallback, const QSize &target,
-             const QSize &fallbackSize)
+Picture load(const QString &path, const QString &fallback, const Reader &readPicture, const QSize &frame)
 {
-    Picture picture{read(path, target), false};
+    Picture picture{readPicture(path), false};
     if (!picture.pixmap.isNull() || fallback.isEmpty())
         return picture;
     picture.missing = true;
     if (fallback != path)
-        picture.pixmap = read(fallback, target);
-    if (picture.pixmap.isNull()) {
-        const QSize frame = frameSize(target, fallbackSize);
-        if (usable(frame)) {
-            picture.pixmap = QPixmap(frame);
-            picture.pixmap.fill(Qt::transparent);
-        }
+        picture.pixmap = readPicture(fallback);
+    if (picture.pixmap.isNull() && usable(frame)) {
+        picture.pixmap = QPixmap(frame);
+        picture.pixmap.fill(Qt::transparent);
     }
     return picture;
+}
+
+Picture load(const QString &path, const QString &fallback, const QSize &target,
+             const QSize &fallbackSize)
+{
+    return load(path, fallback, [&target](const QString &file) { return read(file, target); },
+                frameSize(target, fallbackSize));
+}
+
+QPixmap shown(const Picture &picture)
+{
+    if (!picture.missing || picture.pixmap.isNull())
+        return picture.pixmap;
+    QPixmap marked = picture.pixmap;
+    QPainter painter(&marked);
+    paintMark(&painter, marked.rect());
+    return marked;
 }
 
 QSize size(const QString &path, const QString &fallback, const QSize &target,

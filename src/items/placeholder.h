@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 class QPainter;
 class QRect;
 
@@ -26,13 +28,23 @@ struct Picture
     bool missing = false;
 };
 
-// The picture in path, scaled into target (aspect kept) when target is
-// valid, else at its own size. When it cannot be read: the fallback picture
-// read the same way, or, when that cannot be read either, a transparent
-// pixmap of target (of fallbackSize when target is invalid). Without a
-// fallback (an item of no control kind) nothing stands in.
+// How a place reads its pictures (scaled, as a thumbnail, ...): a null
+// pixmap when the file cannot be read.
+using Reader = std::function<QPixmap(const QString &path)>;
+
+// The picture in path as read reads it. When it cannot be read: the
+// fallback picture read the same way, or, when that cannot be read either, a
+// transparent pixmap of frameSize (none when frameSize is not valid).
+// Without a fallback nothing stands in.
+Picture load(const QString &path, const QString &fallback, const Reader &read, const QSize &frameSize);
+// As above, the pictures scaled into target (aspect kept) when target is
+// valid, else at their own size; the frame is target, or fallbackSize when
+// target is invalid.
 Picture load(const QString &path, const QString &fallback, const QSize &target,
              const QSize &fallbackSize);
+// The pixmap to show: a missing picture's stand-in with the mark painted
+// into it (a copy: pixmaps the cache shares stay unmarked).
+QPixmap shown(const Picture &picture);
 // The picture in path can be shown scaled into target (at its own size when
 // target is invalid): what load() tells apart, asked of the same cache.
 bool readable(const QString &path, const QSize &target);
@@ -41,6 +53,8 @@ QSize size(const QString &path, const QString &fallback, const QSize &target,
            const QSize &fallbackSize);
 
 // The mark drawn over a stand-in: a dashed red frame and its diagonals.
+// Every place shows it through shown(); the controls, which draw themselves,
+// paint it over their picture.
 void paintMark(QPainter *painter, const QRect &rect);
 
 } // namespace placeholder

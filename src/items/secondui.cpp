@@ -66,6 +66,8 @@ void paintButton(QPainter *painter, const QPixmap &pixmap, bool overlaps, bool m
     painter->drawPixmap(r, pixmap);
     if (missing)
         placeholder::paintMark(painter, r);
+    if (overlaps)
+        overlapmarks::paintMark(painter, r);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "items/windowplacement.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -77,6 +78,14 @@ void centre(QWidget *window, QWidget *parent)
     if (anchor == window)
         anchor = nullptr;
     place(window, anchor);
+}
+
+int titleWidth(const QWidget *window)
+{
+    QFont bold = window->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(window->windowTitle()) + 8 * metrics.height();
 }
 
 void centreOnScreen(QWidget *window)

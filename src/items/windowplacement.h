@@ -35,6 +35,11 @@ void centreOnScreen(QWidget *window);
 // top-left corner on it. A maximised or full-screen window is left alone.
 void keepOnScreen(QWidget *window);
 
+// The width a top-level window needs for its whole title: the title in the
+// bold type of a title bar, beside the bar's icon and three buttons (each
+// about twice a line high).
+int titleWidth(const QWidget *window);
+
 // The widget that shows an item's scene (its first view), to which the
 // windows the item opens belong; nullptr when no view shows it.
 QWidget *viewOf(const QGraphicsItem *item);

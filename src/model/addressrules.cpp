@@ -44,9 +44,11 @@ bool whole(const QString &pattern, const QString &text)
     return anchored(pattern).match(text).hasMatch();
 }
 
+// The empty text is acceptable: an emptied cell removes its address.
 QValidator *validator(const QString &pattern, QObject *parent)
 {
-    return new QRegularExpressionValidator(QRegularExpression(pattern), parent);
+    return new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("(?:") + pattern + QStringLiteral(")?")), parent);
 }
 
 const QString kSlash = QStringLiteral("/");

@@ -45,7 +45,8 @@ QString knxWriteBack(const QString &text);
 QString rs485WriteBack(const QString &text);
 QString rs485FunctionWriteBack(const QString &text);
 
-// Typing validators ("." or "/", incomplete text allowed while typing).
+// Typing validators ("." or "/", incomplete text allowed while typing; the
+// empty text is acceptable, so an emptied editor commits).
 QValidator *newKnxAddressValidator(QObject *parent);
 QValidator *newRs485AddressValidator(QObject *parent);
 QValidator *newRs485FunctionValidator(QObject *parent);

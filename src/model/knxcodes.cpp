@@ -55,6 +55,18 @@ int knxLengthCode(const QString &text, int unknown)
     return unknown;
 }
 
+bool knxLengthsSuit(int dropped, int fixed)
+{
+    // Bits carried by each length code.
+    static const int bits[KnxLengthCodeCount] = {1, 2, 4, 6, 8, 16, 8, 16, 16};
+    const auto known = [](int code) { return code >= 0 && code < KnxLengthCodeCount; };
+    if (fixed < 0)
+        return true;
+    if (!known(dropped) || !known(fixed))
+        return false;
+    return bits[dropped] == bits[fixed];
+}
+
 QStringList knxPriorityTexts()
 {
     return {QStringLiteral("System"),

@@ -65,6 +65,10 @@ QString knxLengthText(int code);
 // case as listed); any other text gives `unknown` (-1 unless the caller
 // chooses otherwise).
 int knxLengthCode(const QString &text, int unknown = -1);
+// Whether a dropped length code suits an object whose fixed length is
+// `fixed`: both carry as many bits ("2 Byte(float)" suits "2 Byte"); a fixed
+// length of -1 suits any, an unknown dropped length none.
+bool knxLengthsSuit(int dropped, int fixed);
 
 // KNX priority codes.
 enum KnxPriorityCode : int {

@@ -243,10 +243,12 @@ SaveTransaction::Target SaveTransaction::claimExisting()
     case Found::Leftover:
         return Target::Leftover;   // nobody holds it: what a killed save left is this save's now
     case Found::Project:
-        // Only a project that never had a folder of its own replaces an
+        // Only a project that never had a folder of its own, or a copy to a
+        // disk (which leaves nothing of an earlier copy there), replaces an
         // older project's folder. It is built beside that folder and takes
         // its place once complete, so a failure leaves the old project as it was.
-        return m_newProject && !m_handler.hasProjectFolder() ? Target::Replacing : Target::IntoProject;
+        return (m_newProject && !m_handler.hasProjectFolder()) || m_target.copy ? Target::Replacing
+                                                                                : Target::IntoProject;
     case Found::Nothing:
     case Found::Foreign:
         break;

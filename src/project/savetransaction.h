@@ -53,7 +53,8 @@ struct SaveTarget
 //             made with one mkdir (one that exists then is looked at by the
 //             rules for an existing folder) and locked at once. It builds
 //             the folder (beside the old one, made and locked at once, when
-//             a new project replaces an older project's folder), writes the
+//             a new project or a copy to a disk replaces an older project's
+//             folder), writes the
 //             version file and opens the project database.
 //   commit()  marks the target folder above every folder of its project
 //             beside it (but one built beside it), writes the record with

@@ -121,14 +121,13 @@ void GraphicsScene::setBackground(const QString &path)
     const auto scaled = [this](const QString &picture) {
         return ImageCache::scaled(picture, m_panel.panel_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     };
-    m_background = path.isEmpty() || !m_picturesShown ? QPixmap() : scaled(path);
-    if (m_background.isNull() && !path.isEmpty() && m_picturesShown) {
-        // A picture that cannot be read: the default background stands in, marked.
-        m_backgroundMissing = true;
-        const QString standIn = PanelParameter::getInstance()->getDefaultMainBg();
-        if (standIn != path)
-            m_background = scaled(standIn);
-    }
+    // A picture that cannot be read: the default background stands in, marked.
+    const placeholder::Picture picture =
+        path.isEmpty() || !m_picturesShown
+            ? placeholder::Picture()
+            : placeholder::load(path, PanelParameter::getInstance()->getDefaultMainBg(), scaled, m_panel.panel_size);
+    m_backgroundMissing = picture.missing;
+    m_background = placeholder::shown(picture);
     setBackgroundBrush(m_background.isNull() ? QBrush() : QBrush(m_background));
 }
 
@@ -725,8 +724,6 @@ void GraphicsScene::drawBackground(QPainter *painter, const QRectF &)
     // The background is at the panel's size already: drawn as it is.
     if (!m_background.isNull())
         painter->drawPixmap(QPointF(0, 0), m_background);
-    if (m_backgroundMissing)
-        placeholder::paintMark(painter, QRect(QPoint(0, 0), m_panel.panel_size));
     if (m_moveRect.isValid()) {
         painter->fillRect(m_moveRect, QColor(120, 125, 255, 180));
     }

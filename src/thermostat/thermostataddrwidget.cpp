@@ -55,6 +55,7 @@ void ThermostatAddrWidget::selectFirstObject()
     const Row first = row(ThermoObjIndoorTemperature);
     first.radio->setChecked(true);
     setLabelText(first.addr, m_addr, true);
+    markLength(ThermoObjIndoorTemperature);
 }
 
 int ThermostatAddrWidget::currentObjectIndex() const
@@ -93,8 +94,18 @@ void ThermostatAddrWidget::markObject(int index)
     refreshLabels();
     const Row r = row(index);
     setLabelText(r.addr, m_addr, true);
-    if (thermostatObjectTakesLength(index))
-        setLabelText(r.length, m_length, true);
+    markLength(index);
+}
+
+void ThermostatAddrWidget::markLength(int index)
+{
+    // An object that takes the dropped length shows it in red, as it is
+    // written; one of fixed length shows it too, in red where it differs.
+    if (m_length.isEmpty())
+        return;
+    const int fixed = thermostatObjectFixedLength(index);
+    const bool red = fixed < 0 || !knxLengthsSuit(knxLengthCode(m_length), fixed);
+    setLabelText(row(index).length, m_length, red);
 }
 
 // Which rows the record's configuration uses.

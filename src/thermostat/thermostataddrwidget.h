@@ -29,7 +29,8 @@ public:
     void setThermostatData(ThermostatUI *item);
     // The dropped address and length text; nothing changes on screen.
     void setGroupAddr(const QString &addr, const QString &length);
-    // Checks object 0 and shows the dropped address on it in red.
+    // Checks object 0 and shows the dropped address on it in red, and the
+    // dropped length (red where it differs from the object's).
     void selectFirstObject();
     // ThermostatObjectIndex of the checked object; 0 when none is checked.
     int currentObjectIndex() const;
@@ -90,6 +91,8 @@ private:
     Row row(int index) const;
     bool isUsed(int index) const;
     void markObject(int index);
+    // The chosen object's length label with the dropped length.
+    void markLength(int index);
 
     Ui_ThermostatAddrWidget *ui;
     ThermostatUI *m_item = nullptr;

@@ -16,6 +16,7 @@
 #include "model/panelparameter.h"
 #include "scene/screenwid.h"
 
+#include <QComboBox>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QMimeData>
@@ -161,6 +162,28 @@ private slots:
             QCOMPARE(editor(mw)->listWidget()->currentRow(), 0);
         }
         QCoreApplication::removeTranslator(&translator);
+    }
+
+    // The main window's layout selector is greyed while the list is shown
+    // and takes choices again once the page is back.
+    void layoutSelectorGreyedWhileTheListIsShown()
+    {
+        RecordingNotifier rec;
+        MainWindow mw;
+        BgMusicUI *music = musicProject(mw);
+        QVERIFY(music);
+        auto *selector = mw.findChild<QComboBox *>("layoutSelector");
+        QVERIFY(selector);
+        QVERIFY(selector->isEnabled());
+        openList(music);
+        BgMusicSecondScene *list = music->secondScene();
+        QCOMPARE(mw.screenWid()->shownScene(), list);
+        QVERIFY(!selector->isEnabled());
+        const QPointF back = list->page()->mapToScene(QPointF(285, 200));
+        hover(list, back);
+        click(list, back);
+        QCOMPARE(mw.screenWid()->shownScene(), editor(mw)->sceneAt(0));
+        QVERIFY(selector->isEnabled());
     }
 
     void whatGoesWhileTheListIsShown_data()

@@ -7,6 +7,9 @@
 
 #include "app/pagedockwidget.h"
 #include "app/pageeditwidget.h"
+#include "dialogs/imagelabel.h"
+#include "general/cataloguesetwid.h"
+#include "general/onekeyscene.h"
 #include "items/nodeui.h"
 #include "model/datahandler.h"
 #include "model/generalparameter.h"
@@ -15,6 +18,7 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -94,6 +98,67 @@ QString saveWarning(const RecordingNotifier &rec)
     return QString();
 }
 
+// Pixels of the stand-in's mark (placeholder::paintMark) in the image.
+int markPixels(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == QColor(220, 0, 0) ? 1 : 0;
+    return n;
+}
+
+QImage rendered(QGraphicsScene &scene, const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+// What the place shows for the picture file: the page's background, the
+// settings window's picture, the one-key page's background and button, the
+// quick-navigation button's settings.
+QImage shownBy(const QString &place, const QString &file)
+{
+    Panel_S panel;
+    panel.panel_type = 0;
+    panel.panel_size = QSize(320, 240);
+    PanelParameter *catalogue = PanelParameter::getInstance();
+    if (place == "page") {
+        GraphicsScene scene(nullptr, &panel);
+        scene.setCurrentPage(true);
+        scene.setBackground(file);
+        return rendered(scene, panel.panel_size);
+    }
+    if (place == "settings window") {
+        ImageLabel label(nullptr, catalogue->getMainBgDir(), 7 /* main background */, panel);
+        label.setStandIn(catalogue->getDefaultMainBg());
+        label.setImage(file);
+        return label.pixmap().toImage();
+    }
+    if (place == "one-key page") {
+        OnekeyScene scene(nullptr, panel);
+        scene.setBackground(file);
+        return rendered(scene, panel.panel_size);
+    }
+    if (place == "one-key button") {
+        OnekeyItem button(file, panel);
+        QImage image(button.boundingRect().size().toSize(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        button.paint(&painter, nullptr, nullptr);
+        return image;
+    }
+    CataloguePage_485 page;
+    page.panel = panel;
+    page.page_num = 1;
+    page.icon_l = QStringList(10, file);
+    cataloguesetwid dialog(page);
+    return dialog.btn_icon->icon().pixmap(dialog.btn_icon->iconSize()).toImage();
+}
+
 } // namespace
 
 class TstPicturesAtOpen : public QObject
@@ -105,6 +170,29 @@ private:
 private slots:
     void initTestCase() { QVERIFY(m_work.enterShipped(0, 320, 240)); }
     void cleanupTestCase() { m_work.leave(); }
+
+    // Every place that shows a picture of the project shows one that cannot
+    // be read as its stand-in with the mark, and a readable one without.
+    void standInShowsTheMark_data()
+    {
+        QTest::addColumn<QString>("place");
+        for (const char *place : {"page", "settings window", "one-key page", "one-key button",
+                                  "quick-navigation button"})
+            QTest::newRow(place) << QString(place);
+    }
+
+    void standInShowsTheMark()
+    {
+        QFETCH(QString, place);
+        QVERIFY(testsupport::registerImages());   // the default pictures stand in
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString green = dir.filePath("green.png");
+        QVERIFY(writePng(green, QColor(0, 200, 0)));
+        QCOMPARE(markPixels(shownBy(place, green)), 0);
+        const int marked = markPixels(shownBy(place, dir.filePath("gone.png")));
+        QVERIFY2(marked > 20, qPrintable(QString::number(marked)));
+    }
 
     void deletedPicturesAreNamedAndKept_data()
     {

@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(ui->comboBox_temperature_sensor_mode->currentText(), QStringLiteral("knx bus"));
         QCOMPARE(ui->spinBox_temperature_correct->value(), 0);
         QCOMPARE(ui->comboBox_mode_temperature->currentText(), QStringLiteral("mode 1"));
-        QCOMPARE(ui->comboBox_temperature_mode_length->currentText(), QStringLiteral("2 bytes"));
+        QCOMPARE(ui->comboBox_temperature_mode_length->currentText(), QStringLiteral("2 Byte"));
         QVERIFY(!ui->comboBox_temperature_mode_length->isEnabled());
         QCOMPARE(ui->comboBox_temp_updown_func->currentText(), QStringLiteral("disable"));
         for (QWidget *hidden : {static_cast<QWidget *>(ui->label_temperature_internal_percent),
@@ -414,7 +414,7 @@ private slots:
         openAc(o, r);
         Ui_Form *ui = o.dialog->ui;
         const QList<std::tuple<int, QString, bool>> modes = {
-            {2, "1 byte", true}, {0, "2 bytes", false}, {1, "1 byte", false}, {2, "1 byte", true}};
+            {2, "1 Byte", true}, {0, "2 Byte", false}, {1, "1 Byte", false}, {2, "1 Byte", true}};
         for (const auto &[index, length, row] : modes) {
             ui->comboBox_mode_temperature->setCurrentIndex(index);
             QCOMPARE(ui->comboBox_temperature_mode_length->currentText(), length);
@@ -435,7 +435,7 @@ private slots:
         QVERIFY(shown(again.dialog->ui->pushButton_temp_value_setting));
         QVERIFY(shown(again.dialog->ui->lineEdit_obj_set_temp_updown_addr));
         QCOMPARE(again.dialog->ui->comboBox_temperature_mode_length->currentText(),
-                 QStringLiteral("1 byte"));
+                 QStringLiteral("1 Byte"));
     }
 
     void maxValueOfLength_data()

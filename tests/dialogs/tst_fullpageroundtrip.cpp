@@ -176,7 +176,7 @@ private slots:
         ui = reopenedAc.dialog->ui;
         QCOMPARE(ui->comboBox_isCentigrade->currentIndex(), 0);
         QCOMPARE(ui->spinBox_auto_change_time_value->value(), 45);
-        QCOMPARE(ui->comboBox_temperature_mode_length->currentText(), QStringLiteral("1 byte"));
+        QCOMPARE(ui->comboBox_temperature_mode_length->currentText(), QStringLiteral("1 Byte"));
         QVERIFY(!ui->pushButton_temp_value_setting->isHidden());
         QCOMPARE(ui->lineEdit_obj_set_temp_updown_addr->text(), QStringLiteral("2/1/9"));
         QCOMPARE(values(QList<QSpinBox *>{ui->spinBox_obj_set_fanspeed_value_0,

@@ -2,6 +2,7 @@
 // position limits from the catalogue icon size, the icon selection, and
 // what "ok", "canel" and Escape send.
 #include "cataloguetestsupport.h"
+#include "pseudotranslator.h"
 #include "recordingicons.h"
 
 #include "general/cataloguesetwid.h"
@@ -41,9 +42,9 @@ private slots:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("name");
-        QTest::newRow("first") << 0 << "page 0";
-        QTest::newRow("fifth") << 4 << "page 4";
-        QTest::newRow("last") << 9 << "page 9";
+        QTest::newRow("first") << 0 << "Page 0";
+        QTest::newRow("fifth") << 4 << "Page 4";
+        QTest::newRow("last") << 9 << "Page 9";
     }
 
     void showsTheButton()
@@ -69,11 +70,11 @@ private slots:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("name");
-        QTest::newRow("1") << 1 << "page 1";
-        QTest::newRow("9") << 9 << "page 9";
-        QTest::newRow("0") << 0 << "page 0";
-        QTest::newRow("10") << 10 << "page 0";
-        QTest::newRow("-1") << -1 << "page 0";
+        QTest::newRow("1") << 1 << "Page 1";
+        QTest::newRow("9") << 9 << "Page 9";
+        QTest::newRow("0") << 0 << "Page 0";
+        QTest::newRow("10") << 10 << "Page 0";
+        QTest::newRow("-1") << -1 << "Page 0";
     }
 
     void buttonNames()
@@ -81,6 +82,30 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, name);
         QCOMPARE(cataloguesetwid::getButtonName(index), name);
+    }
+
+    // The name field reads as the preview captions the same button, in
+    // every interface language.
+    void nameAsThePreviewCaptionsIt_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : InterfaceLanguage::all())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void nameAsThePreviewCaptionsIt()
+    {
+        QFETCH(QString, language);
+        InterfaceLanguage scope(language);
+        QVERIFY2(scope.isValid(), "build the translations first");
+        Catalogue catalogue("2/6/4");
+        for (int index : {0, 1, 9}) {
+            cataloguesetwid dialog(record(index));
+            QCOMPARE(dialog.lineedit_name->text(),
+                     QCoreApplication::translate("catalogueWidget", "Page %1").arg(index));
+        }
+        if (language == "Chinese")
+            QCOMPARE(cataloguesetwid::getButtonName(1), QString("第1页"));
     }
 
     void positionIsLimitedByTheIconSize_data()

@@ -244,7 +244,7 @@ private slots:
         cataloguesetwid *dialog = openDialog();
         QVERIFY(dialog);
         QCOMPARE(dialog->record().page_num, 4);
-        QCOMPARE(dialog->lineedit_name->text(), QString("page 4"));
+        QCOMPARE(dialog->lineedit_name->text(), QString("Page 4"));
         QVERIFY(dialog->isModal());
 
         QSignalSpy saved(dialog, &cataloguesetwid::eSaveCataloguePageParameter);

@@ -266,6 +266,27 @@ private slots:
         QCOMPARE(t.page->m_general.language_option, 2);
     }
 
+    // Own texts partly written (the others cleared) stay as they are when
+    // "customize" is chosen again: only when none is written do they start
+    // from the texts shown.
+    void partlyWrittenCustomTextsStay()
+    {
+        Page t;
+        t.page->importParameter(t.record);
+        t.box("languageBox")->setCurrentIndex(2);
+        for (const char *name : {"updateNowEdit", "currentValueEdit", "fanSpeedEdit", "setpointEdit",
+                                 "timeSetupEdit", "timeSwitchEdit"})
+            t.edit(name)->setText(QString());
+        t.edit("saveSceneEdit")->setText("Szene?");
+        const QStringList own = {"Szene?", "", "", "", "", "", ""};
+        QCOMPARE(t.fieldTexts(), own);
+
+        t.box("languageBox")->setCurrentIndex(0);
+        t.box("languageBox")->setCurrentIndex(2);
+        QCOMPARE(t.fieldTexts(), own);
+        QCOMPARE(texts(t.page->m_general.language), own);
+    }
+
     void temperatureRows()
     {
         Page t;

@@ -330,6 +330,41 @@ private slots:
         QCOMPARE(label(&panel, "label_g_feedback_addr")->text(), QString("8/0/3"));
     }
 
+    // Each object shows its length (every channel is 1 Byte); the chosen one
+    // shows the dropped length, red where it differs.
+    void rgbLengths_data()
+    {
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<bool>("red");
+        QTest::newRow("1 Byte") << "1 Byte" << false;
+        QTest::newRow("1 Byte(0...100%)") << "1 Byte(0...100%)" << false;
+        QTest::newRow("1 Bit") << "1 Bit" << true;
+        QTest::newRow("2 Byte") << "2 Byte" << true;
+    }
+
+    void rgbLengths()
+    {
+        QFETCH(QString, length);
+        QFETCH(bool, red);
+        Stage s(RgbItemType, itemtest::knx320());
+        RgbAddrWidget panel;
+        panel.setRgbData(s.item);
+        panel.setAddr("7/7/7", length);
+        const QStringList names = {"label_r_set_length", "label_r_feedback_length", "label_g_set_length",
+                                   "label_g_feedback_length", "label_b_set_length", "label_b_feedback_length"};
+        const QString marked = red ? "color:red" : "color:black";
+        for (int chosen : {0, 4}) {
+            if (chosen)
+                radio(&panel, "radioButton_b_set_addr")->click();
+            for (int i = 0; i < names.size(); ++i) {
+                QLabel *l = label(&panel, names[i]);
+                QVERIFY2(l && l->isVisibleTo(&panel), qPrintable(names[i]));
+                QCOMPARE(l->text(), i == chosen ? length : QString("1 Byte"));
+                QCOMPARE(l->styleSheet(), i == chosen ? marked : QString("color:black"));
+            }
+        }
+    }
+
     // ---- all panels
 
     // Addresses come from records and drops; markup in them shows as typed.

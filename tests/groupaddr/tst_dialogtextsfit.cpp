@@ -154,6 +154,17 @@ QStringList clippedOnEveryPage(QWidget *dialog)
     return out;
 }
 
+// Empty when the window's title, in the bold type of a title bar, fits
+// beside the bar's icon and three buttons; else what it needs.
+QString titleCut(const QWidget *window)
+{
+    QFont bold = window->font();
+    bold.setBold(true);
+    const int needed = QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + 110;
+    return window->width() >= needed ? QString()
+        : QString("\"%1\" needs %2 px, the window is %3").arg(window->windowTitle()).arg(needed).arg(window->width());
+}
+
 } // namespace
 
 class TstDialogTextsFit : public QObject
@@ -204,6 +215,39 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
         const QStringList problems = clippedOnEveryPage(shown.get());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    void addressDialogTitleFits_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("itemType");
+        const struct {
+            const char *name;
+            int itemType;
+        } controls[] = {{"scene", SceneItemType}, {"switch", SwitchItemType}, {"RGB", RgbItemType},
+                        {"air meter", AirMeterItemType}};
+        for (const QString language : {"English", "Chinese", "German"}) {
+            for (const auto &c : controls)
+                QTest::addRow("%s, %s", qPrintable(language), c.name) << language << c.itemType;
+        }
+    }
+
+    // The selection dialog is at least as wide as its title needs, however
+    // few objects its control has.
+    void addressDialogTitleFits()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, itemType);
+        InterfaceLanguage scope(language);
+        QVERIFY2(scope.isValid(), "build the translations first");
+        QVERIFY(itemtest::usePanel(itemtest::knx320()));
+        Stage s(itemType, itemtest::knx320());
+        QVERIFY(s.item);
+        GroupAddrSelectDialog dialog(s.item, "1/2/3;1 Bit;hall");
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QString problem = titleCut(&dialog);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void timeSwitchEditorFits_data()
@@ -337,11 +381,7 @@ private slots:
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
-            QFont bold = box->font();
-            bold.setBold(true);
-            const int needed = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 110;
-            problem = box->width() >= needed ? QString()
-                : QString("\"%1\" needs %2 px, the box is %3").arg(box->windowTitle()).arg(needed).arg(box->width());
+            problem = titleCut(box);
             box->done(0);
         });
         boxes.message(message.icon, nullptr, message.title, message.text, message.buttons, Notifier::NoButton);

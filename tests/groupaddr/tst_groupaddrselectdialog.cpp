@@ -2,6 +2,7 @@
 // control it lands on; the chosen object's address and length reach the
 // record, nothing else does, and the item reports the change.
 #include "bindingtestsupport.h"
+#include "pseudotranslator.h"
 #include "recordingnotifier.h"
 
 #include "groupaddr/acpageaddrwidget.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -342,6 +344,52 @@ private slots:
     // length, naming both; "No" binds nothing and leaves the dialog open,
     // "Yes" binds. A length of the same size, or an object whose length the
     // drop sets, binds without a word.
+    // In every language the question names the object's section as the
+    // window's header over it reads (without the header's dashes).
+    void lengthQuestionNamesTheSectionAsShown_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("header");
+        for (const QString language : {"Chinese", "German"}) {
+            QTest::addRow("%s, air conditioner mode", qPrintable(language))
+                << language << int(AirCondictionItemType) << "radioButton_mode_feedback_addr" << "label_4";
+            QTest::addRow("%s, music previous/next", qPrintable(language))
+                << language << int(BgMusicItemType) << "radioButton_prenext_set_addr" << "label_5";
+            QTest::addRow("%s, air meter page 2", qPrintable(language))
+                << language << int(AirMeterItemType) << "radioButton_page2_1" << "label_page2";
+        }
+    }
+
+    void lengthQuestionNamesTheSectionAsShown()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, type);
+        QFETCH(QString, object);
+        QFETCH(QString, header);
+        InterfaceLanguage scope(language);
+        QVERIFY2(scope.isValid(), "build the translations first");
+        RecordingNotifier notes;
+        notes.answers << int(Notifier::No);
+        Stage s(type, itemtest::knx320());
+        prepare(s, type);
+        s.drop("1/0/1;2 Bit;x");
+        QPointer<GroupAddrSelectDialog> dialog = shownDialog<GroupAddrSelectDialog>();
+        QVERIFY(dialog);
+        radio(dialog, object)->click();
+        auto *title = dialog->findChild<QLabel *>(header);
+        QVERIFY(title);
+        const QString section = title->text().remove(QRegularExpression("^[-\\s]+|[-\\s]+$"));
+        QVERIFY(press(dialog, QCoreApplication::translate("GroupAddrSelectDialog", "ok")));
+        QCOMPARE(notes.messages.size(), 1);
+        const QString message = notes.messages.first().text;
+        QVERIFY2(message.contains(section + QCoreApplication::translate("GroupAddrSelectDialog", "%1: %2")
+                                                 .arg(QString(), QString())),
+                 qPrintable(section + " in " + message));
+        closeDialogs();
+    }
+
     void otherLengthAsks_data()
     {
         QTest::addColumn<int>("type");

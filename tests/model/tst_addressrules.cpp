@@ -86,17 +86,20 @@ void TestAddressRules::typing_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("state");
     const int inv = QValidator::Invalid, mid = QValidator::Intermediate, acc = QValidator::Acceptable;
-    QTest::newRow("knx empty") << "knx" << "" << mid;
+    QTest::newRow("knx empty") << "knx" << "" << acc;
     QTest::newRow("knx partial") << "knx" << "1." << mid;
     QTest::newRow("knx dots") << "knx" << "1.2.3" << acc;
     QTest::newRow("knx mixed") << "knx" << "1/2.3" << acc;
     QTest::newRow("knx bar") << "knx" << "1|" << inv;
     QTest::newRow("knx main 16") << "knx" << "16" << inv;
     QTest::newRow("rs485") << "rs485" << "10.20" << acc;
+    QTest::newRow("rs485 empty") << "rs485" << "" << acc;
+    QTest::newRow("rs485 partial") << "rs485" << "10." << mid;
     QTest::newRow("rs485 leading zero") << "rs485" << "07/1" << inv;
     QTest::newRow("rs485 256") << "rs485" << "256" << inv;
     QTest::newRow("function") << "function" << "a1/0F" << acc;
     QTest::newRow("function g") << "function" << "g" << inv;
+    QTest::newRow("function empty") << "function" << "" << acc;
 }
 
 void TestAddressRules::typing()

@@ -76,7 +76,8 @@ QStringList savedPages(const QString &dir)
 
 // The kinds of target a save writes onto (see TestSaveTransaction::prepare).
 const QStringList targetKinds = {"in place", "Save As, new folder", "Save As, empty folder",
-                                 "Save As, over a project", "new project replacing a project", "disk"};
+                                 "Save As, over a project", "new project replacing a project", "disk",
+                                 "disk holding an earlier copy"};
 
 QStringList hiddenEntries(const QString &dir)
 {
@@ -181,6 +182,11 @@ SaveTarget TestSaveTransaction::prepare(const QString &kind, DatabaseHandler &h,
         return SaveTarget::saveAs(path("Site.prj"));
     }
     QDir().mkdir(path("disk"));
+    if (kind == "disk holding an earlier copy") {
+        oldProject("disk/project");
+        writeFile(path("disk/images/switch/100.png"), "the user's own, beside the project");
+        writeFile(path("disk/notes.txt"), "the user's own");
+    }
     return SaveTarget::disk(path("disk"));
 }
 
@@ -422,6 +428,10 @@ void TestSaveTransaction::commitReplacesTarget()
     else
         QVERIFY(readFile(dir + ".prj").startsWith("#" + QByteArray(49, '-') + "\n#\n# Project created by "));
     QCOMPARE(QFileInfo::exists(dir + "/images/switch/100.png"), keepsOldFiles);
+    if (kind == "disk holding an earlier copy") {
+        QCOMPARE(readFile(path("disk/notes.txt")), QByteArray("the user's own"));
+        QCOMPARE(readFile(path("disk/images/switch/100.png")), QByteArray("the user's own, beside the project"));
+    }
     QCOMPARE(hiddenEntries(QFileInfo(dir).path()), QStringList());
 
     QVERIFY(save.savedProject().has_value());

@@ -1,13 +1,18 @@
-// The number editors of the property tree offer only values the project
-// keeps: each end of an editor's range, committed in the tree, saved and
-// opened again, shows as it was typed.
+// The editors of the property tree store what the user confirms: each end of
+// a number editor's range, committed in the tree, saved and opened again,
+// shows as it was typed; an address cell emptied and confirmed removes the
+// address, and it stays removed after a save.
 
 #include "projectroundtrip.h"
 #include "propertyharness.h"
 
 #include "model/controlkinds.h"
 
+#include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTreeWidgetItemIterator>
+#include <QValidator>
 
 #include <optional>
 
@@ -31,6 +36,42 @@ std::optional<ControlRecord> savedAndReopened(const QString &dir, const Panel_S 
     if (controls.size() != 1)
         return std::nullopt;
     return controls.first();
+}
+
+// Where a row sits in the tree: the child numbers from the top level down.
+// The tree is rebuilt after each edit, so rows are found again by place.
+using RowPlace = QList<int>;
+
+RowPlace placeOf(const QTreeWidgetItem *row)
+{
+    RowPlace place;
+    for (; row->parent(); row = row->parent())
+        place.prepend(row->parent()->indexOfChild(const_cast<QTreeWidgetItem *>(row)));
+    place.prepend(row->treeWidget()->indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(row)));
+    return place;
+}
+
+QTreeWidgetItem *rowAt(const QTreeWidget &tree, const RowPlace &place)
+{
+    QTreeWidgetItem *row = tree.topLevelItem(place.first());
+    for (int i = 1; row && i < place.size(); ++i)
+        row = row->child(place[i]);
+    return row;
+}
+
+// A text the editor's validator takes whole: a group address, an RS485
+// address or a function code; empty for an editor that takes any text.
+QString addressFor(QWidget *editor)
+{
+    auto *line = qobject_cast<QLineEdit *>(editor);
+    if (!line || !line->validator())
+        return QString();
+    for (QString text : {QStringLiteral("1.2.3"), QStringLiteral("12.34"), QStringLiteral("0a.1F")}) {
+        int pos = 0;
+        if (line->validator()->validate(text, pos) == QValidator::Acceptable)
+            return text;
+    }
+    return QString();
 }
 
 } // namespace
@@ -100,6 +141,96 @@ private slots:
             again->sDelete();
             PropertyHarness::settle();
         }
+    }
+
+    // Every address cell of the control, emptied and confirmed with Return or
+    // by leaving the cell, removes its address and marks the project changed.
+    void emptiedAddressIsRemoved_data()
+    {
+        QTest::addColumn<int>("panelType");
+        QTest::addColumn<int>("itemType");
+        QTest::addColumn<bool>("byLeaving");
+        const struct {
+            const char *name;
+            int panelType;
+            int itemType;
+        } controls[] = {
+            {"knx switch", 0, SwitchItemType},       {"knx dimmer", 0, DimmingItemType},
+            {"knx curtain", 0, CurtainItemType},     {"knx scene", 0, SceneItemType},
+            {"knx custom", 0, CustomItemType},       {"thermostat", 0, ThermostatItemType},
+            {"knx air conditioner", 0, AirCondictionItemType},
+            {"knx music", 0, BgMusicItemType},       {"air meter", 0, AirMeterItemType},
+            {"rgb", 0, RgbItemType},                 {"rs485 switch", 50, SwitchItemType},
+            {"rs485 dimmer", 50, DimmingItemType},   {"rs485 curtain", 50, CurtainItemType},
+            {"rs485 scene", 50, SceneItemType},      {"rs485 custom", 50, CustomItemType},
+            {"rs485 air conditioner", 50, AirCondictionItemType},
+            {"rs485 music", 50, BgMusicItemType},
+        };
+        for (const auto &c : controls) {
+            QTest::addRow("%s, Return", c.name) << c.panelType << c.itemType << false;
+            QTest::addRow("%s, leaving the cell", c.name) << c.panelType << c.itemType << true;
+        }
+    }
+
+    void emptiedAddressIsRemoved()
+    {
+        QFETCH(int, panelType);
+        QFETCH(int, itemType);
+        QFETCH(bool, byLeaving);
+        PropertyHarness h(panelType);
+        NodeUI *item = h.add(itemType);
+        QVERIFY(item);
+        h.press(item);
+
+        QList<RowPlace> addressRows;
+        for (QTreeWidgetItemIterator it(&h.tree); *it; ++it) {
+            if (!((*it)->flags() & Qt::ItemIsEditable) || (*it)->isHidden())
+                continue;
+            QWidget *editor = h.openEditor(*it);
+            const bool address = !addressFor(editor).isEmpty();
+            if (editor)
+                h.cancel(editor);
+            if (address)
+                addressRows << placeOf(*it);
+        }
+        QVERIFY(!addressRows.isEmpty());
+        h.tree.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.tree));
+
+        for (const RowPlace &place : addressRows) {
+            const QString caption = rowAt(h.tree, place)->text(0);
+            QWidget *editor = h.openEditor(rowAt(h.tree, place));
+            PropertyHarness::type(editor, addressFor(editor));
+            h.commit(editor);
+            QVERIFY2(!rowAt(h.tree, place)->text(1).isEmpty(), qPrintable(caption));
+
+            h.changes = 0;
+            QPointer<QWidget> emptied = h.openEditor(rowAt(h.tree, place));
+            auto *line = qobject_cast<QLineEdit *>(emptied.data());
+            QVERIFY(line);
+            line->setFocus();
+            line->selectAll();
+            QTest::keyClick(line, Qt::Key_Backspace);
+            if (byLeaving)
+                h.tree.setFocus();
+            else
+                h.commit(line);
+            PropertyHarness::settle();
+            QVERIFY2(!emptied || !emptied->isVisible(), qPrintable(caption));
+            QVERIFY2(rowAt(h.tree, place)->text(1).isEmpty(), qPrintable(caption));
+            QVERIFY2(h.changes > 0, qPrintable(caption));
+        }
+
+        // Saved and opened again, every address stays removed.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const std::optional<ControlRecord> reopened = savedAndReopened(dir.path(), h.panel, item->record());
+        QVERIFY(reopened);
+        NodeUI *again = h.add(itemType, controlPos(*reopened));
+        QVERIFY(again->setRecord(*reopened));
+        h.press(again);
+        for (const RowPlace &place : addressRows)
+            QVERIFY2(rowAt(h.tree, place)->text(1).isEmpty(), qPrintable(rowAt(h.tree, place)->text(0)));
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -651,6 +652,58 @@ private slots:
                 redTogether += together.pixelColor(x, y).red() - together.pixelColor(x, y).green();
             }
         QVERIFY2(redTogether > redApart, qPrintable(QString("%1 vs %2").arg(redTogether).arg(redApart)));
+    }
+
+    // A control with an opaque picture of its own, exactly over another
+    // (as a paste onto a full grid page puts it), still shows the mark: it is
+    // drawn over the picture, on a red picture as on any other.
+    void overlapMarkShowsOverAnOpaquePicture_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("green") << QColor(0, 160, 0);
+        QTest::newRow("white") << QColor(Qt::white);
+        QTest::newRow("red") << QColor(255, 0, 0);
+        QTest::newRow("black") << QColor(Qt::black);
+    }
+
+    void overlapMarkShowsOverAnOpaquePicture()
+    {
+        QFETCH(QColor, colour);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString picture = dir.filePath("own.png");
+        QImage opaque(96, 96, QImage::Format_RGB32);
+        opaque.fill(colour);
+        QVERIFY(opaque.save(picture));
+
+        UiPointSetClass::getInstance()->SetCurrentComcoboxIndex(freeLayoutIndex());
+        GraphicsScene scene(nullptr, &m_panel);
+        scene.setBackground(QString());
+        const QPointF at(100, 90);
+        scene.addControl(SwitchItemType, at);
+        NodeUI *own = scene.addControl(SwitchItemType, QPointF(200, 90));
+        own->setImage(picture);
+        QVERIFY(!own->pictureMissing());
+        own->setPos(QPointF(200, 90));
+        const QImage apart = render(&scene);
+        own->setPos(at);
+        QVERIFY(own->overlapsOther());
+        const QImage together = render(&scene);
+
+        // The picture's pixels, apart and on the other control.
+        const QSize size = own->pictureSize();
+        int marked = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const QColor a = apart.pixelColor(200 + x, 90 + y);
+                const QColor b = together.pixelColor(int(at.x()) + x, int(at.y()) + y);
+                QCOMPARE(a.rgb(), colour.rgb());
+                if (qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) > 60)
+                    ++marked;
+            }
+        }
+        // At least a line around the picture.
+        QVERIFY2(marked >= size.width() + size.height(), qPrintable(QString::number(marked)));
     }
 
     void movedControlSnapsOnRelease()

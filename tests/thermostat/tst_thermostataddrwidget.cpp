@@ -198,16 +198,51 @@ private slots:
         QCOMPARE(redRows(), QList<int>{ThermoObjFanAutoStatus});
         QCOMPARE(addrLabel(0)->text(), record.measure_obj.indoor_temperature.addr);
 
-        // A fixed-length object marks only its address; the previous row goes back.
+        // A fixed-length object shows the dropped length too, red as it
+        // differs (1 Byte); the previous row goes back.
         radio(ThermoObjFanspeedSet)->click();
         QVERIFY(isRed(addrLabel(ThermoObjFanspeedSet)));
-        QVERIFY(isBlack(lengthLabel(ThermoObjFanspeedSet)));
-        QCOMPARE(lengthLabel(ThermoObjFanspeedSet)->text(),
-                 ThermostatAddrWidget::lengthText(record.button_obj.fanspeed.set.length));
+        QVERIFY(isRed(lengthLabel(ThermoObjFanspeedSet)));
+        QCOMPARE(lengthLabel(ThermoObjFanspeedSet)->text(), QString("2 Byte"));
         QCOMPARE(redRows(), QList<int>{ThermoObjFanspeedSet});
         QCOMPARE(addrLabel(ThermoObjFanAutoStatus)->text(), record.button_obj.fan_auto.status.addr);
         QCOMPARE(lengthLabel(ThermoObjFanAutoStatus)->text(),
                  ThermostatAddrWidget::lengthText(record.button_obj.fan_auto.status.length));
+    }
+
+    // The chosen object's length label shows the dropped length: red where
+    // the object takes it (it is written) or where it differs from the
+    // object's own length, black where it suits.
+    void droppedLengthOnTheChosenObject_data()
+    {
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<int>("object");
+        QTest::addColumn<bool>("red");
+        QTest::newRow("2 Byte on the 2 Byte indoor temperature") << "2 Byte" << int(ThermoObjIndoorTemperature) << false;
+        QTest::newRow("2 Byte(float) on the indoor temperature") << "2 Byte(float)" << int(ThermoObjIndoorTemperature)
+                                                                 << false;
+        QTest::newRow("1 Bit on the indoor temperature") << "1 Bit" << int(ThermoObjIndoorTemperature) << true;
+        QTest::newRow("1 Byte on the 1 Byte fan speed") << "1 Byte" << int(ThermoObjFanspeedSet) << false;
+        QTest::newRow("2 Byte on the fan speed") << "2 Byte" << int(ThermoObjFanspeedSet) << true;
+        QTest::newRow("1 Bit on a setpoint status") << "1 Bit" << int(ThermoObjCoolComfortStatus) << true;
+        QTest::newRow("1 Byte on the fan auto status, which takes it") << "1 Byte" << int(ThermoObjFanAutoStatus)
+                                                                        << true;
+    }
+
+    void droppedLengthOnTheChosenObject()
+    {
+        QFETCH(QString, length);
+        QFETCH(int, object);
+        QFETCH(bool, red);
+        record.fan_mode_auto_enable = 1;
+        record.system_control_type = 0;
+        configure("3/4/5", length);
+        if (object != ThermoObjIndoorTemperature)
+            radio(object)->click();
+        QVERIFY(radio(object)->isChecked());
+        QCOMPARE(lengthLabel(object)->text(), length);
+        QCOMPARE(isRed(lengthLabel(object)), red);
+        QCOMPARE(isBlack(lengthLabel(object)), !red);
     }
 
     void chosenIndex_data()
