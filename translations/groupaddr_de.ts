@@ -73,6 +73,15 @@
         <source>The file reads as plausibly in %1. Check the names; if they look wrong, choose %1.</source>
         <translation>Die Datei liest sich in %1 ebenso plausibel. Prüfen Sie die Namen; sehen sie falsch aus, wählen Sie %1.</translation>
     </message>
+    <message>
+        <source>The file reads as plausibly in each of these: %1. Check the names; if they look wrong, choose the one of the PC that wrote the file.</source>
+        <translation>Die Datei liest sich in jeder dieser Codepages ebenso plausibel: %1. Prüfen Sie die Namen; sehen sie falsch aus, wählen Sie die des PCs, der die Datei geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between code page names</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>GroupAddrListAddWidget</name>

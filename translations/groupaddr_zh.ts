@@ -73,6 +73,15 @@
         <source>The file reads as plausibly in %1. Check the names; if they look wrong, choose %1.</source>
         <translation>按 %1 读出的文件同样合理。请检查名称；如显示不正确，请选择 %1。</translation>
     </message>
+    <message>
+        <source>The file reads as plausibly in each of these: %1. Check the names; if they look wrong, choose the one of the PC that wrote the file.</source>
+        <translation>按以下每种代码页读出的文件都同样合理：%1。请检查名称；如显示不正确，请选择写出该文件的电脑所用的代码页。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between code page names</comment>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>GroupAddrListAddWidget</name>

@@ -64,9 +64,18 @@ EsfCodePageDialog::EsfCodePageDialog(const QString &path, const groupaddrio::Rea
     m_tie->setObjectName("label_tie");
     m_tie->setWordWrap(true);
     m_tie->setStyleSheet(QStringLiteral("font-weight: bold"));
-    if (const esfcodepage::CodePage *other = esfcodepage::find(read.tiedWith)) {
+    QStringList others;
+    for (const QByteArray &codec : read.tiedWith) {
+        if (const esfcodepage::CodePage *other = esfcodepage::find(codec))
+            others << labelOf(*other);
+    }
+    if (others.size() == 1) {
         m_tie->setText(tr("The file reads as plausibly in %1. Check the names; if they look wrong, choose %1.")
-                           .arg(labelOf(*other)));
+                           .arg(others.at(0)));
+    } else if (!others.isEmpty()) {
+        m_tie->setText(tr("The file reads as plausibly in each of these: %1. Check the names; if they look "
+                          "wrong, choose the one of the PC that wrote the file.")
+                           .arg(others.join(tr(", ", "between code page names"))));
     }
     layout->addWidget(m_tie);
 

@@ -106,8 +106,8 @@ QString esfText(const QByteArray &data, const esfcodepage::CodePage *named, Read
     const esfcodepage::Choice choice = esfcodepage::choose(data);
     result->codePage = choice.page->codec;
     result->codePageFrom = ReadResult::Chosen;
-    if (choice.tiedWith)
-        result->tiedWith = choice.tiedWith->codec;
+    for (const esfcodepage::CodePage *tied : choice.tiedWith)
+        result->tiedWith.append(tied->codec);
     return esfcodepage::decode(data, *choice.page);
 }
 

@@ -78,7 +78,7 @@ struct ReadResult {
     QList<LeftOutEntry> leftOut;    // ".esf" entries beyond the panel's range, in file order
     QByteArray codePage;            // ".esf": the codec the text was read in ("GB18030", "windows-1251", ...)
     CodePageFrom codePageFrom = Given;
-    QByteArray tiedWith;            // Chosen: another code page whose reading differs but weighs alike, or empty
+    QList<QByteArray> tiedWith;     // Chosen: every other code page whose reading differs but weighs alike
 
     bool ok() const { return error == None; }
 };

@@ -228,7 +228,7 @@ private slots:
 
     // The code-page window takes the keyboard when it opens: arrows change the
     // code page, Enter imports, Escape imports nothing. A tie that remains is
-    // said and the other code page named.
+    // said and every other code page named.
     void codePageWindowByKeys_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -245,6 +245,11 @@ private slots:
         QTest::newRow("tie, Escape") << word << "Central European (1250)" << int(Qt::Key_Escape) << QStringList();
         QTest::newRow("tie, arrow down, Enter") << word << "Central European (1250)" << int(Qt::Key_Down)
                                                 << QStringList{QString::fromUtf8("1/0/1;Luè;1 Bit")};
+        // "ΣΑΛΟΝΙ" reads as plausibly in three code pages: each is named.
+        QTest::newRow("three-way tie, Enter")
+            << in("windows-1253", "Spiti\r\nLight.Floor.1/0/1\tΣΑΛΟΝΙ\t(1 Bit)\tLow\t\r\n")
+            << "in each of these: Chinese simplified (936), Greek (1253)." << int(Qt::Key_Return)
+            << QStringList{QString::fromUtf8("1/0/1;ÓÁËÏÍÉ;1 Bit")};
         QTest::newRow("no tie") << in("windows-1251", "Haus\r\nLight.Floor.1/0/1\tСвет люстра\t(1 Bit)\tLow\t\r\n")
                                 << "" << int(Qt::Key_Enter)
                                 << QStringList{QString::fromUtf8("1/0/1;Свет люстра;1 Bit")};
