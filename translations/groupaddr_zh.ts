@@ -4,6 +4,14 @@
 <context>
     <name>EsfCodePageDialog</name>
     <message>
+        <source>Code page of the address file</source>
+        <translation>地址文件的代码页</translation>
+    </message>
+    <message>
+        <source>The address file is not in UTF-8, the encoding the program writes: an editor saved it in the code page of the Windows it runs on, and the file does not say which. Check the names as read; if they look wrong, choose the code page of the PC that saved the file.</source>
+        <translation>该地址文件不是本程序写出时所用的 UTF-8 编码：编辑器按其所在 Windows 的代码页保存了它，而文件本身并未注明是哪一种。请检查读出的名称；如显示不正确，请选择保存该文件的电脑所用的代码页。</translation>
+    </message>
+    <message>
         <source>Code page of the export</source>
         <translation>导出文件的代码页</translation>
     </message>

@@ -1009,6 +1009,71 @@ private slots:
         QCOMPARE(flat(r.entries), entries);
     }
 
+    // An ".addr" file saved by an editor in the PC's Windows code page (CR LF
+    // line ends) is read in the code page the program chooses, as an ".esf"
+    // is, or in the one named; valid UTF-8 and a byte-order mark read as
+    // they say. A name never holds a replacement character: a line of bytes
+    // the code page read lacks refuses the file at that line.
+    void addrCodePages_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("named");      // empty: the program chooses
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QByteArray>("codePage");   // the one read
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("badLine");
+        const auto u = [](const char *utf8) { return QString::fromUtf8(utf8); };
+        const QStringList german{u("1/0/1|1 Bit|Küche Decke"), "1/0/2|1 Bit|Wohnzimmer Stehlampe",
+                                 u("3/0/1|1 Byte|Bad Stellgröße"), u("2/0/1|1 Bit|Straße Markise")};
+        const QStringList russian{u("1/0/1|1 Bit|Свет кухня"), u("1/0/2|1 Bit|Гостиная люстра"),
+                                  u("3/0/1|2 Byte|Температура спальня")};
+        QTest::newRow("1252, German") << fixture("addr_german_cp1252.addr") << QByteArray()
+                                      << int(ReadResult::Chosen) << QByteArray("windows-1252") << german << 0;
+        QTest::newRow("936, Chinese") << fixture("addr_chinese_cp936.addr") << QByteArray()
+                                      << int(ReadResult::Chosen) << QByteArray("GB18030")
+                                      << QStringList{u("1/0/1|1 Bit|客厅主灯"), u("1/0/2|1 Byte|卧室调光"),
+                                                     u("2/0/1|1 Bit|书房窗帘")}
+                                      << 0;
+        QTest::newRow("1251, Russian") << fixture("addr_russian_cp1251.addr") << QByteArray()
+                                       << int(ReadResult::Chosen) << QByteArray("windows-1251") << russian << 0;
+        QTest::newRow("1251 named") << fixture("addr_russian_cp1251.addr") << QByteArray("cp1251")
+                                    << int(ReadResult::Given) << QByteArray("windows-1251") << russian << 0;
+        QTest::newRow("1252 named UTF-8: its bytes are no UTF-8")
+            << fixture("addr_german_cp1252.addr") << QByteArray("UTF-8") << int(ReadResult::Given)
+            << QByteArray("UTF-8") << QStringList() << 1;
+        const QString text = u("1/0/1;1 Bit;Küche Decke\r\n1/0/2;1 Bit;Свет\r\n");
+        const QStringList both{u("1/0/1|1 Bit|Küche Decke"), u("1/0/2|1 Bit|Свет")};
+        QTest::newRow("valid UTF-8") << text.toUtf8() << QByteArray() << int(ReadResult::ValidUtf8)
+                                     << QByteArray("UTF-8") << both << 0;
+        QTest::newRow("UTF-16LE with byte-order mark")
+            << encoded(text, QStringConverter::Utf16LE) << QByteArray() << int(ReadResult::ByteOrderMark)
+            << QByteArray("UTF-16LE") << both << 0;
+        QTest::newRow("ASCII") << QByteArray("1/0/1;1 Bit;Hall\r\n") << QByteArray() << int(ReadResult::Ascii)
+                               << QByteArray("UTF-8") << QStringList{"1/0/1|1 Bit|Hall"} << 0;
+        // 0x98 0x81 0xFF: no code page has all three bytes.
+        QTest::newRow("bytes no code page reads")
+            << QByteArray("1/0/1;1 Bit;Hall\r\n1/0/2;1 Bit;\x98\x81\xFF\r\n") << QByteArray()
+            << int(ReadResult::Chosen) << QByteArray() << QStringList() << 2;
+    }
+    void addrCodePages()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, named);
+        QFETCH(int, from);
+        QFETCH(QByteArray, codePage);
+        QFETCH(QStringList, entries);
+        QFETCH(int, badLine);
+        QVERIFY(!content.isEmpty());
+        writeFile(path("codepage.addr"), content);
+        const ReadResult r = groupaddrio::importAddr(path("codepage.addr"), named);
+        QCOMPARE(r.error, badLine ? ReadResult::BadLine : ReadResult::None);
+        QCOMPARE(r.line, badLine);
+        QCOMPARE(int(r.codePageFrom), from);
+        if (!codePage.isEmpty())
+            QCOMPARE(r.codePage, codePage);
+        QCOMPARE(flat(r.entries), entries);
+    }
+
     void unreadableFiles_data()
     {
         QTest::addColumn<QString>("file");
@@ -1022,7 +1087,8 @@ private slots:
         if (file == "fifo.addr")
             QCOMPARE(::mkfifo(QFile::encodeName(path(file)).constData(), 0600), 0);
         FifoWatchdog watchdog(file == "fifo.addr" ? QStringList{path(file)} : QStringList());
-        for (auto reader : {groupaddrio::importEsf, groupaddrio::importAddr}) {
+        using Reader = ReadResult (*)(const QString &);
+        for (Reader reader : {Reader(groupaddrio::importEsf), Reader(groupaddrio::importAddr)}) {
             const ReadResult r = reader(path(file));
             QVERIFY(r.error == ReadResult::CannotOpen || r.error == ReadResult::CannotRead);
             QVERIFY(!r.detail.isEmpty());
