@@ -149,11 +149,9 @@ bool isAlphabetic(char32_t c)
     return isLetter(c) && !isHan(c) && !isOrdinal(c) && !isFullWidth(c) && scriptOf(c) != Script::Other;
 }
 
-// Lower case, but Turkish "İ", whose lower case "i" would hide it among
-// the ASCII letters.
 char32_t lower(char32_t c)
 {
-    return c == U'İ' ? c : QChar::toLower(c);
+    return QChar::toLower(c);
 }
 
 bool contains(std::u32string_view set, char32_t c)
@@ -308,7 +306,7 @@ const LatinLanguage Icelandic = {U"aeiouyáéíóúýöæ",
                                  {{U"áíóúýö", Place::Anywhere}, {U"æ", Place::AfterConsonant}, {U"ð", Place::NotFirst},
                                   {U"þ", Place::First}},
                                  U"", U"ýþ", {}};
-// Turkish writes a dotless "ı" and a dotted "İ" (kept apart in lower case).
+// Turkish writes a dotless "ı" and a dotted "İ" (which stays "İ" in lower case).
 const LatinLanguage Turkish = {U"aeıioöuüâîûİ",
                                {{U"çıöşüâîûİ", Place::Anywhere}, {U"ğ", Place::AfterVowel}}, U"éqwx", U"û", {}};
 // Polish writes "si", "ci", "ni", "zi" before a vowel, "ś", "ć", "ń", "ź" elsewhere.

@@ -625,9 +625,10 @@ private slots:
         QTest::newRow("1253, Greek") << "ets_greek_lighting_cp1253.esf" << QByteArray() << QByteArray("windows-1253")
                                      << QStringList{u("Φωτισμός")};
         // Each language's own vowels and letters, judged in that language:
-        // Turkish "ğ" after a dotless "ı", Polish "ę" after "i" (French and
-        // Portuguese put "ê" after no vowel), Hungarian "ő" and Romanian "ă"
-        // before a vowel (Portuguese "õ" and "ã" stand only before "e" or "o").
+        // Turkish "ğ" after a dotless "ı", a dotted "İ", Polish "ę" after "i"
+        // (French and Portuguese put "ê" after no vowel), Hungarian "ő" and
+        // Romanian "ă" before a vowel (Portuguese "õ" and "ã" stand only
+        // before "e" or "o").
         QTest::newRow("1254, Turkish ı alone") << "ets_turkish_shelter_cp1254.esf" << QByteArray()
                                                << QByteArray("windows-1254")
                                                << QStringList{u("Sığınak"), "Otopark", u("Jeneratör odası")};
@@ -636,6 +637,8 @@ private slots:
         QTest::newRow("1254, Turkish ı among English names")
             << "ets_turkish_english_cp1254.esf" << QByteArray() << QByteArray("windows-1254")
             << QStringList{"Hall", "Stair light", "Lobby", u("Mutfak ışığı")};
+        QTest::newRow("1254, Turkish İ") << "ets_turkish_second_floor_cp1254.esf" << QByteArray()
+                                         << QByteArray("windows-1254") << QStringList{u("İkinci kat")};
         QTest::newRow("1250, Polish ę") << "ets_polish_floor_cp1250.esf" << QByteArray() << QByteArray("windows-1250")
                                         << QStringList{u("Piętro"), "Schody"};
         QTest::newRow("1250, Hungarian ő") << "ets_hungarian_hall_cp1250.esf" << QByteArray()
@@ -763,8 +766,13 @@ private slots:
         QTest::newRow("Big5 scene") << "ets_scene_cp950.esf" << QByteArray("Big5") << Codecs();
         // "Città" reads alike in Windows-1252 and 1254: no other names.
         QTest::newRow("Italian") << "ets_italian_cp1252.esf" << QByteArray("windows-1252") << Codecs();
-        // Czech writes "ů" after a consonant only: "giů" is no Czech word.
+        // A Greek word carries one accent: "ύώύπύ" is no Greek reading to name.
+        QTest::newRow("Turkish ı and ğ alone") << "ets_turkish_kitchen_cp1254.esf" << QByteArray("windows-1254")
+                                               << Codecs{"windows-1251"};
+        // Czech writes "ů" after a consonant only and "ě" after "b", "d", "f",
+        // "m", "n", "p", "t", "v" only: "giů" and "sě" are no Czech words.
         QTest::newRow("Italian giù") << "ets_italian_blinds_cp1252.esf" << QByteArray("windows-1252") << Codecs();
+        QTest::newRow("Italian sì") << "ets_italian_presence_cp1252.esf" << QByteArray("windows-1252") << Codecs();
     }
     void remainingTieIsNamed()
     {
