@@ -31,6 +31,13 @@ int knxCodecs(const uint8_t *data, size_t size);
 // a project that opens saves, opens again and saves the same tables.
 int projectOpen(const uint8_t *data, size_t size);
 
+// The bytes after the first as a group-address file: chosen among the code
+// pages, imported as ".esf" and as ".addr" by the program's choice and, when
+// the first byte names one, in a code page named. No ".addr" name holds
+// U+FFFD, an ".esf" name only for bytes its code page lacks, and the code
+// page the program chose reads, named, the same entries.
+int groupAddr(const uint8_t *data, size_t size);
+
 // Aborts with what when ok is false.
 void check(bool ok, const char *what);
 

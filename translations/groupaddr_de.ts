@@ -4,6 +4,14 @@
 <context>
     <name>EsfCodePageDialog</name>
     <message>
+        <source>Code page of the address file</source>
+        <translation>Codepage der Adressdatei</translation>
+    </message>
+    <message>
+        <source>The address file is not in UTF-8, the encoding the program writes: an editor saved it in the code page of the Windows it runs on, and the file does not say which. Check the names as read; if they look wrong, choose the code page of the PC that saved the file.</source>
+        <translation>Die Adressdatei ist nicht in UTF-8, in dem das Programm sie schreibt: Ein Editor hat sie in der Codepage des Windows gespeichert, auf dem er läuft, und die Datei sagt nicht, in welcher. Prüfen Sie die gelesenen Namen; sehen sie falsch aus, wählen Sie die Codepage des PCs, der die Datei gespeichert hat.</translation>
+    </message>
+    <message>
         <source>Code page of the export</source>
         <translation>Codepage des Exports</translation>
     </message>
@@ -72,6 +80,15 @@
     <message>
         <source>The file reads as plausibly in %1. Check the names; if they look wrong, choose %1.</source>
         <translation>Die Datei liest sich in %1 ebenso plausibel. Prüfen Sie die Namen; sehen sie falsch aus, wählen Sie %1.</translation>
+    </message>
+    <message>
+        <source>The file reads as plausibly in each of these: %1. Check the names; if they look wrong, choose the one of the PC that wrote the file.</source>
+        <translation>Die Datei liest sich in jeder dieser Codepages ebenso plausibel: %1. Prüfen Sie die Namen; sehen sie falsch aus, wählen Sie die des PCs, der die Datei geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between code page names</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

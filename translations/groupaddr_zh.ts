@@ -4,6 +4,14 @@
 <context>
     <name>EsfCodePageDialog</name>
     <message>
+        <source>Code page of the address file</source>
+        <translation>地址文件的代码页</translation>
+    </message>
+    <message>
+        <source>The address file is not in UTF-8, the encoding the program writes: an editor saved it in the code page of the Windows it runs on, and the file does not say which. Check the names as read; if they look wrong, choose the code page of the PC that saved the file.</source>
+        <translation>该地址文件不是本程序写出时所用的 UTF-8 编码：编辑器按其所在 Windows 的代码页保存了它，而文件本身并未注明是哪一种。请检查读出的名称；如显示不正确，请选择保存该文件的电脑所用的代码页。</translation>
+    </message>
+    <message>
         <source>Code page of the export</source>
         <translation>导出文件的代码页</translation>
     </message>
@@ -72,6 +80,15 @@
     <message>
         <source>The file reads as plausibly in %1. Check the names; if they look wrong, choose %1.</source>
         <translation>按 %1 读出的文件同样合理。请检查名称；如显示不正确，请选择 %1。</translation>
+    </message>
+    <message>
+        <source>The file reads as plausibly in each of these: %1. Check the names; if they look wrong, choose the one of the PC that wrote the file.</source>
+        <translation>按以下每种代码页读出的文件都同样合理：%1。请检查名称；如显示不正确，请选择写出该文件的电脑所用的代码页。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between code page names</comment>
+        <translation>、</translation>
     </message>
 </context>
 <context>

@@ -35,17 +35,26 @@ QString labelOf(const esfcodepage::CodePage &page)
 
 } // namespace
 
-EsfCodePageDialog::EsfCodePageDialog(const QString &path, const groupaddrio::ReadResult &read, QWidget *parent)
-    : QDialog(parent), m_path(path), m_result(read), m_chosen(read.codePage)
+EsfCodePageDialog::EsfCodePageDialog(const QString &path, File file, const groupaddrio::ReadResult &read,
+                                     QWidget *parent)
+    : QDialog(parent), m_path(path), m_file(file), m_result(read), m_chosen(read.codePage)
 {
     setObjectName("EsfCodePageDialog");
-    setWindowTitle(tr("Code page of the export"));
     auto *layout = new QVBoxLayout(this);
 
-    auto *explanation = new QLabel(tr("ETS writes the export in the code page of the Windows it runs on, and the "
-                                      "file does not say which. Check the names as read; if they look wrong, "
-                                      "choose the code page of the PC that wrote the file."),
-                                   this);
+    auto *explanation = new QLabel(this);
+    if (file == File::Esf) {
+        setWindowTitle(tr("Code page of the export"));
+        explanation->setText(tr("ETS writes the export in the code page of the Windows it runs on, and the "
+                                "file does not say which. Check the names as read; if they look wrong, "
+                                "choose the code page of the PC that wrote the file."));
+    } else {
+        setWindowTitle(tr("Code page of the address file"));
+        explanation->setText(tr("The address file is not in UTF-8, the encoding the program writes: an editor "
+                                "saved it in the code page of the Windows it runs on, and the file does not say "
+                                "which. Check the names as read; if they look wrong, choose the code page of the "
+                                "PC that saved the file."));
+    }
     explanation->setWordWrap(true);
     layout->addWidget(explanation);
 
@@ -64,9 +73,18 @@ EsfCodePageDialog::EsfCodePageDialog(const QString &path, const groupaddrio::Rea
     m_tie->setObjectName("label_tie");
     m_tie->setWordWrap(true);
     m_tie->setStyleSheet(QStringLiteral("font-weight: bold"));
-    if (const esfcodepage::CodePage *other = esfcodepage::find(read.tiedWith)) {
+    QStringList others;
+    for (const QByteArray &codec : read.tiedWith) {
+        if (const esfcodepage::CodePage *other = esfcodepage::find(codec))
+            others << labelOf(*other);
+    }
+    if (others.size() == 1) {
         m_tie->setText(tr("The file reads as plausibly in %1. Check the names; if they look wrong, choose %1.")
-                           .arg(labelOf(*other)));
+                           .arg(others.at(0)));
+    } else if (!others.isEmpty()) {
+        m_tie->setText(tr("The file reads as plausibly in each of these: %1. Check the names; if they look "
+                          "wrong, choose the one of the PC that wrote the file.")
+                           .arg(others.join(tr(", ", "between code page names"))));
     }
     layout->addWidget(m_tie);
 
@@ -107,8 +125,8 @@ bool EsfCodePageDialog::needed(const groupaddrio::ReadResult &read)
 void EsfCodePageDialog::readAgain()
 {
     const QByteArray codec = m_codePage->currentData().toByteArray();
-    qCDebug(lcGroupAddr) << "esf read again in" << codec;
-    m_result = groupaddrio::importEsf(m_path, codec);
+    qCDebug(lcGroupAddr) << "read again in" << codec;
+    m_result = m_file == File::Esf ? groupaddrio::importEsf(m_path, codec) : groupaddrio::importAddr(m_path, codec);
     if (!m_result.ok()) {
         const QString file = QDir::toNativeSeparators(m_path);
         notifier().warning(this, tr("Import failed"),

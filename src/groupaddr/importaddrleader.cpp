@@ -1,7 +1,6 @@
 #include "groupaddr/importaddrleader.h"
 #include "ui_importaddrleader.h"
 
-#include "groupaddr/esfcodepagedialog.h"
 #include "groupaddr/groupaddrlog.h"
 #include "items/windowplacement.h"
 #include "model/notifier.h"
@@ -34,7 +33,7 @@ void ImportAddrLeader::on_pushButton_import_esf_clicked()
     const QString path = notifier().openFileName(this, tr("Open file (.esf)"), QString(),
                                                  tr("esf Files (*.esf);; esf Files (*.esf)"));
     qCDebug(lcGroupAddr) << "file name" << path;
-    importFrom(path, groupaddrio::importEsf);
+    importFrom(path, EsfCodePageDialog::File::Esf);
 }
 
 void ImportAddrLeader::on_pushButton_import_addr_clicked()
@@ -43,7 +42,7 @@ void ImportAddrLeader::on_pushButton_import_addr_clicked()
     const QString path = notifier().openFileName(this, tr("Open file (.addr)"), QString(),
                                                  tr("esf Files (*.addr);; esf Files (*.addr)"));
     qCDebug(lcGroupAddr) << "file name" << path;
-    importFrom(path, groupaddrio::importAddr);
+    importFrom(path, EsfCodePageDialog::File::Addr);
 }
 
 void ImportAddrLeader::on_pushButton_cancel_clicked()
@@ -51,16 +50,17 @@ void ImportAddrLeader::on_pushButton_cancel_clicked()
     close();
 }
 
-void ImportAddrLeader::importFrom(const QString &path, Reader reader)
+void ImportAddrLeader::importFrom(const QString &path, EsfCodePageDialog::File file)
 {
     if (path.isEmpty()) {
         close();
         return;
     }
-    const groupaddrio::ReadResult result = reader(path);
+    const groupaddrio::ReadResult result =
+        file == EsfCodePageDialog::File::Esf ? groupaddrio::importEsf(path) : groupaddrio::importAddr(path);
     if (EsfCodePageDialog::needed(result)) {
         // The names as read, before anything is imported.
-        auto *step = new EsfCodePageDialog(path, result, this);
+        auto *step = new EsfCodePageDialog(path, file, result, this);
         step->setAttribute(Qt::WA_DeleteOnClose);
         connect(step, &QDialog::accepted, this, [this, step, path] { finish(step->result(), path); });
         connect(step, &QDialog::rejected, this, &QWidget::close);

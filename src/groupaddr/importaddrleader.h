@@ -1,5 +1,6 @@
 #pragma once
 
+#include "groupaddr/esfcodepagedialog.h"
 #include "model/groupaddrio.h"
 #include "model/records.h"
 
@@ -11,9 +12,9 @@ class ImportAddrLeader;
 }
 
 // Offers the two address imports (".esf" and ".addr"). Application-modal,
-// deletes itself when closed; it closes after every attempt, an ".esf"
-// whose code page the program chose once its names were shown and accepted
-// or cancelled.
+// deletes itself when closed; it closes after every attempt, a file whose
+// code page the program chose once its names were shown and accepted or
+// cancelled.
 class ImportAddrLeader : public QWidget
 {
     Q_OBJECT
@@ -31,10 +32,9 @@ private slots:
     void on_pushButton_cancel_clicked();
 
 private:
-    using Reader = groupaddrio::ReadResult (*)(const QString &);
-    // Reads the chosen file; an ".esf" whose code page the program chose
-    // shows its names first (EsfCodePageDialog), the rest go to finish().
-    void importFrom(const QString &path, Reader reader);
+    // Reads the chosen file; one whose code page the program chose shows its
+    // names first (EsfCodePageDialog), the rest go to finish().
+    void importFrom(const QString &path, EsfCodePageDialog::File file);
     // Emits the entries read or shows why nothing was read, and closes.
     void finish(const groupaddrio::ReadResult &result, const QString &path);
     // The message naming the entries left out (the first few, by line).

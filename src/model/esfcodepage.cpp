@@ -19,7 +19,7 @@
 // code page breaks the tie (atypical signs: a letter its languages write
 // seldom, a letter pair their words lack, a Chinese character that names
 // seldom use); a tie that remains goes to the code page ETS is run on most,
-// and is reported, so that the import window names the other reading.
+// and is reported, so that the import window names every other reading.
 
 namespace esfcodepage {
 
@@ -251,18 +251,25 @@ enum class Place {
     BeforeConsonant,   // or last: Catalan "à", "è", "ò"
     AfterConsonant,    // or first: Danish "æ", "ø", "å"
     BeforeUOrI,        // or first: French "œ" (cœur, œil)
-    InsideBeforeConsonant   // neither first nor last, a consonant after it: French "è" (mère, très)
+    InsideBeforeConsonant,  // neither first nor last, a consonant after it: French "è" (mère, très)
+    Before,            // one of Placed::next after it: Portuguese "õ" (põe, lições)
+    After,             // after one of Placed::next: Czech "ě" (dědeček, město)
+    NotAfter           // first, or after none of Placed::next: French "ê" (fête, être, enquête)
 };
 
 struct Placed {
     std::u32string_view letters;   // lower case
     Place place;
+    std::u32string_view next = U"";   // Before, After, NotAfter: the letters beside it
 };
 
-// A language written in a Latin code page: its accented letters ("é" is
-// taken everywhere, as in Café, Séance, unless listed), the ASCII letters its
-// words lack, the letters it writes seldom, and letter pairs its words lack.
+// A language written in a Latin code page: its vowels (lower case, ASCII
+// ones too), its accented letters ("é" is taken everywhere, as in Café,
+// Séance, unless listed), the ASCII letters its words lack, the letters it
+// writes seldom, and letter pairs its words lack. A letter's place is judged
+// by the vowels of its own language.
 struct LatinLanguage {
+    std::u32string_view vowels;
     std::vector<Placed> letters;
     std::u32string_view foreign;
     std::u32string_view seldom;
@@ -273,33 +280,48 @@ struct LatinLanguage {
 // Romance languages never write.
 const std::vector<std::u32string_view> CentralPairs = {U"cz", U"sz", U"rz"};
 
-const LatinLanguage French = {{{U"âçêîôû", Place::Anywhere}, {U"œ", Place::BeforeUOrI},
+const LatinLanguage French = {U"aeiouyàâéèêëîïôùûüÿæœ",
+                              {{U"âçîôû", Place::Anywhere}, {U"ê", Place::NotAfter, U"aeio"}, {U"œ", Place::BeforeUOrI},
                                {U"è", Place::InsideBeforeConsonant}, {U"àù", Place::Last}, {U"ëï", Place::AfterVowel}},
                               U"", U"û", CentralPairs};
-const LatinLanguage German = {{{U"äöü", Place::Anywhere}, {U"ß", Place::NotFirst}}, U"", U"", {}};
-const LatinLanguage Spanish = {{{U"áíóúü", Place::Anywhere}, {U"ñ", Place::BeforeVowel}}, U"kw", U"", CentralPairs};
-const LatinLanguage Portuguese = {{{U"áâàçêíóôú", Place::Anywhere}, {U"ãõ", Place::BeforeVowel}}, U"kwy", U"",
+const LatinLanguage German = {U"aeiouyäöü", {{U"äöü", Place::Anywhere}, {U"ß", Place::NotFirst}}, U"", U"", {}};
+const LatinLanguage Spanish = {U"aeiouáéíóúü", {{U"áíóúü", Place::Anywhere}, {U"ñ", Place::BeforeVowel}}, U"kw", U"",
+                               CentralPairs};
+const LatinLanguage Portuguese = {U"aeiouáâàãéêíóôõú",
+                                  {{U"áâàçíóôú", Place::Anywhere}, {U"ê", Place::NotAfter, U"aeio"}, {U"ã", Place::Before, U"eo"},
+                                   {U"õ", Place::Before, U"e"}}, U"kwy", U"",
                                   CentralPairs};
-const LatinLanguage Italian = {{{U"àèéìòù", Place::Last}}, U"jkwxy", U"", CentralPairs};
-const LatinLanguage Catalan = {{{U"çíóúü", Place::Anywhere}, {U"àèò", Place::BeforeConsonant}, {U"ï", Place::AfterVowel}},
+const LatinLanguage Italian = {U"aeiouàèéìíòóù", {{U"àèéìòù", Place::Last}}, U"jkwxy", U"", CentralPairs};
+const LatinLanguage Catalan = {U"aeiouàèéíïòóúü",
+                               {{U"çíóúü", Place::Anywhere}, {U"àèò", Place::BeforeConsonant}, {U"ï", Place::AfterVowel}},
                                U"kwy", U"", CentralPairs};
-const LatinLanguage Dutch = {{{U"áíóú", Place::Anywhere}, {U"è", Place::BeforeConsonant}, {U"ëïöü", Place::AfterVowel}},
+const LatinLanguage Dutch = {U"aeiouyáéíóúèëïöü",
+                             {{U"áíóú", Place::Anywhere}, {U"è", Place::BeforeConsonant}, {U"ëïöü", Place::AfterVowel}},
                              U"", U"", {}};
-const LatinLanguage DanishNorwegian = {{{U"æøå", Place::AfterConsonant}}, U"", U"", {}};
-const LatinLanguage Swedish = {{{U"åäö", Place::Anywhere}}, U"", U"", {}};
-const LatinLanguage Finnish = {{{U"åäöšž", Place::Anywhere}}, U"", U"", {}};
-const LatinLanguage Albanian = {{{U"çë", Place::Anywhere}}, U"", U"", {}};
-const LatinLanguage Icelandic = {{{U"áíóúýö", Place::Anywhere}, {U"æ", Place::AfterConsonant}, {U"ð", Place::NotFirst},
+const LatinLanguage DanishNorwegian = {U"aeiouyæøåéáó", {{U"æøå", Place::AfterConsonant}}, U"", U"", {}};
+const LatinLanguage Swedish = {U"aeiouyåäöé", {{U"åäö", Place::Anywhere}}, U"", U"", {}};
+const LatinLanguage Finnish = {U"aeiouyåäö", {{U"åäöšž", Place::Anywhere}}, U"", U"", {}};
+const LatinLanguage Albanian = {U"aeiouyë", {{U"çë", Place::Anywhere}}, U"", U"", {}};
+const LatinLanguage Icelandic = {U"aeiouyáéíóúýöæ",
+                                 {{U"áíóúýö", Place::Anywhere}, {U"æ", Place::AfterConsonant}, {U"ð", Place::NotFirst},
                                   {U"þ", Place::First}},
                                  U"", U"ýþ", {}};
-const LatinLanguage Turkish = {{{U"çıöşüâîû", Place::Anywhere}, {U"ğ", Place::AfterVowel}}, U"éqwx", U"û", {}};
+// Turkish writes a dotless "ı" and a dotted "İ" (which stays "İ" in lower case).
+const LatinLanguage Turkish = {U"aeıioöuüâîûİ",
+                               {{U"çıöşüâîûİ", Place::Anywhere}, {U"ğ", Place::AfterVowel}}, U"éqwx", U"û", {}};
 // Polish writes "si", "ci", "ni", "zi" before a vowel, "ś", "ć", "ń", "ź" elsewhere.
-const LatinLanguage Polish = {{{U"ąęłóż", Place::Anywhere}, {U"ćńśź", Place::BeforeConsonant}}, U"", U"", {}};
-const LatinLanguage Czech = {{{U"áčďěíňóřšťúůýž", Place::Anywhere}}, U"", U"", {}};
-const LatinLanguage Slovak = {{{U"áäčďíĺľňóôŕšťúýž", Place::Anywhere}}, U"", U"", {}};
-const LatinLanguage Hungarian = {{{U"áíóöőúüű", Place::Anywhere}}, U"", U"", {}};
-const LatinLanguage CroatianSlovenian = {{{U"čćđšž", Place::Anywhere}}, U"", U"", {}};
-const LatinLanguage Romanian = {{{U"ăâîşţ", Place::Anywhere}}, U"", U"", {}};
+const LatinLanguage Polish = {U"aąeęioóuy", {{U"ąęłóż", Place::Anywhere}, {U"ćńśź", Place::BeforeConsonant}}, U"",
+                              U"", {}};
+// Czech writes "ě" after "b", "d", "f", "m", "n", "p", "t", "v" only, "ů" after a consonant.
+const LatinLanguage Czech = {U"aáeéěiíoóuúůyý",
+                             {{U"áčďíňóřšťúýž", Place::Anywhere}, {U"ě", Place::After, U"bdfmnptv"},
+                              {U"ů", Place::After, U"bcčdďfghjklmnňprřsštťvzž"}},
+                             U"", U"", {}};
+const LatinLanguage Slovak = {U"aáäeéiíoóôuúyý", {{U"áäčďíĺľňóôŕšťúýž", Place::Anywhere}}, U"", U"", {}};
+const LatinLanguage Hungarian = {U"aáeéiíoóöőuúüű", {{U"áíóöőúüű", Place::Anywhere}}, U"", U"", {}};
+const LatinLanguage CroatianSlovenian = {U"aeiou", {{U"čćđšž", Place::Anywhere}}, U"", U"", {}};
+// Romanian in Windows-1250 has "ş", "ţ" with a cedilla; Unicode's with a comma below too.
+const LatinLanguage Romanian = {U"aăâeiîou", {{U"ăâîşţșț", Place::Anywhere}}, U"", U"", {}};
 
 // The languages of each Latin code page.
 const std::vector<const LatinLanguage *> Windows1252 = {&French, &German, &Spanish, &Portuguese, &Italian, &Catalan,
@@ -327,13 +349,9 @@ const std::vector<CyrillicLanguage> Windows1251 = {
     {U"абвгдѓежзѕијклљмнњопрстќуфхцчџш", U""},         // Macedonian
 };
 
-bool isVowel(char32_t c)
-{
-    return contains(U"aeiouyáéíóúàèìòùâêîôûäëïöüãõåæøœ", c);
-}
-
 constexpr std::u32string_view CyrillicVowels = U"аеёиоуыэюяєії";
 constexpr std::u32string_view GreekVowels = U"αεηιουωάέήίόύώϊϋΐΰ";
+constexpr std::u32string_view GreekAccented = U"άέήίόύώΐΰ";
 
 // --- The code pages ---
 
@@ -638,6 +656,9 @@ private:
             w.atypical += length > 1 && !contains(GreekVowels, lowerWord.back()) && !contains(U"ςνρ", lowerWord.back());
             for (qsizetype k = begin; k + 1 < end; ++k)
                 w.atypical += contains(U"ΆΈΉΊΌΎΏ", t[size_t(k)]) && QChar::isUpper(t[size_t(k + 1)]);
+            // A word carries one accent ("σαλόνι"); "ύώύπύ" is Turkish read as Greek.
+            w.atypical += std::count_if(lowerWord.cbegin(), lowerWord.cend(),
+                                        [](char32_t c) { return contains(GreekAccented, c); }) > 1;
         }
     }
 
@@ -648,13 +669,15 @@ private:
         qsizetype at;
     };
 
-    static bool fits(Place place, std::u32string_view word, qsizetype at)
+    static bool fits(const Placed &placed, std::u32string_view word, qsizetype at, std::u32string_view vowels)
     {
+        const std::u32string_view next = placed.next;
+        const auto isVowel = [vowels](char32_t c) { return contains(vowels, c); };
         const bool first = at == 0;
         const bool last = at + 1 == qsizetype(word.size());
         const char32_t before = first ? 0 : word[size_t(at - 1)];
         const char32_t after = last ? 0 : word[size_t(at + 1)];
-        switch (place) {
+        switch (placed.place) {
         case Place::Anywhere: return true;
         case Place::Last: return last;
         case Place::NotFirst: return !first;
@@ -665,6 +688,9 @@ private:
         case Place::AfterConsonant: return first || !isVowel(before);
         case Place::BeforeUOrI: return first || after == U'u' || after == U'i';
         case Place::InsideBeforeConsonant: return !first && !last && !isVowel(after);
+        case Place::Before: return !last && contains(next, after);
+        case Place::After: return !first && contains(next, before);
+        case Place::NotAfter: return first || !contains(next, before);
         }
         return false;
     }
@@ -677,7 +703,7 @@ private:
         for (const LatinLetter &l : letters) {
             const auto placed = std::find_if(lang.letters.cbegin(), lang.letters.cend(),
                                              [&l](const Placed &p) { return contains(p.letters, l.letter); });
-            bool fit = placed != lang.letters.cend() ? fits(placed->place, l.word, l.at) : l.letter == U'é';
+            bool fit = placed != lang.letters.cend() ? fits(*placed, l.word, l.at, lang.vowels) : l.letter == U'é';
             fit = fit && std::none_of(l.word.cbegin(), l.word.cend(), [&lang](char32_t c) { return contains(lang.foreign, c); });
             if (!fit)
                 outside.insert(l.letter);
@@ -883,18 +909,14 @@ Choice choose(const QByteArray &data)
         best = before(s, *best) ? &s : best;
     Choice choice;
     choice.page = &best->entry->page;
-    // A tie: another reading alike that makes other names, which only the
-    // order of the code pages put behind.
-    const Scored *tied = nullptr;
+    // A tie: every other reading alike that makes other names, which only
+    // the order of the code pages put behind.
     for (const Scored &s : scored) {
         if (&s == best || !even(s, *best) || s.text == best->text
             || (chinese(s) && chinese(*best) && s.weight.uncommonHan != best->weight.uncommonHan))
             continue;
-        if (!tied || s.entry->preference < tied->entry->preference)
-            tied = &s;
+        choice.tiedWith.append(&s.entry->page);
     }
-    if (tied)
-        choice.tiedWith = &tied->entry->page;
     return choice;
 }
 

@@ -40,7 +40,7 @@ QByteArray sample(const QByteArray &data);
 
 struct Choice {
     const CodePage *page = nullptr;       // the reading that makes the most plausible names
-    const CodePage *tiedWith = nullptr;   // another whose reading differs but weighs alike, or nullptr
+    QList<const CodePage *> tiedWith;     // every other whose reading differs but weighs alike, in codePages() order
 };
 
 // The code page of codePages() whose reading of the bytes makes the most

@@ -7,6 +7,7 @@
 #include "model/safefile.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <QTextCodec>
 
 #include <algorithm>
@@ -84,6 +85,11 @@ bool readAll(const QString &path, QByteArray *data, ReadResult *result)
     return true;
 }
 
+bool isAscii(const QByteArray &data)
+{
+    return std::all_of(data.cbegin(), data.cend(), [](char c) { return uchar(c) < 0x80; });
+}
+
 // The text of an ".esf" file, in the named code page, else in the encoding
 // its byte-order mark names, else in the code page its bytes read best in.
 QString esfText(const QByteArray &data, const esfcodepage::CodePage *named, ReadResult *result)
@@ -98,7 +104,7 @@ QString esfText(const QByteArray &data, const esfcodepage::CodePage *named, Read
         result->codePageFrom = ReadResult::ByteOrderMark;
         return marked->toUnicode(data);
     }
-    if (std::all_of(data.cbegin(), data.cend(), [](char c) { return uchar(c) < 0x80; })) {
+    if (isAscii(data)) {
         result->codePage = "UTF-8";
         result->codePageFrom = ReadResult::Ascii;
         return QString::fromLatin1(data);
@@ -106,9 +112,38 @@ QString esfText(const QByteArray &data, const esfcodepage::CodePage *named, Read
     const esfcodepage::Choice choice = esfcodepage::choose(data);
     result->codePage = choice.page->codec;
     result->codePageFrom = ReadResult::Chosen;
-    if (choice.tiedWith)
-        result->tiedWith = choice.tiedWith->codec;
+    for (const esfcodepage::CodePage *tied : choice.tiedWith)
+        result->tiedWith.append(tied->codec);
     return esfcodepage::decode(data, *choice.page);
+}
+
+// The text of an ".addr" file: valid UTF-8, the program's own encoding, is
+// UTF-8; else it is read as an ".esf" is (an editor saved it in the code page
+// of its Windows).
+QString addrText(const QByteArray &data, const esfcodepage::CodePage *named, ReadResult *result)
+{
+    if (!named && !QTextCodec::codecForUtfText(data, nullptr)) {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString text = utf8.decode(data);
+        if (!utf8.hasError()) {
+            result->codePage = "UTF-8";
+            result->codePageFrom = isAscii(data) ? ReadResult::Ascii : ReadResult::ValidUtf8;
+            return text;
+        }
+    }
+    return esfText(data, named, result);
+}
+
+// The code page a reader was asked for: true with *named set (nullptr for
+// none), false with the result an UnknownCodePage error.
+bool namedCodePage(const QByteArray &codePage, const esfcodepage::CodePage **named, ReadResult *result)
+{
+    *named = esfcodepage::find(codePage);
+    if (codePage.isEmpty() || *named)
+        return true;
+    result->error = ReadResult::UnknownCodePage;
+    result->detail = QString::fromLatin1(codePage);
+    return false;
 }
 
 // Whether the lines are a CSV export of group addresses: the first line that
@@ -157,12 +192,14 @@ Address knxAddress(const QString &text, QString *stored)
     return addressrules::isKnxGroupAddressBeyondPanel(*stored) ? Address::BeyondPanel : Address::None;
 }
 
-ReadResult badLine(int line)
+// The result refusing the file at its 1-based line; it keeps the code page read.
+ReadResult badLine(ReadResult result, int line)
 {
-    ReadResult r;
-    r.error = ReadResult::BadLine;
-    r.line = line;
-    return r;
+    result.error = ReadResult::BadLine;
+    result.line = line;
+    result.entries.clear();
+    result.leftOut.clear();
+    return result;
 }
 
 // The size in "type text (size)": the text between the first "(" and the
@@ -246,14 +283,9 @@ ReadResult importEsf(const QString &path)
 ReadResult importEsf(const QString &path, const QByteArray &codePage)
 {
     ReadResult result;
-    const esfcodepage::CodePage *named = esfcodepage::find(codePage);
-    if (!codePage.isEmpty() && !named) {
-        result.error = ReadResult::UnknownCodePage;
-        result.detail = QString::fromLatin1(codePage);
-        return result;
-    }
+    const esfcodepage::CodePage *named = nullptr;
     QByteArray data;
-    if (!readAll(path, &data, &result))
+    if (!namedCodePage(codePage, &named, &result) || !readAll(path, &data, &result))
         return result;
 
     const QStringList lines = splitLines(withoutBom(esfText(data, named, &result)));
@@ -272,11 +304,7 @@ ReadResult importEsf(const QString &path, const QByteArray &codePage)
             // Line 1 is the project's name unless it is an entry.
             if (i == 0)
                 continue;
-            ReadResult bad = badLine(i + 1);
-            bad.codePage = result.codePage;
-            bad.codePageFrom = result.codePageFrom;
-            bad.tiedWith = result.tiedWith;
-            return bad;
+            return badLine(result, i + 1);
         }
         if (kind == Address::BeyondPanel)
             result.leftOut.append({i + 1, entry.addr});
@@ -288,18 +316,26 @@ ReadResult importEsf(const QString &path, const QByteArray &codePage)
 
 ReadResult importAddr(const QString &path)
 {
+    return importAddr(path, QByteArray());
+}
+
+ReadResult importAddr(const QString &path, const QByteArray &codePage)
+{
     ReadResult result;
+    const esfcodepage::CodePage *named = nullptr;
     QByteArray data;
-    if (!readAll(path, &data, &result))
+    if (!namedCodePage(codePage, &named, &result) || !readAll(path, &data, &result))
         return result;
 
-    const QStringList lines = splitLines(withoutBom(QString::fromUtf8(data)));
-    qCDebug(lcModel) << "addr" << path << lines.size() << "lines";
+    const QStringList lines = splitLines(withoutBom(addrText(data, named, &result)));
+    qCDebug(lcModel) << "addr" << path << result.codePage << lines.size() << "lines";
     for (int i = 0; i < lines.size(); ++i) {
         const QStringList fields = lines.at(i).split(QLatin1Char(';'));
         QString addr;
-        if (fields.size() < 3 || knxAddress(fields.at(0), &addr) != Address::Panel)
-            return badLine(i + 1);
+        // A replacement character stands for bytes the code page lacks: no name keeps one.
+        if (fields.size() < 3 || knxAddress(fields.at(0), &addr) != Address::Panel
+            || lines.at(i).contains(QChar::ReplacementCharacter))
+            return badLine(result, i + 1);
         // The name is the rest of the row, so a name holding ";" comes back whole.
         result.entries.append({addr, cleanText(fields.mid(2).join(QLatin1Char(';'))), cleanText(fields.at(1))});
     }

@@ -3,7 +3,11 @@
 // Row texts of the group-address list and the address files it reads and
 // writes. Widget-free: only paths, texts and entries go in and out.
 //
-// ".addr": UTF-8, one row text per line, "\n" after every line.
+// ".addr": UTF-8, one row text per line, "\n" after every line. Read: a
+//          byte-order mark names the encoding; else valid UTF-8 is UTF-8;
+//          else the file was saved by an editor in a Windows code page and
+//          is read as an ".esf" is. A line holding a character the code page
+//          lacks (U+FFFD) is a bad line.
 // ".esf":  tab-separated lines, as ETS writes them: "Main.Middle.<address>",
 //          name, "type text (size)", priority, listening addresses; older
 //          files "Main.Middle.<name>", address, "type text (size)" (read so
@@ -63,12 +67,13 @@ struct ReadResult {
         OtherFormat,  // an ".esf" that is a CSV export of group addresses
         UnknownCodePage   // detail holds the code page named, which is none ETS writes
     };
-    // Where an ".esf" file's code page came from.
+    // Where the file's code page came from.
     enum CodePageFrom {
         Given,          // the caller named it
         ByteOrderMark,
         Ascii,          // nothing above ASCII: every code page reads it alike
-        Chosen          // the program chose it by what each reading makes of the text
+        Chosen,         // the program chose it by what each reading makes of the text
+        ValidUtf8       // ".addr": valid UTF-8, the encoding the program writes
     };
     Error error = None;
     int line = 0;
@@ -76,9 +81,9 @@ struct ReadResult {
     QString detail;
     QList<GroupAddrData> entries;   // in file order; empty on any error
     QList<LeftOutEntry> leftOut;    // ".esf" entries beyond the panel's range, in file order
-    QByteArray codePage;            // ".esf": the codec the text was read in ("GB18030", "windows-1251", ...)
+    QByteArray codePage;            // the codec the text was read in ("GB18030", "windows-1251", ...)
     CodePageFrom codePageFrom = Given;
-    QByteArray tiedWith;            // Chosen: another code page whose reading differs but weighs alike, or empty
+    QList<QByteArray> tiedWith;     // Chosen: every other code page whose reading differs but weighs alike
 
     bool ok() const { return error == None; }
 };
@@ -90,11 +95,13 @@ struct ReadResult {
 // importEsf reads in codePage, one of esfcodepage::codePages() by its codec
 // name or another name of that codec ("CP936", "windows-950"); any other name
 // reads nothing (UnknownCodePage). Without one, or with an empty one, it
-// chooses. (Two overloads rather than a default
-// argument, so that importEsf and importAddr share a function type.)
+// chooses. importAddr takes a code page the same way. (Two overloads rather
+// than a default argument, so that importEsf and importAddr share a function
+// type.)
 ReadResult importEsf(const QString &path);
 ReadResult importEsf(const QString &path, const QByteArray &codePage);
 ReadResult importAddr(const QString &path);
+ReadResult importAddr(const QString &path, const QByteArray &codePage);
 
 // Writes every row followed by "\n" as UTF-8 without a byte-order mark. The
 // file is replaced only when everything was written; on failure an existing

@@ -25,6 +25,7 @@ const QList<QPair<QString, Target>> &targets()
         {QStringLiteral("records"), &fuzz::records},
         {QStringLiteral("knxcodecs"), &fuzz::knxCodecs},
         {QStringLiteral("projectopen"), &fuzz::projectOpen},
+        {QStringLiteral("groupaddr"), &fuzz::groupAddr},
     };
     return list;
 }
@@ -70,7 +71,7 @@ private slots:
         QTest::addColumn<QStringList>("beside");
         QTest::addColumn<QString>("missing");   // named on stderr; empty: it runs
         const QStringList images{QStringLiteral("sources.rcc")};
-        for (const char *p : {"fuzz_catalogue", "fuzz_records", "fuzz_knxcodecs", "fuzz_projectopen"})
+        for (const char *p : {"fuzz_catalogue", "fuzz_records", "fuzz_knxcodecs", "fuzz_projectopen", "fuzz_groupaddr"})
             QTest::addRow("%s without the catalogue", p) << p << images << "setting.db";
         QTest::newRow("without either") << "fuzz_projectopen" << QStringList() << "sources.rcc";
         QTest::newRow("with both") << "fuzz_projectopen" << (images + QStringList{"setting.db"}) << QString();

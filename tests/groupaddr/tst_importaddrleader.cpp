@@ -94,6 +94,10 @@ private slots:
         QTest::newRow("addr, empty") << "addr" << "e.addr" << QByteArray() << QStringList() << "";
         QTest::newRow("addr, RS485 rows") << "addr" << "f.addr" << QByteArray("12/34;Pump\n")
                                           << QStringList() << "Line 1 of the file";
+        // No code page reads 0x98 0x81 0xFF: refused at its line, never imported with U+FFFD.
+        QTest::newRow("addr, bytes no code page reads")
+            << "addr" << "u.addr" << QByteArray("1/2/3;1 Bit;a\r\n1/2/4;1 Bit;\x98\x81\xFF\r\n") << QStringList()
+            << "Line 2 of the file";
         QTest::newRow("addr, cancelled") << "addr" << "" << QByteArray() << QStringList() << "";
     }
     void importOnce()
@@ -180,7 +184,39 @@ private slots:
             << in("windows-1252", "Küche\r\nLicht.Küche.1/0/1\tSpot\t(1 Bit)\tLow\t\r\n") << "" << QStringList()
             << QByteArray() << QStringList() << true << QStringList{"1/0/1;Spot;1 Bit"};
     }
-    void codePageStep()
+    void codePageStep() { codePageStepOf("esf"); }
+
+    // An ".addr" file that is not UTF-8 takes the same step.
+    void addrCodePageStep_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("shownCodePage");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QByteArray>("pick");
+        QTest::addColumn<QStringList>("shownAfter");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QStringList>("emitted");
+        const auto in = [](const char *codec, const char *utf8) {
+            return QTextCodec::codecForName(codec)->fromUnicode(QString::fromUtf8(utf8));
+        };
+        const QString kitchen = QString::fromUtf8("1/0/1;Küche Decke");
+        QTest::newRow("1252, ok") << in("windows-1252", "1/0/1;1 Bit;Küche Decke\r\n1/0/2;1 Bit;Flur\r\n")
+                                  << "windows-1252" << QStringList{kitchen} << QByteArray() << QStringList{kitchen}
+                                  << true << QStringList{kitchen + ";1 Bit", "1/0/2;Flur;1 Bit"};
+        const QString chosen = QString::fromUtf8("1/0/1;Свет Холл");
+        QTest::newRow("1251, another code page, cancel")
+            << in("windows-1251", "1/0/1;1 Bit;Свет Холл\r\n") << "windows-1251" << QStringList{chosen}
+            << QByteArray("windows-1252") << QStringList{QString::fromUtf8("1/0/1;Ñâåò Õîëë")} << false
+            << QStringList();
+        QTest::newRow("UTF-8: no step") << QByteArray("1/0/1;1 Bit;K\xC3\xBC" "che\n") << "" << QStringList()
+                                        << QByteArray() << QStringList() << true
+                                        << QStringList{QString::fromUtf8("1/0/1;Küche;1 Bit")};
+    }
+    void addrCodePageStep() { codePageStepOf("addr"); }
+
+private:
+    // The code-page step of the import behind the button "pushButton_import_<kind>".
+    void codePageStepOf(const QString &kind)
     {
         QFETCH(QByteArray, content);
         QFETCH(QString, shownCodePage);
@@ -189,14 +225,14 @@ private slots:
         QFETCH(QStringList, shownAfter);
         QFETCH(bool, ok);
         QFETCH(QStringList, emitted);
-        const QString path = fileWith("step.esf", content);
+        const QString path = fileWith("step." + kind, content);
         QVERIFY(!path.isEmpty());
 
         RecordingNotifier rec;
         rec.openNames << path;
         QPointer<ImportAddrLeader> w = new ImportAddrLeader;
         QSignalSpy spy(w.data(), &ImportAddrLeader::eSetGroupAddrData);
-        w->findChild<QPushButton *>("pushButton_import_esf")->click();
+        w->findChild<QPushButton *>("pushButton_import_" + kind)->click();
         const auto names = [](QTreeWidget *tree) {
             QStringList out;
             for (int i = 0; i < tree->topLevelItemCount(); ++i)
@@ -226,9 +262,10 @@ private slots:
         QVERIFY(w.isNull());
     }
 
+private slots:
     // The code-page window takes the keyboard when it opens: arrows change the
     // code page, Enter imports, Escape imports nothing. A tie that remains is
-    // said and the other code page named.
+    // said and every other code page named.
     void codePageWindowByKeys_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -245,6 +282,11 @@ private slots:
         QTest::newRow("tie, Escape") << word << "Central European (1250)" << int(Qt::Key_Escape) << QStringList();
         QTest::newRow("tie, arrow down, Enter") << word << "Central European (1250)" << int(Qt::Key_Down)
                                                 << QStringList{QString::fromUtf8("1/0/1;Luè;1 Bit")};
+        // "ΣΑΛΟΝΙ" reads as plausibly in three code pages: each is named.
+        QTest::newRow("three-way tie, Enter")
+            << in("windows-1253", "Spiti\r\nLight.Floor.1/0/1\tΣΑΛΟΝΙ\t(1 Bit)\tLow\t\r\n")
+            << "in each of these: Chinese simplified (936), Greek (1253)." << int(Qt::Key_Return)
+            << QStringList{QString::fromUtf8("1/0/1;ÓÁËÏÍÉ;1 Bit")};
         QTest::newRow("no tie") << in("windows-1251", "Haus\r\nLight.Floor.1/0/1\tСвет люстра\t(1 Bit)\tLow\t\r\n")
                                 << "" << int(Qt::Key_Enter)
                                 << QStringList{QString::fromUtf8("1/0/1;Свет люстра;1 Bit")};

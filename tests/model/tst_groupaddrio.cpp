@@ -624,6 +624,28 @@ private slots:
                                          << QByteArray("windows-1254") << QStringList{u("Şömine")};
         QTest::newRow("1253, Greek") << "ets_greek_lighting_cp1253.esf" << QByteArray() << QByteArray("windows-1253")
                                      << QStringList{u("Φωτισμός")};
+        // Each language's own vowels and letters, judged in that language:
+        // Turkish "ğ" after a dotless "ı", a dotted "İ", Polish "ę" after "i"
+        // (French and Portuguese put "ê" after no vowel), Hungarian "ő" and
+        // Romanian "ă" before a vowel (Portuguese "õ" and "ã" stand only
+        // before "e" or "o").
+        QTest::newRow("1254, Turkish ı alone") << "ets_turkish_shelter_cp1254.esf" << QByteArray()
+                                               << QByteArray("windows-1254")
+                                               << QStringList{u("Sığınak"), "Otopark", u("Jeneratör odası")};
+        QTest::newRow("1254, Turkish ı and ğ alone") << "ets_turkish_kitchen_cp1254.esf" << QByteArray()
+                                                     << QByteArray("windows-1254") << QStringList{u("Mutfak ışığı")};
+        QTest::newRow("1254, Turkish ı among English names")
+            << "ets_turkish_english_cp1254.esf" << QByteArray() << QByteArray("windows-1254")
+            << QStringList{"Hall", "Stair light", "Lobby", u("Mutfak ışığı")};
+        QTest::newRow("1254, Turkish İ") << "ets_turkish_second_floor_cp1254.esf" << QByteArray()
+                                         << QByteArray("windows-1254") << QStringList{u("İkinci kat")};
+        QTest::newRow("1250, Polish ę") << "ets_polish_floor_cp1250.esf" << QByteArray() << QByteArray("windows-1250")
+                                        << QStringList{u("Piętro"), "Schody"};
+        QTest::newRow("1250, Hungarian ő") << "ets_hungarian_hall_cp1250.esf" << QByteArray()
+                                           << QByteArray("windows-1250") << QStringList{u("Előadóterem")};
+        QTest::newRow("1250, Romanian ă") << "ets_romanian_baths_cp1250.esf" << QByteArray()
+                                          << QByteArray("windows-1250")
+                                          << QStringList{u("Băi"), u("Lumina băii"), "Dormitor"};
         QTest::newRow("950, living room") << "ets_living_room_cp950.esf" << QByteArray() << QByteArray("Big5")
                                           << QStringList{u("客廳")};
         QTest::newRow("950, curtain") << "ets_curtain_cp950.esf" << QByteArray() << QByteArray("Big5")
@@ -701,38 +723,70 @@ private slots:
         QCOMPARE(r.codePage, codePage);
     }
 
+    // Valid UTF-8 wins a tie: each file below reads as plausibly in another
+    // code page, and is UTF-8.
+    void utf8WinsATie_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Café") << QString::fromUtf8("Café");
+        QTest::newRow("Ölheizung") << QString::fromUtf8("Ölheizung");
+        QTest::newRow("Raum 25°C") << QString::fromUtf8("Raum 25°C");
+    }
+    void utf8WinsATie()
+    {
+        QFETCH(QString, name);
+        writeFile(path("utf8.esf"), "Haus\r\nLicht.EG.1/0/1\t" + name.toUtf8() + "\t(1 Bit)\tLow\t\r\n");
+        const ReadResult r = groupaddrio::importEsf(path("utf8.esf"));
+        QVERIFY(r.ok());
+        QCOMPARE(r.codePage, QByteArray("UTF-8"));
+        QVERIFY(!r.tiedWith.isEmpty());
+        QCOMPARE(r.entries.at(0).name, name);
+    }
+
     // Where two readings still weigh alike, the one the program did not take
     // is named, unless it reads the same names.
     void remainingTieIsNamed_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("codePage");
-        QTest::addColumn<QByteArray>("tiedWith");
+        QTest::addColumn<QList<QByteArray>>("tiedWith");   // in the import window's order
+        using Codecs = QList<QByteArray>;
         QTest::newRow("Slovenian word alone") << "ets_slovenian_word_cp1250.esf" << QByteArray("windows-1252")
-                                              << QByteArray("windows-1250");
+                                              << Codecs{"windows-1250"};
         QTest::newRow("Cyrillic capitals alone") << "ets_russian_capitals_cp1251.esf" << QByteArray("GB18030")
-                                                 << QByteArray("windows-1251");
-        QTest::newRow("Slovenian names") << "ets_slovenian_cp1250.esf" << QByteArray("windows-1250") << QByteArray();
-        QTest::newRow("Hebrew") << "ets_hebrew_utf8.esf" << QByteArray("UTF-8") << QByteArray();
+                                                 << Codecs{"windows-1251"};
+        // "ΣΑΛΟΝΙ" weighs alike in 1252, 1253, GB18030 and 1254, which reads
+        // it as 1252 does: every other reading is named.
+        QTest::newRow("Greek capitals alone") << "ets_greek_capitals_cp1253.esf" << QByteArray("windows-1252")
+                                              << Codecs{"GB18030", "windows-1253"};
+        QTest::newRow("Slovenian names") << "ets_slovenian_cp1250.esf" << QByteArray("windows-1250") << Codecs();
+        QTest::newRow("Hebrew") << "ets_hebrew_utf8.esf" << QByteArray("UTF-8") << Codecs();
         // "Küche" in GB18030 is "K眉che", a character inside a Latin word.
-        QTest::newRow("German UTF-8") << "ets_german_utf8.esf" << QByteArray("UTF-8") << QByteArray();
-        QTest::newRow("Big5 scene") << "ets_scene_cp950.esf" << QByteArray("Big5") << QByteArray();
+        QTest::newRow("German UTF-8") << "ets_german_utf8.esf" << QByteArray("UTF-8") << Codecs();
+        QTest::newRow("Big5 scene") << "ets_scene_cp950.esf" << QByteArray("Big5") << Codecs();
         // "Città" reads alike in Windows-1252 and 1254: no other names.
-        QTest::newRow("Italian") << "ets_italian_cp1252.esf" << QByteArray("windows-1252") << QByteArray();
+        QTest::newRow("Italian") << "ets_italian_cp1252.esf" << QByteArray("windows-1252") << Codecs();
+        // A Greek word carries one accent: "ύώύπύ" is no Greek reading to name.
+        QTest::newRow("Turkish ı and ğ alone") << "ets_turkish_kitchen_cp1254.esf" << QByteArray("windows-1254")
+                                               << Codecs{"windows-1251"};
+        // Czech writes "ů" after a consonant only and "ě" after "b", "d", "f",
+        // "m", "n", "p", "t", "v" only: "giů" and "sě" are no Czech words.
+        QTest::newRow("Italian giù") << "ets_italian_blinds_cp1252.esf" << QByteArray("windows-1252") << Codecs();
+        QTest::newRow("Italian sì") << "ets_italian_presence_cp1252.esf" << QByteArray("windows-1252") << Codecs();
     }
     void remainingTieIsNamed()
     {
         QFETCH(QString, file);
         QFETCH(QByteArray, codePage);
-        QFETCH(QByteArray, tiedWith);
+        QFETCH(QList<QByteArray>, tiedWith);
         writeFile(path(file), fixture(file));
         const ReadResult r = groupaddrio::importEsf(path(file));
         QVERIFY(r.ok());
         QCOMPARE(r.codePage, codePage);
         QCOMPARE(r.tiedWith, tiedWith);
-        // Named, the other code page reads without a tie to name.
-        if (!tiedWith.isEmpty())
-            QVERIFY(groupaddrio::importEsf(path(file), tiedWith).tiedWith.isEmpty());
+        // Named, another code page reads without a tie to name.
+        for (const QByteArray &other : tiedWith)
+            QVERIFY(groupaddrio::importEsf(path(file), other).tiedWith.isEmpty());
     }
 
     // The program chooses from a bounded sample of the bytes: a line longer
@@ -745,6 +799,9 @@ private slots:
         const QByteArray big5 = QTextCodec::codecForName("Big5")->fromUnicode(QString::fromUtf8("客廳燈 "));
         const QByteArray line = "Light.Floor.1/0/1\t" + big5.repeated(4000) + "\t(1 Bit)\r\n";
         QTest::newRow("one long line") << "House\r\n" + line << QByteArray("Big5");
+        // One more byte before the names: the limit falls inside a character.
+        QTest::newRow("a character straddling the limit")
+            << "House\r\n" + QByteArray(line).insert(line.indexOf('\t') + 1, 'X') << QByteArray("Big5");
         QTest::newRow("a long line without spaces")
             << "House\r\n" + QByteArray(line).replace(' ', 'x') << QByteArray();
         QTest::newRow("many lines") << "House\r\n" + line.repeated(200) << QByteArray("Big5");
@@ -960,6 +1017,71 @@ private slots:
         QCOMPARE(flat(r.entries), entries);
     }
 
+    // An ".addr" file saved by an editor in the PC's Windows code page (CR LF
+    // line ends) is read in the code page the program chooses, as an ".esf"
+    // is, or in the one named; valid UTF-8 and a byte-order mark read as
+    // they say. A name never holds a replacement character: a line of bytes
+    // the code page read lacks refuses the file at that line.
+    void addrCodePages_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("named");      // empty: the program chooses
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QByteArray>("codePage");   // the one read
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("badLine");
+        const auto u = [](const char *utf8) { return QString::fromUtf8(utf8); };
+        const QStringList german{u("1/0/1|1 Bit|Küche Decke"), "1/0/2|1 Bit|Wohnzimmer Stehlampe",
+                                 u("3/0/1|1 Byte|Bad Stellgröße"), u("2/0/1|1 Bit|Straße Markise")};
+        const QStringList russian{u("1/0/1|1 Bit|Свет кухня"), u("1/0/2|1 Bit|Гостиная люстра"),
+                                  u("3/0/1|2 Byte|Температура спальня")};
+        QTest::newRow("1252, German") << fixture("addr_german_cp1252.addr") << QByteArray()
+                                      << int(ReadResult::Chosen) << QByteArray("windows-1252") << german << 0;
+        QTest::newRow("936, Chinese") << fixture("addr_chinese_cp936.addr") << QByteArray()
+                                      << int(ReadResult::Chosen) << QByteArray("GB18030")
+                                      << QStringList{u("1/0/1|1 Bit|客厅主灯"), u("1/0/2|1 Byte|卧室调光"),
+                                                     u("2/0/1|1 Bit|书房窗帘")}
+                                      << 0;
+        QTest::newRow("1251, Russian") << fixture("addr_russian_cp1251.addr") << QByteArray()
+                                       << int(ReadResult::Chosen) << QByteArray("windows-1251") << russian << 0;
+        QTest::newRow("1251 named") << fixture("addr_russian_cp1251.addr") << QByteArray("cp1251")
+                                    << int(ReadResult::Given) << QByteArray("windows-1251") << russian << 0;
+        QTest::newRow("1252 named UTF-8: its bytes are no UTF-8")
+            << fixture("addr_german_cp1252.addr") << QByteArray("UTF-8") << int(ReadResult::Given)
+            << QByteArray("UTF-8") << QStringList() << 1;
+        const QString text = u("1/0/1;1 Bit;Küche Decke\r\n1/0/2;1 Bit;Свет\r\n");
+        const QStringList both{u("1/0/1|1 Bit|Küche Decke"), u("1/0/2|1 Bit|Свет")};
+        QTest::newRow("valid UTF-8") << text.toUtf8() << QByteArray() << int(ReadResult::ValidUtf8)
+                                     << QByteArray("UTF-8") << both << 0;
+        QTest::newRow("UTF-16LE with byte-order mark")
+            << encoded(text, QStringConverter::Utf16LE) << QByteArray() << int(ReadResult::ByteOrderMark)
+            << QByteArray("UTF-16LE") << both << 0;
+        QTest::newRow("ASCII") << QByteArray("1/0/1;1 Bit;Hall\r\n") << QByteArray() << int(ReadResult::Ascii)
+                               << QByteArray("UTF-8") << QStringList{"1/0/1|1 Bit|Hall"} << 0;
+        // 0x98 0x81 0xFF: no code page has all three bytes.
+        QTest::newRow("bytes no code page reads")
+            << QByteArray("1/0/1;1 Bit;Hall\r\n1/0/2;1 Bit;\x98\x81\xFF\r\n") << QByteArray()
+            << int(ReadResult::Chosen) << QByteArray() << QStringList() << 2;
+    }
+    void addrCodePages()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, named);
+        QFETCH(int, from);
+        QFETCH(QByteArray, codePage);
+        QFETCH(QStringList, entries);
+        QFETCH(int, badLine);
+        QVERIFY(!content.isEmpty());
+        writeFile(path("codepage.addr"), content);
+        const ReadResult r = groupaddrio::importAddr(path("codepage.addr"), named);
+        QCOMPARE(r.error, badLine ? ReadResult::BadLine : ReadResult::None);
+        QCOMPARE(r.line, badLine);
+        QCOMPARE(int(r.codePageFrom), from);
+        if (!codePage.isEmpty())
+            QCOMPARE(r.codePage, codePage);
+        QCOMPARE(flat(r.entries), entries);
+    }
+
     void unreadableFiles_data()
     {
         QTest::addColumn<QString>("file");
@@ -973,7 +1095,8 @@ private slots:
         if (file == "fifo.addr")
             QCOMPARE(::mkfifo(QFile::encodeName(path(file)).constData(), 0600), 0);
         FifoWatchdog watchdog(file == "fifo.addr" ? QStringList{path(file)} : QStringList());
-        for (auto reader : {groupaddrio::importEsf, groupaddrio::importAddr}) {
+        using Reader = ReadResult (*)(const QString &);
+        for (Reader reader : {Reader(groupaddrio::importEsf), Reader(groupaddrio::importAddr)}) {
             const ReadResult r = reader(path(file));
             QVERIFY(r.error == ReadResult::CannotOpen || r.error == ReadResult::CannotRead);
             QVERIFY(!r.detail.isEmpty());
