@@ -29,8 +29,10 @@ function(panel_library name)
   endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   # A form is compiled once, by the library that lists it; whoever links the
-  # library reaches its generated ui_<form>.h from here.
+  # library reaches its generated ui_<form>.h from here (AUTOUIC writes them
+  # to <AUTOGEN_BUILD_DIR>/include, named here rather than left at the default).
   if(L_SOURCES MATCHES "\\.ui(;|$)")
+    set_target_properties(${name} PROPERTIES AUTOGEN_BUILD_DIR ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen)
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/include)
   endif()
   target_link_libraries(${name} PUBLIC ${L_LIBS})
@@ -49,17 +51,23 @@ endfunction()
 # "<name>:<function>:<row>", so that the rows run side by side; the entry
 # <name> runs every other function (cmake/TestRows.cmake).
 #
-# moc reads a test's own file and no header (tests/common/CMakeLists.txt):
-# the toolkit's macros come from a list of them made once
-# (cmake/MocMacros.cmake), so that the moc of a test does not parse the
-# toolkit's headers each time.
+# A test compiles with one of the two precompiled headers of
+# tests/common/CMakeLists.txt, the one with widgets where its LIBS reach
+# QtWidgets; every link of a test is given here, in LIBS
+# (panel_check_test_headers() stops the configuration otherwise).
 function(panel_add_test name)
   cmake_parse_arguments(T "WIDGET_FREE" "" "SOURCES;LIBS;ROWS_APART" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test panel_testsupport ${T_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PANEL_BIN_DIR})
-  panel_build_as_test(${name})
-  cmake_language(EVAL CODE "cmake_language(DEFER CALL _panel_test_pch [[${name}]])")
+  _panel_link_closure(${name} closure)
+  if(Qt6::Widgets IN_LIST closure OR Qt::Widgets IN_LIST closure)
+    target_precompile_headers(${name} REUSE_FROM panel_testpch_widgets)
+  else()
+    target_precompile_headers(${name} REUSE_FROM panel_testpch)
+    set_property(GLOBAL APPEND PROPERTY PANEL_TESTS_WITHOUT_WIDGETS ${name})
+  endif()
+  target_compile_options(${name} PRIVATE ${PANEL_TEST_PCH_OPTIONS})
   set(env "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   if(T_ROWS_APART)
     _panel_test_rows_apart(${name} "${env}" ${T_ROWS_APART})
@@ -72,47 +80,36 @@ function(panel_add_test name)
   endif()
 endfunction()
 
-# Builds a Qt Test program as the tests are built: moc on its own files
-# (benchmarks use it too).
-function(panel_build_as_test target)
-  set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${PANEL_TEST_MOC})
-  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS panel_testmocmacros)
+# Stops the configuration when a test given the header without widgets came
+# to link QtWidgets after panel_add_test: its QTEST_MAIN would start no
+# QApplication.
+function(panel_check_test_headers)
+  get_property(tests GLOBAL PROPERTY PANEL_TESTS_WITHOUT_WIDGETS)
+  foreach(test ${tests})
+    _panel_link_closure(${test} closure)
+    if(Qt6::Widgets IN_LIST closure OR Qt::Widgets IN_LIST closure)
+      message(FATAL_ERROR "${test} links QtWidgets outside panel_add_test(): "
+                          "name the library in its LIBS, so that it gets the test header with widgets")
+    endif()
+  endforeach()
 endfunction()
 
-# At the end of the folder, when its links are all known: the precompiled
-# header of the tests with widgets or of those without
-# (tests/common/CMakeLists.txt); moc's file of the program is left out.
-function(_panel_test_pch name)
-  _panel_link_closure(${name} closure)
-  if(Qt6::Widgets IN_LIST closure OR Qt::Widgets IN_LIST closure)
-    target_precompile_headers(${name} REUSE_FROM panel_testpch_widgets)
-  else()
-    target_precompile_headers(${name} REUSE_FROM panel_testpch)
-  endif()
-  target_compile_options(${name} PRIVATE ${PANEL_TEST_PCH_OPTIONS})
-  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
-                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-endfunction()
-
-# The entry <name> runs the functions not in `functions`; after each build of
-# the program its rows of `functions` are listed, and CTest adds an entry for
-# each row, with the properties the entry <name> has at the end of the folder.
+# The entry <name> runs the functions not in `functions`; the rows of
+# `functions` are listed by the program itself when ctest starts (again after
+# each build of it, cmake/TestRows.cmake), and CTest adds an entry for each
+# row, with the properties the entry <name> has at the end of the folder.
 function(_panel_test_rows_apart name env)
-  set(functions ${ARGN})
   set(rows ${CMAKE_CURRENT_BINARY_DIR}/${name}_rows.cmake)
   set(script ${PROJECT_SOURCE_DIR}/cmake/TestRows.cmake)
-  add_custom_command(TARGET ${name} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -D MODE=list -D "PROGRAM=$<TARGET_FILE:${name}>" -D "FUNCTIONS=${functions}"
-            -D ROWS=${rows} -P ${script}
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    VERBATIM)
   add_test(NAME ${name}
            COMMAND ${CMAKE_COMMAND} -D MODE=rest -D "PROGRAM=$<TARGET_FILE:${name}>" -D ROWS=${rows} -P ${script}
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  cmake_language(EVAL CODE "cmake_language(DEFER CALL _panel_test_rows_include [[${name}]])")
+  # Deferred to the end of the folder, where set_tests_properties() of the
+  # entry <name> has run.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _panel_test_rows_include [[${name}]] [[${ARGN}]])")
 endfunction()
 
-function(_panel_test_rows_include name)
+function(_panel_test_rows_include name functions)
   set(rows ${CMAKE_CURRENT_BINARY_DIR}/${name}_rows.cmake)
   set(include ${CMAKE_CURRENT_BINARY_DIR}/${name}_rows_tests.cmake)
   set(props "")
@@ -122,11 +119,24 @@ function(_panel_test_rows_include name)
       string(APPEND props " ${prop} [==[${value}]==]")
     endif()
   endforeach()
-  file(GENERATE OUTPUT ${include} CONTENT "# The rows listed after the last build of ${name}, each a test.
-if(EXISTS [==[${rows}]==])
-  include([==[${rows}]==])
-  set(name [==[${name}]==])
-  set(program [==[$<TARGET_FILE:${name}>]==])
+  file(GENERATE OUTPUT ${include} CONTENT "# Read by ctest: the rows of ${name}, each a test, listed by the program
+# when it is newer than the list. Where it cannot list them there are no such
+# entries, and the entry ${name} runs them with the rest.
+set(name [==[${name}]==])
+set(program [==[$<TARGET_FILE:${name}>]==])
+set(rows [==[${rows}]==])
+if(EXISTS \"\${program}\" AND \"\${program}\" IS_NEWER_THAN \"\${rows}\")
+  execute_process(COMMAND [==[${CMAKE_COMMAND}]==] -D MODE=list -D \"PROGRAM=\${program}\"
+                          -D [==[FUNCTIONS=${functions}]==] -D \"ROWS=\${rows}\"
+                          -P [==[${PROJECT_SOURCE_DIR}/cmake/TestRows.cmake]==]
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    file(REMOVE \"\${rows}\")
+    message(WARNING \"The rows of \${name} could not be listed; its entry runs them all.\\n\${out}\")
+  endif()
+endif()
+if(EXISTS \"\${rows}\")
+  include(\"\${rows}\")
   foreach(row IN LISTS PANEL_TEST_ROWS)
     add_test(\"\${name}:\${row}\" \"\${program}\" \"\${row}\")
     set_tests_properties(\"\${name}:\${row}\" PROPERTIES${props}

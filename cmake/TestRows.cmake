@@ -2,7 +2,8 @@
 # a CTest entry of its own (panel_add_test's ROWS_APART).
 #
 # cmake -D MODE=list -D PROGRAM=<program> -D FUNCTIONS=<f;...> -D ROWS=<file> -P TestRows.cmake
-#   after each build: writes to ROWS the program's other functions
+#   when ctest starts and the program is newer than ROWS (run from the file
+#   that panel_add_test gives ctest): writes to ROWS the program's other functions
 #   (PANEL_TEST_REST) and "<function>:<row>" for each row of FUNCTIONS, or
 #   "<function>" for one without rows (PANEL_TEST_ROWS).
 # cmake -D MODE=rest -D PROGRAM=<program> -D ROWS=<file> -P TestRows.cmake
@@ -52,7 +53,11 @@ if(MODE STREQUAL "list")
       string(APPEND rows " [==[${function}]==]")
     endif()
   endforeach()
-  file(WRITE ${ROWS} "set(PANEL_TEST_REST${rest})\nset(PANEL_TEST_ROWS${rows})\n")
+  # Written beside it and renamed, so that a ctest started at the same time
+  # reads the old list or the new one.
+  string(RANDOM LENGTH 8 tag)
+  file(WRITE ${ROWS}.${tag} "set(PANEL_TEST_REST${rest})\nset(PANEL_TEST_ROWS${rows})\n")
+  file(RENAME ${ROWS}.${tag} ${ROWS})
 elseif(MODE STREQUAL "rest")
   set(PANEL_TEST_REST "")
   if(EXISTS ${ROWS})
