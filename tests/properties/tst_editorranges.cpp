@@ -199,6 +199,20 @@ private slots:
 
         for (const RowPlace &place : addressRows) {
             const QString caption = rowAt(h.tree, place)->text(0);
+            // An empty cell confirmed as it is changes nothing.
+            QVERIFY2(rowAt(h.tree, place)->text(1).isEmpty(), qPrintable(caption));
+            h.changes = 0;
+            QWidget *untouched = h.openEditor(rowAt(h.tree, place));
+            if (byLeaving) {
+                untouched->setFocus();
+                h.tree.setFocus();
+            } else {
+                h.commit(untouched);
+            }
+            PropertyHarness::settle();
+            QVERIFY2(rowAt(h.tree, place)->text(1).isEmpty(), qPrintable(caption));
+            QVERIFY2(h.changes == 0, qPrintable(caption));
+
             QWidget *editor = h.openEditor(rowAt(h.tree, place));
             PropertyHarness::type(editor, addressFor(editor));
             h.commit(editor);
