@@ -60,6 +60,7 @@ function(panel_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test panel_testsupport ${T_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PANEL_BIN_DIR})
+  panel_build_as_test(${name})
   _panel_link_closure(${name} closure)
   if(Qt6::Widgets IN_LIST closure OR Qt::Widgets IN_LIST closure)
     target_precompile_headers(${name} REUSE_FROM panel_testpch_widgets)
@@ -68,6 +69,12 @@ function(panel_add_test name)
     set_property(GLOBAL APPEND PROPERTY PANEL_TESTS_WITHOUT_WIDGETS ${name})
   endif()
   target_compile_options(${name} PRIVATE ${PANEL_TEST_PCH_OPTIONS})
+  # moc's files of the program are included by its sources; the file AUTOMOC
+  # compiles apart is empty and needs no precompiled header. Its name is the
+  # one CMake's AUTOMOC documents, in the folder named here.
+  set(autogen ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen)
+  set_target_properties(${name} PROPERTIES AUTOGEN_BUILD_DIR ${autogen})
+  set_source_files_properties(${autogen}/mocs_compilation.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   set(env "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   if(T_ROWS_APART)
     _panel_test_rows_apart(${name} "${env}" ${T_ROWS_APART})
@@ -77,6 +84,16 @@ function(panel_add_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
   if(T_WIDGET_FREE)
     set_property(GLOBAL APPEND PROPERTY PANEL_WIDGET_FREE_TARGETS ${name})
+  endif()
+endfunction()
+
+# Builds a Qt Test program as the tests are built: moc on its own files,
+# the toolkit's macros from their list (tests/common/CMakeLists.txt;
+# benchmarks use it too).
+function(panel_build_as_test target)
+  if(PANEL_TEST_MOC)
+    set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${PANEL_TEST_MOC})
+    set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS panel_testmocmacros)
   endif()
 endfunction()
 
