@@ -52,10 +52,14 @@ void ControlUI::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
 
 void ControlUI::keyPressEvent(QKeyEvent *event)
 {
-    setRecordPos(itemrules::nudged(recordPos(), event->key()));
+    // Only a key that moves the control changes the project (Alt opening
+    // the menu, or an arrow against the edge, moves nothing).
+    const QPointF before = recordPos();
+    setRecordPos(itemrules::nudged(before, event->key()));
     setPos(recordPos());
     adjustPos();
     emit ePressUI();
-    emit eChange();
+    if (recordPos() != before)
+        emit eChange();
     NodeUI::keyPressEvent(event);
 }

@@ -290,6 +290,9 @@ private slots:
         QCOMPARE(item->pos(), QPointF(0, 0));
     }
 
+    // A key marks the project changed only where it moves the control: a
+    // key that is no arrow (Alt opening the menu), or an arrow against the
+    // panel's edge, changes nothing.
     void keysNudgeAndMarkChanged()
     {
         QGraphicsScene scene(0, 0, 320, 240);
@@ -305,10 +308,13 @@ private slots:
         QCOMPARE(item->m_parameter.pos, QPointF(0, 50));
         pressKey(item, Qt::Key_Down);
         QCOMPARE(item->m_parameter.pos, QPointF(0, 53));
+        QCOMPARE(change.count(), 2);
         pressKey(item, Qt::Key_A);
+        pressKey(item, Qt::Key_Alt);
+        pressKey(item, Qt::Key_Left);
         QCOMPARE(item->m_parameter.pos, QPointF(0, 53));
-        QCOMPARE(press.count(), 3);
-        QCOMPARE(change.count(), 3);
+        QCOMPARE(press.count(), 5);
+        QCOMPARE(change.count(), 2);
     }
 
     void addressDrop_data()
