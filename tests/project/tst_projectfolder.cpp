@@ -9,6 +9,7 @@
 #include "model/records.h"
 #include "project/cataloguelink.h"
 #include "project/databasehandler.h"
+#include "project/projectfolder.h"
 #include "project/projectloader.h"
 #include "project/projectwriter.h"
 #include "project/tablesteps.h"
@@ -20,6 +21,8 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <fcntl.h>
 
 using namespace project;
 
@@ -70,6 +73,8 @@ private slots:
     void removeTreeKeepsLinkTargets();
     void recognisesOnlyProjectFolders_data();
     void recognisesOnlyProjectFolders();
+    void generationsRenumberedAtTheBound_data();
+    void generationsRenumberedAtTheBound();
     void screensaverCopy();
     void connectRefusesNonSqlite();
     void panelType_data();
@@ -192,6 +197,41 @@ void TestProjectFolder::recognisesOnlyProjectFolders()
         writeFile("Hall/" + f, "x");
     }
     QCOMPARE(folderContents(m_tmp->path() + "/Hall").isProjectFolder(), project);
+}
+
+void TestProjectFolder::generationsRenumberedAtTheBound_data()
+{
+    QTest::addColumn<QStringList>("before");   // "<folder> <mark>", the project Site and folders beside it
+    QTest::addColumn<QStringList>("after");    // their marks then, in the same order
+    const QString bound = QString::number(MaxGeneration);
+    QTest::newRow("equal marks stay equal")
+        << QStringList{"Site " + bound, ".Site.old-7-0 " + bound, ".Site.saving-7-1 9"} << QStringList{"2", "2", "1"};
+    QTest::newRow("a folder being taken apart is not counted")
+        << QStringList{"Site " + bound, ".Site.removing-7-0 3"} << QStringList{"1", "3"};
+    QTest::newRow("none goes higher: a lowest of 0 stays")
+        << QStringList{"Site " + bound, ".Site.old-7-0 0"} << QStringList{"1", "0"};
+}
+
+// At the bound the marks of a project's folders are renumbered in their
+// order, each to at most what it was (so a failure on the way keeps the
+// order), and the next save has room above them.
+void TestProjectFolder::generationsRenumberedAtTheBound()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    for (const QString &folder : std::as_const(before)) {
+        const QString name = folder.section(' ', 0, 0);
+        QVERIFY(QDir().mkpath(name));
+        writeFile(name + '/' + generationFileName(), folder.section(' ', 1).toUtf8() + '\n');
+    }
+    const UniqueFd parent(::open(QFile::encodeName(m_tmp->path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    QVERIFY(parent);
+    QString reason;
+    QVERIFY2(makeRoomForGeneration(parent.get(), m_tmp->path(), QStringLiteral("Site"), &reason), qPrintable(reason));
+    QStringList marks;
+    for (const QString &folder : std::as_const(before))
+        marks << QString::fromUtf8(readFile(folder.section(' ', 0, 0) + '/' + generationFileName()).trimmed());
+    QCOMPARE(marks, after);
 }
 
 // The screen-saver pictures are written with the project's save, which

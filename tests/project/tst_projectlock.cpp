@@ -19,8 +19,11 @@
 #include "testsupport.h"
 
 #include "model/panelparameter.h"
+#include "model/safefile.h"
+#include "model/uniquefd.h"
 #include "project/databasehandler.h"
 #include "project/mydatabase.h"
+#include "project/procfacts.h"
 #include "project/projectlock.h"
 #include "project/storedname.h"
 
@@ -36,6 +39,8 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/sysmacros.h>
 #include <linux/magic.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -151,6 +156,9 @@ void placeAtLock(const QString &dir, const QString &what)
     } else if (what == "open to others") {
         writeFile(path, lockOfEndedProgram(QSysInfo::machineUniqueId()));
         QCOMPARE(::chmod(name.constData(), 0644), 0);
+    } else if (what == "open to its group") {
+        writeFile(path, lockOfEndedProgram(QSysInfo::machineUniqueId()));
+        QCOMPARE(::chmod(name.constData(), 0640), 0);
     } else if (what == "FIFO") {
         QCOMPARE(::mkfifo(name.constData(), 0600), 0);
     } else if (what == "folder") {
@@ -161,7 +169,7 @@ void placeAtLock(const QString &dir, const QString &what)
         QCOMPARE(::symlink(fifo.constData(), name.constData()), 0);
     }
     struct stat st;
-    if (!what.startsWith("other user") && what != "open to others" && ::lstat(name.constData(), &st) == 0
+    if (!what.startsWith("other user") && !what.startsWith("open to") && ::lstat(name.constData(), &st) == 0
         && S_ISREG(st.st_mode) && st.st_nlink == 1)
         QCOMPARE(::chmod(name.constData(), 0600), 0);
 }
@@ -187,6 +195,38 @@ QStringList fifosOf(const QString &dir, const QString &what)
         return {ProjectLock::pathIn(dir) + ".rmlock"};
     return {};
 }
+
+// Counts the opens of a file while it lives, however short (inotify).
+class OpenWatch
+{
+public:
+    explicit OpenWatch(const QString &path)
+        : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd)
+            m_watch = ::inotify_add_watch(m_fd.get(), QFile::encodeName(path).constData(), IN_OPEN);
+    }
+    bool isWatching() const { return m_watch >= 0; }
+    // The opens since the last call.
+    int opens() const
+    {
+        int n = 0;
+        alignas(struct inotify_event) char events[4096];
+        ssize_t got;
+        while ((got = ::read(m_fd.get(), events, sizeof events)) > 0) {
+            for (ssize_t at = 0; at < got;) {
+                const auto *e = reinterpret_cast<const struct inotify_event *>(events + at);
+                n += (e->mask & IN_OPEN) ? 1 : 0;
+                at += ssize_t(sizeof(struct inotify_event) + e->len);
+            }
+        }
+        return n;
+    }
+
+private:
+    UniqueFd m_fd;
+    int m_watch = -1;
+};
 
 // Makes the lock's system calls fail with an error while it lives: the lock
 // call (a file system that cannot lock), the open (a read-only one), the
@@ -260,14 +300,30 @@ bool lineArrives()
     return n > 0;
 }
 
-// The operation of LockOfAnotherProgram that takes a process's POSIX write
-// lock (lockf), as another program than this one may hold.
+// The operations of LockOfAnotherProgram beside flock's: a process's POSIX
+// write lock (lockf), as another program than this one may hold; the same
+// of a process that goes on running this program; an open-file read lock.
 constexpr int Lockf = -1;
+constexpr int LockfOfACopy = -2;
+constexpr int OpenFileRead = -3;
+
+// Takes the lock operation names on fd without waiting; true when taken.
+bool lockAs(int fd, int operation)
+{
+    if (operation == Lockf || operation == LockfOfACopy)
+        return ::lockf(fd, F_TLOCK, 0) == 0;
+    if (operation != OpenFileRead)
+        return ::flock(fd, operation) == 0;
+    struct flock range = {};
+    range.l_type = F_RDLCK;
+    range.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &range) == 0;
+}
 
 // A process of a program that is not this one (by default of another user,
 // who may only read the project, with a shared lock) holding a lock on a
-// file: a flock, or (Lockf) a POSIX write lock; of another user started by
-// root only.
+// file: a flock, or one of the operations above; of another user started
+// by root only. But for LockfOfACopy it runs "sleep" once it holds it.
 struct LockOfAnotherProgram
 {
     pid_t pid = -1;
@@ -282,12 +338,18 @@ struct LockOfAnotherProgram
             char ok = '0';
             if (!otherUser
                 || (::setgroups(0, nullptr) == 0 && ::setgid(OtherUser) == 0 && ::setuid(OtherUser) == 0)) {
-                const int fd = ::open(name.constData(), operation == Lockf ? O_RDWR : O_RDONLY);
-                if (fd >= 0 && (operation == Lockf ? ::lockf(fd, F_TLOCK, 0) : ::flock(fd, operation)) == 0)
+                const bool posix = operation == Lockf || operation == LockfOfACopy;
+                const int fd = ::open(name.constData(), posix ? O_RDWR : O_RDONLY);
+                if (fd >= 0 && lockAs(fd, operation))
                     ok = '1';
             }
-            if (::write(ready[1], &ok, 1) == 1 && ok == '1')
-                ::execlp("sleep", "sleep", "600", static_cast<char *>(nullptr));
+            if (::write(ready[1], &ok, 1) == 1 && ok == '1') {
+                if (operation != LockfOfACopy)
+                    ::execlp("sleep", "sleep", "600", static_cast<char *>(nullptr));
+                ::close(ready[1]);
+                for (;;)
+                    ::pause();
+            }
             ::_exit(1);
         }
         ::close(ready[1]);
@@ -425,6 +487,11 @@ private slots:
     void lockOfAnotherKindIsNobodys();
     void openerInTheGapOfAReplacement();
     void lockFileTakenByItsTextWhileReplaced();
+    void lockFileReplacedByAnotherCopyFirst_data();
+    void lockFileReplacedByAnotherCopyFirst();
+    void lockListedUnderAnotherDevice();
+    void lockPathNoRegularFileIsNeverOpened_data();
+    void lockPathNoRegularFileIsNeverOpened();
     void copyWithLinksOfAnOpenProject_data();
     void copyWithLinksOfAnOpenProject();
     void lastSaveOfAnotherComputer_data();
@@ -588,6 +655,11 @@ void TestProjectLock::textDecidesWhereNothingLocks_data()
     // Its process ended with the boot, whatever runs under its number now.
     QTest::newRow("this computer before a restart") << ENOLCK << "running, earlier boot" << int(ProjectLock::Taken)
                                                      << false;
+    QTest::newRow("a copy of the program running, this computer before a restart")
+        << ENOLCK << "copy, earlier boot" << int(ProjectLock::Taken) << false;
+    // It holds a new lock file beside the old one, which stays as it was.
+    QTest::newRow("a copy of the program replacing it") << ENOLCK << "copy replacing" << int(ProjectLock::InUse)
+                                                        << false;
 }
 
 void TestProjectLock::textDecidesWhereNothingLocks()
@@ -615,9 +687,14 @@ void TestProjectLock::textDecidesWhereNothingLocks()
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0600), 0);
     } else if (what.startsWith("copy")) {
         QVERIFY(copy.start());
-        QByteArray text = lockOfThisComputer(copy.pid(), QSysInfo::bootUniqueId());
+        QByteArray text =
+            lockOfThisComputer(copy.pid(), what.endsWith("earlier boot") ? EarlierBoot : QSysInfo::bootUniqueId());
         if (what == "copy begun after")
             text += LockedSince.toUTC().toString(Qt::ISODate).toUtf8() + "\n";
+        if (what == "copy replacing") {
+            writeFile(safefile::stagingNameFor(path), text);
+            text = lockOfEndedProgram(QSysInfo::machineUniqueId());
+        }
         writeFile(path, text);
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0600), 0);
     } else {
@@ -1111,6 +1188,7 @@ void TestProjectLock::lockFileNotTheProgramsOwn_data()
     QTest::newRow("hard link to a file outside") << "link outside" << true << 0 << int(ProjectLock::Taken) << none;
     QTest::newRow("another user's") << "other user" << true << 0 << int(ProjectLock::Taken) << none;
     QTest::newRow("one other users may open") << "open to others" << true << 0 << int(ProjectLock::Taken) << none;
+    QTest::newRow("one its group may open") << "open to its group" << true << 0 << int(ProjectLock::Taken) << none;
     QTest::newRow("hard link to a lock held for another folder")
         << "link to held" << true << 0 << int(ProjectLock::Taken) << none;
     QTest::newRow("no locks: hard link to a file outside") << "link outside" << false << 0
@@ -1465,7 +1543,7 @@ void TestProjectLock::lockOnlyAnotherUserMayOpen()
 void TestProjectLock::lockOfAnotherKindIsNobodys_data()
 {
     QTest::addColumn<bool>("otherUser");     // the holder runs as another user
-    QTest::addColumn<int>("operation");      // its lock: a flock, or Lockf
+    QTest::addColumn<int>("operation");      // its lock: a flock, or one of LockOfAnotherProgram's others
     QTest::addColumn<bool>("replaceable");   // a new lock file can be made in the folder
     QTest::newRow("lockf of another user") << true << Lockf << true;
     QTest::newRow("lockf of another user, not to be replaced") << true << Lockf << false;
@@ -1473,10 +1551,14 @@ void TestProjectLock::lockOfAnotherKindIsNobodys_data()
     QTest::newRow("lockf of a program of this user, not to be replaced") << false << Lockf << false;
     // The lock the opener took before it found the flock busy is let go.
     QTest::newRow("exclusive flock of a program of this user") << false << int(LOCK_EX) << true;
+    // Not the program's own kind of lock, whoever holds it.
+    QTest::newRow("lockf of a copy of the program") << false << LockfOfACopy << true;
+    QTest::newRow("open-file read lock of a program of this user") << false << OpenFileRead << true;
 }
 
 // A lock that a program which is not this one holds on the lock file, a
-// process's lockf as well as a flock, keeps nobody out: the file is
+// process's lockf as well as a flock, keeps nobody out, nor does a lock
+// not of the program's own kind (a copy's lockf, a read lock): the file is
 // replaced like any foreign one, the other program keeping its lock on the
 // old file. Where it cannot be replaced the holder is named as what it is,
 // never as a copy of the program.
@@ -1615,6 +1697,93 @@ void TestProjectLock::lockFileTakenByItsTextWhileReplaced()
     QCOMPARE(readFile(path), taken);
     QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{ProjectLock::fileName()});
+}
+
+void TestProjectLock::lockFileReplacedByAnotherCopyFirst_data()
+{
+    QTest::addColumn<bool>("locks");   // the file system locks: the file is removed, and another copy makes one
+    QTest::newRow("removed, a new one locked by another copy") << true;
+    QTest::newRow("no locks: replaced by another copy") << false;
+}
+
+// A copy replaces a lock file that is not the program's own (a second
+// link), and before its new file takes the name another copy holds a file
+// at the lock's path: the first looks again and is told that the other
+// holds the project, whose file it leaves alone.
+void TestProjectLock::lockFileReplacedByAnotherCopyFirst()
+{
+    QFETCH(bool, locks);
+    const QString dir = m_tmp->filePath("first/Site");
+    QVERIFY(QDir().mkpath(dir));
+    placeAtLock(dir, "link outside");
+    ProjectLock quick;
+    ProjectLock::Result quickResult = ProjectLock::Unavailable;
+    bool replaced = false;
+    ProjectLock::setTestHook([&](ProjectLock::Call call, const QString &) {
+        if (call == ProjectLock::Call::Replace && !replaced) {
+            replaced = true;
+            if (locks)
+                QFile::remove(ProjectLock::pathIn(dir));
+            quickResult = quick.lock(dir);
+        }
+        return call == ProjectLock::Call::Lock && !locks ? ENOLCK : 0;
+    });
+    ProjectLock slow;
+    QCOMPARE(slow.lock(dir), ProjectLock::InUse);
+    QVERIFY(replaced);
+    QCOMPARE(int(quickResult), int(ProjectLock::Taken));
+    QCOMPARE(slow.holder().pid, QCoreApplication::applicationPid());
+    QVERIFY(quick.stillOwn());
+    QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{ProjectLock::fileName()});
+    QCOMPARE(readFile(outsideFileOf(dir)), QByteArray("outside"));
+}
+
+// Some file systems (btrfs subvolumes) list a lock under another device
+// than the one stat gives: the lock is still found, by its inode.
+void TestProjectLock::lockListedUnderAnotherDevice()
+{
+    const QString path = m_tmp->filePath("locked");
+    writeFile(path, QByteArray());
+    const UniqueFd fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+    QVERIFY(fd);
+    QCOMPARE(::flock(fd.get(), LOCK_EX), 0);
+    struct stat st;
+    QCOMPARE(::fstat(fd.get(), &st), 0);
+    st.st_dev = ::makedev(0xfff, 0xfffff);   // a device nobody has
+    const QList<procfacts::LockEntry> entries = procfacts::locksOn(st);
+    QVERIFY(std::any_of(entries.cbegin(), entries.cend(), [](const procfacts::LockEntry &e) {
+        return e.kind == procfacts::LockEntry::Flock && e.write && e.pid == ::getpid();
+    }));
+}
+
+void TestProjectLock::lockPathNoRegularFileIsNeverOpened_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("locking");   // lock(), else a look at it (as the recovery looks at a hidden folder)
+    QTest::newRow("FIFO, locked") << "FIFO" << true;
+    QTest::newRow("FIFO, looked at") << "FIFO" << false;
+    QTest::newRow("link to a FIFO, looked at") << "link to a FIFO" << false;
+}
+
+// What sits at the lock path and is no regular file is never opened, not
+// even without waiting: a FIFO's writer would see a reader come and go.
+void TestProjectLock::lockPathNoRegularFileIsNeverOpened()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, locking);
+    const QString dir = m_tmp->filePath("first/Site");
+    QVERIFY(QDir().mkpath(dir));
+    placeAtLock(dir, what);
+    const OpenWatch watch(fifosOf(dir, what).constFirst());
+    QVERIFY(watch.isWatching());
+    if (locking) {
+        ProjectLock lock;
+        QCOMPARE(lock.lock(dir), ProjectLock::NotAFile);
+    } else {
+        QCOMPARE(int(ProjectLock::lookIn(dir).state), int(ProjectLock::Look::Free));
+    }
+    QCOMPARE(watch.opens(), 0);
 }
 
 void TestProjectLock::copyWithLinksOfAnOpenProject_data()

@@ -1144,7 +1144,7 @@ void TestSaveIntegrity::twoOpenersOfOneInterruptedReplacement()
 void TestSaveIntegrity::hiddenSavesRankedByGeneration_data()
 {
     QTest::addColumn<QString>("site");          // the mark in Site (Before); "missing": no Site
-    QTest::addColumn<QStringList>("beside");    // hidden folders, "<kind> <copy of> <mark>"
+    QTest::addColumn<QStringList>("beside");    // hidden folders, "<kind> <copy of> <mark>" ("-": none)
     QTest::addColumn<QStringList>("opened");
     QTest::addColumn<int>("from");              // which hidden folder was brought back; -1 none
     QTest::addColumn<QStringList>("left");      // the kinds of the hidden folders left
@@ -1161,6 +1161,9 @@ void TestSaveIntegrity::hiddenSavesRankedByGeneration_data()
     // Told only once its lock is held and its database read: the next is chosen then.
     QTest::newRow("a newer old folder without a committed project")
         << "missing" << QStringList{"old Emptied 5", "saving Second 4"} << After << 1 << QStringList{"old"};
+    // A new save never marked complete is no save to bring back, even beside an old one of no mark.
+    QTest::newRow("a new save never marked complete")
+        << "missing" << QStringList{"old Site -", "saving Second -"} << Before << 0 << QStringList();
 }
 
 // Which save the open finds at Site is told by the generations the saves
@@ -1188,7 +1191,10 @@ void TestSaveIntegrity::hiddenSavesRankedByGeneration()
         copyTree(first + '/' + (parts.at(1) == "Emptied" ? QStringLiteral("Site") : parts.at(1)), made.last());
         if (parts.at(1) == "Emptied")
             emptyPanelType(made.last());
-        writeFile(made.last() + "/.panel.saved", parts.at(2).toUtf8() + '\n');
+        if (parts.at(2) == "-")
+            QVERIFY(QFile::remove(made.last() + "/.panel.saved"));
+        else
+            writeFile(made.last() + "/.panel.saved", parts.at(2).toUtf8() + '\n');
     }
     if (site == "missing")
         QVERIFY(QDir(first + "/Site").removeRecursively());
