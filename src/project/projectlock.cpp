@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <tuple>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -19,13 +20,31 @@
 
 namespace project {
 
+// How the lock files of a folder are locked, as its file system allows:
+// chosen by the first lock taken there, and kept for the folder.
+enum class LockStyle : int {
+    Unknown,    // no lock tried there yet
+    OpenFile,   // an open-file-description lock, and a flock (which earlier versions hold)
+    Flock,      // a flock alone: a kernel without open-file-description locks
+    Text,       // none (some network shares): the file's text is the lock
+};
+
 namespace {
 
 using procfacts::LockEntry;
 
-// How often a lock is taken again when the file it locked left the lock's
-// path meanwhile (its holder removed it as it let go, or a copy replaced it).
-constexpr int MaxRounds = 8;
+// What keeps a lock file that is being replaced from a copy of the program
+// until the new file takes its name.
+enum class Guard {
+    ReadLock,   // this program holds a read lock on it
+    LockList,   // it could not be opened: the system's list of locks, read again before the rename
+    Text,       // the file system cannot lock: its text, read again before the rename
+    Shared,     // a copy holds it for the folder that shares it by a link: the rename takes it from this one only
+};
+
+// How often the lock path is looked at again when the file found there left
+// it meanwhile (its holder removed it as it let go, or a copy replaced it).
+constexpr int MaxLockLooks = 8;
 // More than a lock's text ever holds.
 constexpr qint64 MaxText = 4096;
 
@@ -235,10 +254,10 @@ bool heldByAProgram(int fd, const struct stat &st)
 }
 
 // A copy of the program that replaces the lock file of dir: it holds a new
-// lock file beside it (but the one `own`); without the system's locks
-// (textOnly), one whose text names a copy running here. Its text names it,
+// lock file beside it (but the one `own`); where the text is the lock
+// (style), one whose text names a copy running here. Its text names it,
 // else the system.
-std::optional<ProjectLock::Holder> replacerBeside(const QString &dir, ino_t own, bool textOnly)
+std::optional<ProjectLock::Holder> replacerBeside(const QString &dir, ino_t own, LockStyle style)
 {
     const UniqueFd folder(::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder)
@@ -252,7 +271,7 @@ std::optional<ProjectLock::Holder> replacerBeside(const QString &dir, ino_t own,
             continue;
         const UniqueFd fd(::openat(folder.get(), entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         ProjectLock::Holder h = fd ? parseHolder(readText(fd.get()), fd.get()) : ProjectLock::Holder();
-        if (textOnly ? !h.runsHere() : !heldByAProgram(fd.get(), st))
+        if (style == LockStyle::Text ? !h.runsHere() : !heldByAProgram(fd.get(), st))
             continue;
         if (!h.isNamed()) {
             const QList<LockEntry> entries = procfacts::locksOn(st);
@@ -273,8 +292,12 @@ std::optional<ProjectLock::Holder> replacerBeside(const QString &dir, ino_t own,
 // process, or where the system names none (a lock of another computer).
 struct Holding
 {
-    bool byProgram = true;   // a copy of the program holds it; else only programs that are not this one
-    bool known = false;      // told by the system or by a copy replacing the file
+    enum By {
+        Unknown,      // neither the system nor a copy replacing the file tells
+        Program,      // a copy of the program holds it
+        OthersOnly,   // only programs that are not this one hold a lock on it
+    };
+    By by = Unknown;
     ProjectLock::Holder holder;
 };
 
@@ -284,22 +307,21 @@ Holding holding(int fd, const struct stat &st, const QString &dir)
     h.holder = fd >= 0 ? parseHolder(readText(fd), fd) : ProjectLock::Holder();
     if (h.holder.isNamed())
         h.holder.user = otherUser(st.st_uid);
-    if (const std::optional<ProjectLock::Holder> replacing = replacerBeside(dir, 0, false)) {
-        h.known = true;
+    if (const std::optional<ProjectLock::Holder> replacing = replacerBeside(dir, 0, LockStyle::Unknown)) {
+        h.by = Holding::Program;
         h.holder = *replacing;
         return h;
     }
     const QList<LockEntry> entries = procfacts::locksOn(st);
     if (entries.isEmpty())
         return h;
-    h.known = true;
-    h.byProgram = false;
+    h.by = Holding::OthersOnly;
     bool textHolds = false;
     qint64 program = 0;
     qint64 other = 0;
     for (const LockEntry &e : entries) {
         if (keepsProject(e))
-            h.byProgram = true;
+            h.by = Holding::Program;
         if (e.pid <= 0)
             continue;
         textHolds = textHolds || (e.pid == h.holder.pid && h.holder.ofThisComputer());
@@ -329,7 +351,7 @@ Unopened unopened(const QByteArray &name, int error, const QString &dir)
     u.regular = (error == EACCES || error == EPERM) && ::lstat(name.constData(), &u.st) == 0 && S_ISREG(u.st.st_mode);
     if (u.regular) {
         const Holding h = holding(-1, u.st, dir);
-        if (h.known && h.byProgram)
+        if (h.by == Holding::Program)
             u.copy = h.holder;
     }
     return u;
@@ -360,39 +382,68 @@ int flockWhole(int fd)
     return error;
 }
 
-// Locks the whole file fd without waiting: an open-file-description lock,
-// and flock, which earlier versions of the program hold (QLockFile); flock
-// alone on a kernel without the first. A file opened for reading only
-// takes a read lock, which keeps every other lock of the program off it
-// as well.
-Locking lockWhole(int fd, const QString &path, short type = F_WRLCK)
+// An open-file-description lock of type on the whole file fd, taken without
+// waiting; the system's error (EINVAL: the kernel has none).
+int openFileLock(int fd, short type)
 {
-    int error = seam(ProjectLock::Call::Lock, path);
-    if (error == 0) {
 #ifdef F_OFD_SETLK
-        struct flock range;
-        std::memset(&range, 0, sizeof range);
-        range.l_type = type;
-        range.l_whence = SEEK_SET;
-        do
-            error = ::fcntl(fd, F_OFD_SETLK, &range) == 0 ? 0 : errno;
-        while (error == EINTR);
+    struct flock range;
+    std::memset(&range, 0, sizeof range);
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    int error;
+    do
+        error = ::fcntl(fd, F_OFD_SETLK, &range) == 0 ? 0 : errno;
+    while (error == EINTR);
+    return error;
+#else
+    Q_UNUSED(fd);
+    Q_UNUSED(type);
+    return EINVAL;
+#endif
+}
+
+// The lock of the whole file fd in style, taken without waiting, and the
+// style that answered: an open-file-description lock with a flock (earlier
+// versions of the program hold one, through QLockFile), or a flock alone
+// (style, or a kernel without the first).
+std::pair<Locking, LockStyle> lockAs(int fd, short type, LockStyle style)
+{
+    if (style != LockStyle::Flock) {
+        const int error = openFileLock(fd, type);
         if (error == 0) {
             const Locking flocked = lockingAfter(flockWhole(fd));
             if (flocked.state != Locking::Busy)
-                return {Locking::Locked, 0};
+                return {{Locking::Locked, 0}, LockStyle::OpenFile};
             // Nothing of it is kept: who holds it is looked at without this one.
-            range.l_type = F_UNLCK;
-            ::fcntl(fd, F_OFD_SETLK, &range);
-            return flocked;
+            openFileLock(fd, F_UNLCK);
+            return {flocked, LockStyle::OpenFile};
         }
-        if (error == EINVAL)
-#endif
-            error = flockWhole(fd);
+        if (error != EINVAL)
+            return {lockingAfter(error), LockStyle::OpenFile};
     }
-    const Locking result = lockingAfter(error);
-    if (result.state == Locking::Impossible)
-        qCDebug(lcProject) << "the file system cannot lock" << path << std::strerror(error);
+    return {lockingAfter(flockWhole(fd)), LockStyle::Flock};
+}
+
+// Locks the whole file fd without waiting, in the folder's style, which the
+// first answer of the system chooses where none was: where the file system
+// cannot lock, the text only from then on. A file opened for reading only
+// takes a read lock (type), which keeps every other lock of the program off
+// it as well.
+Locking lockWhole(int fd, const QString &path, LockStyle &style, short type = F_WRLCK)
+{
+    if (style == LockStyle::Text)
+        return {Locking::Impossible, 0};
+    Locking result = lockingAfter(seam(ProjectLock::Call::Lock, path));
+    LockStyle answered = LockStyle::Unknown;
+    if (result.state == Locking::Locked)
+        std::tie(result, answered) = lockAs(fd, type, style);
+    if (result.state == Locking::Impossible) {
+        qCDebug(lcProject) << "the file system cannot lock" << path << std::strerror(result.error);
+        style = LockStyle::Text;
+    } else if (style == LockStyle::Unknown) {
+        style = answered;
+    }
     return result;
 }
 
@@ -423,12 +474,56 @@ int writeText(int fd, const QString &path, const QByteArray &text)
 
 } // namespace
 
-// The lock file as take() found it, before it is replaced.
-struct ProjectLock::Seen
+// One take() of a folder's lock: the folder, how its lock files are locked,
+// and the file found at the lock path in the current look, with what the
+// steps decided of it.
+struct ProjectLock::Taking
 {
+    Taking(const QString &folder, const Holder *chosen)
+        : dir(folder)
+        , path(pathIn(folder))
+        , name(QFile::encodeName(path))
+        , seen(chosen)
+    {
+    }
+    // Forgets the file of the last look.
+    void lookAgain()
+    {
+        fd.reset();
+        st = {};
+        text.clear();
+        writable = true;
+        why = Refusal();
+        guard = Guard::ReadLock;
+    }
+
+    const QString dir;
+    const QString path;
+    const QByteArray name;
+    const Holder *seen;                    // the holder the user chose to take over
+    LockStyle style = LockStyle::Unknown;   // of the folder
+    Holder holder;                          // the copy replacing the file, where one was seen
+
+    // The lock file as found at the lock path, before it is replaced.
+    UniqueFd fd;                     // open, where this user may open it
     struct stat st = {};
-    int fd = -1;        // open, where this user may open it
-    QByteArray text;    // what it said when it was found free by its text
+    QByteArray text;                 // what it said
+    bool writable = true;            // open for writing, else for reading only
+    Refusal why;                     // why the file is not the program's own (None: it is) and, where
+                                     // known, who owns it or holds another program's lock on it
+    Guard guard = Guard::ReadLock;   // what keeps copies off it while it is replaced
+};
+
+// Where a step of take() leads.
+struct ProjectLock::Turn
+{
+    enum Way { On, LookAgain, Done };
+    Way way = On;
+    Result result = Taken;   // Done
+
+    static Turn on() { return {}; }
+    static Turn again() { return {LookAgain}; }
+    static Turn done(Result result) { return {Done, result}; }
 };
 
 bool ProjectLock::Holder::ofThisComputer() const
@@ -473,7 +568,7 @@ ProjectLock::~ProjectLock()
 ProjectLock::ProjectLock(ProjectLock &&other) noexcept
     : m_fd(std::move(other.m_fd))
     , m_dir(std::move(other.m_dir))
-    , m_textOnly(other.m_textOnly)
+    , m_style(other.m_style)
     , m_text(std::move(other.m_text))
     , m_holder(std::move(other.m_holder))
     , m_refusal(other.m_refusal)
@@ -487,7 +582,7 @@ ProjectLock &ProjectLock::operator=(ProjectLock &&other) noexcept
         unlock();
         m_fd = std::move(other.m_fd);
         m_dir = std::move(other.m_dir);
-        m_textOnly = other.m_textOnly;
+        m_style = other.m_style;
         m_text = std::move(other.m_text);
         m_holder = std::move(other.m_holder);
         m_refusal = other.m_refusal;
@@ -517,7 +612,7 @@ bool ProjectLock::stillOwn() const
     if (!m_fd || !pathNames(QFile::encodeName(pathIn(m_dir)), m_fd.get()))
         return false;
     // Without the system's lock, a holder elsewhere writes over the text.
-    return !m_textOnly || readText(m_fd.get()) == m_text;
+    return m_style != LockStyle::Text || readText(m_fd.get()) == m_text;
 }
 
 ProjectLock::Look ProjectLock::lookIn(const QString &dir)
@@ -525,6 +620,10 @@ ProjectLock::Look ProjectLock::lookIn(const QString &dir)
     Look look;
     const QString path = pathIn(dir);
     const QByteArray name = QFile::encodeName(path);
+    // Looked at before it is opened: a FIFO, device or link there never is.
+    struct stat there;
+    if (::lstat(name.constData(), &there) != 0 || !S_ISREG(there.st_mode))
+        return look;
     const UniqueFd fd(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!fd) {
         const Unopened other = unopened(name, errno, dir);
@@ -544,7 +643,7 @@ ProjectLock::Look ProjectLock::lookIn(const QString &dir)
             // the file or of an earlier version, or programs that are not
             // this one. Where the system lists no lock, its answer for fd.
             const Holding h = holding(fd.get(), st, dir);
-            if (h.known ? h.byProgram : *inTheWay == WriteLock::OpenFile) {
+            if (h.by == Holding::Unknown ? *inTheWay == WriteLock::OpenFile : h.by == Holding::Program) {
                 look.state = Look::Held;
                 look.holder = h.holder;
             }
@@ -588,246 +687,288 @@ ProjectLock::Result ProjectLock::refuse(Refusal::Kind kind, int error)
     return Unavailable;
 }
 
+namespace {
+
+// Who holds a lock file (fd, whose text is text) that nobody locks or that
+// nothing can lock, by its text: nobody where it names nobody, a program of
+// this computer that no longer runs, or the one of another computer that
+// the user chose to take over (seen).
+std::optional<ProjectLock::Holder> holderByText(const QByteArray &text, int fd, const ProjectLock::Holder *seen)
+{
+    ProjectLock::Holder named = parseHolder(text, fd);
+    if (!named.isNamed())
+        return std::nullopt;
+    if (named.ofThisComputer())
+        return named.runsHere() ? std::optional(named) : std::nullopt;
+    if (seen && named.sameAs(*seen))
+        return std::nullopt;
+    named.mayTakeOver = true;
+    return named;
+}
+
+} // namespace
+
+ProjectLock::Turn ProjectLock::refuse(const Taking &t, int error)
+{
+    m_refusal = t.why;
+    return Turn::done(refuse(t.why.kind, error));
+}
+
+ProjectLock::Turn ProjectLock::inUse(const Holder &holder)
+{
+    m_holder = holder;
+    qCDebug(lcProject) << "project in use:" << m_holder.pid << m_holder.host << m_holder.user;
+    return Turn::done(InUse);
+}
+
 ProjectLock::Result ProjectLock::take(const QString &dir, const Holder *seen)
 {
     unlock();
     m_holder = Holder();
     m_refusal = Refusal();
-    const QString path = pathIn(dir);
-    const QByteArray name = QFile::encodeName(path);
     // A folder nobody can write to: nothing can be saved there either.
     if (::access(QFile::encodeName(dir).constData(), W_OK) != 0 && (errno == EROFS || errno == EACCES)) {
         const int error = errno;
         struct stat st;
-        const bool file = ::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode);
+        const bool file = ::lstat(QFile::encodeName(pathIn(dir)).constData(), &st) == 0 && S_ISREG(st.st_mode);
         const Refusal::Kind kind = file ? notOwn(st) : Refusal::None;
         return refuse(kind == Refusal::None || kind == Refusal::OpenToOthers ? Refusal::Folder : kind, error);
     }
-    for (int round = 0; round < MaxRounds; ++round) {
-        // A FIFO, device or folder there is never opened; a link not followed.
-        Seen old;
-        if (::lstat(name.constData(), &old.st) == 0 && !S_ISREG(old.st.st_mode)) {
-            qCDebug(lcProject) << "lock path is no regular file:" << path;
-            return NotAFile;
+    static constexpr Step steps[] = {&ProjectLock::openFile, &ProjectLock::lockFile, &ProjectLock::decideByText,
+                                     &ProjectLock::replaceForeign, &ProjectLock::holdFile};
+    Taking t(dir, seen);
+    for (int look = 0; look < MaxLockLooks; ++look) {
+        t.lookAgain();
+        Turn turn = Turn::on();
+        for (const Step step : steps) {
+            turn = (this->*step)(t);
+            if (turn.way != Turn::On)
+                break;
         }
-        UniqueFd fd;
-        bool writable = true;
-        int error = seam(Call::Open, path);
-        if (error == 0) {
-            // Only its owner may open it: no other user can lock it.
-            fd.reset(::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
-            error = fd ? 0 : errno;
-            // One this program may not write is looked at only.
-            if (error == EACCES || error == EPERM) {
-                writable = false;
-                fd.reset(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-                error = fd ? 0 : errno;
-            }
-        }
-        if (!fd) {
-            qCDebug(lcProject) << "lock file not opened:" << path << std::strerror(error);
-            if (error == ELOOP || error == EISDIR || error == ENXIO)
-                return NotAFile;
-            // Another user's, which this one may not open.
-            const Unopened other = unopened(name, error, dir);
-            if (other.copy) {
-                m_holder = *other.copy;
-                qCDebug(lcProject) << "project in use:" << dir << m_holder.pid << m_holder.user;
-                return InUse;
-            }
-            if (other.regular) {
-                m_refusal.user = otherUser(other.st.st_uid);
-                // Where the system lists every lock on the disk, one no
-                // copy of the program holds is nobody's: replaced.
-                if (procfacts::locksListedFor(dir)) {
-                    qCDebug(lcProject) << "lock file of another user, held by no copy, replaced:" << path;
-                    old.st = other.st;
-                    if (const std::optional<Result> result = replace(dir, Refusal::Open, Guard::LockList, old))
-                        return *result;
-                    continue;
-                }
-            }
-            return refuse(Refusal::Open, error);
-        }
-        if (::fstat(fd.get(), &old.st) != 0 || !S_ISREG(old.st.st_mode))
-            return NotAFile;
-        old.fd = fd.get();
-        old.text = readText(fd.get());
-        Refusal::Kind foreign = notOwn(old.st);
-        if (foreign == Refusal::None && !writable)
-            foreign = Refusal::Unwritable;
-        Guard guard = Guard::ReadLock;
-        // A file that is not the program's own is locked for reading only:
-        // that keeps other programs off it while it is replaced.
-        const Locking locking = lockWhole(fd.get(), path, foreign == Refusal::None ? F_WRLCK : F_RDLCK);
-        if (locking.state == Locking::Busy) {
-            const Holding h = holding(fd.get(), old.st, dir);
-            const bool otherFolder = lockOfAnotherFolder(old.st, old.text, dir);
-            if (h.byProgram && !otherFolder) {
-                m_holder = h.holder;
-                qCDebug(lcProject) << "project in use:" << dir << m_holder.pid << m_holder.host;
-                return InUse;
-            }
-            if (h.byProgram) {
-                // Held for the folder that shares the file: that lock stays.
-                qCDebug(lcProject) << "lock file held for another folder, replaced:" << path;
-                guard = Guard::Shared;
-            } else {
-                // Only programs that are not this one hold a lock on it:
-                // that lock is nobody's, and the file not the program's own.
-                qCDebug(lcProject) << "lock file held by another program:" << path << h.holder.pid
-                                   << h.holder.program;
-                m_refusal.holder = h.holder;
-                foreign = Refusal::Locked;
-            }
-        } else if (locking.state == Locking::Locked && !pathNames(name, fd.get())) {
-            // Locked a file its holder removed as it let go: the one at the
-            // path now is another.
-            continue;
-        }
-        // No lock on this file system: the text decides.
-        const bool textOnly = locking.state == Locking::Impossible;
-        if (textOnly) {
-            if (!lockOfAnotherFolder(old.st, old.text, dir) && !freeByText(old, seen))
-                return InUse;
-            guard = Guard::Text;
-        }
-        if (foreign != Refusal::None) {
-            qCDebug(lcProject) << "lock file is not the program's own, replaced:" << path << foreign;
-            if (const std::optional<Result> result = replace(dir, foreign, guard, old))
-                return *result;
-            continue;
-        }
-        if (const int failed = hold(std::move(fd), dir, textOnly))
-            return refuse(Refusal::Unwritable, failed);
-        // A copy that replaces this file took no notice of this one if it
-        // looked before: it goes on, this one steps back and looks again.
-        if (const std::optional<Holder> replacing = replacerBeside(dir, old.st.st_ino, textOnly)) {
-            qCDebug(lcProject) << "lock file being replaced by another copy:" << path << replacing->pid;
-            stepBack(old.text);
-            m_holder = *replacing;
-            continue;
-        }
-        return Taken;
+        if (turn.way == Turn::Done)
+            return turn.result;
     }
-    qCDebug(lcProject) << "lock file replaced again and again:" << path;
+    qCDebug(lcProject) << "lock file replaced again and again:" << t.path;
+    m_holder = t.holder;
     return InUse;
 }
 
-bool ProjectLock::freeByText(const Seen &old, const Holder *seen)
+ProjectLock::Turn ProjectLock::openFile(Taking &t)
 {
-    const Holder named = parseHolder(old.text, old.fd);
-    if (!named.isNamed())
-        return true;
-    if (named.ofThisComputer()) {
-        if (!named.runsHere())
-            return true;
-        m_holder = named;
-        return false;
+    // A FIFO, device or folder there is never opened; a link not followed.
+    if (::lstat(t.name.constData(), &t.st) == 0 && !S_ISREG(t.st.st_mode)) {
+        qCDebug(lcProject) << "lock path is no regular file:" << t.path;
+        return Turn::done(NotAFile);
     }
-    if (seen && named.sameAs(*seen))
-        return true;
-    m_holder = named;
-    m_holder.mayTakeOver = true;
-    return false;
+    int error = seam(Call::Open, t.path);
+    if (error == 0) {
+        // Only its owner may open it: no other user can lock it.
+        t.fd.reset(::open(t.name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+        error = t.fd ? 0 : errno;
+        // One this program may not write is looked at only.
+        if (error == EACCES || error == EPERM) {
+            t.writable = false;
+            t.fd.reset(::open(t.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            error = t.fd ? 0 : errno;
+        }
+    }
+    if (!t.fd)
+        return unopenedFile(t, error);
+    if (::fstat(t.fd.get(), &t.st) != 0 || !S_ISREG(t.st.st_mode))
+        return Turn::done(NotAFile);
+    t.text = readText(t.fd.get());
+    t.why.kind = notOwn(t.st);
+    if (t.why.kind == Refusal::None && !t.writable)
+        t.why.kind = Refusal::Unwritable;
+    return Turn::on();
 }
 
-std::optional<ProjectLock::Result> ProjectLock::replace(const QString &dir, Refusal::Kind why, Guard guard,
-                                                        const Seen &old)
+ProjectLock::Turn ProjectLock::unopenedFile(Taking &t, int error)
 {
-    const QString path = pathIn(dir);
-    const QByteArray name = QFile::encodeName(path);
-    const QString fresh = safefile::stagingNameFor(path);
+    qCDebug(lcProject) << "lock file not opened:" << t.path << std::strerror(error);
+    if (error == ELOOP || error == EISDIR || error == ENXIO)
+        return Turn::done(NotAFile);
+    t.why.kind = Refusal::Open;
+    // Another user's, which this one may not open.
+    const Unopened other = unopened(t.name, error, t.dir);
+    if (other.copy)
+        return inUse(*other.copy);
+    if (other.regular) {
+        t.why.user = otherUser(other.st.st_uid);
+        // Where the system lists every lock on the disk, one no copy of the
+        // program holds is nobody's: replaced.
+        if (procfacts::locksListedFor(t.dir)) {
+            qCDebug(lcProject) << "lock file of another user, held by no copy, replaced:" << t.path;
+            t.st = other.st;
+            t.guard = Guard::LockList;
+            return replace(t);
+        }
+    }
+    return refuse(t, error);
+}
+
+ProjectLock::Turn ProjectLock::lockFile(Taking &t)
+{
+    // A file that is not the program's own is locked for reading only: that
+    // keeps other programs off it while it is replaced.
+    const Locking locking =
+        lockWhole(t.fd.get(), t.path, t.style, t.why.kind == Refusal::None ? F_WRLCK : F_RDLCK);
+    if (locking.state == Locking::Busy)
+        return busyFile(t);
+    // Locked a file its holder removed as it let go: the one at the path now is another.
+    if (locking.state == Locking::Locked && !pathNames(t.name, t.fd.get()))
+        return Turn::again();
+    return Turn::on();
+}
+
+ProjectLock::Turn ProjectLock::busyFile(Taking &t)
+{
+    const Holding h = holding(t.fd.get(), t.st, t.dir);
+    const bool otherFolder = lockOfAnotherFolder(t.st, t.text, t.dir);
+    // Where the system does not tell, whoever holds it is taken for a copy.
+    if (h.by != Holding::OthersOnly && !otherFolder)
+        return inUse(h.holder);
+    if (h.by != Holding::OthersOnly) {
+        // Held for the folder that shares the file: that lock stays.
+        qCDebug(lcProject) << "lock file held for another folder, replaced:" << t.path;
+        t.guard = Guard::Shared;
+    } else {
+        // Only programs that are not this one hold a lock on it: that lock
+        // is nobody's, and the file not the program's own.
+        qCDebug(lcProject) << "lock file held by another program:" << t.path << h.holder.pid << h.holder.program;
+        t.why.kind = Refusal::Locked;
+        t.why.holder = h.holder;
+    }
+    return Turn::on();
+}
+
+ProjectLock::Turn ProjectLock::decideByText(Taking &t)
+{
+    // No lock on this file system: the text decides.
+    if (t.style != LockStyle::Text)
+        return Turn::on();
+    if (!lockOfAnotherFolder(t.st, t.text, t.dir)) {
+        if (const std::optional<Holder> holder = holderByText(t.text, t.fd.get(), t.seen))
+            return inUse(*holder);
+    }
+    t.guard = Guard::Text;
+    return Turn::on();
+}
+
+ProjectLock::Turn ProjectLock::replaceForeign(Taking &t)
+{
+    if (t.why.kind == Refusal::None)
+        return Turn::on();
+    qCDebug(lcProject) << "lock file is not the program's own, replaced:" << t.path << t.why.kind;
+    return replace(t);
+}
+
+ProjectLock::Turn ProjectLock::holdFile(Taking &t)
+{
+    if (const int failed = hold(std::move(t.fd), t.dir, t.style))
+        return Turn::done(refuse(Refusal::Unwritable, failed));
+    // A copy that replaces this file took no notice of this one if it
+    // looked before: it goes on, this one steps back and looks again.
+    if (const std::optional<Holder> replacing = replacerBeside(t.dir, t.st.st_ino, t.style)) {
+        qCDebug(lcProject) << "lock file being replaced by another copy:" << t.path << replacing->pid;
+        stepBack(t.text);
+        t.holder = *replacing;
+        return Turn::again();
+    }
+    return Turn::done(Taken);
+}
+
+ProjectLock::Turn ProjectLock::replace(Taking &t)
+{
+    const QString fresh = safefile::stagingNameFor(t.path);
     const QByteArray freshName = QFile::encodeName(fresh);
     UniqueFd fd;
-    int error = seam(Call::Replace, path);
+    int error = seam(Call::Replace, t.path);
     if (error == 0) {
         fd.reset(::open(freshName.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         error = fd ? 0 : errno;
     }
     if (error != 0)
-        return refuse(why, error);
+        return refuse(t, error);
     // Locked and named before it takes the name: the lock path is never
     // free meanwhile.
-    const Locking locking = guard == Guard::Text ? Locking{Locking::Impossible, 0} : lockWhole(fd.get(), fresh);
-    const bool textOnly = locking.state == Locking::Impossible;
-    const QByteArray text = ownText(dir);
+    const Locking locking = lockWhole(fd.get(), fresh, t.style);
+    const QByteArray text = ownText(t.dir);
     // A file not opened is free only by the system's locks: where the new
     // one cannot be locked, there are none to trust.
-    if (locking.state == Locking::Busy || (guard == Guard::LockList && textOnly))
+    if (locking.state == Locking::Busy || (t.guard == Guard::LockList && t.style == LockStyle::Text))
         error = locking.error;
     const int unwritten = error == 0 ? writeText(fd.get(), fresh, text) : 0;
-    if (unwritten != 0 && textOnly)
+    if (unwritten != 0 && t.style == LockStyle::Text)
         error = unwritten;
     if (error != 0) {
         ::unlink(freshName.constData());
-        return refuse(why, error);
+        return refuse(t, error);
     }
     // Another copy replacing it at the same time holds its new file beside:
     // each looks for the other once its own is there, so at most one goes on.
     struct stat mine;
     if (::fstat(fd.get(), &mine) == 0) {
-        if (const std::optional<Holder> other = replacerBeside(dir, mine.st_ino, textOnly)) {
+        if (const std::optional<Holder> other = replacerBeside(t.dir, mine.st_ino, t.style)) {
             ::unlink(freshName.constData());
-            m_holder = *other;
-            qCDebug(lcProject) << "lock file replaced by another copy:" << path << m_holder.pid;
-            return InUse;
+            qCDebug(lcProject) << "lock file replaced by another copy:" << t.path;
+            return inUse(*other);
         }
     }
     // The file looked at is no longer at the lock's path, or a copy of the
     // program took it meanwhile: to be looked at again.
-    const bool taken = (guard == Guard::LockList && heldByAProgram(-1, old.st))
-                       || (guard == Guard::Text && readText(old.fd) != old.text);
-    if (!pathIs(name, old.st) || taken) {
+    const bool taken = (t.guard == Guard::LockList && heldByAProgram(-1, t.st))
+                       || (t.guard == Guard::Text && readText(t.fd.get()) != t.text);
+    if (!pathIs(t.name, t.st) || taken) {
         ::unlink(freshName.constData());
-        return std::nullopt;
+        return Turn::again();
     }
-    error = seam(Call::Rename, path);
-    if (error == 0 && ::rename(freshName.constData(), name.constData()) != 0)
+    error = seam(Call::Rename, t.path);
+    if (error == 0 && ::rename(freshName.constData(), t.name.constData()) != 0)
         error = errno;
     if (error != 0) {
         ::unlink(freshName.constData());
-        return refuse(why, error);
+        return refuse(t, error);
     }
     // Another program replaced it at the same time, and came last.
-    if (!pathNames(name, fd.get()))
-        return std::nullopt;
-    keep(std::move(fd), dir, textOnly, text);
-    return Taken;
+    if (!pathNames(t.name, fd.get()))
+        return Turn::again();
+    keep(std::move(fd), t.dir, t.style, text);
+    return Turn::done(Taken);
 }
 
-int ProjectLock::hold(UniqueFd fd, const QString &dir, bool textOnly)
+int ProjectLock::hold(UniqueFd fd, const QString &dir, LockStyle style)
 {
     const QByteArray text = ownText(dir);
     if (const int error = writeText(fd.get(), pathIn(dir), text)) {
         qCDebug(lcProject) << "lock text not written:" << pathIn(dir) << std::strerror(error);
         // Without the system's lock the text is all there is.
-        if (textOnly)
+        if (style == LockStyle::Text)
             return error;
     }
-    keep(std::move(fd), dir, textOnly, text);
+    keep(std::move(fd), dir, style, text);
     return 0;
 }
 
 void ProjectLock::stepBack(const QByteArray &textBefore)
 {
     // Without the system's lock the text it had goes back.
-    if (m_textOnly)
+    if (m_style == LockStyle::Text)
         writeText(m_fd.get(), pathIn(m_dir), textBefore);
     m_fd.reset();
     m_dir.clear();
-    m_textOnly = false;
+    m_style = LockStyle::Unknown;
     m_text.clear();
 }
 
-void ProjectLock::keep(UniqueFd fd, const QString &dir, bool textOnly, const QByteArray &text)
+void ProjectLock::keep(UniqueFd fd, const QString &dir, LockStyle style, const QByteArray &text)
 {
     m_fd = std::move(fd);
     m_dir = dir;
-    m_textOnly = textOnly;
+    m_style = style;
     m_text = text;
     m_holder = Holder();
-    qCDebug(lcProject) << "project locked:" << dir << (textOnly ? "by its text only" : "");
+    qCDebug(lcProject) << "project locked:" << dir << (style == LockStyle::Text ? "by its text only" : "");
 }
 
 void ProjectLock::unlock()
@@ -840,7 +981,7 @@ void ProjectLock::unlock()
         qCDebug(lcProject) << "project unlocked:" << m_dir;
     }
     m_dir.clear();
-    m_textOnly = false;
+    m_style = LockStyle::Unknown;
     m_text.clear();
 }
 

@@ -13,15 +13,21 @@
 
 namespace project {
 
+// How the lock files of a folder are locked (see projectlock.cpp).
+enum class LockStyle : int;
+
 // Makes one running copy of the program the only writer of a project
-// folder. The system holds the lock: an open-file-description lock (flock
-// where there is none) on "<folder>/.panel.lock", kept open while the
-// project is open and released by the system however the program ends. A
-// lock file whose lock nobody holds is taken, whatever it says; its text
-// (process, program, computer, machine, boot, since when) only names the
-// holder in messages, and the folder it locks tells a lock file shared by
-// a link from the folder's own. Nothing here waits: a lock path that is no
-// regular file is never opened, a helper file beside the lock is never
+// folder. The system holds the lock: an open-file-description write lock
+// and a flock (which earlier versions of the program hold) on the one open
+// file "<folder>/.panel.lock" (the flock alone on a kernel without the
+// first), kept open while the project is open and released by the system
+// however the program ends. How a folder's lock files are locked is chosen
+// by the first lock the system answers there (LockStyle). A lock file
+// whose lock nobody holds is taken, whatever it says; its text (process,
+// program, computer, machine, boot, since when) only names the holder in
+// messages, and the folder it locks tells a lock file shared by a link from
+// the folder's own. Nothing here waits: a lock path that is no regular file
+// is looked at and never opened, a helper file beside the lock is never
 // looked at.
 //
 // The lock file is only ever the program's own: only its owner may open
@@ -31,14 +37,15 @@ namespace project {
 // be written it is replaced by a new file (made and locked under a name of
 // its own, then renamed over it); otherwise no lock is made (Unavailable,
 // see refusal()). Only a lock of the program's own kind holds the project:
-// an open-file-description lock, or a flock of a copy of the program; a
-// lock that another program holds (a process's fcntl or lockf lock among
-// them) is nobody's, and the file is replaced the same way. So is one
-// shared by a link with another folder whose copy holds it there (a copy
-// of the project made with links while it was open). Who holds a lock is
-// told by the system where it says (the process that holds it), else by
-// the file's text; a copy replacing the file is named from the new file it
-// holds beside it, and one that locks the old file meanwhile steps back.
+// an open-file-description write lock, or a flock of a copy of the
+// program; an open-file read lock, a process's fcntl or lockf lock, or
+// any lock that another program holds is nobody's, and the file is
+// replaced the same way. So is one shared by a link with another folder
+// whose copy holds it there (a copy of the project made with links while
+// it was open). Who holds a lock is told by the system where it says (the
+// process that holds it), else by the file's text; a copy replacing the
+// file is named from the new file it holds beside it, and one that locks
+// the old file meanwhile steps back.
 //
 // Where the file system cannot lock (some network shares), the text stands
 // in: a lock naming nobody, or a process of this computer that is not this
@@ -164,43 +171,47 @@ public:
     static void setTestHook(Hook hook);
 
 private:
-    // What keeps a lock file that is being replaced from a copy of the
-    // program until the new file takes its name.
-    enum class Guard {
-        ReadLock,   // this program holds a read lock on it
-        LockList,   // it could not be opened: the system's list of locks, read again before the rename
-        Text,       // the file system cannot lock: its text, read again before the rename
-        Shared,     // a copy holds it for the folder that shares it by a link: the rename takes it from this one only
-    };
-    struct Seen;   // the lock file as take() found it
+    struct Taking;   // one take(): the folder, its style, and the file found at the lock path
+    struct Turn;     // where a step of take() leads: on, to another look, or to a result
+    using Step = Turn (ProjectLock::*)(Taking &t);
 
     // seen: the holder the user chose to take over.
     Result take(const QString &dir, const Holder *seen);
-    // Whether the lock file old, whose lock nobody holds or which nothing
-    // can lock, is free to take by its text; else in use, with its holder
-    // kept.
-    bool freeByText(const Seen &old, const Holder *seen);
+    // The steps of one look at the lock path, in their order.
+    Turn openFile(Taking &t);            // opens what is at the lock path, a regular file only
+    Turn lockFile(Taking &t);            // locks it: for writing where it is the program's own, else for reading
+    Turn decideByText(Taking &t);        // where nothing locks, its text says whether it is free
+    Turn replaceForeign(Taking &t);      // a file that is not the program's own is replaced
+    Turn holdFile(Taking &t);            // the file is the held lock, unless a copy replaces it meanwhile
+    // A file this user may not open (the open failed with error).
+    Turn unopenedFile(Taking &t, int error);
+    // A file that another program holds a lock on.
+    Turn busyFile(Taking &t);
     // Puts a new lock file of this program's, locked, in the place of the
-    // one at dir's lock path, old, which is not its own (why) and which no
-    // copy of the program holds for this folder, as guard tells. In use
-    // when another copy replaces it at the same time; none when the file at
-    // the path is no longer old or was taken meanwhile: to be looked at
-    // again. Unavailable with the system's error where it cannot be done.
-    std::optional<Result> replace(const QString &dir, Refusal::Kind why, Guard guard, const Seen &old);
+    // one t found at the lock path, which is not its own (t's refusal kind)
+    // and which no copy of the program holds for this folder, as t's guard
+    // tells. In use when another copy replaces it at the same time; another
+    // look when the file at the path is no longer the one found or was
+    // taken meanwhile. Unavailable with the system's error where it cannot
+    // be done.
+    Turn replace(Taking &t);
     // Keeps fd as the held lock of dir and writes this program's text; the
     // system's error where the text is the lock and cannot be written.
-    int hold(UniqueFd fd, const QString &dir, bool textOnly);
+    int hold(UniqueFd fd, const QString &dir, LockStyle style);
     // Keeps fd, whose text is text, as the held lock of dir.
-    void keep(UniqueFd fd, const QString &dir, bool textOnly, const QByteArray &text);
+    void keep(UniqueFd fd, const QString &dir, LockStyle style, const QByteArray &text);
     // Lets go of the lock just held, leaving its file, with textBefore put
     // back where the text is the lock, to a copy that replaces it.
     void stepBack(const QByteArray &textBefore);
     Result refuse(Refusal::Kind kind, int error);
+    // Refused for t's reason (kind, and who holds it or owns it where known).
+    Turn refuse(const Taking &t, int error);
+    Turn inUse(const Holder &holder);
 
     UniqueFd m_fd;
     QString m_dir;
-    bool m_textOnly = false;   // the file system cannot lock: the text is the lock
-    QByteArray m_text;         // what this lock wrote into the file
+    LockStyle m_style{};   // how the held lock is locked
+    QByteArray m_text;     // what this lock wrote into the file
     Holder m_holder;
     Refusal m_refusal;
 };
