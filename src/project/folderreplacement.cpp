@@ -219,7 +219,7 @@ namespace {
 // How often a recovery looks again when what it looked at changed meanwhile
 // (another copy of the program brought the folder back first), or when a
 // folder it locked turned out to hold no committed project.
-constexpr int MaxRounds = 8;
+constexpr int MaxRecoveryLooks = 8;
 
 // A complete project beside the name: a new one marked complete, or an
 // old one that stepped aside (complete once its database, read under its
@@ -335,30 +335,34 @@ Choice choose(const Sight &sight, std::optional<bool> committed, const Learnt &l
     return choice;
 }
 
-// A lock taken; refused, with the recovery's outcome set; or its folder gone meanwhile.
-enum class Locked { Taken, Refused, Gone };
+// A lock taken; its folder gone meanwhile; or refused, with the outcome
+// that stops the recovery.
+struct Locked
+{
+    enum How { Taken, Gone, Refused };
+    How how = Taken;
+    Recovery stopped;   // Refused
+};
 
-Locked lockOf(ProjectHold &h, const QString &path, const ProjectLock::Holder *seen, Recovery &recovery)
+Locked lockOf(ProjectHold &h, const QString &path, const ProjectLock::Holder *seen, const recovery::Found &found)
 {
     const ProjectLock::Result result = seen ? h.takeOver(path, *seen) : h.lock(path);
     if (result == ProjectLock::Taken)
-        return Locked::Taken;
+        return {};
     const ProjectLock::Holder holder = h.holder();
     const ProjectLock::Refusal refusal = h.refusal();
     h.release();
     if (result == ProjectLock::Unavailable && refusal.error == ENOENT)
-        return Locked::Gone;
-    recovery.held = path;
-    recovery.outcome = result == ProjectLock::InUse && holder.mayTakeOver ? Recovery::Elsewhere
-                       : result == ProjectLock::InUse                     ? Recovery::InUse
-                       : result == ProjectLock::NotAFile                  ? Recovery::LockPath
-                                                                          : Recovery::NoLock;
-    recovery.holder = holder;
-    recovery.refusal = refusal;
-    return Locked::Refused;
+        return {Locked::Gone, {}};
+    const recovery::Stopped stopped{found, path};
+    if (result == ProjectLock::InUse && holder.mayTakeOver)
+        return {Locked::Refused, recovery::Elsewhere{stopped, holder}};
+    if (result == ProjectLock::InUse)
+        return {Locked::Refused, recovery::InUse{stopped, holder}};
+    if (result == ProjectLock::NotAFile)
+        return {Locked::Refused, recovery::LockPath{stopped}};
+    return {Locked::Refused, recovery::NoLock{stopped, refusal}};
 }
-
-enum class Round { Decided, LookAgain };
 
 // The folder at the name, spelt as the first hidden folder spells it.
 QString standingPath(const QString &dir, const Sight &sight)
@@ -381,12 +385,15 @@ bool standingHoldsNoProject(const Sight &sight, const QString &standing, Learnt 
     return learnt.standingUncommitted;
 }
 
-// Puts the chosen folder in the place of what stands at the name (at):
-// that steps aside under a name that says what it is, and is taken apart
-// once the project stands there. Both are held.
-void bringBack(int parent, const QString &at, const QString &chosen, ProjectHold &hold, ProjectHold &standingHold,
-               bool standingCommitted, Recovery &recovery)
+// Puts the chosen folder in the place of what stands at the name
+// (found.dir): that steps aside under a name that says what it is, and is
+// taken apart once the project stands there. Both are held. The rename
+// refused, where one is.
+std::optional<recovery::RenameRefused> bringBack(int parent, const QString &chosen, ProjectHold &hold,
+                                                 ProjectHold &standingHold, bool standingCommitted,
+                                                 const recovery::Found &found)
 {
+    const QString &at = found.dir;
     const QString project = QFileInfo(at).fileName();
     const QString parentPath = QFileInfo(at).path();
     QString aside;
@@ -398,122 +405,106 @@ void bringBack(int parent, const QString &at, const QString &chosen, ProjectHold
                           aside = replacementFolderName(project, standingCommitted ? Replacement::Old : Replacement::Removing,
                                                         QCoreApplication::applicationPid(), *n),
                           beside(at, aside));
-        if (error != 0) {
-            recovery.outcome = Recovery::RenameRefused;
-            recovery.renamed = at;
-            recovery.renamedTo = n ? beside(at, aside) : at;
-            recovery.error = error;
-            return;
-        }
+        if (error != 0)
+            return recovery::RenameRefused{found, at, n ? beside(at, aside) : at, error};
         standingHold.renamed(beside(at, aside));
     }
     if (const int error = renameIn(parent, chosen, project, at)) {
         if (!aside.isEmpty() && renameIn(parent, aside, project, at) == 0)
             standingHold.renamed(at);
-        recovery.outcome = Recovery::RenameRefused;
-        recovery.renamed = recovery.from;
-        recovery.renamedTo = at;
-        recovery.error = error;
-        return;
+        return recovery::RenameRefused{found, found.from, at, error};
     }
     hold.renamed(at);
     if (!safefile::syncNamesAt(parent, parentPath))
         qCDebug(lcProject) << "recovered folder not flushed:" << at;
     else if (!aside.isEmpty() && !takeApart(parent, aside, at))
         qCDebug(lcProject) << "earlier folder left at" << aside;
-    recovery.outcome = Recovery::BroughtBack;
     qCDebug(lcProject) << "project folder brought back from" << chosen;
+    return std::nullopt;
 }
 
-// One round: a first look chooses, the folders it acts on are locked, a
+// One look: a first look chooses, the folders it acts on are locked, a
 // second look (and their databases, read under their locks) must choose
-// the same; then it acts. LookAgain where something changed meanwhile.
-Round recoverOnce(const QString &dir, ProjectHold &hold, const ProjectLock::Holder *takeOver, Learnt &learnt,
-                  Recovery &recovery)
+// the same; then it acts. None where something changed meanwhile: to be
+// looked at again.
+std::optional<Recovery> recoverOnce(const QString &dir, ProjectHold &hold, const ProjectLock::Holder *takeOver,
+                                    Learnt &learnt)
 {
-    recovery = Recovery();
     const UniqueFd parent = openParent(dir);
     if (!parent)
-        return Round::Decided;
+        return recovery::Nothing{};
     const QString project = QFileInfo(dir).fileName();
 
     // 1. The first look chooses.
     const Sight first = look(parent.get(), dir, project, learnt);
     if (!first.mayMakeWay())
-        return Round::Decided;
+        return recovery::Nothing{};
     const Choice choice = choose(first, std::nullopt, learnt);
-    if (!choice)
-        return standingHoldsNoProject(first, standingPath(dir, first), learnt) ? Round::LookAgain : Round::Decided;
-    recovery.from = beside(dir, choice.usable->folder.name);
+    if (!choice) {
+        if (standingHoldsNoProject(first, standingPath(dir, first), learnt))
+            return std::nullopt;
+        return recovery::Nothing{};
+    }
     // On a disk that folds case the project takes the spelling its hidden folders keep.
-    const QString at = beside(dir, choice.usable->folder.project);
-    recovery.dir = at;
+    const recovery::Found found{beside(dir, choice.usable->folder.project), beside(dir, choice.usable->folder.name)};
 
     // 2. The locks: the folder that decides, then what stands at the name.
-    switch (lockOf(hold, beside(dir, choice.locking->folder.name), takeOver, recovery)) {
-    case Locked::Taken:
-        break;
-    case Locked::Refused:
-        return Round::Decided;
-    case Locked::Gone:
-        return Round::LookAgain;
-    }
+    const Locked locked = lockOf(hold, beside(dir, choice.locking->folder.name), takeOver, found);
+    if (locked.how != Locked::Taken)
+        return locked.how == Locked::Gone ? std::nullopt : std::optional(locked.stopped);
     if (choice.locking != choice.usable) {   // let go meanwhile
         hold.release();
-        return Round::LookAgain;
+        return std::nullopt;
     }
     ProjectHold standingHold;
     if (first.standing.kind == FolderContents::Folder) {
-        switch (lockOf(standingHold, at, nullptr, recovery)) {
-        case Locked::Taken:
-            break;
-        case Locked::Refused:
+        const Locked standing = lockOf(standingHold, found.dir, nullptr, found);
+        if (standing.how != Locked::Taken) {
             hold.release();
-            return Round::Decided;
-        case Locked::Gone:
-            hold.release();
-            return Round::LookAgain;
+            return standing.how == Locked::Gone ? std::nullopt : std::optional(standing.stopped);
         }
     }
 
     // 3. The second look, with nobody else acting on those folders, and
     // their databases read under their locks.
-    const auto lookAgain = [&] {
+    const auto lookAgain = [&]() -> std::optional<Recovery> {
         hold.release();
         standingHold.release();
-        return Round::LookAgain;
+        return std::nullopt;
     };
     const Sight second = look(parent.get(), dir, project, learnt);
     if (!second.mayMakeWay() || second.standing.kind != first.standing.kind)
         return lookAgain();
     Committed committed = Committed::No;
     if (second.standing.kind == FolderContents::Folder && second.standing.anyDatabase)
-        committed = committedProject(at);
+        committed = committedProject(found.dir);
     if (committed == Committed::Unknown) {
         hold.release();
         standingHold.release();
-        recovery = Recovery();
-        return Round::Decided;
+        return recovery::Nothing{};
     }
     learnt.standingUncommitted = committed != Committed::Yes;
     const Choice decided = choose(second, committed == Committed::Yes, learnt);
     if (!decided || !decided.sameAs(choice))
         return lookAgain();
-    if (decided.usable->folder.kind == Replacement::Old && committedProject(recovery.from) != Committed::Yes) {
+    if (decided.usable->folder.kind == Replacement::Old && committedProject(found.from) != Committed::Yes) {
         learnt.incomplete.insert(decided.usable->folder.name);
         return lookAgain();
     }
-    recovery.interruptedSave = decided.usable->folder.kind == Replacement::Saving;
-    if (decided.newest != decided.usable)
-        recovery.newerKept = beside(dir, decided.newest->folder.name);
 
     // 4. It acts.
-    bringBack(parent.get(), at, decided.usable->folder.name, hold, standingHold, committed == Committed::Yes,
-              recovery);
-    if (recovery.outcome != Recovery::BroughtBack)
-        hold.release();
+    const std::optional<recovery::RenameRefused> refused =
+        bringBack(parent.get(), decided.usable->folder.name, hold, standingHold, committed == Committed::Yes, found);
     standingHold.release();
-    return Round::Decided;
+    if (refused) {
+        hold.release();
+        return *refused;
+    }
+    recovery::BroughtBack back{found};
+    back.interruptedSave = decided.usable->folder.kind == Replacement::Saving;
+    if (decided.newest != decided.usable)
+        back.newerKept = beside(dir, decided.newest->folder.name);
+    return back;
 }
 
 } // namespace
@@ -521,12 +512,11 @@ Round recoverOnce(const QString &dir, ProjectHold &hold, const ProjectLock::Hold
 Recovery recoverReplacedFolder(const QString &dir, ProjectHold &hold, const ProjectLock::Holder *takeOver)
 {
     Learnt learnt;
-    Recovery recovery;
-    for (int round = 0; round < MaxRounds; ++round) {
-        if (recoverOnce(dir, hold, takeOver, learnt, recovery) == Round::Decided)
-            return recovery;
+    for (int look = 0; look < MaxRecoveryLooks; ++look) {
+        if (std::optional<Recovery> recovery = recoverOnce(dir, hold, takeOver, learnt))
+            return *std::move(recovery);
     }
-    return Recovery();
+    return recovery::Nothing{};
 }
 
 } // namespace project

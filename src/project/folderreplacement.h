@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <variant>
+
 namespace project {
 
 // Whether the folder dir holds a committed project (its database names a
@@ -56,41 +58,65 @@ Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &d
 // flushed, then removed. dir is the project folder it belongs to.
 bool takeApart(int parentFd, const QString &name, const QString &dir);
 
-// What an open found of an interrupted replacement of its project folder.
-// Which fields are set depends on the outcome.
-struct Recovery
+// What an open found of an interrupted replacement of its project folder:
+// one type per outcome.
+namespace recovery {
+
+// Nothing to bring back (or the name holds the newest project).
+struct Nothing
 {
-    enum Outcome {
-        Nothing,         // nothing to bring back (or the name holds the newest project)
-        BroughtBack,     // from is at dir now
-        InUse,           // the lock of held is another copy's (holder): it may be opening or saving
-        Elsewhere,       // held is locked by a program of another computer where the disk cannot lock
-                         // (holder, as its lock names it)
-        LockPath,        // something that is no regular file sits at held's lock path
-        NoLock,          // no lock can be made in held (refusal), e.g. on a read-only disk
-        RenameRefused,   // renaming renamed to renamedTo was refused (error)
-    };
-    Outcome outcome = Nothing;
-    // All but Nothing: the project folder, spelt as its hidden folders
-    // spell it (on a disk that folds case), and the hidden folder holding
-    // the save to bring back.
+};
+// The project folder, spelt as its hidden folders spell it (on a disk
+// that folds case), and the hidden folder holding the save to bring back.
+struct Found
+{
     QString dir;
     QString from;
-    // BroughtBack: from is the new project of the interrupted save, not the one before it.
-    bool interruptedSave = false;
-    // BroughtBack: a later complete save that holds files not the
-    // program's, left as it is (empty when none).
-    QString newerKept;
-    // InUse, Elsewhere, LockPath, NoLock: the folder whose lock stopped the
-    // recovery (from, a newer save in use, or the folder at the name).
+};
+// from is at dir now.
+struct BroughtBack : Found
+{
+    bool interruptedSave = false;   // from is the new project of the interrupted save, not the one before it
+    QString newerKept;   // a later complete save that holds files not the program's, left as it is; empty when none
+};
+// The lock of the folder held stopped it: of from, of a newer save in use,
+// or of the folder at the name.
+struct Stopped : Found
+{
     QString held;
-    ProjectLock::Holder holder;      // InUse, Elsewhere: who holds it
-    ProjectLock::Refusal refusal;    // NoLock: why no lock can be made
-    // RenameRefused: the rename refused and the system's error.
+};
+// Another copy of the program holds it: it may be opening or saving.
+struct InUse : Stopped
+{
+    ProjectLock::Holder holder;
+};
+// A program of another computer holds it where the disk cannot lock
+// (holder, as its lock names it).
+struct Elsewhere : Stopped
+{
+    ProjectLock::Holder holder;
+};
+// Something that is no regular file sits at its lock path.
+struct LockPath : Stopped
+{
+};
+// No lock can be made there (why), e.g. on a read-only disk.
+struct NoLock : Stopped
+{
+    ProjectLock::Refusal refusal;
+};
+// Renaming renamed to renamedTo was refused, with the system's error.
+struct RenameRefused : Found
+{
     QString renamed;
     QString renamedTo;
     int error = 0;
 };
+
+} // namespace recovery
+
+using Recovery = std::variant<recovery::Nothing, recovery::BroughtBack, recovery::InUse, recovery::Elsewhere,
+                              recovery::LockPath, recovery::NoLock, recovery::RenameRefused>;
 
 // Where the project folder dir is missing or holds only the program's files
 // and no committed project, or holds a complete project older than a

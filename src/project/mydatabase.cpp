@@ -211,46 +211,45 @@ OpenChoice lastSaveChosen(const QString &dir, const QString &from, const Project
 }
 
 // Why the last save of the project dir, which an interrupted replacement
-// left hidden beside it, cannot be brought back.
-QString recoveryRefusedText(const QString &dir, const Recovery &r)
+// left hidden beside it, cannot be brought back: the recovery stopped by a
+// lock of another copy or computer, by no lock, or by a rename refused.
+QString recoveryRefusedText(const QString &dir, const Recovery &stopped)
 {
-    switch (r.outcome) {
-    case Recovery::InUse:
+    if (const auto *r = std::get_if<recovery::InUse>(&stopped)) {
         // Whether a save was interrupted or runs this moment cannot be told while another holds it.
-        if (r.held == r.from)
+        if (r->held == r->from)
             return MyDatabase::tr("The project %1 is in use: another copy of the program (%2) holds its save in %3. "
                                   "It may be opening or saving the project this moment; open the project again once "
                                   "it has done so.")
-                .arg(dir, holderText(r.holder), r.from);
+                .arg(dir, holderText(r->holder), r->from);
         return MyDatabase::tr("The project %1 is in use: another copy of the program (%2) holds %3. It may be opening "
                               "or saving the project this moment; open the project again once it has done so. Its "
                               "save in %4 was left as it is.")
-            .arg(dir, holderText(r.holder), r.held, r.from);
-    case Recovery::RenameRefused:
-        if (r.error == EROFS)
-            break;
-        return MyDatabase::tr("A save that replaced the project %1 was interrupted, and its last save, in %2, cannot "
-                              "be put back: renaming %3 to %4 was refused (%5).")
-            .arg(dir, r.from, r.renamed, r.renamedTo, qt_error_string(r.error));
-    case Recovery::NoLock:
-    case Recovery::Elsewhere:
-        if (r.outcome == Recovery::NoLock
-            && (r.refusal.error == EROFS || r.refusal.kind == ProjectLock::Refusal::Folder))
-            break;
+            .arg(dir, holderText(r->holder), r->held, r->from);
+    }
+    const auto cannotBePutBack = [&dir](const recovery::Found &r, const QString &why) {
         return MyDatabase::tr("A save that replaced the project %1 was interrupted, and its last save, in %2, cannot "
                               "be put back: %3")
-            .arg(dir, r.from,
-                 r.outcome == Recovery::Elsewhere ? lockedElsewhereText(r.held, r.holder)
-                                                  : readOnlyReason(r.held, r.refusal));
-    case Recovery::Nothing:
-    case Recovery::BroughtBack:
-    case Recovery::LockPath:
-        break;
+            .arg(dir, r.from, why);
+    };
+    QString from;
+    if (const auto *r = std::get_if<recovery::RenameRefused>(&stopped)) {
+        if (r->error != EROFS)
+            return MyDatabase::tr("A save that replaced the project %1 was interrupted, and its last save, in %2, "
+                                  "cannot be put back: renaming %3 to %4 was refused (%5).")
+                .arg(dir, r->from, r->renamed, r->renamedTo, qt_error_string(r->error));
+        from = r->from;
+    } else if (const auto *r = std::get_if<recovery::NoLock>(&stopped)) {
+        if (r->refusal.error != EROFS && r->refusal.kind != ProjectLock::Refusal::Folder)
+            return cannotBePutBack(*r, readOnlyReason(r->held, r->refusal));
+        from = r->from;
+    } else if (const auto *r = std::get_if<recovery::Elsewhere>(&stopped)) {
+        return cannotBePutBack(*r, lockedElsewhereText(r->held, r->holder));
     }
     return MyDatabase::tr("The folder %1 is missing or incomplete. A complete copy of the project saved last is "
                           "in %2, but it cannot be put back, because the folder holding them cannot be written "
                           "here. Copy that folder to a disk that can be written, name it %3, and open it there.")
-        .arg(dir, r.from, QFileInfo(dir).fileName());
+        .arg(dir, from, QFileInfo(dir).fileName());
 }
 
 // Tells the user why a save did not happen.
@@ -720,27 +719,27 @@ void MyDatabase::reportPendingPictures()
                                .arg(project, m_open.readOnly));
         m_open.readOnly.clear();
     }
-    if (m_open.recovery.outcome == Recovery::BroughtBack) {
-        const Recovery &r = m_open.recovery;
+    const auto *back = std::get_if<recovery::BroughtBack>(&m_open.recovery);
+    if (back) {
         const QString dir = databaseHandler->getProjectDirName();
         QString text;
-        if (r.interruptedSave)
+        if (back->interruptedSave)
             text = tr("A save that replaced this project's folder was interrupted after the new project was complete. "
                       "That save, found in %1, has been put back as %2.")
-                       .arg(r.from, dir);
-        else if (r.newerKept.isEmpty())
+                       .arg(back->from, dir);
+        else if (back->newerKept.isEmpty())
             text = tr("A save that replaced this project's folder was interrupted before the new project was complete. "
                       "The project as it was saved before, found in %1, has been put back as %2.")
-                       .arg(r.from, dir);
+                       .arg(back->from, dir);
         else   // a later save is there, but not the program's alone
             text = tr("A save that replaced this project's folder was interrupted. The project as it was saved "
                       "before, found in %1, has been put back as %2.")
-                       .arg(r.from, dir);
-        if (!r.newerKept.isEmpty())
+                       .arg(back->from, dir);
+        if (!back->newerKept.isEmpty())
             text += QStringLiteral("\n\n")
                     + tr("A later save, in %1, also holds files that are not the program's, so it was left as it "
                          "is; look at it.")
-                          .arg(r.newerKept);
+                          .arg(back->newerKept);
         notifier().information(nullptr, tr("Open project"), text);
     }
     if (m_open.unwritable) {
@@ -762,7 +761,8 @@ void MyDatabase::reportPendingPictures()
                               "save:\n%1")
                                .arg(m_open.refused.join(QLatin1Char('\n'))));
     }
-    m_open.keptFolders.removeAll(m_open.recovery.newerKept);   // said with the recovery
+    if (back)
+        m_open.keptFolders.removeAll(back->newerKept);   // said with the recovery
     if (!m_open.keptFolders.isEmpty()) {
         notifier().warning(nullptr, tr("Open project"),
                            tr("These folders beside the project are named like what an interrupted save leaves, "
@@ -874,8 +874,8 @@ bool MyDatabase::findOpenFolder(const QString &path)
         return false;
     if (m_open.viewOnly)
         return true;
-    if (m_open.recovery.outcome == Recovery::BroughtBack)
-        real = m_open.recovery.dir;
+    if (const auto *back = std::get_if<recovery::BroughtBack>(&m_open.recovery))
+        real = back->dir;
     const QFileInfo folder(real);
     if (!folder.isDir() || folder.isSymLink())
         return cancelOpen(tr("Open project folder error"), tr("Can not open folder %1, folder does not exist!").arg(dir));
@@ -888,14 +888,14 @@ bool MyDatabase::recoverOpenFolder(const QString &path, const QString &real)
     const QString dir = DatabaseHandler::projectDirFor(path);
     Recovery &r = m_open.recovery;
     r = recoverReplacedFolder(real, m_open.hold);
-    if (r.outcome == Recovery::Elsewhere) {
-        const Recovery seen = r;
+    if (const auto *elsewhere = std::get_if<recovery::Elsewhere>(&r)) {
+        const recovery::Elsewhere seen = *elsewhere;
         switch (lastSaveChosen(dir, seen.held, seen.holder)) {
         case OpenChoice::Cancel:
             return cancelOpen();
         case OpenChoice::ReadOnly:
             // The last save, read where it is: nothing is written, and Save asks for a name.
-            r = Recovery();
+            r = recovery::Nothing{};
             m_open.viewOnly = true;
             m_open.readOnly = tr("Its folder is missing; what is shown is its last save, in %1, which %2 "
                                  "(process %3) on the computer %4 has not finished putting in its place.")
@@ -909,20 +909,14 @@ bool MyDatabase::recoverOpenFolder(const QString &path, const QString &real)
             break;
         }
     }
-    switch (r.outcome) {
-    case Recovery::Nothing:
-    case Recovery::BroughtBack:
+    if (std::holds_alternative<recovery::Nothing>(r) || std::holds_alternative<recovery::BroughtBack>(r))
         return true;
-    case Recovery::LockPath:
-        reportLockPath(r.held);
+    if (const auto *lockPath = std::get_if<recovery::LockPath>(&r)) {
+        reportLockPath(lockPath->held);
         return cancelOpen();
-    case Recovery::InUse:
-        return cancelOpen(tr("Project in use"), recoveryRefusedText(dir, r));
-    case Recovery::NoLock:
-    case Recovery::Elsewhere:
-    case Recovery::RenameRefused:
-        break;
     }
+    if (std::holds_alternative<recovery::InUse>(r))
+        return cancelOpen(tr("Project in use"), recoveryRefusedText(dir, r));
     return cancelOpen(tr("Open project folder error"), recoveryRefusedText(dir, r));
 }
 

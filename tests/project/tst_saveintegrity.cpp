@@ -522,6 +522,8 @@ private slots:
     void hiddenFolderIsLookedAtBeforeItsDatabase_data();
     void hiddenFolderIsLookedAtBeforeItsDatabase();
     void recoveryDecidesAfterItHoldsTheLock();
+    void newerSaveMarkedWhileTheRecoveryLocks();
+    void unreadableDatabaseAtTheNameStopsTheRecovery();
     void generationsNeverTie_data();
     void generationsNeverTie();
     void cleanupTestCase();
@@ -2532,6 +2534,68 @@ void TestSaveIntegrity::recoveryDecidesAfterItHoldsTheLock()
     QCOMPARE(said.value(0), QStringLiteral("Project in use"));
     QVERIFY2(said.value(1).contains(QStringLiteral("process %1 on ").arg(QCoreApplication::applicationPid())),
              qPrintable(said.value(1)));
+    QCOMPARE(fileTree(first), tree);
+}
+
+// Another copy marks a newer save complete beside the project while the
+// recovery locks the save its first look chose (Site missing, its old
+// project hidden): the second look chooses otherwise, so the recovery lets
+// go and looks again, and brings back the newer save, holding it.
+void TestSaveIntegrity::newerSaveMarkedWhileTheRecoveryLocks()
+{
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    saveFirstProject(first, "Second", After);
+    if (QTest::currentTestFailed())
+        return;
+    const QString ended = QString::number(endedProcess());
+    const QString old = first + "/.Site.old-" + ended + "-0";
+    const QString newer = first + "/.Site.saving-" + ended + "-1";
+    QVERIFY(QDir().rename(first + "/Site", old));
+    writeFile(old + "/.panel.saved", "1\n");
+    writeFile(first + "/Second/.panel.saved", "2\n");
+    bool marked = false;
+    ProjectLock::setTestHook([&](ProjectLock::Call, const QString &path) {
+        if (!marked && path.startsWith(old + '/')) {
+            marked = true;
+            QDir().rename(first + "/Second", newer);
+        }
+        return 0;
+    });
+    ProjectHold hold;
+    const Recovery found = recoverReplacedFolder(first + "/Site", hold);
+    ProjectLock::setTestHook({});
+    QVERIFY(marked);
+    const auto *back = std::get_if<recovery::BroughtBack>(&found);
+    QVERIFY(back);
+    QCOMPARE(back->from, newer);
+    QVERIFY(back->interruptedSave);
+    QVERIFY(hold.covers(first + "/Site"));
+    QVERIFY(hold.projectLock().stillOwn());
+    QCOMPARE(readFile(first + "/Site/.panel.saved"), QByteArray("2\n"));
+    QVERIFY(QFileInfo(old + "/panel.db").isFile());
+}
+
+// The project at the name is older than a complete save beside it, but its
+// database cannot be read (a journal left to roll back): the recovery never
+// takes it for no project and rolls nothing back; it changes nothing.
+void TestSaveIntegrity::unreadableDatabaseAtTheNameStopsTheRecovery()
+{
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    saveFirstProject(first, "Second", After);
+    if (QTest::currentTestFailed())
+        return;
+    const QString newer = first + "/.Site.saving-" + QString::number(endedProcess()) + "-0";
+    QVERIFY(QDir().rename(first + "/Second", newer));
+    writeFile(first + "/Site/.panel.saved", "1\n");
+    writeFile(newer + "/.panel.saved", "2\n");
+    QVERIFY(leaveHotJournal(first + "/Site/panel.db"));
+    const QMap<QString, QByteArray> tree = fileTree(first);
+
+    ProjectHold hold;
+    QVERIFY(std::holds_alternative<recovery::Nothing>(recoverReplacedFolder(first + "/Site", hold)));
+    QVERIFY(!hold.isLocked());
     QCOMPARE(fileTree(first), tree);
 }
 
