@@ -423,7 +423,7 @@ std::optional<recovery::RenameRefused> bringBack(int parent, const QString &chos
     return std::nullopt;
 }
 
-// One look: a first look chooses, the folders it acts on are locked, a
+// One attempt: a first look chooses, the folders it acts on are locked, a
 // second look (and their databases, read under their locks) must choose
 // the same; then it acts. None where something changed meanwhile: to be
 // looked at again.
