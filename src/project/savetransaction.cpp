@@ -314,6 +314,8 @@ bool SaveTransaction::commit(const Parameter_S &record)
     // Pictures this save could not put in place stay staged and are read
     // from there.
     QList<PendingFile> unplaced = m_handler.lastUnplaced();
+    if (!checkFinished(unplaced))
+        return false;
     QString reason;
     const QString built = m_built.folder().path();
     if (m_claimed == Target::Replacing && !markGeneration(built, m_target.dir, &reason))
@@ -339,6 +341,30 @@ bool SaveTransaction::commit(const Parameter_S &record)
     m_state = State::Committed;
     if (haveReadBack)
         m_saved = std::move(readBack);
+    return true;
+}
+
+bool SaveTransaction::checkFinished(const QList<PendingFile> &unplaced)
+{
+    const QString listLeft = m_handler.lastListLeft();
+    const bool full = m_handler.lastListLeftFull();
+    // Where the rollback takes the folder away, "saved" means finished: a
+    // copy leaves no list on the disk, and a save into a folder of its own
+    // none that could not go.
+    const bool ownFolder = m_claimed == Target::MadeHere || m_claimed == Target::Leftover
+                           || m_claimed == Target::WasEmpty || m_claimed == Target::Replacing;
+    const bool unplacedOnCopy = m_target.copy && !unplaced.isEmpty();
+    if (ownFolder && (!listLeft.isEmpty() || unplacedOnCopy)) {
+        QStringList targets;
+        for (const PendingFile &f : unplaced)
+            targets << f.target;
+        fail(Step::Unfinished, m_target.dir, listLeft);
+        m_failure.other = targets.join(QLatin1Char('\n'));
+        m_failure.full = full;
+        return false;
+    }
+    m_listLeft = listLeft;
+    m_listLeftFull = full;
     return true;
 }
 
