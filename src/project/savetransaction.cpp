@@ -170,9 +170,28 @@ bool SaveTransaction::check()
         return false;
     if (m_target.inPlace)
         return true;
+    // A folder another copy of the program holds is in use, whatever a look
+    // into it finds while that copy writes there (its files come and go):
+    // the lock decides, before the walk and after one that finds it foreign.
+    if (heldElsewhere())
+        return false;
     const QFileInfo marker(m_target.marker);
-    if (lookAt(dir, m_target.marker) == Found::Foreign || marker.isSymLink() || marker.isDir())
+    if (marker.isSymLink() || marker.isDir())
         return fail(Step::ForeignFolder, dir);
+    if (lookAt(dir, m_target.marker) == Found::Foreign)
+        return heldElsewhere() ? false : fail(Step::ForeignFolder, dir);
+    return true;
+}
+
+bool SaveTransaction::heldElsewhere()
+{
+    if (m_handler.held().covers(m_target.dir))
+        return false;
+    const ProjectLock::Look look = ProjectLock::lookIn(m_target.dir);
+    if (look.state != ProjectLock::Look::Held)
+        return false;
+    fail(Step::InUse, m_target.dir);
+    m_failure.holder = look.holder;
     return true;
 }
 

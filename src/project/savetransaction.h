@@ -44,7 +44,9 @@ struct SaveTarget
 //
 //   check()   refuses an empty base name, screen-saver pictures whose
 //             names differ only in case (the panel's FAT would keep one)
-//             and, but in place, a folder that is neither empty, nor a
+//             and, but in place, a folder another copy of the program
+//             holds (InUse: its lock decides, not what it holds while that
+//             copy writes there), a folder that is neither empty, nor a
 //             project folder, nor what a killed save to a new folder left
 //             there, a folder that is a link or a file, and a marker that
 //             is a link or a folder; it touches nothing.
@@ -169,6 +171,9 @@ private:
     bool fail(Step step, const QString &file, const QString &reason = QString());
     // Refuses a save whose pictures would clash on a FAT file system.
     bool checkFileNames();
+    // Fails with InUse where another copy of the program holds the target
+    // folder's lock.
+    bool heldElsewhere();
     // Makes or finds the target folder and takes its lock where the handler
     // does not hold it; then looks at what an existing folder holds.
     bool claimTarget();
