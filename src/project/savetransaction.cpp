@@ -142,7 +142,7 @@ QByteArray SaveTransaction::markerText(const QDateTime &when)
     const QByteArray line = '#' + QByteArray(49, '-');
     const QString stamp = when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss ")) +
                           QLocale::system().dayName(when.date().dayOfWeek(), QLocale::ShortFormat);
-    return line + "\n#\n# Project created by Orlune " + stamp.toUtf8() + "\n#\n" + line + "\n";
+    return markerHead() + stamp.toUtf8() + "\n#\n" + line + "\n";
 }
 
 bool SaveTransaction::fail(Step step, const QString &file, const QString &reason)

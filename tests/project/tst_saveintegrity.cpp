@@ -584,6 +584,8 @@ private slots:
     void listThatCannotGoIsSaid();
     void finishedListOpensOnAFullDisk_data();
     void finishedListOpensOnAFullDisk();
+    void markerOfAKilledSaveAsGoes_data();
+    void markerOfAKilledSaveAsGoes();
     void cleanupTestCase();
 
 private:
@@ -2871,6 +2873,47 @@ void TestSaveIntegrity::finishedListOpensOnAFullDisk()
     QCOMPARE(names, Before);
     QVERIFY(!holdsList(first + "/M/Site"));
 }
+
+void TestSaveIntegrity::markerOfAKilledSaveAsGoes_data()
+{
+    QTest::addColumn<QString>("next");   // what the user does next in that folder
+    QTest::newRow("opens another project") << "open";
+    QTest::newRow("saves a new project") << "save";
+}
+
+// A Save As to a new name killed before its marker took the name leaves
+// the marker's staging file among the user's projects: the next open or
+// save in that folder takes it away.
+void TestSaveIntegrity::markerOfAKilledSaveAsGoes()
+{
+    QFETCH(QString, next);
+    QString dir = m_tmp->filePath("first");
+    saveFirstProject(dir);
+    if (QTest::currentTestFailed())
+        return;
+    dir = interrupted(dir, SaveAsNew, [](safefile::Step step, const QString &target, const QString &in) {
+        return step == safefile::Step::Rename && target == in + "/New.prj";
+    });
+    QVERIFY(!dir.isEmpty());
+    const auto hidden = [&dir] {
+        return QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    QVERIFY2(hidden().size() == 1 && hidden().first().startsWith(".New.prj."), qPrintable(hidden().join(", ")));
+
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    if (next == "open") {
+        openedProject(db, rec, dir + "/Site.prj");
+        QCOMPARE(win.opens, 1);
+    } else {
+        newProjectOf(db, win, rec, dir, "A", dir + "/Other.prj");
+        db.sSaveProject();
+    }
+    QCOMPARE(titlesBesideTwins(rec), next == "open" ? QStringList() : QStringList{"Save ok"});
+    QCOMPARE(hidden(), QStringList());
+}
+
 
 QTEST_GUILESS_MAIN(TestSaveIntegrity)
 #include "tst_saveintegrity.moc"
