@@ -36,6 +36,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <thread>
 #include <deque>
 #include <memory>
@@ -419,30 +420,37 @@ bool leaveHotJournal(const QString &dbFile)
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status);
 }
 
+// Runs use with a connection of its own (not yet open) to the database in
+// folder, read-only where asked.
+void withDatabase(const QString &folder, const std::function<void(QSqlDatabase &)> &use, bool readOnly = false)
+{
+    const QString name = QStringLiteral("the test's own");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(folder + QStringLiteral("/panel.db"));
+        if (readOnly)
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        use(db);
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
 // Empties panel_type in folder's database: a database without a committed project.
 void emptyPanelType(const QString &folder)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("emptied"));
-        db.setDatabaseName(folder + QStringLiteral("/panel.db"));
+    withDatabase(folder, [](QSqlDatabase &db) {
         QVERIFY(db.open());
         QSqlQuery q(db);
         QVERIFY(q.exec(QStringLiteral("delete from panel_type")));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("emptied"));
+    });
 }
 
 // Whether the database in folder still holds a save's list of pictures.
 bool holdsList(const QString &folder)
 {
     bool holds = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("looked at"));
-        db.setDatabaseName(folder + QStringLiteral("/panel.db"));
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        holds = db.open() && db.tables().contains(pendingTable());
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("looked at"));
+    withDatabase(
+        folder, [&holds](QSqlDatabase &db) { holds = db.open() && db.tables().contains(pendingTable()); }, true);
     return holds;
 }
 
@@ -451,9 +459,7 @@ bool holdsList(const QString &folder)
 // of the switches, its staged file gone.
 void leaveFinishedList(const QString &folder)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("listed"));
-        db.setDatabaseName(folder + QStringLiteral("/panel.db"));
+    withDatabase(folder, [&folder](QSqlDatabase &db) {
         QVERIFY(db.open());
         QSqlQuery q(db);
         QVERIFY(q.exec(QStringLiteral("CREATE TABLE save_pending(staged text,target text)")));
@@ -466,8 +472,7 @@ void leaveFinishedList(const QString &folder)
             QVERIFY(q.exec());
         }
         QVERIFY(n > 4);
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("listed"));
+    });
 }
 
 // Fails the n-th database commit of the writer's (1: the save's own, 2: the
