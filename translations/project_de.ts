@@ -415,6 +415,12 @@
         <source>The project was saved, but %1, so the list of pictures the save put in place could not be removed from its database. The project is complete; the list goes at its next open or save.</source>
         <translation>Das Projekt wurde gespeichert, aber %1, daher konnte die Liste der Bilder, die das Speichern an ihren Platz gebracht hat, nicht aus seiner Datenbank entfernt werden. Das Projekt ist vollständig; die Liste wird beim nächsten Öffnen oder Speichern entfernt.</translation>
     </message>
+    <message>
+        <source>The project could not be copied to the disk %1; the disk holds what it held before.
+%2</source>
+        <translation>Das Projekt konnte nicht auf den Datenträger %1 kopiert werden; der Datenträger enthält, was er vorher enthielt.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

@@ -415,6 +415,12 @@
         <source>The project was saved, but %1, so the list of pictures the save put in place could not be removed from its database. The project is complete; the list goes at its next open or save.</source>
         <translation>工程已保存，但%1，因此本次保存已放到位的图片列表无法从其数据库中删除。工程是完整的；该列表会在下次打开或保存时删除。</translation>
     </message>
+    <message>
+        <source>The project could not be copied to the disk %1; the disk holds what it held before.
+%2</source>
+        <translation>工程无法复制到磁盘 %1；磁盘上的内容保持原样。
+%2</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

@@ -261,9 +261,9 @@ QString listLeftReason(bool full, const QString &error)
                 : MyDatabase::tr("its database could not be written (%1)").arg(error);
 }
 
-// Tells the user why a save did not happen; earlierSave: the project has a
-// save of its own, which a failed save leaves as it was.
-void reportSaveFailure(const SaveTransaction::Failure &failure, bool earlierSave)
+// Tells the user why a save onto target did not happen; earlierSave: the
+// project has a save of its own, which a failed save leaves as it was.
+void reportSaveFailure(const SaveTransaction::Failure &failure, const SaveTarget &target, bool earlierSave)
 {
     const QString title = MyDatabase::tr("Save error");
     switch (failure.step) {
@@ -340,6 +340,13 @@ void reportSaveFailure(const SaveTransaction::Failure &failure, bool earlierSave
                             MyDatabase::tr("Can not write file %1: %2").arg(failure.file, failure.reason));
         break;
     case SaveTransaction::Step::Database:
+        if (target.copy) {
+            notifier().critical(nullptr, title,
+                                MyDatabase::tr("The project could not be copied to the disk %1; the disk holds what "
+                                               "it held before.\n%2")
+                                    .arg(QDir::toNativeSeparators(QFileInfo(target.dir).path()), failure.reason));
+            break;
+        }
         notifier().critical(nullptr, title,
                             earlierSave
                                 ? MyDatabase::tr("The project could not be saved; the previous save is kept.\n%1")
@@ -1198,7 +1205,7 @@ bool MyDatabase::mSaveProject()
             return mSaveProject();
         }
         if (failure.step != SaveTransaction::Step::InUse || !failure.holder.mayTakeOver) {
-            reportSaveFailure(failure, earlierSave);
+            reportSaveFailure(failure, target, earlierSave);
             return false;
         }
         // Another computer's lock is taken over when the user says so, by
@@ -1209,7 +1216,7 @@ bool MyDatabase::mSaveProject()
         attempt->takeOverLock(failure.holder);
         if (!attempt->stage()) {
             attempt->rollback();
-            reportSaveFailure(attempt->failure(), earlierSave);
+            reportSaveFailure(attempt->failure(), target, earlierSave);
             return false;
         }
     }
@@ -1226,7 +1233,7 @@ bool MyDatabase::mSaveProject()
         return false;
     }
     if (!save.commit(*record)) {
-        reportSaveFailure(save.failure(), earlierSave);
+        reportSaveFailure(save.failure(), target, earlierSave);
         save.rollback();
         return false;
     }

@@ -2763,6 +2763,8 @@ void TestSaveIntegrity::listThatCannotGoIsSaid_data()
                                                      << "the previous save is kept";
     QTest::newRow("new project, its commit fails") << "new project" << 1 << "Save error"
                                                    << "it has no earlier save";
+    QTest::newRow("copy to a disk, its commit fails") << "copy to an empty disk" << 1 << "Save error"
+                                                      << "could not be copied to the disk";
 }
 
 // A list of pictures that cannot go after the commit for lack of space (the
