@@ -383,6 +383,44 @@
         <source>The database %1 is also reached under another name (a copy made with hard links), and a file of its own could not be made for this project: %2</source>
         <translation>Die Datenbank %1 ist auch unter einem anderen Namen erreichbar (eine mit harten Links erstellte Kopie), und für dieses Projekt konnte keine eigene Datei angelegt werden: %2</translation>
     </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>its database could not be written (%1)</source>
+        <translation>seine Datenbank konnte nicht geschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <source>The project could not be saved; it has no earlier save.
+%1</source>
+        <translation>Das Projekt konnte nicht gespeichert werden; es gibt keinen früher gespeicherten Stand.
+%1</translation>
+    </message>
+    <message>
+        <source>these pictures could not be put in place:
+%1</source>
+        <translation>diese Bilder konnten nicht an ihren Platz gebracht werden:
+%1</translation>
+    </message>
+    <message>
+        <source>The save into %1 could not be finished: %2. Nothing was saved there, and what was there before is as it was.</source>
+        <translation>Das Speichern in %1 konnte nicht abgeschlossen werden: %2. Dort wurde nichts gespeichert, und was vorher dort war, ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The project is complete and opened as it was saved, but %1, so the list of pictures its last save put in place could not be removed from its database. The list goes at its next open or save.</source>
+        <translation>Das Projekt ist vollständig und wurde so geöffnet, wie es gespeichert wurde, aber %1, daher konnte die Liste der Bilder, die das letzte Speichern an ihren Platz gebracht hat, nicht aus seiner Datenbank entfernt werden. Die Liste wird beim nächsten Öffnen oder Speichern entfernt.</translation>
+    </message>
+    <message>
+        <source>The project was saved, but %1, so the list of pictures the save put in place could not be removed from its database. The project is complete; the list goes at its next open or save.</source>
+        <translation>Das Projekt wurde gespeichert, aber %1, daher konnte die Liste der Bilder, die das Speichern an ihren Platz gebracht hat, nicht aus seiner Datenbank entfernt werden. Das Projekt ist vollständig; die Liste wird beim nächsten Öffnen oder Speichern entfernt.</translation>
+    </message>
+    <message>
+        <source>The project could not be copied to the disk %1; the disk holds what it held before.
+%2</source>
+        <translation>Das Projekt konnte nicht auf den Datenträger %1 kopiert werden; der Datenträger enthält, was er vorher enthielt.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

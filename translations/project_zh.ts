@@ -383,6 +383,44 @@
         <source>The database %1 is also reached under another name (a copy made with hard links), and a file of its own could not be made for this project: %2</source>
         <translation>数据库 %1 还可以通过另一个名称访问（用硬链接制作的副本），且无法为本工程创建它自己的文件：%2</translation>
     </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>its database could not be written (%1)</source>
+        <translation>其数据库无法写入（%1）</translation>
+    </message>
+    <message>
+        <source>The project could not be saved; it has no earlier save.
+%1</source>
+        <translation>工程无法保存；此工程此前没有保存过。
+%1</translation>
+    </message>
+    <message>
+        <source>these pictures could not be put in place:
+%1</source>
+        <translation>以下图片无法放到位：
+%1</translation>
+    </message>
+    <message>
+        <source>The save into %1 could not be finished: %2. Nothing was saved there, and what was there before is as it was.</source>
+        <translation>保存到 %1 无法完成：%2。那里没有保存任何内容，原有内容保持不变。</translation>
+    </message>
+    <message>
+        <source>The project is complete and opened as it was saved, but %1, so the list of pictures its last save put in place could not be removed from its database. The list goes at its next open or save.</source>
+        <translation>工程完整，已按保存时的状态打开，但%1，因此上次保存已放到位的图片列表无法从其数据库中删除。该列表会在下次打开或保存时删除。</translation>
+    </message>
+    <message>
+        <source>The project was saved, but %1, so the list of pictures the save put in place could not be removed from its database. The project is complete; the list goes at its next open or save.</source>
+        <translation>工程已保存，但%1，因此本次保存已放到位的图片列表无法从其数据库中删除。工程是完整的；该列表会在下次打开或保存时删除。</translation>
+    </message>
+    <message>
+        <source>The project could not be copied to the disk %1; the disk holds what it held before.
+%2</source>
+        <translation>工程无法复制到磁盘 %1；磁盘上的内容保持原样。
+%2</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

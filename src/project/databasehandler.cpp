@@ -282,6 +282,8 @@ bool DatabaseHandler::exportsql(const Parameter_S &param, ProjectFolder &folder)
     m_errors = writer.errors();
     m_imageWarnings = writer.imageWarnings();
     m_unplaced = writer.unplaced();
+    m_listLeft = writer.listLeft();
+    m_listLeftFull = writer.listLeftFull();
     return ok;
 }
 

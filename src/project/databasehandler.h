@@ -126,6 +126,10 @@ public:
     QStringList lastImageWarnings() const { return m_imageWarnings; }
     // Pictures the last exportsql committed but could not put in place.
     QList<project::PendingFile> lastUnplaced() const { return m_unplaced; }
+    // Where the last exportsql put every picture in place but could not
+    // take its list out of the database: why, and whether the disk was full.
+    QString lastListLeft() const { return m_listLeft; }
+    bool lastListLeftFull() const { return m_listLeftFull; }
 
 private:
     Panel_S m_panel;
@@ -138,6 +142,8 @@ private:
     QStringList m_errors;
     QStringList m_imageWarnings;
     QList<project::PendingFile> m_unplaced;
+    QString m_listLeft;
+    bool m_listLeftFull = false;
     QList<int> m_recreatedPages;
     bool m_pagesLost = false;
     int m_droppedPages = 0;

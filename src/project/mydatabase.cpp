@@ -252,8 +252,17 @@ QString recoveryRefusedText(const QString &dir, const Recovery &stopped)
         .arg(dir, from, QFileInfo(dir).fileName());
 }
 
-// Tells the user why a save did not happen.
-void reportSaveFailure(const SaveTransaction::Failure &failure)
+// Why a list of pictures all in place stays in its database: the disk is
+// full, or the database's error.
+QString listLeftReason(bool full, const QString &error)
+{
+    return full ? MyDatabase::tr("the disk is full")
+                : MyDatabase::tr("its database could not be written (%1)").arg(error);
+}
+
+// Tells the user why a save onto target did not happen; earlierSave: the
+// project has a save of its own, which a failed save leaves as it was.
+void reportSaveFailure(const SaveTransaction::Failure &failure, const SaveTarget &target, bool earlierSave)
 {
     const QString title = MyDatabase::tr("Save error");
     switch (failure.step) {
@@ -330,10 +339,30 @@ void reportSaveFailure(const SaveTransaction::Failure &failure)
                             MyDatabase::tr("Can not write file %1: %2").arg(failure.file, failure.reason));
         break;
     case SaveTransaction::Step::Database:
+        if (target.copy) {
+            notifier().critical(nullptr, title,
+                                MyDatabase::tr("The project could not be copied to the disk %1; the disk holds what "
+                                               "it held before.\n%2")
+                                    .arg(QDir::toNativeSeparators(QFileInfo(target.dir).path()), failure.reason));
+            break;
+        }
         notifier().critical(nullptr, title,
-                            MyDatabase::tr("The project could not be saved; the previous save is kept.\n%1")
-                                .arg(failure.reason));
+                            earlierSave
+                                ? MyDatabase::tr("The project could not be saved; the previous save is kept.\n%1")
+                                      .arg(failure.reason)
+                                : MyDatabase::tr("The project could not be saved; it has no earlier save.\n%1")
+                                      .arg(failure.reason));
         break;
+    case SaveTransaction::Step::Unfinished: {
+        const QString why = failure.reason.isEmpty()
+            ? MyDatabase::tr("these pictures could not be put in place:\n%1").arg(failure.other)
+            : listLeftReason(failure.full, failure.reason);
+        notifier().critical(nullptr, title,
+                            MyDatabase::tr("The save into %1 could not be finished: %2. Nothing was saved there, "
+                                           "and what was there before is as it was.")
+                                .arg(QDir::toNativeSeparators(failure.file), why));
+        break;
+    }
     }
 }
 
@@ -742,6 +771,13 @@ void MyDatabase::reportPendingPictures()
                           .arg(back->newerKept);
         notifier().information(nullptr, tr("Open project"), text);
     }
+    if (!m_open.listLeft.isEmpty()) {
+        notifier().warning(nullptr, tr("Open project"),
+                           tr("The project is complete and opened as it was saved, but %1, so the list of "
+                              "pictures its last save put in place could not be removed from its database. The "
+                              "list goes at its next open or save.")
+                               .arg(m_open.listLeft));
+    }
     if (m_open.unwritable) {
         notifier().warning(nullptr, tr("Open project"),
                            tr("The last save of this project was not completed, and the project cannot be "
@@ -772,6 +808,7 @@ void MyDatabase::reportPendingPictures()
     }
     m_open.recovery = Recovery();
     m_open.unwritable = false;
+    m_open.listLeft.clear();
     m_open.unplaced.clear();
     m_open.refused.clear();
     m_open.keptFolders.clear();
@@ -1006,8 +1043,17 @@ bool MyDatabase::recoverInterruptedSave()
     if (hold.isLocked()) {
         listRead = finishPendingFiles(databaseHandler->database(), hold.folder(), &pending, &reason);
         m_open.unplaced = pending.unplaced();
+        // Every picture in place, only the list could not go (a full
+        // disk): the project is as it was saved.
+        if (!listRead && pending.dropFailed && pending.finished()) {
+            qCDebug(lcProject) << "finished list not dropped:" << reason;
+            m_open.listLeft = listLeftReason(pending.full, reason);
+            listRead = true;
+        }
     } else {
         listRead = readPendingFiles(databaseHandler->database(), dir, &pending.remaining, &pending, &reason);
+        // What is done needs nothing written: only the rest is unfinished.
+        pending.remaining = notDonePendingFiles(hold.folder(), pending.remaining);
         m_open.unwritable = !pending.remaining.isEmpty();
     }
     m_open.refused = pending.refusedTargets();
@@ -1134,6 +1180,7 @@ bool MyDatabase::mSaveProject()
         target = SaveTarget::saveAs(withSuffix(chosen, QStringLiteral("prj")));
     }
 
+    const bool earlierSave = databaseHandler->hasProjectFolder();
     std::optional<SaveTransaction> attempt;
     attempt.emplace(*databaseHandler, target, newProject);
     if (!attempt->stage()) {
@@ -1152,7 +1199,7 @@ bool MyDatabase::mSaveProject()
             return mSaveProject();
         }
         if (failure.step != SaveTransaction::Step::InUse || !failure.holder.mayTakeOver) {
-            reportSaveFailure(failure);
+            reportSaveFailure(failure, target, earlierSave);
             return false;
         }
         // Another computer's lock is taken over when the user says so, by
@@ -1163,7 +1210,7 @@ bool MyDatabase::mSaveProject()
         attempt->takeOverLock(failure.holder);
         if (!attempt->stage()) {
             attempt->rollback();
-            reportSaveFailure(attempt->failure());
+            reportSaveFailure(attempt->failure(), target, earlierSave);
             return false;
         }
     }
@@ -1180,7 +1227,7 @@ bool MyDatabase::mSaveProject()
         return false;
     }
     if (!save.commit(*record)) {
-        reportSaveFailure(save.failure());
+        reportSaveFailure(save.failure(), target, earlierSave);
         save.rollback();
         return false;
     }
@@ -1199,12 +1246,19 @@ bool MyDatabase::mSaveProject()
                               "shows them from where the save left them, and the next open or save tries "
                               "again:\n%1")
                                .arg(save.unplaced().join(QLatin1Char('\n'))));
+    if (!save.listLeft().isEmpty())
+        notifier().warning(nullptr, tr("Save project"),
+                           tr("The project was saved, but %1, so the list of pictures the save put in place "
+                              "could not be removed from its database. The project is complete; the list goes "
+                              "at its next open or save.")
+                               .arg(listLeftReason(save.listLeftFull(), save.listLeft())));
     const QStringList missing = databaseHandler->lastImageWarnings();
     if (!missing.isEmpty())
         notifier().warning(nullptr, tr("Save project"),
                            tr("These images could not be copied into the project:\n%1")
                                .arg(missing.join(QLatin1Char('\n'))));
-    continueAfterSave();
+    // "Save ok" only for what is finished.
+    continueAfterSave(save.listLeft().isEmpty());
     return true;
 }
 
@@ -1214,13 +1268,15 @@ void MyDatabase::sSaveAllSettings(Parameter_S *para_s)
         m_gathered = *para_s;
 }
 
-void MyDatabase::continueAfterSave()
+void MyDatabase::continueAfterSave(bool finished)
 {
     switch (pendingAction) {
     case SaveProject: {
         const bool copied = saveToUdisk;
         pendingAction = None;
         saveToUdisk = false;
+        if (!finished)
+            break;
         // A copy leaves the open project unsaved: the message says what was written.
         notifier().information(nullptr, tr("Save ok"),
                                copied ? tr("The project was copied to the disk %1. The open project "

@@ -154,7 +154,9 @@ private:
     bool cancelOpen(const QString &title = QString(), const QString &text = QString());
     // What is held of the project being opened.
     project::ProjectHold &openHold();
-    void continueAfterSave();
+    // Continues the pending action after a save; "Save ok" is said only
+    // for a finished one.
+    void continueAfterSave(bool finished);
     // Says what the open found of an unfinished list of the last save.
     void reportPendingPictures();
     void endProgram();

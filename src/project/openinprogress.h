@@ -36,6 +36,9 @@ struct OpenInProgress
     QStringList unplaced;              // pictures it could not put in place
     QStringList refused;               // entries not acted on
     bool unwritable = false;           // left as it is: the project cannot be written
+    // Every picture in place, but the list could not be taken out of the
+    // database: why (empty when it could).
+    QString listLeft;
     Recovery recovery;                 // what was found of an interrupted replacement of the folder
     QString readOnly;                  // why no lock could be made: opened read-only
     bool viewOnly = false;             // the last save read where it is, not locked, without a folder of its own

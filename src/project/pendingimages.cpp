@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace project {
@@ -29,6 +30,17 @@ bool failed(const QSqlQuery &q, QString *error)
 {
     *error = q.lastError().text();
     return false;
+}
+
+// SQLite's own code for a disk without room.
+bool isFull(const QSqlError &e)
+{
+    return e.nativeErrorCode() == QLatin1String("13");
+}
+
+bool isFull(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
 }
 
 // "images/<folder>/<name>": the folder one of the project's image folders,
@@ -194,8 +206,12 @@ PendingOutcome applyPendingFiles(ProjectFolder &folder, const QList<PendingFile>
 }
 
 bool dropPendingFiles(QSqlDatabase db, ProjectFolder &folder, const QList<PendingFile> &files,
-                      const PendingOutcome &outcome, QString *error)
+                      const PendingOutcome &outcome, QString *error, bool *full)
 {
+    bool noRoom = false;
+    if (!full)
+        full = &noRoom;
+    *full = false;
     // The new names reach the disk before the entries that would redo them go.
     QSet<qint64> kept;
     for (const PendingFile &f : outcome.remaining + outcome.refused)
@@ -215,11 +231,16 @@ bool dropPendingFiles(QSqlDatabase db, ProjectFolder &folder, const QList<Pendin
     if (const int injected =
             safefile::checkpoint(safefile::Step::Commit, folder.path() + QStringLiteral("/panel.db"))) {
         *error = qt_error_string(injected);
+        *full = isFull(injected);
         return false;
     }
     QSqlQuery q(db);
-    if (kept.isEmpty())
-        return q.exec(QLatin1String(DropSql)) || failed(q, error);
+    if (kept.isEmpty()) {
+        if (q.exec(QLatin1String(DropSql)))
+            return true;
+        *full = isFull(q.lastError());
+        return failed(q, error);
+    }
     // Only the entries done go.
     QList<qint64> done;
     if (!q.exec(QLatin1String(RowsSql)))
@@ -240,10 +261,39 @@ bool dropPendingFiles(QSqlDatabase db, ProjectFolder &folder, const QList<Pendin
     }
     if (!ok) {
         *error = del.lastError().text();
+        *full = isFull(del.lastError());
         db.rollback();
         return false;
     }
-    return db.commit() || (*error = db.lastError().text(), false);
+    if (db.commit())
+        return true;
+    *error = db.lastError().text();
+    *full = isFull(db.lastError());
+    db.rollback();   // a commit that found no room leaves its transaction open
+    return false;
+}
+
+qint64 dropJournalBound(const QList<PendingFile> &files, qint64 pageSize, qint64 freePages)
+{
+    // The pages it may change: the first (the schema), those of the list,
+    // twice over, and the free list's trunks, each kept whole in the journal
+    // with its number and checksum, after a header of at most a page.
+    qint64 listBytes = 0;
+    for (const PendingFile &f : files)
+        listBytes += 2 * (f.staged.size() + f.target.size()) + 32;
+    const qint64 listPages = 1 + listBytes / qMax<qint64>(pageSize / 2, 1);
+    const qint64 trunks = 2 + (freePages + listPages) / qMax<qint64>(pageSize / 4 - 2, 1);
+    return pageSize + (1 + 2 * listPages + trunks) * (pageSize + 8);
+}
+
+QList<PendingFile> notDonePendingFiles(ProjectFolder &folder, const QList<PendingFile> &files)
+{
+    QList<PendingFile> left;
+    for (const PendingFile &f : files) {
+        if (folder.look(f.staged.isEmpty() ? f.target : f.staged) != ProjectFolder::Entry::Missing)
+            left << f;
+    }
+    return left;
 }
 
 bool finishPendingFiles(QSqlDatabase db, ProjectFolder &folder, PendingOutcome *outcome, QString *error)
@@ -260,7 +310,8 @@ bool finishPendingFiles(QSqlDatabase db, ProjectFolder &folder, PendingOutcome *
     qCDebug(lcProject) << "finishing an interrupted save:" << files.size() << "files";
     done = applyPendingFiles(folder, files);
     done.refused = read.refused + done.refused;
-    const bool dropped = dropPendingFiles(db, folder, files, done, error);
+    const bool dropped = dropPendingFiles(db, folder, files, done, error, &done.full);
+    done.dropFailed = !dropped;
     if (outcome)
         *outcome = done;
     return dropped;

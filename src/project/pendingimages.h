@@ -53,8 +53,14 @@ struct PendingOutcome
     // Entries not acted on: not of the writer's form (their text as stored),
     // or in no real image folder of the project.
     QList<PendingFile> refused;
+    // The entries done could not be taken out of the list (for lack of
+    // space: full): the list stays, and doing it again changes nothing.
+    bool dropFailed = false;
+    bool full = false;
     QStringList unplaced() const;   // the targets of remaining
     QStringList refusedTargets() const;
+    // Every entry acted on is done, whether or not the list could go.
+    bool finished() const { return remaining.isEmpty(); }
 };
 
 // The list the committed database of projectDir holds (none without the
@@ -74,14 +80,24 @@ PendingOutcome applyPendingFiles(ProjectFolder &folder, const QList<PendingFile>
 // After applyPendingFiles(files): flushes the folders of the entries done
 // to the disk, then takes them, and only them, out of the list (the table
 // goes when none remain). False with the reason when either fails (the next
-// open carries the list out again, which changes nothing for what was done).
+// open carries the list out again, which changes nothing for what was done);
+// *full then tells whether the disk had no room for it.
 bool dropPendingFiles(QSqlDatabase db, ProjectFolder &folder, const QList<PendingFile> &files,
-                      const PendingOutcome &outcome, QString *error);
+                      const PendingOutcome &outcome, QString *error, bool *full = nullptr);
+
+// The room the journal of dropPendingFiles(files) may take at most, for a
+// database of pageSize bytes a page with freePages pages on its free list.
+qint64 dropJournalBound(const QList<PendingFile> &files, qint64 pageSize, qint64 freePages);
+
+// Every entry of files that is not done: a staged file still there (or
+// that cannot be looked at), a picture to remove still there. Looks only.
+QList<PendingFile> notDonePendingFiles(ProjectFolder &folder, const QList<PendingFile> &files);
 
 // Finishes what the committed database of folder lists, if anything:
 // readPendingFiles, applyPendingFiles, then dropPendingFiles; what it left
-// in *outcome when given. False with the reason when the list cannot be
-// read or its done entries dropped.
+// in *outcome when given (dropFailed and full where the done entries could
+// not go). False with the reason when the list cannot be read or its done
+// entries dropped.
 bool finishPendingFiles(QSqlDatabase db, ProjectFolder &folder, PendingOutcome *outcome, QString *error);
 
 // The staged files of files, as ProjectFolder::removeLeftovers keeps them.

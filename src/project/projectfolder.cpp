@@ -36,6 +36,20 @@ QList<QByteArray> entriesOf(int fd)
     return safefile::namesIn(fd);
 }
 
+// The file name in the folder fd is a regular file holding a marker's text
+// (a FIFO or device there is never waited on).
+bool holdsMarkerText(int fd, const QString &name)
+{
+    const UniqueFd file(
+        ::openat(fd, QFile::encodeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st;
+    if (!file || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    QByteArray data(512, '\0');
+    const ssize_t n = ::read(file.get(), data.data(), size_t(data.size()));
+    return n >= 0 && isMarkerText(data.left(n));
+}
+
 // A picture name the writer gives in the image folder of folder.
 bool isPictureName(ImageFolder folder, const QString &name)
 {
@@ -290,6 +304,15 @@ QStringList ProjectFolder::removeLeftovers(const QSet<QString> &keep)
     const QString marker = project + QStringLiteral(".prj");
     safefile::removeLeftoversAt(
         parent.get(), [&marker](const QString &name) { return safefile::stagedTargetOf(name) == marker; }, true);
+    // A Save As to another name killed before its marker took the name
+    // leaves that marker's staging file among the user's projects.
+    const int parentFd = parent.get();
+    safefile::removeLeftoversAt(
+        parentFd,
+        [parentFd](const QString &name) {
+            return safefile::stagedTargetOf(name).endsWith(QLatin1String(".prj")) && holdsMarkerText(parentFd, name);
+        },
+        false);
     struct stat st;
     if (::fstatat(m_root.get(), "panel.db", &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
         return left;   // no project here yet: what is beside it may be the last save
@@ -426,6 +449,20 @@ bool removeTree(const QString &dir)
         return false;
     return S_ISLNK(st.st_mode) ? ::unlinkat(parent.get(), name.constData(), 0) == 0   // the link only
                                : S_ISDIR(st.st_mode) && removeTree(parent.get(), QFileInfo(dir).fileName());
+}
+
+QByteArray markerHead()
+{
+    return '#' + QByteArray(49, '-') + "\n#\n# Project created by Orlune ";
+}
+
+bool isMarkerText(const QByteArray &data)
+{
+    // The head, the time ("yyyy-MM-dd hh:mm:ss" and a day's short name)
+    // and two lines more fit in this many bytes.
+    constexpr qsizetype MaxMarker = 256;
+    const QByteArray head = markerHead();
+    return data.size() <= MaxMarker && (head.startsWith(data) || data.startsWith(head));
 }
 
 bool isWrittenPictureName(QStringView name)

@@ -69,7 +69,8 @@ public:
     // Removes what interrupted saves of this project left, but not the
     // staged files in keep (paths below path()) nor the files of a writer
     // that still runs: staging files in the project folder and its image
-    // folders, the marker's beside it, and the hidden folders a save that
+    // folders, the marker's beside it (and those of any project's marker
+    // there that hold a marker's text), and the hidden folders a save that
     // replaced the project built beside it, where every entry at every depth
     // is one of the program's (a folder that also holds a project is left
     // while this one holds no database). For the holder of the lock of a
@@ -156,6 +157,13 @@ QList<ReplacementFolder> replacementFoldersIn(int parentFd, const QString &proje
 // of this computer whose process (pid where the text names none) runs since
 // this boot.
 bool replacementInUse(const QString &dir, const QString &name, qint64 pid);
+
+// How a project's marker file begins (what follows is the time it was
+// written and the closing lines).
+QByteArray markerHead();
+// Bytes a marker file holds, or holds part of while it is written: a
+// leftover staging file of a marker with them is the program's.
+bool isMarkerText(const QByteArray &data);
 
 // A name the writer gives a picture in an image folder: a number after a
 // prefix such as "s_", "o_", "back_" or "icon3_", and ".png" ("101.png",

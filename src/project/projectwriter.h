@@ -41,6 +41,11 @@ public:
     // After a write: the pictures that could not be put in place (they stay
     // staged, listed for the next open), with their list entries.
     QList<project::PendingFile> unplaced() const { return m_unplaced; }
+    // After a write whose pictures are all in place: why the list could not
+    // be taken out of the database (empty when it went, or there was none),
+    // and whether the disk had no room for it.
+    QString listLeft() const { return m_listLeft; }
+    bool listLeftFull() const { return m_listLeftFull; }
 
     // The single page_layouts row: page count, then the layout of pages 1 to 10.
     static QList<int> pageLayoutsRow(const Parameter_S &param);
@@ -51,6 +56,10 @@ private:
     bool stageImages();
     void discardStagedImages();
     QList<project::PendingFile> pendingFiles() const;
+    // Keeps the room the list's removal after the commit needs, so the
+    // commit fails rather than leave a list that cannot go; gives it back.
+    bool reserveRoom(const QList<project::PendingFile> &files, QString *error);
+    void releaseRoom();
     void placeImages(QList<project::PendingFile> files);
 
     QSqlDatabase m_db;
@@ -63,6 +72,9 @@ private:
     QStringList m_imageWarnings;
     project::PendingReads m_sources;
     QList<project::PendingFile> m_unplaced;
+    QString m_listLeft;
+    bool m_listLeftFull = false;
+    QString m_room;   // the file that keeps the room, in the project folder
 
     struct PendingImage
     {

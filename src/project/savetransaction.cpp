@@ -142,7 +142,7 @@ QByteArray SaveTransaction::markerText(const QDateTime &when)
     const QByteArray line = '#' + QByteArray(49, '-');
     const QString stamp = when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss ")) +
                           QLocale::system().dayName(when.date().dayOfWeek(), QLocale::ShortFormat);
-    return line + "\n#\n# Project created by Orlune " + stamp.toUtf8() + "\n#\n" + line + "\n";
+    return markerHead() + stamp.toUtf8() + "\n#\n" + line + "\n";
 }
 
 bool SaveTransaction::fail(Step step, const QString &file, const QString &reason)
@@ -170,9 +170,28 @@ bool SaveTransaction::check()
         return false;
     if (m_target.inPlace)
         return true;
+    // A folder another copy of the program holds is in use, whatever a look
+    // into it finds while that copy writes there (its files come and go):
+    // the lock decides, before the walk and after one that finds it foreign.
+    if (heldElsewhere())
+        return false;
     const QFileInfo marker(m_target.marker);
-    if (lookAt(dir, m_target.marker) == Found::Foreign || marker.isSymLink() || marker.isDir())
+    if (marker.isSymLink() || marker.isDir())
         return fail(Step::ForeignFolder, dir);
+    if (lookAt(dir, m_target.marker) == Found::Foreign)
+        return heldElsewhere() ? false : fail(Step::ForeignFolder, dir);
+    return true;
+}
+
+bool SaveTransaction::heldElsewhere()
+{
+    if (m_handler.held().covers(m_target.dir))
+        return false;
+    const ProjectLock::Look look = ProjectLock::lookIn(m_target.dir);
+    if (look.state != ProjectLock::Look::Held)
+        return false;
+    fail(Step::InUse, m_target.dir);
+    m_failure.holder = look.holder;
     return true;
 }
 
@@ -314,6 +333,8 @@ bool SaveTransaction::commit(const Parameter_S &record)
     // Pictures this save could not put in place stay staged and are read
     // from there.
     QList<PendingFile> unplaced = m_handler.lastUnplaced();
+    if (!checkFinished(unplaced))
+        return false;
     QString reason;
     const QString built = m_built.folder().path();
     if (m_claimed == Target::Replacing && !markGeneration(built, m_target.dir, &reason))
@@ -339,6 +360,30 @@ bool SaveTransaction::commit(const Parameter_S &record)
     m_state = State::Committed;
     if (haveReadBack)
         m_saved = std::move(readBack);
+    return true;
+}
+
+bool SaveTransaction::checkFinished(const QList<PendingFile> &unplaced)
+{
+    const QString listLeft = m_handler.lastListLeft();
+    const bool full = m_handler.lastListLeftFull();
+    // Where the rollback takes the folder away, "saved" means finished: a
+    // copy leaves no list on the disk, and a save into a folder of its own
+    // none that could not go.
+    const bool ownFolder = m_claimed == Target::MadeHere || m_claimed == Target::Leftover
+                           || m_claimed == Target::WasEmpty || m_claimed == Target::Replacing;
+    const bool unplacedOnCopy = m_target.copy && !unplaced.isEmpty();
+    if (ownFolder && (!listLeft.isEmpty() || unplacedOnCopy)) {
+        QStringList targets;
+        for (const PendingFile &f : unplaced)
+            targets << f.target;
+        fail(Step::Unfinished, m_target.dir, listLeft);
+        m_failure.other = targets.join(QLatin1Char('\n'));
+        m_failure.full = full;
+        return false;
+    }
+    m_listLeft = listLeft;
+    m_listLeftFull = full;
     return true;
 }
 

@@ -44,7 +44,9 @@ struct SaveTarget
 //
 //   check()   refuses an empty base name, screen-saver pictures whose
 //             names differ only in case (the panel's FAT would keep one)
-//             and, but in place, a folder that is neither empty, nor a
+//             and, but in place, a folder another copy of the program
+//             holds (InUse: its lock decides, not what it holds while that
+//             copy writes there), a folder that is neither empty, nor a
 //             project folder, nor what a killed save to a new folder left
 //             there, a folder that is a link or a file, and a marker that
 //             is a link or a folder; it touches nothing.
@@ -59,7 +61,9 @@ struct SaveTarget
 //   commit()  marks the target folder above every folder of its project
 //             beside it (but one built beside it), writes the record with
 //             its pictures and the screen-saver pictures, reads it back,
-//             closes the database, marks a folder built beside the target
+//             closes the database (where the save's list of pictures
+//             stays in a folder it made or built, or on a copy, the save
+//             fails: Unfinished), marks a folder built beside the target
 //             complete, writes the marker (first
 //             when writing into another project's folder, else last) and
 //             puts a folder built beside the target in its place; then
@@ -98,6 +102,9 @@ public:
         LockLost,        // file: the folder saved, whose lock is no longer this program's
         NameClash,       // file and other: two pictures FAT would take for one
         ReadOnly,        // file: the folder, where no lock can be made; refusal: why
+        Unfinished,      // file: the folder made or built for the save, whose list of pictures
+                         // could not go (reason, full: for lack of space) or, on a copy, whose
+                         // pictures could not all be put in place (other: them, one a line)
     };
     struct Failure
     {
@@ -107,6 +114,7 @@ public:
         QString other;
         ProjectLock::Holder holder;
         ProjectLock::Refusal refusal;
+        bool full = false;   // the disk had no room
     };
 
     // newProject: the project came from New Project and was never saved;
@@ -134,6 +142,14 @@ public:
     // After commit: the pictures saved but not put in place (they are read
     // from where the save staged them; the next open tries again).
     const QStringList &unplaced() const { return m_unplaced; }
+    // After commit: every picture is in place, but the list of them could
+    // not be taken out of the database (why; listLeftFull: for lack of
+    // space). The project is complete; its next open or save takes the list
+    // out. Only where the save wrote into a folder holding an earlier save:
+    // elsewhere (and on a copy, also with pictures not in place) the
+    // commit fails with Unfinished and the rollback takes the folder away.
+    const QString &listLeft() const { return m_listLeft; }
+    bool listLeftFull() const { return m_listLeftFull; }
 
     // The marker file's text for a time, and the version file's.
     static QByteArray markerText(const QDateTime &when);
@@ -155,6 +171,9 @@ private:
     bool fail(Step step, const QString &file, const QString &reason = QString());
     // Refuses a save whose pictures would clash on a FAT file system.
     bool checkFileNames();
+    // Fails with InUse where another copy of the program holds the target
+    // folder's lock.
+    bool heldElsewhere();
     // Makes or finds the target folder and takes its lock where the handler
     // does not hold it; then looks at what an existing folder holds.
     bool claimTarget();
@@ -166,6 +185,9 @@ private:
     bool markTarget();
     // Puts the folder built beside the target in its place.
     bool replaceTarget(Parameter_S &readBack, QList<PendingFile> &unplaced);
+    // Fails a save that left a list of pictures in a folder the rollback
+    // takes away; keeps why the list stays in one it cannot.
+    bool checkFinished(const QList<PendingFile> &unplaced);
     // The target's hold: the save's own where it took the lock, else the handler's.
     ProjectHold &hold();
     // Where the project is written: the folder built beside the target, else the target's.
@@ -179,6 +201,8 @@ private:
     Failure m_failure;
     std::optional<Parameter_S> m_saved;
     QStringList m_unplaced;
+    QString m_listLeft;
+    bool m_listLeftFull = false;
 
     ProjectHold m_hold;    // of the target, when the handler does not hold it
     ProjectHold m_built;   // of the folder built beside the target

@@ -13,6 +13,10 @@
 #include <QString>
 
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,4 +66,84 @@ struct FullDisk
     ~FullDisk() { safefile::setFailureHook({}); }
     FullDisk(const FullDisk &) = delete;
     FullDisk &operator=(const FullDisk &) = delete;
+};
+
+// A small disk of its own (tmpfs, mounted with options such as
+// "size=700k,nr_inodes=200") at the folder at, while it lives; the mount
+// needs root: where() is empty, and why() says why, where it cannot be had.
+// Filler files take its room or its files so that a save or an open finds
+// it as full as a test wants.
+class SmallDisk
+{
+public:
+    SmallDisk(const QString &at, const QByteArray &options)
+    {
+        if (!QDir().mkpath(at)) {
+            m_why = "no folder to mount the disk at";
+        } else if (::mount("tmpfs", QFile::encodeName(at).constData(), "tmpfs", 0, options.constData()) != 0) {
+            m_why = "no small disk can be mounted here (" + QByteArray(std::strerror(errno)) + "; it needs root)";
+        } else {
+            m_where = at;
+        }
+    }
+    ~SmallDisk()
+    {
+        if (!m_where.isEmpty() && ::umount(QFile::encodeName(m_where).constData()) != 0)
+            ::umount2(QFile::encodeName(m_where).constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    const QString &where() const { return m_where; }
+    const char *why() const { return m_why.constData(); }
+
+    qint64 freeBytes() const
+    {
+        struct statvfs st;
+        return ::statvfs(QFile::encodeName(m_where).constData(), &st) == 0 ? qint64(st.f_bavail) * st.f_frsize : -1;
+    }
+    // Leaves exactly free bytes free (a multiple of the disk's 4 KB pages);
+    // false where less is free.
+    bool leave(qint64 free)
+    {
+        const qint64 fill = freeBytes() - free;
+        if (fill < 0)
+            return false;
+        QFile filler(m_where + "/filler-room");
+        return filler.open(QIODevice::WriteOnly) && filler.write(QByteArray(fill, 'x')) == fill && filler.flush()
+               && freeBytes() == free;
+    }
+    // Makes empty files until the disk can take no more.
+    void takeEveryFile()
+    {
+        for (int i = 0;; ++i) {
+            const int fd = ::open(QFile::encodeName(m_where + "/filler-" + QString::number(i)).constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd < 0)
+                return;
+            ::close(fd);
+        }
+    }
+    // Removes the fillers: the room and the files come back.
+    void freeAll()
+    {
+        for (const QString &name : QDir(m_where).entryList({"filler-*"}, QDir::Files))
+            QFile::remove(m_where + '/' + name);
+    }
+    // Removes everything on the disk.
+    void empty()
+    {
+        const QStringList names = QDir(m_where).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString &name : names) {
+            const QString path = m_where + '/' + name;
+            if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+                QDir(path).removeRecursively();
+            else
+                QFile::remove(path);
+        }
+    }
+
+private:
+    QString m_where;
+    QByteArray m_why;
 };

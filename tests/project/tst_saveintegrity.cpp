@@ -10,6 +10,7 @@
 #include "recordingnotifier.h"
 #include "testsupport.h"
 
+#include "model/imagecache.h"
 #include "model/panelparameter.h"
 #include "model/safefile.h"
 #include "project/databasehandler.h"
@@ -35,6 +36,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <thread>
 #include <deque>
 #include <memory>
@@ -418,18 +420,75 @@ bool leaveHotJournal(const QString &dbFile)
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status);
 }
 
+// Runs use with a connection of its own (not yet open) to the database in
+// folder, read-only where asked.
+void withDatabase(const QString &folder, const std::function<void(QSqlDatabase &)> &use, bool readOnly = false)
+{
+    const QString name = QStringLiteral("the test's own");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(folder + QStringLiteral("/panel.db"));
+        if (readOnly)
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        use(db);
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
 // Empties panel_type in folder's database: a database without a committed project.
 void emptyPanelType(const QString &folder)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("emptied"));
-        db.setDatabaseName(folder + QStringLiteral("/panel.db"));
+    withDatabase(folder, [](QSqlDatabase &db) {
         QVERIFY(db.open());
         QSqlQuery q(db);
         QVERIFY(q.exec(QStringLiteral("delete from panel_type")));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("emptied"));
+    });
 }
+
+// Whether the database in folder still holds a save's list of pictures.
+bool holdsList(const QString &folder)
+{
+    bool holds = false;
+    withDatabase(
+        folder, [&holds](QSqlDatabase &db) { holds = db.open() && db.tables().contains(pendingTable()); }, true);
+    return holds;
+}
+
+// Leaves in folder's database the list a save whose pictures are all in
+// place leaves when it cannot take the list out: an entry for each picture
+// of the switches, its staged file gone.
+void leaveFinishedList(const QString &folder)
+{
+    withDatabase(folder, [&folder](QSqlDatabase &db) {
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("CREATE TABLE save_pending(staged text,target text)")));
+        QVERIFY(q.prepare(QStringLiteral("insert into save_pending values(?, ?)")));
+        const QString ended = QString::number(endedProcess());
+        int n = 0;
+        for (const QString &name : QDir(folder + QStringLiteral("/images/switch")).entryList(QDir::Files)) {
+            q.addBindValue(QStringLiteral("images/switch/.%1.%2-%3.saving").arg(name, ended).arg(n++));
+            q.addBindValue(QStringLiteral("images/switch/") + name);
+            QVERIFY(q.exec());
+        }
+        QVERIFY(n > 4);
+    });
+}
+
+// Fails the n-th database commit of the writer's (1: the save's own, 2: the
+// list's removal after it) for lack of space while it lives.
+struct FullAtCommit
+{
+    explicit FullAtCommit(int n)
+    {
+        safefile::setFailureHook([n, seen = 0](safefile::Step step, const QString &target) mutable {
+            return step == safefile::Step::Commit && target.endsWith(QStringLiteral("/panel.db")) && ++seen == n
+                       ? ENOSPC
+                       : 0;
+        });
+    }
+    ~FullAtCommit() { safefile::setFailureHook({}); }
+};
 
 // Watches a FIFO while it lives: whenever something has it open for
 // reading, it is opened for writing at once and closed again (so nothing
@@ -526,6 +585,14 @@ private slots:
     void unreadableDatabaseAtTheNameStopsTheRecovery();
     void generationsNeverTie_data();
     void generationsNeverTie();
+    void nearlyFullDiskSaveIsFinishedOrSaysWhy_data();
+    void nearlyFullDiskSaveIsFinishedOrSaysWhy();
+    void listThatCannotGoIsSaid_data();
+    void listThatCannotGoIsSaid();
+    void finishedListOpensOnAFullDisk_data();
+    void finishedListOpensOnAFullDisk();
+    void markerOfAKilledSaveAsGoes_data();
+    void markerOfAKilledSaveAsGoes();
     void cleanupTestCase();
 
 private:
@@ -2644,6 +2711,286 @@ void TestSaveIntegrity::generationsNeverTie()
     QVERIFY2(m_said.contains(two), qPrintable(m_said));
     QCOMPARE(hiddenKinds(first), QStringList());
 }
+
+void TestSaveIntegrity::nearlyFullDiskSaveIsFinishedOrSaysWhy_data()
+{
+    QTest::addColumn<QString>("operation");
+    for (const char *operation :
+         {"new project", "Save As", "save in place", "copy to an empty disk", "copy over an earlier copy"})
+        QTest::newRow(operation) << QString::fromLatin1(operation);
+}
+
+// Whatever room a small disk has around what the operation needs: one that
+// says it is done left the finished project there, without a list of
+// pictures, and it opens while the disk is still full; one that fails names
+// no earlier save the project does not have and leaves the disk as it was.
+void TestSaveIntegrity::nearlyFullDiskSaveIsFinishedOrSaysWhy()
+{
+    QFETCH(QString, operation);
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    if (QTest::currentTestFailed())
+        return;
+    SmallDisk disk(first + "/M", "size=700k");
+    if (disk.where().isEmpty())
+        QSKIP(disk.why());
+    const bool copy = operation.startsWith("copy");
+    const QString name = copy ? "M/project" : "M/Site";   // below first, where the pictures are
+    const QString marker = first + '/' + name + ".prj";
+    const auto setUp = [&] {
+        // Pictures read ahead for an open give their room back once read.
+        ImageCache::endReadAhead();
+        disk.empty();
+        if (operation == "save in place" || operation == "copy over an earlier copy") {
+            copyTree(first + "/Site", first + '/' + name);
+            QFile::copy(first + "/Site.prj", marker);
+        }
+    };
+
+    // One attempt with free bytes free on the disk: whether it said it is done.
+    const auto attempt = [&](qint64 free) {
+        setUp();
+        const bool left = disk.leave(free);
+        [&] { QVERIFY2(left, qPrintable(QStringLiteral("%1 bytes free, not %2").arg(disk.freeBytes()).arg(free))); }();
+        if (!left)
+            return false;
+        const QMap<QString, QByteArray> before = fileTree(disk.where());
+        RecordingNotifier rec;
+        {
+            MyDatabase db;
+            FakeMainWindow win(db);
+            if (operation == "new project") {
+                db.newProjectForModel(knxModel());
+                win.addPage(QStringLiteral("Hall"), 2);
+                for (const QString &n : After)
+                    win.current.page_s.switch_l.append(switchNamed(first, n));
+            } else {
+                openedProject(db, rec, operation == "save in place" ? marker : first + "/Site.prj");
+                changeSwitches(first, win.current);
+                db.sChangeNeedSave();
+            }
+            rec.messages.clear();
+            rec.saveNames << marker;
+            if (operation == "save in place" || operation == "new project")
+                db.sSaveProject();
+            else if (copy)
+                db.sSaveProjectToDisk(disk.where());
+            else
+                db.sSaveAsProject();
+        }
+        const QStringList said = titlesBesideTwins(rec);
+        const QString text = rec.messages.isEmpty() ? QString() : rec.messages.last().text;
+        const QByteArray where = QByteArray::number(free / 1024) + " KB free: " + said.join(", ").toUtf8() + ": "
+                                 + text.toUtf8();
+        const bool done = said == QStringList{"Save ok"};
+        [&] {
+            if (!done) {
+                QVERIFY2(said == QStringList{"Save error"}, where.constData());
+                QVERIFY2(operation != "new project" || !text.contains("previous save"), where.constData());
+                QVERIFY2(fileTree(disk.where()) == before, where.constData());
+                return;
+            }
+            QVERIFY2(!holdsList(first + '/' + name), where.constData());
+            QStringList names;
+            checkOpened(first, &names, name);
+            QVERIFY2(names == After, where.constData());
+            QCOMPARE(QDir(disk.where()).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     QStringList());
+        }();
+        return done;
+    };
+
+    // The least room with which it is done, found by halving (the whole disk
+    // is enough), then the amounts just above it.
+    constexpr qint64 Page = 4096;
+    setUp();
+    qint64 enough = disk.freeBytes() / Page;
+    qint64 short_ = -1;
+    QVERIFY(attempt(enough * Page));
+    while (enough - short_ > 1 && !QTest::currentTestFailed()) {
+        const qint64 mid = (enough + short_) / 2;
+        (attempt(mid * Page) ? enough : short_) = mid;
+    }
+    for (int above = 1; above <= 6 && !QTest::currentTestFailed(); ++above)
+        QVERIFY(attempt((enough + above) * Page));
+}
+
+void TestSaveIntegrity::listThatCannotGoIsSaid_data()
+{
+    QTest::addColumn<QString>("operation");   // as nearlyFullDiskSaveIsFinishedOrSaysWhy's
+    QTest::addColumn<int>("failing");         // the commit that finds the disk full: 1 the save's, 2 the list's removal
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("save in place, the list stays") << "save in place" << 2 << "Save project"
+                                                   << "The project was saved, but the disk is full";
+    QTest::newRow("new project, the list stays") << "new project" << 2 << "Save error"
+                                                 << "could not be finished: the disk is full";
+    QTest::newRow("Save As, the list stays") << "Save As" << 2 << "Save error"
+                                             << "could not be finished: the disk is full";
+    QTest::newRow("copy to a disk, the list stays") << "copy to an empty disk" << 2 << "Save error"
+                                                    << "could not be finished: the disk is full";
+    QTest::newRow("save in place, its commit fails") << "save in place" << 1 << "Save error"
+                                                     << "the previous save is kept";
+    QTest::newRow("new project, its commit fails") << "new project" << 1 << "Save error"
+                                                   << "it has no earlier save";
+    QTest::newRow("copy to a disk, its commit fails") << "copy to an empty disk" << 1 << "Save error"
+                                                      << "could not be copied to the disk";
+}
+
+// A list of pictures that cannot go after the commit for lack of space (the
+// room the save kept was taken meanwhile): the save says so and no "Save ok";
+// where the save made the folder, it takes it away again. The message of a
+// failed first save names no earlier save.
+void TestSaveIntegrity::listThatCannotGoIsSaid()
+{
+    QFETCH(QString, operation);
+    QFETCH(int, failing);
+    QFETCH(QString, title);
+    QFETCH(QString, said);
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    if (QTest::currentTestFailed())
+        return;
+    const bool inPlace = operation == "save in place";
+    QVERIFY(QDir().mkdir(first + "/disk"));
+    const QMap<QString, QByteArray> before = fileTree(first);
+    {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        if (operation == "new project") {
+            newProjectOf(db, win, rec, first, "F", first + "/New.prj");
+        } else {
+            openedProject(db, rec, first + "/Site.prj");
+            changeSwitches(first, win.current);
+            db.sChangeNeedSave();
+            rec.saveNames << first + "/New.prj";
+        }
+        {
+            FullAtCommit full(failing);
+            if (operation == "Save As")
+                db.sSaveAsProject();
+            else if (operation == "copy to an empty disk")
+                db.sSaveProjectToDisk(first + "/disk");
+            else
+                db.sSaveProject();
+        }
+        QCOMPARE(titlesBesideTwins(rec), QStringList{title});
+        const QString text = rec.messages.at(rec.titles().indexOf(title)).text;
+        QVERIFY2(text.contains(said), qPrintable(text));
+        QVERIFY2(!text.contains(failing == 1 && !inPlace ? "previous save" : "Save ok"), qPrintable(text));
+        QCOMPARE(db.isSaved(), inPlace && failing == 2);
+    }
+    if (inPlace && failing == 2) {
+        // Complete as saved; the next open takes the list out.
+        QVERIFY(holdsList(first + "/Site"));
+        QStringList names;
+        checkOpened(first, &names);
+        QCOMPARE(names, After);
+        QVERIFY(!holdsList(first + "/Site"));
+    } else {
+        QCOMPARE(fileTree(first), before);
+    }
+}
+
+void TestSaveIntegrity::finishedListOpensOnAFullDisk_data()
+{
+    QTest::addColumn<QByteArray>("options");   // the small disk's
+    QTest::addColumn<QString>("full");         // of "room" or of "files"
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no room for the list's removal") << QByteArray("size=700k") << "room" << "Open project"
+                                                    << "opened as it was saved, but the disk is full";
+    QTest::newRow("no file for the lock") << QByteArray("size=700k,nr_inodes=200") << "files" << "Project read-only"
+                                          << qt_error_string(ENOSPC);
+}
+
+// A project whose last save put every picture in place but whose list could
+// not go opens as saved while its disk is full (read-only where no lock can
+// be made there), saying so; once there is room, the next open takes the
+// list out and says nothing.
+void TestSaveIntegrity::finishedListOpensOnAFullDisk()
+{
+    QFETCH(QByteArray, options);
+    QFETCH(QString, full);
+    QFETCH(QString, title);
+    QFETCH(QString, said);
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    if (QTest::currentTestFailed())
+        return;
+    SmallDisk disk(first + "/M", options);
+    if (disk.where().isEmpty())
+        QSKIP(disk.why());
+    copyTree(first + "/Site", first + "/M/Site");
+    QVERIFY(QFile::copy(first + "/Site.prj", first + "/M/Site.prj"));
+    leaveFinishedList(first + "/M/Site");
+    if (QTest::currentTestFailed())
+        return;
+    if (full == "room")
+        QVERIFY(disk.leave(0));
+    else
+        disk.takeEveryFile();
+    {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        openedProject(db, rec, first + "/M/Site.prj");
+        QCOMPARE(rec.titles(), QStringList{title});
+        QVERIFY2(rec.messages.first().text.contains(said), qPrintable(rec.messages.first().text));
+        QCOMPARE(win.opens, 1);
+        QStringList names;
+        checkShown(db, win, first, &names);
+        QCOMPARE(names, Before);
+    }
+    QVERIFY(holdsList(first + "/M/Site"));
+    disk.freeAll();
+    QStringList names;
+    checkOpened(first, &names, "M/Site");
+    QCOMPARE(names, Before);
+    QVERIFY(!holdsList(first + "/M/Site"));
+}
+
+void TestSaveIntegrity::markerOfAKilledSaveAsGoes_data()
+{
+    QTest::addColumn<QString>("next");   // what the user does next in that folder
+    QTest::newRow("opens another project") << "open";
+    QTest::newRow("saves a new project") << "save";
+}
+
+// A Save As to a new name killed before its marker took the name leaves
+// the marker's staging file among the user's projects: the next open or
+// save in that folder takes it away.
+void TestSaveIntegrity::markerOfAKilledSaveAsGoes()
+{
+    QFETCH(QString, next);
+    QString dir = m_tmp->filePath("first");
+    saveFirstProject(dir);
+    if (QTest::currentTestFailed())
+        return;
+    dir = interrupted(dir, SaveAsNew, [](safefile::Step step, const QString &target, const QString &in) {
+        return step == safefile::Step::Rename && target == in + "/New.prj";
+    });
+    QVERIFY(!dir.isEmpty());
+    const auto hidden = [&dir] {
+        return QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    QVERIFY2(hidden().size() == 1 && hidden().first().startsWith(".New.prj."), qPrintable(hidden().join(", ")));
+
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    if (next == "open") {
+        openedProject(db, rec, dir + "/Site.prj");
+        QCOMPARE(win.opens, 1);
+    } else {
+        newProjectOf(db, win, rec, dir, "A", dir + "/Other.prj");
+        db.sSaveProject();
+    }
+    QCOMPARE(titlesBesideTwins(rec), next == "open" ? QStringList() : QStringList{"Save ok"});
+    QCOMPARE(hidden(), QStringList());
+}
+
 
 QTEST_GUILESS_MAIN(TestSaveIntegrity)
 #include "tst_saveintegrity.moc"

@@ -229,6 +229,9 @@ void TestSaveTransaction::checkRefuses_data()
     QTest::newRow("folder is a link to nothing") << "Site.prj" << "broken link" << Step::ForeignFolder;
     QTest::newRow("marker is a link") << "Site.prj" << "marker link" << Step::ForeignFolder;
     QTest::newRow("marker is a folder") << "Site.prj" << "marker folder" << Step::ForeignFolder;
+    // What a look finds while another copy writes there (its files come and
+    // go as it saves) decides nothing: its lock does.
+    QTest::newRow("folder another copy holds while it writes") << "Site.prj" << "held, writing" << Step::InUse;
 }
 
 // A refused target is left alone, and so is the handler.
@@ -253,6 +256,11 @@ void TestSaveTransaction::checkRefuses()
         QVERIFY(QFile::link(path("user.png"), path("Site.prj")));
     if (setup == "marker folder")
         QVERIFY(QDir().mkdir(path("Site.prj")));
+    ProjectLock otherCopy;
+    if (setup == "held, writing") {
+        writeFile(path("Site/images/switch/101.png.gone"), "a name the walk meets as it changes");
+        QCOMPARE(otherCopy.lock(path("Site")), ProjectLock::Taken);
+    }
     const QMap<QString, QByteArray> before = fileTree(m_tmp->path());
 
     RecordingNotifier rec;
