@@ -1,11 +1,13 @@
 #include "model/esfcodepage.h"
 
-#include <QSet>
+#include "model/modellog.h"
+
 #include <QStringDecoder>
 #include <QTextCodec>
 #include <QtGlobal>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -14,12 +16,16 @@
 
 // Every code page reads every byte, so the choice weighs what each reading
 // makes of the text, in points of implausibility (the weights below say what
-// each sign costs and why). The least implausible reading wins. Where two
-// readings weigh alike, what their letters make in the languages of each
-// code page breaks the tie (atypical signs: a letter its languages write
-// seldom, a letter pair their words lack, a Chinese character that names
-// seldom use); a tie that remains goes to the code page ETS is run on most,
-// and is reported, so that the import window names every other reading.
+// each sign costs and why). The least implausible reading wins. A reading's
+// words of one alphabet are weighed in the language of its code page that
+// fits them best, by the letter pairs around each letter beyond ASCII (a
+// word's start and end count as letters), looked up, case folded, in tables
+// counted on each language's word lists: a pair the language never writes
+// costs points, a very rare one is an atypical sign, and between two such
+// readings otherwise alike the more frequent pairs win. Where two readings
+// weigh alike, atypical signs decide (a Chinese character that names seldom
+// use among them); a tie that remains goes to the code page ETS is run on
+// most, and is reported, so that the import window names every other reading.
 
 namespace esfcodepage {
 
@@ -61,13 +67,20 @@ constexpr int MixedAlphabets = 4;
 // Odd capitals with a letter beyond ASCII ("ĹŔ" after a small letter, "ÜBer"):
 // capitals are the installer's choice, so a small cost.
 constexpr int OddCapitals = 2;
-// A Cyrillic or Greek word of three letters or more without a vowel, a Greek
-// final sigma inside a word or a plain one at its end. Small: abbreviations.
-constexpr int Unpronounceable = 2;
-// Each accented letter outside the best language of the code page, or where
-// that language never puts it, or in a word holding letters it lacks: as a
-// stray sign, since a language's accents are what tells the code pages apart.
-constexpr int OutsideLanguage = 4;
+// A letter pair holding a letter beyond ASCII (a word's start or end counts
+// as a letter) that the best language of the code page never writes, in a
+// word of one alphabet: half a stray sign, so that a letter no word of the
+// language has on either side costs what a stray sign does.
+constexpr int UnseenPair = 2;
+// A pair that the language's words hold this seldom or less (a level of the
+// letter tables) counts as an atypical sign.
+constexpr int RarePairLevel = 1;
+// Between two readings weighed in their languages and alike in points and
+// atypical signs, the one whose pairs are the more frequent in its words
+// wins: each level a pair lies below this one counts. A tie so decided is
+// still named, since word lists count a language's words, not how often
+// names use them.
+constexpr int PlausibleLevel = 7;
 // --- Characters ---
 
 using Text = std::u32string;
@@ -149,9 +162,17 @@ bool isAlphabetic(char32_t c)
     return isLetter(c) && !isHan(c) && !isOrdinal(c) && !isFullWidth(c) && scriptOf(c) != Script::Other;
 }
 
-char32_t lower(char32_t c)
+// A letter as the letter tables count it: small, a final sigma as a plain
+// one, Romanian's comma below as the cedilla Windows-1250 writes; "İ" is "i".
+char32_t fold(char32_t c)
 {
-    return QChar::toLower(c);
+    switch (c) {
+    case U'İ': return U'i';
+    case U'ς': case U'Σ': return U'σ';
+    case U'ș': case U'Ș': return U'ş';
+    case U'ț': case U'Ț': return U'ţ';
+    default: return QChar::toLower(c);
+    }
 }
 
 bool contains(std::u32string_view set, char32_t c)
@@ -240,118 +261,88 @@ bool oftenInNames(char32_t c, Han han)
 
 // --- Languages ---
 
-// Where a language puts one of its letters in a word.
-enum class Place {
-    Anywhere,
-    Last,              // ends the word (Italian "città")
-    NotFirst,          // German "ß", Turkish "ğ"
-    First,             // Icelandic "þ"
-    BeforeVowel,       // Spanish "ñ", Portuguese "ã", "õ"
-    AfterVowel,        // French "ë", "ï" (Noël, naïf)
-    BeforeConsonant,   // or last: Catalan "à", "è", "ò"
-    AfterConsonant,    // or first: Danish "æ", "ø", "å"
-    BeforeUOrI,        // or first: French "œ" (cœur, œil)
-    InsideBeforeConsonant,  // neither first nor last, a consonant after it: French "è" (mère, très)
-    Before,            // one of Placed::next after it: Portuguese "õ" (põe, lições)
-    After,             // after one of Placed::next: Czech "ě" (dědeček, město)
-    NotAfter           // first, or after none of Placed::next: French "ê" (fête, être, enquête)
+// How often a language's words hold each letter pair, case folded, measured
+// on its word lists (see the generated file for how).
+struct LetterTable {
+    const char *language;
+    std::u32string_view pairs;   // triples: two letters (a space: a word's start or end), a level '1'..'9'
 };
 
-struct Placed {
-    std::u32string_view letters;   // lower case
-    Place place;
-    std::u32string_view next = U"";   // Before, After, NotAfter: the letters beside it
+#include "model/esflettertables.inc"
+
+// The tables as arrays: a pair's level by the index of its two letters.
+class LetterLevels
+{
+public:
+    static const LetterLevels &instance()
+    {
+        static const LetterLevels levels;
+        return levels;
+    }
+
+    // 0: the language never writes the pair; else 1 (seldom) to 9.
+    int level(int table, char32_t a, char32_t b) const
+    {
+        const int i = index(a), k = index(b);
+        return i < 0 || k < 0 ? 0 : m_levels[table][size_t(i * m_count + k)];
+    }
+
+    static const std::vector<const LetterTable *> &tables()
+    {
+        static const std::vector<const LetterTable *> all = {
+            &FrLetters, &DeLetters, &EsLetters, &PtLetters, &ItLetters, &CaLetters, &NlLetters,
+            &DaLetters, &NbLetters, &SvLetters, &FiLetters, &SqLetters, &IsLetters, &TrLetters,
+            &PlLetters, &CsLetters, &SkLetters, &HuLetters, &HrLetters, &SlLetters, &RoLetters,
+            &RuLetters, &UkLetters, &BeLetters, &BgLetters, &SrLetters, &MkLetters, &ElLetters};
+        return all;
+    }
+
+    static int tableOf(const LetterTable &table)
+    {
+        const auto &all = tables();
+        return int(std::find(all.cbegin(), all.cend(), &table) - all.cbegin());
+    }
+
+private:
+    static constexpr char32_t End = 0x500;   // the tables hold letters below
+
+    int index(char32_t c) const { return c < End ? m_index[c] : -1; }
+
+    LetterLevels()
+    {
+        m_index.fill(-1);
+        for (const LetterTable *table : tables()) {
+            for (size_t i = 0; i + 2 < table->pairs.size(); i += 3) {
+                for (const char32_t c : {table->pairs[i], table->pairs[i + 1]}) {
+                    if (m_index[c] < 0)
+                        m_index[c] = short(m_count++);
+                }
+            }
+        }
+        for (const LetterTable *table : tables()) {
+            std::vector<uchar> levels(size_t(m_count * m_count), 0);
+            for (size_t i = 0; i + 2 < table->pairs.size(); i += 3)
+                levels[size_t(index(table->pairs[i]) * m_count + index(table->pairs[i + 1]))] =
+                    uchar(table->pairs[i + 2] - U'0');
+            m_levels.push_back(std::move(levels));
+        }
+    }
+
+    std::array<short, End> m_index;
+    int m_count = 0;
+    std::vector<std::vector<uchar>> m_levels;
 };
 
-// A language written in a Latin code page: its vowels (lower case, ASCII
-// ones too), its accented letters ("é" is taken everywhere, as in Café,
-// Séance, unless listed), the ASCII letters its words lack, the letters it
-// writes seldom, and letter pairs its words lack. A letter's place is judged
-// by the vowels of its own language.
-struct LatinLanguage {
-    std::u32string_view vowels;
-    std::vector<Placed> letters;
-    std::u32string_view foreign;
-    std::u32string_view seldom;
-    std::vector<std::u32string_view> foreignPairs;
-};
+// The languages whose letter tables weigh a code page's words, as indexes of LetterLevels::tables().
+using Languages = std::vector<int>;
 
-// Pairs of Central European spelling ("ręczne", "szafa", "rzeka") that the
-// Romance languages never write.
-const std::vector<std::u32string_view> CentralPairs = {U"cz", U"sz", U"rz"};
-
-const LatinLanguage French = {U"aeiouyàâéèêëîïôùûüÿæœ",
-                              {{U"âçîôû", Place::Anywhere}, {U"ê", Place::NotAfter, U"aeio"}, {U"œ", Place::BeforeUOrI},
-                               {U"è", Place::InsideBeforeConsonant}, {U"àù", Place::Last}, {U"ëï", Place::AfterVowel}},
-                              U"", U"û", CentralPairs};
-const LatinLanguage German = {U"aeiouyäöü", {{U"äöü", Place::Anywhere}, {U"ß", Place::NotFirst}}, U"", U"", {}};
-const LatinLanguage Spanish = {U"aeiouáéíóúü", {{U"áíóúü", Place::Anywhere}, {U"ñ", Place::BeforeVowel}}, U"kw", U"",
-                               CentralPairs};
-const LatinLanguage Portuguese = {U"aeiouáâàãéêíóôõú",
-                                  {{U"áâàçíóôú", Place::Anywhere}, {U"ê", Place::NotAfter, U"aeio"}, {U"ã", Place::Before, U"eo"},
-                                   {U"õ", Place::Before, U"e"}}, U"kwy", U"",
-                                  CentralPairs};
-const LatinLanguage Italian = {U"aeiouàèéìíòóù", {{U"àèéìòù", Place::Last}}, U"jkwxy", U"", CentralPairs};
-const LatinLanguage Catalan = {U"aeiouàèéíïòóúü",
-                               {{U"çíóúü", Place::Anywhere}, {U"àèò", Place::BeforeConsonant}, {U"ï", Place::AfterVowel}},
-                               U"kwy", U"", CentralPairs};
-const LatinLanguage Dutch = {U"aeiouyáéíóúèëïöü",
-                             {{U"áíóú", Place::Anywhere}, {U"è", Place::BeforeConsonant}, {U"ëïöü", Place::AfterVowel}},
-                             U"", U"", {}};
-const LatinLanguage DanishNorwegian = {U"aeiouyæøåéáó", {{U"æøå", Place::AfterConsonant}}, U"", U"", {}};
-const LatinLanguage Swedish = {U"aeiouyåäöé", {{U"åäö", Place::Anywhere}}, U"", U"", {}};
-const LatinLanguage Finnish = {U"aeiouyåäö", {{U"åäöšž", Place::Anywhere}}, U"", U"", {}};
-const LatinLanguage Albanian = {U"aeiouyë", {{U"çë", Place::Anywhere}}, U"", U"", {}};
-const LatinLanguage Icelandic = {U"aeiouyáéíóúýöæ",
-                                 {{U"áíóúýö", Place::Anywhere}, {U"æ", Place::AfterConsonant}, {U"ð", Place::NotFirst},
-                                  {U"þ", Place::First}},
-                                 U"", U"ýþ", {}};
-// Turkish writes a dotless "ı" and a dotted "İ" (which stays "İ" in lower case).
-const LatinLanguage Turkish = {U"aeıioöuüâîûİ",
-                               {{U"çıöşüâîûİ", Place::Anywhere}, {U"ğ", Place::AfterVowel}}, U"éqwx", U"û", {}};
-// Polish writes "si", "ci", "ni", "zi" before a vowel, "ś", "ć", "ń", "ź" elsewhere.
-const LatinLanguage Polish = {U"aąeęioóuy", {{U"ąęłóż", Place::Anywhere}, {U"ćńśź", Place::BeforeConsonant}}, U"",
-                              U"", {}};
-// Czech writes "ě" after "b", "d", "f", "m", "n", "p", "t", "v" only, "ů" after a consonant.
-const LatinLanguage Czech = {U"aáeéěiíoóuúůyý",
-                             {{U"áčďíňóřšťúýž", Place::Anywhere}, {U"ě", Place::After, U"bdfmnptv"},
-                              {U"ů", Place::After, U"bcčdďfghjklmnňprřsštťvzž"}},
-                             U"", U"", {}};
-const LatinLanguage Slovak = {U"aáäeéiíoóôuúyý", {{U"áäčďíĺľňóôŕšťúýž", Place::Anywhere}}, U"", U"", {}};
-const LatinLanguage Hungarian = {U"aáeéiíoóöőuúüű", {{U"áíóöőúüű", Place::Anywhere}}, U"", U"", {}};
-const LatinLanguage CroatianSlovenian = {U"aeiou", {{U"čćđšž", Place::Anywhere}}, U"", U"", {}};
-// Romanian in Windows-1250 has "ş", "ţ" with a cedilla; Unicode's with a comma below too.
-const LatinLanguage Romanian = {U"aăâeiîou", {{U"ăâîşţșț", Place::Anywhere}}, U"", U"", {}};
-
-// The languages of each Latin code page.
-const std::vector<const LatinLanguage *> Windows1252 = {&French, &German, &Spanish, &Portuguese, &Italian, &Catalan,
-                                                        &Dutch, &DanishNorwegian, &Swedish, &Finnish, &Albanian,
-                                                        &Icelandic};
-const std::vector<const LatinLanguage *> Windows1254 = {&French, &German, &Spanish, &Portuguese, &Italian, &Catalan,
-                                                        &Dutch, &DanishNorwegian, &Swedish, &Finnish, &Albanian,
-                                                        &Turkish};
-const std::vector<const LatinLanguage *> Windows1250 = {&Polish, &Czech, &Slovak, &Hungarian, &CroatianSlovenian,
-                                                        &Romanian, &German, &Albanian};
-
-// A language written in Windows-1251: its letters (lower case) and those of
-// them no word starts with.
-struct CyrillicLanguage {
-    std::u32string_view letters;
-    std::u32string_view neverFirst;
-};
-
-const std::vector<CyrillicLanguage> Windows1251 = {
-    {U"абвгдежзийклмнопрстуфхцчшщъыьэюяё", U"ъыь"},   // Russian
-    {U"абвгдежзийклмнопрстуфхцчшщьюяєіїґ", U"ь"},      // Ukrainian
-    {U"абвгдежзйклмнопрстуфхцчшыьэюяёіў", U"ыьў"},     // Belarusian
-    {U"абвгдежзийклмнопрстуфхцчшщъьюя", U"ъь"},       // Bulgarian
-    {U"абвгдђежзијклљмнњопрстћуфхцчџш", U""},          // Serbian
-    {U"абвгдѓежзѕијклљмнњопрстќуфхцчџш", U""},         // Macedonian
-};
-
-constexpr std::u32string_view CyrillicVowels = U"аеёиоуыэюяєії";
-constexpr std::u32string_view GreekVowels = U"αεηιουωάέήίόύώϊϋΐΰ";
-constexpr std::u32string_view GreekAccented = U"άέήίόύώΐΰ";
+Languages languages(std::initializer_list<const LetterTable *> tables)
+{
+    Languages list;
+    for (const LetterTable *table : tables)
+        list.push_back(LetterLevels::tableOf(*table));
+    return list;
+}
 
 // --- The code pages ---
 
@@ -360,8 +351,7 @@ struct Entry {
     std::vector<QByteArray> otherCodecs;   // codecs of other names that read it too
     int preference;                        // a tie that remains goes to the lowest
     Han han;
-    const std::vector<const LatinLanguage *> *latin;
-    const std::vector<CyrillicLanguage> *cyrillic;
+    Languages languages;                   // whose words its letters are weighed in
     bool everyScript;                      // writes the letters of every language
 };
 
@@ -373,20 +363,26 @@ const std::vector<Entry> &entries()
 {
     static const std::vector<Entry> list = {
         {{"GB18030", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Chinese simplified (936)")}, {"GBK", "GB2312"}, 2,
-         Han::Simplified, nullptr, nullptr, false},
-        {{"Big5", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Chinese traditional (950)")}, {}, 7, Han::Traditional,
-         nullptr, nullptr, false},
-        {{"windows-1250", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Central European (1250)")}, {}, 4, Han::None,
-         &Windows1250, nullptr, false},
-        {{"windows-1251", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Cyrillic (1251)")}, {}, 5, Han::None, nullptr,
-         &Windows1251, false},
-        {{"windows-1252", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Western (1252)")}, {}, 1, Han::None, &Windows1252,
-         nullptr, false},
-        {{"windows-1253", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Greek (1253)")}, {}, 6, Han::None, nullptr, nullptr,
+         Han::Simplified, {}, false},
+        {{"Big5", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Chinese traditional (950)")}, {}, 7, Han::Traditional, {},
          false},
-        {{"windows-1254", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Turkish (1254)")}, {}, 3, Han::None, &Windows1254,
-         nullptr, false},
-        {{"UTF-8", "UTF-8"}, {}, 0, Han::Either, nullptr, nullptr, true},
+        {{"windows-1250", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Central European (1250)")}, {}, 4, Han::None,
+         languages({&PlLetters, &CsLetters, &SkLetters, &HuLetters, &HrLetters, &SlLetters, &RoLetters, &DeLetters,
+                    &SqLetters}),
+         false},
+        {{"windows-1251", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Cyrillic (1251)")}, {}, 5, Han::None,
+         languages({&RuLetters, &UkLetters, &BeLetters, &BgLetters, &SrLetters, &MkLetters}), false},
+        {{"windows-1252", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Western (1252)")}, {}, 1, Han::None,
+         languages({&FrLetters, &DeLetters, &EsLetters, &PtLetters, &ItLetters, &CaLetters, &NlLetters, &DaLetters,
+                    &NbLetters, &SvLetters, &FiLetters, &SqLetters, &IsLetters}),
+         false},
+        {{"windows-1253", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Greek (1253)")}, {}, 6, Han::None,
+         languages({&ElLetters}), false},
+        {{"windows-1254", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Turkish (1254)")}, {}, 3, Han::None,
+         languages({&FrLetters, &DeLetters, &EsLetters, &PtLetters, &ItLetters, &CaLetters, &NlLetters, &DaLetters,
+                    &NbLetters, &SvLetters, &FiLetters, &SqLetters, &TrLetters}),
+         false},
+        {{"UTF-8", "UTF-8"}, {}, 0, Han::Either, {}, true},
     };
     return list;
 }
@@ -437,6 +433,7 @@ struct Weight {
     int points = 0;
     int atypical = 0;
     int uncommonHan = 0;   // Chinese characters names seldom use: weighed between two Chinese readings only
+    int unlikely = -1;     // levels of letter pairs below the plausible: weighed between two readings in languages only
 };
 
 class Reading
@@ -444,9 +441,9 @@ class Reading
 public:
     Reading(const Text &text, const Entry &entry) : t(text), e(entry)
     {
-        lowered.reserve(t.size());
+        folded.reserve(t.size());
         for (char32_t c : t)
-            lowered.push_back(lower(c));
+            folded.push_back(fold(c));
     }
 
     Weight weigh()
@@ -581,10 +578,8 @@ private:
             word(i, end);
             i = end;
         }
-        if (e.latin && !latin.empty())
-            addBest(*e.latin);
-        if (e.cyrillic && !cyrillicWords.empty())
-            addCyrillic();
+        if (!e.languages.empty() && !weighed.empty())
+            addBestLanguage();
     }
 
     void word(qsizetype begin, qsizetype end)
@@ -620,137 +615,51 @@ private:
                     w.points += OddCapitals;
             }
         }
-        const qsizetype length = end - begin;
-        const std::u32string_view lowerWord(lowered.data() + begin, size_t(length));
-        if (scripts == 1u << int(Script::Latin)) {
-            // "¡í1", "3ÆÚ": letters beyond ASCII alone glued to a digit are no word.
-            if (beyondAscii == length && (isDigit(at(begin - 1)) || isDigit(at(end))))
-                w.points += StraySign;
-            for (qsizetype k = begin; k < end; ++k) {
-                if (!isAscii(t[size_t(k)]))
-                    latin.push_back({lowered[size_t(k)], lowerWord, k - begin});
-            }
-        } else if (scripts == 1u << int(Script::Cyrillic)) {
-            cyrillicWords.push_back(lowerWord);
-            if (length >= 3 && std::none_of(lowerWord.cbegin(), lowerWord.cend(),
-                                            [](char32_t c) { return contains(CyrillicVowels, c); }))
-                w.points += Unpronounceable;
-            // "й" follows a vowel ("край", "свойство"), "ь" and "ъ" a consonant.
-            for (size_t k = 1; k < lowerWord.size(); ++k) {
-                const bool afterVowel = contains(CyrillicVowels, lowerWord[k - 1]);
-                w.atypical += (lowerWord[k] == U'й' && !afterVowel) || (contains(U"ьъ", lowerWord[k]) && afterVowel);
-            }
-            // Ukrainian "ґ" is in a few words only.
-            w.atypical += int(std::count(lowerWord.cbegin(), lowerWord.cend(), U'ґ'));
-        } else if (scripts == 1u << int(Script::Greek)) {
-            if (length >= 3 && std::none_of(lowerWord.cbegin(), lowerWord.cend(),
-                                            [](char32_t c) { return contains(GreekVowels, c); }))
-                w.points += Unpronounceable;
-            const size_t finalSigma = lowerWord.find(U'ς');
-            if (finalSigma != std::u32string_view::npos && finalSigma + 1 < lowerWord.size())
-                w.points += Unpronounceable;
-            if (length > 1 && lowerWord.back() == U'σ')
-                w.points += Unpronounceable;
-            // Greek words end in a vowel, "ς", "ν" or "ρ"; a capital with an
-            // accent starts a word of small letters ("Ώρα", never "ΆΩ").
-            w.atypical += length > 1 && !contains(GreekVowels, lowerWord.back()) && !contains(U"ςνρ", lowerWord.back());
-            for (qsizetype k = begin; k + 1 < end; ++k)
-                w.atypical += contains(U"ΆΈΉΊΌΎΏ", t[size_t(k)]) && QChar::isUpper(t[size_t(k + 1)]);
-            // A word carries one accent ("σαλόνι"); "ύώύπύ" is Turkish read as Greek.
-            w.atypical += std::count_if(lowerWord.cbegin(), lowerWord.cend(),
-                                        [](char32_t c) { return contains(GreekAccented, c); }) > 1;
-        }
+        // "¡í1", "3ÆÚ": letters beyond ASCII alone glued to a digit are no word.
+        if (scripts == 1u << int(Script::Latin) && beyondAscii == end - begin
+            && (isDigit(at(begin - 1)) || isDigit(at(end))))
+            w.points += StraySign;
+        weighed.push_back({begin, end});
     }
 
-    // One accented Latin letter of the reading, in its word (lower case).
-    struct LatinLetter {
-        char32_t letter;
-        std::u32string_view word;
-        qsizetype at;
-    };
-
-    static bool fits(const Placed &placed, std::u32string_view word, qsizetype at, std::u32string_view vowels)
+    // The words weighed in one language: each pair holding a letter beyond
+    // ASCII, the word's start and end counting as letters.
+    Weight inLanguage(int table) const
     {
-        const std::u32string_view next = placed.next;
-        const auto isVowel = [vowels](char32_t c) { return contains(vowels, c); };
-        const bool first = at == 0;
-        const bool last = at + 1 == qsizetype(word.size());
-        const char32_t before = first ? 0 : word[size_t(at - 1)];
-        const char32_t after = last ? 0 : word[size_t(at + 1)];
-        switch (placed.place) {
-        case Place::Anywhere: return true;
-        case Place::Last: return last;
-        case Place::NotFirst: return !first;
-        case Place::First: return first;
-        case Place::BeforeVowel: return !last && isVowel(after);
-        case Place::AfterVowel: return !first && isVowel(before);
-        case Place::BeforeConsonant: return last || !isVowel(after);
-        case Place::AfterConsonant: return first || !isVowel(before);
-        case Place::BeforeUOrI: return first || after == U'u' || after == U'i';
-        case Place::InsideBeforeConsonant: return !first && !last && !isVowel(after);
-        case Place::Before: return !last && contains(next, after);
-        case Place::After: return !first && contains(next, before);
-        case Place::NotAfter: return first || !contains(next, before);
-        }
-        return false;
-    }
-
-    static Weight inLanguage(const std::vector<LatinLetter> &letters, const LatinLanguage &lang)
-    {
-        QSet<char32_t> outside;
-        QSet<char32_t> seldom;
-        QSet<const char32_t *> pairedWords;
-        for (const LatinLetter &l : letters) {
-            const auto placed = std::find_if(lang.letters.cbegin(), lang.letters.cend(),
-                                             [&l](const Placed &p) { return contains(p.letters, l.letter); });
-            bool fit = placed != lang.letters.cend() ? fits(*placed, l.word, l.at, lang.vowels) : l.letter == U'é';
-            fit = fit && std::none_of(l.word.cbegin(), l.word.cend(), [&lang](char32_t c) { return contains(lang.foreign, c); });
-            if (!fit)
-                outside.insert(l.letter);
-            else if (contains(lang.seldom, l.letter))
-                seldom.insert(l.letter);
-            for (std::u32string_view pair : lang.foreignPairs) {
-                if (l.word.find(pair) != std::u32string_view::npos)
-                    pairedWords.insert(l.word.data());
-            }
-        }
+        const LetterLevels &levels = LetterLevels::instance();
+        const bool turkish = table == LetterLevels::tableOf(TrLetters);
         Weight weight;
-        weight.points = OutsideLanguage * int(outside.size());
-        weight.atypical = int(seldom.size()) + int(pairedWords.size());
+        weight.unlikely = 0;
+        for (const auto &[begin, end] : weighed) {
+            char32_t previous = U' ';
+            for (qsizetype k = begin; k <= end; ++k) {
+                // Turkish lowers "I" to a dotless "ı".
+                const char32_t c = k == end ? U' ' : turkish && t[size_t(k)] == U'I' ? U'ı' : folded[size_t(k)];
+                if (!isAscii(previous) || !isAscii(c)) {
+                    const int level = levels.level(table, previous, c);
+                    weight.points += level == 0 ? UnseenPair : 0;
+                    weight.atypical += level > 0 && level <= RarePairLevel;
+                    weight.unlikely += level > 0 ? qMax(0, PlausibleLevel - level) : 0;
+                }
+                previous = c;
+            }
+        }
         return weight;
     }
 
-    // The accented letters weighed in the language of the code page they fit best.
-    void addBest(const std::vector<const LatinLanguage *> &languages)
+    // The words weighed in the language of the code page they fit best.
+    void addBestLanguage()
     {
-        Weight best{std::numeric_limits<int>::max(), 0};
-        for (const LatinLanguage *lang : languages) {
-            const Weight weight = inLanguage(latin, *lang);
-            if (std::tie(weight.points, weight.atypical) < std::tie(best.points, best.atypical))
+        Weight best{std::numeric_limits<int>::max(), 0, 0, 0};
+        for (const int table : e.languages) {
+            const Weight weight = inLanguage(table);
+            if (std::tie(weight.points, weight.atypical, weight.unlikely)
+                < std::tie(best.points, best.atypical, best.unlikely))
                 best = weight;
         }
         w.points += best.points;
         w.atypical += best.atypical;
-    }
-
-    // The Cyrillic letters weighed in the language of Windows-1251 they fit
-    // best: each letter it lacks, or at the start of a word where it never is.
-    void addCyrillic()
-    {
-        QSet<char32_t> letters;
-        QSet<char32_t> firsts;
-        for (std::u32string_view word : cyrillicWords) {
-            letters.unite(QSet<char32_t>(word.cbegin(), word.cend()));
-            firsts.insert(word.front());
-        }
-        qsizetype best = std::numeric_limits<qsizetype>::max();
-        for (const CyrillicLanguage &lang : *e.cyrillic) {
-            qsizetype outside = 0;
-            for (char32_t c : std::as_const(letters))
-                outside += !contains(lang.letters, c) || (firsts.contains(c) && contains(lang.neverFirst, c));
-            best = qMin(best, outside);
-        }
-        w.points += OutsideLanguage * int(best);
+        w.unlikely = best.unlikely;
     }
 
     // A stretch without spaces of two signs beyond ASCII or more and no
@@ -799,10 +708,9 @@ private:
 
     const Text &t;
     const Entry &e;
-    Text lowered;
+    Text folded;
     Weight w;
-    std::vector<LatinLetter> latin;
-    std::vector<std::u32string_view> cyrillicWords;
+    std::vector<std::pair<qsizetype, qsizetype>> weighed;   // words of one alphabet with a letter beyond ASCII
 };
 
 } // namespace
@@ -889,6 +797,9 @@ Choice choose(const QByteArray &data)
         const QList<uint> ucs4 = text.toUcs4();
         const Text t(ucs4.cbegin(), ucs4.cend());
         scored.push_back({&e, Reading(t, e).weigh(), text});
+        qCDebug(lcModel) << "code page" << e.page.codec << "points" << scored.back().weight.points << "atypical"
+                         << scored.back().weight.atypical << "uncommon Chinese" << scored.back().weight.uncommonHan
+                         << "unlikely pairs" << scored.back().weight.unlikely;
     }
     // The least points, then the fewest atypical signs; between two Chinese
     // readings alike so far, the fewer characters names seldom use; then the
@@ -902,6 +813,8 @@ Choice choose(const QByteArray &data)
             return std::tie(a.weight.points, a.weight.atypical) < std::tie(b.weight.points, b.weight.atypical);
         if (chinese(a) && chinese(b) && a.weight.uncommonHan != b.weight.uncommonHan)
             return a.weight.uncommonHan < b.weight.uncommonHan;
+        if (a.weight.unlikely >= 0 && b.weight.unlikely >= 0 && a.weight.unlikely != b.weight.unlikely)
+            return a.weight.unlikely < b.weight.unlikely;
         return a.entry->preference < b.entry->preference;
     };
     const Scored *best = &scored.front();

@@ -652,6 +652,33 @@ private slots:
                                       << QStringList{u("窗簾")};
         QTest::newRow("950, scene") << "ets_scene_cp950.esf" << QByteArray() << QByteArray("Big5")
                                     << QStringList{u("場景")};
+        // Letters where their language's words put them, though a few words
+        // only do: French "ê" after a vowel, Portuguese "ã" before "i" and at
+        // a word's end; Greek in capitals, a final sigma as a capital, in one
+        // name and in an export of 150.
+        QTest::newRow("1252, French ê after a vowel") << "ets_french_stove_cp1252.esf" << QByteArray()
+                                                      << QByteArray("windows-1252") << QStringList{u("Poêle séjour")};
+        QTest::newRow("1252, French ê after a vowel, commands")
+            << "ets_french_stove_commands_cp1252.esf" << QByteArray() << QByteArray("windows-1252")
+            << QStringList{u("Marche poêle"), u("Arrêt poêle"), u("Défaut poêle")};
+        QTest::newRow("1252, Portuguese ã before i") << "ets_portuguese_cramp_cp1252.esf" << QByteArray()
+                                                     << QByteArray("windows-1252") << QStringList{u("Cãibra")};
+        QTest::newRow("1252, Portuguese ã ending a word")
+            << "ets_portuguese_morning_cp1252.esf" << QByteArray() << QByteArray("windows-1252")
+            << QStringList{u("Cena manhã"), u("Luz manhã")};
+        QTest::newRow("1253, Greek capitals") << "ets_greek_capitals_names_cp1253.esf" << QByteArray()
+                                              << QByteArray("windows-1253")
+                                              << QStringList{u("ΦΩΤΙΣΜΟΣ ΣΑΛΟΝΙΟΥ"), u("ΦΩΣ ΚΟΥΖΙΝΑΣ")};
+        QStringList greek150;
+        const QStringList rooms = QString::fromUtf8("ΣΑΛΟΝΙΟΥ ΚΟΥΖΙΝΑΣ ΥΠΝΟΔΩΜΑΤΙΟΥ ΜΠΑΝΙΟΥ ΔΙΑΔΡΟΜΟΥ ΓΡΑΦΕΙΟΥ ΚΗΠΟΥ "
+                                                    "ΕΙΣΟΔΟΥ ΣΚΑΛΑΣ ΒΕΡΑΝΤΑΣ").split(' ');
+        const QStringList functions = QString::fromUtf8("ΦΩΤΙΣΜΟΣ ΦΩΣ ΡΟΛΑ ΘΕΡΜΑΝΣΗ ΚΛΙΜΑΤΙΣΜΟΣ").split(' ');
+        for (int k = 0; k < 30; ++k) {
+            for (const QString &function : functions)
+                greek150 << function + ' ' + rooms.at(k % 10) + (k < 10 ? QString() : ' ' + QString::number(k / 10 + 1));
+        }
+        QTest::newRow("1253, Greek capitals, 150 names") << "ets_greek_capitals_150_cp1253.esf" << QByteArray()
+                                                         << QByteArray("windows-1253") << greek150;
     }
     void etsCodePages()
     {
