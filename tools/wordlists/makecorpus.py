@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Makes the regression corpus of ETS exports in every language's code page.
 
-    tools/wordlists/makecorpus.py [--out tests/model/data/codepagecorpus.tsv]
+    tools/wordlists/makecorpus.py [--out tests/model/data/codepagecorpus.tsv] [--rows 10]
 
 Needs the packages wordlists.py names (wordlists.py --packages). For each
 language of wordlists.LANGUAGES it draws, with a fixed seed, short sets of
@@ -173,6 +173,8 @@ def main():
     default_out = os.path.normpath(os.path.join(here, "..", "..", "tests", "model", "data", "codepagecorpus.tsv"))
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--out", default=default_out)
+    parser.add_argument("--rows", type=int, default=ROWS_PER_COUNT,
+                        help="exports of each number of names per language (a larger sample to measure on)")
     args = parser.parse_args()
     missing = [lang.package for code, lang in wordlists.LANGUAGES.items() if wordlists.source(code) is None]
     if missing:
@@ -185,17 +187,19 @@ def main():
         package, version = wordlists.source(code)
         lines.append(f"# {code} {package} {version}")
     lines.append("# id\tlanguage\tcode page\tform\tread elsewhere as\tnames...")
+    digits = len(str(len(NAME_COUNTS) * args.rows))
     for lang, language in wordlists.LANGUAGES.items():
         vocab = Vocabulary(lang)
         rng = random.Random(f"{SEED}-{lang}")
         number = 0
         for count in NAME_COUNTS:
-            for _ in range(ROWS_PER_COUNT):
+            for _ in range(args.rows):
                 number += 1
                 names = make_row(rng, lang, vocab, count)
                 form = FORMS[number % len(FORMS)]
                 elsewhere = sets.plausible(names, language.code_page)
-                lines.append("\t".join([f"{lang}-{number:02d}", lang, language.code_page, form, elsewhere] + names))
+                row = [f"{lang}-{number:0{digits}d}", lang, language.code_page, form, elsewhere]
+                lines.append("\t".join(row + names))
         print(f"{lang}: {sum(map(len, vocab.accented.values()))} words with letters beyond ASCII, "
               f"{sum(map(len, vocab.plain.values()))} without", file=sys.stderr)
     with open(args.out, "w", encoding="utf-8", newline="\n") as out:
