@@ -1,5 +1,6 @@
 #include "model/esfcodepage.h"
 
+#include "model/lettermodel.h"
 #include "model/modellog.h"
 
 #include <QStringDecoder>
@@ -12,20 +13,21 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 // Every code page reads every byte, so the choice weighs what each reading
-// makes of the text, in points of implausibility (the weights below say what
-// each sign costs and why). The least implausible reading wins. A reading's
-// words of one alphabet are weighed in the language of its code page that
-// fits them best, by the letter pairs around each letter beyond ASCII (a
-// word's start and end count as letters), looked up, case folded, in tables
-// counted on each language's word lists: a pair the language never writes
-// costs points, a very rare one is an atypical sign, and between two such
-// readings otherwise alike the more frequent pairs win. Where two readings
-// weigh alike, atypical signs decide (a Chinese character that names seldom
-// use among them); a tie that remains goes to the code page ETS is run on
-// most, and is reported, so that the import window names every other reading.
+// makes of the text: points of implausibility for signs no name makes (the
+// weights below say what each costs and why), less the evidence of its words
+// of one alphabet, in bits: how plausible their letters beyond ASCII are, in
+// their places, in the language of the code page that fits them best,
+// measured on each language's dictionary (lettermodel.h). A file valid in
+// UTF-8 weighs against its single-byte readings by its sequences of several
+// bytes, which letters seldom make by chance; a Chinese reading, which no
+// letter counts judge, by its points. The lightest reading wins; readings
+// alike in weight are told apart by atypical signs (a Chinese character
+// that names seldom use among them), then by the code page ETS is run on
+// most, and every other one is reported, so that the import window names it.
 
 namespace esfcodepage {
 
@@ -67,20 +69,21 @@ constexpr int MixedAlphabets = 4;
 // Odd capitals with a letter beyond ASCII ("ĹŔ" after a small letter, "ÜBer"):
 // capitals are the installer's choice, so a small cost.
 constexpr int OddCapitals = 2;
-// A letter pair holding a letter beyond ASCII (a word's start or end counts
-// as a letter) that the best language of the code page never writes, in a
-// word of one alphabet: half a stray sign, so that a letter no word of the
-// language has on either side costs what a stray sign does.
-constexpr int UnseenPair = 2;
-// A pair that the language's words hold this seldom or less (a level of the
-// letter tables) counts as an atypical sign.
-constexpr int RarePairLevel = 1;
-// Between two readings weighed in their languages and alike in points and
-// atypical signs, the one whose pairs are the more frequent in its words
-// wins: each level a pair lies below this one counts. A tie so decided is
-// still named, since word lists count a language's words, not how often
-// names use them.
-constexpr int PlausibleLevel = 7;
+// A point is worth this many bits of the letters' evidence (see
+// lettermodel.h): a stray sign costs what a letter costs that no word of the
+// language holds beside its neighbours.
+constexpr double BitsPerPoint = 4.0;
+// Readings whose weight (points in bits less the evidence of their words)
+// lies within this many bits of the lightest are alike: the atypical signs,
+// then the order of the code pages decide between them, and each other one
+// is named. A single short word tells little ("Luč", "Luè").
+constexpr double AlikeBits = 4.0;
+// Each sequence of two bytes or more a file valid in UTF-8 holds, against
+// every single-byte reading of it: in the dictionaries' words written in
+// their code page, a letter that may start such a sequence is followed by
+// bytes that complete it once in 2^9.3 (Ukrainian in 1251) to never (1252,
+// 1253, 1254), so letters do not make UTF-8 by chance.
+constexpr double Utf8SequenceBits = 9.0;
 // --- Characters ---
 
 using Text = std::u32string;
@@ -160,19 +163,6 @@ bool isSymbolOrNumber(QChar::Category category)
 bool isAlphabetic(char32_t c)
 {
     return isLetter(c) && !isHan(c) && !isOrdinal(c) && !isFullWidth(c) && scriptOf(c) != Script::Other;
-}
-
-// A letter as the letter tables count it: small, a final sigma as a plain
-// one, Romanian's comma below as the cedilla Windows-1250 writes; "İ" is "i".
-char32_t fold(char32_t c)
-{
-    switch (c) {
-    case U'İ': return U'i';
-    case U'ς': case U'Σ': return U'σ';
-    case U'ș': case U'Ș': return U'ş';
-    case U'ț': case U'Ț': return U'ţ';
-    default: return QChar::toLower(c);
-    }
 }
 
 bool contains(std::u32string_view set, char32_t c)
@@ -261,87 +251,32 @@ bool oftenInNames(char32_t c, Han han)
 
 // --- Languages ---
 
-// How often a language's words hold each letter pair, case folded, measured
-// on its word lists (see the generated file for how).
-struct LetterTable {
-    const char *language;
-    std::u32string_view pairs;   // triples: two letters (a space: a word's start or end), a level '1'..'9'
-};
-
-#include "model/esflettertables.inc"
-
-// The tables as arrays: a pair's level by the index of its two letters.
-class LetterLevels
-{
-public:
-    static const LetterLevels &instance()
-    {
-        static const LetterLevels levels;
-        return levels;
-    }
-
-    // 0: the language never writes the pair; else 1 (seldom) to 9.
-    int level(int table, char32_t a, char32_t b) const
-    {
-        const int i = index(a), k = index(b);
-        return i < 0 || k < 0 ? 0 : m_levels[table][size_t(i * m_count + k)];
-    }
-
-    static const std::vector<const LetterTable *> &tables()
-    {
-        static const std::vector<const LetterTable *> all = {
-            &FrLetters, &DeLetters, &EsLetters, &PtLetters, &ItLetters, &CaLetters, &NlLetters,
-            &DaLetters, &NbLetters, &SvLetters, &FiLetters, &SqLetters, &IsLetters, &TrLetters,
-            &PlLetters, &CsLetters, &SkLetters, &HuLetters, &HrLetters, &SlLetters, &RoLetters,
-            &RuLetters, &UkLetters, &BeLetters, &BgLetters, &SrLetters, &MkLetters, &ElLetters};
-        return all;
-    }
-
-    static int tableOf(const LetterTable &table)
-    {
-        const auto &all = tables();
-        return int(std::find(all.cbegin(), all.cend(), &table) - all.cbegin());
-    }
-
-private:
-    static constexpr char32_t End = 0x500;   // the tables hold letters below
-
-    int index(char32_t c) const { return c < End ? m_index[c] : -1; }
-
-    LetterLevels()
-    {
-        m_index.fill(-1);
-        for (const LetterTable *table : tables()) {
-            for (size_t i = 0; i + 2 < table->pairs.size(); i += 3) {
-                for (const char32_t c : {table->pairs[i], table->pairs[i + 1]}) {
-                    if (m_index[c] < 0)
-                        m_index[c] = short(m_count++);
-                }
-            }
-        }
-        for (const LetterTable *table : tables()) {
-            std::vector<uchar> levels(size_t(m_count * m_count), 0);
-            for (size_t i = 0; i + 2 < table->pairs.size(); i += 3)
-                levels[size_t(index(table->pairs[i]) * m_count + index(table->pairs[i + 1]))] =
-                    uchar(table->pairs[i + 2] - U'0');
-            m_levels.push_back(std::move(levels));
-        }
-    }
-
-    std::array<short, End> m_index;
-    int m_count = 0;
-    std::vector<std::vector<uchar>> m_levels;
-};
-
-// The languages whose letter tables weigh a code page's words, as indexes of LetterLevels::tables().
+// The languages whose words a code page's readings are weighed in (see
+// lettermodel.h), as lettermodel indexes.
 using Languages = std::vector<int>;
 
-Languages languages(std::initializer_list<const LetterTable *> tables)
+Languages languages(std::initializer_list<std::string_view> codes)
 {
     Languages list;
-    for (const LetterTable *table : tables)
-        list.push_back(LetterLevels::tableOf(*table));
+    for (const std::string_view code : codes)
+        list.push_back(lettermodel::language(code));
     return list;
+}
+
+const Languages &western()
+{
+    static const Languages list = languages({"fr", "de", "es", "pt", "it", "ca", "nl", "da", "nb", "sv", "fi", "sq"});
+    return list;
+}
+
+// How much less often, in bits of evidence, a language's installers export
+// than those of the code page's other languages: Icelandic shares Windows-1252's
+// letters with Turkish's Windows-1254 ("Iþýk", "Işık"), and ETS runs in Turkey
+// far more often than in Iceland.
+double languagePrior(int language)
+{
+    static const int icelandic = lettermodel::language("is");
+    return language == icelandic ? -6.0 : 0.0;
 }
 
 // --- The code pages ---
@@ -349,41 +284,59 @@ Languages languages(std::initializer_list<const LetterTable *> tables)
 struct Entry {
     CodePage page;
     std::vector<QByteArray> otherCodecs;   // codecs of other names that read it too
-    int preference;                        // a tie that remains goes to the lowest
+    int preference;                        // among readings alike, the lowest wins
     Han han;
     Languages languages;                   // whose words its letters are weighed in
     bool everyScript;                      // writes the letters of every language
+    // Evidence a reading in it needs less than another's, in bits.
+    double prior = 0;
 };
 
-// The one list of the code pages ETS writes. Ties that remain go to the code
-// page ETS is run on most: UTF-8 (a file valid in it rarely is anything
+// ETS exports in Windows-1250 are fewer than in 1252 and 1254, which read
+// the western languages alike: a word that reads about as well in either
+// ("Cãibra", "Căibra") is taken as 1252's.
+constexpr double WesternPrior = 3.0;
+
+// The one list of the code pages ETS writes. Among readings alike the one
+// ETS is run on most wins: UTF-8 (a file valid in it rarely is anything
 // else), then Western, Chinese simplified, Turkish, Central European,
 // Cyrillic, Greek, Chinese traditional.
 const std::vector<Entry> &entries()
 {
-    static const std::vector<Entry> list = {
-        {{"GB18030", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Chinese simplified (936)")}, {"GBK", "GB2312"}, 2,
-         Han::Simplified, {}, false},
-        {{"Big5", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Chinese traditional (950)")}, {}, 7, Han::Traditional, {},
-         false},
-        {{"windows-1250", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Central European (1250)")}, {}, 4, Han::None,
-         languages({&PlLetters, &CsLetters, &SkLetters, &HuLetters, &HrLetters, &SlLetters, &RoLetters, &DeLetters,
-                    &SqLetters}),
-         false},
-        {{"windows-1251", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Cyrillic (1251)")}, {}, 5, Han::None,
-         languages({&RuLetters, &UkLetters, &BeLetters, &BgLetters, &SrLetters, &MkLetters}), false},
-        {{"windows-1252", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Western (1252)")}, {}, 1, Han::None,
-         languages({&FrLetters, &DeLetters, &EsLetters, &PtLetters, &ItLetters, &CaLetters, &NlLetters, &DaLetters,
-                    &NbLetters, &SvLetters, &FiLetters, &SqLetters, &IsLetters}),
-         false},
-        {{"windows-1253", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Greek (1253)")}, {}, 6, Han::None,
-         languages({&ElLetters}), false},
-        {{"windows-1254", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Turkish (1254)")}, {}, 3, Han::None,
-         languages({&FrLetters, &DeLetters, &EsLetters, &PtLetters, &ItLetters, &CaLetters, &NlLetters, &DaLetters,
-                    &NbLetters, &SvLetters, &FiLetters, &SqLetters, &TrLetters}),
-         false},
-        {{"UTF-8", "UTF-8"}, {}, 0, Han::Either, {}, true},
-    };
+    static const std::vector<Entry> list = [] {
+        const Languages central = languages({"pl", "cs", "sk", "hu", "hr", "sl", "ro", "de", "sq"});
+        const Languages cyrillic = languages({"ru", "uk", "be", "bg", "sr", "mk"});
+        const Languages greek = languages({"el"});
+        Languages everyLanguage = western();
+        for (const Languages *more : {&central, &cyrillic, &greek}) {
+            for (const int language : *more) {
+                if (std::find(everyLanguage.cbegin(), everyLanguage.cend(), language) == everyLanguage.cend())
+                    everyLanguage.push_back(language);
+            }
+        }
+        everyLanguage.push_back(lettermodel::language("is"));
+        everyLanguage.push_back(lettermodel::language("tr"));
+        Languages windows1252 = western();
+        windows1252.push_back(lettermodel::language("is"));
+        Languages windows1254 = western();
+        windows1254.push_back(lettermodel::language("tr"));
+        return std::vector<Entry>{
+            {{"GB18030", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Chinese simplified (936)")}, {"GBK", "GB2312"}, 2,
+             Han::Simplified, {}, false},
+            {{"Big5", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Chinese traditional (950)")}, {}, 7, Han::Traditional, {},
+             false},
+            {{"windows-1250", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Central European (1250)")}, {}, 4, Han::None,
+             central, false},
+            {{"windows-1251", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Cyrillic (1251)")}, {}, 5, Han::None, cyrillic,
+             false},
+            {{"windows-1252", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Western (1252)")}, {}, 1, Han::None, windows1252,
+             false, WesternPrior},
+            {{"windows-1253", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Greek (1253)")}, {}, 6, Han::None, greek, false},
+            {{"windows-1254", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Turkish (1254)")}, {}, 3, Han::None, windows1254,
+             false, WesternPrior},
+            {{"UTF-8", "UTF-8"}, {}, 0, Han::Either, everyLanguage, true},
+        };
+    }();
     return list;
 }
 
@@ -426,6 +379,29 @@ QString fromGb18030(const QByteArray &data)
     return gb18030->toUnicode(bytes);
 }
 
+// Whether every single-byte code page reads the sign from one byte alike
+// (quotes, dashes, "°", "·"): where they differ ("¹", "№", "―", "ł"), a
+// sign of one reading is a letter of another.
+bool signOfEveryCodePage(char32_t c)
+{
+    static const std::vector<char32_t> alike = [] {
+        std::vector<char32_t> list;
+        const char *const codecs[] = {"windows-1250", "windows-1251", "windows-1252", "windows-1253", "windows-1254"};
+        for (int byte = 0x80; byte <= 0xFF; ++byte) {
+            const char b = char(byte);
+            const QString first = QTextCodec::codecForName(codecs[0])->toUnicode(&b, 1);
+            const bool same = std::all_of(std::begin(codecs), std::end(codecs), [&](const char *codec) {
+                return QTextCodec::codecForName(codec)->toUnicode(&b, 1) == first;
+            });
+            if (same && first.size() == 1)
+                list.push_back(first.at(0).unicode());
+        }
+        std::sort(list.begin(), list.end());
+        return list;
+    }();
+    return std::binary_search(alike.cbegin(), alike.cend(), c);
+}
+
 // --- Weighing a reading ---
 
 // Points, and atypical signs that decide between readings of equal points.
@@ -433,18 +409,13 @@ struct Weight {
     int points = 0;
     int atypical = 0;
     int uncommonHan = 0;   // Chinese characters names seldom use: weighed between two Chinese readings only
-    int unlikely = -1;     // levels of letter pairs below the plausible: weighed between two readings in languages only
+    double evidence = 0;   // of the words in their best language, in bits
 };
 
 class Reading
 {
 public:
-    Reading(const Text &text, const Entry &entry) : t(text), e(entry)
-    {
-        folded.reserve(t.size());
-        for (char32_t c : t)
-            folded.push_back(fold(c));
-    }
+    Reading(const Text &text, const Entry &entry) : t(text), e(entry) {}
 
     Weight weigh()
     {
@@ -564,6 +535,21 @@ private:
         return (alphabetic(i - 1) && !afterLetter) || (alphabetic(i + 1) && !both);
     }
 
+    // A sign beyond ASCII glued to a letter of its word ("PRZE―UTEGO",
+    // "dysjunkcj¹"): a letter read as a sign, weighed in the word as a letter
+    // its language never writes. Not so a sign every single-byte code page
+    // reads alike from its byte ("l’entrée", "Küche–Bad", "25°C"): the
+    // installer typed it; nor a unit after a letter ("m²", "m³").
+    bool signInWord(qsizetype i) const
+    {
+        const char32_t c = at(i);
+        if (isAscii(c) || !isSignBeyondAscii(c) || signOfEveryCodePage(c))
+            return false;
+        if (alphabetic(i - 1))
+            return alphabetic(i + 1) || !contains(U"²³", c);
+        return alphabetic(i + 1);
+    }
+
     // Every word of Latin, Greek or Cyrillic letters.
     void words()
     {
@@ -573,13 +559,15 @@ private:
                 continue;
             }
             qsizetype end = i;
-            while (alphabetic(end))
+            while (alphabetic(end) || signInWord(end))
                 ++end;
+            if (signInWord(i - 1))
+                --i;
             word(i, end);
             i = end;
         }
         if (!e.languages.empty() && !weighed.empty())
-            addBestLanguage();
+            addEvidence();
     }
 
     void word(qsizetype begin, qsizetype end)
@@ -587,16 +575,21 @@ private:
         bool ascii = false;
         uint scripts = 0;   // a bit per Script
         int beyondAscii = 0;
+        bool sign = false;
         for (qsizetype k = begin; k < end; ++k) {
             const char32_t c = t[size_t(k)];
             if (isAscii(c)) {
                 ascii = true;
                 continue;
             }
+            if (!isAlphabetic(c)) {
+                sign = true;   // inside the word
+                continue;
+            }
             scripts |= 1u << int(scriptOf(c));
             ++beyondAscii;
         }
-        if (scripts == 0)
+        if (scripts == 0 && !sign)
             return;
         if (ascii)
             scripts |= 1u << int(Script::Latin);
@@ -622,44 +615,21 @@ private:
         weighed.push_back({begin, end});
     }
 
-    // The words weighed in one language: each pair holding a letter beyond
-    // ASCII, the word's start and end counting as letters.
-    Weight inLanguage(int table) const
+    // The evidence of the words in the language of the code page they fit
+    // best (each word once, times how often it occurs).
+    void addEvidence()
     {
-        const LetterLevels &levels = LetterLevels::instance();
-        const bool turkish = table == LetterLevels::tableOf(TrLetters);
-        Weight weight;
-        weight.unlikely = 0;
-        for (const auto &[begin, end] : weighed) {
-            char32_t previous = U' ';
-            for (qsizetype k = begin; k <= end; ++k) {
-                // Turkish lowers "I" to a dotless "ı".
-                const char32_t c = k == end ? U' ' : turkish && t[size_t(k)] == U'I' ? U'ı' : folded[size_t(k)];
-                if (!isAscii(previous) || !isAscii(c)) {
-                    const int level = levels.level(table, previous, c);
-                    weight.points += level == 0 ? UnseenPair : 0;
-                    weight.atypical += level > 0 && level <= RarePairLevel;
-                    weight.unlikely += level > 0 ? qMax(0, PlausibleLevel - level) : 0;
-                }
-                previous = c;
-            }
+        std::unordered_map<std::u32string_view, int> distinct;
+        for (const auto &[begin, end] : weighed)
+            ++distinct[std::u32string_view(t.data() + begin, size_t(end - begin))];
+        double best = -std::numeric_limits<double>::infinity();
+        for (const int language : e.languages) {
+            double bits = languagePrior(language);
+            for (const auto &[word, count] : distinct)
+                bits += count * lettermodel::evidence(language, word);
+            best = std::max(best, bits);
         }
-        return weight;
-    }
-
-    // The words weighed in the language of the code page they fit best.
-    void addBestLanguage()
-    {
-        Weight best{std::numeric_limits<int>::max(), 0, 0, 0};
-        for (const int table : e.languages) {
-            const Weight weight = inLanguage(table);
-            if (std::tie(weight.points, weight.atypical, weight.unlikely)
-                < std::tie(best.points, best.atypical, best.unlikely))
-                best = weight;
-        }
-        w.points += best.points;
-        w.atypical += best.atypical;
-        w.unlikely = best.unlikely;
+        w.evidence = best;
     }
 
     // A stretch without spaces of two signs beyond ASCII or more and no
@@ -708,7 +678,6 @@ private:
 
     const Text &t;
     const Entry &e;
-    Text folded;
     Weight w;
     std::vector<std::pair<qsizetype, qsizetype>> weighed;   // words of one alphabet with a letter beyond ASCII
 };
@@ -783,49 +752,110 @@ QByteArray sample(const QByteArray &data)
     return sampled;
 }
 
+// How many sequences of two bytes or more the data holds if it is valid
+// UTF-8; 0 if it is not.
+int utf8Sequences(const QByteArray &data)
+{
+    int sequences = 0;
+    for (qsizetype i = 0; i < data.size();) {
+        const uchar first = uchar(data.at(i));
+        if (first < 0x80) {
+            ++i;
+            continue;
+        }
+        // The second byte's range narrows after E0, ED, F0 and F4 (no
+        // overlong forms, surrogates or code points past U+10FFFF).
+        const int length = first >= 0xC2 && first <= 0xDF ? 2 : first >= 0xE0 && first <= 0xEF ? 3
+                         : first >= 0xF0 && first <= 0xF4 ? 4 : 0;
+        if (length == 0 || i + length > data.size())
+            return 0;
+        const uchar low = first == 0xE0 ? 0xA0 : first == 0xF0 ? 0x90 : 0x80;
+        const uchar high = first == 0xED ? 0x9F : first == 0xF4 ? 0x8F : 0xBF;
+        const uchar second = uchar(data.at(i + 1));
+        if (second < low || second > high)
+            return 0;
+        for (int k = 2; k < length; ++k) {
+            if ((uchar(data.at(i + k)) & 0xC0) != 0x80)
+                return 0;
+        }
+        ++sequences;
+        i += length;
+    }
+    return sequences;
+}
+
 Choice choose(const QByteArray &data)
 {
     const QByteArray sampled = sample(data);
+    const int sequences = utf8Sequences(sampled);
     struct Scored {
         const Entry *entry;
         Weight weight;
         QString text;
+        double bits;   // the points in bits, less the evidence and the code page's prior
     };
     std::vector<Scored> scored;
     for (const Entry &e : entries()) {
         const QString text = decode(sampled, e.page);
         const QList<uint> ucs4 = text.toUcs4();
         const Text t(ucs4.cbegin(), ucs4.cend());
-        scored.push_back({&e, Reading(t, e).weigh(), text});
-        qCDebug(lcModel) << "code page" << e.page.codec << "points" << scored.back().weight.points << "atypical"
-                         << scored.back().weight.atypical << "uncommon Chinese" << scored.back().weight.uncommonHan
-                         << "unlikely pairs" << scored.back().weight.unlikely;
+        const Weight weight = Reading(t, e).weigh();
+        double bits = BitsPerPoint * weight.points - weight.evidence - e.prior;
+        if (!e.languages.empty() && !e.everyScript)
+            bits += Utf8SequenceBits * sequences;
+        scored.push_back({&e, weight, text, bits});
+        qCDebug(lcModel) << "code page" << e.page.codec << "points" << weight.points << "evidence"
+                         << weight.evidence << "weight" << scored.back().bits << "atypical" << weight.atypical
+                         << "uncommon Chinese" << weight.uncommonHan;
     }
-    // The least points, then the fewest atypical signs; between two Chinese
-    // readings alike so far, the fewer characters names seldom use; then the
+    // Letters say little of Chinese. Where the data is valid UTF-8, a Chinese
+    // reading weighs against the UTF-8 one on their points alone; elsewhere,
+    // letters of the lightest letter reading a few bits less plausible than
+    // chance ("ΟΚ", "ŞAI") are no evidence for a Chinese reading, which
+    // weighs those bits too, up to AlikeBits.
+    double chineseEvidence = 0;
+    for (const Scored &s : scored) {
+        if (sequences > 0 && s.entry->everyScript)
+            chineseEvidence = s.weight.evidence;
+    }
+    if (sequences == 0) {
+        const Scored *lightest = nullptr;
+        for (const Scored &s : scored) {
+            if (!s.entry->languages.empty() && (!lightest || s.bits < lightest->bits))
+                lightest = &s;
+        }
+        chineseEvidence = -std::clamp(-lightest->weight.evidence - lightest->entry->prior, 0.0, AlikeBits);
+    }
+    for (Scored &s : scored) {
+        if (s.entry->han == Han::Simplified || s.entry->han == Han::Traditional)
+            s.bits -= chineseEvidence;
+    }
+    // Among the readings alike in weight: the fewest atypical signs; between
+    // two Chinese readings, the fewer characters names seldom use; then the
     // code page ETS is run on most.
-    const auto even = [](const Scored &a, const Scored &b) {
-        return a.weight.points == b.weight.points && a.weight.atypical == b.weight.atypical;
-    };
+    const double lightest = std::min_element(scored.cbegin(), scored.cend(), [](const Scored &a, const Scored &b) {
+                                return a.bits < b.bits;
+                            })->bits;
+    const auto alike = [lightest](const Scored &s) { return s.bits <= lightest + AlikeBits; };
     const auto chinese = [](const Scored &s) { return s.entry->han == Han::Simplified || s.entry->han == Han::Traditional; };
     const auto before = [&](const Scored &a, const Scored &b) {
-        if (!even(a, b))
-            return std::tie(a.weight.points, a.weight.atypical) < std::tie(b.weight.points, b.weight.atypical);
+        if (a.weight.atypical != b.weight.atypical)
+            return a.weight.atypical < b.weight.atypical;
         if (chinese(a) && chinese(b) && a.weight.uncommonHan != b.weight.uncommonHan)
             return a.weight.uncommonHan < b.weight.uncommonHan;
-        if (a.weight.unlikely >= 0 && b.weight.unlikely >= 0 && a.weight.unlikely != b.weight.unlikely)
-            return a.weight.unlikely < b.weight.unlikely;
         return a.entry->preference < b.entry->preference;
     };
-    const Scored *best = &scored.front();
-    for (const Scored &s : scored)
-        best = before(s, *best) ? &s : best;
+    const Scored *best = nullptr;
+    for (const Scored &s : scored) {
+        if (alike(s) && (!best || before(s, *best)))
+            best = &s;
+    }
     Choice choice;
     choice.page = &best->entry->page;
     // A tie: every other reading alike that makes other names, which only
     // the order of the code pages put behind.
     for (const Scored &s : scored) {
-        if (&s == best || !even(s, *best) || s.text == best->text
+        if (&s == best || !alike(s) || s.weight.atypical != best->weight.atypical || s.text == best->text
             || (chinese(s) && chinese(*best) && s.weight.uncommonHan != best->weight.uncommonHan))
             continue;
         choice.tiedWith.append(&s.entry->page);

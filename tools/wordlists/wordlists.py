@@ -163,6 +163,37 @@ def words(lang, limit=DEFAULT_LIMIT, per_stem=DEFAULT_PER_STEM):
                         return
 
 
+def stems(lang, per_stem=DEFAULT_PER_STEM):
+    """Each entry of the language's dictionary: (head word, its words), the
+    words being the letter runs of at most per_stem of its forms (the
+    shortest), without the elided articles and pronouns some forms carry
+    ("l'", "qu'"). In the order of the dictionary; every entry, no limit."""
+    language = LANGUAGES[lang]
+    if not os.path.exists(language.path if language.kind == "freedict" else language.path + ".dic"):
+        raise LookupError(f"{language.package} is not installed: apt-get install {language.package}")
+    if language.kind == "freedict":
+        for head in _freedict_heads(language.path):
+            runs = _letter_runs(head)
+            if runs:
+                yield head, runs
+        return
+    reader = _Hunspell(language.path)
+    for stem, flags in reader.stems():
+        forms = [f for f in reader.forms(stem, flags) if not f.startswith("-") and not f.endswith("-")]
+        if len(forms) > per_stem:
+            forms = _pick(forms, per_stem)
+        runs = []
+        for form in forms:
+            for word in _ELIDED.sub("", form).split("'"):
+                runs.extend(w for w in _letter_runs(word) if w not in runs)
+        if runs:
+            yield stem, runs
+
+
+# An elided article or pronoun before a word ("l'", "d'", "qu'", "dell'").
+_ELIDED = re.compile(r"\b[^\W\d_]{1,4}['’](?=[^\W\d_])")
+
+
 def _pick(forms, count):
     return sorted(forms, key=lambda f: (len(f), _hash(f), f))[:count]
 
