@@ -43,6 +43,15 @@ void BenchEsfImport::initTestCase()
             + QByteArray::number(i % 256) + '\t' + big5->fromUnicode(QString::fromUtf8("客廳燈 %1").arg(i))
             + "\tEIS 1 'Switching' (1 Bit)\tLow\t\r\n";
     write("lines.esf", lines);
+    // 50,000 addresses with names of code page 936 among English ones.
+    QTextCodec *gbk = QTextCodec::codecForName("GBK");
+    QByteArray chinese = "House\r\n";
+    for (int i = 0; i < 50000; ++i)
+        chinese += QByteArray("Light.Floor.") + QByteArray::number(i / 4096) + '/' + QByteArray::number(i / 256 % 8)
+            + '/' + QByteArray::number(i % 256) + '\t'
+            + gbk->fromUnicode(i % 3 ? QString::fromUtf8("客厅灯 %1").arg(i) : QStringLiteral("Hall light %1").arg(i))
+            + "\tEIS 1 'Switching' (1 Bit)\tLow\t\r\n";
+    write("lines 936.esf", chinese);
     // 13.7 MB without a line break.
     write("one line.esf", "House " + big5->fromUnicode(QString::fromUtf8("客廳窗簾 場景 ")).repeated(1'250'000));
     // 13.7 MB of one word of accented letters.
@@ -55,7 +64,8 @@ void BenchEsfImport::importEsf_data()
     QTest::addColumn<QByteArray>("codePage");   // empty: the program chooses
     // Each file named in the code page it is written in, which is also the one chosen.
     const std::pair<const char *, const char *> files[] = {
-        {"lines.esf", "Big5"}, {"one line.esf", "Big5"}, {"one word.esf", "windows-1252"}};
+        {"lines.esf", "Big5"}, {"lines 936.esf", "GB18030"}, {"one line.esf", "Big5"},
+        {"one word.esf", "windows-1252"}};
     for (const auto &[file, codePage] : files) {
         QTest::addRow("%s, code page named", file) << QString::fromLatin1(file) << QByteArray(codePage);
         QTest::addRow("%s, chosen", file) << QString::fromLatin1(file) << QByteArray();

@@ -1,25 +1,33 @@
 #include "model/esfcodepage.h"
 
-#include <QSet>
+#include "model/lettermodel.h"
+#include "model/modellog.h"
+
 #include <QStringDecoder>
 #include <QTextCodec>
 #include <QtGlobal>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 // Every code page reads every byte, so the choice weighs what each reading
-// makes of the text, in points of implausibility (the weights below say what
-// each sign costs and why). The least implausible reading wins. Where two
-// readings weigh alike, what their letters make in the languages of each
-// code page breaks the tie (atypical signs: a letter its languages write
-// seldom, a letter pair their words lack, a Chinese character that names
-// seldom use); a tie that remains goes to the code page ETS is run on most,
-// and is reported, so that the import window names every other reading.
+// makes of the text: points of implausibility for signs no name makes (the
+// weights below say what each costs and why), less the evidence of its words
+// of one alphabet, in bits: how plausible their letters beyond ASCII are, in
+// their places, in the language of the code page that fits them best,
+// measured on each language's dictionary (lettermodel.h). A file valid in
+// UTF-8 weighs against its single-byte readings by its sequences of several
+// bytes, which letters seldom make by chance; a Chinese reading, which no
+// letter counts judge, by its points. The lightest reading wins; readings
+// alike in weight are told apart by atypical signs (a Chinese character
+// that names seldom use among them), then by the code page ETS is run on
+// most, and every other one is reported, so that the import window names it.
 
 namespace esfcodepage {
 
@@ -61,13 +69,21 @@ constexpr int MixedAlphabets = 4;
 // Odd capitals with a letter beyond ASCII ("ĹŔ" after a small letter, "ÜBer"):
 // capitals are the installer's choice, so a small cost.
 constexpr int OddCapitals = 2;
-// A Cyrillic or Greek word of three letters or more without a vowel, a Greek
-// final sigma inside a word or a plain one at its end. Small: abbreviations.
-constexpr int Unpronounceable = 2;
-// Each accented letter outside the best language of the code page, or where
-// that language never puts it, or in a word holding letters it lacks: as a
-// stray sign, since a language's accents are what tells the code pages apart.
-constexpr int OutsideLanguage = 4;
+// A point is worth this many bits of the letters' evidence (see
+// lettermodel.h): a stray sign costs what a letter costs that no word of the
+// language holds beside its neighbours.
+constexpr double BitsPerPoint = 4.0;
+// Readings whose weight (points in bits less the evidence of their words)
+// lies within this many bits of the lightest are alike: the atypical signs,
+// then the order of the code pages decide between them, and each other one
+// is named. A single short word tells little ("Luč", "Luè").
+constexpr double AlikeBits = 4.0;
+// Each sequence of two bytes or more a file valid in UTF-8 holds, against
+// every single-byte reading of it: in the dictionaries' words written in
+// their code page, a letter that may start such a sequence is followed by
+// bytes that complete it once in 2^9.3 (Ukrainian in 1251) to never (1252,
+// 1253, 1254), so letters do not make UTF-8 by chance.
+constexpr double Utf8SequenceBits = 9.0;
 // --- Characters ---
 
 using Text = std::u32string;
@@ -147,11 +163,6 @@ bool isSymbolOrNumber(QChar::Category category)
 bool isAlphabetic(char32_t c)
 {
     return isLetter(c) && !isHan(c) && !isOrdinal(c) && !isFullWidth(c) && scriptOf(c) != Script::Other;
-}
-
-char32_t lower(char32_t c)
-{
-    return QChar::toLower(c);
 }
 
 bool contains(std::u32string_view set, char32_t c)
@@ -240,154 +251,92 @@ bool oftenInNames(char32_t c, Han han)
 
 // --- Languages ---
 
-// Where a language puts one of its letters in a word.
-enum class Place {
-    Anywhere,
-    Last,              // ends the word (Italian "città")
-    NotFirst,          // German "ß", Turkish "ğ"
-    First,             // Icelandic "þ"
-    BeforeVowel,       // Spanish "ñ", Portuguese "ã", "õ"
-    AfterVowel,        // French "ë", "ï" (Noël, naïf)
-    BeforeConsonant,   // or last: Catalan "à", "è", "ò"
-    AfterConsonant,    // or first: Danish "æ", "ø", "å"
-    BeforeUOrI,        // or first: French "œ" (cœur, œil)
-    InsideBeforeConsonant,  // neither first nor last, a consonant after it: French "è" (mère, très)
-    Before,            // one of Placed::next after it: Portuguese "õ" (põe, lições)
-    After,             // after one of Placed::next: Czech "ě" (dědeček, město)
-    NotAfter           // first, or after none of Placed::next: French "ê" (fête, être, enquête)
-};
+// The languages whose words a code page's readings are weighed in (see
+// lettermodel.h), as lettermodel indexes.
+using Languages = std::vector<int>;
 
-struct Placed {
-    std::u32string_view letters;   // lower case
-    Place place;
-    std::u32string_view next = U"";   // Before, After, NotAfter: the letters beside it
-};
+Languages languages(std::initializer_list<std::string_view> codes)
+{
+    Languages list;
+    for (const std::string_view code : codes)
+        list.push_back(lettermodel::language(code));
+    return list;
+}
 
-// A language written in a Latin code page: its vowels (lower case, ASCII
-// ones too), its accented letters ("é" is taken everywhere, as in Café,
-// Séance, unless listed), the ASCII letters its words lack, the letters it
-// writes seldom, and letter pairs its words lack. A letter's place is judged
-// by the vowels of its own language.
-struct LatinLanguage {
-    std::u32string_view vowels;
-    std::vector<Placed> letters;
-    std::u32string_view foreign;
-    std::u32string_view seldom;
-    std::vector<std::u32string_view> foreignPairs;
-};
+const Languages &western()
+{
+    static const Languages list = languages({"fr", "de", "es", "pt", "it", "ca", "nl", "da", "nb", "sv", "fi", "sq"});
+    return list;
+}
 
-// Pairs of Central European spelling ("ręczne", "szafa", "rzeka") that the
-// Romance languages never write.
-const std::vector<std::u32string_view> CentralPairs = {U"cz", U"sz", U"rz"};
-
-const LatinLanguage French = {U"aeiouyàâéèêëîïôùûüÿæœ",
-                              {{U"âçîôû", Place::Anywhere}, {U"ê", Place::NotAfter, U"aeio"}, {U"œ", Place::BeforeUOrI},
-                               {U"è", Place::InsideBeforeConsonant}, {U"àù", Place::Last}, {U"ëï", Place::AfterVowel}},
-                              U"", U"û", CentralPairs};
-const LatinLanguage German = {U"aeiouyäöü", {{U"äöü", Place::Anywhere}, {U"ß", Place::NotFirst}}, U"", U"", {}};
-const LatinLanguage Spanish = {U"aeiouáéíóúü", {{U"áíóúü", Place::Anywhere}, {U"ñ", Place::BeforeVowel}}, U"kw", U"",
-                               CentralPairs};
-const LatinLanguage Portuguese = {U"aeiouáâàãéêíóôõú",
-                                  {{U"áâàçíóôú", Place::Anywhere}, {U"ê", Place::NotAfter, U"aeio"}, {U"ã", Place::Before, U"eo"},
-                                   {U"õ", Place::Before, U"e"}}, U"kwy", U"",
-                                  CentralPairs};
-const LatinLanguage Italian = {U"aeiouàèéìíòóù", {{U"àèéìòù", Place::Last}}, U"jkwxy", U"", CentralPairs};
-const LatinLanguage Catalan = {U"aeiouàèéíïòóúü",
-                               {{U"çíóúü", Place::Anywhere}, {U"àèò", Place::BeforeConsonant}, {U"ï", Place::AfterVowel}},
-                               U"kwy", U"", CentralPairs};
-const LatinLanguage Dutch = {U"aeiouyáéíóúèëïöü",
-                             {{U"áíóú", Place::Anywhere}, {U"è", Place::BeforeConsonant}, {U"ëïöü", Place::AfterVowel}},
-                             U"", U"", {}};
-const LatinLanguage DanishNorwegian = {U"aeiouyæøåéáó", {{U"æøå", Place::AfterConsonant}}, U"", U"", {}};
-const LatinLanguage Swedish = {U"aeiouyåäöé", {{U"åäö", Place::Anywhere}}, U"", U"", {}};
-const LatinLanguage Finnish = {U"aeiouyåäö", {{U"åäöšž", Place::Anywhere}}, U"", U"", {}};
-const LatinLanguage Albanian = {U"aeiouyë", {{U"çë", Place::Anywhere}}, U"", U"", {}};
-const LatinLanguage Icelandic = {U"aeiouyáéíóúýöæ",
-                                 {{U"áíóúýö", Place::Anywhere}, {U"æ", Place::AfterConsonant}, {U"ð", Place::NotFirst},
-                                  {U"þ", Place::First}},
-                                 U"", U"ýþ", {}};
-// Turkish writes a dotless "ı" and a dotted "İ" (which stays "İ" in lower case).
-const LatinLanguage Turkish = {U"aeıioöuüâîûİ",
-                               {{U"çıöşüâîûİ", Place::Anywhere}, {U"ğ", Place::AfterVowel}}, U"éqwx", U"û", {}};
-// Polish writes "si", "ci", "ni", "zi" before a vowel, "ś", "ć", "ń", "ź" elsewhere.
-const LatinLanguage Polish = {U"aąeęioóuy", {{U"ąęłóż", Place::Anywhere}, {U"ćńśź", Place::BeforeConsonant}}, U"",
-                              U"", {}};
-// Czech writes "ě" after "b", "d", "f", "m", "n", "p", "t", "v" only, "ů" after a consonant.
-const LatinLanguage Czech = {U"aáeéěiíoóuúůyý",
-                             {{U"áčďíňóřšťúýž", Place::Anywhere}, {U"ě", Place::After, U"bdfmnptv"},
-                              {U"ů", Place::After, U"bcčdďfghjklmnňprřsštťvzž"}},
-                             U"", U"", {}};
-const LatinLanguage Slovak = {U"aáäeéiíoóôuúyý", {{U"áäčďíĺľňóôŕšťúýž", Place::Anywhere}}, U"", U"", {}};
-const LatinLanguage Hungarian = {U"aáeéiíoóöőuúüű", {{U"áíóöőúüű", Place::Anywhere}}, U"", U"", {}};
-const LatinLanguage CroatianSlovenian = {U"aeiou", {{U"čćđšž", Place::Anywhere}}, U"", U"", {}};
-// Romanian in Windows-1250 has "ş", "ţ" with a cedilla; Unicode's with a comma below too.
-const LatinLanguage Romanian = {U"aăâeiîou", {{U"ăâîşţșț", Place::Anywhere}}, U"", U"", {}};
-
-// The languages of each Latin code page.
-const std::vector<const LatinLanguage *> Windows1252 = {&French, &German, &Spanish, &Portuguese, &Italian, &Catalan,
-                                                        &Dutch, &DanishNorwegian, &Swedish, &Finnish, &Albanian,
-                                                        &Icelandic};
-const std::vector<const LatinLanguage *> Windows1254 = {&French, &German, &Spanish, &Portuguese, &Italian, &Catalan,
-                                                        &Dutch, &DanishNorwegian, &Swedish, &Finnish, &Albanian,
-                                                        &Turkish};
-const std::vector<const LatinLanguage *> Windows1250 = {&Polish, &Czech, &Slovak, &Hungarian, &CroatianSlovenian,
-                                                        &Romanian, &German, &Albanian};
-
-// A language written in Windows-1251: its letters (lower case) and those of
-// them no word starts with.
-struct CyrillicLanguage {
-    std::u32string_view letters;
-    std::u32string_view neverFirst;
-};
-
-const std::vector<CyrillicLanguage> Windows1251 = {
-    {U"абвгдежзийклмнопрстуфхцчшщъыьэюяё", U"ъыь"},   // Russian
-    {U"абвгдежзийклмнопрстуфхцчшщьюяєіїґ", U"ь"},      // Ukrainian
-    {U"абвгдежзйклмнопрстуфхцчшыьэюяёіў", U"ыьў"},     // Belarusian
-    {U"абвгдежзийклмнопрстуфхцчшщъьюя", U"ъь"},       // Bulgarian
-    {U"абвгдђежзијклљмнњопрстћуфхцчџш", U""},          // Serbian
-    {U"абвгдѓежзѕијклљмнњопрстќуфхцчџш", U""},         // Macedonian
-};
-
-constexpr std::u32string_view CyrillicVowels = U"аеёиоуыэюяєії";
-constexpr std::u32string_view GreekVowels = U"αεηιουωάέήίόύώϊϋΐΰ";
-constexpr std::u32string_view GreekAccented = U"άέήίόύώΐΰ";
+// How much less often, in bits of evidence, a language's installers export
+// than those of the code page's other languages: Icelandic shares Windows-1252's
+// letters with Turkish's Windows-1254 ("Iþýk", "Işık"), and ETS runs in Turkey
+// far more often than in Iceland.
+double languagePrior(int language)
+{
+    static const int icelandic = lettermodel::language("is");
+    return language == icelandic ? -6.0 : 0.0;
+}
 
 // --- The code pages ---
 
 struct Entry {
     CodePage page;
     std::vector<QByteArray> otherCodecs;   // codecs of other names that read it too
-    int preference;                        // a tie that remains goes to the lowest
+    int preference;                        // among readings alike, the lowest wins
     Han han;
-    const std::vector<const LatinLanguage *> *latin;
-    const std::vector<CyrillicLanguage> *cyrillic;
+    Languages languages;                   // whose words its letters are weighed in
     bool everyScript;                      // writes the letters of every language
+    // Evidence a reading in it needs less than another's, in bits.
+    double prior = 0;
 };
 
-// The one list of the code pages ETS writes. Ties that remain go to the code
-// page ETS is run on most: UTF-8 (a file valid in it rarely is anything
+// ETS exports in Windows-1250 are fewer than in 1252 and 1254, which read
+// the western languages alike: a word that reads about as well in either
+// ("Cãibra", "Căibra") is taken as 1252's.
+constexpr double WesternPrior = 3.0;
+
+// The one list of the code pages ETS writes. Among readings alike the one
+// ETS is run on most wins: UTF-8 (a file valid in it rarely is anything
 // else), then Western, Chinese simplified, Turkish, Central European,
 // Cyrillic, Greek, Chinese traditional.
 const std::vector<Entry> &entries()
 {
-    static const std::vector<Entry> list = {
-        {{"GB18030", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Chinese simplified (936)")}, {"GBK", "GB2312"}, 2,
-         Han::Simplified, nullptr, nullptr, false},
-        {{"Big5", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Chinese traditional (950)")}, {}, 7, Han::Traditional,
-         nullptr, nullptr, false},
-        {{"windows-1250", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Central European (1250)")}, {}, 4, Han::None,
-         &Windows1250, nullptr, false},
-        {{"windows-1251", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Cyrillic (1251)")}, {}, 5, Han::None, nullptr,
-         &Windows1251, false},
-        {{"windows-1252", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Western (1252)")}, {}, 1, Han::None, &Windows1252,
-         nullptr, false},
-        {{"windows-1253", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Greek (1253)")}, {}, 6, Han::None, nullptr, nullptr,
-         false},
-        {{"windows-1254", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Turkish (1254)")}, {}, 3, Han::None, &Windows1254,
-         nullptr, false},
-        {{"UTF-8", "UTF-8"}, {}, 0, Han::Either, nullptr, nullptr, true},
-    };
+    static const std::vector<Entry> list = [] {
+        const Languages central = languages({"pl", "cs", "sk", "hu", "hr", "sl", "ro", "de", "sq"});
+        const Languages cyrillic = languages({"ru", "uk", "be", "bg", "sr", "mk"});
+        const Languages greek = languages({"el"});
+        Languages everyLanguage = western();
+        for (const Languages *more : {&central, &cyrillic, &greek}) {
+            for (const int language : *more) {
+                if (std::find(everyLanguage.cbegin(), everyLanguage.cend(), language) == everyLanguage.cend())
+                    everyLanguage.push_back(language);
+            }
+        }
+        everyLanguage.push_back(lettermodel::language("is"));
+        everyLanguage.push_back(lettermodel::language("tr"));
+        Languages windows1252 = western();
+        windows1252.push_back(lettermodel::language("is"));
+        Languages windows1254 = western();
+        windows1254.push_back(lettermodel::language("tr"));
+        return std::vector<Entry>{
+            {{"GB18030", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Chinese simplified (936)")}, {"GBK", "GB2312"}, 2,
+             Han::Simplified, {}, false},
+            {{"Big5", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Chinese traditional (950)")}, {}, 7, Han::Traditional, {},
+             false},
+            {{"windows-1250", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Central European (1250)")}, {}, 4, Han::None,
+             central, false},
+            {{"windows-1251", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Cyrillic (1251)")}, {}, 5, Han::None, cyrillic,
+             false},
+            {{"windows-1252", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Western (1252)")}, {}, 1, Han::None, windows1252,
+             false, WesternPrior},
+            {{"windows-1253", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Greek (1253)")}, {}, 6, Han::None, greek, false},
+            {{"windows-1254", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Turkish (1254)")}, {}, 3, Han::None, windows1254,
+             false, WesternPrior},
+            {{"UTF-8", "UTF-8"}, {}, 0, Han::Either, everyLanguage, true},
+        };
+    }();
     return list;
 }
 
@@ -430,6 +379,29 @@ QString fromGb18030(const QByteArray &data)
     return gb18030->toUnicode(bytes);
 }
 
+// Whether every single-byte code page reads the sign from one byte alike
+// (quotes, dashes, "°", "·"): where they differ ("¹", "№", "―", "ł"), a
+// sign of one reading is a letter of another.
+bool signOfEveryCodePage(char32_t c)
+{
+    static const std::vector<char32_t> alike = [] {
+        std::vector<char32_t> list;
+        const char *const codecs[] = {"windows-1250", "windows-1251", "windows-1252", "windows-1253", "windows-1254"};
+        for (int byte = 0x80; byte <= 0xFF; ++byte) {
+            const char b = char(byte);
+            const QString first = QTextCodec::codecForName(codecs[0])->toUnicode(&b, 1);
+            const bool same = std::all_of(std::begin(codecs), std::end(codecs), [&](const char *codec) {
+                return QTextCodec::codecForName(codec)->toUnicode(&b, 1) == first;
+            });
+            if (same && first.size() == 1)
+                list.push_back(first.at(0).unicode());
+        }
+        std::sort(list.begin(), list.end());
+        return list;
+    }();
+    return std::binary_search(alike.cbegin(), alike.cend(), c);
+}
+
 // --- Weighing a reading ---
 
 // Points, and atypical signs that decide between readings of equal points.
@@ -437,17 +409,13 @@ struct Weight {
     int points = 0;
     int atypical = 0;
     int uncommonHan = 0;   // Chinese characters names seldom use: weighed between two Chinese readings only
+    double evidence = 0;   // of the words in their best language, in bits
 };
 
 class Reading
 {
 public:
-    Reading(const Text &text, const Entry &entry) : t(text), e(entry)
-    {
-        lowered.reserve(t.size());
-        for (char32_t c : t)
-            lowered.push_back(lower(c));
-    }
+    Reading(const Text &text, const Entry &entry) : t(text), e(entry) {}
 
     Weight weigh()
     {
@@ -567,6 +535,21 @@ private:
         return (alphabetic(i - 1) && !afterLetter) || (alphabetic(i + 1) && !both);
     }
 
+    // A sign beyond ASCII glued to a letter of its word ("PRZE―UTEGO",
+    // "dysjunkcj¹"): a letter read as a sign, weighed in the word as a letter
+    // its language never writes. Not so a sign every single-byte code page
+    // reads alike from its byte ("l’entrée", "Küche–Bad", "25°C"): the
+    // installer typed it; nor a unit after a letter ("m²", "m³").
+    bool signInWord(qsizetype i) const
+    {
+        const char32_t c = at(i);
+        if (isAscii(c) || !isSignBeyondAscii(c) || signOfEveryCodePage(c))
+            return false;
+        if (alphabetic(i - 1))
+            return alphabetic(i + 1) || !contains(U"²³", c);
+        return alphabetic(i + 1);
+    }
+
     // Every word of Latin, Greek or Cyrillic letters.
     void words()
     {
@@ -576,15 +559,15 @@ private:
                 continue;
             }
             qsizetype end = i;
-            while (alphabetic(end))
+            while (alphabetic(end) || signInWord(end))
                 ++end;
+            if (signInWord(i - 1))
+                --i;
             word(i, end);
             i = end;
         }
-        if (e.latin && !latin.empty())
-            addBest(*e.latin);
-        if (e.cyrillic && !cyrillicWords.empty())
-            addCyrillic();
+        if (!e.languages.empty() && !weighed.empty())
+            addEvidence();
     }
 
     void word(qsizetype begin, qsizetype end)
@@ -592,16 +575,21 @@ private:
         bool ascii = false;
         uint scripts = 0;   // a bit per Script
         int beyondAscii = 0;
+        bool sign = false;
         for (qsizetype k = begin; k < end; ++k) {
             const char32_t c = t[size_t(k)];
             if (isAscii(c)) {
                 ascii = true;
                 continue;
             }
+            if (!isAlphabetic(c)) {
+                sign = true;   // inside the word
+                continue;
+            }
             scripts |= 1u << int(scriptOf(c));
             ++beyondAscii;
         }
-        if (scripts == 0)
+        if (scripts == 0 && !sign)
             return;
         if (ascii)
             scripts |= 1u << int(Script::Latin);
@@ -620,137 +608,28 @@ private:
                     w.points += OddCapitals;
             }
         }
-        const qsizetype length = end - begin;
-        const std::u32string_view lowerWord(lowered.data() + begin, size_t(length));
-        if (scripts == 1u << int(Script::Latin)) {
-            // "¡í1", "3ÆÚ": letters beyond ASCII alone glued to a digit are no word.
-            if (beyondAscii == length && (isDigit(at(begin - 1)) || isDigit(at(end))))
-                w.points += StraySign;
-            for (qsizetype k = begin; k < end; ++k) {
-                if (!isAscii(t[size_t(k)]))
-                    latin.push_back({lowered[size_t(k)], lowerWord, k - begin});
-            }
-        } else if (scripts == 1u << int(Script::Cyrillic)) {
-            cyrillicWords.push_back(lowerWord);
-            if (length >= 3 && std::none_of(lowerWord.cbegin(), lowerWord.cend(),
-                                            [](char32_t c) { return contains(CyrillicVowels, c); }))
-                w.points += Unpronounceable;
-            // "й" follows a vowel ("край", "свойство"), "ь" and "ъ" a consonant.
-            for (size_t k = 1; k < lowerWord.size(); ++k) {
-                const bool afterVowel = contains(CyrillicVowels, lowerWord[k - 1]);
-                w.atypical += (lowerWord[k] == U'й' && !afterVowel) || (contains(U"ьъ", lowerWord[k]) && afterVowel);
-            }
-            // Ukrainian "ґ" is in a few words only.
-            w.atypical += int(std::count(lowerWord.cbegin(), lowerWord.cend(), U'ґ'));
-        } else if (scripts == 1u << int(Script::Greek)) {
-            if (length >= 3 && std::none_of(lowerWord.cbegin(), lowerWord.cend(),
-                                            [](char32_t c) { return contains(GreekVowels, c); }))
-                w.points += Unpronounceable;
-            const size_t finalSigma = lowerWord.find(U'ς');
-            if (finalSigma != std::u32string_view::npos && finalSigma + 1 < lowerWord.size())
-                w.points += Unpronounceable;
-            if (length > 1 && lowerWord.back() == U'σ')
-                w.points += Unpronounceable;
-            // Greek words end in a vowel, "ς", "ν" or "ρ"; a capital with an
-            // accent starts a word of small letters ("Ώρα", never "ΆΩ").
-            w.atypical += length > 1 && !contains(GreekVowels, lowerWord.back()) && !contains(U"ςνρ", lowerWord.back());
-            for (qsizetype k = begin; k + 1 < end; ++k)
-                w.atypical += contains(U"ΆΈΉΊΌΎΏ", t[size_t(k)]) && QChar::isUpper(t[size_t(k + 1)]);
-            // A word carries one accent ("σαλόνι"); "ύώύπύ" is Turkish read as Greek.
-            w.atypical += std::count_if(lowerWord.cbegin(), lowerWord.cend(),
-                                        [](char32_t c) { return contains(GreekAccented, c); }) > 1;
-        }
+        // "¡í1", "3ÆÚ": letters beyond ASCII alone glued to a digit are no word.
+        if (scripts == 1u << int(Script::Latin) && beyondAscii == end - begin
+            && (isDigit(at(begin - 1)) || isDigit(at(end))))
+            w.points += StraySign;
+        weighed.push_back({begin, end});
     }
 
-    // One accented Latin letter of the reading, in its word (lower case).
-    struct LatinLetter {
-        char32_t letter;
-        std::u32string_view word;
-        qsizetype at;
-    };
-
-    static bool fits(const Placed &placed, std::u32string_view word, qsizetype at, std::u32string_view vowels)
+    // The evidence of the words in the language of the code page they fit
+    // best (each word once, times how often it occurs).
+    void addEvidence()
     {
-        const std::u32string_view next = placed.next;
-        const auto isVowel = [vowels](char32_t c) { return contains(vowels, c); };
-        const bool first = at == 0;
-        const bool last = at + 1 == qsizetype(word.size());
-        const char32_t before = first ? 0 : word[size_t(at - 1)];
-        const char32_t after = last ? 0 : word[size_t(at + 1)];
-        switch (placed.place) {
-        case Place::Anywhere: return true;
-        case Place::Last: return last;
-        case Place::NotFirst: return !first;
-        case Place::First: return first;
-        case Place::BeforeVowel: return !last && isVowel(after);
-        case Place::AfterVowel: return !first && isVowel(before);
-        case Place::BeforeConsonant: return last || !isVowel(after);
-        case Place::AfterConsonant: return first || !isVowel(before);
-        case Place::BeforeUOrI: return first || after == U'u' || after == U'i';
-        case Place::InsideBeforeConsonant: return !first && !last && !isVowel(after);
-        case Place::Before: return !last && contains(next, after);
-        case Place::After: return !first && contains(next, before);
-        case Place::NotAfter: return first || !contains(next, before);
+        std::unordered_map<std::u32string_view, int> distinct;
+        for (const auto &[begin, end] : weighed)
+            ++distinct[std::u32string_view(t.data() + begin, size_t(end - begin))];
+        double best = -std::numeric_limits<double>::infinity();
+        for (const int language : e.languages) {
+            double bits = languagePrior(language);
+            for (const auto &[word, count] : distinct)
+                bits += count * lettermodel::evidence(language, word);
+            best = std::max(best, bits);
         }
-        return false;
-    }
-
-    static Weight inLanguage(const std::vector<LatinLetter> &letters, const LatinLanguage &lang)
-    {
-        QSet<char32_t> outside;
-        QSet<char32_t> seldom;
-        QSet<const char32_t *> pairedWords;
-        for (const LatinLetter &l : letters) {
-            const auto placed = std::find_if(lang.letters.cbegin(), lang.letters.cend(),
-                                             [&l](const Placed &p) { return contains(p.letters, l.letter); });
-            bool fit = placed != lang.letters.cend() ? fits(*placed, l.word, l.at, lang.vowels) : l.letter == U'é';
-            fit = fit && std::none_of(l.word.cbegin(), l.word.cend(), [&lang](char32_t c) { return contains(lang.foreign, c); });
-            if (!fit)
-                outside.insert(l.letter);
-            else if (contains(lang.seldom, l.letter))
-                seldom.insert(l.letter);
-            for (std::u32string_view pair : lang.foreignPairs) {
-                if (l.word.find(pair) != std::u32string_view::npos)
-                    pairedWords.insert(l.word.data());
-            }
-        }
-        Weight weight;
-        weight.points = OutsideLanguage * int(outside.size());
-        weight.atypical = int(seldom.size()) + int(pairedWords.size());
-        return weight;
-    }
-
-    // The accented letters weighed in the language of the code page they fit best.
-    void addBest(const std::vector<const LatinLanguage *> &languages)
-    {
-        Weight best{std::numeric_limits<int>::max(), 0};
-        for (const LatinLanguage *lang : languages) {
-            const Weight weight = inLanguage(latin, *lang);
-            if (std::tie(weight.points, weight.atypical) < std::tie(best.points, best.atypical))
-                best = weight;
-        }
-        w.points += best.points;
-        w.atypical += best.atypical;
-    }
-
-    // The Cyrillic letters weighed in the language of Windows-1251 they fit
-    // best: each letter it lacks, or at the start of a word where it never is.
-    void addCyrillic()
-    {
-        QSet<char32_t> letters;
-        QSet<char32_t> firsts;
-        for (std::u32string_view word : cyrillicWords) {
-            letters.unite(QSet<char32_t>(word.cbegin(), word.cend()));
-            firsts.insert(word.front());
-        }
-        qsizetype best = std::numeric_limits<qsizetype>::max();
-        for (const CyrillicLanguage &lang : *e.cyrillic) {
-            qsizetype outside = 0;
-            for (char32_t c : std::as_const(letters))
-                outside += !contains(lang.letters, c) || (firsts.contains(c) && contains(lang.neverFirst, c));
-            best = qMin(best, outside);
-        }
-        w.points += OutsideLanguage * int(best);
+        w.evidence = best;
     }
 
     // A stretch without spaces of two signs beyond ASCII or more and no
@@ -799,10 +678,8 @@ private:
 
     const Text &t;
     const Entry &e;
-    Text lowered;
     Weight w;
-    std::vector<LatinLetter> latin;
-    std::vector<std::u32string_view> cyrillicWords;
+    std::vector<std::pair<qsizetype, qsizetype>> weighed;   // words of one alphabet with a letter beyond ASCII
 };
 
 } // namespace
@@ -875,44 +752,110 @@ QByteArray sample(const QByteArray &data)
     return sampled;
 }
 
+// How many sequences of two bytes or more the data holds if it is valid
+// UTF-8; 0 if it is not.
+int utf8Sequences(const QByteArray &data)
+{
+    int sequences = 0;
+    for (qsizetype i = 0; i < data.size();) {
+        const uchar first = uchar(data.at(i));
+        if (first < 0x80) {
+            ++i;
+            continue;
+        }
+        // The second byte's range narrows after E0, ED, F0 and F4 (no
+        // overlong forms, surrogates or code points past U+10FFFF).
+        const int length = first >= 0xC2 && first <= 0xDF ? 2 : first >= 0xE0 && first <= 0xEF ? 3
+                         : first >= 0xF0 && first <= 0xF4 ? 4 : 0;
+        if (length == 0 || i + length > data.size())
+            return 0;
+        const uchar low = first == 0xE0 ? 0xA0 : first == 0xF0 ? 0x90 : 0x80;
+        const uchar high = first == 0xED ? 0x9F : first == 0xF4 ? 0x8F : 0xBF;
+        const uchar second = uchar(data.at(i + 1));
+        if (second < low || second > high)
+            return 0;
+        for (int k = 2; k < length; ++k) {
+            if ((uchar(data.at(i + k)) & 0xC0) != 0x80)
+                return 0;
+        }
+        ++sequences;
+        i += length;
+    }
+    return sequences;
+}
+
 Choice choose(const QByteArray &data)
 {
     const QByteArray sampled = sample(data);
+    const int sequences = utf8Sequences(sampled);
     struct Scored {
         const Entry *entry;
         Weight weight;
         QString text;
+        double bits;   // the points in bits, less the evidence and the code page's prior
     };
     std::vector<Scored> scored;
     for (const Entry &e : entries()) {
         const QString text = decode(sampled, e.page);
         const QList<uint> ucs4 = text.toUcs4();
         const Text t(ucs4.cbegin(), ucs4.cend());
-        scored.push_back({&e, Reading(t, e).weigh(), text});
+        const Weight weight = Reading(t, e).weigh();
+        double bits = BitsPerPoint * weight.points - weight.evidence - e.prior;
+        if (!e.languages.empty() && !e.everyScript)
+            bits += Utf8SequenceBits * sequences;
+        scored.push_back({&e, weight, text, bits});
+        qCDebug(lcModel) << "code page" << e.page.codec << "points" << weight.points << "evidence"
+                         << weight.evidence << "weight" << scored.back().bits << "atypical" << weight.atypical
+                         << "uncommon Chinese" << weight.uncommonHan;
     }
-    // The least points, then the fewest atypical signs; between two Chinese
-    // readings alike so far, the fewer characters names seldom use; then the
+    // Letters say little of Chinese. Where the data is valid UTF-8, a Chinese
+    // reading weighs against the UTF-8 one on their points alone; elsewhere,
+    // letters of the lightest letter reading a few bits less plausible than
+    // chance ("ΟΚ", "ŞAI") are no evidence for a Chinese reading, which
+    // weighs those bits too, up to AlikeBits.
+    double chineseEvidence = 0;
+    for (const Scored &s : scored) {
+        if (sequences > 0 && s.entry->everyScript)
+            chineseEvidence = s.weight.evidence;
+    }
+    if (sequences == 0) {
+        const Scored *lightest = nullptr;
+        for (const Scored &s : scored) {
+            if (!s.entry->languages.empty() && (!lightest || s.bits < lightest->bits))
+                lightest = &s;
+        }
+        chineseEvidence = -std::clamp(-lightest->weight.evidence - lightest->entry->prior, 0.0, AlikeBits);
+    }
+    for (Scored &s : scored) {
+        if (s.entry->han == Han::Simplified || s.entry->han == Han::Traditional)
+            s.bits -= chineseEvidence;
+    }
+    // Among the readings alike in weight: the fewest atypical signs; between
+    // two Chinese readings, the fewer characters names seldom use; then the
     // code page ETS is run on most.
-    const auto even = [](const Scored &a, const Scored &b) {
-        return a.weight.points == b.weight.points && a.weight.atypical == b.weight.atypical;
-    };
+    const double lightest = std::min_element(scored.cbegin(), scored.cend(), [](const Scored &a, const Scored &b) {
+                                return a.bits < b.bits;
+                            })->bits;
+    const auto alike = [lightest](const Scored &s) { return s.bits <= lightest + AlikeBits; };
     const auto chinese = [](const Scored &s) { return s.entry->han == Han::Simplified || s.entry->han == Han::Traditional; };
     const auto before = [&](const Scored &a, const Scored &b) {
-        if (!even(a, b))
-            return std::tie(a.weight.points, a.weight.atypical) < std::tie(b.weight.points, b.weight.atypical);
+        if (a.weight.atypical != b.weight.atypical)
+            return a.weight.atypical < b.weight.atypical;
         if (chinese(a) && chinese(b) && a.weight.uncommonHan != b.weight.uncommonHan)
             return a.weight.uncommonHan < b.weight.uncommonHan;
         return a.entry->preference < b.entry->preference;
     };
-    const Scored *best = &scored.front();
-    for (const Scored &s : scored)
-        best = before(s, *best) ? &s : best;
+    const Scored *best = nullptr;
+    for (const Scored &s : scored) {
+        if (alike(s) && (!best || before(s, *best)))
+            best = &s;
+    }
     Choice choice;
     choice.page = &best->entry->page;
     // A tie: every other reading alike that makes other names, which only
     // the order of the code pages put behind.
     for (const Scored &s : scored) {
-        if (&s == best || !even(s, *best) || s.text == best->text
+        if (&s == best || !alike(s) || s.weight.atypical != best->weight.atypical || s.text == best->text
             || (chinese(s) && chinese(*best) && s.weight.uncommonHan != best->weight.uncommonHan))
             continue;
         choice.tiedWith.append(&s.entry->page);

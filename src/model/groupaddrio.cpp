@@ -332,9 +332,11 @@ ReadResult importAddr(const QString &path, const QByteArray &codePage)
     for (int i = 0; i < lines.size(); ++i) {
         const QStringList fields = lines.at(i).split(QLatin1Char(';'));
         QString addr;
-        // A replacement character stands for bytes the code page lacks: no name keeps one.
+        // A replacement character or a C1 control stands for bytes the code
+        // page lacks (Windows-1251 reads 0x98 as U+0098): no name keeps one.
+        const auto lacked = [](QChar c) { return c == QChar::ReplacementCharacter || (c.unicode() >= 0x80 && c.unicode() <= 0x9F); };
         if (fields.size() < 3 || knxAddress(fields.at(0), &addr) != Address::Panel
-            || lines.at(i).contains(QChar::ReplacementCharacter))
+            || std::any_of(lines.at(i).cbegin(), lines.at(i).cend(), lacked))
             return badLine(result, i + 1);
         // The name is the rest of the row, so a name holding ";" comes back whole.
         result.entries.append({addr, cleanText(fields.mid(2).join(QLatin1Char(';'))), cleanText(fields.at(1))});

@@ -707,6 +707,10 @@ private slots:
                                                      << QByteArray("GB18030");
         QTest::newRow("a name against a foreign letter") << ets("GBK", english + QStringList{u("Bedroom 2娴")})
                                                          << QByteArray("GB18030");
+        // A letter read as a sign: Windows-1252 reads Polish "ą" as "¹"
+        // ("funkcj¹", "Kuchni¹"), which weighs as a letter no word holds.
+        QTest::newRow("a letter read as a sign") << ets("windows-1250", {u("Sterowanie funkcją"), u("Kuchnią")})
+                                                 << QByteArray("windows-1250");
         // A common Chinese character after a digit or a Latin letter, which
         // the other readings turn into signs or letters glued to it: "3¥",
         // "LED°å", "A·ç", "3±±", "3ÎÔ".
@@ -724,22 +728,25 @@ private slots:
     }
 
     // Valid UTF-8 wins a tie: each file below reads as plausibly in another
-    // code page, and is UTF-8.
+    // code page, and is UTF-8. "Ölheizung" is no longer a tie: its other
+    // readings ("Ã–lheizung", "Г–lheizung") weigh far more than the German.
     void utf8WinsATie_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("Café") << QString::fromUtf8("Café");
-        QTest::newRow("Ölheizung") << QString::fromUtf8("Ölheizung");
-        QTest::newRow("Raum 25°C") << QString::fromUtf8("Raum 25°C");
+        QTest::addColumn<bool>("tied");
+        QTest::newRow("Café") << QString::fromUtf8("Café") << true;
+        QTest::newRow("Ölheizung") << QString::fromUtf8("Ölheizung") << false;
+        QTest::newRow("Raum 25°C") << QString::fromUtf8("Raum 25°C") << true;
     }
     void utf8WinsATie()
     {
         QFETCH(QString, name);
+        QFETCH(bool, tied);
         writeFile(path("utf8.esf"), "Haus\r\nLicht.EG.1/0/1\t" + name.toUtf8() + "\t(1 Bit)\tLow\t\r\n");
         const ReadResult r = groupaddrio::importEsf(path("utf8.esf"));
         QVERIFY(r.ok());
         QCOMPARE(r.codePage, QByteArray("UTF-8"));
-        QVERIFY(!r.tiedWith.isEmpty());
+        QCOMPARE(!r.tiedWith.isEmpty(), tied);
         QCOMPARE(r.entries.at(0).name, name);
     }
 
@@ -753,12 +760,16 @@ private slots:
         using Codecs = QList<QByteArray>;
         QTest::newRow("Slovenian word alone") << "ets_slovenian_word_cp1250.esf" << QByteArray("windows-1252")
                                               << Codecs{"windows-1250"};
-        QTest::newRow("Cyrillic capitals alone") << "ets_russian_capitals_cp1251.esf" << QByteArray("GB18030")
-                                                 << Codecs{"windows-1251"};
-        // "ΣΑΛΟΝΙ" weighs alike in 1252, 1253, GB18030 and 1254, which reads
-        // it as 1252 does: every other reading is named.
-        QTest::newRow("Greek capitals alone") << "ets_greek_capitals_cp1253.esf" << QByteArray("windows-1252")
-                                              << Codecs{"GB18030", "windows-1253"};
+        // Capitals weigh as their small letters: "ГАРАЖА" and "ΣΑΛΟΝΙ" read
+        // as Russian and Greek words, their other readings as no words.
+        QTest::newRow("Cyrillic capitals alone") << "ets_russian_capitals_cp1251.esf" << QByteArray("windows-1251")
+                                                 << Codecs();
+        QTest::newRow("Greek capitals alone") << "ets_greek_capitals_cp1253.esf" << QByteArray("windows-1253")
+                                              << Codecs();
+        // "ВХ" (an entrance) is two letters that read as plausibly in
+        // Chinese, Russian and Greek ("ΒΥ"): every other reading is named.
+        QTest::newRow("Cyrillic abbreviation alone") << "ets_russian_abbreviation_cp1251.esf" << QByteArray("GB18030")
+                                                     << Codecs{"Big5", "windows-1251", "windows-1253"};
         QTest::newRow("Slovenian names") << "ets_slovenian_cp1250.esf" << QByteArray("windows-1250") << Codecs();
         QTest::newRow("Hebrew") << "ets_hebrew_utf8.esf" << QByteArray("UTF-8") << Codecs();
         // "Küche" in GB18030 is "K眉che", a character inside a Latin word.
@@ -766,9 +777,9 @@ private slots:
         QTest::newRow("Big5 scene") << "ets_scene_cp950.esf" << QByteArray("Big5") << Codecs();
         // "Città" reads alike in Windows-1252 and 1254: no other names.
         QTest::newRow("Italian") << "ets_italian_cp1252.esf" << QByteArray("windows-1252") << Codecs();
-        // A Greek word carries one accent: "ύώύπύ" is no Greek reading to name.
+        // "ışığı" is Turkish; its Cyrillic reading "эюэрэ" is no word to name.
         QTest::newRow("Turkish ı and ğ alone") << "ets_turkish_kitchen_cp1254.esf" << QByteArray("windows-1254")
-                                               << Codecs{"windows-1251"};
+                                               << Codecs();
         // Czech writes "ů" after a consonant only and "ě" after "b", "d", "f",
         // "m", "n", "p", "t", "v" only: "giů" and "sě" are no Czech words.
         QTest::newRow("Italian giù") << "ets_italian_blinds_cp1252.esf" << QByteArray("windows-1252") << Codecs();

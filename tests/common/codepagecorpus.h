@@ -1,0 +1,131 @@
+#pragma once
+
+// The corpus of short ETS exports in every language the code-page chooser
+// weighs (tests/model/data/codepagecorpus.tsv, made by
+// tools/wordlists/makecorpus.py from Debian's word lists): each row written
+// at run time in its language's Windows code page or in UTF-8, and what a
+// reading makes of it. Header only: a test and a benchmark read it.
+
+#include "model/groupaddrio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QStringList>
+#include <QTextCodec>
+
+namespace codepagecorpus {
+
+struct Entry {
+    QString id;              // "fr-07"
+    QString language;        // "fr"
+    QByteArray codePage;     // the Windows code page the language's PCs write
+    QString form;            // "ets3": a project line, lines end after the priority;
+                             // "ets4": a project line, five fields; "ets5": no project line
+    QString readElsewhere;   // what the names read as in another code page where that
+                             // reading is made of that code page's words too; else empty
+    QStringList names;
+};
+
+// The rows of the table; empty when it cannot be read.
+inline QList<Entry> read(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Entry> entries;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QStringList fields = QString::fromUtf8(line).split('\t');
+        if (fields.size() < 6)
+            return {};
+        entries.append({fields.at(0), fields.at(1), fields.at(2).toLatin1(), fields.at(3), fields.at(4),
+                        fields.mid(5)});
+    }
+    return entries;
+}
+
+// The export as ETS writes it, in codePage ("UTF-8": without a byte-order
+// mark); empty when a name holds a character the code page lacks.
+inline QByteArray exportBytes(const Entry &entry, const QByteArray &codePage)
+{
+    static const char *const types[] = {"EIS 1 'Switching' (1 Bit)", "EIS 2 'Dimming - Control' (4 Bit)",
+                                        "EIS 6 'Scaling' (1 Byte)", "EIS 5 'Value' (2 Byte)"};
+    static const char *const groups[] = {"Lighting.Floor 1", "Blinds.Floor 1", "Heating.Floor 2"};
+    QString text = entry.form == QLatin1String("ets5") ? QString() : "Project " + entry.id + "\r\n";
+    const QString end = entry.form == QLatin1String("ets3") ? QStringLiteral("\r\n") : QStringLiteral("\t\r\n");
+    for (int i = 0; i < entry.names.size(); ++i)
+        text += QStringLiteral("%1.%2/0/%3\t%4\t%5\tLow").arg(QLatin1String(groups[i % 3])).arg(i % 3 + 1)
+                    .arg(i + 1).arg(entry.names.at(i), QLatin1String(types[i % 4]))
+            + end;
+    if (codePage == "UTF-8")
+        return text.toUtf8();
+    QTextCodec *codec = QTextCodec::codecForName(codePage);
+    if (!codec)
+        return {};
+    QTextCodec::ConverterState state;
+    const QByteArray bytes = codec->fromUnicode(text.constData(), int(text.size()), &state);
+    return state.invalidChars == 0 ? bytes : QByteArray();
+}
+
+enum class Verdict {
+    Right,     // the names read as written
+    Tied,      // read otherwise, and a code page of the tie reads them as written
+    Wrong,     // read otherwise, silently
+    Refused    // not read
+};
+
+inline QStringList names(const groupaddrio::ReadResult &r)
+{
+    QStringList out;
+    for (const GroupAddrData &e : r.entries)
+        out << e.name;
+    return out;
+}
+
+// The code page read, the first names as read and the tie.
+inline QString describe(const groupaddrio::ReadResult &r)
+{
+    if (!r.ok())
+        return QStringLiteral("refused (error %1, line %2)").arg(int(r.error)).arg(r.line);
+    QStringList tie;
+    for (const QByteArray &page : r.tiedWith)
+        tie << QString::fromLatin1(page);
+    const QStringList got = names(r);
+    return QStringLiteral("read in %1 as \"%2\"%3, tie: %4")
+        .arg(QString::fromLatin1(r.codePage), got.mid(0, 3).join(QLatin1String("\" \"")),
+             got.size() > 3 ? QStringLiteral(" and %1 more").arg(got.size() - 3) : QString(),
+             tie.isEmpty() ? QStringLiteral("none") : tie.join(QLatin1Char(' ')));
+}
+
+// Reads the file with the code page the program chooses and judges the reading.
+inline Verdict judge(const QString &path, const QStringList &expected, groupaddrio::ReadResult *result = nullptr)
+{
+    const groupaddrio::ReadResult r = groupaddrio::importEsf(path);
+    if (result)
+        *result = r;
+    if (!r.ok())
+        return Verdict::Refused;
+    if (names(r) == expected)
+        return Verdict::Right;
+    for (const QByteArray &tied : r.tiedWith) {
+        if (names(groupaddrio::importEsf(path, tied)) == expected)
+            return Verdict::Tied;
+    }
+    return Verdict::Wrong;
+}
+
+// Writes the bytes to a file of the folder and judges its reading; Refused
+// when the file cannot be written.
+inline Verdict judgeBytes(const QDir &dir, const QString &fileName, const QByteArray &bytes,
+                          const QStringList &expected, groupaddrio::ReadResult *result = nullptr)
+{
+    QFile file(dir.filePath(fileName));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        return Verdict::Refused;
+    file.close();
+    return judge(file.fileName(), expected, result);
+}
+
+} // namespace codepagecorpus
