@@ -1,6 +1,7 @@
 #include "general/onekeyscene.h"
 
 #include "general/generallog.h"
+#include "items/overlapmarks.h"
 #include "items/pagearrows.h"
 #include "items/placeholder.h"
 #include "items/sceneheaderui.h"
@@ -67,6 +68,7 @@ void OnekeyScene::showPageArrows(bool show)
     m_arrowsShown = true;
     addItem(m_next);
     addItem(m_former);
+    overlapmarks::invalidate(this);
     connect(m_next, &Next::NextPage, this, &OnekeyScene::pageNext);
     connect(m_former, &Former::FormerPage, this, &OnekeyScene::pageFormer);
 }
@@ -133,8 +135,20 @@ OnekeyItem::OnekeyItem(const QString &icon, const Panel_S &panel)
     , m_panelHeight(panel.panel_size.height())
 {
     setIcon(icon);
-    setFlags(QGraphicsItem::ItemIsFocusable | QGraphicsItem::ItemIsMovable);
+    setFlags(QGraphicsItem::ItemIsFocusable | QGraphicsItem::ItemIsMovable
+             | QGraphicsItem::ItemSendsGeometryChanges);
     setAcceptHoverEvents(true);
+}
+
+OnekeyItem::~OnekeyItem()
+{
+    overlapmarks::invalidate(scene());
+}
+
+QVariant OnekeyItem::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    overlapmarks::noteChange(this, change);
+    return QGraphicsPixmapItem::itemChange(change, value);
 }
 
 void OnekeyItem::setIcon(const QString &path)
@@ -146,6 +160,7 @@ void OnekeyItem::setIcon(const QString &path)
                                            QSize());
     m_iconMissing = picture.missing;
     setPixmap(placeholder::shown(picture));
+    overlapmarks::invalidate(scene());
     qCDebug(lcGeneral) << "one-key icon" << path;
 }
 
@@ -169,7 +184,7 @@ QPainterPath OnekeyItem::shape() const
 
 QColor OnekeyItem::tint() const
 {
-    if (scene() && !scene()->collidingItems(this, Qt::IntersectsItemShape).isEmpty())
+    if (overlapmarks::overlaps(this))
         return QColor(255, 0, 0, 127);
     if (hasFocus())
         return QColor(127, 127, 127, 127);

@@ -90,6 +90,7 @@ public:
     // With the panel's default one-key icon.
     explicit OnekeyItem(const Panel_S &panel);
     OnekeyItem(const QString &icon, const Panel_S &panel);
+    ~OnekeyItem() override;
 
     // An icon that cannot be read shows the default one-key icon, marked.
     void setIcon(const QString &path);
@@ -103,7 +104,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
     // Colour filled under the icon: red while another item's shape meets this
-    // one's, grey while it has the focus, else transparent.
+    // one's (the scene's overlap marks, items/overlapmarks.h), grey while it
+    // has the focus, else transparent.
     QColor tint() const;
 
 signals:
@@ -112,6 +114,8 @@ signals:
     void ePosition(QPointF pos);
 
 protected:
+    // Moves, scene and visibility changes make the scene's overlap marks stale.
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
