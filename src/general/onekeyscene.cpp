@@ -182,21 +182,18 @@ QPainterPath OnekeyItem::shape() const
     return path;
 }
 
-QColor OnekeyItem::tint() const
-{
-    if (overlapmarks::overlaps(this))
-        return QColor(255, 0, 0, 127);
-    if (hasFocus())
-        return QColor(127, 127, 127, 127);
-    return QColor(255, 255, 255, 0);
-}
-
 void OnekeyItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     const QRectF rect = boundingRect();
-    painter->fillRect(rect, tint());
+    // The focus grey lies under the icon; the overlap tint over it, so an
+    // opaque icon does not hide it.
+    const bool overlapped = overlapmarks::overlaps(this);
+    if (!overlapped && hasFocus())
+        painter->fillRect(rect, QColor(127, 127, 127, 127));
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawPixmap(rect, pixmap(), QRectF(pixmap().rect()));
+    if (overlapped)
+        painter->fillRect(rect, QColor(255, 0, 0, 127));
 }
 
 void OnekeyItem::mousePressEvent(QGraphicsSceneMouseEvent *event)

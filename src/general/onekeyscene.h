@@ -80,9 +80,9 @@ private:
     bool m_arrowsShown = false;
 };
 
-// The one-key button of the preview: its icon over a tint (red while it
-// overlaps another item, grey while it has the focus), dragged freely and
-// brought back inside the panel when released.
+// The one-key button of the preview: its icon over a grey tint while it has
+// the focus and under a red one while it overlaps another item, dragged
+// freely and brought back inside the panel when released.
 class OnekeyItem : public QObject, public QGraphicsPixmapItem
 {
     Q_OBJECT
@@ -103,10 +103,6 @@ public:
     QPainterPath shape() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
-    // Colour filled under the icon: red while another item's shape meets this
-    // one's (the scene's overlap marks, items/overlapmarks.h), grey while it
-    // has the focus, else transparent.
-    QColor tint() const;
 
 signals:
     // Top-left corner in scene coordinates: before each drag step, and the
