@@ -1,8 +1,8 @@
 # Libraries and tests of the program.
 #
-# Every folder of src/ is one library declared with panel_library() (static;
-# shared with PANEL_SHARED_LIBS); it lists its sources and the libraries it
-# builds on. A library may only build on libraries declared before it
+# Every folder of src/ is a library (rs485 two, forms none) declared with
+# panel_library() (static; shared with PANEL_SHARED_LIBS); it lists its
+# sources and the libraries it builds on. A library may only build on libraries declared before it
 # (src/CMakeLists.txt adds the folders bottom up), so the dependencies cannot
 # form a cycle or point up. Libraries declared WIDGET_FREE, and the tests
 # declared WIDGET_FREE, must not reach Qt6::Widgets through any of their

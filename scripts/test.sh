@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Set-up, build (Ninja) with AddressSanitizer and UBSan, tests, benchmarks and
-# fuzz programs included, and the programs of the README's libFuzzer build
-# (clang, Make) beside it; run every test headless. At the end (also after a failure) it
+# fuzz programs included, and the programs of the libFuzzer build of
+# doc/building.md (clang, Make) beside it; run every test headless. At the end (also after a failure) it
 # prints how long each step took, in wall time and in CPU time of all its
 # processes: a slow step shows, and CPU beside wall shows a loaded machine.
 set -euo pipefail
@@ -56,8 +56,8 @@ timed configure cmake -S . -B build-test -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -D
       -DPANEL_SANITIZE=ON -DPANEL_BUILD_TESTS=ON -DPANEL_BUILD_BENCH=ON
 timed build cmake --build build-test -j"$(nproc)"
 # Built, not run: the fuzz programs must keep building with clang. What builds
-# unoptimised and without debug information builds in the README's build-fuzz
-# too, in a fraction of the time.
+# unoptimised and without debug information builds in the build-fuzz of
+# doc/building.md too, in a fraction of the time.
 fresh build-fuzzcheck "Unix Makefiles" "$(command -v clang++)"
 timed fuzz-config cmake -S . -B build-fuzzcheck -G "Unix Makefiles" -DCMAKE_CXX_COMPILER=clang++ -DPANEL_FUZZ=ON \
       -DPANEL_BUILD_TESTS=OFF -DPANEL_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0

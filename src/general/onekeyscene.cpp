@@ -1,6 +1,7 @@
 #include "general/onekeyscene.h"
 
 #include "general/generallog.h"
+#include "items/overlapmarks.h"
 #include "items/pagearrows.h"
 #include "items/placeholder.h"
 #include "items/sceneheaderui.h"
@@ -67,6 +68,7 @@ void OnekeyScene::showPageArrows(bool show)
     m_arrowsShown = true;
     addItem(m_next);
     addItem(m_former);
+    overlapmarks::invalidate(this);
     connect(m_next, &Next::NextPage, this, &OnekeyScene::pageNext);
     connect(m_former, &Former::FormerPage, this, &OnekeyScene::pageFormer);
 }
@@ -133,8 +135,20 @@ OnekeyItem::OnekeyItem(const QString &icon, const Panel_S &panel)
     , m_panelHeight(panel.panel_size.height())
 {
     setIcon(icon);
-    setFlags(QGraphicsItem::ItemIsFocusable | QGraphicsItem::ItemIsMovable);
+    setFlags(QGraphicsItem::ItemIsFocusable | QGraphicsItem::ItemIsMovable
+             | QGraphicsItem::ItemSendsGeometryChanges);
     setAcceptHoverEvents(true);
+}
+
+OnekeyItem::~OnekeyItem()
+{
+    overlapmarks::invalidate(scene());
+}
+
+QVariant OnekeyItem::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    overlapmarks::noteChange(this, change);
+    return QGraphicsPixmapItem::itemChange(change, value);
 }
 
 void OnekeyItem::setIcon(const QString &path)
@@ -146,6 +160,7 @@ void OnekeyItem::setIcon(const QString &path)
                                            QSize());
     m_iconMissing = picture.missing;
     setPixmap(placeholder::shown(picture));
+    overlapmarks::invalidate(scene());
     qCDebug(lcGeneral) << "one-key icon" << path;
 }
 
@@ -167,21 +182,18 @@ QPainterPath OnekeyItem::shape() const
     return path;
 }
 
-QColor OnekeyItem::tint() const
-{
-    if (scene() && !scene()->collidingItems(this, Qt::IntersectsItemShape).isEmpty())
-        return QColor(255, 0, 0, 127);
-    if (hasFocus())
-        return QColor(127, 127, 127, 127);
-    return QColor(255, 255, 255, 0);
-}
-
 void OnekeyItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     const QRectF rect = boundingRect();
-    painter->fillRect(rect, tint());
+    // The focus grey lies under the icon; the overlap tint over it, so an
+    // opaque icon does not hide it.
+    const bool overlapped = overlapmarks::overlaps(this);
+    if (!overlapped && hasFocus())
+        painter->fillRect(rect, QColor(127, 127, 127, 127));
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawPixmap(rect, pixmap(), QRectF(pixmap().rect()));
+    if (overlapped)
+        painter->fillRect(rect, QColor(255, 0, 0, 127));
 }
 
 void OnekeyItem::mousePressEvent(QGraphicsSceneMouseEvent *event)

@@ -80,9 +80,9 @@ private:
     bool m_arrowsShown = false;
 };
 
-// The one-key button of the preview: its icon over a tint (red while it
-// overlaps another item, grey while it has the focus), dragged freely and
-// brought back inside the panel when released.
+// The one-key button of the preview: its icon over a grey tint while it has
+// the focus and under a red one while it overlaps another item, dragged
+// freely and brought back inside the panel when released.
 class OnekeyItem : public QObject, public QGraphicsPixmapItem
 {
     Q_OBJECT
@@ -90,6 +90,7 @@ public:
     // With the panel's default one-key icon.
     explicit OnekeyItem(const Panel_S &panel);
     OnekeyItem(const QString &icon, const Panel_S &panel);
+    ~OnekeyItem() override;
 
     // An icon that cannot be read shows the default one-key icon, marked.
     void setIcon(const QString &path);
@@ -102,9 +103,6 @@ public:
     QPainterPath shape() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
-    // Colour filled under the icon: red while another item's shape meets this
-    // one's, grey while it has the focus, else transparent.
-    QColor tint() const;
 
 signals:
     // Top-left corner in scene coordinates: before each drag step, and the
@@ -112,6 +110,8 @@ signals:
     void ePosition(QPointF pos);
 
 protected:
+    // Moves, scene and visibility changes make the scene's overlap marks stale.
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;

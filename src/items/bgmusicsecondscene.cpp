@@ -47,13 +47,31 @@ SceneBaseUi::SceneBaseUi(Panel_S panel)
 {
     m_parameter.panel = panel;
     setFlag(QGraphicsItem::ItemIsFocusable);
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges);
     setAcceptHoverEvents(true);
+}
+
+SceneBaseUi::~SceneBaseUi()
+{
+    overlapmarks::invalidate(scene());
+}
+
+QVariant SceneBaseUi::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    overlapmarks::noteChange(this, change);
+    return QGraphicsPixmapItem::itemChange(change, value);
 }
 
 void SceneBaseUi::setImage(const QString &path)
 {
     m_image = path;
     setPixmap(ImageCache::pixmap(path));
+    overlapmarks::invalidate(scene());
+}
+
+bool SceneBaseUi::overlapsOther() const
+{
+    return overlapmarks::overlaps(this);
 }
 
 QRectF SceneBaseUi::boundingRect() const
@@ -72,17 +90,8 @@ QPainterPath SceneBaseUi::shape() const
 void SceneBaseUi::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     const QPixmap pix = pixmap();
-    const QRect r(0, 0, pix.width(), pix.height());
-    const bool overlaps = scene() && !scene()->collidingItems(this, Qt::IntersectsItemShape).isEmpty();
-    QColor mark(255, 255, 255, 0);
-    if (overlaps)
-        mark = QColor(255, 0, 0, 80);
-    else if (hasFocus())
-        mark = QColor(127, 127, 127, 128);
-    painter->fillRect(r, mark);
-    painter->drawPixmap(r, pix);
-    if (overlaps)
-        overlapmarks::paintMark(painter, r);
+    const QColor focus = hasFocus() ? QColor(127, 127, 127, 128) : QColor(255, 255, 255, 0);
+    overlapmarks::paintPicture(painter, pix.rect(), pix, focus, false, overlapsOther());
 }
 
 void SceneBaseUi::mousePressEvent(QGraphicsSceneMouseEvent *event)

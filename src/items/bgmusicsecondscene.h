@@ -11,13 +11,14 @@
 #include <QGraphicsScene>
 #include <QObject>
 
-// Base of the items on the list page: a focusable picture that marks overlap
-// and focus under it.
+// Base of the items on the list page: a focusable picture with the focus
+// mark under it and the overlap mark over it (items/overlapmarks.h).
 class SceneBaseUi : public QObject, public QGraphicsPixmapItem
 {
     Q_OBJECT
 public:
     explicit SceneBaseUi(Panel_S panel);
+    ~SceneBaseUi() override;
 
     QString getName() const { return m_name; }
     void setName(const QString &name) { m_name = name; }
@@ -29,8 +30,12 @@ public:
                QWidget *widget = nullptr) override;
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
+    // Looked up in the scene's overlap marks.
+    bool overlapsOther() const;
 
 protected:
+    // Moves, scene and visibility changes make the scene's overlap marks stale.
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;

@@ -1,8 +1,6 @@
 #include "items/fullpageui.h"
 
 #include "items/itemslog.h"
-#include "items/overlapmarks.h"
-#include "items/placeholder.h"
 
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -48,22 +46,10 @@ QString FullPageUI::hoverToolTip() const
     return areaToolTip(m_paint_area.show_id);
 }
 
-void FullPageUI::paintPicture(QPainter *painter) const
-{
-    const QRect r(QPoint(0, 0), pictureSize());
-    painter->fillRect(r, markColor());
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(r, pixmap());
-    if (pictureMissing())
-        placeholder::paintMark(painter, r);
-    if (overlapsOther())
-        overlapmarks::paintMark(painter, r);
-    painter->setRenderHint(QPainter::Antialiasing);
-}
-
 void FullPageUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     paintPicture(painter);
+    painter->setRenderHint(QPainter::Antialiasing);
 
     if (m_paint_area.inside_flg) {
         const QColor outline(125, 0, 0, 30);

@@ -65,8 +65,6 @@ public:
     virtual QString idleToolTip() const = 0;
 
 protected:
-    // The picture over the overlap mark, without the hover area.
-    void paintPicture(QPainter *painter) const;
     // Opens the control's settings dialog on this item.
     void openSettings(DialogFactory::Kind kind, bool rs485);
 

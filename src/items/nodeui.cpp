@@ -37,17 +37,7 @@ NodeUI::~NodeUI()
 
 QVariant NodeUI::itemChange(GraphicsItemChange change, const QVariant &value)
 {
-    switch (change) {
-    case ItemPositionHasChanged:
-    case ItemTransformHasChanged:
-    case ItemVisibleHasChanged:
-    case ItemSceneChange:        // the scene it leaves
-    case ItemSceneHasChanged:    // the scene it joins
-        overlapmarks::invalidate(scene());
-        break;
-    default:
-        break;
-    }
+    overlapmarks::noteChange(this, change);
     return QGraphicsPixmapItem::itemChange(change, value);
 }
 
@@ -81,11 +71,18 @@ bool NodeUI::overlapsOther() const
 
 QColor NodeUI::markColor() const
 {
-    if (overlapsOther())
-        return QColor(255, 0, 0, 80);
-    if (hasFocus())
-        return QColor(127, 127, 127, 128);
-    return QColor(255, 255, 255, 0);
+    return overlapsOther() ? overlapmarks::tint() : focusMark();
+}
+
+QColor NodeUI::focusMark() const
+{
+    return hasFocus() ? QColor(127, 127, 127, 128) : QColor(255, 255, 255, 0);
+}
+
+void NodeUI::paintPicture(QPainter *painter) const
+{
+    overlapmarks::paintPicture(painter, QRect(QPoint(0, 0), pictureSize()), pixmap(), focusMark(),
+                               m_pictureMissing, overlapsOther());
 }
 
 int NodeUI::labelWidth() const
@@ -110,14 +107,7 @@ QString NodeUI::labelText() const
 
 void NodeUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    const QRect r(QPoint(0, 0), pictureSize());
-    painter->fillRect(r, markColor());
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(r, pixmap());
-    if (m_pictureMissing)
-        placeholder::paintMark(painter, r);
-    if (overlapsOther())
-        overlapmarks::paintMark(painter, r);
+    paintPicture(painter);
 
     painter->setPen(QColor(m_textColor));
     const FittedLabel &label = fittedLabel();
@@ -130,8 +120,9 @@ void NodeUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget 
     painter->setFont(font);
     // The label is centred under the icon, within its slot.
     const int width = labelWidth();
-    painter->drawText(QRect((r.width() - width) / 2, r.height() + 1, width, labelHeight()), Qt::AlignCenter,
-                      label.text);
+    const QSize picture = pictureSize();
+    painter->drawText(QRect((picture.width() - width) / 2, picture.height() + 1, width, labelHeight()),
+                      Qt::AlignCenter, label.text);
 }
 
 void NodeUI::setImage(const QString &path)

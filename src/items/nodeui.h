@@ -80,9 +80,9 @@ public:
     QString getTextColor() const { return m_textColor; }
     Panel_S getPanel() const { return m_panel; }
 
-    // Colour of the mark painted under the icon: red when another item of the
-    // scene overlaps this one (its mark is painted over the icon too), grey
-    // while it holds the focus, else transparent.
+    // Colour of the item's mark: the overlap mark's tint when another item of
+    // the scene overlaps this one (painted over the icon, overlapmarks.h),
+    // else the focus mark (painted under it).
     QColor markColor() const;
     // Looked up in the scene's overlap marks (items/overlapmarks.h).
     bool overlapsOther() const;
@@ -142,8 +142,13 @@ protected:
     // first shown (showPicture), not when the item is made.
     void deferPicture() { m_deferPicture = true; }
 
+    // The picture at (0, 0) with the focus or overlap mark, without the label.
+    void paintPicture(QPainter *painter) const;
+
 private:
     const FittedLabel &fittedLabel() const;
+    // Grey while the item holds the focus, else transparent.
+    QColor focusMark() const;
 
     // Where a press found the item; a release reports a change only when the
     // item has moved since.

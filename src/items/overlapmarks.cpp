@@ -1,5 +1,7 @@
 #include "items/overlapmarks.h"
 
+#include "items/placeholder.h"
+
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QObject>
@@ -125,6 +127,21 @@ void invalidate(QGraphicsScene *scene)
         marks->dirty = true;
 }
 
+void noteChange(const QGraphicsItem *item, QGraphicsItem::GraphicsItemChange change)
+{
+    switch (change) {
+    case QGraphicsItem::ItemPositionHasChanged:
+    case QGraphicsItem::ItemTransformHasChanged:
+    case QGraphicsItem::ItemVisibleHasChanged:
+    case QGraphicsItem::ItemSceneChange:        // the scene it leaves
+    case QGraphicsItem::ItemSceneHasChanged:    // the scene it joins
+        invalidate(item->scene());
+        break;
+    default:
+        break;
+    }
+}
+
 bool overlaps(const QGraphicsItem *item)
 {
     QGraphicsScene *scene = item ? item->scene() : nullptr;
@@ -136,10 +153,13 @@ bool overlaps(const QGraphicsItem *item)
     return marks->overlapping.contains(item);
 }
 
+QColor tint()
+{
+    return QColor(255, 0, 0, 80);
+}
+
 void paintMark(QPainter *painter, const QRectF &rect)
 {
-    if (rect.width() < 6 || rect.height() < 6)
-        return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     // The items' shape: a rectangle with corners rounded by 5 %.
@@ -148,13 +168,31 @@ void paintMark(QPainter *painter, const QRectF &rect)
         path.addRoundedRect(r, 5, 5, Qt::RelativeSize);
         return path;
     };
-    painter->fillPath(rounded(rect), QColor(255, 0, 0, 80));
+    painter->fillPath(rounded(rect), tint());
+    // A frame would cover a picture a few pixels wide; the tint alone marks it.
+    if (rect.width() < 6 || rect.height() < 6) {
+        painter->restore();
+        return;
+    }
     painter->setBrush(Qt::NoBrush);
     painter->setPen(QPen(QColor(255, 0, 0), 2));
     painter->drawPath(rounded(rect.adjusted(1, 1, -1, -1)));
     painter->setPen(QPen(Qt::white, 1));
     painter->drawPath(rounded(rect.adjusted(2.5, 2.5, -2.5, -2.5)));
     painter->restore();
+}
+
+void paintPicture(QPainter *painter, const QRect &rect, const QPixmap &picture, const QColor &under,
+                  bool missing, bool overlapped)
+{
+    if (!overlapped)
+        painter->fillRect(rect, under);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(rect, picture);
+    if (missing)
+        placeholder::paintMark(painter, rect);
+    if (overlapped)
+        paintMark(painter, rect);
 }
 
 } // namespace overlapmarks

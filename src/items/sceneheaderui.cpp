@@ -1,5 +1,6 @@
 #include "items/sceneheaderui.h"
 
+#include "items/overlapmarks.h"
 #include "model/imagecache.h"
 #include "model/panelparameter.h"
 #include "model/uilanguage.h"
@@ -75,6 +76,18 @@ SceneHeaderBase::SceneHeaderBase(const QRect &rect)
     , QGraphicsPixmapItem(nullptr)
     , m_rect(rect)
 {
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges);
+}
+
+SceneHeaderBase::~SceneHeaderBase()
+{
+    overlapmarks::invalidate(scene());
+}
+
+QVariant SceneHeaderBase::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    overlapmarks::noteChange(this, change);
+    return QGraphicsPixmapItem::itemChange(change, value);
 }
 
 QPainterPath SceneHeaderBase::shape() const
@@ -87,7 +100,7 @@ QPainterPath SceneHeaderBase::shape() const
 void SceneHeaderBase::paintMark(QPainter *painter, const QRectF &rect)
 {
     QColor color(255, 255, 255, 0);
-    if (scene() && !scene()->collidingItems(this, Qt::IntersectsItemShape).isEmpty())
+    if (overlapmarks::overlaps(this))
         color = QColor(255, 0, 0, 127);
     else if (hasFocus())
         color = QColor(127, 127, 127, 127);

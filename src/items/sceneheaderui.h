@@ -36,10 +36,14 @@ class SceneHeaderBase : public QObject, public QGraphicsPixmapItem
     Q_OBJECT
 public:
     explicit SceneHeaderBase(const QRect &rect);
+    ~SceneHeaderBase() override;
     QPainterPath shape() const override;
 
 protected:
-    // Fills the paint rectangle with the overlap, focus or clear colour.
+    // Moves, scene and visibility changes make the scene's overlap marks stale.
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+    // Fills the paint rectangle with the overlap (items/overlapmarks.h),
+    // focus or clear colour.
     void paintMark(QPainter *painter, const QRectF &rect);
     void paintText(QPainter *painter, const QRectF &rect, const QString &text,
                    const QString &color, int pixelSize);

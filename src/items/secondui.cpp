@@ -18,21 +18,6 @@
 
 namespace {
 
-// Changes after which the overlap marks of the scene (left or joined) are stale.
-bool marksChange(QGraphicsItem::GraphicsItemChange change)
-{
-    switch (change) {
-    case QGraphicsItem::ItemPositionHasChanged:
-    case QGraphicsItem::ItemTransformHasChanged:
-    case QGraphicsItem::ItemVisibleHasChanged:
-    case QGraphicsItem::ItemSceneChange:
-    case QGraphicsItem::ItemSceneHasChanged:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QPainterPath roundedShape(const QRectF &rect)
 {
     QPainterPath path;
@@ -58,16 +43,10 @@ placeholder::Picture buttonPicture(const QString &path, const QString &standIn)
     return placeholder::load(path, standIn, QSize(), PanelParameter::getInstance()->getItemSize());
 }
 
+// A button has no focus mark.
 void paintButton(QPainter *painter, const QPixmap &pixmap, bool overlaps, bool missing)
 {
-    const QRect r(0, 0, pixmap.width(), pixmap.height());
-    painter->fillRect(r, overlaps ? QColor(255, 0, 0, 127) : QColor(255, 255, 255, 0));
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(r, pixmap);
-    if (missing)
-        placeholder::paintMark(painter, r);
-    if (overlaps)
-        overlapmarks::paintMark(painter, r);
+    overlapmarks::paintPicture(painter, pixmap.rect(), pixmap, Qt::transparent, missing, overlaps);
 }
 
 } // namespace
@@ -92,8 +71,7 @@ SecondUI::~SecondUI()
 
 QVariant SecondUI::itemChange(GraphicsItemChange change, const QVariant &value)
 {
-    if (marksChange(change))
-        overlapmarks::invalidate(scene());
+    overlapmarks::noteChange(this, change);
     return QGraphicsPixmapItem::itemChange(change, value);
 }
 
@@ -301,8 +279,7 @@ void CurtainBackUI::refreshNode()
 
 QVariant CurtainBackUI::itemChange(GraphicsItemChange change, const QVariant &value)
 {
-    if (marksChange(change))
-        overlapmarks::invalidate(scene());
+    overlapmarks::noteChange(this, change);
     return QGraphicsPixmapItem::itemChange(change, value);
 }
 

@@ -208,6 +208,22 @@ private slots:
         QCOMPARE(render(scene).pixelColor(205, 350), QColor(Qt::blue));
     }
 
+    // An opaque icon does not hide its overlap mark: the tint lies over it.
+    void overlapMarkShowsOverAnOpaqueIcon()
+    {
+        OnekeyScene scene(nullptr, panel480());
+        auto *button = new OnekeyItem(m_green, panel480());
+        scene.addItem(button);
+        button->setPos(100, 300);
+        const QPoint own(105, 305);
+        QCOMPARE(render(scene).pixelColor(own), QColor(0, 200, 0));
+
+        // Over the clock (234, 2, 58 x 46).
+        button->setPos(200, 10);
+        const QColor c = render(scene).pixelColor(205, 60);
+        QVERIFY2(c.red() > 100 && c.green() < 130, qPrintable(c.name()));
+    }
+
     void backgroundStretchesOverThePanel()
     {
         OnekeyScene scene(nullptr, panel480());

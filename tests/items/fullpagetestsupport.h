@@ -4,6 +4,7 @@
 // scene (in item coordinates), and painting, which sets the tooltip.
 
 #include "itemtestsupport.h"
+#include "scenepicture.h"
 
 #include "items/dialogfactory.h"
 #include "items/fullpageui.h"
@@ -42,14 +43,7 @@ inline void leave(QGraphicsScene *scene)
 }
 
 // The scene as it paints; painting sets the full-page items' tooltips.
-inline QImage render(QGraphicsScene *scene)
-{
-    QImage image(scene->sceneRect().size().toSize(), QImage::Format_ARGB32);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    scene->render(&painter, QRectF(QPointF(0, 0), scene->sceneRect().size()), scene->sceneRect());
-    return image;
-}
+using scenepicture::render;
 
 // Whether the two pictures differ in the 3 x 3 pixels around the point
 // (the marks are drawn in dotted patterns).

@@ -1,6 +1,6 @@
 // The background-music item and its list page: touch areas and tooltips,
-// the send-value check of an edit, the two copy lists, and opening and
-// leaving the list page in every language.
+// the send-value check of an edit, the two copy lists, opening and leaving
+// the list page in every language, and the overlap mark on the list page.
 
 #include "fullpagetestsupport.h"
 #include "recordingnotifier.h"
@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -390,6 +391,47 @@ private slots:
         moveTo(&page, QPointF(400, 200));
         pressAt(&page, QPointF(400, 200));
         QCOMPARE(back.count(), 0);
+    }
+
+    // An item of the list page with an opaque picture shows the overlap mark
+    // over it while it lies on the list picture, on a red picture as on any
+    // other, and none beside it.
+    void listPageMarkShowsOverAnOpaquePicture_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("green") << QColor(0, 160, 0);
+        QTest::newRow("white") << QColor(Qt::white);
+        QTest::newRow("red") << QColor(255, 0, 0);
+        QTest::newRow("black") << QColor(Qt::black);
+    }
+
+    void listPageMarkShowsOverAnOpaquePicture()
+    {
+        QFETCH(QColor, colour);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString picture = dir.filePath("own.png");
+        QVERIFY(scenepicture::writeOpaquePicture(picture, QSize(96, 96), colour));
+        Background_Music record;
+        record.panel = itemtest::knx320();
+        BgMusicSecondScene page(&record);
+        const QRectF list = page.page()->sceneBoundingRect();
+        // Room beside the list picture.
+        page.setSceneRect(0, 0, list.right() + 150, 240);
+        auto *own = new SceneBaseUi(record.panel);
+        own->setImage(picture);
+        page.addItem(own);
+
+        const QRect beside(int(list.right()) + 20, 60, 96, 96);
+        own->setPos(beside.topLeft());
+        QVERIFY(!own->overlapsOther());
+        QCOMPARE(scenepicture::changedPixels(render(&page), beside, colour), 0);
+
+        const QRect on(100, 60, 96, 96);
+        own->setPos(on.topLeft());
+        QVERIFY(own->overlapsOther());
+        const int marked = scenepicture::changedPixels(render(&page), on, colour);
+        QVERIFY2(marked >= scenepicture::markAtLeast(on), qPrintable(QString::number(marked)));
     }
 
     void theItemOwnsOneListPage()

@@ -3,6 +3,7 @@
 
 #include "itemtestsupport.h"
 #include "recordingnotifier.h"
+#include "scenepicture.h"
 
 #include "app/controltree.h"
 #include "items/curtainui.h"
@@ -29,15 +30,7 @@
 
 namespace {
 
-QImage render(QGraphicsScene *scene)
-{
-    const QRectF rect = scene->sceneRect();
-    QImage image(rect.size().toSize(), QImage::Format_ARGB32);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    scene->render(&painter, QRectF(QPointF(0, 0), rect.size()), rect);
-    return image;
-}
+using scenepicture::render;
 
 // Share of pixels in the rectangle that differ from the same pixels of `base`.
 double changedShare(const QImage &image, const QImage &base, const QRect &rect)

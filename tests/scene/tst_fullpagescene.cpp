@@ -1,13 +1,16 @@
 // The full-page controls on a page: after a drag they stand at their
 // catalogue position again with the record holding it, a release marks the
-// project changed only when the control moved, and a paste either brings the
-// whole control back or adds nothing.
+// project changed only when the control moved, a paste either brings the
+// whole control back or adds nothing, and a control dragged over the header
+// shows the overlap mark over its picture.
+#include "scenepicture.h"
 #include "scenetestsupport.h"
 
 #include "items/nodeui.h"
 #include "scene/graphicsscene.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace scenetest;
@@ -161,6 +164,50 @@ private slots:
         QCOMPARE(music->name, b.name);
         QCOMPARE(music->mode_obj.status_value, (QList<int>{3, 2, 2, 3}));
         QCOMPARE(scene.getItemsList().at(2)->pos(), QPointF(0, 30));
+    }
+
+    // A control with an opaque picture of its own, dragged up over the page
+    // name and clock (the release would take it home), shows the mark over
+    // the picture, on a red picture as on any other; at home it shows none.
+    void overlapMarkShowsOverAnOpaquePicture_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("air conditioner, green") << "aircondiction" << QColor(0, 160, 0);
+        QTest::newRow("thermostat, white") << "HVAC" << QColor(Qt::white);
+        QTest::newRow("music, red") << "bgMusic" << QColor(255, 0, 0);
+        QTest::newRow("air meter, black") << "airMeter" << QColor(Qt::black);
+        QTest::newRow("RGB, red") << "RGB" << QColor(255, 0, 0);
+    }
+
+    void overlapMarkShowsOverAnOpaquePicture()
+    {
+        QFETCH(QString, control);
+        QFETCH(QColor, colour);
+        usePanel(0, 320, 240);
+        Panel_S panel{0, QSize(320, 240)};
+        GraphicsScene scene(nullptr, &panel);
+        scene.setBackground(QString());
+        dropControl(&scene, control);
+        QCOMPARE(scene.getItemsList().size(), 1);
+        NodeUI *item = scene.getItemsList().first();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString picture = dir.filePath("own.png");
+        QVERIFY(scenepicture::writeOpaquePicture(picture, item->getItemSize(), colour));
+        item->setImage(picture);
+        item->showPicture();
+        QVERIFY(!item->pictureMissing());
+
+        const QRect home(item->pos().toPoint(), item->pictureSize());
+        QVERIFY(!item->overlapsOther());
+        QCOMPARE(scenepicture::changedPixels(scenepicture::render(&scene), home, colour), 0);
+
+        item->setPos(item->pos() - QPointF(0, 20));
+        QVERIFY(item->overlapsOther());
+        const QRect up = home.translated(0, -20);
+        const int marked = scenepicture::changedPixels(scenepicture::render(&scene), up, colour);
+        QVERIFY2(marked >= scenepicture::markAtLeast(up), qPrintable(QString::number(marked)));
     }
 
     void pasteOfAListThatDoesNotFit_data()

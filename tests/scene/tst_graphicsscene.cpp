@@ -1,6 +1,7 @@
 // The page scene: a new page, palette drops with the page rules and slot
 // snapping, copy / paste / cut through the context menu, and what the scene
 // draws (handles, overlap marks).
+#include "scenepicture.h"
 #include "scenetestsupport.h"
 
 #include "items/boxgroupitem.h"
@@ -17,6 +18,7 @@
 #include <QtTest>
 
 using namespace scenetest;
+using scenepicture::render;
 
 namespace {
 
@@ -50,16 +52,6 @@ QStringList copyListOf(int panelType, int itemType)
     QSignalSpy spy(&scene, &GraphicsScene::eCopyUI);
     scene.sCopyUI();
     return spy.isEmpty() ? QStringList() : spy.first().first().toStringList();
-}
-
-QImage render(GraphicsScene *scene)
-{
-    const QRectF rect = scene->sceneRect();
-    QImage image(rect.size().toSize(), QImage::Format_ARGB32);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    scene->render(&painter, QRectF(QPointF(0, 0), rect.size()), rect);
-    return image;
 }
 
 int topLevelCount(const QGraphicsScene *scene)
