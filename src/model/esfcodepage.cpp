@@ -84,6 +84,11 @@ constexpr double AlikeBits = 4.0;
 // bytes that complete it once in 2^9.3 (Ukrainian in 1251) to never (1252,
 // 1253, 1254), so letters do not make UTF-8 by chance.
 constexpr double Utf8SequenceBits = 9.0;
+// An atypical sign ("«" with no other quote on its line, "×—×"): what a
+// Chinese name read in a single-byte code page makes among short words that
+// read well ("·|Ді«З" for "會議室"); a name seldom holds one, so it costs as
+// much as readings alike may differ.
+constexpr double AtypicalBits = 4.0;
 // --- Characters ---
 
 using Text = std::u32string;
@@ -486,14 +491,17 @@ private:
         return !isAscii(c) && isSymbolOrNumber(QChar::category(c)) && !QChar::isDigit(c);
     }
 
-    // "3Ԫ", "LEDյ": a letter of an alphabet's rarer letters alone, glued to a
-    // digit or to a Latin word, where a Chinese character after a digit or a
-    // Latin letter reads as UTF-8.
+    // "3Ԫ", "LEDյ", "Garច": a letter of an alphabet's rarer letters, or of
+    // an alphabet no code page here writes, alone, glued to a digit or to a
+    // Latin word, where a Chinese character after a digit or a Latin letter,
+    // or a Central European word before a sign ("Garáž…"), reads as UTF-8.
+    // Not so the scripts written without spaces, which names glue to Latin
+    // letters and digits ("LEDライト", "3층").
     bool gluedLetter(qsizetype i, char32_t c) const
     {
         const QChar::Script script = QChar::script(c);
-        if (script != QChar::Script_Latin && script != QChar::Script_Greek && script != QChar::Script_Cyrillic
-            && script != QChar::Script_Armenian)
+        if (script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana
+            || script == QChar::Script_Hangul || script == QChar::Script_Bopomofo)
             return false;
         const auto letterBeyondAscii = [this](qsizetype k) { return !isAscii(at(k)) && isLetter(at(k)); };
         if (letterBeyondAscii(i - 1) || letterBeyondAscii(i + 1))
@@ -539,7 +547,8 @@ private:
     // "dysjunkcj¹"): a letter read as a sign, weighed in the word as a letter
     // its language never writes. Not so a sign every single-byte code page
     // reads alike from its byte ("l’entrée", "Küche–Bad", "25°C"): the
-    // installer typed it; nor a unit after a letter ("m²", "m³").
+    // installer typed it; nor a unit after a letter ("m²", "m³"), nor
+    // Spanish "¿", "¡" before one.
     bool signInWord(qsizetype i) const
     {
         const char32_t c = at(i);
@@ -547,7 +556,7 @@ private:
             return false;
         if (alphabetic(i - 1))
             return alphabetic(i + 1) || !contains(U"²³", c);
-        return alphabetic(i + 1);
+        return alphabetic(i + 1) && !contains(U"¿¡", c);   // Spanish opens a word with them
     }
 
     // Every word of Latin, Greek or Cyrillic letters.
@@ -800,7 +809,7 @@ Choice choose(const QByteArray &data)
         const QList<uint> ucs4 = text.toUcs4();
         const Text t(ucs4.cbegin(), ucs4.cend());
         const Weight weight = Reading(t, e).weigh();
-        double bits = BitsPerPoint * weight.points - weight.evidence - e.prior;
+        double bits = BitsPerPoint * weight.points + AtypicalBits * weight.atypical - weight.evidence - e.prior;
         if (!e.languages.empty() && !e.everyScript)
             bits += Utf8SequenceBits * sequences;
         scored.push_back({&e, weight, text, bits});
@@ -809,14 +818,17 @@ Choice choose(const QByteArray &data)
                          << "uncommon Chinese" << weight.uncommonHan;
     }
     // Letters say little of Chinese. Where the data is valid UTF-8, a Chinese
-    // reading weighs against the UTF-8 one on their points alone; elsewhere,
+    // reading weighs against the UTF-8 one on their points alone, but the
+    // UTF-8 letters weigh on it no more than the sequences weigh on a
+    // single-byte reading ("一楼" is valid UTF-8, "һ¥", and Cyrillic
+    // "Т»ВҐ" must not win by it); elsewhere,
     // letters of the lightest letter reading a few bits less plausible than
     // chance ("ΟΚ", "ŞAI") are no evidence for a Chinese reading, which
     // weighs those bits too, up to AlikeBits.
     double chineseEvidence = 0;
     for (const Scored &s : scored) {
         if (sequences > 0 && s.entry->everyScript)
-            chineseEvidence = s.weight.evidence;
+            chineseEvidence = std::max(s.weight.evidence, -Utf8SequenceBits * sequences);
     }
     if (sequences == 0) {
         const Scored *lightest = nullptr;

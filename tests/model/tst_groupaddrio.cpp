@@ -711,6 +711,22 @@ private slots:
         // ("funkcj¹", "Kuchni¹"), which weighs as a letter no word holds.
         QTest::newRow("a letter read as a sign") << ets("windows-1250", {u("Sterowanie funkcją"), u("Kuchnią")})
                                                  << QByteArray("windows-1250");
+        // Spanish opens a word with "¿" and "¡", which other code pages read as letters.
+        QTest::newRow("Spanish opening marks") << ets("windows-1252", {u("¿Abierto?"), u("¡Atención!")})
+                                               << QByteArray("windows-1252");
+        // "áž…" is valid UTF-8 too, a Khmer letter glued to a Latin word ("Garច").
+        QTest::newRow("a word before a sign, valid UTF-8") << ets("windows-1250", {u("Garáž…")})
+                                                           << QByteArray("windows-1250");
+        // Short Chinese names whose single-byte readings make short words
+        // that read well, with an atypical sign: "·|Ді«З", "·|«И".
+        QTest::newRow("Chinese against short words and a quote") << ets("Big5", {u("會議室")}) << QByteArray("Big5");
+        QTest::newRow("Chinese against a word and a quote") << ets("Big5", {u("會客")}) << QByteArray("Big5");
+        // "一楼" is valid UTF-8 ("һ¥"), whose letters read badly, and Windows-1251's "Т»ВҐ".
+        QTest::newRow("Chinese that is valid UTF-8") << ets("GBK", {u("一楼")}) << QByteArray("GB18030");
+        // An Icelandic word whose letters read a little below chance ("ásynja", a
+        // goddess) against its Big5 reading "臃ynjanna".
+        QTest::newRow("letters a little below chance against Chinese") << ets("windows-1252", {u("Ásynjanna")})
+                                                                       << QByteArray("windows-1252");
         // A common Chinese character after a digit or a Latin letter, which
         // the other readings turn into signs or letters glued to it: "3¥",
         // "LED°å", "A·ç", "3±±", "3ÎÔ".
