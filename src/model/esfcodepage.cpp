@@ -8,12 +8,11 @@
 #include <QtGlobal>
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // Every code page reads every byte, so the choice weighs what each reading
@@ -409,7 +408,8 @@ bool signOfEveryCodePage(char32_t c)
 
 // --- Weighing a reading ---
 
-// Points, and atypical signs that decide between readings of equal points.
+// Points, atypical signs (which cost bits and, among readings alike, decide
+// first), and the evidence of the words.
 struct Weight {
     int points = 0;
     int atypical = 0;
@@ -820,17 +820,18 @@ Choice choose(const QByteArray &data)
     // Letters say little of Chinese. Where the data is valid UTF-8, a Chinese
     // reading weighs against the UTF-8 one on their points alone, but the
     // UTF-8 letters weigh on it no more than the sequences weigh on a
-    // single-byte reading ("一楼" is valid UTF-8, "һ¥", and Cyrillic
-    // "Т»ВҐ" must not win by it); elsewhere,
-    // letters of the lightest letter reading a few bits less plausible than
-    // chance ("ΟΚ", "ŞAI") are no evidence for a Chinese reading, which
-    // weighs those bits too, up to AlikeBits.
+    // single-byte reading ("一楼" is valid UTF-8, "һ¥", and Cyrillic "Т»ВҐ"
+    // must not win by it). Elsewhere, letters of the lightest letter reading
+    // a few bits less plausible than chance ("Ásynjanna") are no evidence for
+    // a Chinese reading, which weighs those bits too, up to AlikeBits.
+    const auto chinese = [](const Scored &s) { return s.entry->han == Han::Simplified || s.entry->han == Han::Traditional; };
     double chineseEvidence = 0;
-    for (const Scored &s : scored) {
-        if (sequences > 0 && s.entry->everyScript)
-            chineseEvidence = std::max(s.weight.evidence, -Utf8SequenceBits * sequences);
-    }
-    if (sequences == 0) {
+    if (sequences > 0) {
+        const Scored &utf8 = *std::find_if(scored.cbegin(), scored.cend(), [](const Scored &s) {
+            return s.entry->everyScript;
+        });
+        chineseEvidence = std::max(utf8.weight.evidence, -Utf8SequenceBits * sequences);
+    } else {
         const Scored *lightest = nullptr;
         for (const Scored &s : scored) {
             if (!s.entry->languages.empty() && (!lightest || s.bits < lightest->bits))
@@ -839,7 +840,7 @@ Choice choose(const QByteArray &data)
         chineseEvidence = -std::clamp(-lightest->weight.evidence - lightest->entry->prior, 0.0, AlikeBits);
     }
     for (Scored &s : scored) {
-        if (s.entry->han == Han::Simplified || s.entry->han == Han::Traditional)
+        if (chinese(s))
             s.bits -= chineseEvidence;
     }
     // Among the readings alike in weight: the fewest atypical signs; between
@@ -849,7 +850,6 @@ Choice choose(const QByteArray &data)
                                 return a.bits < b.bits;
                             })->bits;
     const auto alike = [lightest](const Scored &s) { return s.bits <= lightest + AlikeBits; };
-    const auto chinese = [](const Scored &s) { return s.entry->han == Han::Simplified || s.entry->han == Han::Traditional; };
     const auto before = [&](const Scored &a, const Scored &b) {
         if (a.weight.atypical != b.weight.atypical)
             return a.weight.atypical < b.weight.atypical;

@@ -1,8 +1,9 @@
 #pragma once
 
 // A scene drawn into an image, and for the checks of a mark painted over an
-// item's picture: pictures of one opaque colour, which hide whatever is
-// painted under them, and the pixels of such a picture that a mark changed.
+// item's picture: the colours checked, pictures of one opaque colour, which
+// hide whatever is painted under them, and the pixels of such a picture that
+// a mark changed.
 
 #include <QColor>
 #include <QGraphicsScene>
@@ -11,9 +12,21 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QTest>
 #include <QtGlobal>
 
 namespace scenepicture {
+
+// Rows of a "colour" column: the picture colours a mark is checked over,
+// red among them (a red mark must still show on it).
+inline void addColourRows()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("green") << QColor(0, 160, 0);
+    QTest::newRow("white") << QColor(Qt::white);
+    QTest::newRow("red") << QColor(255, 0, 0);
+    QTest::newRow("black") << QColor(Qt::black);
+}
 
 // Writes a picture of one opaque colour to path; false when it cannot.
 inline bool writeOpaquePicture(const QString &path, const QSize &size, const QColor &colour)

@@ -398,11 +398,7 @@ private slots:
     // other, and none beside it.
     void listPageMarkShowsOverAnOpaquePicture_data()
     {
-        QTest::addColumn<QColor>("colour");
-        QTest::newRow("green") << QColor(0, 160, 0);
-        QTest::newRow("white") << QColor(Qt::white);
-        QTest::newRow("red") << QColor(255, 0, 0);
-        QTest::newRow("black") << QColor(Qt::black);
+        scenepicture::addColourRows();
     }
 
     void listPageMarkShowsOverAnOpaquePicture()

@@ -651,11 +651,7 @@ private slots:
     // drawn over the picture, on a red picture as on any other.
     void overlapMarkShowsOverAnOpaquePicture_data()
     {
-        QTest::addColumn<QColor>("colour");
-        QTest::newRow("green") << QColor(0, 160, 0);
-        QTest::newRow("white") << QColor(Qt::white);
-        QTest::newRow("red") << QColor(255, 0, 0);
-        QTest::newRow("black") << QColor(Qt::black);
+        scenepicture::addColourRows();
     }
 
     void overlapMarkShowsOverAnOpaquePicture()
@@ -664,9 +660,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString picture = dir.filePath("own.png");
-        QImage opaque(96, 96, QImage::Format_RGB32);
-        opaque.fill(colour);
-        QVERIFY(opaque.save(picture));
+        QVERIFY(scenepicture::writeOpaquePicture(picture, QSize(96, 96), colour));
 
         UiPointSetClass::getInstance()->SetCurrentComcoboxIndex(freeLayoutIndex());
         GraphicsScene scene(nullptr, &m_panel);

@@ -29,12 +29,9 @@ import unicodedata
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "wordlists"))
 import wordlists  # noqa: E402
 
-# The chooser's languages, and the alphabet each is written in.
-LATIN = ["fr", "de", "es", "pt", "it", "ca", "nl", "da", "nb", "sv", "fi", "sq", "is", "tr",
-         "pl", "cs", "sk", "hu", "hr", "sl", "ro"]
-CYRILLIC = ["ru", "uk", "be", "bg", "sr", "mk"]
-GREEK = ["el"]
-LANGUAGES = LATIN + CYRILLIC + GREEK
+# The chooser's languages, in the order the table lists them.
+LANGUAGES = ["fr", "de", "es", "pt", "it", "ca", "nl", "da", "nb", "sv", "fi", "sq", "is", "tr",
+             "pl", "cs", "sk", "hu", "hr", "sl", "ro", "ru", "uk", "be", "bg", "sr", "mk", "el"]
 
 # How much one dictionary entry counts: its head word HEAD, its forms
 # together FORMS, shared evenly (a verb's forty forms weigh what a noun's two
@@ -73,13 +70,14 @@ def script(c):
 
 
 def own_script(lang):
-    return "Cyrillic" if lang in CYRILLIC else "Greek" if lang in GREEK else "Latin"
+    """The alphabet of the language's code page."""
+    return {"windows-1251": "Cyrillic", "windows-1253": "Greek"}.get(wordlists.LANGUAGES[lang].code_page, "Latin")
 
 
 def count(lang):
     """(words, letters, pairs, triples) of the language, weighted per entry."""
     own = own_script(lang)
-    triples_too = lang in LATIN
+    triples_too = own == "Latin"
     words = 0.0
     letters = collections.Counter()
     pairs = collections.Counter()
