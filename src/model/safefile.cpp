@@ -11,10 +11,12 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <dirent.h>
 #include <cstdio>
 #include <fcntl.h>
 #include <limits>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -128,20 +130,109 @@ QList<QByteArray> namesIn(int dirfd)
     return names;
 }
 
-void removeLeftoversAt(int dirfd, const std::function<bool(const QString &name)> &belongs, bool ownLeftovers)
+namespace {
+
+// What the system answers to a lock on a whole file.
+enum class Locking { Taken, Busy, NoLocks };
+
+// Takes an open-file-description lock of type on the whole file fd without
+// waiting (a flock where the kernel has no open-file locks). It lasts while
+// fd, or a copy of it, is open.
+Locking lockWhole(int fd, short type)
+{
+    int error = EINVAL;
+#ifdef F_OFD_SETLK
+    struct flock range;
+    std::memset(&range, 0, sizeof range);
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    do
+        error = ::fcntl(fd, F_OFD_SETLK, &range) == 0 ? 0 : errno;
+    while (error == EINTR);
+#endif
+    if (error == EINVAL) {
+        do
+            error = ::flock(fd, (type == F_WRLCK ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0 ? 0 : errno;
+        while (error == EINTR);
+    }
+    if (error == 0)
+        return Locking::Taken;
+    return error == EAGAIN || error == EACCES || error == EWOULDBLOCK ? Locking::Busy : Locking::NoLocks;
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether the staging file name in dirfd (of the writer pid) goes: a
+// regular file whose lock this clean-up takes, so that its writer is gone.
+bool writerGone(int dirfd, const QByteArray &name, const QString &decoded, qint64 pid, const Cleaning &cleaning)
+{
+    // This program's own writers are its own business but where it has
+    // nothing under way.
+    if (pid == qint64(::getpid()) && !cleaning.folderHeld)
+        return false;
+    const UniqueFd fd(::openat(dirfd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st;
+    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    switch (lockWhole(fd.get(), F_RDLCK)) {
+    case Locking::Busy:
+        return false;
+    case Locking::NoLocks:
+        if (cleaning.goneWithoutLocks ? !cleaning.goneWithoutLocks(decoded, pid) : !cleaning.folderHeld)
+            return false;
+        break;
+    case Locking::Taken:
+        break;
+    }
+    // Taken away only while it is still the file locked (and looked at).
+    struct stat now;
+    if (::fstatat(dirfd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(st, now))
+        return false;
+    qCDebug(lcModel) << "leftover removed:" << decoded;
+    return ::unlinkat(dirfd, name.constData(), 0) == 0;
+}
+
+// Makes the new staging file for target in dirfd (its name in *tempName)
+// and locks it for this writer. A name another writer has (one of another
+// process namespace may have this one's number), or a new file a clean-up
+// took hold of before it was locked, makes it take the next name.
+UniqueFd createStaging(int dirfd, const QString &target, QString *tempName, int *error)
+{
+    constexpr int MaxNames = 16;
+    for (int attempt = 0; attempt < MaxNames; ++attempt) {
+        *tempName = QFileInfo(stagingNameFor(target)).fileName();
+        if ((*error = injected(Step::Create, target)) != 0)
+            return UniqueFd();
+        // Made afresh, never through a link.
+        UniqueFd fd(::openat(dirfd, QFile::encodeName(*tempName).constData(),
+                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (!fd && errno == EEXIST)
+            continue;
+        if (!fd) {
+            *error = errno;
+            return UniqueFd();
+        }
+        struct stat st;
+        if (lockWhole(fd.get(), F_WRLCK) == Locking::Busy || (::fstat(fd.get(), &st) == 0 && st.st_nlink == 0))
+            continue;
+        return fd;
+    }
+    *error = EEXIST;
+    return UniqueFd();
+}
+
+} // namespace
+
+void removeLeftoversAt(int dirfd, const Cleaning &cleaning)
 {
     for (const QByteArray &name : namesIn(dirfd)) {
         qint64 pid = 0;
         const QString decoded = QFile::decodeName(name);
-        if (!isStagingName(decoded, &pid) || !belongs(decoded))
-            continue;
-        if (isRunning(pid) && !(ownLeftovers && pid == qint64(::getpid())))
-            continue;
-        struct stat st;
-        if (::fstatat(dirfd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode)) {
-            qCDebug(lcModel) << "leftover removed:" << decoded;
-            ::unlinkat(dirfd, name.constData(), 0);
-        }
+        if (isStagingName(decoded, &pid) && cleaning.belongs(decoded))
+            writerGone(dirfd, name, decoded, pid, cleaning);
     }
 }
 
@@ -172,21 +263,19 @@ QString joined(const QString &folder, const QString &name)
 } // namespace
 
 bool stageAt(int dirfd, const QString &folder, const QString &name, const QByteArray &data, QString *stagedName,
-             QString *errorText)
+             QString *errorText, UniqueFd *held)
 {
     const QString target = joined(folder, name);
-    const QString tempName = QFileInfo(stagingNameFor(target)).fileName();
-    const QByteArray temp = QFile::encodeName(tempName);
     mode_t mode = 0;
     if (!checkTarget(dirfd, QFile::encodeName(name), target, &mode, errorText))
         return false;
 
-    // Made afresh, never through a link.
-    int error = injected(Step::Create, target);
-    UniqueFd fd(error ? -1
-                      : ::openat(dirfd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    QString tempName;
+    int error = 0;
+    UniqueFd fd = createStaging(dirfd, target, &tempName, &error);
     if (!fd)
-        return failErrno(errorText, error ? error : errno);
+        return failErrno(errorText, error);
+    const QByteArray temp = QFile::encodeName(tempName);
 
     // The permissions carry over where the file system keeps them; one
     // without (FAT through FUSE, some shares) leaves the new file its own.
@@ -204,6 +293,8 @@ bool stageAt(int dirfd, const QString &folder, const QString &name, const QByteA
             error = errno;
         ok = !error;
     }
+    // A copy of the descriptor keeps the lock after the close.
+    UniqueFd lock(ok && held ? ::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0) : -1);
     const int closeError = injected(Step::Close, target);
     const bool closed = fd.close() && !closeError;
     if (ok && !closed) {
@@ -217,6 +308,8 @@ bool stageAt(int dirfd, const QString &folder, const QString &name, const QByteA
     }
     if (stagedName)
         *stagedName = tempName;
+    if (held)
+        *held = std::move(lock);
     return true;
 }
 
@@ -256,14 +349,16 @@ bool write(const QString &path, const QByteArray &data, QString *errorText)
     if (!folderFd)
         return failErrno(errorText, errno);
     const int dirfd = folderFd.get();
-    removeLeftoversAt(
-        dirfd, [&name](const QString &leftover) { return stagedTargetOf(leftover) == name; }, false);
+    removeLeftoversAt(dirfd,
+                      {[&name](const QString &leftover) { return stagedTargetOf(leftover) == name; }, false, {}});
     QString staged;
-    bool ok = stageAt(dirfd, folder, name, data, &staged, errorText);
+    UniqueFd held;
+    bool ok = stageAt(dirfd, folder, name, data, &staged, errorText, &held);
     if (ok && !placeAt(dirfd, folder, staged, name, errorText)) {
         discardAt(dirfd, staged);
         ok = false;
     }
+    held.reset();
     // The new name itself reaches the disk with its folder; the file is
     // replaced whether or not that flush succeeds.
     if (ok)

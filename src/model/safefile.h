@@ -2,15 +2,17 @@
 
 // Whole-file writes that either replace the target completely or leave it
 // exactly as it was. The bytes go into a new hidden file beside the target
-// (tempNameFor), are written out in full, flushed to the disk and closed,
-// each step checked; only then does the new file take the target's name in
-// one rename. On any failure the new file is removed and the reason is
+// (stagingNameFor), are written out in full, flushed to the disk and
+// closed, each step checked; only then does the new file take the target's
+// name in one rename. The writer holds a lock on the new file until then. On any failure the new file is removed and the reason is
 // returned in errorText (when given).
 //
 // A symbolic link at the target is replaced by the file, never followed; a
 // folder, FIFO, socket or device there is refused and left alone.
 // An existing target's permissions carry over to its replacement where the
 // file system keeps permissions.
+
+#include "model/uniquefd.h"
 
 #include <QByteArray>
 #include <QList>
@@ -23,10 +25,10 @@ namespace safefile {
 bool write(const QString &path, const QByteArray &data, QString *errorText = nullptr);
 
 // A new hidden name beside target for a write of this process:
-// ".<name>.<pid>-<n>.saving". No two writes, of this process or another,
-// share one, so no writer removes or replaces another's file. What an
-// interrupted write left goes with the next write() to the same target once
-// its writer no longer runs.
+// ".<name>.<pid>-<n>.saving". A writer makes its file with it only where no
+// file has it yet (a writer in another process namespace may have the same
+// number) and holds an open-file lock on the file from then on for as long
+// as it writes it, so no clean-up takes away a file still being written.
 QString stagingNameFor(const QString &target);
 // The name of the target whose staging file fileName is (as stagingNameFor
 // names it, of any writer), with *pid its writer's process; empty for any
@@ -36,7 +38,9 @@ inline bool isStagingName(const QString &fileName, qint64 *pid = nullptr)
 {
     return !stagedTargetOf(fileName, pid).isEmpty();
 }
-// Whether the process pid still runs (this program does).
+// Whether the process pid runs, as far as this process can see (this
+// program does). A process of another process namespace or computer is not
+// seen: no clean-up decides by this alone.
 bool isRunning(qint64 pid);
 
 // For writers that put several files in place together, relative to a
@@ -44,9 +48,13 @@ bool isRunning(qint64 pid);
 // test seam): stageAt writes the bytes into a new staging file beside the
 // file name, flushed to the disk, and gives its name in *stagedName;
 // placeAt renames it over name (a link there is replaced, not followed) and
-// keeps the staged file when that fails; discardAt removes it.
+// keeps the staged file when that fails; discardAt removes it. The staging
+// file's lock is held while stageAt writes it and, where held is given,
+// after it returns, in *held, until the caller lets go of it (once it is
+// placed or discarded); a staged file kept without it waits under the lock
+// of the folder it was written into.
 bool stageAt(int dirfd, const QString &folder, const QString &name, const QByteArray &data,
-             QString *stagedName, QString *errorText = nullptr);
+             QString *stagedName, QString *errorText = nullptr, UniqueFd *held = nullptr);
 bool placeAt(int dirfd, const QString &folder, const QString &stagedName, const QString &name,
              QString *errorText = nullptr);
 void discardAt(int dirfd, const QString &stagedName);
@@ -56,13 +64,25 @@ bool syncNamesAt(int dirfd, const QString &folder, QString *errorText = nullptr)
 // The names in the folder dirfd (which stays open), but "." and "..".
 QList<QByteArray> namesIn(int dirfd);
 
-// The one rule for what interrupted writes left: removes, in the folder
-// dirfd, the staging files (never a folder or anything else) that
-// belongs(name) claims and whose writer no longer runs; those of this
-// program too when ownLeftovers (its writer holds the folder and has
-// nothing under way there).
-void removeLeftoversAt(int dirfd, const std::function<bool(const QString &name)> &belongs,
-                       bool ownLeftovers);
+// The one rule for what interrupted writes left. A staging file is taken
+// away only when its writer is known to be gone: the clean-up takes the
+// lock its writer held on it (and so takes it away while nobody else can
+// have it), and the writer is one that held that lock for as long as it
+// wrote, or one that wrote under the lock of the folder, which the clean-up
+// holds now (folderHeld: it has nothing under way there, so this program's
+// own leftovers go too; without it they stay). Where the file system has
+// no locks, goneWithoutLocks decides from what the writer's folder says of
+// it (the computer, boot and process its lock names); where none is given,
+// the file stays unless the folder is held. No process id decides alone.
+struct Cleaning
+{
+    // The staging files of this clean-up (never a folder or anything else
+    // than a regular file is taken away).
+    std::function<bool(const QString &name)> belongs;
+    bool folderHeld = false;
+    std::function<bool(const QString &name, qint64 pid)> goneWithoutLocks;
+};
+void removeLeftoversAt(int dirfd, const Cleaning &cleaning);
 
 // Test seam below the writer: called before each system call with its step
 // and the target; a non-zero return makes that call fail with it as errno

@@ -1,6 +1,7 @@
 #include "project/projectfolder.h"
 
 #include "model/safefile.h"
+#include "project/killedsaves.h"
 #include "project/projectlock.h"
 #include "project/projectlog.h"
 #include "project/storedname.h"
@@ -278,21 +279,54 @@ bool ProjectFolder::syncRoot(QString *errorText)
     return safefile::syncNamesAt(m_root.get(), m_dir, errorText);
 }
 
+void ProjectFolder::removeStagingFiles(const QSet<QString> &keep, bool pictures)
+{
+    if (!m_root)
+        return;
+    const auto notKept = [&keep](const QString &folder) {
+        return [folder, &keep](const QString &name) { return !keep.contains(folder + name); };
+    };
+    // The holder has nothing under way here: every writer of the staging
+    // files here held the folder's lock, but a copy replacing the lock file,
+    // which holds the new lock file's own lock (where the disk has none, it
+    // stays).
+    const auto goneWithoutLocks = [](const QString &name, qint64) { return !ProjectLock::isLockFileName(name); };
+    safefile::removeLeftoversAt(m_root.get(), {notKept(m_dir + QLatin1Char('/')), true, goneWithoutLocks});
+    if (!pictures)
+        return;
+    for (ImageFolder f : allImageFolders()) {
+        const int fd = folderFd(f, nullptr);
+        if (fd >= 0)
+            safefile::removeLeftoversAt(
+                fd, {notKept(m_dir + QLatin1Char('/') + imageFolderName(f) + QLatin1Char('/')), true, {}});
+    }
+}
+
+namespace {
+
+// Where the disk has no locks: whether the writer pid of a marker's staging
+// file beside the folder dir is gone. It wrote it while dir's lock named
+// it, so it is gone unless that lock still names it as a program that may
+// run: of this computer since this boot, or of another computer.
+bool markerWriterGone(const QString &dir, qint64 pid)
+{
+    const ProjectLock::Look look = ProjectLock::lookIn(dir);
+    if (look.state != ProjectLock::Look::NoLocks)
+        return look.state == ProjectLock::Look::Free;
+    const ProjectLock::Holder &writer = look.holder;
+    if (!writer.isNamed() || writer.pid != pid)
+        return true;
+    return writer.ofThisComputer() && !writer.runsHere();
+}
+
+} // namespace
+
 QStringList ProjectFolder::removeLeftovers(const QSet<QString> &keep)
 {
     QStringList left;
     if (!m_root)
         return left;
-    const auto notKept = [&keep](const QString &folder) {
-        return [folder, &keep](const QString &name) { return !keep.contains(folder + name); };
-    };
-    safefile::removeLeftoversAt(m_root.get(), notKept(m_dir + QLatin1Char('/')), true);
-    for (ImageFolder f : allImageFolders()) {
-        const int fd = folderFd(f, nullptr);
-        if (fd >= 0)
-            safefile::removeLeftoversAt(fd, notKept(m_dir + QLatin1Char('/') + imageFolderName(f) + QLatin1Char('/')),
-                                        true);
-    }
+    removeStagingFiles(keep);
 
     // Beside the project: the marker's staging files and the folders of
     // saves that replaced the project.
@@ -303,16 +337,23 @@ QStringList ProjectFolder::removeLeftovers(const QSet<QString> &keep)
         return left;
     const QString marker = project + QStringLiteral(".prj");
     safefile::removeLeftoversAt(
-        parent.get(), [&marker](const QString &name) { return safefile::stagedTargetOf(name) == marker; }, true);
+        parent.get(), {[&marker](const QString &name) { return safefile::stagedTargetOf(name) == marker; }, true, {}});
     // A Save As to another name killed before its marker took the name
-    // leaves that marker's staging file among the user's projects.
+    // leaves that marker's staging file among the user's projects; it wrote
+    // it holding the lock of the folder beside it.
     const int parentFd = parent.get();
+    const QString parentPath = self.path();
     safefile::removeLeftoversAt(
-        parentFd,
-        [parentFd](const QString &name) {
-            return safefile::stagedTargetOf(name).endsWith(QLatin1String(".prj")) && holdsMarkerText(parentFd, name);
-        },
-        false);
+        parentFd, {[parentFd](const QString &name) {
+                       return safefile::stagedTargetOf(name).endsWith(QLatin1String(".prj"))
+                              && holdsMarkerText(parentFd, name);
+                   },
+                   false,
+                   [&parentPath](const QString &name, qint64 pid) {
+                       const QString target = safefile::stagedTargetOf(name);
+                       return markerWriterGone(parentPath + QLatin1Char('/') + target.chopped(4), pid);
+                   }});
+    removeKilledSaves(parentFd, parentPath, project);
     struct stat st;
     if (::fstatat(m_root.get(), "panel.db", &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
         return left;   // no project here yet: what is beside it may be the last save
@@ -462,7 +503,9 @@ bool isMarkerText(const QByteArray &data)
     // and two lines more fit in this many bytes.
     constexpr qsizetype MaxMarker = 256;
     const QByteArray head = markerHead();
-    return data.size() <= MaxMarker && (head.startsWith(data) || data.startsWith(head));
+    // Cut short while it was written, it holds its first line at least.
+    const qsizetype firstLine = head.indexOf('\n') + 1;
+    return data.size() <= MaxMarker && (data.startsWith(head) || (data.size() >= firstLine && head.startsWith(data)));
 }
 
 bool isWrittenPictureName(QStringView name)

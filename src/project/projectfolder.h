@@ -66,18 +66,24 @@ public:
     bool syncFolder(ImageFolder folder, QString *errorText);
     bool syncRoot(QString *errorText);
 
+    // Removes the staging files that writers which are gone left in the
+    // folder and, unless not pictures, in its image folders, but those in
+    // keep (paths below path()). For the holder of the folder's lock.
+    void removeStagingFiles(const QSet<QString> &keep, bool pictures = true);
     // Removes what interrupted saves of this project left, but not the
     // staged files in keep (paths below path()) nor the files of a writer
-    // that still runs: staging files in the project folder and its image
-    // folders, the marker's beside it (and those of any project's marker
-    // there that hold a marker's text), and the hidden folders a save that
-    // replaced the project built beside it, where every entry at every depth
-    // is one of the program's (a folder that also holds a project is left
-    // while this one holds no database). For the holder of the lock of a
-    // complete project. A hidden folder that holds a complete project goes
-    // only when it is older than this one (by the generation the saves
-    // wrote), or when it is a new project that never took the name. Gives
-    // the hidden folders left because they hold something else.
+    // that still works (see safefile's removeLeftoversAt): staging files in
+    // the project folder and its image folders, the marker's beside it (and
+    // those of any project's marker there that hold a marker's text), what
+    // killed saves left in the folders beside it that have no marker (see
+    // removeKilledSaves), and the hidden folders a save that replaced the
+    // project built beside it, where every entry at every depth is one of
+    // the program's (a folder that also holds a project is left while this
+    // one holds no database). For the holder of the lock of a complete
+    // project. A hidden folder that holds a complete project goes only when
+    // it is older than this one (by the generation the saves wrote), or when
+    // it is a new project that never took the name. Gives the hidden folders
+    // left because they hold something else.
     QStringList removeLeftovers(const QSet<QString> &keep);
 
 private:
@@ -161,8 +167,9 @@ bool replacementInUse(const QString &dir, const QString &name, qint64 pid);
 // How a project's marker file begins (what follows is the time it was
 // written and the closing lines).
 QByteArray markerHead();
-// Bytes a marker file holds, or holds part of while it is written: a
-// leftover staging file of a marker with them is the program's.
+// Bytes a marker file holds, or the start of them where its writing was
+// cut short (its first line at least): a leftover staging file of a marker
+// with them is the program's. Nothing, or less than that line, is not.
 bool isMarkerText(const QByteArray &data);
 
 // A name the writer gives a picture in an image folder: a number after a

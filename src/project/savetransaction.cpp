@@ -158,7 +158,19 @@ ProjectHold &SaveTransaction::hold()
 
 ProjectHold &SaveTransaction::written()
 {
-    return m_claimed == Target::Replacing ? m_built : hold();
+    return builtBeside() ? m_built : hold();
+}
+
+bool SaveTransaction::savesIntoItsOwn() const
+{
+    return m_claimed == Target::MadeHere || m_claimed == Target::Leftover || m_claimed == Target::WasEmpty;
+}
+
+bool SaveTransaction::builtBeside() const
+{
+    // A copy is put on the disk only once complete, so that a copy cut
+    // short never stands at the name for the panel to read.
+    return m_claimed == Target::Replacing || (m_target.copy && savesIntoItsOwn());
 }
 
 bool SaveTransaction::check()
@@ -283,9 +295,9 @@ bool SaveTransaction::stage()
     if (!claimTarget())
         return false;
     const QString &dir = m_target.dir;
-    if (m_claimed == Target::Replacing && !makeReplacementFolder(dir, m_built))
+    if (builtBeside() && !makeReplacementFolder(dir, m_built))
         return fail(Step::Folder, dir);
-    const QString buildDir = m_claimed == Target::Replacing ? m_built.folder().path() : dir;
+    const QString buildDir = builtBeside() ? m_built.folder().path() : dir;
     if (!DatabaseHandler::makeProjectDirs(buildDir))
         return fail(Step::Folder, dir);
     ProjectHold &into = written();
@@ -318,7 +330,7 @@ bool SaveTransaction::commit(const Parameter_S &record)
     const bool markerFirst = m_claimed == Target::IntoProject;
     if (markerFirst && !writeMarker())
         return false;
-    if (m_claimed != Target::Replacing && !markTarget())
+    if (!builtBeside() && !markTarget())
         return false;
     ProjectFolder &folder = written().folder();
     if (!m_handler.exportsql(record, folder)) {
@@ -337,11 +349,11 @@ bool SaveTransaction::commit(const Parameter_S &record)
         return false;
     QString reason;
     const QString built = m_built.folder().path();
-    if (m_claimed == Target::Replacing && !markGeneration(built, m_target.dir, &reason))
+    if (builtBeside() && !markGeneration(built, m_target.dir, &reason))
         return fail(Step::Generation, built + QLatin1Char('/') + generationFileName(), reason);
     if (!markerFirst && !writeMarker())
         return false;
-    if (m_claimed == Target::Replacing && !replaceTarget(readBack, unplaced))
+    if (builtBeside() && !replaceTarget(readBack, unplaced))
         return false;
     // Every other leftover of interrupted saves goes.
     hold().folder().removeLeftovers(stagedFiles(unplaced));
@@ -370,8 +382,7 @@ bool SaveTransaction::checkFinished(const QList<PendingFile> &unplaced)
     // Where the rollback takes the folder away, "saved" means finished: a
     // copy leaves no list on the disk, and a save into a folder of its own
     // none that could not go.
-    const bool ownFolder = m_claimed == Target::MadeHere || m_claimed == Target::Leftover
-                           || m_claimed == Target::WasEmpty || m_claimed == Target::Replacing;
+    const bool ownFolder = savesIntoItsOwn() || m_claimed == Target::Replacing;
     const bool unplacedOnCopy = m_target.copy && !unplaced.isEmpty();
     if (ownFolder && (!listLeft.isEmpty() || unplacedOnCopy)) {
         QStringList targets;
@@ -477,8 +488,7 @@ void SaveTransaction::rollback()
     if (m_built.isLocked())
         takeAway(m_built, m_built.folder().path(), false);
     m_built.release();
-    if (m_hold.isLocked()
-        && (m_claimed == Target::MadeHere || m_claimed == Target::Leftover || m_claimed == Target::WasEmpty))
+    if (m_hold.isLocked() && savesIntoItsOwn())
         takeAway(m_hold, m_target.dir, m_claimed == Target::WasEmpty);
     m_hold.release();
 }

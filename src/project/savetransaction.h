@@ -54,10 +54,10 @@ struct SaveTarget
 //             does not hold it (the open project's folder), a new folder is
 //             made with one mkdir (one that exists then is looked at by the
 //             rules for an existing folder) and locked at once. It builds
-//             the folder (beside the old one, made and locked at once, when
-//             a new project or a copy to a disk replaces an older project's
-//             folder), writes the
-//             version file and opens the project database.
+//             the folder (beside the target, made and locked at once, when
+//             a new project replaces an older project's folder, and on a
+//             copy to a disk), writes the version file and opens the
+//             project database.
 //   commit()  marks the target folder above every folder of its project
 //             beside it (but one built beside it), writes the record with
 //             its pictures and the screen-saver pictures, reads it back,
@@ -188,6 +188,12 @@ private:
     // Fails a save that left a list of pictures in a folder the rollback
     // takes away; keeps why the list stays in one it cannot.
     bool checkFinished(const QList<PendingFile> &unplaced);
+    // The target folder is this save's own: made by it, found empty or
+    // left by a killed save.
+    bool savesIntoItsOwn() const;
+    // The project is built in a folder beside the target and put in its
+    // place once complete: where it replaces a project's folder, and on a copy.
+    bool builtBeside() const;
     // The target's hold: the save's own where it took the lock, else the handler's.
     ProjectHold &hold();
     // Where the project is written: the folder built beside the target, else the target's.
