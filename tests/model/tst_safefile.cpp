@@ -1,6 +1,7 @@
 // The safe whole-file writer: a failure at any step below it (a full disk
 // injected through its seam) leaves the old file and its folder exactly as
 // they were and gives the reason; special files are never replaced.
+#include "heldfile.h"
 #include "testsupport.h"
 
 #include "model/safefile.h"
@@ -146,6 +147,37 @@ private slots:
 
         QVERIFY(safefile::write(path("empty"), QByteArray()));
         QCOMPARE(readFile(path("empty")), QByteArray());
+    }
+
+    void otherWritersFilesStay_data()
+    {
+        QTest::addColumn<QString>("name");   // the other writer's file beside the target
+        // A live writer whose process this one cannot see (one of another
+        // process namespace) may have an ended process's number, and this
+        // process's numbers too.
+        QTest::newRow("an ended process's number") << "ended";
+        QTest::newRow("the name this write takes next") << "next";
+    }
+    // A staging file that another writer holds stays, whatever its number
+    // says, and the write goes on under a name of its own.
+    void otherWritersFilesStay()
+    {
+        QFETCH(QString, name);
+        const QString file = path("configure.ini");
+        QString theirs = endedWritersName(file);
+        if (name == "next") {
+            const QString now = safefile::stagingNameFor(file);
+            const QRegularExpressionMatch n = QRegularExpression("-(\\d+)\\.saving$").match(now);
+            theirs = now.left(n.capturedStart(1)) + QString::number(n.captured(1).toInt() + 1) + ".saving";
+        }
+        writeFile(theirs, "being written");
+        const HeldFile writer(theirs);
+        QVERIFY(writer.isLocked());
+        QString error;
+        QVERIFY2(safefile::write(file, "new", &error), qPrintable(error));
+        QCOMPARE(readFile(file), QByteArray("new"));
+        QCOMPARE(readFile(theirs), QByteArray("being written"));
+        QCOMPARE(listing(m_dir->path()).size(), 2);
     }
 
     void linkIsReplacedNotFollowed()

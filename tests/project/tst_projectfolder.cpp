@@ -1,6 +1,8 @@
 // Project folder, image copies, the project connection, and the writer and
 // loader frames (drop list, page_layouts, rollback, two-phase image copy).
 
+#include "heldfile.h"
+#include "projectfiles.h"
 #include "projectroundtrip.h"
 #include "recordingnotifier.h"
 #include "testsupport.h"
@@ -11,22 +13,31 @@
 #include "project/databasehandler.h"
 #include "project/projectfolder.h"
 #include "project/projectloader.h"
+#include "project/projectlock.h"
 #include "project/projectwriter.h"
+#include "project/savetransaction.h"
 #include "project/tablesteps.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <fcntl.h>
+#include <optional>
+#include <unistd.h>
 
 using namespace project;
 
 namespace {
+
+const char *const ChildVar = "PROJECTFOLDER_CHILD";
 
 QStringList tableNames(QSqlDatabase db)
 {
@@ -73,6 +84,8 @@ private slots:
     void removeTreeKeepsLinkTargets();
     void recognisesOnlyProjectFolders_data();
     void recognisesOnlyProjectFolders();
+    void markerLeftoversKnownByContentAndWriter_data();
+    void markerLeftoversKnownByContentAndWriter();
     void generationsRenumberedAtTheBound_data();
     void generationsRenumberedAtTheBound();
     void screensaverCopy();
@@ -103,6 +116,13 @@ private:
 
 void TestProjectFolder::initTestCase()
 {
+    // A child: a copy of this program that runs until its input closes.
+    if (qEnvironmentVariableIsSet(ChildVar)) {
+        char c = 0;
+        while (::read(0, &c, 1) > 0) {
+        }
+        ::_exit(0);
+    }
     PanelParameter::setCataloguePath(testsupport::binDir() + QStringLiteral("/setting.db"));
 }
 
@@ -197,6 +217,91 @@ void TestProjectFolder::recognisesOnlyProjectFolders()
         writeFile("Hall/" + f, "x");
     }
     QCOMPARE(folderContents(m_tmp->path() + "/Hall").isProjectFolder(), project);
+}
+
+void TestProjectFolder::markerLeftoversKnownByContentAndWriter_data()
+{
+    QTest::addColumn<QByteArray>("text");   // what the staging file of the marker X.prj beside Site holds
+    // Its writer, an ended process: "gone"; "at work" while it holds the
+    // file. Where the disk has no locks, what the lock of X names: the
+    // writer, "ended here"; a copy of this program "running here" under the
+    // writer's number; the writer's number on "another computer"; "another"
+    // process than the writer.
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<bool>("goes");
+    const QByteArray marker = SaveTransaction::markerText(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+    const qsizetype firstLine = marker.indexOf('\n') + 1;
+    QTest::newRow("nothing") << QByteArray() << "gone" << false;
+    QTest::newRow("#") << QByteArray("#") << "gone" << false;
+    QTest::newRow("its first line cut short") << marker.left(firstLine - 10) << "gone" << false;
+    QTest::newRow("cut after its first line") << marker.left(firstLine) << "gone" << true;
+    QTest::newRow("cut inside its head") << marker.left(firstLine + 12) << "gone" << true;
+    QTest::newRow("whole") << marker << "gone" << true;
+    QTest::newRow("whole, with notes after it") << marker + QByteArray(300, 'n') << "gone" << false;
+    QTest::newRow("another file's text") << QByteArray("notes\n") << "gone" << false;
+    QTest::newRow("whole, its writer at work") << marker << "at work" << false;
+    QTest::newRow("no locks, its writer ended here") << marker << "ended here" << true;
+    QTest::newRow("no locks, its writer running here") << marker << "running here" << false;
+    QTest::newRow("no locks, its writer on another computer") << marker << "another computer" << false;
+    QTest::newRow("no locks, another process holds X") << marker << "another" << true;
+}
+
+// A Save As to X killed before its marker took the name leaves the marker's
+// staging file beside the projects: a clean-up takes it away only where it
+// holds a marker, whole or cut short after its first line (never a file
+// that merely begins like one), and only once its writer is gone, as the
+// lock it held on the file says, or where the disk has no locks, the lock
+// of X, which it held while it wrote (its computer, boot and process).
+void TestProjectFolder::markerLeftoversKnownByContentAndWriter()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, writer);
+    QFETCH(bool, goes);
+    writeFile("Site/panel.db", "");
+    writeFile("Site/version", "version 2.0.4");
+    writeFile("Site.prj", SaveTransaction::markerText(QDateTime::currentDateTime()));
+    // A copy of this program that runs, where a row asks for one.
+    QProcess running;
+    if (writer == "running here" || writer == "another") {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(ChildVar, "1");
+        running.setProcessEnvironment(env);
+        running.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(running.waitForStarted());
+    }
+    const qint64 ended = endedProcess();
+    const bool noLocks = writer != "gone" && writer != "at work";
+    const qint64 pid = writer == "running here" ? running.processId() : ended;
+    const QString staging = QStringLiteral(".X.prj.%1-0.saving").arg(pid);
+    writeFile(staging, text);
+    if (noLocks) {
+        // The lock file's lines: process, program, computer, machine, boot, since.
+        const qint64 named = writer == "another" ? running.processId() : pid;
+        const bool here = writer != "another computer";
+        writeFile("X/.panel.lock", QStringList{QString::number(named), "tst_projectfolder",
+                                               here ? QSysInfo::machineHostName() : "another-computer",
+                                               here ? QString::fromLatin1(QSysInfo::machineUniqueId()) : "0123",
+                                               here ? QString::fromLatin1(QSysInfo::bootUniqueId()) : "4567",
+                                               QDateTime::currentDateTimeUtc().toString(Qt::ISODate)}
+                                       .join('\n')
+                                       .toUtf8());
+        safefile::setFailureHook([](safefile::Step step, const QString &) {
+            return step == safefile::Step::Lock ? ENOLCK : 0;
+        });
+        ProjectLock::setTestHook([](ProjectLock::Call call, const QString &) {
+            return call == ProjectLock::Call::Lock ? ENOLCK : 0;
+        });
+    }
+    {
+        const std::optional<HeldFile> atWork = writer == "at work" ? std::optional<HeldFile>(std::in_place, staging)
+                                                                   : std::nullopt;
+        ProjectFolder(m_tmp->filePath("Site")).removeLeftovers({});
+    }
+    safefile::setFailureHook({});
+    ProjectLock::setTestHook({});
+    running.closeWriteChannel();
+    running.waitForFinished();
+    QCOMPARE(!QFileInfo::exists(staging), goes);
 }
 
 void TestProjectFolder::generationsRenumberedAtTheBound_data()

@@ -5,6 +5,7 @@
 // second program neither saves over an open project nor opens it.
 
 #include "casefoldingdisk.h"
+#include "childprocess.h"
 #include "fakemainwindow.h"
 #include "projectfiles.h"
 #include "recordingnotifier.h"
@@ -212,6 +213,7 @@ const QString SaveAsNew = QStringLiteral("Save As to a new name");
 const QString Replace = QStringLiteral("new project replacing the project");
 const QString ReplaceNoExchange = QStringLiteral("new project replacing the project, no exchange");
 const QString OpenList = QStringLiteral("open finishing a list");
+const QString CopyToEmptyDisk = QStringLiteral("copy to an empty disk");
 
 const QStringList Before{"A", "B", "C", "D", "E"};
 const QStringList After{"B", "D", "C", "E", "F"};
@@ -242,7 +244,9 @@ bool changesTheDisk(safefile::Step step)
 //                          unless given) saved as Site,
 //                          the folders exchanged, or (no exchange) renamed
 //                          as on a disk that refuses the exchange (FAT);
-//   open finishing a list  Site opened, its last save killed after its commit.
+//   open finishing a list  Site opened, its last save killed after its commit;
+//   copy to an empty disk  Site opened, changed and copied to the folder
+//                          dir/disk as to a disk.
 void runKilled(const QString &dir, const QString &kind, int killAt, QStringList names)
 {
     if (names.isEmpty())
@@ -278,10 +282,14 @@ void runKilled(const QString &dir, const QString &kind, int killAt, QStringList 
             changeSwitches(dir, win.current);
             db.sChangeNeedSave();
             rec.saveNames << dir + QStringLiteral("/New.prj");
+            if (kind == CopyToEmptyDisk)
+                QDir().mkpath(dir + QStringLiteral("/disk"));
         }
         safefile::setFailureHook(hook);
         if (kind == SaveAsNew)
             db.sSaveAsProject();
+        else if (kind == CopyToEmptyDisk)
+            db.sSaveProjectToDisk(dir + QStringLiteral("/disk"));
         else
             db.sSaveProject();
         done = rec.titles().contains(QStringLiteral("Save ok"));
@@ -292,6 +300,14 @@ void runKilled(const QString &dir, const QString &kind, int killAt, QStringList 
         file.write(steps.join(QLatin1Char('\n')).toUtf8());
     file.close();
     ::_exit(done ? 0 : 4);
+}
+
+// Holds the program here, once it has said so in dir/waiting, until dir/go exists.
+void waitForGo(const QString &dir)
+{
+    QFile(dir + QStringLiteral("/waiting")).open(QIODevice::WriteOnly);
+    for (int i = 0; i < 6000 && !QFileInfo::exists(dir + QStringLiteral("/go")); ++i)
+        QThread::msleep(10);
 }
 
 // Child: a new project saved as dir/New.prj, slowed just before it makes
@@ -307,11 +323,8 @@ void runSlowSaveAs(const QString &dir)
     win.addPage(QStringLiteral("Theirs"), 0);
     rec.saveNames << dir + QStringLiteral("/New.prj");
     safefile::setFailureHook([&dir](safefile::Step step, const QString &target) {
-        if (step == safefile::Step::Create && target.endsWith(QStringLiteral("/New"))) {
-            QFile(dir + QStringLiteral("/waiting")).open(QIODevice::WriteOnly);
-            for (int i = 0; i < 6000 && !QFileInfo::exists(dir + QStringLiteral("/go")); ++i)
-                QThread::msleep(10);
-        }
+        if (step == safefile::Step::Create && target.endsWith(QStringLiteral("/New")))
+            waitForGo(dir);
         return 0;
     });
     db.sSaveAsProject();
@@ -333,11 +346,8 @@ void runSlowOpen(const QString &dir)
     MyDatabase db;
     FakeMainWindow win(db);
     safefile::setFailureHook([&dir](safefile::Step step, const QString &target) {
-        if (step == safefile::Step::Rename && target == dir + QStringLiteral("/Site")) {
-            QFile(dir + QStringLiteral("/waiting")).open(QIODevice::WriteOnly);
-            for (int i = 0; i < 6000 && !QFileInfo::exists(dir + QStringLiteral("/go")); ++i)
-                QThread::msleep(10);
-        }
+        if (step == safefile::Step::Rename && target == dir + QStringLiteral("/Site"))
+            waitForGo(dir);
         return 0;
     });
     openedProject(db, rec, dir + QStringLiteral("/Site.prj"));
@@ -365,9 +375,7 @@ void runPausedLook(const QString &dir)
     ProjectLock::setTestHook([&dir, &paused](ProjectLock::Call, const QString &path) {
         if (!paused && path.contains(QStringLiteral("/.Site.old-"))) {
             paused = true;
-            QFile(dir + QStringLiteral("/waiting")).open(QIODevice::WriteOnly);
-            for (int i = 0; i < 6000 && !QFileInfo::exists(dir + QStringLiteral("/go")); ++i)
-                QThread::msleep(10);
+            waitForGo(dir);
         }
         return 0;
     });
@@ -378,6 +386,52 @@ void runPausedLook(const QString &dir)
         said.write((rec.titles().join(QLatin1Char(',')) + QLatin1Char('\n') + rec.messages.value(0).text).toUtf8());
     said.close();
     ::_exit(0);
+}
+
+// Child: dir's project Site saved as dir/New.prj, held just before its
+// marker takes the name (see waitForGo); writes the titles of what it said
+// to dir/said.
+void runPausedSaveAs(const QString &dir)
+{
+    QDir::setCurrent(dir);
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, dir + QStringLiteral("/Site.prj"));
+    rec.saveNames << dir + QStringLiteral("/New.prj");
+    safefile::setFailureHook([&dir](safefile::Step step, const QString &target) {
+        if (step == safefile::Step::Rename && target == dir + QStringLiteral("/New.prj"))
+            waitForGo(dir);
+        return 0;
+    });
+    db.sSaveAsProject();
+    safefile::setFailureHook({});
+    writeFile(dir + QStringLiteral("/said"), titlesBesideTwins(rec).join(QLatin1Char(',')).toUtf8());
+    ::_exit(0);
+}
+
+// Child: opens dir's project Other; writes "opened", or the titles of what
+// it said, to dir/said.
+void runOpenOther(const QString &dir)
+{
+    QDir::setCurrent(dir);
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, dir + QStringLiteral("/Other.prj"));
+    const bool opened = win.opens == 1 && rec.messages.isEmpty();
+    writeFile(dir + QStringLiteral("/said"), opened ? "opened" : rec.titles().join(QLatin1Char(',')).toUtf8());
+    ::_exit(0);
+}
+
+// The arguments of unshare that run command as the process pid of a
+// process namespace of its own, where this one's processes are not seen,
+// nor it by them.
+QStringList inOwnNamespace(qint64 pid, const QStringList &command)
+{
+    return QStringList{QStringLiteral("--pid"), QStringLiteral("--fork"), QStringLiteral("sh"), QStringLiteral("-c"),
+                       QStringLiteral("echo %1 > /proc/sys/kernel/ns_last_pid && \"$0\" \"$@\"; exit $?").arg(pid - 1)}
+           + command;
 }
 
 // Child: keeps dir's project open until its standard input closes.
@@ -565,6 +619,10 @@ private slots:
     void failedPlacementKeepsEveryPicture();
     void commitReachesTheDiskBeforeAnyPictureMoves();
     void leftoversOfKilledSavesGo();
+    void killedSaveLeavesNothingOfItsOwn_data();
+    void killedSaveLeavesNothingOfItsOwn();
+    void writerThisCopyCannotSeeKeepsItsFiles_data();
+    void writerThisCopyCannotSeeKeepsItsFiles();
     void interruptedSaveAsSaysSo();
     void secondProgramNeitherSavesNorOpens();
     void failedSaveAsLeavesAProjectWhole_data();
@@ -682,6 +740,10 @@ void TestSaveIntegrity::initTestCase()
         runSlowOpen(child.value(1));
     if (child.value(0) == QLatin1String("pausedlook"))
         runPausedLook(child.value(1));
+    if (child.value(0) == QLatin1String("pausedsaveas"))
+        runPausedSaveAs(child.value(1));
+    if (child.value(0) == QLatin1String("openother"))
+        runOpenOther(child.value(1));
     QVERIFY(knxModel() >= 0);
 }
 
@@ -2355,6 +2417,187 @@ void TestSaveIntegrity::leftoversOfKilledSavesGo()
     expected.sort();
     QCOMPARE(left, expected);
     QCOMPARE(stagingFiles(first + "/Site"), QStringList());
+}
+
+void TestSaveIntegrity::killedSaveLeavesNothingOfItsOwn_data()
+{
+    QTest::addColumn<QString>("kind");   // of runKilled
+    QTest::addColumn<QString>("at");     // where it is killed: "its commit" (as its database commits), or
+                                         // "after its commit" (at its first picture's rename)
+    QTest::addColumn<bool>("bigger");    // its database is left with a journal to roll back, as a project
+                                         // too large for the database's cache leaves it
+    QTest::addColumn<QString>("next");   // "open and save" of Site, or a "copy" to the folder as to a disk
+    QTest::newRow("Save As killed at its commit, then an open and a save")
+        << SaveAsNew << "its commit" << false << "open and save";
+    QTest::newRow("Save As of a larger project killed at its commit, then an open and a save")
+        << SaveAsNew << "its commit" << true << "open and save";
+    QTest::newRow("Save As killed at its commit, then a copy to that folder")
+        << SaveAsNew << "its commit" << false << "copy";
+    QTest::newRow("Save As killed after its commit, then an open and a save")
+        << SaveAsNew << "after its commit" << false << "open and save";
+    QTest::newRow("copy to an empty disk killed after its commit, then the next copy")
+        << CopyToEmptyDisk << "after its commit" << false << "copy";
+}
+
+// A Save As to a new name or a copy to an empty disk, killed on its way,
+// leaves nothing of its own for long: the next open and save of another
+// project in that folder, or the next copy to it, takes away every staging
+// file its writer left, at every depth, and the folder it made where
+// nothing was saved there. A Save As killed after its commit keeps the
+// pictures its committed list names, and opens with them; a copy never
+// stands on the disk with a list of pictures to finish.
+void TestSaveIntegrity::killedSaveLeavesNothingOfItsOwn()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, at);
+    QFETCH(bool, bigger);
+    QFETCH(QString, next);
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    if (QTest::currentTestFailed())
+        return;
+    const QString dir = interrupted(first, kind, [&at](safefile::Step step, const QString &target, const QString &in) {
+        if (at == "its commit")
+            return step == safefile::Step::Commit && target == in + "/New/panel.db";
+        return step == safefile::Step::Rename && target.contains("/images/");
+    });
+    QVERIFY(!dir.isEmpty());
+    if (bigger)
+        QVERIFY(leaveHotJournal(dir + "/New/panel.db"));
+    // Every name at any depth that says it is a save's staging file or folder.
+    const auto saving = [&dir] {
+        QStringList found;
+        QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.endsWith(".saving") || path.contains(".saving-"))
+                found << QDir(dir).relativeFilePath(path);
+        }
+        found.sort();
+        return found;
+    };
+    QStringList kept;   // the pictures a committed list names
+    if (kind == CopyToEmptyDisk) {
+        // Nothing at the disk's name but what a copy made first.
+        QVERIFY(!QFileInfo::exists(dir + "/disk/project/panel.db"));
+        QCOMPARE(stagingFiles(dir + "/disk/project"), QStringList());
+    } else if (at == "after its commit") {
+        kept = stagingFiles(dir + "/New/images");
+        QVERIFY(!kept.isEmpty());
+        for (QString &path : kept)
+            path = QDir(dir).relativeFilePath(path);
+        kept.sort();
+    }
+    {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        openedProject(db, rec, dir + "/Site.prj");
+        QCOMPARE(win.opens, 1);
+        if (next == "copy") {
+            db.sSaveProjectToDisk(dir + (kind == CopyToEmptyDisk ? "/disk" : ""));
+        } else {
+            db.sChangeNeedSave();
+            db.sSaveProject();
+        }
+        QVERIFY2(titlesBesideTwins(rec) == QStringList{"Save ok"},
+                 qPrintable(rec.titles().join(", ") + ": " + rec.messages.value(0).text));
+    }
+    QCOMPARE(saving(), kept);
+    if (kind == CopyToEmptyDisk) {
+        QCOMPARE(QDir(dir + "/disk").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"project", "project.prj"}));
+        QVERIFY(!holdsList(dir + "/disk/project"));
+    } else if (at == "after its commit") {
+        // The committed save is kept, and opens with its pictures.
+        QStringList names;
+        checkOpened(dir, &names, "New");
+        QCOMPARE(names, After);
+    } else {
+        // Nothing was saved there: the folder it made goes too.
+        QVERIFY(!QFileInfo::exists(dir + "/New"));
+    }
+}
+
+void TestSaveIntegrity::writerThisCopyCannotSeeKeepsItsFiles_data()
+{
+    QTest::addColumn<QString>("unseen");   // which of the two runs in a process namespace of its own
+    QTest::newRow("the writer in another process namespace") << "writer";
+    QTest::newRow("the clean-up in another process namespace") << "clean-up";
+}
+
+// One copy of the program saves Site as New while another, which cannot
+// see its process (as on another computer, or in a container), opens Other
+// in the same folder: the writer's files are never taken away from it, and
+// its save says "Save ok".
+void TestSaveIntegrity::writerThisCopyCannotSeeKeepsItsFiles()
+{
+    QFETCH(QString, unseen);
+    const QString dir = m_tmp->filePath("D");
+    saveFirstProject(dir);
+    saveFirstProject(dir, "Other", {"B"});
+    if (QTest::currentTestFailed())
+        return;
+    {
+        QProcess probe;
+        if (!runToEnd(probe, "unshare", inOwnNamespace(endedProcess(), {"true"})) || probe.exitCode() != 0)
+            QSKIP(qPrintable("no process namespace of its own can be made here (it needs root): "
+                             + QString::fromLocal8Bit(probe.readAllStandardError()).trimmed()));
+    }
+    // The copy that is not seen is this program again, as the process of a
+    // number no process here has.
+    QProcessEnvironment extra;
+    const auto unseenArguments = [&](const QString &what) {
+        extra.insert(ChildVar, what + '|' + dir);
+        return inOwnNamespace(endedProcess(), {QCoreApplication::applicationFilePath(), "staleLockIsTakenOver"});
+    };
+    if (unseen == "writer") {
+        QProcess writer;
+        const QStringList arguments = unseenArguments("pausedsaveas");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(extra);
+        writer.setProcessEnvironment(env);
+        writer.start("unshare", arguments);
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(dir + "/waiting"); }, 60000));
+        const QStringList staged = QDir(dir).entryList({".New.prj.*.saving"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(staged.size(), 1);
+        {
+            RecordingNotifier rec;
+            MyDatabase db;
+            FakeMainWindow win(db);
+            openedProject(db, rec, dir + "/Other.prj");
+            QCOMPARE(win.opens, 1);
+            QCOMPARE(rec.titles(), QStringList());
+        }
+        QVERIFY(QFileInfo::exists(dir + '/' + staged.first()));
+        writeFile(dir + "/go", "");
+        QVERIFY(writer.waitForFinished(60000));
+        QCOMPARE(readFile(dir + "/said"), QByteArray("Save ok"));
+    } else {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        openedProject(db, rec, dir + "/Site.prj");
+        rec.saveNames << dir + "/New.prj";
+        // Held just before the marker takes the name, while the other opens.
+        bool opened = false;
+        safefile::setFailureHook([&](safefile::Step step, const QString &target) {
+            if (step == safefile::Step::Rename && target == dir + "/New.prj" && !opened) {
+                QProcess cleaner;
+                const QStringList arguments = unseenArguments("openother");
+                opened = runToEnd(cleaner, "unshare", arguments, extra) && readFile(dir + "/said") == "opened";
+            }
+            return 0;
+        });
+        db.sSaveAsProject();
+        safefile::setFailureHook({});
+        QVERIFY2(opened, readFile(dir + "/said").constData());
+        QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+    }
+    QStringList names;
+    checkOpened(dir, &names, "New");
+    QCOMPARE(names, Before);
 }
 
 // A Save As into a new folder killed before its commit leaves a database

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+// A file as a writer at work holds it while this lives: open (made where
+// it is missing), with an open-file write lock on it. To a clean-up it is
+// a writer it cannot see otherwise (one of another process namespace, or
+// of another computer on a share that locks).
+class HeldFile
+{
+public:
+    explicit HeldFile(const QString &path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        struct flock range;
+        std::memset(&range, 0, sizeof range);
+        range.l_type = F_WRLCK;
+        range.l_whence = SEEK_SET;
+        m_locked = m_fd >= 0 && ::fcntl(m_fd, F_OFD_SETLK, &range) == 0;
+    }
+    ~HeldFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    HeldFile(const HeldFile &) = delete;
+    HeldFile &operator=(const HeldFile &) = delete;
+
+    bool isLocked() const { return m_locked; }
+
+private:
+    int m_fd = -1;
+    bool m_locked = false;
+};
