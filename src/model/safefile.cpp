@@ -135,12 +135,15 @@ namespace {
 // What the system answers to a lock on a whole file.
 enum class Locking { Taken, Busy, NoLocks };
 
-// Takes an open-file-description lock of type on the whole file fd without
-// waiting (a flock where the kernel has no open-file locks). It lasts while
-// fd, or a copy of it, is open.
-Locking lockWhole(int fd, short type)
+// Takes an open-file-description lock of type on the whole file fd (path)
+// without waiting (a flock where the kernel has no open-file locks). It
+// lasts while fd, or a copy of it, is open.
+Locking lockWhole(int fd, const QString &path, short type)
 {
-    int error = EINVAL;
+    int error = injected(Step::Lock, path);
+    if (error != 0)
+        return error == EAGAIN ? Locking::Busy : Locking::NoLocks;
+    error = EINVAL;
 #ifdef F_OFD_SETLK
     struct flock range;
     std::memset(&range, 0, sizeof range);
@@ -177,7 +180,7 @@ bool writerGone(int dirfd, const QByteArray &name, const QString &decoded, qint6
     struct stat st;
     if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
-    switch (lockWhole(fd.get(), F_RDLCK)) {
+    switch (lockWhole(fd.get(), decoded, F_RDLCK)) {
     case Locking::Busy:
         return false;
     case Locking::NoLocks:
@@ -216,7 +219,8 @@ UniqueFd createStaging(int dirfd, const QString &target, QString *tempName, int 
             return UniqueFd();
         }
         struct stat st;
-        if (lockWhole(fd.get(), F_WRLCK) == Locking::Busy || (::fstat(fd.get(), &st) == 0 && st.st_nlink == 0))
+        if (lockWhole(fd.get(), *tempName, F_WRLCK) == Locking::Busy
+            || (::fstat(fd.get(), &st) == 0 && st.st_nlink == 0))
             continue;
         return fd;
     }

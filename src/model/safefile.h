@@ -93,8 +93,10 @@ void removeLeftoversAt(int dirfd, const Cleaning &cleaning);
 // file system without it refuses with EINVAL), a look at a file whose
 // answer decides what is kept (Stat). Mode is the replaced file's
 // permissions given to the new one (a file system that keeps none refuses
-// with ENOSYS, EOPNOTSUPP or EPERM, which is no failure).
-enum class Step { Create, Write, Sync, Close, Rename, Remove, Commit, Exchange, Stat, Mode };
+// with ENOSYS, EOPNOTSUPP or EPERM, which is no failure). Lock is a lock on
+// a staging file, its writer's or a clean-up's (a file system without locks
+// refuses with ENOLCK; the target is the staging file's name).
+enum class Step { Create, Write, Sync, Close, Rename, Remove, Commit, Exchange, Stat, Mode, Lock };
 using FailureHook = std::function<int(Step step, const QString &target)>;
 void setFailureHook(FailureHook hook);
 int checkpoint(Step step, const QString &target);
