@@ -8,18 +8,19 @@
 #include <unistd.h>
 
 // A file as a writer at work holds it while this lives: open (made where
-// it is missing), with an open-file write lock on it. To a clean-up it is
-// a writer it cannot see otherwise (one of another process namespace, or
-// of another computer on a share that locks).
+// it is missing), with an open-file write lock on it (or, as a clean-up
+// holds it, a read lock). To a clean-up it is a writer it cannot see
+// otherwise (one of another process namespace, or of another computer on a
+// share that locks).
 class HeldFile
 {
 public:
-    explicit HeldFile(const QString &path)
+    explicit HeldFile(const QString &path, short type = F_WRLCK)
         : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
     {
         struct flock range;
         std::memset(&range, 0, sizeof range);
-        range.l_type = F_WRLCK;
+        range.l_type = type;
         range.l_whence = SEEK_SET;
         m_locked = m_fd >= 0 && ::fcntl(m_fd, F_OFD_SETLK, &range) == 0;
     }

@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -152,17 +154,24 @@ private slots:
     void otherWritersFilesStay_data()
     {
         QTest::addColumn<QString>("name");   // the other writer's file beside the target
+        QTest::addColumn<QString>("how");    // "held" by its writer at work; on a disk "without locks";
+                                             // "replaced" by another file while the clean-up locks it
         // A live writer whose process this one cannot see (one of another
         // process namespace) may have an ended process's number, and this
         // process's numbers too.
-        QTest::newRow("an ended process's number") << "ended";
-        QTest::newRow("the name this write takes next") << "next";
+        QTest::newRow("an ended process's number, held") << "ended" << "held";
+        QTest::newRow("the name this write takes next, held") << "next" << "held";
+        // Where nothing can be locked, nothing tells that its writer is gone.
+        QTest::newRow("an ended process's number, without locks") << "ended" << "without locks";
+        QTest::newRow("an ended process's number, replaced meanwhile") << "ended" << "replaced";
     }
-    // A staging file that another writer holds stays, whatever its number
-    // says, and the write goes on under a name of its own.
+    // A staging file whose writer is not known to be gone stays, whatever
+    // its number says, and the write goes on under a name of its own. A
+    // clean-up removes only the file it locked.
     void otherWritersFilesStay()
     {
         QFETCH(QString, name);
+        QFETCH(QString, how);
         const QString file = path("configure.ini");
         QString theirs = endedWritersName(file);
         if (name == "next") {
@@ -171,13 +180,65 @@ private slots:
             theirs = now.left(n.capturedStart(1)) + QString::number(n.captured(1).toInt() + 1) + ".saving";
         }
         writeFile(theirs, "being written");
-        const HeldFile writer(theirs);
-        QVERIFY(writer.isLocked());
+        std::optional<HeldFile> writer;
+        if (how == "held") {
+            writer.emplace(theirs);
+            QVERIFY(writer->isLocked());
+        }
+        const QString theirName = QFileInfo(theirs).fileName();
+        safefile::setFailureHook([&](Step step, const QString &target) {
+            if (step != Step::Lock || target != theirName)
+                return 0;
+            if (how == "without locks")
+                return ENOLCK;
+            if (how == "replaced") {
+                writeFile(path("another"), "being written");
+                ::rename(QFile::encodeName(path("another")).constData(), QFile::encodeName(theirs).constData());
+            }
+            return 0;
+        });
         QString error;
-        QVERIFY2(safefile::write(file, "new", &error), qPrintable(error));
+        const bool written = safefile::write(file, "new", &error);
+        safefile::setFailureHook({});
+        QVERIFY2(written, qPrintable(error));
         QCOMPARE(readFile(file), QByteArray("new"));
         QCOMPARE(readFile(theirs), QByteArray("being written"));
         QCOMPARE(listing(m_dir->path()).size(), 2);
+    }
+
+    void newFileTakenByACleanUp_data()
+    {
+        QTest::addColumn<bool>("removed");   // the clean-up removed it before the writer locked it
+        QTest::newRow("a clean-up holds it") << false;
+        QTest::newRow("a clean-up took it away") << true;
+    }
+    // A clean-up of another copy that found this writer's new file in the
+    // instant before its writer locked it (empty, and its lock free) takes
+    // it away: the writer goes on under the next name.
+    void newFileTakenByACleanUp()
+    {
+        QFETCH(bool, removed);
+        const QString file = path("configure.ini");
+        std::optional<HeldFile> cleanUp;
+        bool once = false;
+        safefile::setFailureHook([&](Step step, const QString &target) {
+            if (step == Step::Lock && !once) {
+                once = true;
+                // Its read lock, and the name gone, as a clean-up leaves them.
+                cleanUp.emplace(path(target), F_RDLCK);
+                QFile::remove(path(target));
+                if (removed)
+                    cleanUp.reset();
+            }
+            return 0;
+        });
+        QString error;
+        const bool written = safefile::write(file, "new", &error);
+        safefile::setFailureHook({});
+        QVERIFY(once);
+        QVERIFY2(written, qPrintable(error));
+        QCOMPARE(readFile(file), QByteArray("new"));
+        QCOMPARE(listing(m_dir->path()).keys(), QStringList{"configure.ini"});
     }
 
     void linkIsReplacedNotFollowed()
