@@ -86,6 +86,8 @@ private slots:
     void recognisesOnlyProjectFolders();
     void markerLeftoversKnownByContentAndWriter_data();
     void markerLeftoversKnownByContentAndWriter();
+    void stagingFilesOfAHeldFolder_data();
+    void stagingFilesOfAHeldFolder();
     void generationsRenumberedAtTheBound_data();
     void generationsRenumberedAtTheBound();
     void screensaverCopy();
@@ -302,6 +304,46 @@ void TestProjectFolder::markerLeftoversKnownByContentAndWriter()
     running.closeWriteChannel();
     running.waitForFinished();
     QCOMPARE(!QFileInfo::exists(staging), goes);
+}
+
+void TestProjectFolder::stagingFilesOfAHeldFolder_data()
+{
+    QTest::addColumn<bool>("locks");          // the disk has locks
+    QTest::addColumn<QStringList>("staying");
+    const QString replacing = QStringLiteral("..panel.lock.%1-3.saving");
+    QTest::newRow("a disk with locks") << true << QStringList{replacing};
+    QTest::newRow("a disk without locks") << false << QStringList{"..panel.lock.%1-2.saving", replacing};
+}
+
+// In a project folder this program holds (and has nothing under way in),
+// every staging file of a writer of the project is a gone writer's, this
+// program's own too; a new lock file of a copy replacing the lock file
+// stays while that copy holds it, and where the disk has no locks to tell.
+void TestProjectFolder::stagingFilesOfAHeldFolder()
+{
+    QFETCH(bool, locks);
+    QFETCH(QStringList, staying);
+    QVERIFY(DatabaseHandler::makeProjectDirs("Site"));
+    writeFile("Site/panel.db", "");
+    const qint64 ended = endedProcess();
+    const QStringList staged{".version.%1-0.saving", "images/switch/.101.png.%1-1.saving", "..panel.lock.%1-2.saving",
+                             "..panel.lock.%1-3.saving", ".version.%2-4.saving"};
+    for (const QString &name : staged)
+        writeFile("Site/" + name.arg(ended).arg(::getpid()), "staged");
+    const HeldFile replacing("Site/" + QStringLiteral("..panel.lock.%1-3.saving").arg(ended));
+    QVERIFY(replacing.isLocked());
+    if (!locks)
+        safefile::setFailureHook([](safefile::Step step, const QString &) {
+            return step == safefile::Step::Lock ? ENOLCK : 0;
+        });
+    ProjectFolder(m_tmp->filePath("Site")).removeLeftovers({});
+    safefile::setFailureHook({});
+    QStringList left;
+    for (const QString &name : staged) {
+        if (QFileInfo::exists("Site/" + name.arg(ended).arg(::getpid())))
+            left << name;
+    }
+    QCOMPARE(left, staying);
 }
 
 void TestProjectFolder::generationsRenumberedAtTheBound_data()
