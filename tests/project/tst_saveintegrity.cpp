@@ -2421,22 +2421,28 @@ void TestSaveIntegrity::leftoversOfKilledSavesGo()
 
 void TestSaveIntegrity::killedSaveLeavesNothingOfItsOwn_data()
 {
-    QTest::addColumn<QString>("kind");   // of runKilled
-    QTest::addColumn<QString>("at");     // where it is killed: "its commit" (as its database commits), or
-                                         // "after its commit" (at its first picture's rename)
-    QTest::addColumn<bool>("bigger");    // its database is left with a journal to roll back, as a project
-                                         // too large for the database's cache leaves it
-    QTest::addColumn<QString>("next");   // "open and save" of Site, or a "copy" to the folder as to a disk
+    QTest::addColumn<QString>("kind");       // of runKilled
+    QTest::addColumn<QString>("at");         // where it is killed: "its commit" (as its database commits), or
+                                             // "after its commit" (at its first picture's rename)
+    QTest::addColumn<QString>("database");   // as the kill left it; with "a journal" to roll back, as a project
+                                             // too large for the database's cache leaves it; "unreadable"; with
+                                             // a journal and "linked": another name reaches the database
+    QTest::addColumn<QString>("next");       // "open and save" of Site, or a "copy" to the folder as to a disk
     QTest::newRow("Save As killed at its commit, then an open and a save")
-        << SaveAsNew << "its commit" << false << "open and save";
+        << SaveAsNew << "its commit" << "as left" << "open and save";
     QTest::newRow("Save As of a larger project killed at its commit, then an open and a save")
-        << SaveAsNew << "its commit" << true << "open and save";
+        << SaveAsNew << "its commit" << "a journal" << "open and save";
     QTest::newRow("Save As killed at its commit, then a copy to that folder")
-        << SaveAsNew << "its commit" << false << "copy";
+        << SaveAsNew << "its commit" << "as left" << "copy";
     QTest::newRow("Save As killed after its commit, then an open and a save")
-        << SaveAsNew << "after its commit" << false << "open and save";
+        << SaveAsNew << "after its commit" << "as left" << "open and save";
     QTest::newRow("copy to an empty disk killed after its commit, then the next copy")
-        << CopyToEmptyDisk << "after its commit" << false << "copy";
+        << CopyToEmptyDisk << "after its commit" << "as left" << "copy";
+    // What cannot be read is never taken for nothing saved.
+    QTest::newRow("Save As killed at its commit, its database unreadable")
+        << SaveAsNew << "its commit" << "unreadable" << "open and save";
+    QTest::newRow("Save As killed at its commit, another name reaches its database")
+        << SaveAsNew << "its commit" << "linked" << "open and save";
 }
 
 // A Save As to a new name or a copy to an empty disk, killed on its way,
@@ -2444,13 +2450,14 @@ void TestSaveIntegrity::killedSaveLeavesNothingOfItsOwn_data()
 // project in that folder, or the next copy to it, takes away every staging
 // file its writer left, at every depth, and the folder it made where
 // nothing was saved there. A Save As killed after its commit keeps the
-// pictures its committed list names, and opens with them; a copy never
-// stands on the disk with a list of pictures to finish.
+// pictures its committed list names, and opens with them, as does one whose
+// database cannot be read; a journal is never rolled back through another
+// name. A copy never stands on the disk with a list of pictures to finish.
 void TestSaveIntegrity::killedSaveLeavesNothingOfItsOwn()
 {
     QFETCH(QString, kind);
     QFETCH(QString, at);
-    QFETCH(bool, bigger);
+    QFETCH(QString, database);
     QFETCH(QString, next);
     const QString first = m_tmp->filePath("first");
     saveFirstProject(first);
@@ -2462,8 +2469,14 @@ void TestSaveIntegrity::killedSaveLeavesNothingOfItsOwn()
         return step == safefile::Step::Rename && target.contains("/images/");
     });
     QVERIFY(!dir.isEmpty());
-    if (bigger)
-        QVERIFY(leaveHotJournal(dir + "/New/panel.db"));
+    const QString dbFile = dir + "/New/panel.db";
+    if (database == "a journal" || database == "linked")
+        QVERIFY(leaveHotJournal(dbFile));
+    if (database == "unreadable")
+        writeFile(dbFile, QByteArray(8192, 'x'));
+    if (database == "linked")
+        QCOMPARE(::link(QFile::encodeName(dbFile).constData(), QFile::encodeName(dir + "/linked.db").constData()), 0);
+    const QByteArray linked = readFile(dir + "/linked.db");
     // Every name at any depth that says it is a save's staging file or folder.
     const auto saving = [&dir] {
         QStringList found;
@@ -2482,7 +2495,7 @@ void TestSaveIntegrity::killedSaveLeavesNothingOfItsOwn()
         // Nothing at the disk's name but what a copy made first.
         QVERIFY(!QFileInfo::exists(dir + "/disk/project/panel.db"));
         QCOMPARE(stagingFiles(dir + "/disk/project"), QStringList());
-    } else if (at == "after its commit") {
+    } else if (at == "after its commit" || database == "unreadable" || database == "linked") {
         kept = stagingFiles(dir + "/New/images");
         QVERIFY(!kept.isEmpty());
         for (QString &path : kept)
@@ -2514,9 +2527,12 @@ void TestSaveIntegrity::killedSaveLeavesNothingOfItsOwn()
         QStringList names;
         checkOpened(dir, &names, "New");
         QCOMPARE(names, After);
-    } else {
+    } else if (database == "as left" || database == "a journal") {
         // Nothing was saved there: the folder it made goes too.
         QVERIFY(!QFileInfo::exists(dir + "/New"));
+    } else {
+        QVERIFY(QFileInfo::exists(dbFile));
+        QCOMPARE(readFile(dir + "/linked.db"), linked);
     }
 }
 
