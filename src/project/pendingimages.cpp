@@ -273,19 +273,6 @@ bool dropPendingFiles(QSqlDatabase db, ProjectFolder &folder, const QList<Pendin
     return false;
 }
 
-qint64 dropJournalBound(const QList<PendingFile> &files, qint64 pageSize, qint64 freePages)
-{
-    // The pages it may change: the first (the schema), those of the list,
-    // twice over, and the free list's trunks, each kept whole in the journal
-    // with its number and checksum, after a header of at most a page.
-    qint64 listBytes = 0;
-    for (const PendingFile &f : files)
-        listBytes += 2 * (f.staged.size() + f.target.size()) + 32;
-    const qint64 listPages = 1 + listBytes / qMax<qint64>(pageSize / 2, 1);
-    const qint64 trunks = 2 + (freePages + listPages) / qMax<qint64>(pageSize / 4 - 2, 1);
-    return pageSize + (1 + 2 * listPages + trunks) * (pageSize + 8);
-}
-
 QList<PendingFile> notDonePendingFiles(ProjectFolder &folder, const QList<PendingFile> &files)
 {
     QList<PendingFile> left;

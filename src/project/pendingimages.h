@@ -85,10 +85,6 @@ PendingOutcome applyPendingFiles(ProjectFolder &folder, const QList<PendingFile>
 bool dropPendingFiles(QSqlDatabase db, ProjectFolder &folder, const QList<PendingFile> &files,
                       const PendingOutcome &outcome, QString *error, bool *full = nullptr);
 
-// The room the journal of dropPendingFiles(files) may take at most, for a
-// database of pageSize bytes a page with freePages pages on its free list.
-qint64 dropJournalBound(const QList<PendingFile> &files, qint64 pageSize, qint64 freePages);
-
 // Every entry of files that is not done: a staged file still there (or
 // that cannot be looked at), a picture to remove still there. Looks only.
 QList<PendingFile> notDonePendingFiles(ProjectFolder &folder, const QList<PendingFile> &files);

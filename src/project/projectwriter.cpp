@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -81,11 +80,6 @@ bool ProjectWriter::write()
     // The pictures' renames commit with the tables.
     QList<PendingFile> files = ok ? pendingFiles() : QList<PendingFile>();
     if (ok && !writePendingFiles(m_db, m_paths.projectDir, files, &reason)) {
-        ctx.fail(pendingTable(), reason);
-        ok = false;
-    }
-    const auto giveBack = qScopeGuard([this] { releaseRoom(); });
-    if (ok && !files.isEmpty() && !reserveRoom(files, &reason)) {
         ctx.fail(pendingTable(), reason);
         ok = false;
     }
@@ -255,36 +249,12 @@ QList<PendingFile> ProjectWriter::pendingFiles() const
     return files;
 }
 
-// Taking the list out after the commit writes a journal of the pages it
-// changes; on a nearly full disk that could fail after the save committed.
-// A file as large as that journal can grow, flushed, keeps the room until
-// then (named as a staging file of the journal, so what a killed save left
-// goes as its other leftovers do).
-bool ProjectWriter::reserveRoom(const QList<PendingFile> &files, QString *error)
-{
-    QSqlQuery q(m_db);
-    const qint64 pageSize = q.exec(QStringLiteral("pragma page_size")) && q.next() ? q.value(0).toLongLong() : 65536;
-    const qint64 freePages = q.exec(QStringLiteral("pragma freelist_count")) && q.next() ? q.value(0).toLongLong() : 0;
-    const QByteArray room(dropJournalBound(files, pageSize, freePages), '\0');
-    if (safefile::stageAt(m_folder.fd(), m_folder.path(), QStringLiteral("panel.db-journal"), room, &m_room, error))
-        return true;
-    *error = QStringLiteral("no room for the list of pictures: %1").arg(*error);
-    return false;
-}
-
-void ProjectWriter::releaseRoom()
-{
-    if (!m_room.isEmpty())
-        safefile::discardAt(m_folder.fd(), m_room);
-    m_room.clear();
-}
-
 // Phase three, after the commit: the project folder is flushed, so the
 // commit (the journal's removal) is on the disk before any picture moves.
 // Then each staged image replaces its target in one step (a link at the
 // target is replaced, not followed); stale state images go. Once that is on
-// the disk, the room kept is given back and the entries done go from the
-// list; those that failed stay, with their staged files, for the next open.
+// the disk, the entries done go from the list; those that failed stay, with
+// their staged files, for the next open.
 void ProjectWriter::placeImages(QList<PendingFile> files)
 {
     if (files.isEmpty())
@@ -297,7 +267,6 @@ void ProjectWriter::placeImages(QList<PendingFile> files)
     }
     const PendingOutcome outcome = applyPendingFiles(m_folder, files);
     m_unplaced = outcome.remaining;
-    releaseRoom();
     bool full = false;
     if (!dropPendingFiles(m_db, m_folder, files, outcome, &reason, &full)) {
         qCDebug(lcProject) << "pending pictures kept for the next open:" << reason;

@@ -56,10 +56,6 @@ private:
     bool stageImages();
     void discardStagedImages();
     QList<project::PendingFile> pendingFiles() const;
-    // Keeps the room the list's removal after the commit needs, so the
-    // commit fails rather than leave a list that cannot go; gives it back.
-    bool reserveRoom(const QList<project::PendingFile> &files, QString *error);
-    void releaseRoom();
     void placeImages(QList<project::PendingFile> files);
 
     QSqlDatabase m_db;
@@ -74,7 +70,6 @@ private:
     QList<project::PendingFile> m_unplaced;
     QString m_listLeft;
     bool m_listLeftFull = false;
-    QString m_room;   // the file that keeps the room, in the project folder
 
     struct PendingImage
     {

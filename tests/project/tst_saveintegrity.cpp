@@ -3096,8 +3096,8 @@ void TestSaveIntegrity::listThatCannotGoIsSaid_data()
                                                       << "could not be copied to the disk";
 }
 
-// A list of pictures that cannot go after the commit for lack of space (the
-// room the save kept was taken meanwhile): the save says so and no "Save ok";
+// A list of pictures that cannot go after the commit for lack of space: the
+// save says so and no "Save ok";
 // where the save made the folder, it takes it away again. The message of a
 // failed first save names no earlier save.
 void TestSaveIntegrity::listThatCannotGoIsSaid()
