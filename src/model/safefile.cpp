@@ -168,9 +168,9 @@ bool sameFile(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Whether the staging file name in dirfd (of the writer pid) goes: a
+// Removes the staging file name in dirfd (of the writer pid) where it goes: a
 // regular file whose lock this clean-up takes, so that its writer is gone.
-bool writerGone(int dirfd, const QByteArray &name, const QString &decoded, qint64 pid, const Cleaning &cleaning)
+bool removeIfWriterGone(int dirfd, const QByteArray &name, const QString &decoded, qint64 pid, const Cleaning &cleaning)
 {
     // This program's own writers are its own business but where it has
     // nothing under way.
@@ -236,7 +236,7 @@ void removeLeftoversAt(int dirfd, const Cleaning &cleaning)
         qint64 pid = 0;
         const QString decoded = QFile::decodeName(name);
         if (isStagingName(decoded, &pid) && cleaning.belongs(decoded))
-            writerGone(dirfd, name, decoded, pid, cleaning);
+            removeIfWriterGone(dirfd, name, decoded, pid, cleaning);
     }
 }
 
