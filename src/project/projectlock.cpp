@@ -824,6 +824,10 @@ ProjectLock::Turn ProjectLock::lockFile(Taking &t)
 ProjectLock::Turn ProjectLock::busyFile(Taking &t)
 {
     const Holding h = holding(t.fd.get(), t.st, t.dir);
+    // Its holder replaced or removed it meanwhile (and may have let go of
+    // it before the look at who holds it): the file at the path now is another.
+    if (!pathNames(t.name, t.fd.get()))
+        return Turn::again();
     const bool otherFolder = lockOfAnotherFolder(t.st, t.text, t.dir);
     // Where the system does not tell, whoever holds it is taken for a copy.
     if (h.by != Holding::OthersOnly && !otherFolder)
