@@ -2720,10 +2720,12 @@ void TestSaveIntegrity::nearlyFullDiskSaveIsFinishedOrSaysWhy_data()
         QTest::newRow(operation) << QString::fromLatin1(operation);
 }
 
-// Whatever room a small disk has around what the operation needs: one that
-// says it is done left the finished project there, without a list of
-// pictures, and it opens while the disk is still full; one that fails names
-// no earlier save the project does not have and leaves the disk as it was.
+// Whatever room a small disk has around what the operation needs, and none
+// at all: one that says it is done left the finished project there,
+// without a list of pictures, and it opens while the disk is still full;
+// one that fails says what holds (the disk as it was, the previous save, or
+// that the project has none; never an earlier save it does not have) and
+// leaves the disk as it was.
 void TestSaveIntegrity::nearlyFullDiskSaveIsFinishedOrSaysWhy()
 {
     QFETCH(QString, operation);
@@ -2737,6 +2739,9 @@ void TestSaveIntegrity::nearlyFullDiskSaveIsFinishedOrSaysWhy()
     const bool copy = operation.startsWith("copy");
     const QString name = copy ? "M/project" : "M/Site";   // below first, where the pictures are
     const QString marker = first + '/' + name + ".prj";
+    const QString kept = copy                        ? "the disk holds what it held before"
+                         : operation == "new project" ? "it has no earlier save"
+                                                      : "the previous save is kept";
     const auto setUp = [&] {
         // Pictures read ahead for an open give their room back once read.
         ImageCache::endReadAhead();
@@ -2787,6 +2792,7 @@ void TestSaveIntegrity::nearlyFullDiskSaveIsFinishedOrSaysWhy()
             if (!done) {
                 QVERIFY2(said == QStringList{"Save error"}, where.constData());
                 QVERIFY2(operation != "new project" || !text.contains("previous save"), where.constData());
+                QVERIFY2(text.contains(kept), where.constData());
                 QVERIFY2(fileTree(disk.where()) == before, where.constData());
                 return;
             }
@@ -2813,6 +2819,11 @@ void TestSaveIntegrity::nearlyFullDiskSaveIsFinishedOrSaysWhy()
     }
     for (int above = 1; above <= 6 && !QTest::currentTestFailed(); ++above)
         QVERIFY(attempt((enough + above) * Page));
+    // No room for the version file, or for the mark of the save's order.
+    for (int pages : {0, 2}) {
+        if (!QTest::currentTestFailed())
+            QVERIFY(!attempt(pages * Page));
+    }
 }
 
 void TestSaveIntegrity::listThatCannotGoIsSaid_data()
