@@ -2829,7 +2829,8 @@ void TestSaveIntegrity::nearlyFullDiskSaveIsFinishedOrSaysWhy()
 void TestSaveIntegrity::listThatCannotGoIsSaid_data()
 {
     QTest::addColumn<QString>("operation");   // as nearlyFullDiskSaveIsFinishedOrSaysWhy's
-    QTest::addColumn<int>("failing");         // the commit that finds the disk full: 1 the save's, 2 the list's removal
+    QTest::addColumn<int>("failing");         // the commit that finds the disk full: 1 the save's, 2 the list's
+                                              // removal; 0 none, the pictures' renames fail instead
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("said");
     QTest::newRow("save in place, the list stays") << "save in place" << 2 << "Save project"
@@ -2846,6 +2847,9 @@ void TestSaveIntegrity::listThatCannotGoIsSaid_data()
                                                    << "it has no earlier save";
     QTest::newRow("copy to a disk, its commit fails") << "copy to an empty disk" << 1 << "Save error"
                                                       << "could not be copied to the disk";
+    // The panel reads the disk as it is: a copy is finished or it fails.
+    QTest::newRow("copy to a disk, its pictures not put in place")
+        << "copy to an empty disk" << 0 << "Save error" << "these pictures could not be put in place";
 }
 
 // A list of pictures that cannot go after the commit for lack of space (the
@@ -2878,7 +2882,12 @@ void TestSaveIntegrity::listThatCannotGoIsSaid()
             rec.saveNames << first + "/New.prj";
         }
         {
-            FullAtCommit full(failing);
+            std::optional<FullAtCommit> full;
+            std::optional<FailingPlacement> placement;
+            if (failing > 0)
+                full.emplace(failing);
+            else
+                placement.emplace(first + "/disk", QString());
             if (operation == "Save As")
                 db.sSaveAsProject();
             else if (operation == "copy to an empty disk")
