@@ -369,6 +369,39 @@ struct LockOfAnotherProgram
     }
 };
 
+// What lock() of dir gives in a process of the user OtherUser, as that
+// user's copy of the program meets it (hook: the lock's seam there): the
+// result and the kind of refusal; nothing where no such process could be
+// had. Its lock file stays, as a copy killed leaves it.
+std::optional<std::pair<int, int>> lockAsOtherUser(const QString &dir, const ProjectLock::Hook &hook = {})
+{
+    int ready[2];
+    if (::pipe2(ready, O_CLOEXEC) != 0)
+        return std::nullopt;
+    const QByteArray name = QFile::encodeName(dir);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        char answer[2] = {char(-1), char(-1)};
+        ProjectLock::setTestHook(hook);
+        ProjectLock lock;
+        if (::setgroups(0, nullptr) == 0 && ::setgid(OtherUser) == 0 && ::setuid(OtherUser) == 0) {
+            answer[0] = char(lock.lock(QFile::decodeName(name)));
+            answer[1] = char(lock.refusal().kind);
+        }
+        const ssize_t n = ::write(ready[1], answer, sizeof answer);
+        ::_exit(n == sizeof answer ? 0 : 1);
+    }
+    ::close(ready[1]);
+    char answer[2] = {char(-1), char(-1)};
+    const bool told = child > 0 && ::read(ready[0], answer, sizeof answer) == sizeof answer;
+    ::close(ready[0]);
+    if (child > 0)
+        ::waitpid(child, nullptr, 0);
+    if (!told || answer[0] == char(-1))
+        return std::nullopt;
+    return std::pair<int, int>(answer[0], answer[1]);
+}
+
 // Another copy of this program, started now, that runs until it goes.
 struct WaitingCopy
 {
@@ -626,6 +659,8 @@ private slots:
     void lockOfAnotherUserIsNobodys();
     void lockOnlyAnotherUserMayOpen_data();
     void lockOnlyAnotherUserMayOpen();
+    void lockOfAUserWhoMayNotWrite_data();
+    void lockOfAUserWhoMayNotWrite();
     void lockOfAnotherKindIsNobodys_data();
     void lockOfAnotherKindIsNobodys();
     void openerInTheGapOfAReplacement();
@@ -1612,6 +1647,9 @@ void TestProjectLock::lockOnlyAnotherUserMayOpen_data()
     QTest::newRow("a copy of the program") << "copy" << int(ProjectLock::InUse);
     // A disk of this computer's whose locks the system lists, as ext4's.
     QTest::newRow("nobody, on tmpfs") << "nobody, on tmpfs" << int(ProjectLock::Taken);
+    // The file it cannot open is free only by the list of locks, which means
+    // nothing where no lock can be taken: none is replaced then.
+    QTest::newRow("nobody, where nothing locks") << "nobody, where nothing locks" << int(ProjectLock::Unavailable);
 }
 
 // A lock file as another user's copy leaves it, which only that user may
@@ -1650,26 +1688,13 @@ void TestProjectLock::lockOnlyAnotherUserMayOpen()
         QVERIFY2(other.start(path, false, holder == "lockf" ? Lockf : LOCK_EX), "the other program took no lock");
     const ino_t inode = inodeOf(path);
 
-    int ready[2];
-    QCOMPARE(::pipe2(ready, O_CLOEXEC), 0);
-    const QByteArray name = QFile::encodeName(dir);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        char answer = char(-1);
-        ProjectLock lock;
-        if (::setgroups(0, nullptr) == 0 && ::setgid(OtherUser) == 0 && ::setuid(OtherUser) == 0)
-            answer = char(lock.lock(QFile::decodeName(name)));
-        const ssize_t n = ::write(ready[1], &answer, 1);
-        ::_exit(n == 1 ? 0 : 1);   // its lock file stays, as a copy killed leaves it
-    }
-    ::close(ready[1]);
-    char answer = char(-1);
-    const bool told = child > 0 && ::read(ready[0], &answer, 1) == 1;
-    ::close(ready[0]);
-    if (child > 0)
-        ::waitpid(child, nullptr, 0);
-    QVERIFY(told);
-    QCOMPARE(int(answer), result);
+    // Where nothing locks, the system's list of locks tells nothing either.
+    ProjectLock::Hook noLocks;
+    if (holder.endsWith("where nothing locks"))
+        noLocks = [](ProjectLock::Call call, const QString &) { return call == ProjectLock::Call::Lock ? ENOLCK : 0; };
+    const std::optional<std::pair<int, int>> answer = lockAsOtherUser(dir, noLocks);
+    QVERIFY(answer);
+    QCOMPARE(answer->first, result);
 
     struct stat st;
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
@@ -1678,11 +1703,88 @@ void TestProjectLock::lockOnlyAnotherUserMayOpen()
         QVERIFY(copy.stillOwn());
         return;
     }
+    if (result == ProjectLock::Unavailable) {
+        QCOMPARE(answer->second, int(ProjectLock::Refusal::Open));
+        QCOMPARE(st.st_ino, inode);
+        QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{ProjectLock::fileName()});
+        return;
+    }
     QVERIFY(st.st_ino != inode);
     QCOMPARE(st.st_uid, OtherUser);
     QCOMPARE(st.st_mode & 0777, mode_t(0600));
     QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{ProjectLock::fileName()});
+}
+
+void TestProjectLock::lockOfAUserWhoMayNotWrite_data()
+{
+    QTest::addColumn<bool>("folderWritable");   // by the user who locks
+    QTest::addColumn<int>("lockMode");          // of the lock file, its own; 0: none there
+    QTest::addColumn<int>("replaceError");      // of making a new lock file in the folder
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("refusal");
+    const int taken = ProjectLock::Taken;
+    const int unavailable = ProjectLock::Unavailable;
+    QTest::newRow("a lock file it may only read") << true << 0400 << 0 << taken << int(ProjectLock::Refusal::None);
+    QTest::newRow("a lock file it may only read, no new one to be made")
+        << true << 0400 << EACCES << unavailable << int(ProjectLock::Refusal::Unwritable);
+    QTest::newRow("a folder it may not write, its lock file writable")
+        << false << 0600 << 0 << unavailable << int(ProjectLock::Refusal::Folder);
+    QTest::newRow("a folder it may not write, no lock file") << false << 0 << 0 << unavailable
+                                                             << int(ProjectLock::Refusal::Folder);
+}
+
+// A user who may write neither the lock file nor the folder: the lock file
+// it may only read is looked at (never written into) and replaced where a
+// new one can be made, else no lock is made and it says the file cannot be
+// written; in a folder it may not write, no lock is made, whatever the
+// lock file allows, and it says the folder cannot be written. (Root may
+// write anything: another user's process is needed.)
+void TestProjectLock::lockOfAUserWhoMayNotWrite()
+{
+    QFETCH(bool, folderWritable);
+    QFETCH(int, lockMode);
+    QFETCH(int, replaceError);
+    QFETCH(int, result);
+    QFETCH(int, refusal);
+    if (::geteuid() != 0)
+        QSKIP("a process of another user can be started only by root");
+    QCOMPARE(::chmod(QFile::encodeName(m_tmp->path()).constData(), 0755), 0);
+    const QString dir = m_tmp->filePath("Site");
+    QVERIFY(QDir().mkpath(dir));
+    QCOMPARE(::chmod(QFile::encodeName(dir).constData(), folderWritable ? 0777 : 0755), 0);
+    const QString path = ProjectLock::pathIn(dir);
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray text = lockOfEndedProgram(QSysInfo::machineUniqueId());
+    if (lockMode != 0) {
+        writeFile(path, text);
+        QCOMPARE(::chown(name.constData(), OtherUser, OtherUser), 0);
+        QCOMPARE(::chmod(name.constData(), mode_t(lockMode)), 0);
+    }
+    const ino_t inode = inodeOf(path);
+
+    const std::optional<std::pair<int, int>> answer =
+        lockAsOtherUser(dir, [replaceError](ProjectLock::Call call, const QString &) {
+            return call == ProjectLock::Call::Replace ? replaceError : 0;
+        });
+    QVERIFY(answer);
+    QCOMPARE(answer->first, result);
+    QCOMPARE(answer->second, refusal);
+    const QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (result != ProjectLock::Taken) {
+        QCOMPARE(inodeOf(path), inode);
+        QCOMPARE(entries, lockMode ? QStringList{ProjectLock::fileName()} : QStringList());
+        if (lockMode)
+            QCOMPARE(readFile(path), text);
+        return;
+    }
+    struct stat st;
+    QCOMPARE(::lstat(name.constData(), &st), 0);
+    QVERIFY(st.st_ino != inode);
+    QCOMPARE(st.st_uid, OtherUser);
+    QCOMPARE(st.st_mode & 0777, mode_t(0600));
+    QCOMPARE(entries, QStringList{ProjectLock::fileName()});
 }
 
 void TestProjectLock::lockOfAnotherKindIsNobodys_data()
