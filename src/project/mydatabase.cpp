@@ -260,6 +260,19 @@ QString listLeftReason(bool full, const QString &error)
                 : MyDatabase::tr("its database could not be written (%1)").arg(error);
 }
 
+// A failed save's message: what holds after it (the disk as it was after a
+// copy, else the previous save, where the project has one), then what
+// went wrong.
+QString keptText(const QString &what, const SaveTarget &target, bool earlierSave)
+{
+    if (target.copy)
+        return MyDatabase::tr("The project could not be copied to the disk %1; the disk holds what "
+                              "it held before.\n%2")
+            .arg(QDir::toNativeSeparators(QFileInfo(target.dir).path()), what);
+    return earlierSave ? MyDatabase::tr("The project could not be saved; the previous save is kept.\n%1").arg(what)
+                       : MyDatabase::tr("The project could not be saved; it has no earlier save.\n%1").arg(what);
+}
+
 // Tells the user why a save onto target did not happen; earlierSave: the
 // project has a save of its own, which a failed save leaves as it was.
 void reportSaveFailure(const SaveTransaction::Failure &failure, const SaveTarget &target, bool earlierSave)
@@ -295,7 +308,9 @@ void reportSaveFailure(const SaveTransaction::Failure &failure, const SaveTarget
         }
         Q_FALLTHROUGH();
     case SaveTransaction::Step::Folder:
-        notifier().critical(nullptr, title, MyDatabase::tr("Can not write the file %1.").arg(failure.file));
+        notifier().critical(
+            nullptr, title,
+            keptText(MyDatabase::tr("Can not write the file %1.").arg(failure.file), target, earlierSave));
         break;
     case SaveTransaction::Step::NameClash:
         notifier().warning(nullptr, MyDatabase::tr("Save project"),
@@ -328,30 +343,16 @@ void reportSaveFailure(const SaveTransaction::Failure &failure, const SaveTarget
         notifier().warning(nullptr, MyDatabase::tr("Project read-only"), notSavedText(failure.file, failure.refusal));
         break;
     case SaveTransaction::Step::Version:
-        if (failure.reason.isEmpty()) {
-            notifier().critical(nullptr, title, MyDatabase::tr("Can not write the file %1.").arg(failure.file));
-            break;
-        }
-        Q_FALLTHROUGH();
     case SaveTransaction::Step::Marker:
-    case SaveTransaction::Step::Generation:
-        notifier().critical(nullptr, title,
-                            MyDatabase::tr("Can not write file %1: %2").arg(failure.file, failure.reason));
+    case SaveTransaction::Step::Generation: {
+        const QString what = failure.reason.isEmpty()
+            ? MyDatabase::tr("Can not write the file %1.").arg(failure.file)
+            : MyDatabase::tr("Can not write file %1: %2").arg(failure.file, failure.reason);
+        notifier().critical(nullptr, title, keptText(what, target, earlierSave));
         break;
+    }
     case SaveTransaction::Step::Database:
-        if (target.copy) {
-            notifier().critical(nullptr, title,
-                                MyDatabase::tr("The project could not be copied to the disk %1; the disk holds what "
-                                               "it held before.\n%2")
-                                    .arg(QDir::toNativeSeparators(QFileInfo(target.dir).path()), failure.reason));
-            break;
-        }
-        notifier().critical(nullptr, title,
-                            earlierSave
-                                ? MyDatabase::tr("The project could not be saved; the previous save is kept.\n%1")
-                                      .arg(failure.reason)
-                                : MyDatabase::tr("The project could not be saved; it has no earlier save.\n%1")
-                                      .arg(failure.reason));
+        notifier().critical(nullptr, title, keptText(failure.reason, target, earlierSave));
         break;
     case SaveTransaction::Step::Unfinished: {
         const QString why = failure.reason.isEmpty()

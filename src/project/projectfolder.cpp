@@ -14,7 +14,9 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <utility>
@@ -35,6 +37,29 @@ bool fail(QString *errorText, int error)
 QList<QByteArray> entriesOf(int fd)
 {
     return safefile::namesIn(fd);
+}
+
+// A file removed or replaced while a program still had it open, which a
+// FUSE file system keeps under a hidden name of its own (".fuse_hidden"
+// and 16 hex digits) until the last one closes it: no entry of anybody's.
+bool isRemovedWhileOpen(int fd, const QByteArray &entry)
+{
+    static const QRegularExpression name(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\.fuse_hidden[0-9a-f]{16}")));
+    struct statfs fs;
+    struct stat st;
+    return name.match(QFile::decodeName(entry)).hasMatch() && ::fstatfs(fd, &fs) == 0
+           && static_cast<unsigned long>(fs.f_type) == FUSE_SUPER_MAGIC
+           && (::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? S_ISREG(st.st_mode)
+                                                                               : errno == ENOENT);
+}
+
+// What the folder fd holds, as its contents are judged.
+QList<QByteArray> contentsOf(int fd)
+{
+    QList<QByteArray> entries = entriesOf(fd);
+    entries.removeIf([fd](const QByteArray &entry) { return isRemovedWhileOpen(fd, entry); });
+    return entries;
 }
 
 // The file name in the folder fd is a regular file holding a marker's text
@@ -78,7 +103,7 @@ bool isRootEntryName(const QString &name)
 // is a regular file of the program's names.
 void lookAtImageFolder(int fd, ImageFolder folder, FolderContents *c)
 {
-    for (const QByteArray &entry : entriesOf(fd)) {
+    for (const QByteArray &entry : contentsOf(fd)) {
         const QString name = QFile::decodeName(entry);
         struct stat st;
         if (::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
@@ -97,7 +122,7 @@ void lookAtImageFolder(int fd, ImageFolder folder, FolderContents *c)
 
 void lookAtImages(int fd, FolderContents *c)
 {
-    for (const QByteArray &entry : entriesOf(fd)) {
+    for (const QByteArray &entry : contentsOf(fd)) {
         const QString name = QFile::decodeName(entry);
         const auto kind = std::find_if(allImageFolders().cbegin(), allImageFolders().cend(), [&](ImageFolder f) {
             return imageFolderName(f) == QStringLiteral("images/") + name;
@@ -409,7 +434,7 @@ FolderContents folderContents(int parentFd, const QString &name)
     c.kind = FolderContents::Folder;
     c.ownOnly = true;
     c.empty = true;
-    for (const QByteArray &entry : entriesOf(fd)) {
+    for (const QByteArray &entry : contentsOf(fd)) {
         const QString inner = QFile::decodeName(entry);
         c.empty = c.empty && ProjectLock::isLockFileName(inner);
         if (::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {

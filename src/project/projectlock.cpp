@@ -20,10 +20,10 @@
 
 namespace project {
 
-// How the lock files of a folder are locked, as its file system allows:
-// chosen by the first lock taken there, and kept for the folder.
+// How a lock file is locked, as the system answers the lock call on it; a
+// held lock keeps the style it was taken with.
 enum class LockStyle : int {
-    Unknown,    // no lock tried there yet
+    Unknown,    // not locked, or the system did not say
     OpenFile,   // an open-file-description lock, and a flock (which earlier versions hold)
     Flock,      // a flock alone: a kernel without open-file-description locks
     Text,       // none (some network shares): the file's text is the lock
@@ -403,46 +403,39 @@ int openFileLock(int fd, short type)
 #endif
 }
 
-// The lock of the whole file fd in style, taken without waiting, and the
-// style that answered: an open-file-description lock with a flock (earlier
-// versions of the program hold one, through QLockFile), or a flock alone
-// (style, or a kernel without the first).
-std::pair<Locking, LockStyle> lockAs(int fd, short type, LockStyle style)
+// The lock of the whole file fd, taken without waiting, and the style that
+// answered: an open-file-description lock with a flock (earlier versions of
+// the program hold one, through QLockFile), or a flock alone (a kernel
+// without the first).
+std::pair<Locking, LockStyle> lockAs(int fd, short type)
 {
-    if (style != LockStyle::Flock) {
-        const int error = openFileLock(fd, type);
-        if (error == 0) {
-            const Locking flocked = lockingAfter(flockWhole(fd));
-            if (flocked.state != Locking::Busy)
-                return {{Locking::Locked, 0}, LockStyle::OpenFile};
-            // Nothing of it is kept: who holds it is looked at without this one.
-            openFileLock(fd, F_UNLCK);
-            return {flocked, LockStyle::OpenFile};
-        }
-        if (error != EINVAL)
-            return {lockingAfter(error), LockStyle::OpenFile};
+    const int error = openFileLock(fd, type);
+    if (error == 0) {
+        const Locking flocked = lockingAfter(flockWhole(fd));
+        if (flocked.state != Locking::Busy)
+            return {{Locking::Locked, 0}, LockStyle::OpenFile};
+        // Nothing of it is kept: who holds it is looked at without this one.
+        openFileLock(fd, F_UNLCK);
+        return {flocked, LockStyle::OpenFile};
     }
+    if (error != EINVAL)
+        return {lockingAfter(error), LockStyle::OpenFile};
     return {lockingAfter(flockWhole(fd)), LockStyle::Flock};
 }
 
-// Locks the whole file fd without waiting, in the folder's style, which the
-// first answer of the system chooses where none was: where the file system
-// cannot lock, the text only from then on. A file opened for reading only
-// takes a read lock (type), which keeps every other lock of the program off
-// it as well.
-Locking lockWhole(int fd, const QString &path, LockStyle &style, short type = F_WRLCK)
+// Locks the whole file fd without waiting; *style is how, as the system
+// answered: where the file system cannot lock, by its text only. A file
+// opened for reading only takes a read lock (type), which keeps every other
+// lock of the program off it as well.
+Locking lockWhole(int fd, const QString &path, LockStyle *style, short type = F_WRLCK)
 {
-    if (style == LockStyle::Text)
-        return {Locking::Impossible, 0};
     Locking result = lockingAfter(seam(ProjectLock::Call::Lock, path));
-    LockStyle answered = LockStyle::Unknown;
+    *style = LockStyle::Unknown;
     if (result.state == Locking::Locked)
-        std::tie(result, answered) = lockAs(fd, type, style);
+        std::tie(result, *style) = lockAs(fd, type);
     if (result.state == Locking::Impossible) {
         qCDebug(lcProject) << "the file system cannot lock" << path << std::strerror(result.error);
-        style = LockStyle::Text;
-    } else if (style == LockStyle::Unknown) {
-        style = answered;
+        *style = LockStyle::Text;
     }
     return result;
 }
@@ -474,9 +467,9 @@ int writeText(int fd, const QString &path, const QByteArray &text)
 
 } // namespace
 
-// One take() of a folder's lock: the folder, how its lock files are locked,
-// and the file found at the lock path in the current look, with what the
-// steps decided of it.
+// One take() of a folder's lock: the folder, and the file found at the lock
+// path in the current look, with how it was locked and what the steps
+// decided of it.
 struct ProjectLock::Taking
 {
     Taking(const QString &folder, const Holder *chosen)
@@ -493,6 +486,7 @@ struct ProjectLock::Taking
         st = {};
         text.clear();
         writable = true;
+        style = LockStyle::Unknown;
         why = Refusal();
         guard = Guard::ReadLock;
     }
@@ -500,15 +494,16 @@ struct ProjectLock::Taking
     const QString dir;
     const QString path;
     const QByteArray name;
-    const Holder *seen;                    // the holder the user chose to take over
-    LockStyle style = LockStyle::Unknown;   // of the folder
-    Holder holder;                          // the copy replacing the file, where one was seen
+    const Holder *seen;   // the holder the user chose to take over
+    Holder holder;        // the copy replacing the file, where one was seen
 
     // The lock file as found at the lock path, before it is replaced.
     UniqueFd fd;                     // open, where this user may open it
     struct stat st = {};
     QByteArray text;                 // what it said
     bool writable = true;            // open for writing, else for reading only
+    LockStyle style = LockStyle::Unknown;   // how the system answered its lock call (and the new
+                                            // file's, once one is made to replace it)
     Refusal why;                     // why the file is not the program's own (None: it is) and, where
                                      // known, who owns it or holds another program's lock on it
     Guard guard = Guard::ReadLock;   // what keeps copies off it while it is replaced
@@ -812,7 +807,7 @@ ProjectLock::Turn ProjectLock::lockFile(Taking &t)
     // A file that is not the program's own is locked for reading only: that
     // keeps other programs off it while it is replaced.
     const Locking locking =
-        lockWhole(t.fd.get(), t.path, t.style, t.why.kind == Refusal::None ? F_WRLCK : F_RDLCK);
+        lockWhole(t.fd.get(), t.path, &t.style, t.why.kind == Refusal::None ? F_WRLCK : F_RDLCK);
     if (locking.state == Locking::Busy)
         return busyFile(t);
     // Locked a file its holder removed as it let go: the one at the path now is another.
@@ -824,6 +819,10 @@ ProjectLock::Turn ProjectLock::lockFile(Taking &t)
 ProjectLock::Turn ProjectLock::busyFile(Taking &t)
 {
     const Holding h = holding(t.fd.get(), t.st, t.dir);
+    // Its holder replaced or removed it meanwhile (and may have let go of
+    // it before the look at who holds it): the file at the path now is another.
+    if (!pathNames(t.name, t.fd.get()))
+        return Turn::again();
     const bool otherFolder = lockOfAnotherFolder(t.st, t.text, t.dir);
     // Where the system does not tell, whoever holds it is taken for a copy.
     if (h.by != Holding::OthersOnly && !otherFolder)
@@ -892,7 +891,7 @@ ProjectLock::Turn ProjectLock::replace(Taking &t)
         return refuse(t, error);
     // Locked and named before it takes the name: the lock path is never
     // free meanwhile.
-    const Locking locking = lockWhole(fd.get(), fresh, t.style);
+    const Locking locking = lockWhole(fd.get(), fresh, &t.style);
     const QByteArray text = ownText(t.dir);
     // A file not opened is free only by the system's locks: where the new
     // one cannot be locked, there are none to trust.

@@ -13,7 +13,7 @@
 
 namespace project {
 
-// How the lock files of a folder are locked (see projectlock.cpp).
+// How a lock file is locked (see projectlock.cpp).
 enum class LockStyle : int;
 
 // Makes one running copy of the program the only writer of a project
@@ -21,12 +21,12 @@ enum class LockStyle : int;
 // and a flock (which earlier versions of the program hold) on the one open
 // file "<folder>/.panel.lock" (the flock alone on a kernel without the
 // first), kept open while the project is open and released by the system
-// however the program ends. How a folder's lock files are locked is chosen
-// by the first lock the system answers there (LockStyle). A lock file
-// whose lock nobody holds is taken, whatever it says; its text (process,
-// program, computer, machine, boot, since when) only names the holder in
-// messages, and the folder it locks tells a lock file shared by a link from
-// the folder's own. Nothing here waits: a lock path that is no regular file
+// however the program ends. How a lock file is locked (LockStyle) is what
+// the system answers to the lock call on it; the held lock keeps the style
+// it was taken with. A lock file whose lock nobody holds is taken, whatever
+// it says; its text (process, program, computer, machine, boot, since when)
+// only names the holder in messages, and the folder it locks tells a lock
+// file shared by a link from the folder's own. Nothing here waits: a lock path that is no regular file
 // is looked at and never opened, a helper file beside the lock is never
 // looked at.
 //
@@ -171,7 +171,7 @@ public:
     static void setTestHook(Hook hook);
 
 private:
-    struct Taking;   // one take(): the folder, its style, and the file found at the lock path
+    struct Taking;   // one take(): the folder, and the file found at the lock path
     struct Turn;     // where a step of take() leads: on, to another look, or to a result
     using Step = Turn (ProjectLock::*)(Taking &t);
 

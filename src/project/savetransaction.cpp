@@ -185,26 +185,26 @@ bool SaveTransaction::check()
     // A folder another copy of the program holds is in use, whatever a look
     // into it finds while that copy writes there (its files come and go):
     // the lock decides, before the walk and after one that finds it foreign.
-    if (heldElsewhere())
+    if (!checkNotInUse())
         return false;
     const QFileInfo marker(m_target.marker);
     if (marker.isSymLink() || marker.isDir())
         return fail(Step::ForeignFolder, dir);
     if (lookAt(dir, m_target.marker) == Found::Foreign)
-        return heldElsewhere() ? false : fail(Step::ForeignFolder, dir);
+        return checkNotInUse() && fail(Step::ForeignFolder, dir);
     return true;
 }
 
-bool SaveTransaction::heldElsewhere()
+bool SaveTransaction::checkNotInUse()
 {
     if (m_handler.held().covers(m_target.dir))
-        return false;
+        return true;
     const ProjectLock::Look look = ProjectLock::lookIn(m_target.dir);
     if (look.state != ProjectLock::Look::Held)
-        return false;
+        return true;
     fail(Step::InUse, m_target.dir);
     m_failure.holder = look.holder;
-    return true;
+    return false;
 }
 
 bool SaveTransaction::checkFileNames()

@@ -171,9 +171,9 @@ private:
     bool fail(Step step, const QString &file, const QString &reason = QString());
     // Refuses a save whose pictures would clash on a FAT file system.
     bool checkFileNames();
-    // Fails with InUse where another copy of the program holds the target
-    // folder's lock.
-    bool heldElsewhere();
+    // Fails with InUse (false) where another copy of the program holds the
+    // target folder's lock.
+    bool checkNotInUse();
     // Makes or finds the target folder and takes its lock where the handler
     // does not hold it; then looks at what an existing folder holds.
     bool claimTarget();

@@ -369,6 +369,39 @@ struct LockOfAnotherProgram
     }
 };
 
+// What lock() of dir gives in a process of the user OtherUser, as that
+// user's copy of the program meets it (hook: the lock's seam there): the
+// result and the kind of refusal; nothing where no such process could be
+// had. Its lock file stays, as a copy killed leaves it.
+std::optional<std::pair<int, int>> lockAsOtherUser(const QString &dir, const ProjectLock::Hook &hook = {})
+{
+    int ready[2];
+    if (::pipe2(ready, O_CLOEXEC) != 0)
+        return std::nullopt;
+    const QByteArray name = QFile::encodeName(dir);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        char answer[2] = {char(-1), char(-1)};
+        ProjectLock::setTestHook(hook);
+        ProjectLock lock;
+        if (::setgroups(0, nullptr) == 0 && ::setgid(OtherUser) == 0 && ::setuid(OtherUser) == 0) {
+            answer[0] = char(lock.lock(QFile::decodeName(name)));
+            answer[1] = char(lock.refusal().kind);
+        }
+        const ssize_t n = ::write(ready[1], answer, sizeof answer);
+        ::_exit(n == sizeof answer ? 0 : 1);
+    }
+    ::close(ready[1]);
+    char answer[2] = {char(-1), char(-1)};
+    const bool told = child > 0 && ::read(ready[0], answer, sizeof answer) == sizeof answer;
+    ::close(ready[0]);
+    if (child > 0)
+        ::waitpid(child, nullptr, 0);
+    if (!told || answer[0] == char(-1))
+        return std::nullopt;
+    return std::pair<int, int>(answer[0], answer[1]);
+}
+
 // Another copy of this program, started now, that runs until it goes.
 struct WaitingCopy
 {
@@ -419,6 +452,147 @@ void runOpener(const QString &dir)
     ::_exit(0);
 }
 
+// Two copies of the program forked from this one, each with a new project
+// whose page names it, that save it as one marker and keep what they
+// saved until letGo(). Each is held where it first opens the lock file of
+// that folder until both are there (or one is done before): then one goes
+// on, the other lag microseconds later (lag < 0: the first the later).
+// (Forked from a process that has no other threads: see runRaces.)
+class RacingSaves
+{
+public:
+    explicit RacingSaves(const QString &marker)
+        : m_marker(marker)
+    {
+    }
+    ~RacingSaves() { letGo(); }
+    static QString pageOf(int copy) { return QStringLiteral("Copy %1").arg(copy); }
+    qint64 pidOf(int copy) const { return m_copies[copy].pid; }
+    // What each said: the titles of its messages, "|", the first message's text.
+    QStringList run(long lag)
+    {
+        for (int copy = 0; copy < 2; ++copy) {
+            int said[2];
+            int atLock[2];
+            int go[2];
+            if (::pipe2(said, O_CLOEXEC) != 0 || ::pipe2(atLock, O_CLOEXEC) != 0 || ::pipe2(go, O_CLOEXEC) != 0)
+                return {};
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                // Only this process ends the other copy's waits.
+                for (const Copy &other : m_copies) {
+                    for (int fd : {other.said, other.atLock, other.go})
+                        ::close(fd);
+                }
+                ::close(said[0]);
+                ::close(atLock[0]);
+                ::close(go[1]);
+                const bool later = copy == (lag < 0 ? 0 : 1);
+                saveInChild(copy, later ? std::labs(lag) : 0, said[1], atLock[1], go[0]);
+            }
+            ::close(said[1]);
+            ::close(atLock[1]);
+            ::close(go[0]);
+            m_copies[copy] = {pid, said[0], atLock[0], go[1]};
+        }
+        for (Copy &c : m_copies) {
+            char at = 0;
+            (void)::read(c.atLock, &at, 1);   // or its end: it is done
+        }
+        for (Copy &c : m_copies) {
+            const char go = 'g';
+            (void)::write(c.go, &go, 1);
+        }
+        QStringList answers;
+        for (Copy &c : m_copies) {
+            QByteArray text;
+            char buffer[1024];
+            ssize_t n;
+            while ((n = ::read(c.said, buffer, sizeof buffer)) > 0)
+                text.append(buffer, n);
+            answers << QString::fromUtf8(text);
+        }
+        return answers;
+    }
+    // Both close what they saved and end.
+    void letGo()
+    {
+        for (Copy &c : m_copies) {
+            if (c.pid <= 0)
+                continue;
+            for (int fd : {c.said, c.atLock, c.go})
+                ::close(fd);
+            ::waitpid(c.pid, nullptr, 0);
+            c.said = c.atLock = c.go = -1;
+        }
+    }
+
+private:
+    [[noreturn]] void saveInChild(int copy, long lag, int said, int atLock, int go)
+    {
+        {
+            Program p;
+            p.db.newProjectForModel(knxModel());
+            p.win.addPage(pageOf(copy), 0);
+            p.rec.saveNames << m_marker;
+            ProjectLock::setTestHook([&](ProjectLock::Call call, const QString &path) {
+                if (call == ProjectLock::Call::Open && path.endsWith("/Race/.panel.lock") && atLock >= 0) {
+                    char c = 'a';
+                    (void)::write(atLock, &c, 1);
+                    ::close(atLock);
+                    atLock = -1;
+                    (void)::read(go, &c, 1);
+                    QThread::usleep(lag);
+                }
+                return 0;
+            });
+            p.db.sSaveAsProject();
+            ProjectLock::setTestHook({});
+            ::close(atLock);
+            const QByteArray text = (p.rec.titles().join(',') + '|' + p.rec.messages.value(0).text).toUtf8();
+            const bool told = ::write(said, text.constData(), size_t(text.size())) == text.size();
+            ::close(said);
+            char c = 0;
+            while (told && ::read(go, &c, 1) > 0) {
+            }
+        }
+        ::_exit(0);
+    }
+
+    struct Copy
+    {
+        pid_t pid = -1;
+        int said = -1;     // what it said, then its end
+        int atLock = -1;   // a byte once it is at the lock, or its end
+        int go = -1;       // a byte lets it go on from the lock, the end lets it end
+    };
+    const QString m_marker;
+    Copy m_copies[2];
+};
+
+// Microseconds between the two copies of a race, from one round to the next.
+constexpr long LagStep = 40;
+
+// Child: races two copies saving as "Race" in a new folder below base for
+// each of rounds rounds, the lag between them swept across the rounds.
+// Says for each round "round", its folder, the copies' processes and what
+// each said, separated by tabs. Started afresh by the test, it has no
+// threads of the program's to lose in a fork.
+void runRaces(const QString &base, int rounds)
+{
+    for (int round = 0; round < rounds; ++round) {
+        QTemporaryDir folder(base + "/race-XXXXXX");
+        folder.setAutoRemove(false);
+        RacingSaves race(folder.path() + "/Race.prj");
+        QStringList said = race.run((round - rounds / 2) * LagStep);
+        race.letGo();
+        say(QStringList{"round", folder.path(), QString::number(race.pidOf(0)), QString::number(race.pidOf(1))}
+                .join('\t')
+            + '\t' + said.join('\t'));
+    }
+    ::_exit(0);
+}
+
 } // namespace
 
 class TestProjectLock : public QObject
@@ -432,6 +606,8 @@ private slots:
         const QStringList child = qEnvironmentVariable(ChildVar).split(QLatin1Char('|'));
         if (child.value(0) == QLatin1String("open"))
             runOpener(child.value(1));
+        if (child.value(0) == QLatin1String("race"))
+            runRaces(child.value(1), child.value(2).toInt());
         if (child.value(0) == QLatin1String("wait")) {
             while (lineArrives()) {
             }
@@ -483,6 +659,8 @@ private slots:
     void lockOfAnotherUserIsNobodys();
     void lockOnlyAnotherUserMayOpen_data();
     void lockOnlyAnotherUserMayOpen();
+    void lockOfAUserWhoMayNotWrite_data();
+    void lockOfAUserWhoMayNotWrite();
     void lockOfAnotherKindIsNobodys_data();
     void lockOfAnotherKindIsNobodys();
     void openerInTheGapOfAReplacement();
@@ -500,6 +678,8 @@ private slots:
     void storedName();
     void storedSpellingOnThisDisk();
     void twoSpellingsOnACaseFoldingDisk();
+    void twoCopiesSaveAsOneNewName_data();
+    void twoCopiesSaveAsOneNewName();
 
 private:
     // Saves a project with one page at dir/Site.prj.
@@ -1467,6 +1647,9 @@ void TestProjectLock::lockOnlyAnotherUserMayOpen_data()
     QTest::newRow("a copy of the program") << "copy" << int(ProjectLock::InUse);
     // A disk of this computer's whose locks the system lists, as ext4's.
     QTest::newRow("nobody, on tmpfs") << "nobody, on tmpfs" << int(ProjectLock::Taken);
+    // The file it cannot open is free only by the list of locks, which means
+    // nothing where no lock can be taken: none is replaced then.
+    QTest::newRow("nobody, where nothing locks") << "nobody, where nothing locks" << int(ProjectLock::Unavailable);
 }
 
 // A lock file as another user's copy leaves it, which only that user may
@@ -1505,26 +1688,13 @@ void TestProjectLock::lockOnlyAnotherUserMayOpen()
         QVERIFY2(other.start(path, false, holder == "lockf" ? Lockf : LOCK_EX), "the other program took no lock");
     const ino_t inode = inodeOf(path);
 
-    int ready[2];
-    QCOMPARE(::pipe2(ready, O_CLOEXEC), 0);
-    const QByteArray name = QFile::encodeName(dir);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        char answer = char(-1);
-        ProjectLock lock;
-        if (::setgroups(0, nullptr) == 0 && ::setgid(OtherUser) == 0 && ::setuid(OtherUser) == 0)
-            answer = char(lock.lock(QFile::decodeName(name)));
-        const ssize_t n = ::write(ready[1], &answer, 1);
-        ::_exit(n == 1 ? 0 : 1);   // its lock file stays, as a copy killed leaves it
-    }
-    ::close(ready[1]);
-    char answer = char(-1);
-    const bool told = child > 0 && ::read(ready[0], &answer, 1) == 1;
-    ::close(ready[0]);
-    if (child > 0)
-        ::waitpid(child, nullptr, 0);
-    QVERIFY(told);
-    QCOMPARE(int(answer), result);
+    // Where nothing locks, the system's list of locks tells nothing either.
+    ProjectLock::Hook noLocks;
+    if (holder.endsWith("where nothing locks"))
+        noLocks = [](ProjectLock::Call call, const QString &) { return call == ProjectLock::Call::Lock ? ENOLCK : 0; };
+    const std::optional<std::pair<int, int>> answer = lockAsOtherUser(dir, noLocks);
+    QVERIFY(answer);
+    QCOMPARE(answer->first, result);
 
     struct stat st;
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
@@ -1533,11 +1703,88 @@ void TestProjectLock::lockOnlyAnotherUserMayOpen()
         QVERIFY(copy.stillOwn());
         return;
     }
+    if (result == ProjectLock::Unavailable) {
+        QCOMPARE(answer->second, int(ProjectLock::Refusal::Open));
+        QCOMPARE(st.st_ino, inode);
+        QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{ProjectLock::fileName()});
+        return;
+    }
     QVERIFY(st.st_ino != inode);
     QCOMPARE(st.st_uid, OtherUser);
     QCOMPARE(st.st_mode & 0777, mode_t(0600));
     QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{ProjectLock::fileName()});
+}
+
+void TestProjectLock::lockOfAUserWhoMayNotWrite_data()
+{
+    QTest::addColumn<bool>("folderWritable");   // by the user who locks
+    QTest::addColumn<int>("lockMode");          // of the lock file, its own; 0: none there
+    QTest::addColumn<int>("replaceError");      // of making a new lock file in the folder
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("refusal");
+    const int taken = ProjectLock::Taken;
+    const int unavailable = ProjectLock::Unavailable;
+    QTest::newRow("a lock file it may only read") << true << 0400 << 0 << taken << int(ProjectLock::Refusal::None);
+    QTest::newRow("a lock file it may only read, no new one to be made")
+        << true << 0400 << EACCES << unavailable << int(ProjectLock::Refusal::Unwritable);
+    QTest::newRow("a folder it may not write, its lock file writable")
+        << false << 0600 << 0 << unavailable << int(ProjectLock::Refusal::Folder);
+    QTest::newRow("a folder it may not write, no lock file") << false << 0 << 0 << unavailable
+                                                             << int(ProjectLock::Refusal::Folder);
+}
+
+// A user who may write neither the lock file nor the folder: the lock file
+// it may only read is looked at (never written into) and replaced where a
+// new one can be made, else no lock is made and it says the file cannot be
+// written; in a folder it may not write, no lock is made, whatever the
+// lock file allows, and it says the folder cannot be written. (Root may
+// write anything: another user's process is needed.)
+void TestProjectLock::lockOfAUserWhoMayNotWrite()
+{
+    QFETCH(bool, folderWritable);
+    QFETCH(int, lockMode);
+    QFETCH(int, replaceError);
+    QFETCH(int, result);
+    QFETCH(int, refusal);
+    if (::geteuid() != 0)
+        QSKIP("a process of another user can be started only by root");
+    QCOMPARE(::chmod(QFile::encodeName(m_tmp->path()).constData(), 0755), 0);
+    const QString dir = m_tmp->filePath("Site");
+    QVERIFY(QDir().mkpath(dir));
+    QCOMPARE(::chmod(QFile::encodeName(dir).constData(), folderWritable ? 0777 : 0755), 0);
+    const QString path = ProjectLock::pathIn(dir);
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray text = lockOfEndedProgram(QSysInfo::machineUniqueId());
+    if (lockMode != 0) {
+        writeFile(path, text);
+        QCOMPARE(::chown(name.constData(), OtherUser, OtherUser), 0);
+        QCOMPARE(::chmod(name.constData(), mode_t(lockMode)), 0);
+    }
+    const ino_t inode = inodeOf(path);
+
+    const std::optional<std::pair<int, int>> answer =
+        lockAsOtherUser(dir, [replaceError](ProjectLock::Call call, const QString &) {
+            return call == ProjectLock::Call::Replace ? replaceError : 0;
+        });
+    QVERIFY(answer);
+    QCOMPARE(answer->first, result);
+    QCOMPARE(answer->second, refusal);
+    const QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (result != ProjectLock::Taken) {
+        QCOMPARE(inodeOf(path), inode);
+        QCOMPARE(entries, lockMode ? QStringList{ProjectLock::fileName()} : QStringList());
+        if (lockMode)
+            QCOMPARE(readFile(path), text);
+        return;
+    }
+    struct stat st;
+    QCOMPARE(::lstat(name.constData(), &st), 0);
+    QVERIFY(st.st_ino != inode);
+    QCOMPARE(st.st_uid, OtherUser);
+    QCOMPARE(st.st_mode & 0777, mode_t(0600));
+    QCOMPARE(entries, QStringList{ProjectLock::fileName()});
 }
 
 void TestProjectLock::lockOfAnotherKindIsNobodys_data()
@@ -1994,6 +2241,66 @@ void TestProjectLock::twoSpellingsOnACaseFoldingDisk()
     b.open(first + "/site.prj");
     QCOMPARE(b.rec.titles(), QStringList());
     QCOMPARE(b.win.opens, 1);
+}
+
+void TestProjectLock::twoCopiesSaveAsOneNewName_data()
+{
+    QTest::addColumn<bool>("exFAT");   // on an exFAT disk, which keeps no file modes: every lock file is
+                                       // open to others there, and each take replaces it
+    QTest::addColumn<int>("rounds");
+    QTest::newRow("this disk") << false << 10;
+    QTest::newRow("exFAT") << true << 50;
+}
+
+// Two copies of the program, each with a new project of its own, save it
+// as one new name at once, held until both are at the lock and let go at
+// lags swept across the rounds: one says "Save ok" and holds the project,
+// the other is told that this copy has it open, and nothing of its save
+// stays.
+void TestProjectLock::twoCopiesSaveAsOneNewName()
+{
+    QFETCH(bool, exFAT);
+    QFETCH(int, rounds);
+    std::optional<CaseFoldingDisk> foldingDisk;
+    if (exFAT) {
+        foldingDisk.emplace();
+        if (foldingDisk->where().isEmpty())
+            QSKIP(qPrintable("no exFAT disk: " + foldingDisk->why()));
+    }
+    const QString disk = exFAT ? foldingDisk->where() : m_tmp->path();
+    QProcess races;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(ChildVar, QStringLiteral("race|%1|%2").arg(disk).arg(rounds));
+    races.setProcessEnvironment(env);
+    races.start(QCoreApplication::applicationFilePath(), {QStringLiteral("heldLockIsInUse")});
+    QVERIFY(races.waitForStarted());
+    for (int round = 0; round < rounds; ++round) {
+        QString line;
+        while (!line.startsWith("round\t") && (races.canReadLine() || races.waitForReadyRead(60000)))
+            line = QString::fromUtf8(races.readLine().trimmed());
+        const QStringList fields = line.split('\t');
+        QVERIFY2(fields.size() == 6, qPrintable(QStringLiteral("round %1: ").arg(round) + line));
+        const QString dir = fields.at(1);
+        const QStringList said = fields.mid(4);
+        const QString seen = QStringLiteral("round %1: ").arg(round) + said.join(" / ");
+        const int winner = said.at(0).startsWith("Save ok|") ? 0 : 1;
+        QVERIFY2(said.at(winner).startsWith("Save ok|"), qPrintable(seen));
+        QVERIFY2(said.at(1 - winner).startsWith("Project in use|"), qPrintable(seen));
+        QVERIFY2(said.at(1 - winner).contains(QStringLiteral("(process %1 on ").arg(fields.at(2 + winner))),
+                 qPrintable(seen));
+        // Files that went while open may take a moment to leave a FUSE disk.
+        QTRY_COMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                     (QStringList{"Race", "Race.prj"}));
+        QTRY_COMPARE(fileTree(dir + "/Race").keys().filter(QRegularExpression("(^|/)\\.")),
+                     QStringList{".panel.saved"});
+        Program p;
+        p.open(dir + "/Race.prj");
+        QCOMPARE(p.rec.titles(), QStringList());
+        QCOMPARE(p.win.current.page_s.page_l.value(0).page_name, RacingSaves::pageOf(winner));
+        p.db.sCloseProject();
+        QDir(dir).removeRecursively();
+    }
+    QVERIFY(races.waitForFinished(60000));
 }
 
 QTEST_GUILESS_MAIN(TestProjectLock)

@@ -2979,10 +2979,12 @@ void TestSaveIntegrity::nearlyFullDiskSaveIsFinishedOrSaysWhy_data()
         QTest::newRow(operation) << QString::fromLatin1(operation);
 }
 
-// Whatever room a small disk has around what the operation needs: one that
-// says it is done left the finished project there, without a list of
-// pictures, and it opens while the disk is still full; one that fails names
-// no earlier save the project does not have and leaves the disk as it was.
+// Whatever room a small disk has around what the operation needs, and none
+// at all: one that says it is done left the finished project there,
+// without a list of pictures, and it opens while the disk is still full;
+// one that fails says what holds (the disk as it was, the previous save, or
+// that the project has none; never an earlier save it does not have) and
+// leaves the disk as it was.
 void TestSaveIntegrity::nearlyFullDiskSaveIsFinishedOrSaysWhy()
 {
     QFETCH(QString, operation);
@@ -2996,6 +2998,9 @@ void TestSaveIntegrity::nearlyFullDiskSaveIsFinishedOrSaysWhy()
     const bool copy = operation.startsWith("copy");
     const QString name = copy ? "M/project" : "M/Site";   // below first, where the pictures are
     const QString marker = first + '/' + name + ".prj";
+    const QString kept = copy                        ? "the disk holds what it held before"
+                         : operation == "new project" ? "it has no earlier save"
+                                                      : "the previous save is kept";
     const auto setUp = [&] {
         // Pictures read ahead for an open give their room back once read.
         ImageCache::endReadAhead();
@@ -3046,6 +3051,7 @@ void TestSaveIntegrity::nearlyFullDiskSaveIsFinishedOrSaysWhy()
             if (!done) {
                 QVERIFY2(said == QStringList{"Save error"}, where.constData());
                 QVERIFY2(operation != "new project" || !text.contains("previous save"), where.constData());
+                QVERIFY2(text.contains(kept), where.constData());
                 QVERIFY2(fileTree(disk.where()) == before, where.constData());
                 return;
             }
@@ -3072,12 +3078,18 @@ void TestSaveIntegrity::nearlyFullDiskSaveIsFinishedOrSaysWhy()
     }
     for (int above = 1; above <= 6 && !QTest::currentTestFailed(); ++above)
         QVERIFY(attempt((enough + above) * Page));
+    // No room for the version file, or for the mark of the save's order.
+    for (int pages : {0, 2}) {
+        if (!QTest::currentTestFailed())
+            QVERIFY(!attempt(pages * Page));
+    }
 }
 
 void TestSaveIntegrity::listThatCannotGoIsSaid_data()
 {
     QTest::addColumn<QString>("operation");   // as nearlyFullDiskSaveIsFinishedOrSaysWhy's
-    QTest::addColumn<int>("failing");         // the commit that finds the disk full: 1 the save's, 2 the list's removal
+    QTest::addColumn<int>("failing");         // the commit that finds the disk full: 1 the save's, 2 the list's
+                                              // removal; 0 none, the pictures' renames fail instead
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("said");
     QTest::newRow("save in place, the list stays") << "save in place" << 2 << "Save project"
@@ -3094,6 +3106,9 @@ void TestSaveIntegrity::listThatCannotGoIsSaid_data()
                                                    << "it has no earlier save";
     QTest::newRow("copy to a disk, its commit fails") << "copy to an empty disk" << 1 << "Save error"
                                                       << "could not be copied to the disk";
+    // The panel reads the disk as it is: a copy is finished or it fails.
+    QTest::newRow("copy to a disk, its pictures not put in place")
+        << "copy to an empty disk" << 0 << "Save error" << "these pictures could not be put in place";
 }
 
 // A list of pictures that cannot go after the commit for lack of space: the
@@ -3126,7 +3141,12 @@ void TestSaveIntegrity::listThatCannotGoIsSaid()
             rec.saveNames << first + "/New.prj";
         }
         {
-            FullAtCommit full(failing);
+            std::optional<FullAtCommit> full;
+            std::optional<FailingPlacement> placement;
+            if (failing > 0)
+                full.emplace(failing);
+            else
+                placement.emplace(first + "/disk", QString());
             if (operation == "Save As")
                 db.sSaveAsProject();
             else if (operation == "copy to an empty disk")
