@@ -404,8 +404,8 @@
 %1</translation>
     </message>
     <message>
-        <source>The save into %1 could not be finished: %2. Nothing was saved there, and what was there before is as it was.</source>
-        <translation>保存到 %1 无法完成：%2。那里没有保存任何内容，原有内容保持不变。</translation>
+        <source>The save into %1 could not be finished: %2.</source>
+        <translation>保存到 %1 无法完成：%2。</translation>
     </message>
     <message>
         <source>The project is complete and opened as it was saved, but %1, so the list of pictures its last save put in place could not be removed from its database. The list goes at its next open or save.</source>

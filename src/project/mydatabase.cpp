@@ -359,9 +359,9 @@ void reportSaveFailure(const SaveTransaction::Failure &failure, const SaveTarget
             ? MyDatabase::tr("these pictures could not be put in place:\n%1").arg(failure.other)
             : listLeftReason(failure.full, failure.reason);
         notifier().critical(nullptr, title,
-                            MyDatabase::tr("The save into %1 could not be finished: %2. Nothing was saved there, "
-                                           "and what was there before is as it was.")
-                                .arg(QDir::toNativeSeparators(failure.file), why));
+                            keptText(MyDatabase::tr("The save into %1 could not be finished: %2.")
+                                         .arg(QDir::toNativeSeparators(failure.file), why),
+                                     target, earlierSave));
         break;
     }
     }
