@@ -2,12 +2,15 @@
 
 #include "model/safefile.h"
 #include "model/uniquefd.h"
+#include "project/databasehandler.h"
 #include "project/folderreplacement.h"
 #include "project/pendingimages.h"
 #include "project/projecthold.h"
 #include "project/projectlog.h"
+#include "project/savetransaction.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -33,18 +36,51 @@ bool exists(int fd, const QByteArray &name)
     return ::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
 }
 
-// Whether the folder name in parentFd holds something a save makes first
-// (a quick look, before the whole folder is looked at).
-bool mayHoldASave(int parentFd, const QByteArray &name)
+// Whether the folder name in parentFd holds a lock file.
+bool holdsLockFile(int parentFd, const QByteArray &name)
 {
     const UniqueFd fd(::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!fd)
-        return false;
-    for (const char *entry : {".panel.lock", "version", "images", "panel.db"}) {
-        if (exists(fd.get(), entry))
-            return true;
+    struct stat st;
+    return fd && ::fstatat(fd.get(), QFile::encodeName(ProjectLock::fileName()).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+           && S_ISREG(st.st_mode);
+}
+
+// The folders that markers among names name, as an open maps a marker to
+// its folder ("X.prj" and "X.v2.prj" both name X), folded as a disk may
+// fold them: those are projects.
+QSet<QString> markedFolders(const QList<QByteArray> &names)
+{
+    QSet<QString> marked;
+    for (const QByteArray &entry : names) {
+        const QString name = QFile::decodeName(entry);
+        if (name.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive))
+            marked.insert(QFileInfo(DatabaseHandler::projectDirFor(name)).fileName().toCaseFolded());
     }
-    return false;
+    return marked;
+}
+
+// The first bytes of the regular file name in fd, none where it is no
+// regular file (never waited on) or holds more than fit.
+std::optional<QByteArray> smallFile(int fd, const char *name)
+{
+    const UniqueFd file(::openat(fd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st;
+    if (!file || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    QByteArray data(64, '\0');
+    const ssize_t n = ::read(file.get(), data.data(), size_t(data.size()));
+    if (n < 0 || n == data.size())
+        return std::nullopt;
+    return data.left(n);
+}
+
+// Whether the files of the folder fd that a save writes whole hold what it
+// writes there: its version text and its mark, where they are.
+bool ownTexts(int fd)
+{
+    if (exists(fd, "version") && smallFile(fd, "version") != SaveTransaction::versionText())
+        return false;
+    return !exists(fd, QFile::encodeName(generationFileName())) || generationIn(fd) >= 0;
 }
 
 // Runs use on a connection of its own to the database in dir.
@@ -68,6 +104,9 @@ void withDatabase(const QString &dir, bool readOnly, const std::function<void(QS
 struct SavedThere
 {
     Committed committed = Committed::No;
+    // Its database holds a table (of any kind), or cannot be read: not
+    // what a save killed before its commit leaves.
+    bool tables = false;
     // The staged pictures its list names, all of them (none) where it holds
     // no committed project; none known where it cannot be read.
     std::optional<QSet<QString>> listed = QSet<QString>();
@@ -90,8 +129,15 @@ SavedThere savedIn(const QString &dir, int fd)
         });
         saved.committed = committedProject(dir);
     }
-    if (saved.committed == Committed::No)
+    if (saved.committed == Committed::No) {
+        saved.tables = true;
+        withDatabase(dir, true, [&saved](QSqlDatabase &db) {
+            QSqlQuery q(db);
+            saved.tables = !(q.exec(QStringLiteral("select count(*) from sqlite_master")) && q.next()
+                             && q.value(0).toInt() == 0);
+        });
         return saved;
+    }
     saved.listed.reset();
     if (saved.committed == Committed::Yes) {
         withDatabase(dir, true, [&](QSqlDatabase &db) {
@@ -117,15 +163,16 @@ void cleanKilledSave(int parentFd, const QString &name, const QString &dir)
     // Looked at again under the lock.
     const FolderContents c = folderContents(parentFd, name);
     if (c.kind != FolderContents::Folder || !c.ownOnly || c.oddDatabase
-        || exists(parentFd, QFile::encodeName(name + QStringLiteral(".prj")))) {
+        || markedFolders(safefile::namesIn(parentFd)).contains(name.toCaseFolded())) {
         hold.release();
         return;
     }
     hold.openFolder(dir);
     const SavedThere saved = c.anyDatabase ? savedIn(dir, hold.folder().fd()) : SavedThere();
     hold.folder().removeStagingFiles(saved.listed.value_or(QSet<QString>()), saved.listed.has_value());
-    // Nothing saved there: what the killed save made goes as a whole.
-    if (saved.committed == Committed::No && !c.pictures) {
+    // Nothing saved there: what the killed save made goes as a whole, where
+    // it holds nothing but that.
+    if (saved.committed == Committed::No && !saved.tables && !c.pictures && ownTexts(hold.folder().fd())) {
         if (takeApart(parentFd, name, dir))
             qCDebug(lcProject) << "folder of a killed save removed:" << dir;
     } else {
@@ -138,12 +185,17 @@ void cleanKilledSave(int parentFd, const QString &name, const QString &dir)
 
 void removeKilledSaves(int parentFd, const QString &parentPath, const QString &except)
 {
-    for (const QByteArray &entry : safefile::namesIn(parentFd)) {
+    const QList<QByteArray> names = safefile::namesIn(parentFd);
+    const QSet<QString> marked = markedFolders(names);
+    for (const QByteArray &entry : names) {
         const QString name = QFile::decodeName(entry);
+        // A save's folder is named as a marker names it (no dot: hidden
+        // ones are their project's own to clean) and holds the lock its
+        // writer took as it made it.
         struct stat st;
-        if (name.startsWith(QLatin1Char('.')) || name == except
+        if (name.contains(QLatin1Char('.')) || name == except
             || ::fstatat(parentFd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)
-            || exists(parentFd, entry + ".prj") || !mayHoldASave(parentFd, entry))
+            || marked.contains(name.toCaseFolded()) || !holdsLockFile(parentFd, entry))
             continue;
         const FolderContents c = folderContents(parentFd, name);
         if (c.kind == FolderContents::Folder && c.ownOnly && !c.empty)

@@ -1,6 +1,7 @@
 #include "project/projectfolder.h"
 
 #include "model/safefile.h"
+#include "project/databasehandler.h"
 #include "project/killedsaves.h"
 #include "project/projectlock.h"
 #include "project/projectlog.h"
@@ -74,6 +75,14 @@ bool holdsMarkerText(int fd, const QString &name)
     QByteArray data(512, '\0');
     const ssize_t n = ::read(file.get(), data.data(), size_t(data.size()));
     return n >= 0 && isMarkerText(data.left(n));
+}
+
+// The file name in the folder fd is an empty regular file.
+bool isEmptyFile(int fd, const QString &name)
+{
+    struct stat st;
+    return ::fstatat(fd, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+           && st.st_size == 0;
 }
 
 // A picture name the writer gives in the image folder of folder.
@@ -360,23 +369,31 @@ QStringList ProjectFolder::removeLeftovers(const QSet<QString> &keep)
     const UniqueFd parent = openParent(m_dir);
     if (!parent)
         return left;
+    // A marker's staging file is known by its name and a marker's text.
+    const int parentFd = parent.get();
+    const auto holdsAMarker = [parentFd](const QString &name) {
+        return safefile::stagedTargetOf(name).endsWith(QLatin1String(".prj")) && holdsMarkerText(parentFd, name);
+    };
     const QString marker = project + QStringLiteral(".prj");
-    safefile::removeLeftoversAt(
-        parent.get(), {[&marker](const QString &name) { return safefile::stagedTargetOf(name) == marker; }, true, {}});
+    // Its own marker's writer held this folder's lock, as this clean-up does
+    // now: one killed before it wrote leaves an empty file, which goes too.
+    safefile::removeLeftoversAt(parentFd, {[&](const QString &name) {
+                                               return safefile::stagedTargetOf(name) == marker
+                                                      && (holdsAMarker(name) || isEmptyFile(parentFd, name));
+                                           },
+                                           true,
+                                           {}});
     // A Save As to another name killed before its marker took the name
     // leaves that marker's staging file among the user's projects; it wrote
-    // it holding the lock of the folder beside it.
-    const int parentFd = parent.get();
+    // it holding the lock of the folder the marker names.
     const QString parentPath = self.path();
     safefile::removeLeftoversAt(
-        parentFd, {[parentFd](const QString &name) {
-                       return safefile::stagedTargetOf(name).endsWith(QLatin1String(".prj"))
-                              && holdsMarkerText(parentFd, name);
-                   },
-                   false,
+        parentFd, {holdsAMarker, false,
                    [&parentPath](const QString &name, qint64 pid) {
-                       const QString target = safefile::stagedTargetOf(name);
-                       return markerWriterGone(parentPath + QLatin1Char('/') + target.chopped(4), pid);
+                       // A marker that names no folder (".prj") is no save's.
+                       const QString dir =
+                           DatabaseHandler::projectDirFor(parentPath + QLatin1Char('/') + safefile::stagedTargetOf(name));
+                       return !dir.isEmpty() && markerWriterGone(dir, pid);
                    }});
     removeKilledSaves(parentFd, parentPath, project);
     struct stat st;

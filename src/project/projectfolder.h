@@ -73,8 +73,9 @@ public:
     // Removes what interrupted saves of this project left, but not the
     // staged files in keep (paths below path()) nor the files of a writer
     // that still works (see safefile's removeLeftoversAt): staging files in
-    // the project folder and its image folders, the marker's beside it (and
-    // those of any project's marker there that hold a marker's text), what
+    // the project folder and its image folders, the marker's beside it and
+    // those of any project's marker there (each where it holds a marker's
+    // text), what
     // killed saves left in the folders beside it that have no marker (see
     // removeKilledSaves), and the hidden folders a save that replaced the
     // project built beside it, where every entry at every depth is one of

@@ -88,6 +88,8 @@ private slots:
     void markerLeftoversKnownByContentAndWriter();
     void stagingFilesOfAHeldFolder_data();
     void stagingFilesOfAHeldFolder();
+    void foldersBesideThatNoSaveLeftStay_data();
+    void foldersBesideThatNoSaveLeftStay();
     void generationsRenumberedAtTheBound_data();
     void generationsRenumberedAtTheBound();
     void screensaverCopy();
@@ -223,7 +225,8 @@ void TestProjectFolder::recognisesOnlyProjectFolders()
 
 void TestProjectFolder::markerLeftoversKnownByContentAndWriter_data()
 {
-    QTest::addColumn<QByteArray>("text");   // what the staging file of the marker X.prj beside Site holds
+    QTest::addColumn<QString>("marker");    // beside Site: of the folder X (X.prj, X.v2.prj), or Site.prj
+    QTest::addColumn<QByteArray>("text");   // what the staging file of the marker holds
     // Its writer, an ended process: "gone"; "at work" while it holds the
     // file. Where the disk has no locks, what the lock of X names: the
     // writer, "ended here"; a copy of this program "running here" under the
@@ -233,19 +236,30 @@ void TestProjectFolder::markerLeftoversKnownByContentAndWriter_data()
     QTest::addColumn<bool>("goes");
     const QByteArray marker = SaveTransaction::markerText(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
     const qsizetype firstLine = marker.indexOf('\n') + 1;
-    QTest::newRow("nothing") << QByteArray() << "gone" << false;
-    QTest::newRow("#") << QByteArray("#") << "gone" << false;
-    QTest::newRow("its first line cut short") << marker.left(firstLine - 10) << "gone" << false;
-    QTest::newRow("cut after its first line") << marker.left(firstLine) << "gone" << true;
-    QTest::newRow("cut inside its head") << marker.left(firstLine + 12) << "gone" << true;
-    QTest::newRow("whole") << marker << "gone" << true;
-    QTest::newRow("whole, with notes after it") << marker + QByteArray(300, 'n') << "gone" << false;
-    QTest::newRow("another file's text") << QByteArray("notes\n") << "gone" << false;
-    QTest::newRow("whole, its writer at work") << marker << "at work" << false;
-    QTest::newRow("no locks, its writer ended here") << marker << "ended here" << true;
-    QTest::newRow("no locks, its writer running here") << marker << "running here" << false;
-    QTest::newRow("no locks, its writer on another computer") << marker << "another computer" << false;
-    QTest::newRow("no locks, another process holds X") << marker << "another" << true;
+    const QString x = "X.prj";
+    QTest::newRow("nothing") << x << QByteArray() << "gone" << false;
+    QTest::newRow("#") << x << QByteArray("#") << "gone" << false;
+    QTest::newRow("its first line cut short") << x << marker.left(firstLine - 10) << "gone" << false;
+    QTest::newRow("cut after its first line") << x << marker.left(firstLine) << "gone" << true;
+    QTest::newRow("cut inside its head") << x << marker.left(firstLine + 12) << "gone" << true;
+    QTest::newRow("whole") << x << marker << "gone" << true;
+    QTest::newRow("whole, with notes after it") << x << marker + QByteArray(300, 'n') << "gone" << false;
+    QTest::newRow("another file's text") << x << QByteArray("notes\n") << "gone" << false;
+    QTest::newRow("whole, its writer at work") << x << marker << "at work" << false;
+    QTest::newRow("no locks, its writer ended here") << x << marker << "ended here" << true;
+    QTest::newRow("no locks, its writer running here") << x << marker << "running here" << false;
+    QTest::newRow("no locks, its writer on another computer") << x << marker << "another computer" << false;
+    QTest::newRow("no locks, another process holds X") << x << marker << "another" << true;
+    // X.v2.prj is a marker of the folder X too.
+    QTest::newRow("no locks, its writer running here, a marker of more dots")
+        << "X.v2.prj" << marker << "running here" << false;
+    // The project's own marker is known the same way, or as empty: its
+    // writer held the project's lock, as the clean-up does, and was killed
+    // before it wrote.
+    QTest::newRow("the project's own, nothing") << "Site.prj" << QByteArray() << "gone" << true;
+    QTest::newRow("the project's own, #") << "Site.prj" << QByteArray("#") << "gone" << false;
+    QTest::newRow("the project's own, another file's text") << "Site.prj" << QByteArray("notes\n") << "gone" << false;
+    QTest::newRow("the project's own, whole") << "Site.prj" << marker << "gone" << true;
 }
 
 // A Save As to X killed before its marker took the name leaves the marker's
@@ -256,6 +270,7 @@ void TestProjectFolder::markerLeftoversKnownByContentAndWriter_data()
 // of X, which it held while it wrote (its computer, boot and process).
 void TestProjectFolder::markerLeftoversKnownByContentAndWriter()
 {
+    QFETCH(QString, marker);
     QFETCH(QByteArray, text);
     QFETCH(QString, writer);
     QFETCH(bool, goes);
@@ -274,7 +289,7 @@ void TestProjectFolder::markerLeftoversKnownByContentAndWriter()
     const qint64 ended = endedProcess();
     const bool noLocks = writer != "gone" && writer != "at work";
     const qint64 pid = writer == "running here" ? running.processId() : ended;
-    const QString staging = QStringLiteral(".X.prj.%1-0.saving").arg(pid);
+    const QString staging = QStringLiteral(".%1.%2-0.saving").arg(marker).arg(pid);
     writeFile(staging, text);
     if (noLocks) {
         // The lock file's lines: process, program, computer, machine, boot, since.
@@ -344,6 +359,74 @@ void TestProjectFolder::stagingFilesOfAHeldFolder()
             left << name;
     }
     QCOMPARE(left, staying);
+}
+
+void TestProjectFolder::foldersBesideThatNoSaveLeftStay_data()
+{
+    // The folder X beside the project Site: "<path>=<content>" for each
+    // file ("<db:table>" a database with that table, "<dir>" a folder).
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("marker");   // beside X, empty for none
+    QTest::addColumn<bool>("goes");
+    const QStringList killed{".panel.lock=", "version=version 2.0.4", ".panel.saved=3\n", "panel.db=",
+                             "images/switch=<dir>"};
+    const auto with = [&killed](const QString &file) {
+        QStringList files = killed;
+        const QString name = file.section('=', 0, 0);
+        files.replaceInStrings(QRegularExpression("^" + QRegularExpression::escape(name) + "=.*"), file);
+        return files;
+    };
+    QTest::newRow("what a save killed before its commit made") << killed << "" << true;
+    QTest::newRow("the same, its database left empty") << with("panel.db=<db:>") << "" << true;
+    QTest::newRow("the same with notes in version") << with("version=my notes") << "" << false;
+    QTest::newRow("the same with notes as its mark") << with(".panel.saved=my notes") << "" << false;
+    QTest::newRow("the same with another program's database") << with("panel.db=<db:widgets>") << "" << false;
+    QTest::newRow("the same beside its marker") << killed << "X.prj" << false;
+    QTest::newRow("a version file alone, without a lock") << QStringList{"version=version 2.0.4"} << "" << false;
+    QTest::newRow("an empty images folder, without a lock") << QStringList{"images=<dir>"} << "" << false;
+    QTest::newRow("a project whose marker has more dots")
+        << QStringList{".panel.lock=", "panel.db=<db:panel_type>", "version=version 2.0.4",
+                       ".version.1-0.saving=version"}
+        << "X.v2.prj" << false;
+}
+
+// Only what a killed save made goes: a folder beside the project that
+// holds files named like the program's but not its content, or a project
+// with its marker, is left exactly as it is.
+void TestProjectFolder::foldersBesideThatNoSaveLeftStay()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, marker);
+    QFETCH(bool, goes);
+    writeFile("Site/panel.db", "");
+    writeFile("Site/version", "version 2.0.4");
+    writeFile("Site.prj", SaveTransaction::markerText(QDateTime::currentDateTime()));
+    if (!marker.isEmpty())
+        writeFile(marker, SaveTransaction::markerText(QDateTime::currentDateTime()));
+    for (const QString &f : files) {
+        const QString path = "X/" + f.section('=', 0, 0);
+        const QString content = f.section('=', 1);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        if (content == "<dir>") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (content.startsWith("<db:")) {
+            const QString table = content.mid(4).chopped(1);
+            {
+                QSqlDatabase db = openDb(path);
+                QVERIFY(table.isEmpty() || QSqlQuery(db).exec("create table " + table + " (a)"));
+                QVERIFY(table.isEmpty() || QSqlQuery(db).exec("insert into " + table + " values (1)"));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("tst"));
+        } else {
+            writeFile(path, content.toUtf8());
+        }
+    }
+    const QMap<QString, QByteArray> before = fileTree(m_tmp->filePath("X"));
+    ProjectFolder(m_tmp->filePath("Site")).removeLeftovers({});
+    QCOMPARE(!QFileInfo::exists("X"), goes);
+    if (!goes)
+        QCOMPARE(fileTree(m_tmp->filePath("X")), before);
 }
 
 void TestProjectFolder::generationsRenumberedAtTheBound_data()

@@ -2390,7 +2390,7 @@ void TestSaveIntegrity::leftoversOfKilledSavesGo()
     stagingFolder(".Site.saving-" + ended + "-0", "images/switch/101.png");
     stagingFolder(".Site.old-" + ended + "-1", "panel.db");
     writeFile(first + "/Site/.panel.saved", "1\n");   // the project at the name came from that exchange
-    writeFile(first + "/.Site.prj." + ended + "-3.saving", "marker");
+    writeFile(first + "/.Site.prj." + ended + "-3.saving", markerHead());
     writeFile(first + "/Site/images/switch/.101.png." + ended + "-4.saving", "picture");
     // Of a writer whose number a running program has now but whose lock
     // nobody holds, of one that holds its lock (on another computer of a
