@@ -59,27 +59,36 @@ QSet<QString> markedFolders(const QList<QByteArray> &names)
     return marked;
 }
 
-// The first bytes of the regular file name in fd, none where it is no
-// regular file (never waited on) or holds more than fit.
-std::optional<QByteArray> smallFile(int fd, const char *name)
+// The first bytes (fewer than size) of the regular file name in fd where
+// that is all it holds, else its first size bytes: whole says which. None
+// where it is no regular file (never waited on).
+struct Head
+{
+    QByteArray bytes;
+    bool whole = false;
+};
+std::optional<Head> headOf(int fd, const char *name, qsizetype size)
 {
     const UniqueFd file(::openat(fd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st;
     if (!file || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
-    QByteArray data(64, '\0');
+    QByteArray data(size, '\0');
     const ssize_t n = ::read(file.get(), data.data(), size_t(data.size()));
-    if (n < 0 || n == data.size())
+    if (n < 0)
         return std::nullopt;
-    return data.left(n);
+    return Head{data.left(n), n < size};
 }
 
 // Whether the files of the folder fd that a save writes whole hold what it
 // writes there: its version text and its mark, where they are.
 bool ownTexts(int fd)
 {
-    if (exists(fd, "version") && smallFile(fd, "version") != SaveTransaction::versionText())
-        return false;
+    if (exists(fd, "version")) {
+        const std::optional<Head> version = headOf(fd, "version", 64);
+        if (!version || !version->whole || version->bytes != SaveTransaction::versionText())
+            return false;
+    }
     return !exists(fd, QFile::encodeName(generationFileName())) || generationIn(fd) >= 0;
 }
 
@@ -98,6 +107,24 @@ void withDatabase(const QString &dir, bool readOnly, const std::function<void(QS
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+// Whether the database in dir is no project's: not a database file, or
+// one holding tables but none of a project's (one that cannot be read is
+// not judged).
+bool othersDatabase(const QString &dir, int fd)
+{
+    const std::optional<Head> head = headOf(fd, "panel.db", 16);
+    if (head && !head->bytes.isEmpty() && head->bytes != QByteArray("SQLite format 3", 16))
+        return true;
+    bool others = false;
+    withDatabase(dir, true, [&others](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        others = q.exec(QStringLiteral("select count(*), count(case when name = 'panel_type' then 1 end) "
+                                       "from sqlite_master where type = 'table'"))
+                 && q.next() && q.value(0).toInt() > 0 && q.value(1).toInt() == 0;
+    });
+    return others;
 }
 
 // What the database of a killed save's folder holds.
@@ -182,6 +209,11 @@ void cleanKilledSave(int parentFd, const QString &name, const QString &dir)
 }
 
 } // namespace
+
+bool holdsOthersContent(int fd, const QString &dir)
+{
+    return !ownTexts(fd) || (exists(fd, "panel.db") && othersDatabase(dir, fd));
+}
 
 void removeKilledSaves(int parentFd, const QString &parentPath, const QString &except)
 {

@@ -22,4 +22,10 @@ namespace project {
 // user's under the program's name) stays as it is.
 void removeKilledSaves(int parentFd, const QString &parentPath, const QString &except);
 
+// Whether the folder fd (at dir) holds under the program's names what no
+// save writes there: a version or generation mark of other text, or a
+// database of another program (no database file, or one with tables but
+// none of a project's; one that cannot be read is not judged).
+bool holdsOthersContent(int fd, const QString &dir);
+
 } // namespace project

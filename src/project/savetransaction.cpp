@@ -6,6 +6,7 @@
 #include "model/uniquefd.h"
 #include "project/databasehandler.h"
 #include "project/folderreplacement.h"
+#include "project/killedsaves.h"
 #include "project/pendingimages.h"
 #include "project/projectfolder.h"
 #include "project/projectlog.h"
@@ -59,7 +60,9 @@ enum class Found { Nothing, Empty, Leftover, Project, Foreign };
 // folder leaves there before its database (image folders without pictures,
 // a version file or its staging file, a lock), with no marker beside it,
 // is taken as a new target. A database of any kind, readable or not, makes
-// it a project, and so does its marker.
+// it a project, and so does its marker. Without its marker, a folder whose
+// files hold under the program's names what no save writes there is the
+// user's.
 Found lookAt(const QString &dir, const QString &marker)
 {
     const FolderContents c = folderContents(dir);
@@ -71,6 +74,11 @@ Found lookAt(const QString &dir, const QString &marker)
         return Found::Empty;
     struct stat st;
     const bool markerThere = ::lstat(QFile::encodeName(marker).constData(), &st) == 0 || errno != ENOENT;
+    if (!markerThere) {
+        const UniqueFd fd(::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!fd || holdsOthersContent(fd.get(), dir))
+            return Found::Foreign;
+    }
     if (!c.pictures && !c.anyDatabase && !markerThere)
         return Found::Leftover;
     return c.isProjectFolder() ? Found::Project : Found::Foreign;

@@ -752,6 +752,8 @@ void TestLifecycle::saveRefusesForeignFolders_data()
     QTest::addColumn<QString>("foreign");     // file inside the existing folder
     QTest::newRow("documents folder") << "Documents.prj" << "Documents/letter.txt";
     QTest::newRow("file named like the folder") << "Notes.prj" << "Notes";
+    QTest::newRow("a version file of the user's") << "Notes.prj" << "Notes/version";
+    QTest::newRow("a panel.db of another program") << "Notes.prj" << "Notes/panel.db";
     QTest::newRow("empty base name") << ".prj" << "";
 }
 

@@ -11,6 +11,7 @@
 #include "model/records.h"
 #include "project/cataloguelink.h"
 #include "project/databasehandler.h"
+#include "project/killedsaves.h"
 #include "project/projectfolder.h"
 #include "project/projectloader.h"
 #include "project/projectlock.h"
@@ -90,6 +91,8 @@ private slots:
     void stagingFilesOfAHeldFolder();
     void foldersBesideThatNoSaveLeftStay_data();
     void foldersBesideThatNoSaveLeftStay();
+    void othersContentUnderTheProgramsNames_data();
+    void othersContentUnderTheProgramsNames();
     void generationsRenumberedAtTheBound_data();
     void generationsRenumberedAtTheBound();
     void screensaverCopy();
@@ -114,6 +117,7 @@ private slots:
 
 private:
     QSqlDatabase openDb(const QString &file);
+    void makeFiles(const QString &folder, const QStringList &files);
     QTemporaryDir *m_tmp = nullptr;
     QString m_oldCwd;
 };
@@ -152,6 +156,31 @@ QSqlDatabase TestProjectFolder::openDb(const QString &file)
     db.setDatabaseName(file);
     db.open();
     return db;
+}
+
+// Makes each of files in folder: "<path>=<content>", where "<db:table>" is
+// a database with that table (none for "<db:>") and "<dir>" a folder.
+void TestProjectFolder::makeFiles(const QString &folder, const QStringList &files)
+{
+    for (const QString &f : files) {
+        const QString path = folder + '/' + f.section('=', 0, 0);
+        const QString content = f.section('=', 1);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        if (content == "<dir>") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (content.startsWith("<db:")) {
+            const QString table = content.mid(4).chopped(1);
+            {
+                QSqlDatabase db = openDb(path);
+                QVERIFY(table.isEmpty() || QSqlQuery(db).exec("create table " + table + " (a)"));
+                QVERIFY(table.isEmpty() || QSqlQuery(db).exec("insert into " + table + " values (1)"));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("tst"));
+        } else {
+            writeFile(path, content.toUtf8());
+        }
+    }
 }
 
 void TestProjectFolder::setProjectPath_data()
@@ -403,30 +432,44 @@ void TestProjectFolder::foldersBesideThatNoSaveLeftStay()
     writeFile("Site.prj", SaveTransaction::markerText(QDateTime::currentDateTime()));
     if (!marker.isEmpty())
         writeFile(marker, SaveTransaction::markerText(QDateTime::currentDateTime()));
-    for (const QString &f : files) {
-        const QString path = "X/" + f.section('=', 0, 0);
-        const QString content = f.section('=', 1);
-        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        if (content == "<dir>") {
-            QVERIFY(QDir().mkpath(path));
-        } else if (content.startsWith("<db:")) {
-            const QString table = content.mid(4).chopped(1);
-            {
-                QSqlDatabase db = openDb(path);
-                QVERIFY(table.isEmpty() || QSqlQuery(db).exec("create table " + table + " (a)"));
-                QVERIFY(table.isEmpty() || QSqlQuery(db).exec("insert into " + table + " values (1)"));
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("tst"));
-        } else {
-            writeFile(path, content.toUtf8());
-        }
-    }
+    makeFiles("X", files);
+    if (QTest::currentTestFailed())
+        return;
     const QMap<QString, QByteArray> before = fileTree(m_tmp->filePath("X"));
     ProjectFolder(m_tmp->filePath("Site")).removeLeftovers({});
     QCOMPARE(!QFileInfo::exists("X"), goes);
     if (!goes)
         QCOMPARE(fileTree(m_tmp->filePath("X")), before);
+}
+
+void TestProjectFolder::othersContentUnderTheProgramsNames_data()
+{
+    QTest::addColumn<QStringList>("files");   // in the folder X, as makeFiles() makes them
+    QTest::addColumn<bool>("others");
+    QTest::newRow("nothing") << QStringList{} << false;
+    QTest::newRow("the program's version and mark") << QStringList{"version=version 2.0.4", ".panel.saved=3\n"}
+                                                    << false;
+    QTest::newRow("a version of another text") << QStringList{"version=version 2.0.4 and my notes"} << true;
+    QTest::newRow("a version too long to be the program's") << QStringList{"version=" + QString(100, 'v')} << true;
+    QTest::newRow("a mark of another text") << QStringList{".panel.saved=my notes"} << true;
+    QTest::newRow("an empty database file") << QStringList{"panel.db="} << false;
+    QTest::newRow("a database without tables") << QStringList{"panel.db=<db:>"} << false;
+    QTest::newRow("a project's database") << QStringList{"panel.db=<db:panel_type>"} << false;
+    QTest::newRow("another program's database") << QStringList{"panel.db=<db:widgets>"} << true;
+    QTest::newRow("a text as panel.db") << QStringList{"panel.db=notes"} << true;
+}
+
+// What the user keeps under a name the program also uses is told by what
+// it holds: a save does not take such a folder as its own.
+void TestProjectFolder::othersContentUnderTheProgramsNames()
+{
+    QFETCH(QStringList, files);
+    QFETCH(bool, others);
+    QVERIFY(QDir().mkpath("X"));
+    makeFiles("X", files);
+    const UniqueFd fd(::open("X", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    QVERIFY(fd);
+    QCOMPARE(holdsOthersContent(fd.get(), m_tmp->filePath("X")), others);
 }
 
 void TestProjectFolder::generationsRenumberedAtTheBound_data()
