@@ -635,6 +635,8 @@ private slots:
     void holderLettingGoMeanwhile();
     void textDecidesWhereNothingLocks_data();
     void textDecidesWhereNothingLocks();
+    void lockTextNotWritten_data();
+    void lockTextNotWritten();
     void otherHostTakenOverOnlyAsSeen();
     void openOrSaveOverLockOfOtherHost_data();
     void openOrSaveOverLockOfOtherHost();
@@ -897,6 +899,42 @@ void TestProjectLock::textDecidesWhereNothingLocks()
     }
     sameName.kill();
     sameName.waitForFinished();
+}
+
+void TestProjectLock::lockTextNotWritten_data()
+{
+    QTest::addColumn<QString>("what");   // at the lock's path (see placeAtLock)
+    QTest::addColumn<bool>("locks");     // the file system locks
+    QTest::addColumn<bool>("taken");
+    // The system's lock holds whatever the text says.
+    QTest::newRow("locks, no lock file") << "nothing" << true << true;
+    QTest::newRow("locks, one other users may open") << "open to others" << true << true;
+    // The text is all there is: a lock it does not name is nobody's.
+    QTest::newRow("no locks, no lock file") << "nothing" << false << false;
+    QTest::newRow("no locks, of a program that ended") << "ended program" << false << false;
+    QTest::newRow("no locks, one other users may open") << "open to others" << false << false;
+}
+
+// Where its text cannot be written (a full disk), a lock is taken only
+// where the system locks it: a second copy never takes it too.
+void TestProjectLock::lockTextNotWritten()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, locks);
+    QFETCH(bool, taken);
+    const QString dir = m_tmp->path();
+    placeAtLock(dir, what);
+    bool full = true;
+    ProjectLock::setTestHook([&](ProjectLock::Call call, const QString &) {
+        if (call == ProjectLock::Call::Lock && !locks)
+            return ENOLCK;
+        return call == ProjectLock::Call::Write && full ? ENOSPC : 0;
+    });
+    ProjectLock first;
+    QCOMPARE(first.lock(dir) == ProjectLock::Taken, taken);
+    full = false;
+    ProjectLock second;
+    QCOMPARE(int(second.lock(dir)), int(taken ? ProjectLock::InUse : ProjectLock::Taken));
 }
 
 // Where nothing locks, the lock of another computer is taken over only
