@@ -392,11 +392,12 @@ void TestProjectFolder::stagingFilesOfAHeldFolder()
 
 void TestProjectFolder::foldersBesideThatNoSaveLeftStay_data()
 {
-    // The folder X beside the project Site: "<path>=<content>" for each
-    // file ("<db:table>" a database with that table, "<dir>" a folder).
+    QTest::addColumn<QString>("folder");   // beside the project Site
+    // In it, as makeFiles() makes them.
     QTest::addColumn<QStringList>("files");
-    QTest::addColumn<QString>("marker");   // beside X, empty for none
+    QTest::addColumn<QString>("marker");   // beside it, empty for none
     QTest::addColumn<bool>("goes");
+    const QString x = "X";
     const QStringList killed{".panel.lock=", "version=version 2.0.4", ".panel.saved=3\n", "panel.db=",
                              "images/switch=<dir>"};
     const auto with = [&killed](const QString &file) {
@@ -405,18 +406,22 @@ void TestProjectFolder::foldersBesideThatNoSaveLeftStay_data()
         files.replaceInStrings(QRegularExpression("^" + QRegularExpression::escape(name) + "=.*"), file);
         return files;
     };
-    QTest::newRow("what a save killed before its commit made") << killed << "" << true;
-    QTest::newRow("the same, its database left empty") << with("panel.db=<db:>") << "" << true;
-    QTest::newRow("the same with notes in version") << with("version=my notes") << "" << false;
-    QTest::newRow("the same with notes as its mark") << with(".panel.saved=my notes") << "" << false;
-    QTest::newRow("the same with another program's database") << with("panel.db=<db:widgets>") << "" << false;
-    QTest::newRow("the same beside its marker") << killed << "X.prj" << false;
-    QTest::newRow("a version file alone, without a lock") << QStringList{"version=version 2.0.4"} << "" << false;
-    QTest::newRow("an empty images folder, without a lock") << QStringList{"images=<dir>"} << "" << false;
+    QTest::newRow("what a save killed before its commit made") << x << killed << "" << true;
+    QTest::newRow("the same, its database left empty") << x << with("panel.db=<db:>") << "" << true;
+    QTest::newRow("the same with notes in version") << x << with("version=my notes") << "" << false;
+    QTest::newRow("the same with notes as its mark") << x << with(".panel.saved=my notes") << "" << false;
+    QTest::newRow("the same with another program's database") << x << with("panel.db=<db:widgets>") << "" << false;
+    QTest::newRow("the same beside its marker") << x << killed << "X.prj" << false;
+    QTest::newRow("a version file alone, without a lock") << x << QStringList{"version=version 2.0.4"} << "" << false;
+    QTest::newRow("an empty images folder, without a lock") << x << QStringList{"images=<dir>"} << "" << false;
     QTest::newRow("a project whose marker has more dots")
+        << x
         << QStringList{".panel.lock=", "panel.db=<db:panel_type>", "version=version 2.0.4",
                        ".version.1-0.saving=version"}
         << "X.v2.prj" << false;
+    // No marker names a folder with a dot: it is none of a save's.
+    QTest::newRow("what a save killed before its commit made, in a folder with a dot")
+        << "X.v2" << killed << "" << false;
 }
 
 // Only what a killed save made goes: a folder beside the project that
@@ -424,6 +429,7 @@ void TestProjectFolder::foldersBesideThatNoSaveLeftStay_data()
 // with its marker, is left exactly as it is.
 void TestProjectFolder::foldersBesideThatNoSaveLeftStay()
 {
+    QFETCH(QString, folder);
     QFETCH(QStringList, files);
     QFETCH(QString, marker);
     QFETCH(bool, goes);
@@ -432,14 +438,14 @@ void TestProjectFolder::foldersBesideThatNoSaveLeftStay()
     writeFile("Site.prj", SaveTransaction::markerText(QDateTime::currentDateTime()));
     if (!marker.isEmpty())
         writeFile(marker, SaveTransaction::markerText(QDateTime::currentDateTime()));
-    makeFiles("X", files);
+    makeFiles(folder, files);
     if (QTest::currentTestFailed())
         return;
-    const QMap<QString, QByteArray> before = fileTree(m_tmp->filePath("X"));
+    const QMap<QString, QByteArray> before = fileTree(m_tmp->filePath(folder));
     ProjectFolder(m_tmp->filePath("Site")).removeLeftovers({});
-    QCOMPARE(!QFileInfo::exists("X"), goes);
+    QCOMPARE(!QFileInfo::exists(folder), goes);
     if (!goes)
-        QCOMPARE(fileTree(m_tmp->filePath("X")), before);
+        QCOMPARE(fileTree(m_tmp->filePath(folder)), before);
 }
 
 void TestProjectFolder::othersContentUnderTheProgramsNames_data()
