@@ -4,9 +4,13 @@
 #include "model/recordfactory.h"
 #include "model/records.h"
 #include "project/databasehandler.h"
+#include "project/projectfolder.h"
+#include "project/projectlock.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,6 +22,8 @@ private slots:
     void initTestCase();
     void save();
     void open();
+    void cleanUpBesideManyFolders_data();
+    void cleanUpBesideManyFolders();
 
 private:
     Parameter_S m_project;
@@ -93,6 +99,56 @@ void BenchLifecycle::open()
         h.closeDatabase();
     }
     QCOMPARE(loaded.page_s.page_l.size(), 10);
+}
+
+void BenchLifecycle::cleanUpBesideManyFolders_data()
+{
+    QTest::addColumn<int>("folders");   // beside the project
+    QTest::addColumn<bool>("markers");  // each with its marker, else another program's database and a lock file
+    QTest::newRow("500 projects") << 500 << true;
+    QTest::newRow("500 folders without a marker") << 500 << false;
+}
+
+// The clean-up an open or save runs in the folder of the project, among
+// many other folders; none of them is removed.
+void BenchLifecycle::cleanUpBesideManyFolders()
+{
+    QFETCH(int, folders);
+    QFETCH(bool, markers);
+    QTemporaryDir parent;
+    QVERIFY(parent.isValid());
+    const QString site = parent.path() + QStringLiteral("/Site");
+    QVERIFY(DatabaseHandler::makeProjectDirs(site));
+    const auto write = [](const QString &path, const QByteArray &data) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+    };
+    QVERIFY(write(site + QStringLiteral("/panel.db"), QByteArray()));
+    QVERIFY(write(site + QStringLiteral(".prj"), QByteArrayLiteral("#")));
+    // One database, copied into every folder.
+    const QString db = parent.path() + QStringLiteral("/other.db");
+    {
+        QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
+        c.setDatabaseName(db);
+        QVERIFY(c.open());
+        QVERIFY(QSqlQuery(c).exec(QStringLiteral("create table widgets (a)")));
+        c.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
+    for (int i = 0; i < folders; ++i) {
+        const QString dir = parent.path() + QStringLiteral("/P%1").arg(i);
+        QVERIFY(QDir().mkpath(dir + QStringLiteral("/images/switch")));
+        QVERIFY(QFile::copy(db, dir + QStringLiteral("/panel.db")));
+        QVERIFY(write(project::ProjectLock::pathIn(dir), QByteArray()));
+        QVERIFY(write(dir + QStringLiteral("/version"), QByteArrayLiteral("version 2.0.4")));
+        if (markers)
+            QVERIFY(write(dir + QStringLiteral(".prj"), QByteArrayLiteral("#")));
+    }
+    project::ProjectFolder folder(site);
+    QBENCHMARK {
+        folder.removeLeftovers({});
+    }
+    QCOMPARE(QDir(parent.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), folders + 1);
 }
 
 QTEST_GUILESS_MAIN(BenchLifecycle)
