@@ -109,13 +109,20 @@ void withDatabase(const QString &dir, bool readOnly, const std::function<void(QS
     QSqlDatabase::removeDatabase(name);
 }
 
-// Whether the database in dir is no project's: not a database file, or
-// one holding tables but none of a project's (one that cannot be read is
-// not judged).
+// Whether the database in dir (open as fd) is no project's: not a
+// database file, or one holding tables but none of a project's. One that
+// cannot be read is not judged, nor one whose files are not all regular
+// files (never opened).
 bool othersDatabase(const QString &dir, int fd)
 {
+    const bool regular = std::all_of(std::begin(DatabaseFiles), std::end(DatabaseFiles), [fd](const char *file) {
+        struct stat st;
+        return ::fstatat(fd, file, &st, AT_SYMLINK_NOFOLLOW) == 0 ? S_ISREG(st.st_mode) : errno == ENOENT;
+    });
     const std::optional<Head> head = headOf(fd, "panel.db", 16);
-    if (head && !head->bytes.isEmpty() && head->bytes != QByteArray("SQLite format 3", 16))
+    if (!regular || !head)
+        return false;
+    if (!head->bytes.isEmpty() && head->bytes != QByteArray("SQLite format 3", 16))
         return true;
     bool others = false;
     withDatabase(dir, true, [&others](QSqlDatabase &db) {

@@ -159,7 +159,8 @@ QSqlDatabase TestProjectFolder::openDb(const QString &file)
 }
 
 // Makes each of files in folder: "<path>=<content>", where "<db:table>" is
-// a database with that table (none for "<db:>") and "<dir>" a folder.
+// a database with that table (none for "<db:>"), "<dir>" a folder,
+// "<fifo>" a FIFO and "<link:target>" a link to target.
 void TestProjectFolder::makeFiles(const QString &folder, const QStringList &files)
 {
     for (const QString &f : files) {
@@ -168,6 +169,10 @@ void TestProjectFolder::makeFiles(const QString &folder, const QStringList &file
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         if (content == "<dir>") {
             QVERIFY(QDir().mkpath(path));
+        } else if (content == "<fifo>") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (content.startsWith("<link:")) {
+            QVERIFY(QFile::link(content.mid(6).chopped(1), path));
         } else if (content.startsWith("<db:")) {
             const QString table = content.mid(4).chopped(1);
             {
@@ -463,6 +468,12 @@ void TestProjectFolder::othersContentUnderTheProgramsNames_data()
     QTest::newRow("a project's database") << QStringList{"panel.db=<db:panel_type>"} << false;
     QTest::newRow("another program's database") << QStringList{"panel.db=<db:widgets>"} << true;
     QTest::newRow("a text as panel.db") << QStringList{"panel.db=notes"} << true;
+    // Never opened, so not judged.
+    QTest::newRow("a FIFO as panel.db") << QStringList{"panel.db=<fifo>"} << false;
+    QTest::newRow("a FIFO as its journal") << QStringList{"panel.db=<db:widgets>", "panel.db-journal=<fifo>"}
+                                           << false;
+    QTest::newRow("a link to another program's database")
+        << QStringList{"other.db=<db:widgets>", "panel.db=<link:other.db>"} << false;
 }
 
 // What the user keeps under a name the program also uses is told by what
