@@ -77,13 +77,25 @@ def folders(lang):
 
 
 @functools.lru_cache(maxsize=None)
+def _owners():
+    """Every file of the folders read, by the package that installed it."""
+    owners = {}
+    info = "/var/lib/dpkg/info/"
+    for name in sorted(os.listdir(info)) if os.path.isdir(info) else []:
+        if not name.endswith(".list"):
+            continue
+        package = name[:-len(".list")].split(":")[0]
+        with open(info + name, encoding="utf-8", errors="replace") as f:
+            for line in f:
+                if line.startswith((MAN, QT, LOCALE)):
+                    owners[line.rstrip("\n")] = package
+    return owners
+
+
 def _package_of(path):
-    """(package, version) owning the file; None when dpkg does not know it."""
-    out = subprocess.run(["dpkg-query", "-S", path], capture_output=True, text=True, check=False)
-    if out.returncode != 0 or ":" not in out.stdout:
-        return None
-    package = out.stdout.split(":", 1)[0].split(",")[0].strip()
-    return package, _version(package)
+    """(package, version) that installed the file; None when dpkg does not know it."""
+    package = _owners().get(path)
+    return (package, _version(package)) if package else None
 
 
 @functools.lru_cache(maxsize=None)
