@@ -128,4 +128,22 @@ inline Verdict judgeBytes(const QDir &dir, const QString &fileName, const QByteA
     return judge(file.fileName(), expected, result);
 }
 
+// Writes the entry's export in codePage to a file of the folder and judges
+// its reading; Refused, with an UnknownCodePage result, when the code page
+// cannot write a name.
+inline Verdict judgeEntry(const QDir &dir, const Entry &entry, const QByteArray &codePage,
+                          groupaddrio::ReadResult *result = nullptr)
+{
+    const QByteArray bytes = exportBytes(entry, codePage);
+    if (bytes.isEmpty()) {
+        if (result) {
+            *result = {};
+            result->error = groupaddrio::ReadResult::UnknownCodePage;
+            result->detail = QString::fromLatin1(codePage);
+        }
+        return Verdict::Refused;
+    }
+    return judgeBytes(dir, QStringLiteral("corpus.esf"), bytes, entry.names, result);
+}
+
 } // namespace codepagecorpus
