@@ -17,10 +17,12 @@
 
 // Every code page reads every byte, so the choice weighs what each reading
 // makes of the text: points of implausibility for signs no name makes (the
-// weights below say what each costs and why), less the evidence of its words
-// of one alphabet, in bits: how plausible their letters beyond ASCII are, in
-// their places, in the language of the code page that fits them best,
-// measured on each language's dictionary (lettermodel.h). A file valid in
+// weights below say what each costs and why) and bits for names that mix a
+// few letters of one alphabet into words of another, less the evidence of
+// its words of one alphabet, in bits: how plausible their letters are in the
+// language of the code page that fits the whole text best, measured on each
+// language's running text and dictionary, ASCII letters against English,
+// which every reading shares (lettermodel.h). A file valid in
 // UTF-8 weighs against its single-byte readings by its sequences of several
 // bytes, which letters seldom make by chance; a Chinese reading, which no
 // letter counts judge, by its points. The lightest reading wins; readings
@@ -262,8 +264,12 @@ using Languages = std::vector<int>;
 Languages languages(std::initializer_list<std::string_view> codes)
 {
     Languages list;
-    for (const std::string_view code : codes)
-        list.push_back(lettermodel::language(code));
+    for (const std::string_view code : codes) {
+        const int language = lettermodel::language(code);
+        if (language < 0)
+            qFatal("esfcodepage: no letter counts for the language \"%.*s\"", int(code.size()), code.data());
+        list.push_back(language);
+    }
     return list;
 }
 
@@ -271,16 +277,6 @@ const Languages &western()
 {
     static const Languages list = languages({"fr", "de", "es", "pt", "it", "ca", "nl", "da", "nb", "sv", "fi", "sq"});
     return list;
-}
-
-// How much less often, in bits of evidence, a language's installers export
-// than those of the code page's other languages: Icelandic shares Windows-1252's
-// letters with Turkish's Windows-1254 ("Iþýk", "Işık"), and ETS runs in Turkey
-// far more often than in Iceland.
-double languagePrior(int language)
-{
-    static const int icelandic = lettermodel::language("is");
-    return language == icelandic ? -6.0 : 0.0;
 }
 
 // --- The code pages ---
@@ -292,14 +288,7 @@ struct Entry {
     Han han;
     Languages languages;                   // whose words its letters are weighed in
     bool everyScript;                      // writes the letters of every language
-    // Evidence a reading in it needs less than another's, in bits.
-    double prior = 0;
 };
-
-// ETS exports in Windows-1250 are fewer than in 1252 and 1254, which read
-// the western languages alike: a word that reads about as well in either
-// ("Cãibra", "Căibra") is taken as 1252's.
-constexpr double WesternPrior = 3.0;
 
 // The one list of the code pages ETS writes. Among readings alike the one
 // ETS is run on most wins: UTF-8 (a file valid in it rarely is anything
@@ -318,12 +307,13 @@ const std::vector<Entry> &entries()
                     everyLanguage.push_back(language);
             }
         }
-        everyLanguage.push_back(lettermodel::language("is"));
-        everyLanguage.push_back(lettermodel::language("tr"));
+        const Languages icelandic = languages({"is"}), turkish = languages({"tr"});
+        everyLanguage.insert(everyLanguage.end(), icelandic.cbegin(), icelandic.cend());
+        everyLanguage.insert(everyLanguage.end(), turkish.cbegin(), turkish.cend());
         Languages windows1252 = western();
-        windows1252.push_back(lettermodel::language("is"));
+        windows1252.insert(windows1252.end(), icelandic.cbegin(), icelandic.cend());
         Languages windows1254 = western();
-        windows1254.push_back(lettermodel::language("tr"));
+        windows1254.insert(windows1254.end(), turkish.cbegin(), turkish.cend());
         return std::vector<Entry>{
             {{"GB18030", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Chinese simplified (936)")}, {"GBK", "GB2312"}, 2,
              Han::Simplified, {}, false},
@@ -334,10 +324,10 @@ const std::vector<Entry> &entries()
             {{"windows-1251", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Cyrillic (1251)")}, {}, 5, Han::None, cyrillic,
              false},
             {{"windows-1252", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Western (1252)")}, {}, 1, Han::None, windows1252,
-             false, WesternPrior},
+             false},
             {{"windows-1253", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Greek (1253)")}, {}, 6, Han::None, greek, false},
             {{"windows-1254", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Turkish (1254)")}, {}, 3, Han::None, windows1254,
-             false, WesternPrior},
+             false},
             {{"UTF-8", "UTF-8"}, {}, 0, Han::Either, everyLanguage, true},
         };
     }();
@@ -415,6 +405,7 @@ struct Weight {
     int atypical = 0;
     int uncommonHan = 0;   // Chinese characters names seldom use: weighed between two Chinese readings only
     double evidence = 0;   // of the words in their best language, in bits
+    double mixed = 0;      // bits of names that mix Latin letters with few of another alphabet
 };
 
 class Reading
@@ -426,6 +417,7 @@ public:
     {
         signs();
         words();
+        mixtures();
         quotes();
         signsOnly();
         return w;
@@ -562,7 +554,17 @@ private:
     // Every word of Latin, Greek or Cyrillic letters.
     void words()
     {
+        qsizetype field = 0;   // where the field of i ends
+        bool beyondAscii = false;
         for (qsizetype i = 0; i < qsizetype(t.size());) {
+            if (i >= field) {
+                field = i;
+                beyondAscii = false;
+                for (; field < qsizetype(t.size()) && !endsField(t[size_t(field)]); ++field)
+                    beyondAscii = beyondAscii || !isAscii(t[size_t(field)]);
+                ++field;
+            }
+            m_nameBeyondAscii = beyondAscii;
             if (!alphabetic(i)) {
                 ++i;
                 continue;
@@ -598,8 +600,13 @@ private:
             scripts |= 1u << int(scriptOf(c));
             ++beyondAscii;
         }
-        if (scripts == 0 && !sign)
+        if (scripts == 0 && !sign) {
+            // The ASCII words of a name the readings differ in weigh in the
+            // language too; an ETS type ("EIS 1 'Switching'") is no name.
+            if (m_nameBeyondAscii)
+                weighed.push_back({begin, end});
             return;
+        }
         if (ascii)
             scripts |= 1u << int(Script::Latin);
         if (qPopulationCount(scripts) > 1) {
@@ -633,12 +640,40 @@ private:
             ++distinct[std::u32string_view(t.data() + begin, size_t(end - begin))];
         double best = -std::numeric_limits<double>::infinity();
         for (const int language : e.languages) {
-            double bits = languagePrior(language);
+            double bits = 0;
             for (const auto &[word, count] : distinct)
                 bits += count * lettermodel::evidence(language, word);
             best = std::max(best, bits);
+            if (qEnvironmentVariableIsSet("CP5_PROBE")) {   // PROBE
+                QStringList parts;   // PROBE
+                for (const auto &[word, count] : distinct)   // PROBE
+                    parts << QString::fromUcs4(word.data(), qsizetype(word.size())) + "=" + QString::number(lettermodel::evidence(language, word), 'f', 1);   // PROBE
+                qDebug().noquote() << e.page.codec << lettermodel::code(language) << QString::number(bits, 'f', 1) << parts.join(" ");   // PROBE
+            }   // PROBE
         }
         w.evidence = best;
+    }
+
+    // Each name (a field between tabs, semicolons or line ends) that mixes
+    // Latin letters with Cyrillic or Greek ones: a brand or an abbreviation
+    // in a Cyrillic or Greek name is common, a lone letter of another
+    // alphabet among Latin words ("Salle а manger", "З.ODASI") is not.
+    void mixtures()
+    {
+        int latin = 0, greek = 0, cyrillic = 0;
+        for (qsizetype i = 0; i <= qsizetype(t.size()); ++i) {
+            const char32_t c = at(i);
+            if (c == 0 || endsField(c)) {
+                if (latin > 0 && (greek > 0) != (cyrillic > 0))
+                    w.mixed += lettermodel::mixedAlphabetBits(greek + cyrillic, latin);
+                latin = greek = cyrillic = 0;
+            } else if (isAlphabetic(c)) {
+                const Script script = scriptOf(c);
+                latin += script == Script::Latin;
+                greek += script == Script::Greek;
+                cyrillic += script == Script::Cyrillic;
+            }
+        }
     }
 
     // A stretch without spaces of two signs beyond ASCII or more and no
@@ -685,10 +720,14 @@ private:
         }
     }
 
+    // A name ends at a tab, a line end or an .addr file's semicolon.
+    static bool endsField(char32_t c) { return c == U'\t' || c == U'\n' || c == U';'; }
+
     const Text &t;
     const Entry &e;
     Weight w;
-    std::vector<std::pair<qsizetype, qsizetype>> weighed;   // words of one alphabet with a letter beyond ASCII
+    bool m_nameBeyondAscii = false;   // the field of the word being read holds a character beyond ASCII
+    std::vector<std::pair<qsizetype, qsizetype>> weighed;   // words of one alphabet
 };
 
 } // namespace
@@ -801,7 +840,7 @@ Choice choose(const QByteArray &data)
         const Entry *entry;
         Weight weight;
         QString text;
-        double bits;   // the points in bits, less the evidence and the code page's prior
+        double bits;   // the points in bits and the mixed alphabets' cost, less the evidence
     };
     std::vector<Scored> scored;
     for (const Entry &e : entries()) {
@@ -809,7 +848,7 @@ Choice choose(const QByteArray &data)
         const QList<uint> ucs4 = text.toUcs4();
         const Text t(ucs4.cbegin(), ucs4.cend());
         const Weight weight = Reading(t, e).weigh();
-        double bits = BitsPerPoint * weight.points + AtypicalBits * weight.atypical - weight.evidence - e.prior;
+        double bits = BitsPerPoint * weight.points + AtypicalBits * weight.atypical + weight.mixed - weight.evidence;
         if (!e.languages.empty() && !e.everyScript)
             bits += Utf8SequenceBits * sequences;
         scored.push_back({&e, weight, text, bits});
@@ -837,7 +876,7 @@ Choice choose(const QByteArray &data)
             if (!s.entry->languages.empty() && (!lightest || s.bits < lightest->bits))
                 lightest = &s;
         }
-        chineseEvidence = -std::clamp(-lightest->weight.evidence - lightest->entry->prior, 0.0, AlikeBits);
+        chineseEvidence = -std::clamp(-lightest->weight.evidence, 0.0, AlikeBits);
     }
     for (Scored &s : scored) {
         if (chinese(s))

@@ -1,9 +1,10 @@
 #include "model/lettermodel.h"
 
-#include <QChar>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cmath>
 #include <string>
 #include <unordered_map>
@@ -15,7 +16,10 @@
 // language's share of it after those two, blended with its share after the
 // one before (where the two were seldom seen), and that with its share of
 // all letters; a letter the language never writes keeps a small chance, so
-// one odd letter does not outweigh the rest of a file.
+// one odd letter does not outweigh the rest of a file. Triples are counted
+// for the Latin languages, around a letter beyond ASCII; elsewhere a letter
+// follows from the one before alone. Letters of ASCII alone weigh, a pair at
+// a time, against English, which every reading shares.
 
 namespace lettermodel {
 
@@ -31,6 +35,11 @@ struct LanguageCounts {
     std::string_view trigrams;     // per triple holding a letter beyond ASCII: three indexes, its count
 };
 
+struct Fold {
+    char32_t letter;
+    char32_t folded;
+};
+
 using namespace std::string_view_literals;
 #include "model/lettermodel_data.inc"
 
@@ -43,6 +52,25 @@ constexpr double UncountedLetter = 0.5;
 // What a letter drawn at random from an alphabet of 40 letters is worth, in
 // bits: a term's evidence is its plausibility above this.
 const double RandomLetterBits = std::log2(40.0);
+
+// The letter as the tables count it (the tool writes the folds): small
+// letters, final and plain sigma alike, Turkish I and İ apart, Romanian's
+// comma below as the cedilla Windows-1250 writes.
+char32_t fold(char32_t c, bool turkish)
+{
+    const auto find = [c](const auto &folds) -> char32_t {
+        const auto *end = std::end(folds);
+        const auto *found = std::lower_bound(std::begin(folds), end, c,
+                                             [](const auto &f, char32_t x) { return f[0] < x; });
+        return found != end && (*found)[0] == c ? (*found)[1] : 0;
+    };
+    if (turkish) {
+        if (const char32_t f = find(TurkishFolds))
+            return f;
+    }
+    const char32_t f = find(Folds);
+    return f ? f : c;
+}
 
 int indexOf(char c)
 {
@@ -114,43 +142,41 @@ public:
             p = std::log2(p);
     }
 
-    double evidence(std::u32string_view word) const
+    double evidence(std::u32string_view word, const Language &english) const
     {
         // The word's letters as indexes, two starts before and an end after.
         thread_local std::vector<int> letters;
+        thread_local std::vector<int> inEnglish;
         thread_local std::vector<bool> beyondAscii;
         letters.assign(2, 0);
+        inEnglish.assign(2, 0);
         beyondAscii.assign(2, false);
         for (const char32_t c : word) {
-            letters.push_back(index(fold(c)));
+            letters.push_back(index(fold(c, m_turkish)));
+            inEnglish.push_back(english.index(fold(c, false)));
             beyondAscii.push_back(c >= 0x80);
         }
         letters.push_back(0);
+        inEnglish.push_back(0);
         beyondAscii.push_back(false);
         double bits = 0;
+        double ascii = 0;
         for (size_t i = 2; i < letters.size(); ++i) {
-            if (beyondAscii[i - 2] || beyondAscii[i - 1] || beyondAscii[i])
+            if (beyondAscii[i - 2] || beyondAscii[i - 1] || beyondAscii[i]) {
                 bits += log2Chance(letters[i - 2], letters[i - 1], letters[i]) + RandomLetterBits;
+            } else {
+                ascii += m_afterOne[size_t(letters[i - 1] * m_size + letters[i])]
+                    - english.m_afterOne[size_t(inEnglish[i - 1] * english.m_size + inEnglish[i])];
+            }
         }
-        return bits;
+        // What no language claims more than English weighs alike in all.
+        return bits + std::max(0.0, ascii);
     }
 
     const char *code() const { return m_counts.code; }
 
 private:
     static quint32 key(int a, int b, int c) { return quint32(a) << 16 | quint32(b) << 8 | quint32(c); }
-
-    char32_t fold(char32_t c) const
-    {
-        switch (c) {
-        case U'I': return m_turkish ? U'ı' : U'i';
-        case U'İ': return m_turkish ? U'i' : c;   // a letter of Turkish alone
-        case U'ς': case U'Σ': return U'σ';
-        case U'ș': case U'Ș': return U'ş';        // Windows-1250 writes Romanian's comma below as a cedilla
-        case U'ț': case U'Ț': return U'ţ';
-        default: return QChar::toLower(c);
-        }
-    }
 
     int index(char32_t c) const { return c < m_index.size() ? m_index[c] : m_size - 1; }
 
@@ -185,6 +211,12 @@ const std::vector<Language> &languages()
     return all;
 }
 
+const Language &english()
+{
+    static const Language &en = languages().at(size_t(language("en")));
+    return en;
+}
+
 } // namespace
 
 int language(std::string_view code)
@@ -204,7 +236,14 @@ const char *code(int language)
 
 double evidence(int language, std::u32string_view word)
 {
-    return languages().at(size_t(language)).evidence(word);
+    return languages().at(size_t(language)).evidence(word, english());
+}
+
+double mixedAlphabetBits(int ownLetters, int latinLetters)
+{
+    if (ownLetters <= 0 || latinLetters <= 0)
+        return 0;
+    return MixedShareBits[std::min(9, 10 * ownLetters / (ownLetters + latinLetters))];
 }
 
 } // namespace lettermodel

@@ -1,10 +1,11 @@
 #pragma once
 
-// How each language the code-page chooser knows writes its letters, counted
-// on the language's word lists (tools/lettertables makes the counts; they
-// are compiled in): how often a letter follows a word's start or one or two
-// letters before it. It tells how plausible a word's letters beyond ASCII
-// are, in their places, in a language. Widget-free.
+// How each language the code-page chooser knows writes its words, counted on
+// the language's running text and word lists (tools/lettertables makes the
+// counts; they are compiled in): how often a letter follows a word's start
+// or the letter before it, and, around a letter beyond ASCII in the Latin
+// languages, the two letters before it. It tells how plausible a word's
+// letters are in a language. Widget-free.
 
 #include <string_view>
 
@@ -16,12 +17,20 @@ int language(std::string_view code);
 // The code of a language.
 const char *code(int language);
 
-// How much more plausible, in bits, the word's letters beyond ASCII are in
-// the language, each with the letters around it (its word's start and end
-// count), than letters drawn at random: positive for what the language
-// writes, negative for what its words never hold. The word is one run of
-// letters of one alphabet, as read (capitals weigh as their small letters);
-// 0 for a word of ASCII letters alone.
+// How much more plausible, in bits, the word is in the language than letters
+// drawn at random, as far as its letters beyond ASCII go (each with the
+// letters around it; its start and end count), plus how much more plausible
+// its letters of ASCII are in the language than in English, where the
+// language claims them more: positive for what the language writes, negative
+// for what its words never hold. The word is one run of letters of one
+// alphabet, as read (capitals weigh as their small letters); 0 for a word of
+// ASCII letters that no more than English writes.
 double evidence(int language, std::u32string_view word);
+
+// What a text costs, in bits, that mixes ownLetters of Cyrillic or Greek with
+// latinLetters of Latin: nothing where its own alphabet holds half its
+// letters or more (a brand, an abbreviation), more the smaller its share, as
+// short texts of the Cyrillic and Greek languages hold such mixtures.
+double mixedAlphabetBits(int ownLetters, int latinLetters);
 
 } // namespace lettermodel

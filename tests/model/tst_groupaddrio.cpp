@@ -732,6 +732,12 @@ private slots:
         // "LED°å", "A·ç", "3±±", "3ÎÔ".
         for (const char *name : {"Room 3楼", "LED板", "Zone A风", "Tower 3北", "Room 3卧"})
             QTest::addRow("%s", name) << ets("GBK", english + QStringList{u(name)}) << QByteArray("GB18030");
+        // A Latin brand, unit or abbreviation in a Cyrillic or Greek name
+        // costs nothing; their other readings mix nothing either.
+        for (const char *name : {"Свет LED", "Датчик CO2", "Гостиная свет DALI", "Шторы KNX 1"})
+            QTest::addRow("%s", name) << ets("windows-1251", {u(name)}) << QByteArray("windows-1251");
+        for (const char *name : {"Φως LED", "Αισθητήρας CO2"})
+            QTest::addRow("%s", name) << ets("windows-1253", {u(name)}) << QByteArray("windows-1253");
     }
     void codePageWeights()
     {
