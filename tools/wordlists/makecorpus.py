@@ -266,9 +266,12 @@ TEMPLATES = (
     (6, ("text", "text")),
     (10, ("room", "number")),
 )
-# Letters whose accent-less spelling is more than the letter without its marks.
-PLAIN = {"ß": "ss", "æ": "ae", "Æ": "AE", "ø": "o", "Ø": "O", "œ": "oe", "Œ": "OE", "þ": "th", "Þ": "Th",
+# Letters whose accent-less spelling is more than the letter without its
+# marks, in every language and in some ("Gaeste WC", "Baadhus").
+PLAIN = {"ß": "ss", "æ": "ae", "Æ": "Ae", "ø": "o", "Ø": "O", "œ": "oe", "Œ": "Oe", "þ": "th", "Þ": "Th",
          "ð": "d", "Ð": "D", "đ": "d", "Đ": "D", "ł": "l", "Ł": "L", "ı": "i"}
+PLAIN_IN = {"de": {"ä": "ae", "ö": "oe", "ü": "ue", "Ä": "Ae", "Ö": "Oe", "Ü": "Ue"},
+            "da": {"å": "aa", "Å": "Aa"}, "nb": {"å": "aa", "Å": "Aa"}}
 
 
 def fold(word, lang):
@@ -408,24 +411,28 @@ class NameMaker:
                 k = rng.randrange(count)
                 names[k] = upper(names[k], self.lang)
             if (self.lang == "el" or not cyrillic_or_greek(self.lang)) and rng.random() < 0.2:
-                names = accents_off_but_one(rng, names)
+                names = accents_off_but_one(rng, names, self.lang)
             if any(c.isalpha() and not c.isascii() for n in names for c in n):
                 return names
 
 
-def plain_letter(c):
-    if c in PLAIN:
-        return PLAIN[c]
-    return "".join(d for d in unicodedata.normalize("NFD", c) if not unicodedata.combining(d))
+def plain_letter(name, j, lang):
+    """The letter at j of the name without its marks; in capitals among capitals."""
+    c = name[j]
+    plain = PLAIN_IN.get(lang, {}).get(c) or PLAIN.get(c)
+    if plain is None:
+        return "".join(d for d in unicodedata.normalize("NFD", c) if not unicodedata.combining(d))
+    beside = name[j - 1:j] + name[j + 1:j + 2]
+    return plain.upper() if c.isupper() and any(b.isupper() for b in beside) else plain
 
 
-def accents_off_but_one(rng, names):
+def accents_off_but_one(rng, names, lang):
     """The names with every letter beyond ASCII written without its marks but one."""
     places = [(i, j) for i, n in enumerate(names) for j, c in enumerate(n) if c.isalpha() and not c.isascii()]
     if not places:
         return names
     kept = rng.choice(places)
-    return ["".join(c if (i, j) == kept or not c.isalpha() or c.isascii() else plain_letter(c)
+    return ["".join(c if (i, j) == kept or not c.isalpha() or c.isascii() else plain_letter(n, j, lang)
                     for j, c in enumerate(n)) for i, n in enumerate(names)]
 
 
