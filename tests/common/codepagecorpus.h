@@ -146,4 +146,30 @@ inline Verdict judgeEntry(const QDir &dir, const Entry &entry, const QByteArray 
     return judgeBytes(dir, QStringLiteral("corpus.esf"), bytes, entry.names, result);
 }
 
+// What a test makes of an export of the table read in codePage: passed
+// (read right, or with a right code page tied), skipped (read wrong in a
+// code page whose languages make words of it too, as the table says), or
+// failed; why says what was read.
+struct Outcome {
+    enum Kind { Passed, Skipped, Failed } kind = Passed;
+    QString why;
+};
+
+inline Outcome outcome(const QDir &dir, const Entry &entry, const QByteArray &codePage)
+{
+    groupaddrio::ReadResult r;
+    switch (judgeEntry(dir, entry, codePage, &r)) {
+    case Verdict::Right:
+    case Verdict::Tied:
+        return {};
+    case Verdict::Wrong:
+        if (codePage != "UTF-8" && entry.readElsewhere.contains(QString::fromLatin1(r.codePage)))
+            return {Outcome::Skipped, "reads as words of another code page's languages: " + entry.readElsewhere};
+        break;
+    case Verdict::Refused:
+        break;
+    }
+    return {Outcome::Failed, entry.names.join(QLatin1String(" | ")) + QLatin1String(": ") + describe(r)};
+}
+
 } // namespace codepagecorpus

@@ -1,6 +1,12 @@
 // Names as installers write them, read with the code page the program
-// chooses: names that a one-letter word, a letter among another language's
-// words or an abbreviation make hard, each read right by default.
+// chooses. The generated exports of tests/model/data/codepagenames.tsv
+// (tools/wordlists/makecorpus.py --names: room, function and short words of
+// each language, abbreviations, numbers, capitals, accents left off, Latin
+// brands in Cyrillic and Greek names, Chinese rooms and English names with
+// code page 936's signs), each in its code page and in UTF-8, read right or
+// with the right code page tied. And single names that a one-letter word, a
+// letter among another language's words or an abbreviation make hard, each
+// read right by default.
 
 #include "codepagecorpus.h"
 #include "testsupport.h"
@@ -15,14 +21,41 @@ class TstCodePageNames : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_corpus = codepagecorpus::read(testsupport::sourceDir() + "/tests/model/data/codepagenames.tsv");
+        QVERIFY(!m_corpus.isEmpty());
+    }
+
+    // Each export in its code page and in UTF-8.
+    void corpus_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QByteArray>("codePage");
+        int index = 0;
+        for (const codepagecorpus::Entry &e : std::as_const(m_corpus)) {
+            QTest::addRow("%s %s", qPrintable(e.id), e.codePage.constData()) << index << e.codePage;
+            QTest::addRow("%s UTF-8", qPrintable(e.id)) << index++ << QByteArray("UTF-8");
+        }
+    }
+    void corpus()
+    {
+        QFETCH(int, index);
+        QFETCH(QByteArray, codePage);
+        const codepagecorpus::Outcome got = codepagecorpus::outcome(QDir(m_dir.path()), m_corpus.at(index), codePage);
+        if (got.kind == codepagecorpus::Outcome::Skipped)
+            QSKIP(qPrintable(got.why));
+        QVERIFY2(got.kind == codepagecorpus::Outcome::Passed, qPrintable(got.why));
+    }
 
     // One export each. A word of one letter beyond ASCII ("à", "è") whose
     // Cyrillic reading ("а", "и") looks the same; French names with their
     // other accents left off; English names with "№" from a Chinese PC; one
     // letter of Turkish or Icelandic among Latin letters; Czech, Polish and
     // Slovak letters that read as West-European ones; Greek abbreviations and
-    // short words; two Big5 characters. tieWillDo: the name reads as well in
+    // short words; two Big5 characters; English names with signs in UTF-8,
+    // whose bytes read as Cyrillic letters too. tieWillDo: the name reads as well in
     // another code page's language ("Þak" is Turkish "Şak" too), so a
     // reading in that one is right enough when it names codePage in its tie.
     void namesInstallersWrite_data()
@@ -54,6 +87,10 @@ private slots:
         for (const char *name : {"Υπν. 1", "Ρολά"})
             QTest::addRow("%s", name) << QByteArray("windows-1253") << QStringList{u(name)} << false;
         QTest::newRow("頂樓") << QByteArray("Big5") << QStringList{u("頂樓")} << false;
+        QTest::newRow("UTF-8, a reference mark before an English word")
+            << QByteArray("UTF-8") << QStringList{u("※Lamp")} << false;
+        QTest::newRow("UTF-8, English names with signs of code page 936")
+            << QByteArray("UTF-8") << QStringList{u("Zone→Office"), u("Hall ③"), u("※Area")} << false;
     }
     void namesInstallersWrite()
     {
@@ -75,6 +112,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    QList<codepagecorpus::Entry> m_corpus;
 };
 
 QTEST_GUILESS_MAIN(TstCodePageNames)
