@@ -25,10 +25,12 @@
 // which every reading shares (lettermodel.h). A file valid in
 // UTF-8 weighs against its single-byte readings by its sequences of several
 // bytes, which letters seldom make by chance; a Chinese reading, which no
-// letter counts judge, by its points. The lightest reading wins; readings
-// alike in weight are told apart by atypical signs (a Chinese character
-// that names seldom use among them), then by the code page ETS is run on
-// most, and every other one is reported, so that the import window names it.
+// letter counts judge, by its points. Readings alike in weight are told
+// apart by atypical signs (a Chinese character that names seldom use among
+// them), then by weight (a language's words weigh with how much it is
+// written: lettermodel::prior), then by the code page ETS is run on most
+// where they weigh the same, and every other one is reported, so that the
+// import window names it.
 
 namespace esfcodepage {
 
@@ -80,10 +82,12 @@ constexpr double BitsPerPoint = 4.0;
 // is named. A single short word tells little ("Luč", "Luè").
 constexpr double AlikeBits = 4.0;
 // Each sequence of two bytes or more a file valid in UTF-8 holds, against
-// every single-byte reading of it: in the dictionaries' words written in
-// their code page, a letter that may start such a sequence is followed by
-// bytes that complete it once in 2^9.3 (Ukrainian in 1251) to never (1252,
-// 1253, 1254), so letters do not make UTF-8 by chance.
+// every single-byte reading of it: in each language's running text written
+// in its code page, a byte that may start such a sequence is followed by
+// bytes that complete it once in 2^8.3 (Belarusian, the most often) or 2^8.7
+// (Ukrainian) in 1251, 2^12.1 (Polish) in 1250, 2^17.4 (Greek) in 1253 and
+// never in 1252 and 1254 (lettermodel_data.inc lists each), so letters do
+// not make UTF-8 by chance.
 constexpr double Utf8SequenceBits = 9.0;
 // An atypical sign ("«" with no other quote on its line, "×—×"): what a
 // Chinese name read in a single-byte code page makes among short words that
@@ -290,8 +294,8 @@ struct Entry {
     bool everyScript;                      // writes the letters of every language
 };
 
-// The one list of the code pages ETS writes. Among readings alike the one
-// ETS is run on most wins: UTF-8 (a file valid in it rarely is anything
+// The one list of the code pages ETS writes. Among readings alike that weigh
+// the same the one ETS is run on most wins: UTF-8 (a file valid in it rarely is anything
 // else), then Western, Chinese simplified, Turkish, Central European,
 // Cyrillic, Greek, Chinese traditional.
 const std::vector<Entry> &entries()
@@ -529,6 +533,9 @@ private:
         if (c == U'·')
             return alphabetic(i - 1) != alphabetic(i + 1)
                 || (alphabetic(i - 1) && (!isAscii(at(i - 1)) || !isAscii(at(i + 1))));
+        // A power follows what it raises ("m²", "10³"), never a space or a sign.
+        if (contains(U"²³¹", c) && !alphanumeric(i - 1))
+            return true;
         // Spanish "¡", "¿" open a word, after a space or the start.
         if (c == U'¿' || c == U'¡')
             return alphanumeric(i - 1) || !alphabetic(i + 1);
@@ -544,7 +551,8 @@ private:
     bool signInWord(qsizetype i) const
     {
         const char32_t c = at(i);
-        if (isAscii(c) || !isSignBeyondAscii(c) || signOfEveryCodePage(c))
+        // UTF-8 reads every sign as written: none of its signs is a letter misread.
+        if (e.everyScript || isAscii(c) || !isSignBeyondAscii(c) || signOfEveryCodePage(c))
             return false;
         if (alphabetic(i - 1))
             return alphabetic(i + 1) || !contains(U"²³", c);
@@ -640,16 +648,10 @@ private:
             ++distinct[std::u32string_view(t.data() + begin, size_t(end - begin))];
         double best = -std::numeric_limits<double>::infinity();
         for (const int language : e.languages) {
-            double bits = 0;
+            double bits = lettermodel::prior(language);
             for (const auto &[word, count] : distinct)
                 bits += count * lettermodel::evidence(language, word);
             best = std::max(best, bits);
-            if (qEnvironmentVariableIsSet("CP5_PROBE")) {   // PROBE
-                QStringList parts;   // PROBE
-                for (const auto &[word, count] : distinct)   // PROBE
-                    parts << QString::fromUcs4(word.data(), qsizetype(word.size())) + "=" + QString::number(lettermodel::evidence(language, word), 'f', 1);   // PROBE
-                qDebug().noquote() << e.page.codec << lettermodel::code(language) << QString::number(bits, 'f', 1) << parts.join(" ");   // PROBE
-            }   // PROBE
         }
         w.evidence = best;
     }
@@ -884,7 +886,7 @@ Choice choose(const QByteArray &data)
     }
     // Among the readings alike in weight: the fewest atypical signs; between
     // two Chinese readings, the fewer characters names seldom use; then the
-    // code page ETS is run on most.
+    // lighter; then the code page ETS is run on most.
     const double lightest = std::min_element(scored.cbegin(), scored.cend(), [](const Scored &a, const Scored &b) {
                                 return a.bits < b.bits;
                             })->bits;
@@ -894,6 +896,8 @@ Choice choose(const QByteArray &data)
             return a.weight.atypical < b.weight.atypical;
         if (chinese(a) && chinese(b) && a.weight.uncommonHan != b.weight.uncommonHan)
             return a.weight.uncommonHan < b.weight.uncommonHan;
+        if (a.bits != b.bits)
+            return a.bits < b.bits;
         return a.entry->preference < b.entry->preference;
     };
     const Scored *best = nullptr;

@@ -35,6 +35,11 @@ struct LanguageCounts {
     std::string_view trigrams;     // per triple holding a letter beyond ASCII: three indexes, its count
 };
 
+struct TextWords {
+    const char *code;
+    double words;
+};
+
 struct Fold {
     char32_t letter;
     char32_t folded;
@@ -237,6 +242,26 @@ const char *code(int language)
 double evidence(int language, std::u32string_view word)
 {
     return languages().at(size_t(language)).evidence(word, english());
+}
+
+double prior(int language)
+{
+    static const std::vector<double> priors = [] {
+        std::vector<double> words;
+        for (const TextWords &t : RunningTextWords)
+            words.push_back(t.words);
+        std::vector<double> sorted = words;
+        std::sort(sorted.begin(), sorted.end());
+        const double median = sorted[sorted.size() / 2];
+        std::vector<double> bits(languages().size(), 0.0);
+        for (size_t i = 0; i < words.size(); ++i) {
+            const int index = lettermodel::language(RunningTextWords[i].code);
+            if (index >= 0)
+                bits[size_t(index)] = std::min(0.0, std::log2(words[i] / median));
+        }
+        return bits;
+    }();
+    return priors.at(size_t(language));
 }
 
 double mixedAlphabetBits(int ownLetters, int latinLetters)

@@ -27,6 +27,13 @@ const char *code(int language);
 // ASCII letters that no more than English writes.
 double evidence(int language, std::u32string_view word);
 
+// How much less often than most, in bits, names are written in the language:
+// measured as how much running text Debian's translators wrote in it against
+// the median of the languages here, never above 0 (Icelandic -4.5, Albanian
+// -2.8, Greek -1.1; lettermodel_data.inc lists the words). Where two
+// languages read a name about as well, the more written one is likelier.
+double prior(int language);
+
 // What a text costs, in bits, that mixes ownLetters of Cyrillic or Greek with
 // latinLetters of Latin: nothing where its own alphabet holds half its
 // letters or more (a brand, an abbreviation), more the smaller its share, as

@@ -285,8 +285,8 @@ private slots:
         // "ВХ" (an entrance) reads as plausibly in four code pages: each other is named.
         QTest::newRow("four-way tie, Enter")
             << in("windows-1251", "Dom\r\nLight.Floor.1/0/1\tВХ\t(1 Bit)\tLow\t\r\n")
-            << "in each of these: Chinese traditional (950), Cyrillic (1251), Greek (1253)." << int(Qt::Key_Return)
-            << QStringList{QString::fromUtf8("1/0/1;抡;1 Bit")};
+            << "in each of these: Chinese simplified (936), Chinese traditional (950), Greek (1253)."
+            << int(Qt::Key_Return) << QStringList{QString::fromUtf8("1/0/1;ВХ;1 Bit")};
         QTest::newRow("no tie") << in("windows-1251", "Haus\r\nLight.Floor.1/0/1\tСвет люстра\t(1 Bit)\tLow\t\r\n")
                                 << "" << int(Qt::Key_Enter)
                                 << QStringList{QString::fromUtf8("1/0/1;Свет люстра;1 Bit")};

@@ -790,8 +790,8 @@ private slots:
                                               << Codecs();
         // "ВХ" (an entrance) is two letters that read as plausibly in
         // Chinese, Russian and Greek ("ΒΥ"): every other reading is named.
-        QTest::newRow("Cyrillic abbreviation alone") << "ets_russian_abbreviation_cp1251.esf" << QByteArray("GB18030")
-                                                     << Codecs{"Big5", "windows-1251", "windows-1253"};
+        QTest::newRow("Cyrillic abbreviation alone") << "ets_russian_abbreviation_cp1251.esf" << QByteArray("windows-1251")
+                                                     << Codecs{"GB18030", "Big5", "windows-1253"};
         QTest::newRow("Slovenian names") << "ets_slovenian_cp1250.esf" << QByteArray("windows-1250") << Codecs();
         QTest::newRow("Hebrew") << "ets_hebrew_utf8.esf" << QByteArray("UTF-8") << Codecs();
         // "Küche" in GB18030 is "K眉che", a character inside a Latin word.

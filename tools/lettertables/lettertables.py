@@ -209,7 +209,7 @@ def char(value):
 
 def table(lang):
     counts = count(lang)
-    chance = utf8_by_chance(lang, counts) if lang != ENGLISH else (0, 0)
+    chance = utf8_by_chance(lang) if lang != ENGLISH else (0, 0)
     alphabet = " " + "".join(sorted(counts.letters))
     assert len(alphabet) <= MAX_VALUE, lang
     index = {c: i for i, c in enumerate(alphabet)}
@@ -255,22 +255,26 @@ def mixed_share_bits(shares):
     return [max(0.0, math.log2(half / ((at_most[t] + 0.5) / (total + 1)))) for t in range(10)]
 
 
-def utf8_by_chance(lang, counts):
-    """How often, in the language's words (text and dictionary, as counted)
-    written in its code page, a letter whose byte may start a UTF-8 sequence
-    is followed by one that completes a sequence of two bytes (three and four
-    need two such letters more, rarer still): (sequences, letters)."""
+def utf8_by_chance(lang):
+    """How often, in the language's running text written in its code page
+    (case as written), a byte that may start a UTF-8 sequence is followed by
+    bytes that complete one: (sequences, such bytes)."""
     python = "cp" + wordlists.LANGUAGES[lang].code_page.split("-")[1]
-
-    def byte(c):
+    sequences = leads = 0
+    for word, n in runningtext.counts(lang).items():
         try:
-            return c.encode(python)[0]
+            data = word.encode(python)
         except UnicodeEncodeError:
-            return None
-    # Capitals are counted as their small letters: the bytes of the small ones.
-    leads = sum(n for c, n in counts.letters.items() if (byte(c) or 0) >= 0xC2 and byte(c) <= 0xF4)
-    sequences = sum(n for p, n in counts.pairs.items()
-                    if " " not in p and 0xC2 <= (byte(p[0]) or 0) <= 0xDF and 0x80 <= (byte(p[1]) or 0) <= 0xBF)
+            continue
+        for i, b in enumerate(data):
+            if 0xC2 <= b <= 0xF4:
+                leads += n
+                length = 2 if b <= 0xDF else 3 if b <= 0xEF else 4
+                try:
+                    data[i:i + length].decode("utf-8")
+                    sequences += n
+                except UnicodeDecodeError:
+                    pass
     return sequences, leads
 
 
@@ -322,12 +326,17 @@ def main():
     out.write("// Running text (kind, Debian package, version, files), and its words:\n")
     for lang, text, n in zip(languages, texts, tokens):
         parts = ["%s %s %s (%d)" % (kind, package, version, files) for kind, package, version, files in text]
-        out.write("//   %-3s %d words: %s\n" % (lang, n, "; ".join(parts) if parts else "none: dictionary alone"))
+        line = "//   %-3s %d words:" % (lang, n)
+        for part in parts or ["none: the dictionary alone"]:
+            if len(line) + len(part) + 2 > 110:
+                out.write(line + "\n")
+                line = "//" + " " * 7
+            line += " " + part + ";"
+        out.write(line.rstrip(";") + "\n")
     out.write("// with: python3 tools/lettertables/lettertables.py > src/model/lettermodel_data.inc\n\n")
 
-    out.write("// A letter whose byte may start a UTF-8 sequence, followed by one that\n"
-              "// completes a sequence of two bytes, in each language's words as counted\n"
-              "// (text and dictionary), written in its code page:\n")
+    out.write("// A byte that may start a UTF-8 sequence, followed by bytes completing one,\n"
+              "// in each language's running text written in its code page:\n")
     for lang, (sequences, leads) in zip(LANGUAGES, chances):
         if sequences:
             out.write("//   %-3s %s: %d in %d, 2^%.1f\n" % (lang, wordlists.LANGUAGES[lang].code_page, sequences,
@@ -356,6 +365,12 @@ def main():
     out.write("constexpr char32_t TurkishFolds[][2] = {%s};\n\n"
               % ", ".join("{0x%X, 0x%X}" % (c, ord(f)) for c, f in turkish))
 
+    out.write("// How many words each language's running text holds, as above: Debian's\n"
+              "// translators write most in the languages most people use.\n")
+    out.write("constexpr TextWords RunningTextWords[] = {\n")
+    for i in range(0, len(LANGUAGES), 7):
+        out.write("    " + " ".join('{"%s", %d},' % (lang, n) for lang, n in zip(LANGUAGES[i:i + 7], tokens[i:i + 7])) + "\n")
+    out.write("};\n\n")
     out.write("constexpr int IndexOffset = %d;   // the character of index 0\n" % INDEX_OFFSET)
     out.write("constexpr int CountSteps = %d;    // a count is 2^(value / CountSteps - CountShift)\n" % COUNT_STEPS)
     out.write("constexpr int CountShift = %d;\n\n" % COUNT_SHIFT)
