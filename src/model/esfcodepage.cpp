@@ -669,13 +669,29 @@ private:
                 if (latin > 0 && (greek > 0) != (cyrillic > 0))
                     w.mixed += lettermodel::mixedAlphabetBits(greek + cyrillic, latin);
                 latin = greek = cyrillic = 0;
-            } else if (isAlphabetic(c)) {
-                const Script script = scriptOf(c);
+            } else {
+                const Script script = alphabetOf(c);
                 latin += script == Script::Latin;
                 greek += script == Script::Greek;
                 cyrillic += script == Script::Cyrillic;
             }
         }
+    }
+
+    // The alphabet of a letter words are made of; Other for anything else.
+    // A table below U+0500, where the letters of every code page lie.
+    static Script alphabetOf(char32_t c)
+    {
+        constexpr char32_t Below = 0x500;
+        static const std::vector<Script> table = [] {
+            std::vector<Script> scripts(Below);
+            for (char32_t k = 0; k < Below; ++k)
+                scripts[k] = isAlphabetic(k) ? scriptOf(k) : Script::Other;
+            return scripts;
+        }();
+        if (c < Below)
+            return table[c];
+        return isHan(c) || !isAlphabetic(c) ? Script::Other : scriptOf(c);
     }
 
     // A stretch without spaces of two signs beyond ASCII or more and no

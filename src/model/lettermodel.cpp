@@ -63,18 +63,23 @@ const double RandomLetterBits = std::log2(40.0);
 // comma below as the cedilla Windows-1250 writes.
 char32_t fold(char32_t c, bool turkish)
 {
-    const auto find = [c](const auto &folds) -> char32_t {
-        const auto *end = std::end(folds);
-        const auto *found = std::lower_bound(std::begin(folds), end, c,
-                                             [](const auto &f, char32_t x) { return f[0] < x; });
-        return found != end && (*found)[0] == c ? (*found)[1] : 0;
-    };
+    // The folds as a table by letter; the tables hold no letter beyond it.
+    constexpr char32_t Below = 0x500;
+    static const std::array<char32_t, Below> folded = [] {
+        std::array<char32_t, Below> table{};
+        for (char32_t letter = 0; letter < Below; ++letter)
+            table[letter] = letter;
+        for (const auto &f : Folds)
+            table[f[0]] = f[1];
+        return table;
+    }();
     if (turkish) {
-        if (const char32_t f = find(TurkishFolds))
-            return f;
+        for (const auto &f : TurkishFolds) {
+            if (f[0] == c)
+                return f[1];
+        }
     }
-    const char32_t f = find(Folds);
-    return f ? f : c;
+    return c < Below ? folded[c] : c;
 }
 
 int indexOf(char c)
