@@ -169,10 +169,30 @@ bool isSymbolOrNumber(QChar::Category category)
         || (category >= QChar::Punctuation_Connector && category <= QChar::Symbol_Other);
 }
 
-// A letter of the alphabets words are made of here: Latin, Greek, Cyrillic.
+// The alphabet of a letter words are made of here: Latin, Greek, Cyrillic;
+// Other for anything else. A table below U+0500, where the letters of every
+// code page lie.
+Script alphabetOf(char32_t c)
+{
+    const auto alphabetic = [](char32_t k) {
+        return !isHan(k) && isLetter(k) && !isOrdinal(k) && !isFullWidth(k) && scriptOf(k) != Script::Other;
+    };
+    constexpr char32_t Below = 0x500;
+    static const std::vector<Script> table = [&alphabetic] {
+        std::vector<Script> scripts(Below);
+        for (char32_t k = 0; k < Below; ++k)
+            scripts[k] = alphabetic(k) ? scriptOf(k) : Script::Other;
+        return scripts;
+    }();
+    if (c < Below)
+        return table[c];
+    return alphabetic(c) ? scriptOf(c) : Script::Other;
+}
+
+// A letter of the alphabets words are made of here.
 bool isAlphabetic(char32_t c)
 {
-    return isLetter(c) && !isHan(c) && !isOrdinal(c) && !isFullWidth(c) && scriptOf(c) != Script::Other;
+    return alphabetOf(c) != Script::Other;
 }
 
 bool contains(std::u32string_view set, char32_t c)
@@ -265,21 +285,38 @@ bool oftenInNames(char32_t c, Han han)
 // lettermodel.h), as lettermodel indexes.
 using Languages = std::vector<int>;
 
-Languages languages(std::initializer_list<std::string_view> codes)
+constexpr std::string_view WesternCodes[] = {"fr", "de", "es", "pt", "it", "ca", "nl", "da", "nb", "sv", "fi", "sq"};
+constexpr std::string_view CentralCodes[] = {"pl", "cs", "sk", "hu", "hr", "sl", "ro", "de", "sq"};
+constexpr std::string_view CyrillicCodes[] = {"ru", "uk", "be", "bg", "sr", "mk"};
+constexpr std::string_view GreekCodes[] = {"el"};
+constexpr std::string_view IcelandicCodes[] = {"is"};
+constexpr std::string_view TurkishCodes[] = {"tr"};
+
+template <size_t N>
+constexpr bool tablesHold(const std::string_view (&codes)[N])
+{
+    for (const std::string_view code : codes) {
+        if (lettermodel::language(code) < 0)
+            return false;
+    }
+    return true;
+}
+static_assert(tablesHold(WesternCodes) && tablesHold(CentralCodes) && tablesHold(CyrillicCodes)
+                  && tablesHold(GreekCodes) && tablesHold(IcelandicCodes) && tablesHold(TurkishCodes),
+              "the letter tables hold every language a code page is weighed in");
+
+template <size_t N>
+Languages languages(const std::string_view (&codes)[N])
 {
     Languages list;
-    for (const std::string_view code : codes) {
-        const int language = lettermodel::language(code);
-        if (language < 0)
-            qFatal("esfcodepage: no letter counts for the language \"%.*s\"", int(code.size()), code.data());
-        list.push_back(language);
-    }
+    for (const std::string_view code : codes)
+        list.push_back(lettermodel::language(code));
     return list;
 }
 
 const Languages &western()
 {
-    static const Languages list = languages({"fr", "de", "es", "pt", "it", "ca", "nl", "da", "nb", "sv", "fi", "sq"});
+    static const Languages list = languages(WesternCodes);
     return list;
 }
 
@@ -301,9 +338,9 @@ struct Entry {
 const std::vector<Entry> &entries()
 {
     static const std::vector<Entry> list = [] {
-        const Languages central = languages({"pl", "cs", "sk", "hu", "hr", "sl", "ro", "de", "sq"});
-        const Languages cyrillic = languages({"ru", "uk", "be", "bg", "sr", "mk"});
-        const Languages greek = languages({"el"});
+        const Languages central = languages(CentralCodes);
+        const Languages cyrillic = languages(CyrillicCodes);
+        const Languages greek = languages(GreekCodes);
         Languages everyLanguage = western();
         for (const Languages *more : {&central, &cyrillic, &greek}) {
             for (const int language : *more) {
@@ -311,7 +348,7 @@ const std::vector<Entry> &entries()
                     everyLanguage.push_back(language);
             }
         }
-        const Languages icelandic = languages({"is"}), turkish = languages({"tr"});
+        const Languages icelandic = languages(IcelandicCodes), turkish = languages(TurkishCodes);
         everyLanguage.insert(everyLanguage.end(), icelandic.cbegin(), icelandic.cend());
         everyLanguage.insert(everyLanguage.end(), turkish.cbegin(), turkish.cend());
         Languages windows1252 = western();
@@ -582,14 +619,15 @@ private:
                 ++end;
             if (signInWord(i - 1))
                 --i;
-            word(i, end);
+            word(i, end, at(end) == U'.');   // "Υπν.": an abbreviation
             i = end;
         }
         if (!e.languages.empty() && !weighed.empty())
             addEvidence();
     }
 
-    void word(qsizetype begin, qsizetype end)
+    // An abbreviated word is weighed with its "." (lettermodel.h).
+    void word(qsizetype begin, qsizetype end, bool abbreviated)
     {
         bool ascii = false;
         uint scripts = 0;   // a bit per Script
@@ -612,7 +650,7 @@ private:
             // The ASCII words of a name the readings differ in weigh in the
             // language too; an ETS type ("EIS 1 'Switching'") is no name.
             if (m_nameBeyondAscii)
-                weighed.push_back({begin, end});
+                weighed.push_back({begin, end + abbreviated});
             return;
         }
         if (ascii)
@@ -636,7 +674,7 @@ private:
         if (scripts == 1u << int(Script::Latin) && beyondAscii == end - begin
             && (isDigit(at(begin - 1)) || isDigit(at(end))))
             w.points += StraySign;
-        weighed.push_back({begin, end});
+        weighed.push_back({begin, end + abbreviated});
     }
 
     // The evidence of the words in the language of the code page they fit
@@ -646,13 +684,16 @@ private:
         std::unordered_map<std::u32string_view, int> distinct;
         for (const auto &[begin, end] : weighed)
             ++distinct[std::u32string_view(t.data() + begin, size_t(end - begin))];
-        double best = -std::numeric_limits<double>::infinity();
-        for (const int language : e.languages) {
-            double bits = lettermodel::prior(language);
-            for (const auto &[word, count] : distinct)
-                bits += count * lettermodel::evidence(language, word);
-            best = std::max(best, bits);
+        // Word by word, so that what all languages share is weighed once a word.
+        thread_local std::vector<double> bits;
+        bits.assign(e.languages.size(), 0.0);
+        for (const auto &[word, count] : distinct) {
+            for (size_t k = 0; k < e.languages.size(); ++k)
+                bits[k] += count * lettermodel::evidence(e.languages[k], word);
         }
+        double best = -std::numeric_limits<double>::infinity();
+        for (size_t k = 0; k < e.languages.size(); ++k)
+            best = std::max(best, bits[k] + lettermodel::prior(e.languages[k]));
         w.evidence = best;
     }
 
@@ -676,22 +717,6 @@ private:
                 cyrillic += script == Script::Cyrillic;
             }
         }
-    }
-
-    // The alphabet of a letter words are made of; Other for anything else.
-    // A table below U+0500, where the letters of every code page lie.
-    static Script alphabetOf(char32_t c)
-    {
-        constexpr char32_t Below = 0x500;
-        static const std::vector<Script> table = [] {
-            std::vector<Script> scripts(Below);
-            for (char32_t k = 0; k < Below; ++k)
-                scripts[k] = isAlphabetic(k) ? scriptOf(k) : Script::Other;
-            return scripts;
-        }();
-        if (c < Below)
-            return table[c];
-        return isHan(c) || !isAlphabetic(c) ? Script::Other : scriptOf(c);
     }
 
     // A stretch without spaces of two signs beyond ASCII or more and no

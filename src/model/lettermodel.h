@@ -3,16 +3,33 @@
 // How each language the code-page chooser knows writes its words, counted on
 // the language's running text and word lists (tools/lettertables makes the
 // counts; they are compiled in): how often a letter follows a word's start
-// or the letter before it, and, around a letter beyond ASCII in the Latin
-// languages, the two letters before it. It tells how plausible a word's
+// or the letter before it, and, around a letter beyond ASCII, the two
+// letters before it; and, for the Latin languages, which short words with a
+// letter beyond ASCII their word lists hold. It tells how plausible a word's
 // letters are in a language. Widget-free.
 
+#include <iterator>
 #include <string_view>
 
 namespace lettermodel {
 
+// The languages the tables hold, by code, in the tables' order (the tool
+// writes them so; lettermodel.cpp does not compile where they differ).
+inline constexpr std::string_view Languages[] = {
+    "fr", "de", "es", "pt", "it", "ca", "nl", "da", "nb", "sv", "fi", "sq", "is", "tr", "pl",
+    "cs", "sk", "hu", "hr", "sl", "ro", "ru", "uk", "be", "bg", "sr", "mk", "el", "en"};
+
 // The index of a language by its code ("fr", "tr", "el", ...); -1 for none.
-int language(std::string_view code);
+// A constant expression, so that a caller can check its languages as it
+// compiles.
+constexpr int language(std::string_view code)
+{
+    for (size_t i = 0; i < std::size(Languages); ++i) {
+        if (Languages[i] == code)
+            return int(i);
+    }
+    return -1;
+}
 
 // The code of a language.
 const char *code(int language);
@@ -22,8 +39,11 @@ const char *code(int language);
 // letters around it; its start and end count), plus how much more plausible
 // its letters of ASCII are in the language than in English, where the
 // language claims them more: positive for what the language writes, negative
-// for what its words never hold. The word is one run of letters of one
-// alphabet, as read (capitals weigh as their small letters); 0 for a word of
+// for what its words never hold. A short word the language's word lists hold
+// is as plausible as any of their short words, where its letters make it
+// less. The word is one run of letters of one alphabet, as read (capitals
+// weigh as their small letters), followed by "." where it is abbreviated
+// ("Υπν.": its end is not weighed, nor is it looked up); 0 for a word of
 // ASCII letters that no more than English writes.
 double evidence(int language, std::u32string_view word);
 

@@ -732,12 +732,13 @@ private slots:
         // "LED°å", "A·ç", "3±±", "3ÎÔ".
         for (const char *name : {"Room 3楼", "LED板", "Zone A风", "Tower 3北", "Room 3卧"})
             QTest::addRow("%s", name) << ets("GBK", english + QStringList{u(name)}) << QByteArray("GB18030");
-        // A Latin brand, unit or abbreviation in a Cyrillic or Greek name
-        // costs nothing; their other readings mix nothing either.
-        for (const char *name : {"Свет LED", "Датчик CO2", "Гостиная свет DALI", "Шторы KNX 1"})
+        // A Latin brand or abbreviation in a Cyrillic or Greek name costs
+        // nothing: short Cyrillic and Greek abbreviations read about as
+        // plausibly as Chinese ("ВХ" as "抡"), whose reading mixes no
+        // alphabets, and would lose to it if the mixture were charged.
+        for (const char *name : {"ВХ LED", "ЦО KNX"})
             QTest::addRow("%s", name) << ets("windows-1251", {u(name)}) << QByteArray("windows-1251");
-        for (const char *name : {"Φως LED", "Αισθητήρας CO2"})
-            QTest::addRow("%s", name) << ets("windows-1253", {u(name)}) << QByteArray("windows-1253");
+        QTest::newRow("ΥΠ. LED") << ets("windows-1253", {u("ΥΠ. LED")}) << QByteArray("windows-1253");
     }
     void codePageWeights()
     {
@@ -780,8 +781,10 @@ private slots:
         QTest::addColumn<QByteArray>("codePage");
         QTest::addColumn<QList<QByteArray>>("tiedWith");   // in the import window's order
         using Codecs = QList<QByteArray>;
-        QTest::newRow("Slovenian word alone") << "ets_slovenian_word_cp1250.esf" << QByteArray("windows-1252")
-                                              << Codecs{"windows-1250"};
+        // "Luč" is a Slovenian word, "Luè" none: still a short word alone, so
+        // the other readings are named.
+        QTest::newRow("Slovenian word alone") << "ets_slovenian_word_cp1250.esf" << QByteArray("windows-1250")
+                                              << Codecs{"windows-1252", "windows-1254"};
         // Capitals weigh as their small letters: "ГАРАЖА" and "ΣΑΛΟΝΙ" read
         // as Russian and Greek words, their other readings as no words.
         QTest::newRow("Cyrillic capitals alone") << "ets_russian_capitals_cp1251.esf" << QByteArray("windows-1251")
@@ -789,9 +792,10 @@ private slots:
         QTest::newRow("Greek capitals alone") << "ets_greek_capitals_cp1253.esf" << QByteArray("windows-1253")
                                               << Codecs();
         // "ВХ" (an entrance) is two letters that read as plausibly in
-        // Chinese, Russian and Greek ("ΒΥ"): every other reading is named.
+        // Chinese and Russian ("ΒΥ" ends no Greek word): every other reading
+        // is named.
         QTest::newRow("Cyrillic abbreviation alone") << "ets_russian_abbreviation_cp1251.esf" << QByteArray("windows-1251")
-                                                     << Codecs{"GB18030", "Big5", "windows-1253"};
+                                                     << Codecs{"GB18030", "Big5"};
         QTest::newRow("Slovenian names") << "ets_slovenian_cp1250.esf" << QByteArray("windows-1250") << Codecs();
         QTest::newRow("Hebrew") << "ets_hebrew_utf8.esf" << QByteArray("UTF-8") << Codecs();
         // "Küche" in GB18030 is "K眉che", a character inside a Latin word.

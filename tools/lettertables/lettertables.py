@@ -5,9 +5,9 @@ For every language the chooser weighs a reading in (the Latin languages of
 Windows-1250, 1252 and 1254, Turkish among them, the Cyrillic ones of 1251,
 Greek) it counts, case folded by fold() (the program folds with the table
 this tool writes, so the two cannot differ): how many words, how often each
-letter, each pair of letters and, for the Latin languages, each triple
-holding a letter beyond ASCII occurs, a word's start and end counting as a
-letter (index 0). Two sources are added up:
+letter, each pair of letters and each triple holding a letter beyond ASCII
+occurs, a word's start and end counting as a letter (index 0). Two sources
+are added up:
 - running text (tools/wordlists/runningtext.py): every occurrence of a word
   counts, so short common words ("à", "è", "и") weigh as often as text
   writes them; the text of a language carries TEXT times the weight of its
@@ -18,6 +18,15 @@ letter (index 0). Two sources are added up:
   each entry counts its head word HEAD and its other forms together FORMS.
 English ("en"), counted on its running text alone, is what every reading
 shares: a word's ASCII letters weigh in a language against it.
+
+For the Latin languages it also lists the short words (at most
+SHORT_LETTERS letters, one beyond ASCII at least) that the dictionary holds
+in any form or the running text writes more than once, which the program
+looks up whole, with how many of the running text's short words the
+dictionary holds and how many of its words are short. Not so for Cyrillic
+and Greek, where every letter is beyond ASCII: their short words are so
+many of the pairs and triples their letters make that a reading of other
+bytes (a Chinese character's two) would be one by chance.
 
 Measured on the same text and written beside the counts: which mixtures of
 alphabets short texts hold (MixedShareBits) and how often a letter of a
@@ -51,7 +60,7 @@ ENGLISH = "en"
 # together FORMS, shared evenly (a verb's forty forms weigh what a noun's two
 # do).
 HEAD = 1.0
-FORMS = 0.1
+FORMS = 1.0
 # Running text weighs TEXT times a language's dictionary, in proportion to
 # its words up to MIN_TOKENS (a language with little text weighs it less).
 TEXT = 1.0
@@ -66,6 +75,10 @@ MAX_VALUE = 126 - INDEX_OFFSET
 
 # The letters a table may hold are below this; fold() is written out for them.
 LETTERS_BELOW = 0x500
+
+# Words of at most this many letters are looked up whole, as well as weighed
+# letter by letter: a chain of letters tells little of so few.
+SHORT_LETTERS = 3
 
 # Short texts, as names are: messages of at most this many words.
 SHORT_WORDS = 6
@@ -111,8 +124,8 @@ def kept(word, own):
 
 
 class Counts:
-    def __init__(self, own):
-        self.triples_too = own == "Latin"
+    def __init__(self):
+        self.short_words = set()   # the dictionary's short words (short())
         self.words = 0.0
         self.letters = collections.Counter()
         self.pairs = collections.Counter()
@@ -125,12 +138,11 @@ class Counts:
         padded = " " + word + " "
         for i in range(len(padded) - 1):
             self.pairs[padded[i:i + 2]] += weight
-        if self.triples_too:
-            padded = "  " + word + " "
-            for i in range(len(padded) - 2):
-                triple = padded[i:i + 3]
-                if max(triple) >= "\x80":
-                    self.triples[triple] += weight
+        padded = "  " + word + " "
+        for i in range(len(padded) - 2):
+            triple = padded[i:i + 3]
+            if max(triple) >= "\x80":
+                self.triples[triple] += weight
 
 
 def dictionary_counts(lang, counts):
@@ -139,7 +151,7 @@ def dictionary_counts(lang, counts):
     cache = os.environ.get("LETTERTABLES_CACHE")
     if cache:
         import pickle
-        path = os.path.join(cache, "%s-%s-%g-%g.pickle" % (lang, wordlists.source(lang)[1], HEAD, FORMS))
+        path = os.path.join(cache, "%s-%s-forms.pickle" % (lang, wordlists.source(lang)[1]))
         if os.path.exists(path):
             with open(path, "rb") as f:
                 entries = pickle.load(f)
@@ -150,18 +162,21 @@ def dictionary_counts(lang, counts):
                 pickle.dump(entries, f)
     else:
         entries = dictionary_entries(lang)
-    for word, weight in entries:
-        counts.add(word, weight)
+    for word, head, forms in entries:
+        counts.add(word, FORMS / forms + (HEAD if head else 0.0))
+        if short(word):
+            counts.short_words.add(word)
 
 
 def dictionary_entries(lang):
-    """(word, weight) of each word of each dictionary entry."""
+    """(word, whether it is the head word, how many forms the entry has) of
+    each word of each dictionary entry."""
     own = own_script(lang)
     for head, runs in wordlists.stems(lang):
         head = folded(head, lang)
         forms = {w for w in (folded(run, lang) for run in runs) if kept(w, own)}
         for word in sorted(forms):
-            yield word, FORMS / len(forms) + (HEAD if word == head else 0.0)
+            yield word, word == head, len(forms)
 
 
 def text_counts(lang, counts, scale):
@@ -184,7 +199,7 @@ def text_counts(lang, counts, scale):
 
 
 def count(lang):
-    counts = Counts(own_script(lang))
+    counts = Counts()
     if lang == ENGLISH:
         text_counts(lang, counts, 1.0)
         return counts
@@ -193,6 +208,32 @@ def count(lang):
     if tokens:
         text_counts(lang, counts, TEXT * counts.words / max(tokens, MIN_TOKENS))
     return counts
+
+
+def short(word):
+    """A word the chooser also looks up whole: at most SHORT_LETTERS letters,
+    one beyond ASCII at least."""
+    return len(word) <= SHORT_LETTERS and not word.isascii()
+
+
+def known_words(lang, counts):
+    """The language's short words (short()) that its dictionary lists or its
+    running text writes more than once; the share of the running text's short
+    words the dictionary lists (the words text writes outside the dictionary:
+    names, terms, misspellings); and the share of all words counted that are
+    short."""
+    own = own_script(lang)
+    text = collections.Counter()
+    for word, n in runningtext.counts(lang).items():
+        word = folded(word, lang)
+        if short(word) and kept(word, own):
+            text[word] += n
+    listed = sum(n for word, n in text.items() if word in counts.short_words)
+    coverage = listed / sum(text.values()) if text else 1.0
+    known = counts.short_words | {word for word, n in text.items() if n > 1}
+    tokens = sum(runningtext.counts(lang).values())
+    share = sum(text.values()) / tokens if tokens else 0.0
+    return sorted(known), coverage, share
 
 
 def quantised(value):
@@ -217,7 +258,8 @@ def table(lang):
     bigrams = [char(v) for p, n in sorted(counts.pairs.items()) for v in (index[p[0]], index[p[1]], quantised(n))]
     trigrams = [char(v) for t, n in sorted(counts.triples.items())
                 for v in (index[t[0]], index[t[1]], index[t[2]], quantised(n))]
-    return (alphabet, counts.words, unigrams, bigrams, trigrams), chance
+    known = known_words(lang, counts) if lang != ENGLISH and own_script(lang) == "Latin" else ([], 0.0, 0.0)
+    return (alphabet, counts.words, unigrams, bigrams, trigrams, known), chance
 
 
 # --- measured beside the counts ---
@@ -373,13 +415,23 @@ def main():
     out.write("};\n\n")
     out.write("constexpr int IndexOffset = %d;   // the character of index 0\n" % INDEX_OFFSET)
     out.write("constexpr int CountSteps = %d;    // a count is 2^(value / CountSteps - CountShift)\n" % COUNT_STEPS)
-    out.write("constexpr int CountShift = %d;\n\n" % COUNT_SHIFT)
+    out.write("constexpr int CountShift = %d;\n" % COUNT_SHIFT)
+    out.write("constexpr int ShortLetters = %d;   // words of at most so many letters are looked up whole\n\n"
+              % SHORT_LETTERS)
     out.write("constexpr LanguageCounts Counts[] = {\n")
-    for lang, (alphabet, words, unigrams, bigrams, trigrams) in zip(languages, tables):
+    for lang, (alphabet, words, unigrams, bigrams, trigrams, known) in zip(languages, tables):
         out.write('    {"%s", U"%s"sv, %.1f,\n' % (lang, alphabet, words))
         out.write(literal("     ", unigrams) + ",\n")
         out.write(literal("     ", bigrams) + ",\n")
-        out.write(literal("     ", trigrams) + "},\n")
+        out.write(literal("     ", trigrams) + ",\n")
+        words_known, coverage, share = known
+        if words_known:
+            out.write("     // %d short words; the dictionary holds %.3f of the text's, which are %.4f of its words\n"
+                      % (len(words_known), coverage, share))
+        else:
+            out.write("     // no short words looked up\n")
+        out.write("     %.4f, %.4f,\n" % (coverage, share))
+        out.write(literal("     U", [w + " " for w in words_known]) + "},\n")
     out.write("};\n")
 
 
