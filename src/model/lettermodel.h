@@ -3,10 +3,11 @@
 // How each language the code-page chooser knows writes its words, counted on
 // the language's running text and word lists (tools/lettertables makes the
 // counts; they are compiled in): how often a letter follows a word's start
-// or the letter before it, and, around a letter beyond ASCII, the two
-// letters before it; and, for the Latin languages, which short words with a
-// letter beyond ASCII their word lists hold. It tells how plausible a word's
-// letters are in a language. Widget-free.
+// or the letter before it, and the two letters before it where one of the
+// three is beyond ASCII, in every alphabet; and, for the Latin languages,
+// which short words with a letter beyond ASCII their dictionaries or running
+// text hold. It tells how plausible a word's letters are in a language.
+// Widget-free.
 
 #include <iterator>
 #include <string_view>
@@ -39,9 +40,9 @@ const char *code(int language);
 // letters around it; its start and end count), plus how much more plausible
 // its letters of ASCII are in the language than in English, where the
 // language claims them more: positive for what the language writes, negative
-// for what its words never hold. A short word the language's word lists hold
-// is as plausible as any of their short words, where its letters make it
-// less. The word is one run of letters of one alphabet, as read (capitals
+// for what its words never hold. A short word of a Latin language that its
+// dictionary or running text holds is as plausible as any of its short
+// words, where its letters make it less. The word is one run of letters of one alphabet, as read (capitals
 // weigh as their small letters), followed by "." where it is abbreviated
 // ("Υπν.": its end is not weighed, nor is it looked up); 0 for a word of
 // ASCII letters that no more than English writes.
@@ -49,15 +50,16 @@ double evidence(int language, std::u32string_view word);
 
 // How much less often than most, in bits, names are written in the language:
 // measured as how much running text Debian's translators wrote in it against
-// the median of the languages here, never above 0 (Icelandic -4.5, Albanian
-// -2.8, Greek -1.1; lettermodel_data.inc lists the words). Where two
+// the median of the languages here, never above 0 (Icelandic -4.6, Albanian
+// -2.8, Greek -1.2; lettermodel_data.inc lists the words). Where two
 // languages read a name about as well, the more written one is likelier.
 double prior(int language);
 
 // What a text costs, in bits, that mixes ownLetters of Cyrillic or Greek with
-// latinLetters of Latin: nothing where its own alphabet holds half its
-// letters or more (a brand, an abbreviation), more the smaller its share, as
-// short texts of the Cyrillic and Greek languages hold such mixtures.
+// latinLetters of Latin: the more, the rarer short texts of the Cyrillic and
+// Greek languages mix so; nothing where its own alphabet holds four tenths of
+// its letters or more (a brand, an abbreviation), as they often do
+// (lettermodel_data.inc).
 double mixedAlphabetBits(int ownLetters, int latinLetters);
 
 } // namespace lettermodel

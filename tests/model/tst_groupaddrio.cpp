@@ -735,10 +735,12 @@ private slots:
         // A Latin brand or abbreviation in a Cyrillic or Greek name costs
         // nothing: short Cyrillic and Greek abbreviations read about as
         // plausibly as Chinese ("ВХ" as "抡"), whose reading mixes no
-        // alphabets, and would lose to it if the mixture were charged.
+        // alphabets, and would lose to it if the mixture were charged
+        // ("ΚΟΥΖ LED" if by a bit or less).
         for (const char *name : {"ВХ LED", "ЦО KNX"})
             QTest::addRow("%s", name) << ets("windows-1251", {u(name)}) << QByteArray("windows-1251");
-        QTest::newRow("ΥΠ. LED") << ets("windows-1253", {u("ΥΠ. LED")}) << QByteArray("windows-1253");
+        for (const char *name : {"ΥΠ. LED", "ΚΟΥΖ LED"})
+            QTest::addRow("%s", name) << ets("windows-1253", {u(name)}) << QByteArray("windows-1253");
     }
     void codePageWeights()
     {
