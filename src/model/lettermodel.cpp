@@ -199,13 +199,8 @@ public:
     // its letters of ASCII (english.asciiBits).
     double evidence(std::u32string_view word, double englishAscii) const
     {
-        const bool cut = !word.empty() && word.back() == U'.';
-        if (cut)
-            word.remove_suffix(1);
         thread_local std::u32string folded;
-        folded.clear();
-        for (const char32_t c : word)
-            folded.push_back(fold(c, m_turkish));
+        const bool cut = cutAndFold(word, folded, m_turkish);
         double bits = 0;
         double ascii = 0;
         double chain = 0;   // log2 of the word's chance in the chain
@@ -231,13 +226,8 @@ public:
     // log2 of the chance of the word's terms of ASCII letters alone.
     double asciiBits(std::u32string_view word) const
     {
-        const bool cut = !word.empty() && word.back() == U'.';
-        if (cut)
-            word.remove_suffix(1);
         thread_local std::u32string folded;
-        folded.clear();
-        for (const char32_t c : word)
-            folded.push_back(fold(c, false));
+        const bool cut = cutAndFold(word, folded, false);
         double ascii = 0;
         terms(word, folded, cut, [&](int a, int b, int c, bool beyondAscii) {
             if (!beyondAscii)
@@ -249,6 +239,19 @@ public:
     const char *code() const { return m_counts.code; }
 
 private:
+    // Whether the word is abbreviated (ends in "."), which it then loses;
+    // its letters folded into folded.
+    static bool cutAndFold(std::u32string_view &word, std::u32string &folded, bool turkish)
+    {
+        const bool cut = !word.empty() && word.back() == U'.';
+        if (cut)
+            word.remove_suffix(1);
+        folded.clear();
+        for (const char32_t c : word)
+            folded.push_back(fold(c, turkish));
+        return cut;
+    }
+
     // Calls f(a, b, c, beyondAscii) for each letter c of the folded word and
     // its end, with the two before it (0 before the word's start); its end
     // not where the word is cut.

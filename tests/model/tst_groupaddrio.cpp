@@ -741,6 +741,12 @@ private slots:
             QTest::addRow("%s", name) << ets("windows-1251", {u(name)}) << QByteArray("windows-1251");
         for (const char *name : {"ΥΠ. LED", "ΚΟΥΖ LED"})
             QTest::addRow("%s", name) << ets("windows-1253", {u(name)}) << QByteArray("windows-1253");
+        // A lone letter or two of another alphabet among Latin words is not:
+        // Norwegian "å" read as a Cyrillic "е" ("Lys for е lese"), a Roman
+        // numeral after an English word from a Chinese PC read as Greek
+        // ("Corridor Άσ").
+        QTest::newRow("Lys for å lese") << ets("windows-1252", {u("Lys for å lese")}) << QByteArray("windows-1252");
+        QTest::newRow("Corridor Ⅲ") << ets("GBK", {u("Corridor Ⅲ")}) << QByteArray("GB18030");
     }
     void codePageWeights()
     {
