@@ -17,16 +17,20 @@
 
 // Every code page reads every byte, so the choice weighs what each reading
 // makes of the text: points of implausibility for signs no name makes (the
-// weights below say what each costs and why), less the evidence of its words
-// of one alphabet, in bits: how plausible their letters beyond ASCII are, in
-// their places, in the language of the code page that fits them best,
-// measured on each language's dictionary (lettermodel.h). A file valid in
+// weights below say what each costs and why) and bits for names that mix a
+// few letters of one alphabet into words of another, less the evidence of
+// its words of one alphabet, in bits: how plausible their letters are in the
+// language of the code page that fits the whole text best, measured on each
+// language's running text and dictionary, ASCII letters against English,
+// which every reading shares (lettermodel.h). A file valid in
 // UTF-8 weighs against its single-byte readings by its sequences of several
 // bytes, which letters seldom make by chance; a Chinese reading, which no
-// letter counts judge, by its points. The lightest reading wins; readings
-// alike in weight are told apart by atypical signs (a Chinese character
-// that names seldom use among them), then by the code page ETS is run on
-// most, and every other one is reported, so that the import window names it.
+// letter counts judge, by its points. Readings alike in weight are told
+// apart by atypical signs (a Chinese character that names seldom use among
+// them), then by weight (a language's words weigh with how much it is
+// written: lettermodel::prior), then by the code page ETS is run on most
+// where they weigh the same, and every other one is reported, so that the
+// import window names it.
 
 namespace esfcodepage {
 
@@ -78,10 +82,12 @@ constexpr double BitsPerPoint = 4.0;
 // is named. A single short word tells little ("Luč", "Luè").
 constexpr double AlikeBits = 4.0;
 // Each sequence of two bytes or more a file valid in UTF-8 holds, against
-// every single-byte reading of it: in the dictionaries' words written in
-// their code page, a letter that may start such a sequence is followed by
-// bytes that complete it once in 2^9.3 (Ukrainian in 1251) to never (1252,
-// 1253, 1254), so letters do not make UTF-8 by chance.
+// every single-byte reading of it: in each language's running text written
+// in its code page, a byte that may start such a sequence is followed by
+// bytes that complete it once in 2^8.3 (Belarusian, the most often) or 2^8.7
+// (Ukrainian) in 1251, 2^12.1 (Polish) in 1250, 2^17.4 (Greek) in 1253 and
+// never in 1252 and 1254 (lettermodel_data.inc lists each), so letters do
+// not make UTF-8 by chance.
 constexpr double Utf8SequenceBits = 9.0;
 // An atypical sign ("«" with no other quote on its line, "×—×"): what a
 // Chinese name read in a single-byte code page makes among short words that
@@ -163,10 +169,30 @@ bool isSymbolOrNumber(QChar::Category category)
         || (category >= QChar::Punctuation_Connector && category <= QChar::Symbol_Other);
 }
 
-// A letter of the alphabets words are made of here: Latin, Greek, Cyrillic.
+// The alphabet of a letter words are made of here: Latin, Greek, Cyrillic;
+// Other for anything else. A table below U+0500, where the letters of every
+// code page lie.
+Script alphabetOf(char32_t c)
+{
+    const auto alphabetic = [](char32_t k) {
+        return !isHan(k) && isLetter(k) && !isOrdinal(k) && !isFullWidth(k) && scriptOf(k) != Script::Other;
+    };
+    constexpr char32_t Below = 0x500;
+    static const std::vector<Script> table = [&alphabetic] {
+        std::vector<Script> scripts(Below);
+        for (char32_t k = 0; k < Below; ++k)
+            scripts[k] = alphabetic(k) ? scriptOf(k) : Script::Other;
+        return scripts;
+    }();
+    if (c < Below)
+        return table[c];
+    return alphabetic(c) ? scriptOf(c) : Script::Other;
+}
+
+// A letter of the alphabets words are made of here.
 bool isAlphabetic(char32_t c)
 {
-    return isLetter(c) && !isHan(c) && !isOrdinal(c) && !isFullWidth(c) && scriptOf(c) != Script::Other;
+    return alphabetOf(c) != Script::Other;
 }
 
 bool contains(std::u32string_view set, char32_t c)
@@ -259,7 +285,28 @@ bool oftenInNames(char32_t c, Han han)
 // lettermodel.h), as lettermodel indexes.
 using Languages = std::vector<int>;
 
-Languages languages(std::initializer_list<std::string_view> codes)
+constexpr std::string_view WesternCodes[] = {"fr", "de", "es", "pt", "it", "ca", "nl", "da", "nb", "sv", "fi", "sq"};
+constexpr std::string_view CentralCodes[] = {"pl", "cs", "sk", "hu", "hr", "sl", "ro", "de", "sq"};
+constexpr std::string_view CyrillicCodes[] = {"ru", "uk", "be", "bg", "sr", "mk"};
+constexpr std::string_view GreekCodes[] = {"el"};
+constexpr std::string_view IcelandicCodes[] = {"is"};
+constexpr std::string_view TurkishCodes[] = {"tr"};
+
+template <size_t N>
+constexpr bool tablesHold(const std::string_view (&codes)[N])
+{
+    for (const std::string_view code : codes) {
+        if (lettermodel::language(code) < 0)
+            return false;
+    }
+    return true;
+}
+static_assert(tablesHold(WesternCodes) && tablesHold(CentralCodes) && tablesHold(CyrillicCodes)
+                  && tablesHold(GreekCodes) && tablesHold(IcelandicCodes) && tablesHold(TurkishCodes),
+              "the letter tables hold every language a code page is weighed in");
+
+template <size_t N>
+Languages languages(const std::string_view (&codes)[N])
 {
     Languages list;
     for (const std::string_view code : codes)
@@ -269,18 +316,8 @@ Languages languages(std::initializer_list<std::string_view> codes)
 
 const Languages &western()
 {
-    static const Languages list = languages({"fr", "de", "es", "pt", "it", "ca", "nl", "da", "nb", "sv", "fi", "sq"});
+    static const Languages list = languages(WesternCodes);
     return list;
-}
-
-// How much less often, in bits of evidence, a language's installers export
-// than those of the code page's other languages: Icelandic shares Windows-1252's
-// letters with Turkish's Windows-1254 ("Iþýk", "Işık"), and ETS runs in Turkey
-// far more often than in Iceland.
-double languagePrior(int language)
-{
-    static const int icelandic = lettermodel::language("is");
-    return language == icelandic ? -6.0 : 0.0;
 }
 
 // --- The code pages ---
@@ -292,25 +329,18 @@ struct Entry {
     Han han;
     Languages languages;                   // whose words its letters are weighed in
     bool everyScript;                      // writes the letters of every language
-    // Evidence a reading in it needs less than another's, in bits.
-    double prior = 0;
 };
 
-// ETS exports in Windows-1250 are fewer than in 1252 and 1254, which read
-// the western languages alike: a word that reads about as well in either
-// ("Cãibra", "Căibra") is taken as 1252's.
-constexpr double WesternPrior = 3.0;
-
-// The one list of the code pages ETS writes. Among readings alike the one
-// ETS is run on most wins: UTF-8 (a file valid in it rarely is anything
+// The one list of the code pages ETS writes. Among readings alike that weigh
+// the same the one ETS is run on most wins: UTF-8 (a file valid in it rarely is anything
 // else), then Western, Chinese simplified, Turkish, Central European,
 // Cyrillic, Greek, Chinese traditional.
 const std::vector<Entry> &entries()
 {
     static const std::vector<Entry> list = [] {
-        const Languages central = languages({"pl", "cs", "sk", "hu", "hr", "sl", "ro", "de", "sq"});
-        const Languages cyrillic = languages({"ru", "uk", "be", "bg", "sr", "mk"});
-        const Languages greek = languages({"el"});
+        const Languages central = languages(CentralCodes);
+        const Languages cyrillic = languages(CyrillicCodes);
+        const Languages greek = languages(GreekCodes);
         Languages everyLanguage = western();
         for (const Languages *more : {&central, &cyrillic, &greek}) {
             for (const int language : *more) {
@@ -318,12 +348,13 @@ const std::vector<Entry> &entries()
                     everyLanguage.push_back(language);
             }
         }
-        everyLanguage.push_back(lettermodel::language("is"));
-        everyLanguage.push_back(lettermodel::language("tr"));
+        const Languages icelandic = languages(IcelandicCodes), turkish = languages(TurkishCodes);
+        everyLanguage.insert(everyLanguage.end(), icelandic.cbegin(), icelandic.cend());
+        everyLanguage.insert(everyLanguage.end(), turkish.cbegin(), turkish.cend());
         Languages windows1252 = western();
-        windows1252.push_back(lettermodel::language("is"));
+        windows1252.insert(windows1252.end(), icelandic.cbegin(), icelandic.cend());
         Languages windows1254 = western();
-        windows1254.push_back(lettermodel::language("tr"));
+        windows1254.insert(windows1254.end(), turkish.cbegin(), turkish.cend());
         return std::vector<Entry>{
             {{"GB18030", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Chinese simplified (936)")}, {"GBK", "GB2312"}, 2,
              Han::Simplified, {}, false},
@@ -334,10 +365,10 @@ const std::vector<Entry> &entries()
             {{"windows-1251", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Cyrillic (1251)")}, {}, 5, Han::None, cyrillic,
              false},
             {{"windows-1252", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Western (1252)")}, {}, 1, Han::None, windows1252,
-             false, WesternPrior},
+             false},
             {{"windows-1253", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Greek (1253)")}, {}, 6, Han::None, greek, false},
             {{"windows-1254", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Turkish (1254)")}, {}, 3, Han::None, windows1254,
-             false, WesternPrior},
+             false},
             {{"UTF-8", "UTF-8"}, {}, 0, Han::Either, everyLanguage, true},
         };
     }();
@@ -415,6 +446,7 @@ struct Weight {
     int atypical = 0;
     int uncommonHan = 0;   // Chinese characters names seldom use: weighed between two Chinese readings only
     double evidence = 0;   // of the words in their best language, in bits
+    double mixed = 0;      // bits of names that mix Latin letters with few of another alphabet
 };
 
 class Reading
@@ -426,6 +458,7 @@ public:
     {
         signs();
         words();
+        mixtures();
         quotes();
         signsOnly();
         return w;
@@ -537,6 +570,9 @@ private:
         if (c == U'·')
             return alphabetic(i - 1) != alphabetic(i + 1)
                 || (alphabetic(i - 1) && (!isAscii(at(i - 1)) || !isAscii(at(i + 1))));
+        // A power follows what it raises ("m²", "10³"), never a space or a sign.
+        if (contains(U"²³¹", c) && !alphanumeric(i - 1))
+            return true;
         // Spanish "¡", "¿" open a word, after a space or the start.
         if (c == U'¿' || c == U'¡')
             return alphanumeric(i - 1) || !alphabetic(i + 1);
@@ -552,7 +588,8 @@ private:
     bool signInWord(qsizetype i) const
     {
         const char32_t c = at(i);
-        if (isAscii(c) || !isSignBeyondAscii(c) || signOfEveryCodePage(c))
+        // UTF-8 reads every sign as written: none of its signs is a letter misread.
+        if (e.everyScript || isAscii(c) || !isSignBeyondAscii(c) || signOfEveryCodePage(c))
             return false;
         if (alphabetic(i - 1))
             return alphabetic(i + 1) || !contains(U"²³", c);
@@ -562,7 +599,17 @@ private:
     // Every word of Latin, Greek or Cyrillic letters.
     void words()
     {
+        qsizetype field = 0;   // where the field of i ends
+        bool beyondAscii = false;
         for (qsizetype i = 0; i < qsizetype(t.size());) {
+            if (i >= field) {
+                field = i;
+                beyondAscii = false;
+                for (; field < qsizetype(t.size()) && !endsField(t[size_t(field)]); ++field)
+                    beyondAscii = beyondAscii || !isAscii(t[size_t(field)]);
+                ++field;
+            }
+            m_nameBeyondAscii = beyondAscii;
             if (!alphabetic(i)) {
                 ++i;
                 continue;
@@ -572,14 +619,15 @@ private:
                 ++end;
             if (signInWord(i - 1))
                 --i;
-            word(i, end);
+            word(i, end, at(end) == U'.');   // "Υπν.": an abbreviation
             i = end;
         }
         if (!e.languages.empty() && !weighed.empty())
             addEvidence();
     }
 
-    void word(qsizetype begin, qsizetype end)
+    // An abbreviated word is weighed with its "." (lettermodel.h).
+    void word(qsizetype begin, qsizetype end, bool abbreviated)
     {
         bool ascii = false;
         uint scripts = 0;   // a bit per Script
@@ -598,8 +646,13 @@ private:
             scripts |= 1u << int(scriptOf(c));
             ++beyondAscii;
         }
-        if (scripts == 0 && !sign)
+        if (scripts == 0 && !sign) {
+            // The ASCII words of a name the readings differ in weigh in the
+            // language too; an ETS type ("EIS 1 'Switching'") is no name.
+            if (m_nameBeyondAscii)
+                weighed.push_back({begin, end + abbreviated});
             return;
+        }
         if (ascii)
             scripts |= 1u << int(Script::Latin);
         if (qPopulationCount(scripts) > 1) {
@@ -621,7 +674,7 @@ private:
         if (scripts == 1u << int(Script::Latin) && beyondAscii == end - begin
             && (isDigit(at(begin - 1)) || isDigit(at(end))))
             w.points += StraySign;
-        weighed.push_back({begin, end});
+        weighed.push_back({begin, end + abbreviated});
     }
 
     // The evidence of the words in the language of the code page they fit
@@ -631,14 +684,39 @@ private:
         std::unordered_map<std::u32string_view, int> distinct;
         for (const auto &[begin, end] : weighed)
             ++distinct[std::u32string_view(t.data() + begin, size_t(end - begin))];
-        double best = -std::numeric_limits<double>::infinity();
-        for (const int language : e.languages) {
-            double bits = languagePrior(language);
-            for (const auto &[word, count] : distinct)
-                bits += count * lettermodel::evidence(language, word);
-            best = std::max(best, bits);
+        // Word by word, so that what all languages share is weighed once a word.
+        thread_local std::vector<double> bits;
+        bits.assign(e.languages.size(), 0.0);
+        for (const auto &[word, count] : distinct) {
+            for (size_t k = 0; k < e.languages.size(); ++k)
+                bits[k] += count * lettermodel::evidence(e.languages[k], word);
         }
+        double best = -std::numeric_limits<double>::infinity();
+        for (size_t k = 0; k < e.languages.size(); ++k)
+            best = std::max(best, bits[k] + lettermodel::prior(e.languages[k]));
         w.evidence = best;
+    }
+
+    // Each name (a field between tabs, semicolons or line ends) that mixes
+    // Latin letters with Cyrillic or Greek ones: a brand or an abbreviation
+    // in a Cyrillic or Greek name is common, a lone letter of another
+    // alphabet among Latin words ("Salle а manger", "З.ODASI") is not.
+    void mixtures()
+    {
+        int latin = 0, greek = 0, cyrillic = 0;
+        for (qsizetype i = 0; i <= qsizetype(t.size()); ++i) {
+            const char32_t c = at(i);
+            if (c == 0 || endsField(c)) {
+                if (latin > 0 && (greek > 0) != (cyrillic > 0))
+                    w.mixed += lettermodel::mixedAlphabetBits(greek + cyrillic, latin);
+                latin = greek = cyrillic = 0;
+            } else {
+                const Script script = alphabetOf(c);
+                latin += script == Script::Latin;
+                greek += script == Script::Greek;
+                cyrillic += script == Script::Cyrillic;
+            }
+        }
     }
 
     // A stretch without spaces of two signs beyond ASCII or more and no
@@ -685,10 +763,14 @@ private:
         }
     }
 
+    // A name ends at a tab, a line end or an .addr file's semicolon.
+    static bool endsField(char32_t c) { return c == U'\t' || c == U'\n' || c == U';'; }
+
     const Text &t;
     const Entry &e;
     Weight w;
-    std::vector<std::pair<qsizetype, qsizetype>> weighed;   // words of one alphabet with a letter beyond ASCII
+    bool m_nameBeyondAscii = false;   // the field of the word being read holds a character beyond ASCII
+    std::vector<std::pair<qsizetype, qsizetype>> weighed;   // words of one alphabet
 };
 
 } // namespace
@@ -801,7 +883,7 @@ Choice choose(const QByteArray &data)
         const Entry *entry;
         Weight weight;
         QString text;
-        double bits;   // the points in bits, less the evidence and the code page's prior
+        double bits;   // the points in bits and the mixed alphabets' cost, less the evidence
     };
     std::vector<Scored> scored;
     for (const Entry &e : entries()) {
@@ -809,7 +891,7 @@ Choice choose(const QByteArray &data)
         const QList<uint> ucs4 = text.toUcs4();
         const Text t(ucs4.cbegin(), ucs4.cend());
         const Weight weight = Reading(t, e).weigh();
-        double bits = BitsPerPoint * weight.points + AtypicalBits * weight.atypical - weight.evidence - e.prior;
+        double bits = BitsPerPoint * weight.points + AtypicalBits * weight.atypical + weight.mixed - weight.evidence;
         if (!e.languages.empty() && !e.everyScript)
             bits += Utf8SequenceBits * sequences;
         scored.push_back({&e, weight, text, bits});
@@ -837,7 +919,7 @@ Choice choose(const QByteArray &data)
             if (!s.entry->languages.empty() && (!lightest || s.bits < lightest->bits))
                 lightest = &s;
         }
-        chineseEvidence = -std::clamp(-lightest->weight.evidence - lightest->entry->prior, 0.0, AlikeBits);
+        chineseEvidence = -std::clamp(-lightest->weight.evidence, 0.0, AlikeBits);
     }
     for (Scored &s : scored) {
         if (chinese(s))
@@ -845,7 +927,7 @@ Choice choose(const QByteArray &data)
     }
     // Among the readings alike in weight: the fewest atypical signs; between
     // two Chinese readings, the fewer characters names seldom use; then the
-    // code page ETS is run on most.
+    // lighter; then the code page ETS is run on most.
     const double lightest = std::min_element(scored.cbegin(), scored.cend(), [](const Scored &a, const Scored &b) {
                                 return a.bits < b.bits;
                             })->bits;
@@ -855,6 +937,8 @@ Choice choose(const QByteArray &data)
             return a.weight.atypical < b.weight.atypical;
         if (chinese(a) && chinese(b) && a.weight.uncommonHan != b.weight.uncommonHan)
             return a.weight.uncommonHan < b.weight.uncommonHan;
+        if (a.bits != b.bits)
+            return a.bits < b.bits;
         return a.entry->preference < b.entry->preference;
     };
     const Scored *best = nullptr;

@@ -1,12 +1,11 @@
 #include "model/lettermodel.h"
 
-#include <QChar>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 // A language's letters are a chain: each letter follows from the one or two
@@ -15,7 +14,11 @@
 // language's share of it after those two, blended with its share after the
 // one before (where the two were seldom seen), and that with its share of
 // all letters; a letter the language never writes keeps a small chance, so
-// one odd letter does not outweigh the rest of a file.
+// one odd letter does not outweigh the rest of a file. Triples are counted
+// around a letter beyond ASCII; letters of ASCII alone weigh, a pair at a
+// time, against English, which every reading shares. A short word is also
+// looked up whole in the language's word lists, where a chain of so few
+// letters tells little.
 
 namespace lettermodel {
 
@@ -29,10 +32,30 @@ struct LanguageCounts {
     std::string_view unigrams;     // a count per letter from index 1
     std::string_view bigrams;      // per pair: two letter indexes, its count
     std::string_view trigrams;     // per triple holding a letter beyond ASCII: three indexes, its count
+    double coverage;               // the share of the running text's short words the word lists hold
+    double shortShare;             // the share of the running text's words that are short
+    std::u32string_view known;     // the short words the word lists hold, each followed by a space
+};
+
+struct TextWords {
+    const char *code;
+    double words;
 };
 
 using namespace std::string_view_literals;
 #include "model/lettermodel_data.inc"
+
+constexpr bool tablesInOrder()
+{
+    if (std::size(Counts) != std::size(Languages))
+        return false;
+    for (size_t i = 0; i < std::size(Counts); ++i) {
+        if (std::string_view(Counts[i].code) != Languages[i])
+            return false;
+    }
+    return true;
+}
+static_assert(tablesInOrder(), "lettermodel.h names the languages of lettermodel_data.inc, in its order");
 
 // How strongly the share after two letters, or after one, is trusted: as if
 // that many more words had been counted with the blended share.
@@ -43,6 +66,33 @@ constexpr double UncountedLetter = 0.5;
 // What a letter drawn at random from an alphabet of 40 letters is worth, in
 // bits: a term's evidence is its plausibility above this.
 const double RandomLetterBits = std::log2(40.0);
+// An alphabet of at most so many letters (and start, end, any other) keeps
+// the chance of every triple: 48^3 floats.
+constexpr int SmallAlphabet = 48;
+
+// The letter as the tables count it (the tool writes the folds): small
+// letters, final and plain sigma alike, Turkish I and İ apart, Romanian's
+// comma below as the cedilla Windows-1250 writes.
+char32_t fold(char32_t c, bool turkish)
+{
+    // The folds as a table by letter; the tables hold no letter beyond it.
+    constexpr char32_t Below = 0x500;
+    static const std::array<char32_t, Below> folded = [] {
+        std::array<char32_t, Below> table{};
+        for (char32_t letter = 0; letter < Below; ++letter)
+            table[letter] = letter;
+        for (const auto &f : Folds)
+            table[f[0]] = f[1];
+        return table;
+    }();
+    if (turkish) {
+        for (const auto &f : TurkishFolds) {
+            if (f[0] == c)
+                return f[1];
+        }
+    }
+    return c < Below ? folded[c] : c;
+}
 
 int indexOf(char c)
 {
@@ -51,7 +101,13 @@ int indexOf(char c)
 
 double countOf(char q)
 {
-    return std::exp2(double(indexOf(q)) / CountSteps - CountShift);
+    static const std::array<double, 128> counts = [] {
+        std::array<double, 128> table{};
+        for (int i = 0; i < 128; ++i)
+            table[size_t(i)] = std::exp2(double(i - IndexOffset) / CountSteps - CountShift);
+        return table;
+    }();
+    return counts[uchar(q) & 0x7F];
 }
 
 class Language
@@ -78,78 +134,140 @@ public:
             single[i + 1] = countOf(counts.unigrams[i]);
             total += single[i + 1];
         }
-        std::vector<double> pairs(size_t(m_size * m_size), 0.0);
+        const size_t pairCount = size_t(m_size * m_size);
+        std::vector<double> pairs(pairCount, 0.0);
         for (size_t i = 0; i + 2 < counts.bigrams.size(); i += 3)
             pairs[size_t(indexOf(counts.bigrams[i]) * m_size + indexOf(counts.bigrams[i + 1]))] =
                 countOf(counts.bigrams[i + 2]);
 
         const auto share = [&](int c) { return (single[size_t(c)] + UncountedLetter) / (total + 60 * UncountedLetter); };
-        m_afterOne.resize(size_t(m_size * m_size));
-        m_unseenAfterTwo.resize(size_t(m_size * m_size));
+        std::vector<double> afterOne(pairCount);
+        m_afterOne.resize(pairCount);
+        m_unseenAfterTwo.resize(pairCount);
         for (int b = 0; b < m_size; ++b) {
             for (int c = 0; c < m_size; ++c) {
                 const size_t k = size_t(b * m_size + c);
-                m_afterOne[k] = (pairs[k] + TrustAfterOne * share(c)) / (single[size_t(b)] + TrustAfterOne);
+                afterOne[k] = (pairs[k] + TrustAfterOne * share(c)) / (single[size_t(b)] + TrustAfterOne);
+                m_afterOne[k] = float(std::log2(afterOne[k]));
             }
         }
         // Two letters before: "  " at a word's start was seen once a word.
+        const auto seen = [&](int a, int b) { return a == 0 && b == 0 ? counts.words : pairs[size_t(a * m_size + b)]; };
         for (int a = 0; a < m_size; ++a) {
-            for (int b = 0; b < m_size; ++b) {
-                const double seen = a == 0 && b == 0 ? counts.words : pairs[size_t(a * m_size + b)];
-                m_unseenAfterTwo[size_t(a * m_size + b)] = TrustAfterTwo / (seen + TrustAfterTwo);
-            }
+            for (int b = 0; b < m_size; ++b)
+                m_unseenAfterTwo[size_t(a * m_size + b)] = float(std::log2(TrustAfterTwo / (seen(a, b) + TrustAfterTwo)));
         }
+        // The triples by the pair before their last letter: the letters after
+        // the pair k are m_third[m_thirdStart[k] .. m_thirdStart[k + 1]).
+        m_thirdStart.assign(pairCount + 1, 0);
+        for (size_t i = 0; i + 3 < counts.trigrams.size(); i += 4)
+            ++m_thirdStart[size_t(indexOf(counts.trigrams[i]) * m_size + indexOf(counts.trigrams[i + 1])) + 1];
+        for (size_t k = 0; k < pairCount; ++k)
+            m_thirdStart[k + 1] += m_thirdStart[k];
+        std::vector<quint32> filled(m_thirdStart.cbegin(), m_thirdStart.cend() - 1);
+        m_third.resize(m_thirdStart.back());
         for (size_t i = 0; i + 3 < counts.trigrams.size(); i += 4) {
             const int a = indexOf(counts.trigrams[i]), b = indexOf(counts.trigrams[i + 1]),
                       c = indexOf(counts.trigrams[i + 2]);
-            const double seen = a == 0 && b == 0 ? counts.words : pairs[size_t(a * m_size + b)];
-            m_afterTwo.emplace(key(a, b, c), (countOf(counts.trigrams[i + 3]) + TrustAfterTwo * m_afterOne[size_t(b * m_size + c)])
-                                                 / (seen + TrustAfterTwo));
+            const double chance = (countOf(counts.trigrams[i + 3]) + TrustAfterTwo * afterOne[size_t(b * m_size + c)])
+                / (seen(a, b) + TrustAfterTwo);
+            m_third[filled[size_t(a * m_size + b)]++] = {uchar(c), float(std::log2(chance))};
         }
-        for (double &p : m_afterOne)
-            p = std::log2(p);
-        for (auto &[k, p] : m_afterTwo)
-            p = std::log2(p);
-        for (double &p : m_unseenAfterTwo)
-            p = std::log2(p);
+        // A small alphabet's triples (Cyrillic, Greek, where every letter is
+        // beyond ASCII) are looked up in a table of every one.
+        if (m_size <= SmallAlphabet) {
+            m_everyThird.resize(pairCount * size_t(m_size));
+            for (size_t before = 0; before < pairCount; ++before) {
+                float *row = m_everyThird.data() + before * size_t(m_size);
+                for (int c = 0; c < m_size; ++c)
+                    row[c] = m_unseenAfterTwo[before] + m_afterOne[before % size_t(m_size) * size_t(m_size) + size_t(c)];
+                for (quint32 k = m_thirdStart[before]; k < m_thirdStart[before + 1]; ++k)
+                    row[m_third[k].letter] = m_third[k].log2Chance;
+            }
+        }
+
+        for (size_t start = 0; start < counts.known.size();) {
+            const size_t end = counts.known.find(U' ', start);
+            m_known.push_back(counts.known.substr(start, end - start));
+            start = end + 1;
+        }
+        if (!m_known.empty())
+            m_knownBits = std::log2(counts.coverage * counts.shortShare / double(m_known.size()));
     }
 
-    double evidence(std::u32string_view word) const
+    // The word's evidence (see lettermodel.h), given what English makes of
+    // its letters of ASCII (english.asciiBits).
+    double evidence(std::u32string_view word, double englishAscii) const
     {
-        // The word's letters as indexes, two starts before and an end after.
-        thread_local std::vector<int> letters;
-        thread_local std::vector<bool> beyondAscii;
-        letters.assign(2, 0);
-        beyondAscii.assign(2, false);
-        for (const char32_t c : word) {
-            letters.push_back(index(fold(c)));
-            beyondAscii.push_back(c >= 0x80);
-        }
-        letters.push_back(0);
-        beyondAscii.push_back(false);
+        thread_local std::u32string folded;
+        const bool cut = cutAndFold(word, folded, m_turkish);
         double bits = 0;
-        for (size_t i = 2; i < letters.size(); ++i) {
-            if (beyondAscii[i - 2] || beyondAscii[i - 1] || beyondAscii[i])
-                bits += log2Chance(letters[i - 2], letters[i - 1], letters[i]) + RandomLetterBits;
-        }
-        return bits;
+        double ascii = 0;
+        double chain = 0;   // log2 of the word's chance in the chain
+        bool anyBeyondAscii = false;
+        terms(word, folded, cut, [&](int a, int b, int c, bool beyondAscii) {
+            const double own = log2Chance(a, b, c);
+            chain += own;
+            if (beyondAscii)
+                bits += own + RandomLetterBits;
+            else
+                ascii += own;
+            anyBeyondAscii = anyBeyondAscii || beyondAscii;
+        });
+        // A short word the word lists hold is as likely as any of their short
+        // words, where the chain makes it less likely.
+        if (!cut && anyBeyondAscii && folded.size() <= size_t(ShortLetters) && !m_known.empty()
+            && std::binary_search(m_known.cbegin(), m_known.cend(), std::u32string_view(folded)))
+            bits += std::log2(1 + std::exp2(m_knownBits - chain));
+        // What no language claims more than English weighs alike in all.
+        return bits + std::max(0.0, ascii - englishAscii);
+    }
+
+    // log2 of the chance of the word's terms of ASCII letters alone.
+    double asciiBits(std::u32string_view word) const
+    {
+        thread_local std::u32string folded;
+        const bool cut = cutAndFold(word, folded, false);
+        double ascii = 0;
+        terms(word, folded, cut, [&](int a, int b, int c, bool beyondAscii) {
+            if (!beyondAscii)
+                ascii += log2Chance(a, b, c);
+        });
+        return ascii;
     }
 
     const char *code() const { return m_counts.code; }
 
 private:
-    static quint32 key(int a, int b, int c) { return quint32(a) << 16 | quint32(b) << 8 | quint32(c); }
-
-    char32_t fold(char32_t c) const
+    // Whether the word is abbreviated (ends in "."), which it then loses;
+    // its letters folded into folded.
+    static bool cutAndFold(std::u32string_view &word, std::u32string &folded, bool turkish)
     {
-        switch (c) {
-        case U'I': return m_turkish ? U'ı' : U'i';
-        case U'İ': return m_turkish ? U'i' : c;   // a letter of Turkish alone
-        case U'ς': case U'Σ': return U'σ';
-        case U'ș': case U'Ș': return U'ş';        // Windows-1250 writes Romanian's comma below as a cedilla
-        case U'ț': case U'Ț': return U'ţ';
-        default: return QChar::toLower(c);
+        const bool cut = !word.empty() && word.back() == U'.';
+        if (cut)
+            word.remove_suffix(1);
+        folded.clear();
+        for (const char32_t c : word)
+            folded.push_back(fold(c, turkish));
+        return cut;
+    }
+
+    // Calls f(a, b, c, beyondAscii) for each letter c of the folded word and
+    // its end, with the two before it (0 before the word's start); its end
+    // not where the word is cut.
+    template <typename F>
+    void terms(std::u32string_view word, const std::u32string &folded, bool cut, F f) const
+    {
+        int a = 0, b = 0;
+        bool aBeyond = false, bBeyond = false;
+        for (size_t i = 0; i < folded.size(); ++i) {
+            const int c = index(folded[i]);
+            const bool cBeyond = word[i] >= 0x80;
+            f(a, b, c, aBeyond || bBeyond || cBeyond);
+            a = b, b = c, aBeyond = bBeyond, bBeyond = cBeyond;
         }
+        if (!cut)
+            f(a, b, 0, aBeyond || bBeyond);
     }
 
     int index(char32_t c) const { return c < m_index.size() ? m_index[c] : m_size - 1; }
@@ -158,26 +276,42 @@ private:
     {
         const size_t pair = size_t(b * m_size + c);
         // Triples of ASCII letters alone are not counted (a Turkish "İ" folds to one).
-        if (m_counts.trigrams.empty() || (m_ascii[size_t(a)] && m_ascii[size_t(b)] && m_ascii[size_t(c)]))
+        if (m_ascii[size_t(a)] && m_ascii[size_t(b)] && m_ascii[size_t(c)])
             return m_afterOne[pair];
-        const auto found = m_afterTwo.find(key(a, b, c));
-        return found != m_afterTwo.end() ? found->second : m_unseenAfterTwo[size_t(a * m_size + b)] + m_afterOne[pair];
+        const size_t before = size_t(a * m_size + b);
+        if (!m_everyThird.empty())
+            return m_everyThird[before * size_t(m_size) + size_t(c)];
+        for (quint32 k = m_thirdStart[before]; k < m_thirdStart[before + 1]; ++k) {
+            if (m_third[k].letter == c)
+                return m_third[k].log2Chance;
+        }
+        return m_unseenAfterTwo[before] + m_afterOne[pair];
     }
+
+    struct Third {
+        uchar letter;
+        float log2Chance;
+    };
 
     const LanguageCounts &m_counts;
     int m_size;
     bool m_turkish;
     std::array<short, 0x500> m_index;   // the letters the word lists hold are below
     std::vector<bool> m_ascii;
-    std::vector<double> m_afterOne;        // log2 chance of a letter after one, by pair
-    std::vector<double> m_unseenAfterTwo;  // log2 of the share left to letters never seen after two, by pair
-    std::unordered_map<quint32, double> m_afterTwo;
+    std::vector<float> m_afterOne;        // log2 chance of a letter after one, by pair
+    std::vector<float> m_unseenAfterTwo;  // log2 of the share left to letters never seen after two, by pair
+    std::vector<quint32> m_thirdStart;    // by pair, where its letters after are in m_third
+    std::vector<Third> m_third;           // log2 chance of a letter after two
+    std::vector<float> m_everyThird;      // the same for every triple, where the alphabet is small
+    std::vector<std::u32string_view> m_known;   // sorted
+    double m_knownBits = 0;               // log2 of the chance of a known short word
 };
 
 const std::vector<Language> &languages()
 {
     static const std::vector<Language> all = [] {
         std::vector<Language> list;
+        list.reserve(std::size(Counts));
         for (const LanguageCounts &counts : Counts)
             list.emplace_back(counts);
         return list;
@@ -187,16 +321,6 @@ const std::vector<Language> &languages()
 
 } // namespace
 
-int language(std::string_view code)
-{
-    const std::vector<Language> &all = languages();
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (code == all[i].code())
-            return int(i);
-    }
-    return -1;
-}
-
 const char *code(int language)
 {
     return languages().at(size_t(language)).code();
@@ -204,7 +328,44 @@ const char *code(int language)
 
 double evidence(int language, std::u32string_view word)
 {
-    return languages().at(size_t(language)).evidence(word);
+    // What English makes of the word, for each language it is weighed in.
+    static constexpr int English = lettermodel::language("en");
+    static_assert(English >= 0, "the tables hold English, which every reading shares");
+    thread_local std::u32string last;
+    thread_local double englishAscii = 0;
+    const std::vector<Language> &all = languages();
+    if (last.empty() || word != last) {
+        last.assign(word);
+        englishAscii = all[size_t(English)].asciiBits(word);
+    }
+    return all.at(size_t(language)).evidence(word, englishAscii);
+}
+
+double prior(int language)
+{
+    static const std::vector<double> priors = [] {
+        std::vector<double> words;
+        for (const TextWords &t : RunningTextWords)
+            words.push_back(t.words);
+        std::vector<double> sorted = words;
+        std::sort(sorted.begin(), sorted.end());
+        const double median = sorted[sorted.size() / 2];
+        std::vector<double> bits(languages().size(), 0.0);
+        for (size_t i = 0; i < words.size(); ++i) {
+            const int index = lettermodel::language(RunningTextWords[i].code);
+            if (index >= 0)
+                bits[size_t(index)] = std::min(0.0, std::log2(words[i] / median));
+        }
+        return bits;
+    }();
+    return priors.at(size_t(language));
+}
+
+double mixedAlphabetBits(int ownLetters, int latinLetters)
+{
+    if (ownLetters <= 0 || latinLetters <= 0)
+        return 0;
+    return MixedShareBits[std::min(9, 10 * ownLetters / (ownLetters + latinLetters))];
 }
 
 } // namespace lettermodel

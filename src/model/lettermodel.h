@@ -1,27 +1,65 @@
 #pragma once
 
-// How each language the code-page chooser knows writes its letters, counted
-// on the language's word lists (tools/lettertables makes the counts; they
-// are compiled in): how often a letter follows a word's start or one or two
-// letters before it. It tells how plausible a word's letters beyond ASCII
-// are, in their places, in a language. Widget-free.
+// How each language the code-page chooser knows writes its words, counted on
+// the language's running text and word lists (tools/lettertables makes the
+// counts; they are compiled in): how often a letter follows a word's start
+// or the letter before it, and the two letters before it where one of the
+// three is beyond ASCII, in every alphabet; and, for the Latin languages,
+// which short words with a letter beyond ASCII their dictionaries or running
+// text hold. It tells how plausible a word's letters are in a language.
+// Widget-free.
 
+#include <iterator>
 #include <string_view>
 
 namespace lettermodel {
 
+// The languages the tables hold, by code, in the tables' order (the tool
+// writes them so; lettermodel.cpp does not compile where they differ).
+inline constexpr std::string_view Languages[] = {
+    "fr", "de", "es", "pt", "it", "ca", "nl", "da", "nb", "sv", "fi", "sq", "is", "tr", "pl",
+    "cs", "sk", "hu", "hr", "sl", "ro", "ru", "uk", "be", "bg", "sr", "mk", "el", "en"};
+
 // The index of a language by its code ("fr", "tr", "el", ...); -1 for none.
-int language(std::string_view code);
+// A constant expression, so that a caller can check its languages as it
+// compiles.
+constexpr int language(std::string_view code)
+{
+    for (size_t i = 0; i < std::size(Languages); ++i) {
+        if (Languages[i] == code)
+            return int(i);
+    }
+    return -1;
+}
 
 // The code of a language.
 const char *code(int language);
 
-// How much more plausible, in bits, the word's letters beyond ASCII are in
-// the language, each with the letters around it (its word's start and end
-// count), than letters drawn at random: positive for what the language
-// writes, negative for what its words never hold. The word is one run of
-// letters of one alphabet, as read (capitals weigh as their small letters);
-// 0 for a word of ASCII letters alone.
+// How much more plausible, in bits, the word is in the language than letters
+// drawn at random, as far as its letters beyond ASCII go (each with the
+// letters around it; its start and end count), plus how much more plausible
+// its letters of ASCII are in the language than in English, where the
+// language claims them more: positive for what the language writes, negative
+// for what its words never hold. A short word of a Latin language that its
+// dictionary or running text holds is as plausible as any of its short
+// words, where its letters make it less. The word is one run of letters of one alphabet, as read (capitals
+// weigh as their small letters), followed by "." where it is abbreviated
+// ("Υπν.": its end is not weighed, nor is it looked up); 0 for a word of
+// ASCII letters that no more than English writes.
 double evidence(int language, std::u32string_view word);
+
+// How much less often than most, in bits, names are written in the language:
+// measured as how much running text Debian's translators wrote in it against
+// the median of the languages here, never above 0 (Icelandic -4.6, Albanian
+// -2.8, Greek -1.2; lettermodel_data.inc lists the words). Where two
+// languages read a name about as well, the more written one is likelier.
+double prior(int language);
+
+// What a text costs, in bits, that mixes ownLetters of Cyrillic or Greek with
+// latinLetters of Latin: the more, the rarer short texts of the Cyrillic and
+// Greek languages mix so; nothing where its own alphabet holds four tenths of
+// its letters or more (a brand, an abbreviation), as they often do
+// (lettermodel_data.inc).
+double mixedAlphabetBits(int ownLetters, int latinLetters);
 
 } // namespace lettermodel

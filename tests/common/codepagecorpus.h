@@ -128,4 +128,48 @@ inline Verdict judgeBytes(const QDir &dir, const QString &fileName, const QByteA
     return judge(file.fileName(), expected, result);
 }
 
+// Writes the entry's export in codePage to a file of the folder and judges
+// its reading; Refused, with an UnknownCodePage result, when the code page
+// cannot write a name.
+inline Verdict judgeEntry(const QDir &dir, const Entry &entry, const QByteArray &codePage,
+                          groupaddrio::ReadResult *result = nullptr)
+{
+    const QByteArray bytes = exportBytes(entry, codePage);
+    if (bytes.isEmpty()) {
+        if (result) {
+            *result = {};
+            result->error = groupaddrio::ReadResult::UnknownCodePage;
+            result->detail = QString::fromLatin1(codePage);
+        }
+        return Verdict::Refused;
+    }
+    return judgeBytes(dir, QStringLiteral("corpus.esf"), bytes, entry.names, result);
+}
+
+// What a test makes of an export of the table read in codePage: passed
+// (read right, or with a right code page tied), skipped (read wrong in a
+// code page whose languages make words of it too, as the table says), or
+// failed; why says what was read.
+struct Outcome {
+    enum Kind { Passed, Skipped, Failed } kind = Passed;
+    QString why;
+};
+
+inline Outcome outcome(const QDir &dir, const Entry &entry, const QByteArray &codePage)
+{
+    groupaddrio::ReadResult r;
+    switch (judgeEntry(dir, entry, codePage, &r)) {
+    case Verdict::Right:
+    case Verdict::Tied:
+        return {};
+    case Verdict::Wrong:
+        if (codePage != "UTF-8" && entry.readElsewhere.contains(QString::fromLatin1(r.codePage)))
+            return {Outcome::Skipped, "reads as words of another code page's languages: " + entry.readElsewhere};
+        break;
+    case Verdict::Refused:
+        break;
+    }
+    return {Outcome::Failed, entry.names.join(QLatin1String(" | ")) + QLatin1String(": ") + describe(r)};
+}
+
 } // namespace codepagecorpus

@@ -166,11 +166,11 @@ private slots:
             << QStringList{western} << false << QStringList();
         QTest::newRow("cancel") << in("windows-1251", russian) << "windows-1251" << QStringList{chosen}
                                 << QByteArray() << QStringList{chosen} << false << QStringList();
-        // "Luč" alone reads as Italian "Luè" as plausibly: the installer picks Central European.
+        // "Noč" alone reads as Italian "Noè" as plausibly: the installer picks Central European.
         QTest::newRow("Central European picked by hand")
-            << in("windows-1250", "House\r\nLight.Floor.1/0/1\tLuč\t(1 Bit)\tLow\t\r\n") << "windows-1252"
-            << QStringList{QString::fromUtf8("1/0/1;Luè")} << QByteArray("windows-1250")
-            << QStringList{QString::fromUtf8("1/0/1;Luč")} << true << QStringList{QString::fromUtf8("1/0/1;Luč;1 Bit")};
+            << in("windows-1250", "House\r\nLight.Floor.1/0/1\tNoč\t(1 Bit)\tLow\t\r\n") << "windows-1252"
+            << QStringList{QString::fromUtf8("1/0/1;Noè")} << QByteArray("windows-1250")
+            << QStringList{QString::fromUtf8("1/0/1;Noč")} << true << QStringList{QString::fromUtf8("1/0/1;Noč;1 Bit")};
         QTest::newRow("Big5 chosen")
             << in("Big5", "House\r\nLight.Floor.1/0/1\t窗簾\t(1 Bit)\tLow\t\r\n") << "Big5"
             << QStringList{QString::fromUtf8("1/0/1;窗簾")} << QByteArray()
@@ -275,18 +275,18 @@ private slots:
         const auto in = [](const char *codec, const char *utf8) {
             return QTextCodec::codecForName(codec)->fromUnicode(QString::fromUtf8(utf8));
         };
-        // "Luč" alone reads as Italian "Luè" too.
-        const QByteArray word = in("windows-1250", "Hisa\r\nLight.Floor.1/0/1\tLuč\t(1 Bit)\tLow\t\r\n");
+        // Slovenian "Noč" (night) alone reads as Italian "Noè" too.
+        const QByteArray word = in("windows-1250", "Hisa\r\nLight.Floor.1/0/1\tNoč\t(1 Bit)\tLow\t\r\n");
         QTest::newRow("tie, Enter") << word << "Central European (1250)" << int(Qt::Key_Return)
-                                    << QStringList{QString::fromUtf8("1/0/1;Luè;1 Bit")};
+                                    << QStringList{QString::fromUtf8("1/0/1;Noè;1 Bit")};
         QTest::newRow("tie, Escape") << word << "Central European (1250)" << int(Qt::Key_Escape) << QStringList();
         QTest::newRow("tie, arrow down, Enter") << word << "Central European (1250)" << int(Qt::Key_Down)
-                                                << QStringList{QString::fromUtf8("1/0/1;Luè;1 Bit")};
-        // "ВХ" (an entrance) reads as plausibly in four code pages: each other is named.
-        QTest::newRow("four-way tie, Enter")
+                                                << QStringList{QString::fromUtf8("1/0/1;Noè;1 Bit")};
+        // "ВХ" (an entrance) reads as plausibly in three code pages: each other is named.
+        QTest::newRow("three-way tie, Enter")
             << in("windows-1251", "Dom\r\nLight.Floor.1/0/1\tВХ\t(1 Bit)\tLow\t\r\n")
-            << "in each of these: Chinese traditional (950), Cyrillic (1251), Greek (1253)." << int(Qt::Key_Return)
-            << QStringList{QString::fromUtf8("1/0/1;抡;1 Bit")};
+            << "in each of these: Chinese simplified (936), Chinese traditional (950)."
+            << int(Qt::Key_Return) << QStringList{QString::fromUtf8("1/0/1;ВХ;1 Bit")};
         QTest::newRow("no tie") << in("windows-1251", "Haus\r\nLight.Floor.1/0/1\tСвет люстра\t(1 Bit)\tLow\t\r\n")
                                 << "" << int(Qt::Key_Enter)
                                 << QStringList{QString::fromUtf8("1/0/1;Свет люстра;1 Bit")};

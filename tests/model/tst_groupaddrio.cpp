@@ -732,6 +732,21 @@ private slots:
         // "LED°å", "A·ç", "3±±", "3ÎÔ".
         for (const char *name : {"Room 3楼", "LED板", "Zone A风", "Tower 3北", "Room 3卧"})
             QTest::addRow("%s", name) << ets("GBK", english + QStringList{u(name)}) << QByteArray("GB18030");
+        // A Latin brand or abbreviation in a Cyrillic or Greek name costs
+        // nothing: short Cyrillic and Greek abbreviations read about as
+        // plausibly as Chinese ("ВХ" as "抡"), whose reading mixes no
+        // alphabets, and would lose to it if the mixture were charged
+        // ("ΚΟΥΖ LED" if by a bit or less).
+        for (const char *name : {"ВХ LED", "ЦО KNX"})
+            QTest::addRow("%s", name) << ets("windows-1251", {u(name)}) << QByteArray("windows-1251");
+        for (const char *name : {"ΥΠ. LED", "ΚΟΥΖ LED"})
+            QTest::addRow("%s", name) << ets("windows-1253", {u(name)}) << QByteArray("windows-1253");
+        // A lone letter or two of another alphabet among Latin words is not:
+        // Norwegian "å" read as a Cyrillic "е" ("Lys for е lese"), a Roman
+        // numeral after an English word from a Chinese PC read as Greek
+        // ("Corridor Άσ").
+        QTest::newRow("Lys for å lese") << ets("windows-1252", {u("Lys for å lese")}) << QByteArray("windows-1252");
+        QTest::newRow("Corridor Ⅲ") << ets("GBK", {u("Corridor Ⅲ")}) << QByteArray("GB18030");
     }
     void codePageWeights()
     {
@@ -774,8 +789,10 @@ private slots:
         QTest::addColumn<QByteArray>("codePage");
         QTest::addColumn<QList<QByteArray>>("tiedWith");   // in the import window's order
         using Codecs = QList<QByteArray>;
-        QTest::newRow("Slovenian word alone") << "ets_slovenian_word_cp1250.esf" << QByteArray("windows-1252")
-                                              << Codecs{"windows-1250"};
+        // "Luč" is a Slovenian word, "Luè" none: still a short word alone, so
+        // the other readings are named.
+        QTest::newRow("Slovenian word alone") << "ets_slovenian_word_cp1250.esf" << QByteArray("windows-1250")
+                                              << Codecs{"windows-1252", "windows-1254"};
         // Capitals weigh as their small letters: "ГАРАЖА" and "ΣΑΛΟΝΙ" read
         // as Russian and Greek words, their other readings as no words.
         QTest::newRow("Cyrillic capitals alone") << "ets_russian_capitals_cp1251.esf" << QByteArray("windows-1251")
@@ -783,9 +800,10 @@ private slots:
         QTest::newRow("Greek capitals alone") << "ets_greek_capitals_cp1253.esf" << QByteArray("windows-1253")
                                               << Codecs();
         // "ВХ" (an entrance) is two letters that read as plausibly in
-        // Chinese, Russian and Greek ("ΒΥ"): every other reading is named.
-        QTest::newRow("Cyrillic abbreviation alone") << "ets_russian_abbreviation_cp1251.esf" << QByteArray("GB18030")
-                                                     << Codecs{"Big5", "windows-1251", "windows-1253"};
+        // Chinese and Russian ("ΒΥ" ends no Greek word): every other reading
+        // is named.
+        QTest::newRow("Cyrillic abbreviation alone") << "ets_russian_abbreviation_cp1251.esf" << QByteArray("windows-1251")
+                                                     << Codecs{"GB18030", "Big5"};
         QTest::newRow("Slovenian names") << "ets_slovenian_cp1250.esf" << QByteArray("windows-1250") << Codecs();
         QTest::newRow("Hebrew") << "ets_hebrew_utf8.esf" << QByteArray("UTF-8") << Codecs();
         // "Küche" in GB18030 is "K眉che", a character inside a Latin word.

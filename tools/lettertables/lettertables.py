@@ -1,18 +1,39 @@
 #!/usr/bin/env python3
-"""Letter counts of the ETS code-page chooser, from Debian's word lists.
+"""Letter counts of the ETS code-page chooser, from Debian's word lists and running text.
 
 For every language the chooser weighs a reading in (the Latin languages of
 Windows-1250, 1252 and 1254, Turkish among them, the Cyrillic ones of 1251,
-Greek) it counts, over the language's dictionary, case folded as the chooser
-folds a name (src/model/lettermodel.cpp): how many words, how often each
-letter, each pair of letters and, for the Latin languages, each triple
-holding a letter beyond ASCII occurs, a word's start and end counting as a
-letter (index 0). Names are mostly a dictionary's head words (a room, a
-function, a state), so each entry counts its head word once and its other
-forms together as HEAD_SHARE... FORMS_SHARE of a word (see weights()).
+Greek) it counts, case folded by fold() (the program folds with the table
+this tool writes, so the two cannot differ): how many words, how often each
+letter, each pair of letters and each triple holding a letter beyond ASCII
+occurs, a word's start and end counting as a letter (index 0). Two sources
+are added up:
+- running text (tools/wordlists/runningtext.py): every occurrence of a word
+  counts, so short common words ("à", "è", "и") weigh as often as text
+  writes them; the text of a language carries TEXT times the weight of its
+  dictionary (less where it holds fewer than MIN_TOKENS words); a word of
+  ASCII letters that English text writes at least as often is left out
+  (commands and English terms in translated pages);
+- the dictionary (tools/wordlists/wordlists.py), for the words text lacks:
+  each entry counts its head word HEAD and its other forms together FORMS.
+English ("en"), counted on its running text alone, is what every reading
+shares: a word's ASCII letters weigh in a language against it.
 
-The words come from tools/wordlists/wordlists.py, which reads the installed
-packages (wordlists.py --packages names them). Run from the repository root:
+For the Latin languages it also lists the short words (at most
+SHORT_LETTERS letters, one beyond ASCII at least) that the dictionary holds
+in any form or the running text writes more than once, which the program
+looks up whole, with how many of the running text's short words the
+dictionary holds and how many of its words are short. Not so for Cyrillic
+and Greek, where every letter is beyond ASCII: their short words are so
+many of the pairs and triples their letters make that a reading of other
+bytes (a Chinese character's two) would be one by chance.
+
+Measured on the same text and written beside the counts: which mixtures of
+alphabets short texts hold (MixedShareBits) and how often a letter of a
+single-byte code page is followed by bytes that make UTF-8 by chance.
+
+The words come from the installed packages (wordlists.py --packages,
+runningtext.py --sources name them). Run from the repository root:
 
     python3 tools/lettertables/lettertables.py > src/model/lettermodel_data.inc
 
@@ -27,17 +48,23 @@ import sys
 import unicodedata
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "wordlists"))
+import runningtext  # noqa: E402
 import wordlists  # noqa: E402
 
-# The chooser's languages, in the order the table lists them.
+# The chooser's languages, in the order the table lists them; English last.
 LANGUAGES = ["fr", "de", "es", "pt", "it", "ca", "nl", "da", "nb", "sv", "fi", "sq", "is", "tr",
              "pl", "cs", "sk", "hu", "hr", "sl", "ro", "ru", "uk", "be", "bg", "sr", "mk", "el"]
+ENGLISH = "en"
 
 # How much one dictionary entry counts: its head word HEAD, its forms
 # together FORMS, shared evenly (a verb's forty forms weigh what a noun's two
 # do).
 HEAD = 1.0
-FORMS = 0.1
+FORMS = 1.0
+# Running text weighs TEXT times a language's dictionary, in proportion to
+# its words up to MIN_TOKENS (a language with little text weighs it less).
+TEXT = 1.0
+MIN_TOKENS = 200000
 
 # Counts are written as CountSteps steps of log2 above 2^-CountShift, one
 # printable character each, as are letter indexes (IndexOffset is index 0).
@@ -46,9 +73,20 @@ COUNT_SHIFT = 7
 INDEX_OFFSET = 35
 MAX_VALUE = 126 - INDEX_OFFSET
 
+# The letters a table may hold are below this; fold() is written out for them.
+LETTERS_BELOW = 0x500
+
+# Words of at most this many letters are looked up whole, as well as weighed
+# letter by letter: a chain of letters tells little of so few.
+SHORT_LETTERS = 3
+
+# Short texts, as names are: messages of at most this many words.
+SHORT_WORDS = 6
+
 
 def fold(c, lang):
-    """The letter as the chooser compares it (lettermodel.cpp, fold())."""
+    """The letter as the chooser compares it: small, final and plain sigma
+    alike, Turkish I and İ apart, Romanian's comma below as 1250's cedilla."""
     if c == "I":
         return "ı" if lang == "tr" else "i"
     if c == "İ":
@@ -57,6 +95,10 @@ def fold(c, lang):
     if len(small) != 1:
         small = c
     return {"ς": "σ", "ș": "ş", "ț": "ţ"}.get(small, small)
+
+
+def folded(word, lang):
+    return "".join(fold(c, lang) for c in unicodedata.normalize("NFC", word))
 
 
 def script(c):
@@ -71,40 +113,127 @@ def script(c):
 
 def own_script(lang):
     """The alphabet of the language's code page."""
+    if lang == ENGLISH:
+        return "Latin"
     return {"windows-1251": "Cyrillic", "windows-1253": "Greek"}.get(wordlists.LANGUAGES[lang].code_page, "Latin")
 
 
-def count(lang):
-    """(words, letters, pairs, triples) of the language, weighted per entry."""
+def kept(word, own):
+    """A word of the language's own alphabet, in letters a Windows code page has."""
+    return word.isalpha() and {script(c) for c in word} == {own} and max(word) < chr(LETTERS_BELOW)
+
+
+class Counts:
+    def __init__(self):
+        self.short_words = set()   # the dictionary's short words (short())
+        self.words = 0.0
+        self.letters = collections.Counter()
+        self.pairs = collections.Counter()
+        self.triples = collections.Counter()
+
+    def add(self, word, weight):
+        self.words += weight
+        for c in word:
+            self.letters[c] += weight
+        padded = " " + word + " "
+        for i in range(len(padded) - 1):
+            self.pairs[padded[i:i + 2]] += weight
+        padded = "  " + word + " "
+        for i in range(len(padded) - 2):
+            triple = padded[i:i + 3]
+            if max(triple) >= "\x80":
+                self.triples[triple] += weight
+
+
+def dictionary_counts(lang, counts):
+    """Adds the dictionary's words; kept in $LETTERTABLES_CACHE, where set,
+    keyed by the package's version, since expanding a dictionary is slow."""
+    cache = os.environ.get("LETTERTABLES_CACHE")
+    if cache:
+        import pickle
+        path = os.path.join(cache, "%s-%s-forms.pickle" % (lang, wordlists.source(lang)[1]))
+        if os.path.exists(path):
+            with open(path, "rb") as f:
+                entries = pickle.load(f)
+        else:
+            entries = list(dictionary_entries(lang))
+            os.makedirs(cache, exist_ok=True)
+            with open(path, "wb") as f:
+                pickle.dump(entries, f)
+    else:
+        entries = dictionary_entries(lang)
+    for word, head, forms in entries:
+        counts.add(word, FORMS / forms + (HEAD if head else 0.0))
+        if short(word):
+            counts.short_words.add(word)
+
+
+def dictionary_entries(lang):
+    """(word, whether it is the head word, how many forms the entry has) of
+    each word of each dictionary entry."""
     own = own_script(lang)
-    triples_too = own == "Latin"
-    words = 0.0
-    letters = collections.Counter()
-    pairs = collections.Counter()
-    triples = collections.Counter()
     for head, runs in wordlists.stems(lang):
-        head = "".join(fold(c, lang) for c in unicodedata.normalize("NFC", head))
-        kept = set()
-        for run in runs:
-            word = "".join(fold(c, lang) for c in unicodedata.normalize("NFC", run))
-            # A word of the language's own alphabet, in letters a Windows code page has.
-            if word.isalpha() and {script(c) for c in word} == {own} and max(word) < "\u0500":
-                kept.add(word)
-        for word in kept:
-            weight = FORMS / len(kept) + (HEAD if word == head else 0.0)
-            words += weight
-            for c in word:
-                letters[c] += weight
-            padded = " " + word + " "
-            for i in range(len(padded) - 1):
-                pairs[padded[i:i + 2]] += weight
-            if triples_too:
-                padded = "  " + word + " "
-                for i in range(len(padded) - 2):
-                    triple = padded[i:i + 3]
-                    if max(triple) >= "\x80":
-                        triples[triple] += weight
-    return words, letters, pairs, triples
+        head = folded(head, lang)
+        forms = {w for w in (folded(run, lang) for run in runs) if kept(w, own)}
+        for word in sorted(forms):
+            yield word, word == head, len(forms)
+
+
+def text_counts(lang, counts, scale):
+    """The running text's words, each as often as written, times scale;
+    English-claimed ASCII words left out (but from English itself)."""
+    own = own_script(lang)
+    english = runningtext.counts(ENGLISH) if lang != ENGLISH else None
+    text = runningtext.counts(lang)
+    total = sum(text.values()) or 1
+    english_total = sum(english.values()) if english else 1
+    by_word = collections.Counter()
+    for word, n in text.items():
+        if english is not None and word.isascii() and english[word] / english_total >= n / total:
+            continue
+        word = folded(word, lang)
+        if kept(word, own):
+            by_word[word] += n
+    for word, n in sorted(by_word.items()):
+        counts.add(word, n * scale)
+
+
+def count(lang):
+    counts = Counts()
+    if lang == ENGLISH:
+        text_counts(lang, counts, 1.0)
+        return counts
+    dictionary_counts(lang, counts)
+    tokens = sum(runningtext.counts(lang).values())
+    if tokens:
+        text_counts(lang, counts, TEXT * counts.words / max(tokens, MIN_TOKENS))
+    return counts
+
+
+def short(word):
+    """A word the chooser also looks up whole: at most SHORT_LETTERS letters,
+    one beyond ASCII at least."""
+    return len(word) <= SHORT_LETTERS and not word.isascii()
+
+
+def known_words(lang, counts):
+    """The language's short words (short()) that its dictionary lists or its
+    running text writes more than once; the share of the running text's short
+    words the dictionary lists (the words text writes outside the dictionary:
+    names, terms, misspellings); and the share of all words counted that are
+    short."""
+    own = own_script(lang)
+    text = collections.Counter()
+    for word, n in runningtext.counts(lang).items():
+        word = folded(word, lang)
+        if short(word) and kept(word, own):
+            text[word] += n
+    listed = sum(n for word, n in text.items() if word in counts.short_words)
+    coverage = listed / sum(text.values()) if text else 1.0
+    known = counts.short_words | {word for word, n in text.items() if n > 1}
+    tokens = sum(runningtext.counts(lang).values())
+    share = sum(text.values()) / tokens if tokens else 0.0
+    return sorted(known), coverage, share
 
 
 def quantised(value):
@@ -120,15 +249,75 @@ def char(value):
 
 
 def table(lang):
-    words, letters, pairs, triples = count(lang)
-    alphabet = " " + "".join(sorted(letters))
+    counts = count(lang)
+    chance = utf8_by_chance(lang) if lang != ENGLISH else (0, 0)
+    alphabet = " " + "".join(sorted(counts.letters))
     assert len(alphabet) <= MAX_VALUE, lang
     index = {c: i for i, c in enumerate(alphabet)}
-    unigrams = [char(quantised(letters[c])) for c in alphabet[1:]]
-    bigrams = [char(v) for p, n in sorted(pairs.items()) for v in (index[p[0]], index[p[1]], quantised(n))]
-    trigrams = [char(v) for t, n in sorted(triples.items())
+    unigrams = [char(quantised(counts.letters[c])) for c in alphabet[1:]]
+    bigrams = [char(v) for p, n in sorted(counts.pairs.items()) for v in (index[p[0]], index[p[1]], quantised(n))]
+    trigrams = [char(v) for t, n in sorted(counts.triples.items())
                 for v in (index[t[0]], index[t[1]], index[t[2]], quantised(n))]
-    return alphabet, words, unigrams, bigrams, trigrams
+    known = known_words(lang, counts) if lang != ENGLISH and own_script(lang) == "Latin" else ([], 0.0, 0.0)
+    return (alphabet, counts.words, unigrams, bigrams, trigrams, known), chance
+
+
+# --- measured beside the counts ---
+
+def short_texts(lang):
+    """The language's short messages (toolkit and catalogs): as long as names."""
+    for kind, text in runningtext.segments(lang):
+        if kind != "man" and 1 <= len(runningtext.words(text)) <= SHORT_WORDS:
+            yield text
+
+
+def mixed_shares(lang):
+    """The share of letters in the language's own alphabet, in tenths, of each
+    short message that also holds Latin letters; and how many messages."""
+    own = own_script(lang)
+    shares = collections.Counter()
+    messages = 0
+    for text in short_texts(lang):
+        messages += 1
+        letters = [script(c) for c in text if c.isalpha()]
+        ours = sum(1 for s in letters if s == own)
+        latin = sum(1 for s in letters if s == "Latin")
+        if ours and latin:
+            shares[min(9, 10 * ours // (ours + latin))] += 1
+    return shares, messages
+
+
+def mixed_share_bits(shares):
+    """Bits a text mixing Latin letters costs by the share of its own
+    alphabet's letters, in tenths: how much rarer a share as small or smaller
+    is than half or less, never below 0 (smoothed by half a message)."""
+    total = sum(shares.values())
+    at_most = [sum(shares[k] for k in range(t + 1)) for t in range(10)]
+    half = (at_most[4] + 0.5) / (total + 1)
+    return [max(0.0, math.log2(half / ((at_most[t] + 0.5) / (total + 1)))) for t in range(10)]
+
+
+def utf8_by_chance(lang):
+    """How often, in the language's running text written in its code page
+    (case as written), a byte that may start a UTF-8 sequence is followed by
+    bytes that complete one: (sequences, such bytes)."""
+    python = "cp" + wordlists.LANGUAGES[lang].code_page.split("-")[1]
+    sequences = leads = 0
+    for word, n in runningtext.counts(lang).items():
+        try:
+            data = word.encode(python)
+        except UnicodeEncodeError:
+            continue
+        for i, b in enumerate(data):
+            if 0xC2 <= b <= 0xF4:
+                leads += n
+                length = 2 if b <= 0xDF else 3 if b <= 0xEF else 4
+                try:
+                    data[i:i + length].decode("utf-8")
+                    sequences += n
+                except UnicodeDecodeError:
+                    pass
+    return sequences, leads
 
 
 def literal(prefix, tokens, width=100):
@@ -141,6 +330,14 @@ def literal(prefix, tokens, width=100):
     return prefix + ("\n" + " " * 5).join('"%s"' % line for line in lines) + "sv"
 
 
+def fold_table():
+    """(letter, folded) for every letter below LETTERS_BELOW that fold() changes
+    outside Turkish, and Turkish's own."""
+    common = [(c, fold(chr(c), "fr")) for c in range(LETTERS_BELOW) if fold(chr(c), "fr") != chr(c)]
+    turkish = [(c, fold(chr(c), "tr")) for c in range(LETTERS_BELOW) if fold(chr(c), "tr") != fold(chr(c), "fr")]
+    return common, turkish
+
+
 def main():
     sources = []
     for lang in LANGUAGES:
@@ -148,27 +345,98 @@ def main():
         if source is None:
             sys.exit("lettertables: the word list of %s is not installed (wordlists.py --packages)" % lang)
         sources.append((lang, wordlists.LANGUAGES[lang].name) + tuple(source))
+    languages = LANGUAGES + [ENGLISH]
     with multiprocessing.Pool(min(8, os.cpu_count() or 1)) as pool:
-        tables = pool.map(table, LANGUAGES)
+        made = pool.map(table, languages)
+        mixtures = pool.map(mixed_shares, [lang for lang in LANGUAGES if own_script(lang) != "Latin"])
+        texts = pool.map(runningtext.sources, languages)
+        tokens = pool.map(lambda_tokens, languages)
 
+    tables = [t for t, _ in made]
+    chances = [c for _, c in made][:len(LANGUAGES)]
     out = sys.stdout
     out.write("// Letter counts of each language the code-page chooser weighs (see\n"
-              "// lettermodel.cpp), counted on its dictionary: each entry's head word once,\n"
-              "// its other forms together as %g of a word. Generated; do not edit.\n"
-              "// Made from these Debian packages:\n" % FORMS)
+              "// lettermodel.cpp). Generated; do not edit. Each language's running text:\n"
+              "// every word as often as the text writes it, the text weighing %g times\n"
+              "// the dictionary (in proportion below %d words), ASCII words English text\n"
+              "// writes as often left out; and its dictionary: each entry's head word\n"
+              "// once, its other forms together as %g of a word. English: its text alone.\n"
+              % (TEXT, MIN_TOKENS, FORMS))
+    out.write("// Dictionaries (Debian packages):\n")
     for lang, name, package, version in sources:
         out.write("//   %-3s %-11s %s %s\n" % (lang, name, package, version))
+    out.write("// Running text (kind, Debian package, version, files), and its words:\n")
+    for lang, text, n in zip(languages, texts, tokens):
+        parts = ["%s %s %s (%d)" % (kind, package, version, files) for kind, package, version, files in text]
+        line = "//   %-3s %d words:" % (lang, n)
+        for part in parts or ["none: the dictionary alone"]:
+            if len(line) + len(part) + 2 > 110:
+                out.write(line + "\n")
+                line = "//" + " " * 7
+            line += " " + part + ";"
+        out.write(line.rstrip(";") + "\n")
     out.write("// with: python3 tools/lettertables/lettertables.py > src/model/lettermodel_data.inc\n\n")
+
+    out.write("// A byte that may start a UTF-8 sequence, followed by bytes completing one,\n"
+              "// in each language's running text written in its code page:\n")
+    for lang, (sequences, leads) in zip(LANGUAGES, chances):
+        if sequences:
+            out.write("//   %-3s %s: %d in %d, 2^%.1f\n" % (lang, wordlists.LANGUAGES[lang].code_page, sequences,
+                                                           leads, math.log2(sequences / leads)))
+    never = [lang for lang, (sequences, leads) in zip(LANGUAGES, chances) if not sequences]
+    out.write("//   never: %s\n\n" % " ".join(never))
+
+    shares = collections.Counter()
+    messages = 0
+    for counted, n in mixtures:
+        shares.update(counted)
+        messages += n
+    bits = mixed_share_bits(shares)
+    out.write("// Short messages (at most %d words) of the Cyrillic and Greek languages that\n"
+              "// hold Latin letters too, by the share of their own alphabet's letters in\n"
+              "// tenths, of %d messages: %s.\n"
+              % (SHORT_WORDS, messages, ", ".join(str(shares[t]) for t in range(10))))
+    out.write("constexpr double MixedShareBits[10] = {%s};\n\n" % ", ".join("%.1f" % b for b in bits))
+
+    common, turkish = fold_table()
+    out.write("// The letters fold() changes (tools/lettertables), and Turkish's own.\n")
+    out.write("constexpr char32_t Folds[][2] = {\n")
+    for i in range(0, len(common), 8):
+        out.write("    " + " ".join("{0x%X, 0x%X}," % (c, ord(f)) for c, f in common[i:i + 8]) + "\n")
+    out.write("};\n")
+    out.write("constexpr char32_t TurkishFolds[][2] = {%s};\n\n"
+              % ", ".join("{0x%X, 0x%X}" % (c, ord(f)) for c, f in turkish))
+
+    out.write("// How many words each language's running text holds, as above: Debian's\n"
+              "// translators write most in the languages most people use.\n")
+    out.write("constexpr TextWords RunningTextWords[] = {\n")
+    for i in range(0, len(LANGUAGES), 7):
+        out.write("    " + " ".join('{"%s", %d},' % (lang, n) for lang, n in zip(LANGUAGES[i:i + 7], tokens[i:i + 7])) + "\n")
+    out.write("};\n\n")
     out.write("constexpr int IndexOffset = %d;   // the character of index 0\n" % INDEX_OFFSET)
     out.write("constexpr int CountSteps = %d;    // a count is 2^(value / CountSteps - CountShift)\n" % COUNT_STEPS)
-    out.write("constexpr int CountShift = %d;\n\n" % COUNT_SHIFT)
+    out.write("constexpr int CountShift = %d;\n" % COUNT_SHIFT)
+    out.write("constexpr int ShortLetters = %d;   // words of at most so many letters are looked up whole\n\n"
+              % SHORT_LETTERS)
     out.write("constexpr LanguageCounts Counts[] = {\n")
-    for lang, (alphabet, words, unigrams, bigrams, trigrams) in zip(LANGUAGES, tables):
+    for lang, (alphabet, words, unigrams, bigrams, trigrams, known) in zip(languages, tables):
         out.write('    {"%s", U"%s"sv, %.1f,\n' % (lang, alphabet, words))
         out.write(literal("     ", unigrams) + ",\n")
         out.write(literal("     ", bigrams) + ",\n")
-        out.write(literal("     ", trigrams) + "},\n")
+        out.write(literal("     ", trigrams) + ",\n")
+        words_known, coverage, share = known
+        if words_known:
+            out.write("     // %d short words; the dictionary holds %.3f of the text's, which are %.4f of its words\n"
+                      % (len(words_known), coverage, share))
+        else:
+            out.write("     // no short words looked up\n")
+        out.write("     %.4f, %.4f,\n" % (coverage, share))
+        out.write(literal("     U", [w + " " for w in words_known]) + "},\n")
     out.write("};\n")
+
+
+def lambda_tokens(lang):
+    return sum(runningtext.counts(lang).values())
 
 
 if __name__ == "__main__":

@@ -1,26 +1,39 @@
 #!/usr/bin/env python3
-"""Makes the regression corpus of ETS exports in every language's code page.
+"""Makes the regression corpora of ETS exports in every language's code page.
 
     tools/wordlists/makecorpus.py [--out tests/model/data/codepagecorpus.tsv] [--rows 10]
+    tools/wordlists/makecorpus.py --names [--out tests/model/data/codepagenames.tsv] [--rows 3]
 
-Needs the packages wordlists.py names (wordlists.py --packages). For each
-language of wordlists.LANGUAGES it draws, with a fixed seed, short sets of
-group-address names from the language's words: one, two or three names of
-one to three words, each file holding words with letters beyond ASCII, some
-names in capitals, some with English words (Light, Dimmer, Status...), some
-with degrees Celsius, a percentage or a number.
+Needs the packages wordlists.py names (wordlists.py --packages), and for
+--names the running text runningtext.py reads. Both draw with a fixed seed.
 
-The output is one UTF-8 table, a row per export: id, language, the Windows
-code page the language's PCs write, the ETS line form (ets3: a project line,
-lines ending after the priority; ets4: a project line, five fields; ets5: no
-project line), what the names read as in another code page where that
-reading is also made of words of that code page's languages (else empty),
-then the names. Whoever reads it writes each row twice, in its code page and
-in UTF-8. Lines starting with "#" name the packages and versions it was
-made from.
+Words (the default): for each language of wordlists.LANGUAGES, short sets of
+group-address names from the language's dictionary words: one, two or three
+names of one to three words, each file holding words with letters beyond
+ASCII, some names in capitals, some with English words (Light, Dimmer,
+Status...), some with degrees Celsius, a percentage or a number.
+
+Names (--names): names as installers write them, two to five words each:
+rooms, functions and their abbreviations (namewords.py), the language's
+short words and other words of its running text by how often the text
+writes them, numbers, signs, English words, Latin brands and abbreviations
+in Cyrillic and Greek names; exports of 1 to 12 names, some in capitals,
+some with every accent left off but one. Chinese exports beside them, in
+code page 936 (GB18030) and 950 (Big5): short room and function names, and
+English names with the code page's signs ("Meeting room №1").
+
+The output is one UTF-8 table, a row per export: id, language, the code page
+the language's PCs write, the ETS line form (ets3: a project line, lines
+ending after the priority; ets4: a project line, five fields; ets5: no
+project line), what the names read as in another single-byte code page where
+that reading is also made of dictionary words of that code page's languages
+(else empty), then the names. Whoever reads it writes each row twice, in its
+code page and in UTF-8. Lines starting with "#" name the packages and
+versions it was made from.
 """
 
 import argparse
+import collections
 import os
 import random
 import re
@@ -28,6 +41,8 @@ import sys
 import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import namewords  # noqa: E402
+import runningtext  # noqa: E402
 import wordlists  # noqa: E402
 
 SEED = 20240611
@@ -44,7 +59,7 @@ ALPHABETIC = re.compile(r"[^\W\d_]+")
 
 
 def python_codec(code_page):
-    return "cp" + code_page.split("-")[1]
+    return {"GB18030": "cp936", "Big5": "cp950"}.get(code_page) or "cp" + code_page.split("-")[1]
 
 
 _WORDS = {}
@@ -116,15 +131,34 @@ class Vocabulary:
 
 
 class WordSets:
-    """The words of each code page's languages, folded, to find readings made of real words."""
+    """The words of each code page's languages, folded, to find readings made of real words.
 
-    def __init__(self):
+    By default the words of the dictionaries, and a reading's words beyond
+    ASCII must all be among them. Given words (lang -> its words) and shared
+    (the words every language's names hold: English), every word of a reading
+    must be a word of the language, or of ASCII letters and shared: a name is
+    read elsewhere only where its Latin words fit that language too."""
+
+    def __init__(self, words=None, shared=None):
         self.sets = {}
+        self.words = words or words_of
+        self.shared = shared
 
     def of(self, lang):
         if lang not in self.sets:
-            self.sets[lang] = {w.lower() for w in words_of(lang)}
+            self.sets[lang] = {w.lower() for w in self.words(lang)}
         return self.sets[lang]
+
+    def reading_words(self, reading):
+        if self.shared is not None:
+            words = ALPHABETIC.findall(reading)
+            return words if any(not w.isascii() for w in words) else []
+        words = [w for w in re.split(r"[\s\d%°]+", reading) if w and not w.isascii()]
+        return [] if any(not ALPHABETIC.fullmatch(w) for w in words) else words
+
+    def known(self, word, lang):
+        return word.lower() in self.of(lang) or (self.shared is not None and word.isascii()
+                                                 and word.lower() in self.shared)
 
     def plausible(self, names, code_page):
         """Where the names, written in code_page, read as words of another code page's languages."""
@@ -136,11 +170,11 @@ class WordSets:
             reading = data.decode(python_codec(other), errors="replace")
             if reading == "\n".join(names):
                 continue
-            words = [w for w in re.split(r"[\s\d%°]+", reading) if w and not w.isascii()]
-            if not words or any(not ALPHABETIC.fullmatch(w) for w in words):
+            words = self.reading_words(reading)
+            if not words:
                 continue
             for lang, language in wordlists.LANGUAGES.items():
-                if other in language.code_pages and all(w.lower() in self.of(lang) for w in words):
+                if other in language.code_pages and all(self.known(w, lang) for w in words):
                     found.append(f"{other} {language.name}: {' '.join(words)}")
                     break
         return "; ".join(found)
@@ -168,25 +202,24 @@ def make_row(rng, lang, vocab, count):
     return texts
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    default_out = os.path.normpath(os.path.join(here, "..", "..", "tests", "model", "data", "codepagecorpus.tsv"))
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--out", default=default_out)
-    parser.add_argument("--rows", type=int, default=ROWS_PER_COUNT,
-                        help="exports of each number of names per language (a larger sample to measure on)")
-    args = parser.parse_args()
-    missing = [lang.package for code, lang in wordlists.LANGUAGES.items() if wordlists.source(code) is None]
-    if missing:
-        print("apt-get install " + " ".join(sorted(set(missing))), file=sys.stderr)
-        return 1
+def write_table(path, header, rows):
+    """The one way a corpus is written: header lines ("# ..."), then a row per
+    export: id, language, code page, form, read elsewhere as, names."""
+    lines = ["# " + line for line in header]
+    lines.append("# id\tlanguage\tcode page\tform\tread elsewhere as\tnames...")
+    lines.extend("\t".join(row) for row in rows)
+    with open(path, "w", encoding="utf-8", newline="\n") as out:
+        out.write("\n".join(lines) + "\n")
+
+
+def make_words_corpus(args):
     sets = WordSets()
-    lines = ["# ETS exports for the code-page chooser's tests, made by tools/wordlists/makecorpus.py "
-             f"(seed {SEED}) from:"]
+    header = ["ETS exports for the code-page chooser's tests, made by tools/wordlists/makecorpus.py "
+              f"(seed {SEED}) from:"]
     for code in wordlists.LANGUAGES:
         package, version = wordlists.source(code)
-        lines.append(f"# {code} {package} {version}")
-    lines.append("# id\tlanguage\tcode page\tform\tread elsewhere as\tnames...")
+        header.append(f"{code} {package} {version}")
+    rows = []
     digits = len(str(len(NAME_COUNTS) * args.rows))
     for lang, language in wordlists.LANGUAGES.items():
         vocab = Vocabulary(lang)
@@ -198,13 +231,330 @@ def main():
                 names = make_row(rng, lang, vocab, count)
                 form = FORMS[number % len(FORMS)]
                 elsewhere = sets.plausible(names, language.code_page)
-                row = [f"{lang}-{number:0{digits}d}", lang, language.code_page, form, elsewhere]
-                lines.append("\t".join(row + names))
+                rows.append([f"{lang}-{number:0{digits}d}", lang, language.code_page, form, elsewhere] + names)
         print(f"{lang}: {sum(map(len, vocab.accented.values()))} words with letters beyond ASCII, "
               f"{sum(map(len, vocab.plain.values()))} without", file=sys.stderr)
-    with open(args.out, "w", encoding="utf-8", newline="\n") as out:
-        out.write("\n".join(lines) + "\n")
+    write_table(args.out, header, rows)
     return 0
+
+
+# Names as installers write them (--names).
+
+NAMES_SEED = 20250316
+# How many names the exports of a language hold: one of each per row.
+NAMES_PER_EXPORT = (1, 1, 2, 3, 5, 12)
+NAMES_ROWS_PER_COUNT = 3
+# The commonest words of a language's running text that names draw from, and
+# the letters of a short one ("à", "de", "и", "ή").
+TEXT_WORDS = 3000
+SHORT_WORD = 3
+ONE_LETTER = 0.003
+# A run of letters, with an elided article or pronoun kept on its word
+# ("d'eau"); not one of an option ("-n"), a placeholder ("<n>", "[y,n]"), a
+# format, an address or path ("www.gnu.org", "e-mail"), a version ("v1").
+TOKEN = re.compile(r"(?<![-\w<\[%\\./@=,])[^\W\d_]+(?:'[^\W\d_]+)*(?![-\w>\]/@=]|\.\w)")
+NUMBERS = ("1", "2", "3", "4", "5", "10", "12", "01", "1.1", "2.3")
+SIGN_SUFFIXES = ("°C", "21°C", "%", "50%")
+# How a name is made: (weight, slots).
+TEMPLATES = (
+    (30, ("function", "room")),
+    (14, ("room", "function")),
+    (12, ("function", "short", "room")),
+    (8, ("abbreviation", "number")),
+    (8, ("abbreviation", "function")),
+    (12, ("function", "text")),
+    (6, ("text", "text")),
+    (10, ("room", "number")),
+)
+# Letters whose accent-less spelling is more than the letter without its
+# marks, in every language and in some ("Gaeste WC", "Baadhus").
+PLAIN = {"ß": "ss", "æ": "ae", "Æ": "Ae", "ø": "o", "Ø": "O", "œ": "oe", "Œ": "Oe", "þ": "th", "Þ": "Th",
+         "ð": "d", "Ð": "D", "đ": "d", "Đ": "D", "ł": "l", "Ł": "L", "ı": "i"}
+PLAIN_IN = {"de": {"ä": "ae", "ö": "oe", "ü": "ue", "Ä": "Ae", "Ö": "Oe", "Ü": "Ue"},
+            "da": {"å": "aa", "Å": "Aa"}, "nb": {"å": "aa", "Å": "Aa"}}
+
+
+def fold(word, lang):
+    if lang == "tr":
+        word = word.replace("I", "ı").replace("İ", "i")
+    return word.lower()
+
+
+def cyrillic_or_greek(lang):
+    return wordlists.LANGUAGES[lang].code_page in ("windows-1251", "windows-1253")
+
+
+def in_code_page(text, lang):
+    """The text as the language's code page writes it (Romanian with the cedilla), or None."""
+    code_page = wordlists.LANGUAGES[lang].code_page
+    if code_page == "windows-1250":
+        text = text.translate(CEDILLA)
+    return text if encodable(text, code_page) and encodable(upper(text, lang), code_page) else None
+
+
+_TEXT_COUNTS = {}
+
+
+def text_counts(lang):
+    """How often the language's running text writes each word (folded), and
+    how often in capitals."""
+    if lang not in _TEXT_COUNTS:
+        counts = collections.Counter()
+        capitals = collections.Counter()
+        for _, text in runningtext.segments(lang):
+            text = unicodedata.normalize("NFC", text).replace("’", "'")
+            for token in TOKEN.findall(text):
+                counts[fold(token, lang)] += 1
+                if len(token) > 1 and token.isupper():
+                    capitals[fold(token, lang)] += 1
+        _TEXT_COUNTS[lang] = counts, capitals
+    return _TEXT_COUNTS[lang]
+
+
+def text_words(lang):
+    """The words the language's running text writes more than once."""
+    return [w for w, n in text_counts(lang)[0].items() if n > 1]
+
+
+class RunningText:
+    """The words of a language's running text (runningtext.py) that names draw
+    from, weighted by how often the text writes them: its TEXT_WORDS
+    commonest that the code page writes, in small letters, an elided article
+    kept on its word. Left out: a word of ASCII letters that English text
+    writes at least as often (a command, an English word in a translated
+    manual page), a Latin word in Cyrillic or Greek text, a word the text
+    writes in capitals mostly (a format's or program's name), and a lone
+    ASCII letter rarer than ONE_LETTER of the text (what is left of an
+    escape or a format), where a word of one letter is common ("v", "a")."""
+
+    def __init__(self, lang, english_share):
+        counts, capitals = text_counts(lang)
+        total = sum(counts.values()) or 1
+        self.words, self.weights = [], []
+        for word, n in sorted(counts.items(), key=lambda item: (-item[1], item[0])):
+            if len(self.words) >= TEXT_WORDS:
+                break
+            written = in_code_page(word, lang)
+            if written is None or (cyrillic_or_greek(lang) and any(c.isascii() for c in word)):
+                continue
+            if word.isascii() and (english_share(word) >= n / total or (len(word) == 1 and n / total < ONE_LETTER)):
+                continue
+            if capitals[word] * 2 >= n:   # "PNG", "GNU": names of formats and programs
+                continue
+            self.words.append(written)
+            self.weights.append(n)
+        self.short = [(w, n) for w, n in zip(self.words, self.weights) if len(w) <= SHORT_WORD]
+
+    def word(self, rng):
+        return rng.choices(self.words, self.weights)[0]
+
+    def short_word(self, rng):
+        words, weights = zip(*self.short)
+        return rng.choices(words, weights)[0]
+
+
+def english_shares():
+    counts = text_counts("en")[0]
+    total = sum(counts.values()) or 1
+    return lambda word: counts.get(word, 0) / total
+
+
+class NameMaker:
+    """Names of two to five words in one language: rooms, functions and their
+    abbreviations (namewords.py), short and other words of its running text,
+    numbers, signs, English words, Latin brands in Cyrillic and Greek names."""
+
+    def __init__(self, lang, text):
+        self.lang = lang
+        self.text = text
+        vocab = namewords.VOCABULARY[lang]
+        self.slots = {"room": [in_code_page(w, lang) for w in vocab.rooms],
+                      "function": [in_code_page(w, lang) for w in vocab.functions],
+                      "abbreviation": [in_code_page(w, lang) for w in vocab.short]}
+        self.brand_chance = 0.25 if cyrillic_or_greek(lang) else 0.06
+
+    def slot(self, rng, kind):
+        if kind == "number":
+            return rng.choice(NUMBERS)
+        if kind == "short":
+            return self.text.short_word(rng)
+        if kind == "text":
+            return self.text.word(rng)
+        return rng.choice(self.slots[kind])
+
+    def name(self, rng):
+        while True:
+            _, slots = rng.choices(TEMPLATES, [w for w, _ in TEMPLATES])[0]
+            words = [self.slot(rng, kind) for kind in slots]
+            if "number" not in slots and rng.random() < 0.25:
+                words.append(rng.choice(NUMBERS))
+            if rng.random() < 0.06:
+                words.append(rng.choice(SIGN_SUFFIXES))
+            if rng.random() < 0.15:
+                words.insert(rng.randint(0, len(words)), rng.choice(namewords.ENGLISH))
+            if rng.random() < self.brand_chance:
+                words.insert(rng.randint(1, len(words)), rng.choice(namewords.LATIN_MARKS))
+            text = " ".join(words)
+            if 2 <= len(text.split()) <= 5:
+                return capitalised(text, self.lang)
+
+    def export(self, rng, count):
+        """count names, some in capitals, some with their accents left off but one."""
+        while True:
+            names = [self.name(rng) for _ in range(count)]
+            if self.lang == "ru" and rng.random() < 0.5:
+                names = [n.replace("ё", "е").replace("Ё", "Е") for n in names]
+            capitals = rng.random()
+            if capitals < 0.2:
+                names = [upper(n, self.lang) for n in names]
+            elif capitals < 0.3:
+                k = rng.randrange(count)
+                names[k] = upper(names[k], self.lang)
+            if (self.lang == "el" or not cyrillic_or_greek(self.lang)) and rng.random() < 0.2:
+                names = accents_off_but_one(rng, names, self.lang)
+            if any(c.isalpha() and not c.isascii() for n in names for c in n):
+                return names
+
+
+def plain_letter(name, j, lang):
+    """The letter at j of the name without its marks; in capitals among capitals."""
+    c = name[j]
+    plain = PLAIN_IN.get(lang, {}).get(c) or PLAIN.get(c)
+    if plain is None:
+        return "".join(d for d in unicodedata.normalize("NFD", c) if not unicodedata.combining(d))
+    beside = name[j - 1:j] + name[j + 1:j + 2]
+    return plain.upper() if c.isupper() and any(b.isupper() for b in beside) else plain
+
+
+def accents_off_but_one(rng, names, lang):
+    """The names with every letter beyond ASCII written without its marks but one."""
+    places = [(i, j) for i, n in enumerate(names) for j, c in enumerate(n) if c.isalpha() and not c.isascii()]
+    if not places:
+        return names
+    kept = rng.choice(places)
+    return ["".join(c if (i, j) == kept or not c.isalpha() or c.isascii() else plain_letter(n, j, lang)
+                    for j, c in enumerate(n)) for i, n in enumerate(names)]
+
+
+def chinese_export(rng, code_page, count):
+    """count names a Chinese PC writes: rooms and functions, with a floor or a
+    number, or English names (with the code page's signs where it has them),
+    or both mixed."""
+    words = namewords.CHINESE[code_page]
+    kind = rng.random()
+
+    def chinese():
+        name = rng.choice(words.rooms) + rng.choice(("", " ")) + rng.choice(words.functions)
+        if rng.random() < 0.2:
+            name = rng.choice(words.floors) + name
+        if rng.random() < 0.3:
+            name += rng.choice(("", " ")) + str(rng.randint(1, 4))
+        return rng.choice((name, rng.choice(words.rooms), rng.choice(words.functions))) \
+            if rng.random() < 0.25 else name
+
+    def english():
+        first, second = rng.choice(words.english), rng.choice(words.english)
+        n = rng.randint(1, 12)
+        if not words.signs:
+            return f"{first} {n}"
+        sign = rng.choice(words.signs)
+        shapes = {"№": f"{first} №{n}", "℃": f"{first} {rng.randint(18, 26)}℃", "°": f"{first} {n}°",
+                  "×": f"{first} {rng.randint(2, 4)}×{n}", "±": f"{first} ±{n}", "※": f"※{first}",
+                  "（1）": f"{first}（{n}）", "＃": f"{first}＃{n}"}
+        if sign in shapes:
+            return shapes[sign]
+        if sign in ("—", "·", "→"):
+            return first + sign + second
+        return f"{first} {sign}"
+
+    while True:
+        if kind < 0.4 and words.signs:
+            names = [english() if rng.random() < 0.7 else f"{rng.choice(words.english)} {rng.randint(1, 9)}"
+                     for _ in range(count)]
+        elif kind < 0.8:
+            names = [chinese() for _ in range(count)]
+        else:
+            names = [chinese() if rng.random() < 0.5 else english() for _ in range(count)]
+        if any(not n.isascii() for n in names) and all(encodable(n, code_page) for n in names):
+            return names
+
+
+def make_names_corpus(args):
+    english = {w.lower() for w in text_words("en")}
+    english |= {w.lower() for name in namewords.ENGLISH + namewords.LATIN_MARKS for w in ALPHABETIC.findall(name)}
+    sets = WordSets(text_words, english)
+    english_share = english_shares()
+    header = ["Names of group addresses as installers write them, for the code-page chooser's tests, made by",
+              f"tools/wordlists/makecorpus.py --names (seed {NAMES_SEED}) from the rooms, functions and",
+              "abbreviations of namewords.py and the words of each language's running text (runningtext.py):"]
+    rows = []
+    digits = len(str(len(NAMES_PER_EXPORT) * args.rows))
+
+    packages = set()
+
+    def read_from(lang):
+        files = collections.Counter()
+        for kind, package, version, n in runningtext.sources(lang):
+            files[kind] += n
+            packages.add(f"{package} {version}")
+        return ", ".join(f"{kind} {n} files" for kind, n in files.items())
+
+    makers = []   # (language, code page, export(rng, count))
+    for lang, language in wordlists.LANGUAGES.items():
+        header.append(f"{lang}: {read_from(lang)}")
+        maker = NameMaker(lang, RunningText(lang, english_share))
+        makers.append((lang, language.code_page, maker.export))
+        print(f"{lang}: {len(maker.text.words)} words of running text, {len(maker.text.short)} short",
+              file=sys.stderr)
+    for lang, code_page in (("zh-CN", "GB18030"), ("zh-TW", "Big5")):
+        makers.append((lang, code_page, lambda rng, count, page=code_page: chinese_export(rng, page, count)))
+    for lang, code_page, export in makers:
+        rng = random.Random(f"{NAMES_SEED}-{lang}")
+        number = 0
+        for _ in range(args.rows):
+            for count in NAMES_PER_EXPORT:
+                number += 1
+                names = export(rng, count)
+                rows.append([f"{lang}-{number:0{digits}d}", lang, code_page, FORMS[number % len(FORMS)],
+                             sets.plausible(names, code_page)] + names)
+    header.append(f"English text, to leave out the words English writes as often: {read_from('en')}")
+    header.append("The packages the text is read from:")
+    line = ""
+    for package in sorted(packages):
+        if line and len(line) + len(package) > 100:
+            header.append(line.rstrip(","))
+            line = ""
+        line += (" " if line else "") + package + ","
+    header.append(line.rstrip(","))
+    header.append("Read elsewhere as: where every word of the names read in another single-byte code page is")
+    header.append("one its language's running text writes more than once (or, of ASCII letters, English text).")
+    write_table(args.out, header, rows)
+    return 0
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    data = os.path.normpath(os.path.join(here, "..", "..", "tests", "model", "data"))
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--names", action="store_true",
+                        help="names as installers write them (codepagenames.tsv), not dictionary words")
+    parser.add_argument("--out", help="the table (default: tests/model/data/codepagecorpus.tsv, "
+                                      "or codepagenames.tsv with --names)")
+    parser.add_argument("--rows", type=int,
+                        help="exports of each number of names per language (a larger sample to measure on; "
+                             f"default {ROWS_PER_COUNT}, with --names {NAMES_ROWS_PER_COUNT})")
+    args = parser.parse_args()
+    missing = [lang.package for code, lang in wordlists.LANGUAGES.items() if wordlists.source(code) is None]
+    if missing:
+        print("apt-get install " + " ".join(sorted(set(missing))), file=sys.stderr)
+        return 1
+    if args.names:
+        args.out = args.out or os.path.join(data, "codepagenames.tsv")
+        args.rows = NAMES_ROWS_PER_COUNT if args.rows is None else args.rows
+        return make_names_corpus(args)
+    args.out = args.out or os.path.join(data, "codepagecorpus.tsv")
+    args.rows = ROWS_PER_COUNT if args.rows is None else args.rows
+    return make_words_corpus(args)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,119 @@
+// Names as installers write them, read with the code page the program
+// chooses. The generated exports of tests/model/data/codepagenames.tsv
+// (tools/wordlists/makecorpus.py --names: room, function and short words of
+// each language, abbreviations, numbers, capitals, accents left off, Latin
+// brands in Cyrillic and Greek names, Chinese rooms and English names with
+// code page 936's signs), each in its code page and in UTF-8, read right or
+// with the right code page tied. And single names that a one-letter word, a
+// letter among another language's words or an abbreviation make hard, each
+// read right by default.
+
+#include "codepagecorpus.h"
+#include "testsupport.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using codepagecorpus::Verdict;
+
+class TstCodePageNames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_corpus = codepagecorpus::read(testsupport::sourceDir() + "/tests/model/data/codepagenames.tsv");
+        QVERIFY(!m_corpus.isEmpty());
+    }
+
+    // Each export in its code page and in UTF-8.
+    void corpus_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QByteArray>("codePage");
+        int index = 0;
+        for (const codepagecorpus::Entry &e : std::as_const(m_corpus)) {
+            QTest::addRow("%s %s", qPrintable(e.id), e.codePage.constData()) << index << e.codePage;
+            QTest::addRow("%s UTF-8", qPrintable(e.id)) << index++ << QByteArray("UTF-8");
+        }
+    }
+    void corpus()
+    {
+        QFETCH(int, index);
+        QFETCH(QByteArray, codePage);
+        const codepagecorpus::Outcome got = codepagecorpus::outcome(QDir(m_dir.path()), m_corpus.at(index), codePage);
+        if (got.kind == codepagecorpus::Outcome::Skipped)
+            QSKIP(qPrintable(got.why));
+        QVERIFY2(got.kind == codepagecorpus::Outcome::Passed, qPrintable(got.why));
+    }
+
+    // One export each. A word of one letter beyond ASCII ("à", "è") whose
+    // Cyrillic reading ("а", "и") looks the same; French names with their
+    // other accents left off; English names with "№" from a Chinese PC; one
+    // letter of Turkish or Icelandic among Latin letters; Czech, Polish and
+    // Slovak letters that read as West-European ones; Greek abbreviations and
+    // short words; two Big5 characters; English names with signs in UTF-8,
+    // whose bytes read as Cyrillic letters too. tieWillDo: the name reads as well in
+    // another code page's language ("Þak" is Turkish "Şak" too), so a
+    // reading in that one is right enough when it names codePage in its tie.
+    void namesInstallersWrite_data()
+    {
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("tieWillDo");
+        const auto u = [](const char *utf8) { return QString::fromUtf8(utf8); };
+        const QByteArray western("windows-1252");
+        for (const char *name : {"Salle à manger", "Pompe à chaleur", "Chambre à coucher", "Machine à laver",
+                                 "Cave à vin", "Luz à entrada", "Estore à direita", "Porta è aperta"})
+            QTest::addRow("%s", name) << western << QStringList{u(name)} << false;
+        const QStringList five{"Eclairage sejour", u("Volet salle à manger"), u("Pompe à chaleur"),
+                               "Eclairage cuisine", "Volet chambre 1"};
+        QTest::newRow("French, five names, accents left off but the word à") << western << five << false;
+        QStringList twenty = five;
+        twenty << "Eclairage entree" << "Eclairage couloir" << "Eclairage chambre 1" << "Eclairage chambre 2"
+               << "Eclairage salle de bain" << "Volet sejour" << "Volet cuisine" << "Volet chambre 2"
+               << "Chauffage sejour" << "Temperature sejour" << "Prise terrasse" << "Eclairage exterieur"
+               << "Portail" << "Alarme" << "Scene soiree";
+        QTest::newRow("French, twenty names, accents left off but the word à") << western << twenty << false;
+        QTest::newRow("Meeting room №1, №2") << QByteArray("GB18030")
+                                             << QStringList{u("Meeting room №1"), u("Meeting room №2")} << false;
+        QTest::newRow("Ç.ODASI") << QByteArray("windows-1254") << QStringList{u("Ç.ODASI")} << false;
+        QTest::newRow("Þak") << western << QStringList{u("Þak")} << true;
+        QTest::newRow("Þakgluggi") << western << QStringList{u("Þakgluggi")} << true;
+        for (const char *name : {"Sklep čidlo vlhkosti", "Dveře", "Temperatura zewnętrzna", "Ściemniacz", "Kotolňa"})
+            QTest::addRow("%s", name) << QByteArray("windows-1250") << QStringList{u(name)} << false;
+        for (const char *name : {"Υπν. 1", "Ρολά"})
+            QTest::addRow("%s", name) << QByteArray("windows-1253") << QStringList{u(name)} << false;
+        QTest::newRow("頂樓") << QByteArray("Big5") << QStringList{u("頂樓")} << false;
+        QTest::newRow("UTF-8, a reference mark before an English word")
+            << QByteArray("UTF-8") << QStringList{u("※Lamp")} << false;
+        QTest::newRow("UTF-8, English names with signs of code page 936")
+            << QByteArray("UTF-8") << QStringList{u("Zone→Office"), u("Hall ③"), u("※Area")} << false;
+    }
+    void namesInstallersWrite()
+    {
+        QFETCH(QByteArray, codePage);
+        QFETCH(QStringList, names);
+        QFETCH(bool, tieWillDo);
+        codepagecorpus::Entry entry;
+        entry.id = QStringLiteral("names");
+        entry.form = QStringLiteral("ets4");
+        entry.names = names;
+        groupaddrio::ReadResult r;
+        const Verdict verdict = codepagecorpus::judgeEntry(QDir(m_dir.path()), entry, codePage, &r);
+        const QString got = codepagecorpus::describe(r);
+        if (tieWillDo && verdict == Verdict::Tied && r.tiedWith.contains(codePage))
+            return;
+        QVERIFY2(verdict == Verdict::Right, qPrintable(got));
+        QCOMPARE(r.codePage, codePage);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QList<codepagecorpus::Entry> m_corpus;
+};
+
+QTEST_GUILESS_MAIN(TstCodePageNames)
+#include "tst_codepagenames.moc"
