@@ -132,6 +132,10 @@ void noteChange(const QGraphicsItem *item, QGraphicsItem::GraphicsItemChange cha
     switch (change) {
     case QGraphicsItem::ItemPositionHasChanged:
     case QGraphicsItem::ItemTransformHasChanged:
+    case QGraphicsItem::ItemRotationHasChanged:
+    case QGraphicsItem::ItemScaleHasChanged:
+    case QGraphicsItem::ItemTransformOriginPointHasChanged:
+    case QGraphicsItem::ItemParentHasChanged:
     case QGraphicsItem::ItemVisibleHasChanged:
     case QGraphicsItem::ItemSceneChange:        // the scene it leaves
     case QGraphicsItem::ItemSceneHasChanged:    // the scene it joins
@@ -153,12 +157,26 @@ bool overlaps(const QGraphicsItem *item)
     return marks->overlapping.contains(item);
 }
 
+Mark markOf(const QGraphicsItem *item, bool showsFocus)
+{
+    if (overlaps(item))
+        return Mark::Overlap;
+    return showsFocus && item && item->hasFocus() ? Mark::Focus : Mark::None;
+}
+
 QColor tint()
 {
     return QColor(255, 0, 0, 80);
 }
 
-void paintMark(QPainter *painter, const QRectF &rect)
+QColor focusGrey()
+{
+    return QColor(127, 127, 127, 128);
+}
+
+namespace {
+
+void paintOverlap(QPainter *painter, const QRectF &rect)
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -170,29 +188,36 @@ void paintMark(QPainter *painter, const QRectF &rect)
     };
     painter->fillPath(rounded(rect), tint());
     // A frame would cover a picture a few pixels wide; the tint alone marks it.
-    if (rect.width() < 6 || rect.height() < 6) {
-        painter->restore();
-        return;
+    if (rect.width() >= 6 && rect.height() >= 6) {
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(QColor(255, 0, 0), 2));
+        painter->drawPath(rounded(rect.adjusted(1, 1, -1, -1)));
+        painter->setPen(QPen(Qt::white, 1));
+        painter->drawPath(rounded(rect.adjusted(2.5, 2.5, -2.5, -2.5)));
     }
-    painter->setBrush(Qt::NoBrush);
-    painter->setPen(QPen(QColor(255, 0, 0), 2));
-    painter->drawPath(rounded(rect.adjusted(1, 1, -1, -1)));
-    painter->setPen(QPen(Qt::white, 1));
-    painter->drawPath(rounded(rect.adjusted(2.5, 2.5, -2.5, -2.5)));
     painter->restore();
 }
 
-void paintPicture(QPainter *painter, const QRect &rect, const QPixmap &picture, const QColor &under,
-                  bool missing, bool overlapped)
+} // namespace
+
+void paintMarked(QPainter *painter, const QRectF &rect, Mark mark, const std::function<void()> &content)
 {
-    if (!overlapped)
-        painter->fillRect(rect, under);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(rect, picture);
-    if (missing)
-        placeholder::paintMark(painter, rect);
-    if (overlapped)
-        paintMark(painter, rect);
+    if (mark == Mark::Focus)
+        painter->fillRect(rect, focusGrey());
+    if (content)
+        content();
+    if (mark == Mark::Overlap)
+        paintOverlap(painter, rect);
+}
+
+void paintPicture(QPainter *painter, const QRect &rect, const QPixmap &picture, Mark mark, bool missing)
+{
+    paintMarked(painter, rect, mark, [&] {
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawPixmap(rect, picture);
+        if (missing)
+            placeholder::paintMark(painter, rect);
+    });
 }
 
 } // namespace overlapmarks
