@@ -164,17 +164,10 @@ Mark markOf(const QGraphicsItem *item, bool showsFocus)
     return showsFocus && item && item->hasFocus() ? Mark::Focus : Mark::None;
 }
 
-QColor tint()
-{
-    return QColor(255, 0, 0, 80);
-}
-
-QColor focusGrey()
-{
-    return QColor(127, 127, 127, 128);
-}
-
 namespace {
+
+const QColor FocusGrey(127, 127, 127, 128);
+const QColor Tint(255, 0, 0, 80);
 
 void paintOverlap(QPainter *painter, const QRectF &rect)
 {
@@ -186,15 +179,17 @@ void paintOverlap(QPainter *painter, const QRectF &rect)
         path.addRoundedRect(r, 5, 5, Qt::RelativeSize);
         return path;
     };
-    painter->fillPath(rounded(rect), tint());
+    painter->fillPath(rounded(rect), Tint);
     // A frame would cover a picture a few pixels wide; the tint alone marks it.
-    if (rect.width() >= 6 && rect.height() >= 6) {
-        painter->setBrush(Qt::NoBrush);
-        painter->setPen(QPen(QColor(255, 0, 0), 2));
-        painter->drawPath(rounded(rect.adjusted(1, 1, -1, -1)));
-        painter->setPen(QPen(Qt::white, 1));
-        painter->drawPath(rounded(rect.adjusted(2.5, 2.5, -2.5, -2.5)));
+    if (rect.width() < 6 || rect.height() < 6) {
+        painter->restore();
+        return;
     }
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(QColor(255, 0, 0), 2));
+    painter->drawPath(rounded(rect.adjusted(1, 1, -1, -1)));
+    painter->setPen(QPen(Qt::white, 1));
+    painter->drawPath(rounded(rect.adjusted(2.5, 2.5, -2.5, -2.5)));
     painter->restore();
 }
 
@@ -203,7 +198,7 @@ void paintOverlap(QPainter *painter, const QRectF &rect)
 void paintMarked(QPainter *painter, const QRectF &rect, Mark mark, const std::function<void()> &content)
 {
     if (mark == Mark::Focus)
-        painter->fillRect(rect, focusGrey());
+        painter->fillRect(rect, FocusGrey);
     if (content)
         content();
     if (mark == Mark::Overlap)

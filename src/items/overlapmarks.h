@@ -7,7 +7,6 @@
 // by a sweep over the items' scene rectangles; painting only looks them up.
 // Every item that shows a mark paints it here, the focus mark too.
 
-#include <QColor>
 #include <QGraphicsItem>
 #include <QVariant>
 
@@ -40,14 +39,10 @@ bool overlaps(const QGraphicsItem *item);
 enum class Mark { None, Focus, Overlap };
 Mark markOf(const QGraphicsItem *item, bool showsFocus = true);
 
-// The overlap mark's red tint and the focus mark's grey.
-QColor tint();
-QColor focusGrey();
-
 // Paints an item's marks in rect around what content() draws: the focus
-// grey beneath it; the overlap mark over it, so no picture hides it: the
-// tint and, where rect is large enough, a red frame lined in white (seen on
-// a red picture too). Painted once, over the content: a tint beneath as well
+// mark, a grey, beneath it; the overlap mark over it, so no picture hides
+// it: a red tint and, where rect is large enough, a red frame lined in white
+// (seen on a red picture too). Painted once, over the content: a tint beneath as well
 // would show only through the content's clear parts, where the tint over it
 // shows already.
 void paintMarked(QPainter *painter, const QRectF &rect, Mark mark, const std::function<void()> &content);
