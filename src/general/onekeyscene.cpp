@@ -68,7 +68,6 @@ void OnekeyScene::showPageArrows(bool show)
     m_arrowsShown = true;
     addItem(m_next);
     addItem(m_former);
-    overlapmarks::invalidate(this);
     connect(m_next, &Next::NextPage, this, &OnekeyScene::pageNext);
     connect(m_former, &Former::FormerPage, this, &OnekeyScene::pageFormer);
 }
@@ -130,25 +129,13 @@ OnekeyItem::OnekeyItem(const Panel_S &panel)
 
 OnekeyItem::OnekeyItem(const QString &icon, const Panel_S &panel)
     : QObject(nullptr)
-    , QGraphicsPixmapItem(nullptr)
     , m_panelWidth(panel.panel_size.width())
     , m_panelHeight(panel.panel_size.height())
 {
     setIcon(icon);
-    setFlags(QGraphicsItem::ItemIsFocusable | QGraphicsItem::ItemIsMovable
-             | QGraphicsItem::ItemSendsGeometryChanges);
+    setFlag(QGraphicsItem::ItemIsFocusable);
+    setFlag(QGraphicsItem::ItemIsMovable);
     setAcceptHoverEvents(true);
-}
-
-OnekeyItem::~OnekeyItem()
-{
-    overlapmarks::invalidate(scene());
-}
-
-QVariant OnekeyItem::itemChange(GraphicsItemChange change, const QVariant &value)
-{
-    overlapmarks::noteChange(this, change);
-    return QGraphicsPixmapItem::itemChange(change, value);
 }
 
 void OnekeyItem::setIcon(const QString &path)
@@ -184,16 +171,7 @@ QPainterPath OnekeyItem::shape() const
 
 void OnekeyItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    const QRectF rect = boundingRect();
-    // The focus grey lies under the icon; the overlap tint over it, so an
-    // opaque icon does not hide it.
-    const bool overlapped = overlapmarks::overlaps(this);
-    if (!overlapped && hasFocus())
-        painter->fillRect(rect, QColor(127, 127, 127, 127));
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(rect, pixmap(), QRectF(pixmap().rect()));
-    if (overlapped)
-        painter->fillRect(rect, QColor(255, 0, 0, 127));
+    overlapmarks::paintPicture(painter, boundingRect().toRect(), pixmap(), overlapmarks::markOf(this));
 }
 
 void OnekeyItem::mousePressEvent(QGraphicsSceneMouseEvent *event)

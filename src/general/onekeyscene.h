@@ -4,6 +4,7 @@
 // stretched to the panel, the page furniture at the one-key positions, the
 // page arrows on request, and the draggable one-key button.
 
+#include "items/overlapmarks.h"
 #include "model/records.h"
 
 #include <QGraphicsPixmapItem>
@@ -80,17 +81,16 @@ private:
     bool m_arrowsShown = false;
 };
 
-// The one-key button of the preview: its icon over a grey tint while it has
-// the focus and under a red one while it overlaps another item, dragged
-// freely and brought back inside the panel when released.
-class OnekeyItem : public QObject, public QGraphicsPixmapItem
+// The one-key button of the preview: its icon with the focus and overlap
+// marks of the page's controls (items/overlapmarks.h), dragged freely and
+// brought back inside the panel when released.
+class OnekeyItem : public QObject, public overlapmarks::Tracked<QGraphicsPixmapItem>
 {
     Q_OBJECT
 public:
     // With the panel's default one-key icon.
     explicit OnekeyItem(const Panel_S &panel);
     OnekeyItem(const QString &icon, const Panel_S &panel);
-    ~OnekeyItem() override;
 
     // An icon that cannot be read shows the default one-key icon, marked.
     void setIcon(const QString &path);
@@ -110,8 +110,6 @@ signals:
     void ePosition(QPointF pos);
 
 protected:
-    // Moves, scene and visibility changes make the scene's overlap marks stale.
-    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;

@@ -43,23 +43,10 @@ const QList<HoverArea> &cellsOfSize(const QSize &size)
 
 SceneBaseUi::SceneBaseUi(Panel_S panel)
     : QObject(nullptr)
-    , QGraphicsPixmapItem(nullptr)
 {
     m_parameter.panel = panel;
     setFlag(QGraphicsItem::ItemIsFocusable);
-    setFlag(QGraphicsItem::ItemSendsGeometryChanges);
     setAcceptHoverEvents(true);
-}
-
-SceneBaseUi::~SceneBaseUi()
-{
-    overlapmarks::invalidate(scene());
-}
-
-QVariant SceneBaseUi::itemChange(GraphicsItemChange change, const QVariant &value)
-{
-    overlapmarks::noteChange(this, change);
-    return QGraphicsPixmapItem::itemChange(change, value);
 }
 
 void SceneBaseUi::setImage(const QString &path)
@@ -90,8 +77,7 @@ QPainterPath SceneBaseUi::shape() const
 void SceneBaseUi::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     const QPixmap pix = pixmap();
-    const QColor focus = hasFocus() ? QColor(127, 127, 127, 128) : QColor(255, 255, 255, 0);
-    overlapmarks::paintPicture(painter, pix.rect(), pix, focus, false, overlapsOther());
+    overlapmarks::paintPicture(painter, pix.rect(), pix, overlapmarks::markOf(this));
 }
 
 void SceneBaseUi::mousePressEvent(QGraphicsSceneMouseEvent *event)

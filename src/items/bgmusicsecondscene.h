@@ -5,6 +5,7 @@
 // press on the back cell asks for the page again.
 
 #include "items/fullpageui.h"
+#include "items/overlapmarks.h"
 #include "model/records.h"
 
 #include <QGraphicsPixmapItem>
@@ -13,12 +14,11 @@
 
 // Base of the items on the list page: a focusable picture with the focus
 // mark under it and the overlap mark over it (items/overlapmarks.h).
-class SceneBaseUi : public QObject, public QGraphicsPixmapItem
+class SceneBaseUi : public QObject, public overlapmarks::Tracked<QGraphicsPixmapItem>
 {
     Q_OBJECT
 public:
     explicit SceneBaseUi(Panel_S panel);
-    ~SceneBaseUi() override;
 
     QString getName() const { return m_name; }
     void setName(const QString &name) { m_name = name; }
@@ -34,8 +34,6 @@ public:
     bool overlapsOther() const;
 
 protected:
-    // Moves, scene and visibility changes make the scene's overlap marks stale.
-    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;

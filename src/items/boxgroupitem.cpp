@@ -85,6 +85,7 @@ void BoxGroupItem::setIndexCount(int count, int current)
     const int x0 = -(total / 2);
     prepareGeometryChange();
     m_boundingRect = QRectF(x0, 0, total, 10);
+    overlapmarks::invalidate(scene());
     for (int i = 0; i < m_boxes.size(); ++i) {
         OneBoxItem *box = m_boxes.at(i);
         box->setVisible(i < count);

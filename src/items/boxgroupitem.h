@@ -3,6 +3,7 @@
 // The page-index dots near the bottom of a page: one box per page, the
 // page's own box with its own picture.
 
+#include "items/overlapmarks.h"
 #include "model/records.h"
 
 #include <QGraphicsItemGroup>
@@ -17,7 +18,7 @@ struct BoxIndex
     int current = 0;
 };
 
-class OneBoxItem : public QGraphicsPixmapItem
+class OneBoxItem : public overlapmarks::Tracked<QGraphicsPixmapItem>
 {
 public:
     explicit OneBoxItem(Panel_S panel);
@@ -37,7 +38,7 @@ private:
     QSize m_boxSize;
 };
 
-class BoxGroupItem : public QObject, public QGraphicsItemGroup
+class BoxGroupItem : public QObject, public overlapmarks::Tracked<QGraphicsItemGroup>
 {
     Q_OBJECT
 public:

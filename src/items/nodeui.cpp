@@ -22,23 +22,10 @@ const QString LabelFamily = QStringLiteral("YaHei");
 
 NodeUI::NodeUI(Panel_S panel)
     : QObject(nullptr)
-    , QGraphicsPixmapItem(nullptr)
     , m_panel(panel)
 {
     setFlag(QGraphicsItem::ItemIsFocusable);
-    setFlag(QGraphicsItem::ItemSendsGeometryChanges);
     setAcceptHoverEvents(true);
-}
-
-NodeUI::~NodeUI()
-{
-    overlapmarks::invalidate(scene());
-}
-
-QVariant NodeUI::itemChange(GraphicsItemChange change, const QVariant &value)
-{
-    overlapmarks::noteChange(this, change);
-    return QGraphicsPixmapItem::itemChange(change, value);
 }
 
 QSize NodeUI::getItemSize() const
@@ -69,20 +56,10 @@ bool NodeUI::overlapsOther() const
     return overlapmarks::overlaps(this);
 }
 
-QColor NodeUI::markColor() const
-{
-    return overlapsOther() ? overlapmarks::tint() : focusMark();
-}
-
-QColor NodeUI::focusMark() const
-{
-    return hasFocus() ? QColor(127, 127, 127, 128) : QColor(255, 255, 255, 0);
-}
-
 void NodeUI::paintPicture(QPainter *painter) const
 {
-    overlapmarks::paintPicture(painter, QRect(QPoint(0, 0), pictureSize()), pixmap(), focusMark(),
-                               m_pictureMissing, overlapsOther());
+    overlapmarks::paintPicture(painter, QRect(QPoint(0, 0), pictureSize()), pixmap(),
+                               overlapmarks::markOf(this), m_pictureMissing);
 }
 
 int NodeUI::labelWidth() const

@@ -7,6 +7,7 @@
 // scene relays.
 
 #include "items/labelfit.h"
+#include "items/overlapmarks.h"
 #include "model/controlkinds.h"
 #include "model/records.h"
 
@@ -18,12 +19,11 @@
 
 #include <optional>
 
-class NodeUI : public QObject, public QGraphicsPixmapItem
+class NodeUI : public QObject, public overlapmarks::Tracked<QGraphicsPixmapItem>
 {
     Q_OBJECT
 public:
     explicit NodeUI(Panel_S panel);
-    ~NodeUI() override;
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
@@ -80,10 +80,6 @@ public:
     QString getTextColor() const { return m_textColor; }
     Panel_S getPanel() const { return m_panel; }
 
-    // Colour of the item's mark: the overlap mark's tint when another item of
-    // the scene overlaps this one (painted over the icon, overlapmarks.h),
-    // else the focus mark (painted under it).
-    QColor markColor() const;
     // Looked up in the scene's overlap marks (items/overlapmarks.h).
     bool overlapsOther() const;
     // The label under the icon: the name fitted to its slot (labelfit.h),
@@ -127,8 +123,6 @@ public slots:
     void sNeedUpdate() { emit eUpdate(); }
 
 protected:
-    // Moves, scene and visibility changes make the scene's overlap marks stale.
-    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     // For a press handled without the base press: the next release compares
@@ -147,8 +141,6 @@ protected:
 
 private:
     const FittedLabel &fittedLabel() const;
-    // Grey while the item holds the focus, else transparent.
-    QColor focusMark() const;
 
     // Where a press found the item; a release reports a change only when the
     // item has moved since.

@@ -132,6 +132,10 @@ void noteChange(const QGraphicsItem *item, QGraphicsItem::GraphicsItemChange cha
     switch (change) {
     case QGraphicsItem::ItemPositionHasChanged:
     case QGraphicsItem::ItemTransformHasChanged:
+    case QGraphicsItem::ItemRotationHasChanged:
+    case QGraphicsItem::ItemScaleHasChanged:
+    case QGraphicsItem::ItemTransformOriginPointHasChanged:
+    case QGraphicsItem::ItemParentHasChanged:
     case QGraphicsItem::ItemVisibleHasChanged:
     case QGraphicsItem::ItemSceneChange:        // the scene it leaves
     case QGraphicsItem::ItemSceneHasChanged:    // the scene it joins
@@ -153,12 +157,19 @@ bool overlaps(const QGraphicsItem *item)
     return marks->overlapping.contains(item);
 }
 
-QColor tint()
+Mark markOf(const QGraphicsItem *item, bool showsFocus)
 {
-    return QColor(255, 0, 0, 80);
+    if (overlaps(item))
+        return Mark::Overlap;
+    return showsFocus && item && item->hasFocus() ? Mark::Focus : Mark::None;
 }
 
-void paintMark(QPainter *painter, const QRectF &rect)
+namespace {
+
+const QColor FocusGrey(127, 127, 127, 128);
+const QColor Tint(255, 0, 0, 80);
+
+void paintOverlap(QPainter *painter, const QRectF &rect)
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -168,7 +179,7 @@ void paintMark(QPainter *painter, const QRectF &rect)
         path.addRoundedRect(r, 5, 5, Qt::RelativeSize);
         return path;
     };
-    painter->fillPath(rounded(rect), tint());
+    painter->fillPath(rounded(rect), Tint);
     // A frame would cover a picture a few pixels wide; the tint alone marks it.
     if (rect.width() < 6 || rect.height() < 6) {
         painter->restore();
@@ -182,17 +193,26 @@ void paintMark(QPainter *painter, const QRectF &rect)
     painter->restore();
 }
 
-void paintPicture(QPainter *painter, const QRect &rect, const QPixmap &picture, const QColor &under,
-                  bool missing, bool overlapped)
+} // namespace
+
+void paintMarked(QPainter *painter, const QRectF &rect, Mark mark, const std::function<void()> &content)
 {
-    if (!overlapped)
-        painter->fillRect(rect, under);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(rect, picture);
-    if (missing)
-        placeholder::paintMark(painter, rect);
-    if (overlapped)
-        paintMark(painter, rect);
+    if (mark == Mark::Focus)
+        painter->fillRect(rect, FocusGrey);
+    if (content)
+        content();
+    if (mark == Mark::Overlap)
+        paintOverlap(painter, rect);
+}
+
+void paintPicture(QPainter *painter, const QRect &rect, const QPixmap &picture, Mark mark, bool missing)
+{
+    paintMarked(painter, rect, mark, [&] {
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawPixmap(rect, picture);
+        if (missing)
+            placeholder::paintMark(painter, rect);
+    });
 }
 
 } // namespace overlapmarks

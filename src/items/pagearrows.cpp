@@ -7,7 +7,6 @@
 
 PageArrowBase::PageArrowBase(QObject *parent, const QString &picture)
     : QObject(parent)
-    , QGraphicsPixmapItem(nullptr)
     , m_picture(picture)
 {
     setAcceptHoverEvents(true);

@@ -3,10 +3,12 @@
 // Previous / next page arrows of the preview pages: drawn only while the
 // mouse is over them, a faint grey patch otherwise.
 
+#include "items/overlapmarks.h"
+
 #include <QGraphicsPixmapItem>
 #include <QObject>
 
-class PageArrowBase : public QObject, public QGraphicsPixmapItem
+class PageArrowBase : public QObject, public overlapmarks::Tracked<QGraphicsPixmapItem>
 {
     Q_OBJECT
 public:

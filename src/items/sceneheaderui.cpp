@@ -73,21 +73,8 @@ int headerFitPixelSize(const QString &text, int first, int maxWidth, int maxHeig
 
 SceneHeaderBase::SceneHeaderBase(const QRect &rect)
     : QObject(nullptr)
-    , QGraphicsPixmapItem(nullptr)
     , m_rect(rect)
 {
-    setFlag(QGraphicsItem::ItemSendsGeometryChanges);
-}
-
-SceneHeaderBase::~SceneHeaderBase()
-{
-    overlapmarks::invalidate(scene());
-}
-
-QVariant SceneHeaderBase::itemChange(GraphicsItemChange change, const QVariant &value)
-{
-    overlapmarks::noteChange(this, change);
-    return QGraphicsPixmapItem::itemChange(change, value);
 }
 
 QPainterPath SceneHeaderBase::shape() const
@@ -97,14 +84,9 @@ QPainterPath SceneHeaderBase::shape() const
     return path;
 }
 
-void SceneHeaderBase::paintMark(QPainter *painter, const QRectF &rect)
+void SceneHeaderBase::paintMarked(QPainter *painter, const QRectF &rect, const std::function<void()> &content)
 {
-    QColor color(255, 255, 255, 0);
-    if (overlapmarks::overlaps(this))
-        color = QColor(255, 0, 0, 127);
-    else if (hasFocus())
-        color = QColor(127, 127, 127, 127);
-    painter->fillRect(rect, color);
+    overlapmarks::paintMarked(painter, rect, overlapmarks::markOf(this), content);
 }
 
 void SceneHeaderBase::paintText(QPainter *painter, const QRectF &rect, const QString &text,
@@ -131,7 +113,7 @@ QRectF SceneHeaderUI::boundingRect() const
 
 void SceneHeaderUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    paintMark(painter, boundingRect());
+    paintMarked(painter, boundingRect());
 }
 
 // ---------------------------------------------------------------- page name
@@ -164,8 +146,9 @@ QString SceneHeaderNameUI::shownText() const
 
 void SceneHeaderNameUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    // The name stays readable over the mark.
     const QRectF rect = boundingRect();
-    paintMark(painter, rect);
+    paintMarked(painter, rect);
     const FittedLabel &label = fitted();
     paintText(painter, rect, label.text, m_textColor, label.pixelSize);
 }
@@ -208,7 +191,7 @@ int SceneHeaderTimeUI::pixelSize() const
 void SceneHeaderTimeUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     const QRectF rect = boundingRect();
-    paintMark(painter, rect);
+    paintMarked(painter, rect);
     paintText(painter, rect, m_timeText, m_textColor, pixelSize());
 }
 
@@ -250,7 +233,7 @@ void SceneHeaderTimeOnekeyUI::paint(QPainter *painter, const QStyleOptionGraphic
 {
     const int width = 11 * PanelParameter::getInstance()->getHeaderFontSize();
     const QRectF rect(0, 0, width, m_height);
-    paintMark(painter, rect);
+    paintMarked(painter, rect);
     const int size = headerFitPixelSize(m_timeText, 13, width, m_height) - 1;
     paintText(painter, rect, m_timeText, m_textColor, size);
 }
@@ -282,9 +265,10 @@ QRectF SceneHeaderSetUI::boundingRect() const
 
 void SceneHeaderSetUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    paintMark(painter, boundingRect());
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(5, 5, pixmap());
+    paintMarked(painter, boundingRect(), [this, painter] {
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawPixmap(5, 5, pixmap());
+    });
 }
 
 ScenePageBottomUI::ScenePageBottomUI(const QRect &rect)
@@ -301,7 +285,8 @@ QRectF ScenePageBottomUI::boundingRect() const
 void ScenePageBottomUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     const QRectF rect = boundingRect();
-    paintMark(painter, rect);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(rect, pixmap(), QRectF(pixmap().rect()));
+    paintMarked(painter, rect, [this, painter, &rect] {
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawPixmap(rect, pixmap(), QRectF(pixmap().rect()));
+    });
 }

@@ -5,6 +5,7 @@
 // each turns translucent red while another item overlaps it.
 
 #include "items/labelfit.h"
+#include "items/overlapmarks.h"
 
 #include <QDateTime>
 #include <QGraphicsPixmapItem>
@@ -30,21 +31,18 @@ constexpr int HeaderMaxPixelSize = 512;
 // font height reaches maxHeight (bounded by HeaderMaxPixelSize).
 int headerFitPixelSize(const QString &text, int first, int maxWidth, int maxHeight);
 
-// Common part: panel rectangle, overlap/focus fill and rounded shape.
-class SceneHeaderBase : public QObject, public QGraphicsPixmapItem
+// Common part: panel rectangle, marks and rounded shape.
+class SceneHeaderBase : public QObject, public overlapmarks::Tracked<QGraphicsPixmapItem>
 {
     Q_OBJECT
 public:
     explicit SceneHeaderBase(const QRect &rect);
-    ~SceneHeaderBase() override;
     QPainterPath shape() const override;
 
 protected:
-    // Moves, scene and visibility changes make the scene's overlap marks stale.
-    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
-    // Fills the paint rectangle with the overlap (items/overlapmarks.h),
-    // focus or clear colour.
-    void paintMark(QPainter *painter, const QRectF &rect);
+    // The item's marks in the paint rectangle around what content() draws
+    // (items/overlapmarks.h).
+    void paintMarked(QPainter *painter, const QRectF &rect, const std::function<void()> &content = {});
     void paintText(QPainter *painter, const QRectF &rect, const QString &text,
                    const QString &color, int pixelSize);
 

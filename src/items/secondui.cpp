@@ -43,10 +43,11 @@ placeholder::Picture buttonPicture(const QString &path, const QString &standIn)
     return placeholder::load(path, standIn, QSize(), PanelParameter::getInstance()->getItemSize());
 }
 
-// A button has no focus mark.
-void paintButton(QPainter *painter, const QPixmap &pixmap, bool overlaps, bool missing)
+// A button shows the overlap mark, no focus mark.
+void paintButton(QPainter *painter, const QGraphicsPixmapItem *button, bool missing)
 {
-    overlapmarks::paintPicture(painter, pixmap.rect(), pixmap, Qt::transparent, missing, overlaps);
+    const QPixmap pixmap = button->pixmap();
+    overlapmarks::paintPicture(painter, pixmap.rect(), pixmap, overlapmarks::markOf(button, false), missing);
 }
 
 } // namespace
@@ -55,24 +56,11 @@ void paintButton(QPainter *painter, const QPixmap &pixmap, bool overlaps, bool m
 
 SecondUI::SecondUI(Curtain_S *parameter)
     : QObject(nullptr)
-    , QGraphicsPixmapItem(nullptr)
     , p_parameter(parameter)
 {
     setFlag(QGraphicsItem::ItemIsMovable);
     setFlag(QGraphicsItem::ItemIsFocusable);
-    setFlag(QGraphicsItem::ItemSendsGeometryChanges);
     setAcceptHoverEvents(true);
-}
-
-SecondUI::~SecondUI()
-{
-    overlapmarks::invalidate(scene());
-}
-
-QVariant SecondUI::itemChange(GraphicsItemChange change, const QVariant &value)
-{
-    overlapmarks::noteChange(this, change);
-    return QGraphicsPixmapItem::itemChange(change, value);
 }
 
 void SecondUI::setImage(const QString &path)
@@ -101,7 +89,7 @@ bool SecondUI::overlapsOther() const
 
 void SecondUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    paintButton(painter, pixmap(), overlapsOther(), m_pictureMissing);
+    paintButton(painter, this, m_pictureMissing);
 }
 
 void SecondUI::refreshNode()
@@ -250,16 +238,9 @@ CurtainStop::CurtainStop(Curtain_S *parameter)
 
 CurtainBackUI::CurtainBackUI(Curtain_S *parameter)
     : QObject(nullptr)
-    , QGraphicsPixmapItem(nullptr)
     , p_parameter(parameter)
 {
-    setFlag(QGraphicsItem::ItemSendsGeometryChanges);
     refreshNode();
-}
-
-CurtainBackUI::~CurtainBackUI()
-{
-    overlapmarks::invalidate(scene());
 }
 
 void CurtainBackUI::refreshNode()
@@ -277,12 +258,6 @@ void CurtainBackUI::refreshNode()
     setPos(n.pos);
 }
 
-QVariant CurtainBackUI::itemChange(GraphicsItemChange change, const QVariant &value)
-{
-    overlapmarks::noteChange(this, change);
-    return QGraphicsPixmapItem::itemChange(change, value);
-}
-
 QRectF CurtainBackUI::boundingRect() const
 {
     return QRectF(0, 0, pixmap().width(), pixmap().height());
@@ -295,7 +270,7 @@ QPainterPath CurtainBackUI::shape() const
 
 void CurtainBackUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    paintButton(painter, pixmap(), overlapmarks::overlaps(this), m_pictureMissing);
+    paintButton(painter, this, m_pictureMissing);
 }
 
 void CurtainBackUI::setPicture(const QString &path)

@@ -3,17 +3,17 @@
 // Buttons of the curtain's second-level page. Each reads and writes its node
 // of the curtain item's record directly; the back button leaves the page.
 
+#include "items/overlapmarks.h"
 #include "model/records.h"
 
 #include <QGraphicsPixmapItem>
 #include <QObject>
 
-class SecondUI : public QObject, public QGraphicsPixmapItem
+class SecondUI : public QObject, public overlapmarks::Tracked<QGraphicsPixmapItem>
 {
     Q_OBJECT
 public:
     explicit SecondUI(Curtain_S *parameter);
-    ~SecondUI() override;
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
@@ -54,8 +54,6 @@ public slots:
     void sEditSave(CurtainNode_S stru);
 
 protected:
-    // Moves, scene and visibility changes make the scene's overlap marks stale.
-    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
@@ -102,12 +100,11 @@ public:
     QString toolTipText() const override { return tr("stop"); }
 };
 
-class CurtainBackUI : public QObject, public QGraphicsPixmapItem
+class CurtainBackUI : public QObject, public overlapmarks::Tracked<QGraphicsPixmapItem>
 {
     Q_OBJECT
 public:
     explicit CurtainBackUI(Curtain_S *parameter);
-    ~CurtainBackUI() override;
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
@@ -134,7 +131,6 @@ public slots:
     void sEditSave(CurtainNode_S stru);
 
 protected:
-    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 

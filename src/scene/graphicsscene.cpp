@@ -2,7 +2,6 @@
 
 #include "items/boxgroupitem.h"
 #include "items/nodeui.h"
-#include "items/overlapmarks.h"
 #include "items/placeholder.h"
 #include "items/sceneheaderui.h"
 #include "model/controldrag.h"
@@ -160,7 +159,6 @@ void GraphicsScene::prefetchPictures() const
 void GraphicsScene::setPageNumber(int count, int current)
 {
     m_boxGroup->setIndexCount(count, current);
-    overlapmarks::invalidate(this);
     update(m_boxGroup->sceneBoundingRect());
 }
 

@@ -2,12 +2,14 @@
 
 // A scene drawn into an image, and for the checks of a mark painted over an
 // item's picture: the colours checked, pictures of one opaque colour, which
-// hide whatever is painted under them, and the pixels of such a picture that
-// a mark changed.
+// hide whatever is painted under them, the pixels of such a picture that
+// a mark changed, and the pixels of a mark that compare one item's with
+// another's.
 
 #include <QColor>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QStringList>
 #include <QPainter>
 #include <QRect>
 #include <QSize>
@@ -68,6 +70,19 @@ inline int changedPixels(const QImage &image, const QRect &rect, const QColor &c
 inline int markAtLeast(const QRect &rect)
 {
     return rect.width() + rect.height();
+}
+
+// The pixels across the left edge of rect, in its middle row: where a mark
+// has its frame, its lining and its tint, and no text or picture of the
+// items checked. Two marks of one look over one colour give the same pixels,
+// whatever the sizes of their items.
+inline QStringList markEdge(const QImage &image, const QRect &rect)
+{
+    QStringList edge;
+    const int y = rect.top() + rect.height() / 2;
+    for (int x = rect.left(); x < rect.left() + 6; ++x)
+        edge << image.pixelColor(x, y).name(QColor::HexArgb);
+    return edge;
 }
 
 } // namespace scenepicture

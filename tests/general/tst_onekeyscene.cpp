@@ -2,10 +2,13 @@
 // release clamp and reported positions, its tints and swallowed context
 // menu; the scene's stretched background, text colour and page arrows.
 #include "cataloguetestsupport.h"
+#include "scenepicture.h"
 
 #include "general/onekeyscene.h"
 #include "items/pagearrows.h"
+#include "items/overlapmarks.h"
 #include "items/sceneheaderui.h"
+#include "items/switchui.h"
 #include "model/panelparameter.h"
 
 #include <QGraphicsRectItem>
@@ -76,6 +79,9 @@ protected:
         event->accept();
     }
 };
+
+// What changes on the page in marksFollowEveryChange.
+enum Change { NameMoved, NameHidden, IconSetSmaller, OtherDeleted, ThirdOverMarked, ArrowMoved };
 
 } // namespace
 
@@ -193,7 +199,7 @@ private slots:
         const QPoint own(205, 60);
 
         QColor c = render(scene).pixelColor(own);
-        QVERIFY2(c.red() > 100 && c.green() < 30 && c.blue() > 100, qPrintable(c.name()));
+        QVERIFY2(c.red() > 60 && c.green() < 30 && c.blue() > 100, qPrintable(c.name()));
 
         // Moved clear and clicked: grey while it has the focus.
         QEvent activate(QEvent::WindowActivate);
@@ -221,7 +227,157 @@ private slots:
         // Over the clock (234, 2, 58 x 46).
         button->setPos(200, 10);
         const QColor c = render(scene).pixelColor(205, 60);
-        QVERIFY2(c.red() > 100 && c.green() < 130, qPrintable(c.name()));
+        QVERIFY2(c.red() > 60 && c.green() < 160, qPrintable(c.name()));
+    }
+
+    // The one-key button shows the marks of a control: the same pixels over
+    // the same colour, the overlap mark over an opaque icon and the focus
+    // mark under a clear one.
+    void marksLookLikeAControls_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("overlapped");
+        const QList<QPair<const char *, QColor>> colours = {{"green", QColor(0, 160, 0)},
+                                                            {"white", QColor(Qt::white)},
+                                                            {"red", QColor(255, 0, 0)},
+                                                            {"black", QColor(Qt::black)}};
+        for (const auto &[name, colour] : colours) {
+            QTest::addRow("overlap, %s", name) << colour << true;
+            QTest::addRow("focus, %s", name) << colour << false;
+        }
+    }
+
+    void marksLookLikeAControls()
+    {
+        QFETCH(QColor, colour);
+        QFETCH(bool, overlapped);
+        const QString opaque = writePicture(m_dir, "opaque.png", QSize(96, 96), colour);
+        const QString ground = writePicture(m_dir, "ground.png", Panel480, colour);
+        const QString icon = overlapped ? opaque : m_clear;
+        QEvent activate(QEvent::WindowActivate);
+
+        // A control over a ground of the colour, overlapped by another or focused.
+        QGraphicsScene page(0, 0, 320, 240);
+        page.setBackgroundBrush(colour);
+        auto *control = new SwitchUI(panel480());
+        control->setImage(icon);
+        page.addItem(control);
+        control->setPos(10, 10);
+        if (overlapped) {
+            auto *over = new SwitchUI(panel480());
+            page.addItem(over);
+            over->setPos(40, 10);
+        } else {
+            QCoreApplication::sendEvent(&page, &activate);
+            page.setFocusItem(control);
+        }
+        QCOMPARE(overlapmarks::markOf(control),
+                 overlapped ? overlapmarks::Mark::Overlap : overlapmarks::Mark::Focus);
+        const QRect controlRect(control->pos().toPoint(), control->pictureSize());
+        const QStringList controlMark = scenepicture::markEdge(scenepicture::render(&page), controlRect);
+
+        // The button on the one-key page: over the clock (234, 2, 58 x 46), or
+        // alone and focused.
+        OnekeyScene scene(nullptr, panel480());
+        scene.setSceneRect(0, 0, Panel480.width(), Panel480.height());
+        scene.setBackground(ground);
+        auto *button = new OnekeyItem(icon, panel480());
+        scene.addItem(button);
+        if (overlapped) {
+            button->setPos(200, 10);
+        } else {
+            button->setPos(100, 300);
+            QCoreApplication::sendEvent(&scene, &activate);
+            scene.setFocusItem(button);
+        }
+        QCOMPARE(overlapmarks::markOf(button),
+                 overlapped ? overlapmarks::Mark::Overlap : overlapmarks::Mark::Focus);
+        const QRect buttonRect = button->sceneBoundingRect().toAlignedRect();
+        QCOMPARE(scenepicture::markEdge(scenepicture::render(&scene), buttonRect), controlMark);
+    }
+
+    // The marks follow every change that can make or end an overlap on the
+    // page: of the header, the one-key button, the page arrows, and the
+    // marks of the other items.
+    void marksFollowEveryChange_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<bool>("after");
+        QTest::newRow("page name moved off the button") << int(NameMoved) << true << false;
+        QTest::newRow("page name hidden") << int(NameHidden) << true << false;
+        QTest::newRow("icon set smaller, off the clock") << int(IconSetSmaller) << true << false;
+        QTest::newRow("the other button deleted") << int(OtherDeleted) << true << false;
+        QTest::newRow("a third button shown over a marked one only") << int(ThirdOverMarked) << false << true;
+        QTest::newRow("page arrow moved onto the button") << int(ArrowMoved) << false << true;
+    }
+
+    void marksFollowEveryChange()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, before);
+        QFETCH(bool, after);
+        const QString small = writePicture(m_dir, "small.png", QSize(20, 20), Qt::green);
+        OnekeyScene scene(nullptr, panel480());
+        scene.setSceneRect(0, 0, Panel480.width(), Panel480.height());
+        scene.showPageArrows(true);
+        SceneHeaderNameUI *name = scene.pageNameItem();
+        const QRectF clock = scene.clockItem()->sceneBoundingRect();
+        // Two 60 x 60 buttons, the second over the first, apart from the rest.
+        auto *button = new OnekeyItem(m_clear, panel480());
+        scene.addItem(button);
+        button->setPos(100, 300);
+        auto *other = new OnekeyItem(m_clear, panel480());
+        scene.addItem(other);
+        other->setPos(150, 300);
+        switch (change) {
+        case NameMoved:
+        case NameHidden:
+            delete other;
+            button->setPos(name->pos() + QPointF(10, 5));
+            break;
+        case IconSetSmaller:
+            delete other;
+            button->setIcon(m_green);   // 100 x 100, 20 of it over the clock
+            button->setPos(clock.left() - 80, clock.top() + 5);
+            break;
+        case ThirdOverMarked:
+            button = new OnekeyItem(m_clear, panel480());
+            button->hide();
+            scene.addItem(button);
+            button->setPos(200, 300);   // over the second only
+            break;
+        case ArrowMoved:
+            delete other;
+            break;
+        default:
+            break;
+        }
+        QCOMPARE(overlapmarks::overlaps(button), before);
+
+        switch (change) {
+        case NameMoved:
+            name->setPos(name->pos() + QPointF(0, 300));
+            break;
+        case NameHidden:
+            name->hide();
+            break;
+        case IconSetSmaller:
+            button->setIcon(small);
+            break;
+        case OtherDeleted:
+            delete other;
+            break;
+        case ThirdOverMarked:
+            button->show();
+            break;
+        case ArrowMoved:
+            scene.nextArrow()->setPos(button->pos() + QPointF(10, 10));
+            break;
+        default:
+            break;
+        }
+        QCOMPARE(overlapmarks::overlaps(button), after);
     }
 
     void backgroundStretchesOverThePanel()

@@ -5,6 +5,7 @@
 
 #include "items/customui.h"
 #include "items/dialogfactory.h"
+#include "items/overlapmarks.h"
 #include "items/sceneheaderui.h"
 #include "items/switchui.h"
 
@@ -110,12 +111,12 @@ private slots:
         QCoreApplication::sendEvent(&scene, &activate);
         scene.setFocusItem(a);
         QVERIFY(a->hasFocus());
-        QCOMPARE(a->markColor(), QColor(255, 0, 0, 80));
-        QCOMPARE(b->markColor(), QColor(255, 0, 0, 80));
+        QCOMPARE(overlapmarks::markOf(a), overlapmarks::Mark::Overlap);
+        QCOMPARE(overlapmarks::markOf(b), overlapmarks::Mark::Overlap);
 
         b->setPos(200, 100);
-        QCOMPARE(a->markColor(), QColor(127, 127, 127, 128));
-        QCOMPARE(b->markColor().alpha(), 0);
+        QCOMPARE(overlapmarks::markOf(a), overlapmarks::Mark::Focus);
+        QCOMPARE(overlapmarks::markOf(b), overlapmarks::Mark::None);
     }
 
     // Painting looks the marks up: on a page of many overlapping controls a

@@ -6,6 +6,7 @@
 
 #include "items/boxgroupitem.h"
 #include "items/nodeui.h"
+#include "items/overlapmarks.h"
 #include "items/sceneheaderui.h"
 #include "scene/graphicsscene.h"
 #include "scene/screenwid.h"
@@ -620,7 +621,7 @@ private slots:
         GraphicsScene scene(nullptr, &m_panel);
         scene.setBackground(QString());
         const QPointF namePos = scene.headerName()->pos();
-        const QPoint probe = (namePos + QPointF(2, 2)).toPoint();
+        const QPoint probe = (namePos + QPointF(5, 5)).toPoint();   // inside the mark's frame
         NodeUI *item = scene.addControl(SwitchItemType, QPointF(150, 120));
         QImage image = render(&scene);
         QCOMPARE(image.pixelColor(probe).red(), 0);
@@ -644,6 +645,58 @@ private slots:
                 redTogether += together.pixelColor(x, y).red() - together.pixelColor(x, y).green();
             }
         QVERIFY2(redTogether > redApart, qPrintable(QString("%1 vs %2").arg(redTogether).arg(redApart)));
+    }
+
+    // A control dragged over the page name marks the name as it is marked
+    // itself: the same pixels over the same colour.
+    void headerMarkLooksLikeAControls_data()
+    {
+        scenepicture::addColourRows();
+    }
+
+    void headerMarkLooksLikeAControls()
+    {
+        QFETCH(QColor, colour);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString ground = dir.filePath("ground.png");
+        const QString picture = dir.filePath("own.png");
+        QVERIFY(scenepicture::writeOpaquePicture(ground, m_panel.panel_size, colour));
+        QVERIFY(scenepicture::writeOpaquePicture(picture, QSize(96, 96), colour));
+
+        UiPointSetClass::getInstance()->SetCurrentComcoboxIndex(freeLayoutIndex());
+        GraphicsScene scene(nullptr, &m_panel);
+        scene.showPictures();
+        scene.setBackground(ground);
+        SceneHeaderNameUI *name = scene.headerName();
+        NodeUI *control = scene.addControl(SwitchItemType, QPointF(150, 120));
+        control->setImage(picture);
+        control->setPos(name->pos() + QPointF(60, 0));   // over the name's right half
+        QCOMPARE(overlapmarks::markOf(control), overlapmarks::Mark::Overlap);
+        QCOMPARE(overlapmarks::markOf(name), overlapmarks::Mark::Overlap);
+
+        const QImage image = render(&scene);
+        const QRect controlRect(control->pos().toPoint(), control->pictureSize());
+        QCOMPARE(scenepicture::markEdge(image, name->sceneBoundingRect().toAlignedRect()),
+                 scenepicture::markEdge(image, controlRect));
+    }
+
+    // Page-index dots shown through their group's own slot mark a control
+    // they reach.
+    void dotsShownByTheirGroupMarkAControl()
+    {
+        UiPointSetClass::getInstance()->SetCurrentComcoboxIndex(freeLayoutIndex());
+        GraphicsScene scene(nullptr, &m_panel);
+        scene.setPageNumber(1, 0);
+        BoxGroupItem *dots = scene.boxGroup();
+        const QRectF one = dots->sceneBoundingRect();
+        NodeUI *control = scene.addControl(SwitchItemType, QPointF(150, 120));
+        // Right of the only dot, where the last of ten stands.
+        control->setPos(one.right() + 20, one.top() - 10);
+        QVERIFY(!control->overlapsOther());
+        dots->sSetIndexCount({10, 0});
+        QVERIFY(dots->sceneBoundingRect().intersects(control->sceneBoundingRect()));
+        QVERIFY(control->overlapsOther());
     }
 
     // A control with an opaque picture of its own, exactly over another
