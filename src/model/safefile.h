@@ -4,8 +4,9 @@
 // exactly as it was. The bytes go into a new hidden file beside the target
 // (stagingNameFor), are written out in full, flushed to the disk and
 // closed, each step checked; only then does the new file take the target's
-// name in one rename. The writer holds a lock on the new file until then. On any failure the new file is removed and the reason is
-// returned in errorText (when given).
+// name in one rename. The writer holds a lock on the new file until then.
+// On any failure the new file is removed and the reason is returned in
+// errorText (when given).
 //
 // A symbolic link at the target is replaced by the file, never followed; a
 // folder, FIFO, socket or device there is refused and left alone.
