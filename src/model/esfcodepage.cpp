@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -576,6 +577,12 @@ private:
         // Spanish "¡", "¿" open a word, after a space or the start.
         if (c == U'¿' || c == U'¡')
             return alphanumeric(i - 1) || !alphabetic(i + 1);
+        // A quote between two letters ("PAĂ„LLE": UTF-8's "PAÄLLE" read as
+        // Windows-1250), but an apostrophe ("Kid’s room").
+        const bool quote = category == QChar::Punctuation_InitialQuote || category == QChar::Punctuation_FinalQuote
+            || c == U'„' || c == U'‚';
+        if (quote && c != U'’' && alphabetic(i - 1) && alphabetic(i + 1))
+            return true;
         return (alphabetic(i - 1) && !afterLetter) || (alphabetic(i + 1) && !both);
     }
 
@@ -677,6 +684,14 @@ private:
         weighed.push_back({begin, end + abbreviated});
     }
 
+    // A word of two or three capitals ("ΣΑΛ", "КВ") is as often an
+    // abbreviation without its point as a word: where its letters end is unknown.
+    static bool mayBeAbbreviation(std::u32string_view word)
+    {
+        return word.size() >= 2 && word.size() <= 3
+            && std::all_of(word.cbegin(), word.cend(), [](char32_t c) { return isAlphabetic(c) && QChar::isUpper(c); });
+    }
+
     // The evidence of the words in the language of the code page they fit
     // best (each word once, times how often it occurs).
     void addEvidence()
@@ -687,9 +702,20 @@ private:
         // Word by word, so that what all languages share is weighed once a word.
         thread_local std::vector<double> bits;
         bits.assign(e.languages.size(), 0.0);
+        thread_local std::vector<double> asWord;
+        asWord.resize(e.languages.size());
+        thread_local std::u32string cut;
         for (const auto &[word, count] : distinct) {
             for (size_t k = 0; k < e.languages.size(); ++k)
-                bits[k] += count * lettermodel::evidence(e.languages[k], word);
+                asWord[k] = lettermodel::evidence(e.languages[k], word);
+            // As likely a word as an abbreviation: the mean of their chances.
+            if (mayBeAbbreviation(word)) {
+                cut.assign(word).push_back(U'.');
+                for (size_t k = 0; k < e.languages.size(); ++k)
+                    asWord[k] = std::log2((std::exp2(asWord[k]) + std::exp2(lettermodel::evidence(e.languages[k], cut))) / 2);
+            }
+            for (size_t k = 0; k < e.languages.size(); ++k)
+                bits[k] += count * asWord[k];
         }
         double best = -std::numeric_limits<double>::infinity();
         for (size_t k = 0; k < e.languages.size(); ++k)

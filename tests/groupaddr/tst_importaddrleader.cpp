@@ -282,10 +282,10 @@ private slots:
         QTest::newRow("tie, Escape") << word << "Central European (1250)" << int(Qt::Key_Escape) << QStringList();
         QTest::newRow("tie, arrow down, Enter") << word << "Central European (1250)" << int(Qt::Key_Down)
                                                 << QStringList{QString::fromUtf8("1/0/1;Noè;1 Bit")};
-        // "ВХ" (an entrance) reads as plausibly in three code pages: each other is named.
-        QTest::newRow("three-way tie, Enter")
+        // "ВХ" (an entrance) reads as plausibly in four code pages: each other is named.
+        QTest::newRow("four-way tie, Enter")
             << in("windows-1251", "Dom\r\nLight.Floor.1/0/1\tВХ\t(1 Bit)\tLow\t\r\n")
-            << "in each of these: Chinese simplified (936), Chinese traditional (950)."
+            << "in each of these: Chinese simplified (936), Chinese traditional (950), Greek (1253)."
             << int(Qt::Key_Return) << QStringList{QString::fromUtf8("1/0/1;ВХ;1 Bit")};
         QTest::newRow("no tie") << in("windows-1251", "Haus\r\nLight.Floor.1/0/1\tСвет люстра\t(1 Bit)\tLow\t\r\n")
                                 << "" << int(Qt::Key_Enter)

@@ -741,6 +741,15 @@ private slots:
             QTest::addRow("%s", name) << ets("windows-1251", {u(name)}) << QByteArray("windows-1251");
         for (const char *name : {"ΥΠ. LED", "ΚΟΥΖ LED"})
             QTest::addRow("%s", name) << ets("windows-1253", {u(name)}) << QByteArray("windows-1253");
+        // Two or three capitals are as often an abbreviation without its
+        // point as a word ("ΥΠΝ", "КВ"): where no word ends so, they are not
+        // read as another alphabet's word ("ХРН LED") or as Chinese.
+        QTest::newRow("ΥΠΝ LED") << ets("windows-1253", {u("ΥΠΝ LED")}) << QByteArray("windows-1253");
+        QTest::newRow("КВ LED") << ets("windows-1251", {u("КВ LED")}) << QByteArray("windows-1251");
+        // A quote between two letters is what a single-byte reading makes of
+        // UTF-8 ("PAĂ„LLE" in Windows-1250).
+        QTest::newRow("a quote inside a word") << ets("UTF-8", {u("Venttiili olohuone"), u("PAÄLLE PARVEKE")})
+                                               << QByteArray("UTF-8");
         // A lone letter or two of another alphabet among Latin words is not:
         // Norwegian "å" read as a Cyrillic "е" ("Lys for е lese"), a Roman
         // numeral after an English word from a Chinese PC read as Greek
@@ -800,10 +809,16 @@ private slots:
         QTest::newRow("Greek capitals alone") << "ets_greek_capitals_cp1253.esf" << QByteArray("windows-1253")
                                               << Codecs();
         // "ВХ" (an entrance) is two letters that read as plausibly in
-        // Chinese and Russian ("ΒΥ" ends no Greek word): every other reading
-        // is named.
+        // Chinese, Russian and, as an abbreviation, Greek ("ΒΥ"): every other
+        // reading is named.
         QTest::newRow("Cyrillic abbreviation alone") << "ets_russian_abbreviation_cp1251.esf" << QByteArray("windows-1251")
-                                                     << Codecs{"GB18030", "Big5"};
+                                                     << Codecs{"GB18030", "Big5", "windows-1253"};
+        // "ΣΑΛ" (a living room, abbreviated) reads as plausibly as Russian "УБЛ".
+        QTest::newRow("Greek abbreviation alone") << "ets_greek_abbreviation_cp1253.esf" << QByteArray("windows-1251")
+                                                  << Codecs{"windows-1253"};
+        // An apostrophe between two letters is typed ("Kid’s room"): no
+        // reading pays for it, so the Chinese one is no tie.
+        QTest::newRow("apostrophe") << "ets_apostrophe_cp1252.esf" << QByteArray("windows-1252") << Codecs();
         QTest::newRow("Slovenian names") << "ets_slovenian_cp1250.esf" << QByteArray("windows-1250") << Codecs();
         QTest::newRow("Hebrew") << "ets_hebrew_utf8.esf" << QByteArray("UTF-8") << Codecs();
         // "Küche" in GB18030 is "K眉che", a character inside a Latin word.
