@@ -45,18 +45,33 @@ function(panel_library name)
 endfunction()
 
 # panel_add_test(<name> [WIDGET_FREE] SOURCES <files...> LIBS <targets...>
-#                [ROWS_APART <function>...])
+#                [ROWS_APART <function>...] [FUNCTIONS_APART <function>...]
+#                [SECONDS <seconds> [<entry> <seconds>]...])
 # A Qt Test executable registered with CTest, run headless. ROWS_APART: each
 # data row of the named test functions is a CTest entry of its own,
-# "<name>:<function>:<row>", so that the rows run side by side; the entry
-# <name> runs every other function (cmake/TestRows.cmake).
+# "<name>:<function>:<row>" ("<name>:<function>" for a function without
+# rows); FUNCTIONS_APART: each named function is one entry,
+# "<name>:<function>". They run side by side; the entry <name> runs every
+# other function (cmake/TestRows.cmake).
+# SECONDS: what the entry <name> takes run alone on an idle machine (whole
+# seconds, rounded up), then pairs of another entry and its seconds: a
+# function apart (each of its rows) or "<function>:<row>" (that row, before
+# its function). An entry's limit (TIMEOUT) is PANEL_TEST_MARGIN times its
+# seconds, at least PANEL_TEST_LEAST_LIMIT: on a machine busy with other
+# work the longest took up to 11 times as long. Its COST is its seconds, so
+# that ctest starts the longest first when it has no times of its own yet
+# (a fresh build folder). An entry not named has the limit of 300 s; a row
+# or function not named has the properties of the entry <name>.
 #
 # A test compiles with one of the two precompiled headers of
 # tests/common/CMakeLists.txt, the one with widgets where its LIBS reach
 # QtWidgets; every link of a test is given here, in LIBS
 # (panel_check_test_headers() stops the configuration otherwise).
+set(PANEL_TEST_MARGIN 25)
+set(PANEL_TEST_LEAST_LIMIT 120)
+
 function(panel_add_test name)
-  cmake_parse_arguments(T "WIDGET_FREE" "" "SOURCES;LIBS;ROWS_APART" ${ARGN})
+  cmake_parse_arguments(T "WIDGET_FREE" "" "SOURCES;LIBS;ROWS_APART;FUNCTIONS_APART;SECONDS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test panel_testsupport ${T_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PANEL_BIN_DIR})
@@ -76,15 +91,50 @@ function(panel_add_test name)
   set_target_properties(${name} PROPERTIES AUTOGEN_BUILD_DIR ${autogen})
   set_source_files_properties(${autogen}/mocs_compilation.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   set(env "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
-  if(T_ROWS_APART)
-    _panel_test_rows_apart(${name} "${env}" ${T_ROWS_APART})
+  # The entries of SECONDS (keys, <name> first) and their seconds, in turn.
+  set(keys "")
+  set(seconds "")
+  set(pairs ${T_SECONDS})
+  if(pairs)
+    list(PREPEND pairs ${name})
+  endif()
+  while(pairs)
+    list(POP_FRONT pairs key value)
+    if(NOT value MATCHES "^[1-9][0-9]*$")
+      message(FATAL_ERROR "panel_add_test(${name}): the SECONDS of ${key} are \"${value}\", not whole seconds")
+    endif()
+    string(REGEX REPLACE ":.*" "" function "${key}")
+    if(NOT (key STREQUAL name OR key IN_LIST T_FUNCTIONS_APART OR function IN_LIST T_ROWS_APART))
+      message(FATAL_ERROR "panel_add_test(${name}): SECONDS names ${key}, "
+                          "neither ${name} nor a function apart nor a row of ROWS_APART")
+    endif()
+    list(APPEND keys "${key}")
+    list(APPEND seconds ${value})
+  endwhile()
+  if(T_ROWS_APART OR T_FUNCTIONS_APART)
+    _panel_test_rows_apart(${name} "${T_ROWS_APART}" "${T_FUNCTIONS_APART}" "${keys}" "${seconds}")
   else()
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+  list(FIND keys ${name} at)
+  if(at GREATER_EQUAL 0)
+    list(GET seconds ${at} value)
+    _panel_test_limits(${value} limits)
+    set_tests_properties(${name} PROPERTIES ${limits})
+  endif()
   if(T_WIDGET_FREE)
     set_property(GLOBAL APPEND PROPERTY PANEL_WIDGET_FREE_TARGETS ${name})
   endif()
+endfunction()
+
+# TIMEOUT and COST of an entry that takes `seconds` alone on an idle machine.
+function(_panel_test_limits seconds out)
+  math(EXPR limit "${seconds} * ${PANEL_TEST_MARGIN}")
+  if(limit LESS PANEL_TEST_LEAST_LIMIT)
+    set(limit ${PANEL_TEST_LEAST_LIMIT})
+  endif()
+  set(${out} TIMEOUT ${limit} COST ${seconds} PARENT_SCOPE)
 endfunction()
 
 # Builds a Qt Test program as the tests are built: moc on its own files,
@@ -111,11 +161,14 @@ function(panel_check_test_headers)
   endforeach()
 endfunction()
 
-# The entry <name> runs the functions not in `functions`; the rows of
-# `functions` are listed by the program itself when ctest starts (again after
-# each build of it, cmake/TestRows.cmake), and CTest adds an entry for each
-# row, with the properties the entry <name> has at the end of the folder.
-function(_panel_test_rows_apart name env)
+# The entry <name> runs the functions neither in `functions` nor in `whole`.
+# The rows of `functions` are listed by the program itself when ctest starts
+# (again after each build of it or change of these lists, cmake/TestRows.cmake),
+# and CTest adds an entry for each and for each function of `whole`, with the
+# properties the entry <name> has at the end of the folder, then the limits
+# of the seconds given for its row or else for its function (`keys` and
+# `seconds`, from SECONDS).
+function(_panel_test_rows_apart name functions whole keys seconds)
   set(rows ${CMAKE_CURRENT_BINARY_DIR}/${name}_rows.cmake)
   set(script ${PROJECT_SOURCE_DIR}/cmake/TestRows.cmake)
   add_test(NAME ${name}
@@ -123,10 +176,11 @@ function(_panel_test_rows_apart name env)
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   # Deferred to the end of the folder, where set_tests_properties() of the
   # entry <name> has run.
-  cmake_language(EVAL CODE "cmake_language(DEFER CALL _panel_test_rows_include [[${name}]] [[${ARGN}]])")
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _panel_test_rows_include [==[${name}]==] [==[${functions}]==]
+                                           [==[${whole}]==] [==[${keys}]==] [==[${seconds}]==])")
 endfunction()
 
-function(_panel_test_rows_include name functions)
+function(_panel_test_rows_include name functions whole keys seconds)
   set(rows ${CMAKE_CURRENT_BINARY_DIR}/${name}_rows.cmake)
   set(include ${CMAKE_CURRENT_BINARY_DIR}/${name}_rows_tests.cmake)
   set(props "")
@@ -136,15 +190,51 @@ function(_panel_test_rows_include name functions)
       string(APPEND props " ${prop} [==[${value}]==]")
     endif()
   endforeach()
+  # The limits of an entry: of its row where SECONDS names it, else of its function.
+  set(limits "")
+  foreach(pass row function)
+    foreach(key value IN ZIP_LISTS keys seconds)
+      string(FIND "${key}" ":" colon)
+      if(key STREQUAL name OR (pass STREQUAL "row" AND colon LESS 0)
+         OR (pass STREQUAL "function" AND colon GREATER_EQUAL 0))
+        continue()
+      endif()
+      _panel_test_limits(${value} limit)
+      list(JOIN limit " " limit)
+      if(limits)
+        string(APPEND limits "    else")
+      else()
+        string(APPEND limits "    ")
+      endif()
+      string(APPEND limits "if(\"\${${pass}}\" STREQUAL [==[${key}]==])
+      set_tests_properties(\"\${name}:\${row}\" PROPERTIES ${limit})
+")
+    endforeach()
+  endforeach()
+  if(limits)
+    string(APPEND limits "    endif()\n")
+  endif()
+  # A row SECONDS names that the program does not have.
+  set(rowkeys "")
+  foreach(key IN LISTS keys)
+    if(key MATCHES ":")
+      string(APPEND rowkeys "  list(FIND PANEL_TEST_ROWS [==[${key}]==] at)
+  if(at LESS 0)
+    message(WARNING [==[${name} has no row ${key} (panel_add_test's SECONDS)]==])
+  endif()
+")
+    endif()
+  endforeach()
   file(GENERATE OUTPUT ${include} CONTENT "# Read by ctest: the rows of ${name}, each a test, listed by the program
-# when it is newer than the list. Where it cannot list them there are no such
-# entries, and the entry ${name} runs them with the rest.
+# when it or this file is newer than the list. Where it cannot list them
+# there are no such entries, and the entry ${name} runs them with the rest.
 set(name [==[${name}]==])
 set(program [==[$<TARGET_FILE:${name}>]==])
 set(rows [==[${rows}]==])
-if(EXISTS \"\${program}\" AND \"\${program}\" IS_NEWER_THAN \"\${rows}\")
+if(EXISTS \"\${program}\" AND (\"\${program}\" IS_NEWER_THAN \"\${rows}\"
+                              OR [==[${include}]==] IS_NEWER_THAN \"\${rows}\"))
   execute_process(COMMAND [==[${CMAKE_COMMAND}]==] -D MODE=list -D \"PROGRAM=\${program}\"
-                          -D [==[FUNCTIONS=${functions}]==] -D \"ROWS=\${rows}\"
+                          -D [==[FUNCTIONS=${functions}]==] -D [==[WHOLE=${whole}]==] -D \"ROWS=\${rows}\"
                           -P [==[${PROJECT_SOURCE_DIR}/cmake/TestRows.cmake]==]
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT rc EQUAL 0)
@@ -158,8 +248,9 @@ if(EXISTS \"\${rows}\")
     add_test(\"\${name}:\${row}\" \"\${program}\" \"\${row}\")
     set_tests_properties(\"\${name}:\${row}\" PROPERTIES${props}
                          WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==])
-  endforeach()
-endif()
+    string(REGEX REPLACE \":.*\" \"\" function \"\${row}\")
+${limits}  endforeach()
+${rowkeys}endif()
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
 endfunction()

@@ -1,11 +1,13 @@
 # A Qt Test program whose test functions FUNCTIONS run row by row, each row
-# a CTest entry of its own (panel_add_test's ROWS_APART).
+# a CTest entry of its own (panel_add_test's ROWS_APART), and whose
+# functions WHOLE run each as an entry of its own (FUNCTIONS_APART).
 #
-# cmake -D MODE=list -D PROGRAM=<program> -D FUNCTIONS=<f;...> -D ROWS=<file> -P TestRows.cmake
+# cmake -D MODE=list -D PROGRAM=<program> -D FUNCTIONS=<f;...> -D WHOLE=<f;...> -D ROWS=<file> -P TestRows.cmake
 #   when ctest starts and the program is newer than ROWS (run from the file
 #   that panel_add_test gives ctest): writes to ROWS the program's other functions
 #   (PANEL_TEST_REST) and "<function>:<row>" for each row of FUNCTIONS, or
-#   "<function>" for one without rows (PANEL_TEST_ROWS).
+#   "<function>" for one without rows, and "<function>" for each of WHOLE
+#   (PANEL_TEST_ROWS).
 # cmake -D MODE=rest -D PROGRAM=<program> -D ROWS=<file> -P TestRows.cmake
 #   runs the functions of PANEL_TEST_REST, or every function when ROWS was
 #   never written.
@@ -30,7 +32,7 @@ if(MODE STREQUAL "list")
   set(found "")
   foreach(line IN LISTS listed)
     if(line MATCHES "^([A-Za-z_][A-Za-z0-9_]*)\\(\\)$")
-      if(CMAKE_MATCH_1 IN_LIST FUNCTIONS)
+      if(CMAKE_MATCH_1 IN_LIST FUNCTIONS OR CMAKE_MATCH_1 IN_LIST WHOLE)
         list(APPEND found ${CMAKE_MATCH_1})
       else()
         string(APPEND rest " [==[${CMAKE_MATCH_1}]==]")
@@ -38,9 +40,13 @@ if(MODE STREQUAL "list")
     endif()
   endforeach()
   set(rows "")
-  foreach(function IN LISTS FUNCTIONS)
+  foreach(function IN LISTS FUNCTIONS WHOLE)
     if(NOT function IN_LIST found)
       message(FATAL_ERROR "${PROGRAM} has no test function ${function}")
+    endif()
+    if(function IN_LIST WHOLE)
+      string(APPEND rows " [==[${function}]==]")
+      continue()
     endif()
     set(any FALSE)
     foreach(line IN LISTS tags)

@@ -1,15 +1,52 @@
 #pragma once
 // A disk that folds case, for the tests of what a project does on one.
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <linux/loop.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace casefolding {
+
+// Set in a test that made a mount namespace of its own; the processes it
+// starts share that namespace and make none.
+constexpr const char *OwnMountsVar = "PANEL_TEST_OWN_MOUNTS";
+
+// Puts this process in a mount namespace of its own, its mounts private to
+// it: the kernel drops what is mounted there when the last process in it
+// ends, killed or not. Gives why it could not, or nothing.
+inline std::string enterOwnMountNamespace()
+{
+    if (std::getenv(OwnMountsVar))
+        return {};
+    if (::unshare(CLONE_NEWNS) != 0)
+        return std::string("no mount namespace of its own: ") + std::strerror(errno);
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("no private mounts: ") + std::strerror(errno);
+    ::setenv(OwnMountsVar, "1", 1);
+    return {};
+}
+
+// Made before main(), while the process has one thread: unshare() refuses
+// a process with more.
+inline const std::string noOwnMounts = enterOwnMountNamespace();
 
 // Runs program quietly; true when it ends with 0. *out gets its output.
 inline bool run(const QString &program, const QStringList &args, QByteArray *out = nullptr)
@@ -25,10 +62,49 @@ inline bool run(const QString &program, const QStringList &args, QByteArray *out
     return ok;
 }
 
+// A loop device of image that the kernel detaches when the last descriptor
+// of it closes: the one given here until the mount has the device, then the
+// mount's. Gives that descriptor and the device's path, or -1.
+inline int autoclearLoop(const QString &image, QString *device)
+{
+    const int control = ::open("/dev/loop-control", O_RDWR | O_CLOEXEC);
+    const int backing = ::open(QFile::encodeName(image).constData(), O_RDWR | O_CLOEXEC);
+    int loop = -1;
+    // Another program may take the free device first.
+    for (int attempt = 0; attempt < 20 && control >= 0 && backing >= 0 && loop < 0; ++attempt) {
+        const int n = ::ioctl(control, LOOP_CTL_GET_FREE);
+        if (n < 0)
+            break;
+        const QString path = QStringLiteral("/dev/loop%1").arg(n);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            break;
+        loop_config config{};
+        config.fd = uint32_t(backing);
+        config.info.lo_flags = LO_FLAGS_AUTOCLEAR;
+        if (::ioctl(fd, LOOP_CONFIGURE, &config) == 0) {
+            loop = fd;
+            *device = path;
+        } else {
+            const int error = errno;
+            ::close(fd);
+            if (error != EBUSY)
+                break;
+        }
+    }
+    for (int fd : {control, backing}) {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    return loop;
+}
+
 // A disk that folds case: PANEL_CASEFOLD_DIR where it names one, else a
 // small exFAT image made here and mounted through FUSE (through a loop
-// device for root), unmounted when it goes. where() is empty, and why()
-// says why, where none can be had.
+// device for root), unmounted when it goes. A test killed meanwhile leaves
+// nothing mounted: the mount is in the test's own mount namespace, the FUSE
+// driver is killed with the test, and the loop device goes with the mount.
+// where() is empty, and why() says why, where none can be had.
 class CaseFoldingDisk
 {
 public:
@@ -46,6 +122,10 @@ public:
             m_why = "no exFAT through FUSE here (exfatprogs, exfat-fuse and /dev/fuse are needed)";
             return;
         }
+        if (!noOwnMounts.empty()) {
+            m_why = QString::fromStdString(noOwnMounts);
+            return;
+        }
         const QString image = m_dir.filePath("exfat.img");
         const QString mountPoint = m_dir.filePath("disk");
         QFile file(image);
@@ -60,15 +140,23 @@ public:
         }
         // As root the FUSE driver wants a block device.
         QString device = image;
+        int loop = -1;
         if (::getuid() == 0) {
-            QByteArray loop;
-            if (!run("losetup", {"-f", "--show", image}, &loop)) {
+            loop = autoclearLoop(image, &device);
+            if (loop < 0) {
                 m_why = "no loop device for the exFAT image";
                 return;
             }
-            m_loop = device = QString::fromUtf8(loop);
         }
-        if (!run(mount, {device, mountPoint})) {
+        // In the foreground ("-d", its log dropped), so that it dies with this process.
+        m_driver.setStandardOutputFile(QProcess::nullDevice());
+        m_driver.setStandardErrorFile(QProcess::nullDevice());
+        m_driver.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        m_driver.start(mount, {"-d", device, mountPoint});
+        const bool mounted = mountedAt(mountPoint);
+        if (loop >= 0)
+            ::close(loop);
+        if (!mounted) {
             m_why = "mount.exfat-fuse could not mount the image";
             return;
         }
@@ -86,18 +174,34 @@ public:
     {
         if (!m_mounted.isEmpty() && !run("fusermount", {"-u", m_mounted}))
             run("umount", {m_mounted});
-        if (!m_loop.isEmpty())
-            run("losetup", {"-d", m_loop});
+        if (m_driver.state() != QProcess::NotRunning && (m_mounted.isEmpty() || !m_driver.waitForFinished(30000))) {
+            m_driver.kill();
+            m_driver.waitForFinished();
+        }
     }
     const QString &where() const { return m_where; }
     const QString &why() const { return m_why; }
 
 private:
+    // Waits until the driver has mounted the disk at path; false when it ended first.
+    bool mountedAt(const QString &path)
+    {
+        constexpr long FuseMagic = 0x65735546;
+        for (int waited = 0; waited < 60000; waited += 20) {
+            struct statfs fs;
+            if (::statfs(QFile::encodeName(path).constData(), &fs) == 0 && long(fs.f_type) == FuseMagic)
+                return true;
+            if (m_driver.waitForFinished(20) || m_driver.state() == QProcess::NotRunning)
+                return false;
+        }
+        return false;
+    }
+
     QTemporaryDir m_dir;
+    QProcess m_driver;
     QString m_where;
     QString m_why;
     QString m_mounted;
-    QString m_loop;
 };
 
 } // namespace casefolding

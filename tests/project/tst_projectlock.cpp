@@ -574,17 +574,18 @@ private:
 constexpr long LagStep = 40;
 
 // Child: races two copies saving as "Race" in a new folder below base for
-// each of rounds rounds, the lag between them swept across the rounds.
+// each of rounds rounds, the lag between them swept across the rounds from
+// firstLag steps of LagStep on.
 // Says for each round "round", its folder, the copies' processes and what
 // each said, separated by tabs. Started afresh by the test, it has no
 // threads of the program's to lose in a fork.
-void runRaces(const QString &base, int rounds)
+void runRaces(const QString &base, int firstLag, int rounds)
 {
     for (int round = 0; round < rounds; ++round) {
         QTemporaryDir folder(base + "/race-XXXXXX");
         folder.setAutoRemove(false);
         RacingSaves race(folder.path() + "/Race.prj");
-        QStringList said = race.run((round - rounds / 2) * LagStep);
+        QStringList said = race.run((firstLag + round) * LagStep);
         race.letGo();
         say(QStringList{"round", folder.path(), QString::number(race.pidOf(0)), QString::number(race.pidOf(1))}
                 .join('\t')
@@ -607,7 +608,7 @@ private slots:
         if (child.value(0) == QLatin1String("open"))
             runOpener(child.value(1));
         if (child.value(0) == QLatin1String("race"))
-            runRaces(child.value(1), child.value(2).toInt());
+            runRaces(child.value(1), child.value(2).toInt(), child.value(3).toInt());
         if (child.value(0) == QLatin1String("wait")) {
             while (lineArrives()) {
             }
@@ -2285,9 +2286,12 @@ void TestProjectLock::twoCopiesSaveAsOneNewName_data()
 {
     QTest::addColumn<bool>("exFAT");   // on an exFAT disk, which keeps no file modes: every lock file is
                                        // open to others there, and each take replaces it
+    QTest::addColumn<int>("firstLag");   // in steps of LagStep
     QTest::addColumn<int>("rounds");
-    QTest::newRow("this disk") << false << 10;
-    QTest::newRow("exFAT") << true << 50;
+    QTest::newRow("this disk") << false << -5 << 10;
+    // 50 lags, in rows that run side by side.
+    for (int first = -25; first < 25; first += 10)
+        QTest::addRow("exFAT, lags %ld to %ld us", first * LagStep, (first + 9) * LagStep) << true << first << 10;
 }
 
 // Two copies of the program, each with a new project of its own, save it
@@ -2298,6 +2302,7 @@ void TestProjectLock::twoCopiesSaveAsOneNewName_data()
 void TestProjectLock::twoCopiesSaveAsOneNewName()
 {
     QFETCH(bool, exFAT);
+    QFETCH(int, firstLag);
     QFETCH(int, rounds);
     std::optional<CaseFoldingDisk> foldingDisk;
     if (exFAT) {
@@ -2308,7 +2313,7 @@ void TestProjectLock::twoCopiesSaveAsOneNewName()
     const QString disk = exFAT ? foldingDisk->where() : m_tmp->path();
     QProcess races;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(ChildVar, QStringLiteral("race|%1|%2").arg(disk).arg(rounds));
+    env.insert(ChildVar, QStringLiteral("race|%1|%2|%3").arg(disk).arg(firstLag).arg(rounds));
     races.setProcessEnvironment(env);
     races.start(QCoreApplication::applicationFilePath(), {QStringLiteral("heldLockIsInUse")});
     QVERIFY(races.waitForStarted());
