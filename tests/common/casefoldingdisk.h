@@ -1,6 +1,8 @@
 #pragma once
 // A disk that folds case, for the tests of what a project does on one.
 
+#include "ownmounts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,43 +12,15 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
-#include <cstring>
-#include <string>
 
 #include <fcntl.h>
 #include <linux/loop.h>
-#include <sched.h>
 #include <sys/ioctl.h>
-#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/statfs.h>
 #include <unistd.h>
 
 namespace casefolding {
-
-// Set in a test that made a mount namespace of its own; the processes it
-// starts share that namespace and make none.
-constexpr const char *OwnMountsVar = "PANEL_TEST_OWN_MOUNTS";
-
-// Puts this process in a mount namespace of its own, its mounts private to
-// it: the kernel drops what is mounted there when the last process in it
-// ends, killed or not. Gives why it could not, or nothing.
-inline std::string enterOwnMountNamespace()
-{
-    if (std::getenv(OwnMountsVar))
-        return {};
-    if (::unshare(CLONE_NEWNS) != 0)
-        return std::string("no mount namespace of its own: ") + std::strerror(errno);
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return std::string("no private mounts: ") + std::strerror(errno);
-    ::setenv(OwnMountsVar, "1", 1);
-    return {};
-}
-
-// Made before main(), while the process has one thread: unshare() refuses
-// a process with more.
-inline const std::string noOwnMounts = enterOwnMountNamespace();
 
 // Runs program quietly; true when it ends with 0. *out gets its output.
 inline bool run(const QString &program, const QStringList &args, QByteArray *out = nullptr)
@@ -102,8 +76,9 @@ inline int autoclearLoop(const QString &image, QString *device)
 // A disk that folds case: PANEL_CASEFOLD_DIR where it names one, else a
 // small exFAT image made here and mounted through FUSE (through a loop
 // device for root), unmounted when it goes. A test killed meanwhile leaves
-// nothing mounted: the mount is in the test's own mount namespace, the FUSE
-// driver is killed with the test, and the loop device goes with the mount.
+// nothing mounted: the mount is in the test's own mount namespace
+// (ownmounts.h), the FUSE driver is killed with the test, and the loop
+// device goes with the mount.
 // where() is empty, and why() says why, where none can be had.
 class CaseFoldingDisk
 {
@@ -122,8 +97,8 @@ public:
             m_why = "no exFAT through FUSE here (exfatprogs, exfat-fuse and /dev/fuse are needed)";
             return;
         }
-        if (!noOwnMounts.empty()) {
-            m_why = QString::fromStdString(noOwnMounts);
+        if (!ownmounts::refused.empty()) {
+            m_why = QString::fromStdString(ownmounts::refused);
             return;
         }
         const QString image = m_dir.filePath("exfat.img");
@@ -147,6 +122,8 @@ public:
                 m_why = "no loop device for the exFAT image";
                 return;
             }
+            // The loop device holds it: a killed test leaves no image behind.
+            QFile::remove(image);
         }
         // In the foreground ("-d", its log dropped), so that it dies with this process.
         m_driver.setStandardOutputFile(QProcess::nullDevice());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ownmounts.h"
 #include "testsupport.h"
 
 #include "model/safefile.h"
@@ -69,8 +70,9 @@ struct FullDisk
 };
 
 // A small disk of its own (tmpfs, mounted with options such as
-// "size=700k,nr_inodes=200") at the folder at, while it lives; the mount
-// needs root: where() is empty, and why() says why, where it cannot be had.
+// "size=700k,nr_inodes=200") at the folder at, while it lives, in the
+// test's own mount namespace (ownmounts.h); the mount needs root: where() is
+// empty, and why() says why, where it cannot be had.
 // Filler files take its room or its files so that a save or an open finds
 // it as full as a test wants.
 class SmallDisk
@@ -78,7 +80,9 @@ class SmallDisk
 public:
     SmallDisk(const QString &at, const QByteArray &options)
     {
-        if (!QDir().mkpath(at)) {
+        if (!ownmounts::refused.empty()) {
+            m_why = QByteArray::fromStdString(ownmounts::refused);
+        } else if (!QDir().mkpath(at)) {
             m_why = "no folder to mount the disk at";
         } else if (::mount("tmpfs", QFile::encodeName(at).constData(), "tmpfs", 0, options.constData()) != 0) {
             m_why = "no small disk can be mounted here (" + QByteArray(std::strerror(errno)) + "; it needs root)";
