@@ -57,17 +57,17 @@ endfunction()
 # seconds, rounded up), then pairs of another entry and its seconds: a
 # function apart (each of its rows) or "<function>:<row>" (that row, before
 # its function). An entry's limit (TIMEOUT) is PANEL_TEST_MARGIN times its
-# seconds, at least PANEL_TEST_LEAST_LIMIT: on a machine busy with other
-# work the longest took up to 11 times as long. Its COST is its seconds, so
-# that ctest starts the longest first when it has no times of its own yet
-# (a fresh build folder). An entry not named has the limit of 300 s; a row
+# seconds, at least PANEL_TEST_LEAST_LIMIT: beside as many busy processes
+# as the machine has cores, entries took up to 17 times as long. Its COST
+# is its seconds, so that ctest starts the longest first when it has no
+# times of its own yet (a fresh build folder). An entry not named has the limit of 300 s; a row
 # or function not named has the properties of the entry <name>.
 #
 # A test compiles with one of the two precompiled headers of
 # tests/common/CMakeLists.txt, the one with widgets where its LIBS reach
 # QtWidgets; every link of a test is given here, in LIBS
 # (panel_check_test_headers() stops the configuration otherwise).
-set(PANEL_TEST_MARGIN 25)
+set(PANEL_TEST_MARGIN 40)
 set(PANEL_TEST_LEAST_LIMIT 120)
 
 function(panel_add_test name)
