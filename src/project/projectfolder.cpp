@@ -45,11 +45,9 @@ QList<QByteArray> entriesOf(int fd)
 // and 16 hex digits) until the last one closes it: no entry of anybody's.
 bool isRemovedWhileOpen(int fd, const QByteArray &entry)
 {
-    static const QRegularExpression name(
-        QRegularExpression::anchoredPattern(QStringLiteral("\\.fuse_hidden[0-9a-f]{16}")));
     struct statfs fs;
     struct stat st;
-    return name.match(QFile::decodeName(entry)).hasMatch() && ::fstatfs(fd, &fs) == 0
+    return isFuseHiddenName(entry) && ::fstatfs(fd, &fs) == 0
            && static_cast<unsigned long>(fs.f_type) == FUSE_SUPER_MAGIC
            && (::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? S_ISREG(st.st_mode)
                                                                                : errno == ENOENT);
@@ -548,6 +546,16 @@ bool isMarkerText(const QByteArray &data)
     // Cut short while it was written, it holds its first line at least.
     const qsizetype firstLine = head.indexOf('\n') + 1;
     return data.size() <= MaxMarker && (data.startsWith(head) || (data.size() >= firstLine && head.startsWith(data)));
+}
+
+bool isFuseHiddenName(QByteArrayView name)
+{
+    // libfuse writes it as ".fuse_hidden%08x%08x": lower-case digits, always 16.
+    static constexpr QByteArrayView Prefix(".fuse_hidden");
+    constexpr qsizetype Digits = 16;
+    const auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    return name.size() == Prefix.size() + Digits && name.startsWith(Prefix)
+           && std::all_of(name.begin() + Prefix.size(), name.end(), hex);
 }
 
 bool isWrittenPictureName(QStringView name)

@@ -85,6 +85,8 @@ private slots:
     void removeTreeKeepsLinkTargets();
     void recognisesOnlyProjectFolders_data();
     void recognisesOnlyProjectFolders();
+    void fuseHiddenNames_data();
+    void fuseHiddenNames();
     void markerLeftoversKnownByContentAndWriter_data();
     void markerLeftoversKnownByContentAndWriter();
     void stagingFilesOfAHeldFolder_data();
@@ -255,6 +257,33 @@ void TestProjectFolder::recognisesOnlyProjectFolders()
         writeFile("Hall/" + f, "x");
     }
     QCOMPARE(folderContents(m_tmp->path() + "/Hall").isProjectFolder(), project);
+}
+
+// What a FUSE file system names a file removed while open, and names
+// close to it that are somebody's files.
+void TestProjectFolder::fuseHiddenNames_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("fuse");
+    QTest::newRow("as FUSE writes it") << QByteArray(".fuse_hidden0000000a00000001") << true;
+    QTest::newRow("every hex digit") << QByteArray(".fuse_hidden0123456789abcdef") << true;
+    QTest::newRow("the prefix alone") << QByteArray(".fuse_hidden") << false;
+    QTest::newRow("no hex digit") << QByteArray(".fuse_hiddenX") << false;
+    QTest::newRow("not hidden") << QByteArray("fuse_hidden0") << false;
+    QTest::newRow("not hidden, 16 digits") << QByteArray("fuse_hidden0000000a00000001") << false;
+    QTest::newRow("15 digits") << QByteArray(".fuse_hidden0000000a0000001") << false;
+    QTest::newRow("17 digits") << QByteArray(".fuse_hidden0000000a000000001") << false;
+    QTest::newRow("capital digit") << QByteArray(".fuse_hidden0000000A00000001") << false;
+    QTest::newRow("a letter past f") << QByteArray(".fuse_hidden0000000g00000001") << false;
+    QTest::newRow("an ending after it") << QByteArray(".fuse_hidden0000000a00000001.png") << false;
+    QTest::newRow("a start before it") << QByteArray("x.fuse_hidden0000000a00000001") << false;
+}
+
+void TestProjectFolder::fuseHiddenNames()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, fuse);
+    QCOMPARE(isFuseHiddenName(name), fuse);
 }
 
 void TestProjectFolder::markerLeftoversKnownByContentAndWriter_data()
