@@ -9,7 +9,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -560,8 +559,21 @@ bool isFuseHiddenName(QByteArrayView name)
 
 bool isWrittenPictureName(QStringView name)
 {
-    static const QRegularExpression form(QStringLiteral("\\A(?:[a-z]+[0-9]*_)?[0-9]+\\.png\\z"));
-    return form.match(name).hasMatch();
+    // [<letters a-z><digits>_]<digits>.png, read without a pattern.
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const auto letter = [](QChar c) { return c >= u'a' && c <= u'z'; };
+    if (!name.endsWith(u".png"))
+        return false;
+    QStringView number = name.chopped(4);
+    const qsizetype bar = number.indexOf(u'_');
+    if (bar >= 0) {
+        const QStringView prefix = number.left(bar);
+        const auto letters = std::find_if_not(prefix.begin(), prefix.end(), letter);
+        if (letters == prefix.begin() || !std::all_of(letters, prefix.end(), digit))
+            return false;
+        number = number.mid(bar + 1);
+    }
+    return !number.isEmpty() && std::all_of(number.begin(), number.end(), digit);
 }
 
 UniqueFd openParent(const QString &dir)
