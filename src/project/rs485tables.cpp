@@ -6,7 +6,6 @@
 #include "project/columnvalue.h"
 #include "project/rs485steps.h"
 
-
 #include <cmath>
 
 namespace project::rs485 {
