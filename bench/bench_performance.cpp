@@ -12,6 +12,7 @@
 // medians and ratios is printed at the end.
 
 #include "benchchild.h"
+#include "benchparent.h"
 #include "photofile.h"
 
 #include "app/features.h"
@@ -48,18 +49,9 @@ namespace {
 // Samples by figure: ms, MiB or counts, one per run.
 QMap<QString, QList<double>> g_samples;
 
-double median(QList<double> v)
-{
-    if (v.isEmpty())
-        return 0.0;
-    std::sort(v.begin(), v.end());
-    const qsizetype n = v.size();
-    return n % 2 ? v.at(n / 2) : (v.at(n / 2 - 1) + v.at(n / 2)) / 2.0;
-}
-
 double med(const QString &key)
 {
-    return median(g_samples.value(key));
+    return benchparent::median(g_samples.value(key));
 }
 
 // Runs per figure in this process before QBENCHMARK's own runs, and runs of
@@ -371,23 +363,12 @@ const QString ProgramWindow = QStringLiteral("bench_programwindow");
 // figures as samples named prefix + figure; the error, empty when it ran.
 QString sampleChild(const QString &prefix, const QString &program, const QStringList &args)
 {
-    QProcess p;
-    p.setProgram(QCoreApplication::applicationDirPath() + QLatin1Char('/') + program);
-    p.setWorkingDirectory(QDir::currentPath());
-    p.setArguments(QStringList{QString::number(benchchild::monotonicNs())} + args);
-    p.start();
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
-    const QList<QByteArray> pairs = p.readAllStandardOutput().simplified().split(' ');
-    for (const QByteArray &pair : pairs) {
-        const QList<QByteArray> f = pair.split('=');
-        bool ok = false;
-        const double value = f.value(1).toDouble(&ok);
-        if (f.size() != 2 || !ok)
-            return program + QStringLiteral(" printed: ") + QString::fromLatin1(pair);
-        g_samples[prefix + QString::fromLatin1(f.at(0))].append(value);
-    }
-    return QString();
+    QMap<QString, double> figures;
+    const QString error = benchparent::runChild(QCoreApplication::applicationDirPath() + QLatin1Char('/') + program,
+                                                args, QDir::currentPath(), &figures);
+    for (auto it = figures.cbegin(); it != figures.cend(); ++it)
+        g_samples[prefix + it.key()].append(it.value());
+    return error;
 }
 
 } // namespace
@@ -461,20 +442,7 @@ void BenchPerformance::showWindow()
 QString BenchPerformance::saveProject(const QString &name, const Parameter_S &p)
 {
     const QString marker = m_tmp.path() + QLatin1Char('/') + name + QStringLiteral(".prj");
-    DatabaseHandler h;
-    h.setPanel(p.panel);
-    PanelParameter::getInstance()->setPanel(p.panel);
-    if (!h.setProjectPath(marker) || !DatabaseHandler::makeProjectDirs(h.getProjectDirName())
-        || !h.connectDatabase(h.getDatabaseFileName()))
-        return QString();
-    project::ProjectFolder folder(h.getProjectDirName());
-    const bool ok = h.exportsql(p, folder);
-    h.closeDatabase();
-    QFile f(marker);
-    if (!ok || !f.open(QIODevice::WriteOnly))
-        return QString();
-    f.write("# project\n");
-    return marker;
+    return benchparent::saveProject(marker, p) ? marker : QString();
 }
 
 // The headless platform's remark on every shown window is not a figure.

@@ -9,7 +9,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -45,11 +44,9 @@ QList<QByteArray> entriesOf(int fd)
 // and 16 hex digits) until the last one closes it: no entry of anybody's.
 bool isRemovedWhileOpen(int fd, const QByteArray &entry)
 {
-    static const QRegularExpression name(
-        QRegularExpression::anchoredPattern(QStringLiteral("\\.fuse_hidden[0-9a-f]{16}")));
     struct statfs fs;
     struct stat st;
-    return name.match(QFile::decodeName(entry)).hasMatch() && ::fstatfs(fd, &fs) == 0
+    return isFuseHiddenName(entry) && ::fstatfs(fd, &fs) == 0
            && static_cast<unsigned long>(fs.f_type) == FUSE_SUPER_MAGIC
            && (::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? S_ISREG(st.st_mode)
                                                                                : errno == ENOENT);
@@ -550,10 +547,33 @@ bool isMarkerText(const QByteArray &data)
     return data.size() <= MaxMarker && (data.startsWith(head) || (data.size() >= firstLine && head.startsWith(data)));
 }
 
+bool isFuseHiddenName(QByteArrayView name)
+{
+    // libfuse writes it as ".fuse_hidden%08x%08x": lower-case digits, always 16.
+    static constexpr QByteArrayView Prefix(".fuse_hidden");
+    constexpr qsizetype Digits = 16;
+    const auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    return name.size() == Prefix.size() + Digits && name.startsWith(Prefix)
+           && std::all_of(name.begin() + Prefix.size(), name.end(), hex);
+}
+
 bool isWrittenPictureName(QStringView name)
 {
-    static const QRegularExpression form(QStringLiteral("\\A(?:[a-z]+[0-9]*_)?[0-9]+\\.png\\z"));
-    return form.match(name).hasMatch();
+    // [<letters a-z><digits>_]<digits>.png, read without a pattern.
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const auto letter = [](QChar c) { return c >= u'a' && c <= u'z'; };
+    if (!name.endsWith(u".png"))
+        return false;
+    QStringView number = name.chopped(4);
+    const qsizetype bar = number.indexOf(u'_');
+    if (bar >= 0) {
+        const QStringView prefix = number.left(bar);
+        const auto letters = std::find_if_not(prefix.begin(), prefix.end(), letter);
+        if (letters == prefix.begin() || !std::all_of(letters, prefix.end(), digit))
+            return false;
+        number = number.mid(bar + 1);
+    }
+    return !number.isEmpty() && std::all_of(number.begin(), number.end(), digit);
 }
 
 UniqueFd openParent(const QString &dir)

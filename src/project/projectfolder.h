@@ -13,6 +13,7 @@
 #include "model/uniquefd.h"
 #include "project/tablesteps.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -172,6 +173,10 @@ QByteArray markerHead();
 // cut short (its first line at least): a leftover staging file of a marker
 // with them is the program's. Nothing, or less than that line, is not.
 bool isMarkerText(const QByteArray &data);
+
+// The name a FUSE file system gives a file removed while still open
+// (".fuse_hidden" and 16 lower-case hex digits), as it writes it.
+bool isFuseHiddenName(QByteArrayView name);
 
 // A name the writer gives a picture in an image folder: a number after a
 // prefix such as "s_", "o_", "back_" or "icon3_", and ".png" ("101.png",

@@ -6,8 +6,6 @@
 #include "project/columnvalue.h"
 #include "project/rs485steps.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 
 namespace project::rs485 {
@@ -151,9 +149,12 @@ int curtainButtonNumber(const QString &text, const QString &prefix)
 
 int copiedIconIndex(const QString &text)
 {
-    static const QRegularExpression form(QStringLiteral("\\Aicon([0-9])\\z"));
-    const QRegularExpressionMatch m = form.match(text);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
+    // "icon" and one digit.
+    const QLatin1String head("icon");
+    if (text.size() != head.size() + 1 || !text.startsWith(head))
+        return -1;
+    const QChar digit = text.back();
+    return digit >= u'0' && digit <= u'9' ? digit.unicode() - u'0' : -1;
 }
 
 QStringList tableNames()

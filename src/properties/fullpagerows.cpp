@@ -17,8 +17,10 @@ namespace {
 // it); the position stays fixed.
 void makeNameEditable(QTreeWidget *tree)
 {
-    if (QTreeWidgetItem *row = tree->topLevelItem(0))
+    if (QTreeWidgetItem *row = tree->topLevelItem(0)) {
         row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
+        row->setData(1, Qt::ForegroundRole, QVariant());   // drawn as any value
+    }
 }
 
 // A row holding an address object (its "Addr." and "Length" rows).

@@ -15,6 +15,7 @@
 #include "properties/propertytexts.h"
 #include "properties/treedelegate.h"
 
+#include <QColor>
 #include <QFontMetrics>
 #include <QGraphicsItem>
 #include <QHelpEvent>
@@ -41,6 +42,10 @@ constexpr Qt::ItemFlags kEditableRow = Qt::ItemIsSelectable | Qt::ItemIsEditable
 constexpr Qt::ItemFlags kReadOnlyRow = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 constexpr Qt::ItemFlags kEditableNameRow =
     Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
+
+// A value shown, not edited, as a dialog's disabled field shows it: grey,
+// dark enough for the tree's ground (grey to white, from its style sheet).
+const QColor kGreyedValue(128, 128, 128);
 
 QString coordinate(double value)
 {
@@ -487,6 +492,8 @@ void ViewTree::addHead(const QString &name, const QPointF &pos, bool editable)
     QTreeWidgetItem *nameRow = new QTreeWidgetItem(QStringList() << tr("name") << name);
     if (editable)
         nameRow->setFlags(kEditableNameRow);
+    else   // greyed, as the settings dialogs show a name that cannot be typed
+        nameRow->setForeground(1, kGreyedValue);
     addTopLevelItem(nameRow);
     QTreeWidgetItem *coordinates = addTopRow(tr("coordinates"));
     // A page in a grid layout keeps its controls in its slots: no position is typed there.

@@ -4,6 +4,7 @@
 
 #include "itemtestsupport.h"
 #include "recordingnotifier.h"
+#include "scenepicture.h"
 
 #include "items/curtainui.h"
 #include "items/dialogfactory.h"
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -348,6 +350,53 @@ private slots:
         QCOMPARE(page->closeButton()->pos(), b.part.close.pos);
         QCOMPARE(page->stopButton()->isVisible(), b.part.curtain_type == 1);
         QCOMPARE(unshown.m_parameter.part.open.pos, a.part.open.pos);
+    }
+
+    // The buttons of the page show the overlap mark only: a clicked
+    // button, which takes the focus, looks as it did (a control clicked on
+    // its page turns grey beneath its picture).
+    void clickedButtonShowsNoFocusMark_data()
+    {
+        QTest::addColumn<int>("part");   // as the button dialog numbers them
+        QTest::newRow("open") << 1;
+        QTest::newRow("stop") << 2;
+        QTest::newRow("close") << 3;
+    }
+
+    void clickedButtonShowsNoFocusMark()
+    {
+        QFETCH(int, part);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString clear = dir.filePath("clear.png");   // shows whatever is drawn beneath it
+        QImage picture(60, 60, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QVERIFY(picture.save(clear));
+
+        CurtainUI curtain(itemtest::knx320());
+        Curtain_S p = curtain.m_parameter;
+        p.part.curtain_type = 1;   // three buttons
+        curtain.sEditSave(p);
+        SecondScene *page = curtain.secondScene();
+        SecondUI *button = part == 1 ? static_cast<SecondUI *>(page->openButton())
+                                     : part == 2 ? static_cast<SecondUI *>(page->stopButton())
+                                                 : static_cast<SecondUI *>(page->closeButton());
+        QCOMPARE(button->partNumber(), part);
+        button->setImage(clear);
+        button->adjustPos();   // where a click leaves it
+        QVERIFY(!button->overlapsOther());
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(page, &activate);
+        const QRect rect = button->sceneBoundingRect().toAlignedRect();
+        // Inside the selection handles a click draws at its edges.
+        const QRect inside = rect.adjusted(3, 3, -3, -3);
+        const QImage before = scenepicture::render(page).copy(inside);
+
+        itemtest::click(page, centre(button));
+        QVERIFY(button->hasFocus());
+        QVERIFY(page->isItemSelected());
+        QCOMPARE(button->sceneBoundingRect().toAlignedRect(), rect);
+        QCOMPARE(scenepicture::render(page).copy(inside), before);
     }
 
     void overlappingButtonIsMarked()

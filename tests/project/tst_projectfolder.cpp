@@ -85,6 +85,10 @@ private slots:
     void removeTreeKeepsLinkTargets();
     void recognisesOnlyProjectFolders_data();
     void recognisesOnlyProjectFolders();
+    void fuseHiddenNames_data();
+    void fuseHiddenNames();
+    void writtenPictureNames_data();
+    void writtenPictureNames();
     void markerLeftoversKnownByContentAndWriter_data();
     void markerLeftoversKnownByContentAndWriter();
     void stagingFilesOfAHeldFolder_data();
@@ -255,6 +259,65 @@ void TestProjectFolder::recognisesOnlyProjectFolders()
         writeFile("Hall/" + f, "x");
     }
     QCOMPARE(folderContents(m_tmp->path() + "/Hall").isProjectFolder(), project);
+}
+
+// What a FUSE file system names a file removed while open, and names
+// close to it that are somebody's files.
+void TestProjectFolder::fuseHiddenNames_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("fuse");
+    QTest::newRow("as FUSE writes it") << QByteArray(".fuse_hidden0000000a00000001") << true;
+    QTest::newRow("every hex digit") << QByteArray(".fuse_hidden0123456789abcdef") << true;
+    QTest::newRow("the prefix alone") << QByteArray(".fuse_hidden") << false;
+    QTest::newRow("no hex digit") << QByteArray(".fuse_hiddenX") << false;
+    QTest::newRow("not hidden") << QByteArray("fuse_hidden0") << false;
+    QTest::newRow("not hidden, 16 digits") << QByteArray("fuse_hidden0000000a00000001") << false;
+    QTest::newRow("15 digits") << QByteArray(".fuse_hidden0000000a0000001") << false;
+    QTest::newRow("17 digits") << QByteArray(".fuse_hidden0000000a000000001") << false;
+    QTest::newRow("capital digit") << QByteArray(".fuse_hidden0000000A00000001") << false;
+    QTest::newRow("a letter past f") << QByteArray(".fuse_hidden0000000g00000001") << false;
+    QTest::newRow("an ending after it") << QByteArray(".fuse_hidden0000000a00000001.png") << false;
+    QTest::newRow("a start before it") << QByteArray("x.fuse_hidden0000000a00000001") << false;
+}
+
+void TestProjectFolder::fuseHiddenNames()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, fuse);
+    QCOMPARE(isFuseHiddenName(name), fuse);
+}
+
+// The names the writer gives pictures, which the judging of a folder takes
+// for the program's own, and names close to them that are not.
+void TestProjectFolder::writtenPictureNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("number") << "101.png" << true;
+    QTest::newRow("state prefix") << "s_101.png" << true;
+    QTest::newRow("prefix with its digit") << "icon3_100.png" << true;
+    QTest::newRow("longer prefix") << "back_7.png" << true;
+    QTest::newRow("no number") << "s_.png" << false;
+    QTest::newRow("prefix without letters") << "3_100.png" << false;
+    QTest::newRow("bar without prefix") << "_100.png" << false;
+    QTest::newRow("digit inside the letters") << "ic3on_100.png" << false;
+    QTest::newRow("capital prefix") << "S_101.png" << false;
+    QTest::newRow("two prefixes") << "s_o_101.png" << false;
+    QTest::newRow("letter in the number") << "10a.png" << false;
+    QTest::newRow("capital ending") << "101.PNG" << false;
+    QTest::newRow("other ending") << "101.jpg" << false;
+    QTest::newRow("ending only") << ".png" << false;
+    QTest::newRow("a blank") << "101 .png" << false;
+    QTest::newRow("staged beside it") << "101.png.tmp" << false;
+    QTest::newRow("non-ASCII digit") << QString::fromUtf8("\xd9\xa1.png") << false;
+}
+
+void TestProjectFolder::writtenPictureNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, written);
+    QCOMPARE(isWrittenPictureName(name), written);
 }
 
 void TestProjectFolder::markerLeftoversKnownByContentAndWriter_data()

@@ -432,6 +432,31 @@ private slots:
         m_notifier = nullptr;
     }
 
+    // The catalogue table names a copied icon "icon" and its digit; any
+    // other text is a built-in icon's number.
+    void copiedIconTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("index");
+        QTest::newRow("first") << "icon0" << 0;
+        QTest::newRow("last") << "icon9" << 9;
+        QTest::newRow("no digit") << "icon" << -1;
+        QTest::newRow("two digits") << "icon10" << -1;
+        QTest::newRow("capital") << "Icon1" << -1;
+        QTest::newRow("a letter for the digit") << "icona" << -1;
+        QTest::newRow("a blank before") << " icon1" << -1;
+        QTest::newRow("a blank after") << "icon1 " << -1;
+        QTest::newRow("a built-in number") << "7" << -1;
+        QTest::newRow("a full-width digit") << QString("icon") + QChar(0xFF11) << -1;
+    }
+
+    void copiedIconTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, index);
+        QCOMPARE(project::rs485::copiedIconIndex(text), index);
+    }
+
     void schema_data()
     {
         QTest::addColumn<QString>("table");

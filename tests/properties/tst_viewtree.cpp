@@ -20,6 +20,8 @@
 #include "properties/treedelegate.h"
 
 #include <QPointer>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -117,6 +119,21 @@ NodeUI *addKind(PropertyHarness &h, const QString &kind, const QString &variant)
         });
     }
     return h.add(type);
+}
+
+// The lightness of the darkest pixel of the value cell of the tree's first
+// row, as the tree draws it.
+int darkestOfNameValue(QTreeWidget &tree)
+{
+    QTreeWidgetItem *row = tree.topLevelItem(0);
+    const QRect cell = tree.visualRect(tree.indexFromItem(row, 1));
+    const QImage image = tree.viewport()->grab().toImage();
+    int darkest = 255;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            darkest = qMin(darkest, image.pixelColor(x, y).lightness());
+    }
+    return darkest;
 }
 
 QStringList airMeterPage(int n, const QString &aqi = QString())
@@ -657,6 +674,77 @@ private slots:
             QCOMPARE(h.tree.listedItem(), static_cast<QGraphicsItem *>(sw));
         }
         QCOMPARE(other->toStringList(), otherBefore);
+    }
+
+    // A name the tree shows but does not edit (the KNX whole-page controls
+    // keep none; a curtain's button shows its own) is drawn greyed, as its
+    // settings dialog draws it, in every language; a name that takes edits
+    // is drawn as any value.
+    void readOnlyNamesAreGreyed_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<int>("panelType");
+        QTest::addColumn<int>("itemType");
+        QTest::addColumn<bool>("greyed");
+        const struct {
+            const char *name;
+            int panelType;
+            int itemType;
+            bool greyed;
+        } controls[] = {{"knx background music", 0, BgMusicItemType, true},
+                        {"knx air conditioner", 0, AirCondictionItemType, true},
+                        {"knx air meter", 0, AirMeterItemType, true},
+                        {"knx rgb", 0, RgbItemType, true},
+                        {"knx curtain button", 0, CurtainOpenItemType, true},
+                        {"rs485 background music", 50, BgMusicItemType, false},
+                        {"rs485 air conditioner", 50, AirCondictionItemType, false},
+                        {"knx switch", 0, SwitchItemType, false}};
+        for (const char *catalogue : {"tr_en_SC.qm", "tr_de_SC.qm", "tr_SC.qm"}) {
+            for (const auto &c : controls)
+                QTest::addRow("%s, %s", catalogue, c.name) << catalogue << c.panelType << c.itemType << c.greyed;
+        }
+    }
+
+    void readOnlyNamesAreGreyed()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, panelType);
+        QFETCH(int, itemType);
+        QFETCH(bool, greyed);
+        QTranslator translator;
+        QVERIFY2(translator.load(testsupport::binDir() + "/../translations/" + catalogue),
+                 "build the translations first");
+        QCoreApplication::installTranslator(&translator);
+        const auto cleanup = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+
+        PropertyHarness h(panelType);
+        const bool button = itemType == CurtainOpenItemType;
+        NodeUI *item = h.add(button ? int(CurtainItemType) : itemType);
+        ControlRecord record = item->record();
+        std::visit(
+            [](auto &r) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(r)>, Curtain_S>)
+                    r.part.open.name = "Hall";
+                else if constexpr (!std::is_same_v<std::decay_t<decltype(r)>, Thermostat_S>)
+                    r.name = "Hall";
+            },
+            record);
+        item->setRecord(record);
+        if (button)
+            h.tree.sViewUI(dynamic_cast<CurtainUI *>(item)->secondScene()->openButton());
+        else
+            h.press(item);
+        h.settle();
+        QTreeWidgetItem *name = h.tree.topLevelItem(0);
+        QVERIFY(name);
+        QCOMPARE(name->text(0), vt("name"));
+        QCOMPARE(name->text(1), QString("Hall"));
+        QCOMPARE(bool(name->flags() & Qt::ItemIsEditable), !greyed);
+
+        // Black letters, or grey ones that stand out from the tree's ground
+        // (grey to white; lighter than 180 where the values start).
+        const int darkest = darkestOfNameValue(h.tree);
+        QVERIFY2(greyed ? darkest > 90 && darkest < 160 : darkest < 50, qPrintable(QString::number(darkest)));
     }
 
     // A press on the page header or its dots lists no control, as a press on

@@ -11,8 +11,10 @@
 #include "scene/graphicsscene.h"
 #include "scene/screenwid.h"
 
+#include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -53,6 +55,43 @@ QStringList copyListOf(int panelType, int itemType)
     QSignalSpy spy(&scene, &GraphicsScene::eCopyUI);
     scene.sCopyUI();
     return spy.isEmpty() ? QStringList() : spy.first().first().toStringList();
+}
+
+// What ends or makes the overlap of a control with another.
+enum MarkChange { MovedApart, MovedOnto, Hidden, Deleted };
+
+// Runs the events until the views have drawn what is pending.
+void settleViews()
+{
+    for (int i = 0; i < 5; ++i)
+        QTest::qWait(10);
+}
+
+// The pixels of rect in image, the same way for any image format.
+QImage pixelsOf(const QImage &image, const QRect &rect)
+{
+    return image.copy(rect).convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels of rect in image that only the overlap frame gives a black
+// picture (the tint alone leaves it dark red): of its red line, and of its
+// white lining.
+struct Frame
+{
+    int red = 0;
+    int white = 0;
+};
+Frame framePixels(const QImage &image, const QRect &rect)
+{
+    Frame f;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            f.red += c.red() > 160 && c.green() < 80 ? 1 : 0;
+            f.white += c.red() > 160 && c.green() > 160 && c.blue() > 160 ? 1 : 0;
+        }
+    }
+    return f;
 }
 
 int topLevelCount(const QGraphicsScene *scene)
@@ -743,6 +782,114 @@ private slots:
         }
         // At least a line around the picture.
         QVERIFY2(marked >= size.width() + size.height(), qPrintable(QString::number(marked)));
+    }
+
+    // A change that ends or makes an overlap has every item whose mark it
+    // changed drawn again, whole: the view then shows what a repaint of
+    // everything shows, no red mark left beside the control moved away.
+    void viewRedrawsEveryChangedMark_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("the other moved apart") << int(MovedApart);
+        QTest::newRow("the other moved onto it") << int(MovedOnto);
+        QTest::newRow("the other hidden") << int(Hidden);
+        QTest::newRow("the other deleted") << int(Deleted);
+    }
+
+    void viewRedrawsEveryChangedMark()
+    {
+        QFETCH(int, change);
+        UiPointSetClass::getInstance()->SetCurrentComcoboxIndex(freeLayoutIndex());
+        GraphicsScene scene(nullptr, &m_panel);
+        scene.setBackground(QString());
+        QGraphicsView view(&scene);
+        view.setFrameShape(QFrame::NoFrame);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.resize(m_panel.panel_size);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        NodeUI *still = scene.addControl(SwitchItemType, QPointF(40, 90));
+        // Over the right half of the still one, or apart from it.
+        const QPointF onto = still->pos() + QPointF(still->boundingRect().width() / 2, 0);
+        const QPointF apart(220, 90);
+        NodeUI *other = scene.addControl(SwitchItemType, change == MovedOnto ? apart : onto);
+        settleViews();
+        QCOMPARE(still->overlapsOther(), change != MovedOnto);
+
+        switch (change) {
+        case MovedApart:
+            other->setPos(apart);
+            break;
+        case MovedOnto:
+            other->setPos(onto);
+            break;
+        case Hidden:
+            other->hide();
+            break;
+        default:
+            delete other;
+            break;
+        }
+        settleViews();
+        QCOMPARE(still->overlapsOther(), change == MovedOnto);
+
+        // What the view drew, piece by piece, against everything drawn anew.
+        const QImage shown = view.screen()->grabWindow(view.winId()).toImage();
+        const QImage anew = view.grab().toImage();
+        const QRect rect = view.mapFromScene(still->sceneBoundingRect()).boundingRect();
+        QVERIFY(!shown.isNull() && shown.size() == anew.size());
+        QCOMPARE(pixelsOf(shown, rect), pixelsOf(anew, rect));
+    }
+
+    // The overlap mark frames a picture in red, lined in white, where the
+    // frame leaves the picture room: from 6 pixels on in both directions;
+    // a smaller picture shows the tint alone.
+    void overlapFrameFromSixPixels_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("frame");
+        QTest::newRow("96 x 96") << QSize(96, 96) << true;
+        QTest::newRow("6 x 6") << QSize(6, 6) << true;
+        QTest::newRow("6 x 40") << QSize(6, 40) << true;
+        QTest::newRow("5 x 5") << QSize(5, 5) << false;
+        QTest::newRow("5 x 40") << QSize(5, 40) << false;
+        QTest::newRow("40 x 5") << QSize(40, 5) << false;
+    }
+
+    void overlapFrameFromSixPixels()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, frame);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString black = dir.filePath("black.png");
+        QVERIFY(scenepicture::writeOpaquePicture(black, size, Qt::black));
+
+        UiPointSetClass::getInstance()->SetCurrentComcoboxIndex(freeLayoutIndex());
+        GraphicsScene scene(nullptr, &m_panel);
+        scene.setBackground(QString());
+        NodeUI *under = scene.addControl(SwitchItemType, QPointF(100, 90));
+        // A custom control shows its picture at the picture's size, here
+        // over the middle of the other control.
+        NodeUI *small = scene.addControl(CustomItemType, QPointF(200, 90));
+        small->setImage(black);
+        QCOMPARE(small->pictureSize(), size);
+        const QRect picture(under->pos().toPoint() + QPoint(20, 20), size);
+        small->setPos(picture.topLeft());
+        QCOMPARE(overlapmarks::markOf(small), overlapmarks::Mark::Overlap);
+
+        const QImage image = render(&scene);
+        const Frame framed = framePixels(image, picture);
+        const QString seen = QString("red %1, white %2").arg(framed.red).arg(framed.white);
+        if (frame) {   // a red line round the picture, lined in white
+            QVERIFY2(framed.red >= size.width() + size.height() && framed.white > 0, qPrintable(seen));
+        } else {   // the tint alone, red over black
+            QVERIFY2(framed.red == 0 && framed.white == 0, qPrintable(seen));
+            const QColor middle = image.pixelColor(picture.center());
+            QVERIFY2(middle.red() > 40 && middle.green() < 20, qPrintable(middle.name()));
+        }
     }
 
     void movedControlSnapsOnRelease()
