@@ -39,15 +39,6 @@ bool exists(int fd, const QByteArray &name)
     return ::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
 }
 
-// Whether the folder name in parentFd holds a lock file.
-bool holdsLockFile(int parentFd, const QByteArray &name)
-{
-    const UniqueFd fd(::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    struct stat st;
-    return fd && ::fstatat(fd.get(), QFile::encodeName(ProjectLock::fileName()).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-           && S_ISREG(st.st_mode);
-}
-
 // The folders that markers among names name, as an open maps a marker to
 // its folder ("X.prj" and "X.v2.prj" both name X), folded as a disk may
 // fold them: those are projects.
@@ -280,7 +271,7 @@ bool holdsOthersContent(int fd, const QString &dir)
     return !ownTexts(fd) || (exists(fd, "panel.db") && othersDatabase(dir, fd));
 }
 
-void removeKilledSaves(int parentFd, const QString &parentPath, const QString &except)
+void removeKilledSaves(int parentFd, const QString &parentPath)
 {
     const QList<QByteArray> names = safefile::namesIn(parentFd);
     const QSet<QString> marked = markedFolders(names);
@@ -290,23 +281,20 @@ void removeKilledSaves(int parentFd, const QString &parentPath, const QString &e
         struct stat st;
         if (::fstatat(parentFd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode))
             continue;
-        // A folder being taken apart whose project has no marker (its own
-        // clean-up takes those of a project).
-        const QString takenApart = projectTakenApart(name);
-        if (!takenApart.isEmpty()) {
-            if (takenApart != except && !marked.contains(takenApart.toCaseFolded()))
-                removeTakenApart(parentFd, name, dir);
+        // A folder being taken apart: never a project again.
+        if (!projectTakenApart(name).isEmpty()) {
+            removeTakenApart(parentFd, name, dir);
             continue;
         }
         // A save's folder is named as a marker names it (no dot: hidden
-        // ones are their project's own to clean) and holds the lock its
-        // writer took as it made it.
-        if (name.contains(QLatin1Char('.')) || name == except || marked.contains(name.toCaseFolded())
-            || !holdsLockFile(parentFd, entry))
+        // ones are their project's own to clean). Judged whole before
+        // anything in it is touched: the program's files only, a lock file
+        // (its writer took the lock as it made the folder) of the program's
+        // text, no database or text of another program's under the
+        // program's names. The project's own folder is held by this
+        // program: its lock is not taken again.
+        if (name.contains(QLatin1Char('.')) || marked.contains(name.toCaseFolded()))
             continue;
-        // Judged whole before anything in it is touched: the program's
-        // files only, its lock file of the program's text, no database or
-        // text of another program's under the program's names.
         const FolderContents c = folderContents(parentFd, name);
         if (c.kind != FolderContents::Folder || !c.ownOnly || c.oddDatabase)
             continue;

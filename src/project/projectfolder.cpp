@@ -360,7 +360,7 @@ QStringList ProjectFolder::removeLeftovers(const QSet<QString> &keep)
         return {};
     const QFileInfo self(m_dir);
     removeMarkerLeftovers(parent.get());
-    removeKilledSaves(parent.get(), self.path(), self.fileName());
+    removeKilledSaves(parent.get(), self.path());
     return removeReplacementFolders(parent.get());
 }
 

@@ -371,6 +371,39 @@ private slots:
         QCOMPARE(staging, QStringList());
     }
 
+    void leftoversThatStay_data()
+    {
+        QTest::addColumn<QString>("what");   // under a staging name beside the target
+        QTest::addColumn<bool>("held");      // the clean-up holds the folder (its own writers are done)
+        QTest::newRow("a FIFO, in a folder held") << "fifo" << true;
+        QTest::newRow("this process's staged file, waiting for its commit") << "own staged" << false;
+    }
+    // What is no regular file is never taken away, and a file this process
+    // staged and keeps under its folder's lock until its commit (no lock of
+    // its own on it) stays where the clean-up does not hold that folder.
+    void leftoversThatStay()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, held);
+        const QString target = path("version");
+        QString name;
+        const int dirfd = ::open(QFile::encodeName(m_dir->path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(dirfd >= 0);
+        if (what == "fifo") {
+            name = QFileInfo(endedWritersName(target)).fileName();
+            QCOMPARE(::mkfifo(QFile::encodeName(path(name)).constData(), 0600), 0);
+        } else {
+            QVERIFY(safefile::stageAt(dirfd, m_dir->path(), "version", "staged", &name));
+        }
+        const auto all = [](const QString &) { return true; };
+        safefile::removeLeftoversAt(dirfd, held ? safefile::Cleaning{all, true, &safefile::everyWriterGone}
+                                                : safefile::Cleaning{all, false, &safefile::everyWriterGone});
+        ::close(dirfd);
+        QVERIFY(QFileInfo::exists(path(name)) || QFileInfo(path(name)).isSymLink());
+        struct stat st;
+        QCOMPARE(::lstat(QFile::encodeName(path(name)).constData(), &st), 0);
+    }
+
     void linkIsReplacedNotFollowed()
     {
         writeFile(path("outside.txt"), "outside");

@@ -416,6 +416,8 @@ void TestProjectFolder::foldersBesideThatNoSaveLeftStay_data()
     QTest::newRow("the same with notes in version") << x << with("version=my notes") << "" << false;
     QTest::newRow("the same with notes as its mark") << x << with(".panel.saved=my notes") << "" << false;
     QTest::newRow("the same with another program's database") << x << with("panel.db=<db:widgets>") << "" << false;
+    QTest::newRow("the same with a picture") << x << killed + QStringList{"images/switch/101.png=picture"} << ""
+                                             << false;
     QTest::newRow("the same beside its marker") << x << killed << "X.prj" << false;
     QTest::newRow("a version file alone, without a lock") << x << QStringList{"version=version 2.0.4"} << "" << false;
     QTest::newRow("an empty images folder, without a lock") << x << QStringList{"images=<dir>"} << "" << false;

@@ -7,6 +7,7 @@
 #include "casefoldingdisk.h"
 #include "childprocess.h"
 #include "fakemainwindow.h"
+#include "heldfile.h"
 #include "projectfiles.h"
 #include "recordingnotifier.h"
 #include "testsupport.h"
@@ -3420,32 +3421,43 @@ void TestSaveIntegrity::saveAsAtWorkKeepsItsFolder()
 
 void TestSaveIntegrity::othersFolderBesideStaysAsItIs_data()
 {
-    QTest::addColumn<QString>("database");   // in the folder Notes: "notes" (another program's, a table notes), or none
+    QTest::addColumn<QString>("database");   // in the folder Notes: "notes" (another program's, a table notes),
+                                             // "a user's file" (and no database), or none
     QTest::addColumn<QString>("lock");       // its .panel.lock: "its own" text, "the program's" text, or "empty"
     QTest::addColumn<bool>("held");          // another process holds a process's lock (fcntl) on it
-    QTest::newRow("another program's database and lock file, locked") << "notes" << "its own" << true;
-    QTest::newRow("another program's database and lock file") << "notes" << "its own" << false;
+    QTest::addColumn<bool>("marker");        // Notes.prj beside it: a project, its own to clean
+    QTest::newRow("another program's database and lock file, locked") << "notes" << "its own" << true << false;
+    QTest::newRow("another program's database and lock file") << "notes" << "its own" << false << false;
     QTest::newRow("another program's database, a lock file of the program's text")
-        << "notes" << "the program's" << false;
-    QTest::newRow("another program's lock file alone, locked") << "" << "its own" << true;
-    QTest::newRow("another program's empty lock file alone") << "" << "empty" << false;
+        << "notes" << "the program's" << false << false;
+    QTest::newRow("another program's lock file alone, locked") << "" << "its own" << true << false;
+    QTest::newRow("another program's empty lock file alone") << "" << "empty" << false << false;
+    QTest::newRow("a project's lock file left alone beside its marker") << "" << "the program's" << false << true;
+    QTest::newRow("a user's file beside a lock file of the program's text")
+        << "a user's file" << "the program's" << false << false;
 }
 
 // A folder of another program beside the project, that holds a panel.db
 // and a .panel.lock of its own, stays exactly as it is through an open and
 // a save of the project: neither its lock file nor the other program's
-// lock on it is touched.
+// lock on it is touched. Nor is the lock file of a project beside it that
+// its marker names (it is that project's own to clean).
 void TestSaveIntegrity::othersFolderBesideStaysAsItIs()
 {
     QFETCH(QString, database);
     QFETCH(QString, lock);
     QFETCH(bool, held);
+    QFETCH(bool, marker);
     const QString dir = m_tmp->filePath("D");
     saveFirstProject(dir);
     if (QTest::currentTestFailed())
         return;
     const QString notes = dir + "/Notes";
+    if (marker)
+        writeFile(notes + ".prj", markerHead());
     QVERIFY(QDir().mkpath(notes));
+    if (database == "a user's file")
+        writeFile(notes + "/todo.txt", "call the electrician\n");
     if (database == "notes") {
         withDatabase(notes, [](QSqlDatabase &db) {
             QVERIFY(db.open());
@@ -3532,6 +3544,20 @@ void TestSaveIntegrity::killedCleanUpLeavesNothing_data()
         QTest::newRow(qPrintable(QString("a Save As failed at its commit") + disk)) << "failed" << folding << true;
     }
     QTest::newRow("an empty folder") << "empty" << false << false;
+    QTest::newRow("a folder a file of the user's comes into as the clean-up locks it")
+        << "user's file meanwhile" << false << false;
+    QTest::newRow("a folder whose lock file another program writes as the clean-up locks it")
+        << "other lock meanwhile" << false << false;
+    QTest::newRow("a folder whose lock file is removed as the clean-up locks it") << "no lock meanwhile" << false
+                                                                                 << false;
+    // A folder being taken apart goes only where it holds the program's
+    // files only and nobody holds its lock, a lock file of the program's.
+    QTest::newRow("a folder being taken apart, nobody holding it") << "removing" << false << true;
+    QTest::newRow("a folder being taken apart, holding a file of the user's") << "removing, user's file" << false
+                                                                              << false;
+    QTest::newRow("a folder being taken apart, another program's lock file") << "removing, other lock" << false
+                                                                             << false;
+    QTest::newRow("a folder being taken apart, its lock held") << "removing, held" << false << false;
 }
 
 // What a killed save or a killed clean-up made is gone after the next open
@@ -3570,7 +3596,7 @@ void TestSaveIntegrity::killedCleanUpLeavesNothing()
         QVERIFY(!dir.isEmpty());
         QCOMPARE(QDir(dir).entryList({".New.removing-*"}, QDir::Dirs | QDir::Hidden).size(), 1);
         QVERIFY(!QFileInfo::exists(dir + "/New"));
-    } else if (left == "lock only") {
+    } else if (left == "lock only" || left.endsWith("meanwhile")) {
         QVERIFY(QDir().mkpath(dir + "/New"));
         const QByteArray text = programsLockText(m_tmp->filePath("scratch"));
         QVERIFY(ProjectLock::isProgramsText(text));
@@ -3579,10 +3605,48 @@ void TestSaveIntegrity::killedCleanUpLeavesNothing()
     } else if (left == "empty") {
         QVERIFY(QDir().mkpath(dir + "/New"));
     }
+    QString leftName = "New";
+    std::optional<HeldFile> remover;
+    if (left.startsWith("removing")) {
+        leftName = ".New.removing-" + QString::number(endedProcess()) + "-0";
+        const QString folder = dir + '/' + leftName;
+        QVERIFY(QDir().mkpath(folder + "/images/switch"));
+        writeFile(folder + "/version", "version 2.0.4");
+        writeFile(ProjectLock::pathIn(folder), left == "removing, other lock"
+                                                   ? QByteArray("locked by notes-app 2.1\n")
+                                                   : programsLockText(m_tmp->filePath("scratch")));
+        ::chmod(QFile::encodeName(ProjectLock::pathIn(folder)).constData(), 0600);
+        if (left == "removing, user's file")
+            writeFile(folder + "/todo.txt", "mine\n");
+        if (left == "removing, held") {
+            remover.emplace(ProjectLock::pathIn(folder));
+            QVERIFY(remover->isLocked());
+        }
+    }
+    // What comes about meanwhile, once, as the clean-up opens or locks New's lock file.
+    const QString lockFile = ProjectLock::pathIn(dir + "/New");
+    bool once = false;
+    if (left.endsWith("meanwhile")) {
+        ProjectLock::setTestHook([&](ProjectLock::Call call, const QString &path) {
+            if (path != lockFile || once)
+                return 0;
+            if (left == "user's file meanwhile" && call == ProjectLock::Call::Lock)
+                writeFile(dir + "/New/todo.txt", "mine\n");
+            else if (left == "other lock meanwhile" && call == ProjectLock::Call::Open)
+                writeFile(lockFile, "locked by notes-app 2.1\n");
+            else if (left == "no lock meanwhile" && call == ProjectLock::Call::Open)
+                QFile::remove(lockFile);
+            else
+                return 0;
+            once = true;
+            return 0;
+        });
+    }
     RecordingNotifier rec;
     MyDatabase db;
     FakeMainWindow win(db);
     openedProject(db, rec, dir + "/Site.prj");
+    ProjectLock::setTestHook({});
     QCOMPARE(win.opens, 1);
     if (left == "failed") {
         rec.saveNames << dir + "/New.prj";
@@ -3597,9 +3661,16 @@ void TestSaveIntegrity::killedCleanUpLeavesNothing()
     db.sChangeNeedSave();
     db.sSaveProject();
     QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+    QCOMPARE(once, left.endsWith("meanwhile"));
+    if (left == "user's file meanwhile")
+        QCOMPARE(readFile(dir + "/New/todo.txt"), QByteArray("mine\n"));
+    if (left == "other lock meanwhile")
+        QCOMPARE(readFile(lockFile), QByteArray("locked by notes-app 2.1\n"));
+    if (left == "no lock meanwhile")
+        QCOMPARE(QDir(dir + "/New").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     QStringList expected{"Site", "Site.prj", "src"};
     if (!goes)
-        expected << "New";
+        expected << leftName;
     expected.sort();
     QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     entries.removeOne("screensaver_dir");   // the working folder of the killed children
