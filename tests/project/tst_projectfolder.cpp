@@ -287,6 +287,8 @@ void TestProjectFolder::markerLeftoversKnownByContentAndWriter_data()
     // X.v2.prj is a marker of the folder X too.
     QTest::newRow("no locks, its writer running here, a marker of more dots")
         << "X.v2.prj" << marker << "running here" << false;
+    // ".prj" names no folder: nothing tells of its writer.
+    QTest::newRow("no locks, a marker that names no folder") << ".prj" << marker << "ended here" << false;
     // The project's own marker is known the same way, or as empty: its
     // writer held the project's lock, as the clean-up does, and was killed
     // before it wrote.
