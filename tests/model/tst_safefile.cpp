@@ -241,7 +241,8 @@ private slots:
             return 0;
         });
         QString error;
-        const bool written = safefile::write(file, "new", &error);
+        // Told that every leftover of the target is the program's, by its content.
+        const bool written = safefile::write(file, "new", &error, [](const QByteArray &) { return true; });
         safefile::setFailureHook({});
         QVERIFY2(written, qPrintable(error));
         QCOMPARE(readFile(file), QByteArray("new"));
