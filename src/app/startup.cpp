@@ -9,6 +9,9 @@
 #include "model/regularfile.h"
 #include "model/safefile.h"
 
+#include <algorithm>
+
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -60,7 +63,13 @@ int readLanguageChoice()
 bool writeLanguageChoice(int language)
 {
     QString error;
-    if (!safefile::write(configureFile(), QByteArray::number(language), &error)) {
+    // An interrupted write of it leaves a number, or a part of one.
+    const auto isLeftover = [](const QByteArray &bytes) {
+        return bytes.size() <= 11 && std::all_of(bytes.cbegin(), bytes.cend(), [](char c) {
+                   return (c >= '0' && c <= '9') || c == '-';
+               });
+    };
+    if (!safefile::write(configureFile(), QByteArray::number(language), &error, isLeftover)) {
         qCDebug(lcApp) << "configure.ini:" << error;
         return false;
     }

@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
+
 class QFile;
 
 namespace regularfile {
@@ -28,5 +30,15 @@ bool read(const QString &path, QByteArray *data, Links links = Links::Follow);
 // The picture in path, decoded by content from what open() opens; null when
 // path is no regular file or holds no picture.
 QImage image(const QString &path);
+
+// The first bytes (at most size) of the regular file name in the folder
+// dirfd, opened without following a link or waiting; whole says whether
+// that is all it holds. None where it is no regular file or cannot be read.
+struct Head
+{
+    QByteArray bytes;
+    bool whole = false;
+};
+std::optional<Head> headAt(int dirfd, const QByteArray &name, qsizetype size);
 
 } // namespace regularfile

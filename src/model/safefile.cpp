@@ -1,5 +1,6 @@
 #include "model/safefile.h"
 
+#include "model/lockedfile.h"
 #include "model/modellog.h"
 #include "model/regularfile.h"
 #include "model/uniquefd.h"
@@ -132,37 +133,6 @@ QList<QByteArray> namesIn(int dirfd)
 
 namespace {
 
-// What the system answers to a lock on a whole file.
-enum class Locking { Taken, Busy, NoLocks };
-
-// Takes an open-file-description lock of type on the whole file fd (path)
-// without waiting (a flock where the kernel has no open-file locks). It
-// lasts while fd, or a copy of it, is open.
-Locking lockWhole(int fd, const QString &path, short type)
-{
-    int error = injected(Step::Lock, path);
-    if (error != 0)
-        return error == EAGAIN ? Locking::Busy : Locking::NoLocks;
-    error = EINVAL;
-#ifdef F_OFD_SETLK
-    struct flock range;
-    std::memset(&range, 0, sizeof range);
-    range.l_type = type;
-    range.l_whence = SEEK_SET;
-    do
-        error = ::fcntl(fd, F_OFD_SETLK, &range) == 0 ? 0 : errno;
-    while (error == EINTR);
-#endif
-    if (error == EINVAL) {
-        do
-            error = ::flock(fd, (type == F_WRLCK ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0 ? 0 : errno;
-        while (error == EINTR);
-    }
-    if (error == 0)
-        return Locking::Taken;
-    return error == EAGAIN || error == EACCES || error == EWOULDBLOCK ? Locking::Busy : Locking::NoLocks;
-}
-
 bool sameFile(const struct stat &a, const struct stat &b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -174,20 +144,20 @@ bool removeIfWriterGone(int dirfd, const QByteArray &name, const QString &decode
 {
     // This program's own writers are its own business but where it has
     // nothing under way.
-    if (pid == qint64(::getpid()) && !cleaning.folderHeld)
+    if (pid == qint64(::getpid()) && !cleaning.ownWritersDone)
         return false;
-    const UniqueFd fd(::openat(dirfd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    LockedFile file(UniqueFd(::openat(dirfd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)));
     struct stat st;
-    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (!file || ::fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
-    switch (lockWhole(fd.get(), decoded, F_RDLCK)) {
-    case Locking::Busy:
+    switch (file.lock(LockedFile::Kind::Read, LockedFile::Flocks::WithoutOpenFileLocks, injected(Step::Lock, decoded))) {
+    case LockedFile::Answer::Busy:
         return false;
-    case Locking::NoLocks:
-        if (cleaning.goneWithoutLocks ? !cleaning.goneWithoutLocks(decoded, pid) : !cleaning.folderHeld)
+    case LockedFile::Answer::NoLocks:
+        if (!cleaning.goneWithoutLocks || !cleaning.goneWithoutLocks(decoded, pid))
             return false;
         break;
-    case Locking::Taken:
+    case LockedFile::Answer::Taken:
         break;
     }
     // Taken away only while it is still the file locked (and looked at).
@@ -202,30 +172,32 @@ bool removeIfWriterGone(int dirfd, const QByteArray &name, const QString &decode
 // and locks it for this writer. A name another writer has (one of another
 // process namespace may have this one's number), or a new file a clean-up
 // took hold of before it was locked, makes it take the next name.
-UniqueFd createStaging(int dirfd, const QString &target, QString *tempName, int *error)
+LockedFile createStaging(int dirfd, const QString &target, QString *tempName, int *error)
 {
     constexpr int MaxNames = 16;
     for (int attempt = 0; attempt < MaxNames; ++attempt) {
         *tempName = QFileInfo(stagingNameFor(target)).fileName();
         if ((*error = injected(Step::Create, target)) != 0)
-            return UniqueFd();
+            return LockedFile();
         // Made afresh, never through a link.
-        UniqueFd fd(::openat(dirfd, QFile::encodeName(*tempName).constData(),
-                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-        if (!fd && errno == EEXIST)
+        LockedFile file(UniqueFd(::openat(dirfd, QFile::encodeName(*tempName).constData(),
+                                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666)));
+        if (!file && errno == EEXIST)
             continue;
-        if (!fd) {
+        if (!file) {
             *error = errno;
-            return UniqueFd();
+            return LockedFile();
         }
         struct stat st;
-        if (lockWhole(fd.get(), *tempName, F_WRLCK) == Locking::Busy
-            || (::fstat(fd.get(), &st) == 0 && st.st_nlink == 0))
+        if (file.lock(LockedFile::Kind::Write, LockedFile::Flocks::WithoutOpenFileLocks,
+                      injected(Step::Lock, *tempName))
+                == LockedFile::Answer::Busy
+            || (::fstat(file.fd(), &st) == 0 && st.st_nlink == 0))
             continue;
-        return fd;
+        return file;
     }
     *error = EEXIST;
-    return UniqueFd();
+    return LockedFile();
 }
 
 } // namespace
@@ -276,7 +248,7 @@ bool stageAt(int dirfd, const QString &folder, const QString &name, const QByteA
 
     QString tempName;
     int error = 0;
-    UniqueFd fd = createStaging(dirfd, target, &tempName, &error);
+    LockedFile fd = createStaging(dirfd, target, &tempName, &error);
     if (!fd)
         return failErrno(errorText, error);
     const QByteArray temp = QFile::encodeName(tempName);
@@ -285,20 +257,20 @@ bool stageAt(int dirfd, const QString &folder, const QString &name, const QByteA
     // without (FAT through FUSE, some shares) leaves the new file its own.
     if (mode != 0) {
         int modeError = injected(Step::Mode, target);
-        if (!modeError && ::fchmod(fd.get(), mode) != 0)
+        if (!modeError && ::fchmod(fd.fd(), mode) != 0)
             modeError = errno;
         if (modeError != ENOSYS && modeError != EOPNOTSUPP && modeError != EPERM)
             error = modeError;
     }
-    bool ok = !error && writeAll(fd.get(), data, target, &error);
+    bool ok = !error && writeAll(fd.fd(), data, target, &error);
     if (ok) {
         error = injected(Step::Sync, target);
-        if (!error && ::fsync(fd.get()) != 0)
+        if (!error && ::fsync(fd.fd()) != 0)
             error = errno;
         ok = !error;
     }
     // A copy of the descriptor keeps the lock after the close.
-    UniqueFd lock(ok && held ? ::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0) : -1);
+    UniqueFd lock = ok && held ? fd.duplicate() : UniqueFd();
     const int closeError = injected(Step::Close, target);
     const bool closed = fd.close() && !closeError;
     if (ok && !closed) {
@@ -344,7 +316,7 @@ bool syncNamesAt(int dirfd, const QString &folder, QString *errorText)
     return error ? failErrno(errorText, error) : true;
 }
 
-bool write(const QString &path, const QByteArray &data, QString *errorText)
+bool write(const QString &path, const QByteArray &data, QString *errorText, const LeftoverTest &isLeftover)
 {
     const QFileInfo info(path);
     const QString folder = info.path();
@@ -353,8 +325,19 @@ bool write(const QString &path, const QByteArray &data, QString *errorText)
     if (!folderFd)
         return failErrno(errorText, errno);
     const int dirfd = folderFd.get();
-    removeLeftoversAt(dirfd,
-                      {[&name](const QString &leftover) { return stagedTargetOf(leftover) == name; }, false, {}});
+    if (isLeftover) {
+        // Looked at no further than a leftover of the program's can be.
+        constexpr qsizetype MaxLeftover = 1 << 16;
+        removeLeftoversAt(dirfd, {[&](const QString &leftover) {
+                                      if (stagedTargetOf(leftover) != name)
+                                          return false;
+                                      const std::optional<regularfile::Head> head =
+                                          regularfile::headAt(dirfd, QFile::encodeName(leftover), MaxLeftover);
+                                      return head && head->whole && isLeftover(head->bytes);
+                                  },
+                                  false,
+                                  {}});
+    }
     QString staged;
     UniqueFd held;
     bool ok = stageAt(dirfd, folder, name, data, &staged, errorText, &held);

@@ -23,7 +23,14 @@
 
 namespace safefile {
 
-bool write(const QString &path, const QByteArray &data, QString *errorText = nullptr);
+// What a write of the program leaves at the target's staging name when it
+// is interrupted (by the bytes a leftover holds): a staging file of the
+// target whose writer is gone goes first where this says it is the
+// program's. Without it none goes: by its name alone a file is not known
+// to be the program's.
+using LeftoverTest = std::function<bool(const QByteArray &bytes)>;
+bool write(const QString &path, const QByteArray &data, QString *errorText = nullptr,
+           const LeftoverTest &isLeftover = {});
 
 // A new hidden name beside target for a write of this process:
 // ".<name>.<pid>-<n>.saving". A writer makes its file with it only where no
@@ -70,19 +77,26 @@ QList<QByteArray> namesIn(int dirfd);
 // lock its writer held on it (and so takes it away while nobody else can
 // have it), and the writer is one that held that lock for as long as it
 // wrote, or one that wrote under the lock of the folder, which the clean-up
-// holds now (folderHeld: it has nothing under way there, so this program's
-// own leftovers go too; without it they stay). Where the file system has
-// no locks, goneWithoutLocks decides from what the writer's folder says of
-// it (the computer, boot and process its lock names); where none is given,
-// the file stays unless the folder is held. No process id decides alone.
+// holds now. Where the file system has no locks, goneWithoutLocks decides
+// from what the writer's folder says of it (the computer, boot and process
+// its lock names); where none is given, the file stays. No process id
+// decides alone.
 struct Cleaning
 {
     // The staging files of this clean-up (never a folder or anything else
     // than a regular file is taken away).
     std::function<bool(const QString &name)> belongs;
-    bool folderHeld = false;
+    // This process has nothing under way there (the clean-up holds the
+    // folder's lock, under which its writers write): its own files go too.
+    bool ownWritersDone = false;
     std::function<bool(const QString &name, qint64 pid)> goneWithoutLocks;
 };
+// For goneWithoutLocks in a folder whose lock the clean-up holds: every
+// writer of a file there is gone.
+inline bool everyWriterGone(const QString &, qint64)
+{
+    return true;
+}
 void removeLeftoversAt(int dirfd, const Cleaning &cleaning);
 
 // Test seam below the writer: called before each system call with its step

@@ -138,7 +138,7 @@ bool markGeneration(const QString &folder, const QString &dir, QString *errorTex
                            errorText);
 }
 
-bool takeApart(int parentFd, const QString &name, const QString &dir)
+bool takeApart(int parentFd, const QString &name, const QString &dir, ProjectHold *held)
 {
     const QString project = QFileInfo(dir).fileName();
     qint64 pid = 0;
@@ -156,7 +156,9 @@ bool takeApart(int parentFd, const QString &name, const QString &dir)
         if (!safefile::syncNamesAt(parentFd, QFileInfo(dir).path()))
             return false;
     }
-    return removeTree(parentFd, removing);
+    if (!held)
+        return removeTree(parentFd, removing);
+    return removeTree(parentFd, removing, [held] { held->letGo(); });
 }
 
 Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &dir, QString *reason,
@@ -207,7 +209,7 @@ Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &d
     QString flushError;
     if (!safefile::syncNamesAt(parent.get(), parentPath, &flushError))
         qCDebug(lcProject) << "replaced folder not flushed, old project kept at" << old << flushError;
-    else if (!takeApart(parent.get(), old, dir))
+    else if (!takeApart(parent.get(), old, dir, &target))
         qCDebug(lcProject) << "old project folder left at" << old;
     // The old folder's lock goes with it; nothing at the name is removed.
     target = std::move(built);
@@ -417,7 +419,7 @@ std::optional<recovery::RenameRefused> bringBack(int parent, const QString &chos
     hold.renamed(at);
     if (!safefile::syncNamesAt(parent, parentPath))
         qCDebug(lcProject) << "recovered folder not flushed:" << at;
-    else if (!aside.isEmpty() && !takeApart(parent, aside, at))
+    else if (!aside.isEmpty() && !takeApart(parent, aside, at, &standingHold))
         qCDebug(lcProject) << "earlier folder left at" << aside;
     qCDebug(lcProject) << "project folder brought back from" << chosen;
     return std::nullopt;

@@ -55,8 +55,10 @@ Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &d
                        QString *aside);
 
 // Takes the folder name in parent apart: renamed to a name that says so,
-// flushed, then removed. dir is the project folder it belongs to.
-bool takeApart(int parentFd, const QString &name, const QString &dir);
+// flushed, then removed. dir is the project folder it belongs to. held,
+// where given, holds its lock: it lets go of it before the lock file goes
+// (see removeTree).
+bool takeApart(int parentFd, const QString &name, const QString &dir, ProjectHold *held = nullptr);
 
 // What an open found of an interrupted replacement of its project folder:
 // one type per outcome.

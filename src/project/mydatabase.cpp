@@ -112,6 +112,7 @@ QString readOnlyReason(const QString &dir, const ProjectLock::Refusal &refusal)
             .arg(lockFile, otherProgramText(refusal.holder), error);
     case ProjectLock::Refusal::None:
     case ProjectLock::Refusal::Folder:
+    case ProjectLock::Refusal::Changed:
         break;
     }
     return MyDatabase::tr("Its folder cannot be written (%2), so its lock file %1 cannot be made.")

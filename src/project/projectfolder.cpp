@@ -1,5 +1,6 @@
 #include "project/projectfolder.h"
 
+#include "model/regularfile.h"
 #include "model/safefile.h"
 #include "project/databasehandler.h"
 #include "project/killedsaves.h"
@@ -64,14 +65,8 @@ QList<QByteArray> contentsOf(int fd)
 // (a FIFO or device there is never waited on).
 bool holdsMarkerText(int fd, const QString &name)
 {
-    const UniqueFd file(
-        ::openat(fd, QFile::encodeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat st;
-    if (!file || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    QByteArray data(512, '\0');
-    const ssize_t n = ::read(file.get(), data.data(), size_t(data.size()));
-    return n >= 0 && isMarkerText(data.left(n));
+    const std::optional<regularfile::Head> head = regularfile::headAt(fd, QFile::encodeName(name), 512);
+    return head && isMarkerText(head->bytes);
 }
 
 // The file name in the folder fd is an empty regular file.
@@ -310,7 +305,7 @@ bool ProjectFolder::syncRoot(QString *errorText)
     return safefile::syncNamesAt(m_root.get(), m_dir, errorText);
 }
 
-void ProjectFolder::removeStagingFiles(const QSet<QString> &keep, bool pictures)
+void ProjectFolder::removeStagingFiles(const QSet<QString> &keep, StagedPictures pictures)
 {
     if (!m_root)
         return;
@@ -323,13 +318,13 @@ void ProjectFolder::removeStagingFiles(const QSet<QString> &keep, bool pictures)
     // stays).
     const auto goneWithoutLocks = [](const QString &name, qint64) { return !ProjectLock::isLockFileName(name); };
     safefile::removeLeftoversAt(m_root.get(), {notKept(m_dir + QLatin1Char('/')), true, goneWithoutLocks});
-    if (!pictures)
+    if (pictures == StagedPictures::KeepAll)
         return;
     for (ImageFolder f : allImageFolders()) {
         const int fd = folderFd(f, nullptr);
         if (fd >= 0)
-            safefile::removeLeftoversAt(
-                fd, {notKept(m_dir + QLatin1Char('/') + imageFolderName(f) + QLatin1Char('/')), true, {}});
+            safefile::removeLeftoversAt(fd, {notKept(m_dir + QLatin1Char('/') + imageFolderName(f) + QLatin1Char('/')),
+                                             true, &safefile::everyWriterGone});
     }
 }
 
@@ -354,55 +349,60 @@ bool markerWriterGone(const QString &dir, qint64 pid)
 
 QStringList ProjectFolder::removeLeftovers(const QSet<QString> &keep)
 {
-    QStringList left;
     if (!m_root)
-        return left;
+        return {};
     removeStagingFiles(keep);
-
-    // Beside the project: the marker's staging files and the folders of
-    // saves that replaced the project.
-    const QFileInfo self(m_dir);
-    const QString project = self.fileName();
     const UniqueFd parent = openParent(m_dir);
     if (!parent)
-        return left;
+        return {};
+    const QFileInfo self(m_dir);
+    removeMarkerLeftovers(parent.get());
+    removeKilledSaves(parent.get(), self.path());
+    return removeReplacementFolders(parent.get());
+}
+
+void ProjectFolder::removeMarkerLeftovers(int parentFd)
+{
     // A marker's staging file is known by its name and a marker's text.
-    const int parentFd = parent.get();
     const auto holdsAMarker = [parentFd](const QString &name) {
         return safefile::stagedTargetOf(name).endsWith(QLatin1String(".prj")) && holdsMarkerText(parentFd, name);
     };
-    const QString marker = project + QStringLiteral(".prj");
+    const QFileInfo self(m_dir);
+    const QString marker = self.fileName() + QStringLiteral(".prj");
     // Its own marker's writer held this folder's lock, as this clean-up does
     // now: one killed before it wrote leaves an empty file, which goes too.
     safefile::removeLeftoversAt(parentFd, {[&](const QString &name) {
                                                return safefile::stagedTargetOf(name) == marker
                                                       && (holdsAMarker(name) || isEmptyFile(parentFd, name));
                                            },
-                                           true,
-                                           {}});
+                                           true, &safefile::everyWriterGone});
     // A Save As to another name killed before its marker took the name
     // leaves that marker's staging file among the user's projects; it wrote
     // it holding the lock of the folder the marker names.
     const QString parentPath = self.path();
     safefile::removeLeftoversAt(
-        parentFd, {holdsAMarker, false,
-                   [&parentPath](const QString &name, qint64 pid) {
+        parentFd, {holdsAMarker, false, [&parentPath](const QString &name, qint64 pid) {
                        // A marker that names no folder (".prj") is no save's.
                        const QString dir =
                            DatabaseHandler::projectDirFor(parentPath + QLatin1Char('/') + safefile::stagedTargetOf(name));
                        return !dir.isEmpty() && markerWriterGone(dir, pid);
                    }});
-    removeKilledSaves(parentFd, parentPath, project);
+}
+
+QStringList ProjectFolder::removeReplacementFolders(int parentFd)
+{
+    QStringList left;
     struct stat st;
     if (::fstatat(m_root.get(), "panel.db", &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
         return left;   // no project here yet: what is beside it may be the last save
+    const QFileInfo self(m_dir);
     const int own = qMax(generationIn(m_root.get()), 0);
     int flushed = 0;
-    for (const ReplacementFolder &r : replacementFoldersIn(parent.get(), project)) {
+    for (const ReplacementFolder &r : replacementFoldersIn(parentFd, self.fileName())) {
         const QString &name = r.name;
         if (replacementInUse(m_dir, name, r.pid))
             continue;
-        const FolderContents c = folderContents(parent.get(), name);
+        const FolderContents c = folderContents(parentFd, name);
         if (c.kind != FolderContents::Folder)
             continue;
         if (!c.ownOnly) {
@@ -412,7 +412,7 @@ QStringList ProjectFolder::removeLeftovers(const QSet<QString> &keep)
         }
         // What is not complete goes; a complete project only once a newer
         // one stands at the name (by the generation the saves wrote).
-        const UniqueFd fd(::openat(parent.get(), QFile::encodeName(name).constData(), SubFolderFlags));
+        const UniqueFd fd(::openat(parentFd, QFile::encodeName(name).constData(), SubFolderFlags));
         const int generation = fd ? generationIn(fd.get()) : -1;
         const bool complete = r.kind == Replacement::Saving ? generation >= 0 : r.kind == Replacement::Old && c.database;
         const bool goes = !complete || qMax(generation, 0) < own;
@@ -422,12 +422,12 @@ QStringList ProjectFolder::removeLeftovers(const QSet<QString> &keep)
         }
         // Only once the project at the name is on the disk does another go.
         if (!flushed)
-            flushed = safefile::syncNamesAt(parent.get(), self.path()) ? 1 : -1;
+            flushed = safefile::syncNamesAt(parentFd, self.path()) ? 1 : -1;
         if (flushed < 0) {
             qCDebug(lcProject) << "parent not flushed, kept:" << name;
             continue;
         }
-        if (removeTree(parent.get(), name))
+        if (removeTree(parentFd, name))
             qCDebug(lcProject) << "leftover folder removed:" << name;
     }
     return left;
@@ -506,7 +506,7 @@ bool emptyFolder(int fd, const std::function<bool(const QString &name)> &keep)
     return ok;
 }
 
-bool removeTree(int parentFd, const QString &name)
+bool removeTree(int parentFd, const QString &name, const std::function<void()> &letGo)
 {
     if (seam(safefile::Step::Remove, name) != 0)
         return false;
@@ -514,7 +514,10 @@ bool removeTree(int parentFd, const QString &name)
     const UniqueFd fd(::openat(parentFd, encoded.constData(), SubFolderFlags));
     if (!fd)
         return false;
-    const bool ok = emptyFolder(fd.get());
+    bool ok = emptyFolder(fd.get(), &ProjectLock::isLockFileName);
+    if (letGo)
+        letGo();
+    ok = emptyFolder(fd.get()) && ok;
     return ok && ::unlinkat(parentFd, encoded.constData(), AT_REMOVEDIR) == 0;
 }
 

@@ -67,28 +67,42 @@ public:
     bool syncFolder(ImageFolder folder, QString *errorText);
     bool syncRoot(QString *errorText);
 
+    // Which staged pictures removeStagingFiles leaves: those in keep, or
+    // all of them (where the list that names those to keep cannot be read).
+    enum class StagedPictures { KeepListed, KeepAll };
     // Removes the staging files that writers which are gone left in the
-    // folder and, unless not pictures, in its image folders, but those in
-    // keep (paths below path()). For the holder of the folder's lock.
-    void removeStagingFiles(const QSet<QString> &keep, bool pictures = true);
-    // Removes what interrupted saves of this project left, but not the
-    // staged files in keep (paths below path()) nor the files of a writer
-    // that still works (see safefile's removeLeftoversAt): staging files in
-    // the project folder and its image folders, the marker's beside it and
-    // those of any project's marker there (each where it holds a marker's
-    // text), what
-    // killed saves left in the folders beside it that have no marker (see
-    // removeKilledSaves), and the hidden folders a save that replaced the
-    // project built beside it, where every entry at every depth is one of
-    // the program's (a folder that also holds a project is left while this
-    // one holds no database). For the holder of the lock of a complete
-    // project. A hidden folder that holds a complete project goes only when
-    // it is older than this one (by the generation the saves wrote), or when
-    // it is a new project that never took the name. Gives the hidden folders
+    // folder and in its image folders, but those in keep (paths below
+    // path()) and, for KeepAll, every staged picture. For the holder of the
+    // folder's lock.
+    void removeStagingFiles(const QSet<QString> &keep, StagedPictures pictures = StagedPictures::KeepListed);
+    // Removes what interrupted saves left, in these steps (see each), but
+    // not the staged files in keep (paths below path()) nor the files of a
+    // writer that still works (see safefile's removeLeftoversAt). For the
+    // holder of the lock of a complete project. Gives the hidden folders
     // left because they hold something else.
+    //  1. removeStagingFiles: in the folder and its image folders;
+    //  2. removeMarkerLeftovers: of the markers beside it;
+    //  3. removeKilledSaves (killedsaves.h): in the folders beside it
+    //     without a marker;
+    //  4. removeReplacementFolders: the hidden folders that saves replacing
+    //     the project built beside it.
     QStringList removeLeftovers(const QSet<QString> &keep);
 
 private:
+    // The staging files of markers in the parent folder parentFd: its own
+    // marker's where they hold a marker's text or nothing (its writer held
+    // this folder's lock, as the clean-up does), any other project's where
+    // they hold a marker's text and their writer is gone (where nothing
+    // locks, as the lock of the folder that marker names tells).
+    void removeMarkerLeftovers(int parentFd);
+    // Where the folder holds a database: the hidden folders beside it that
+    // a save replacing it built (or the old project, stepped aside), where
+    // every entry at every depth is the program's, nobody works on them and
+    // they hold nothing complete newer than this project (by the generation
+    // the saves wrote); a folder being taken apart goes whatever it holds of
+    // the program's. The parent is flushed before the first goes. Gives
+    // those left because they hold something else.
+    QStringList removeReplacementFolders(int parentFd);
     int folderFd(ImageFolder folder, QString *errorText);
     // The folder fd and file name of path; -1 when it is none of ours.
     int split(const QString &path, QString *name, QString *errorText);
@@ -128,8 +142,10 @@ FolderContents folderContents(const QString &dir);
 // Removes the folder name in parent with all it holds; links are removed,
 // never followed. The path form opens dir's parent; a link at dir is
 // removed itself. The removal is announced to safefile's seam (Remove,
-// with the folder's name).
-bool removeTree(int parentFd, const QString &name);
+// with the folder's name). Its lock files go last, once letGo (where
+// given) has closed the one this program holds: a file removed while open
+// stays on a FUSE file system, under a hidden name, and keeps the folder.
+bool removeTree(int parentFd, const QString &name, const std::function<void()> &letGo = {});
 bool removeTree(const QString &dir);
 // Removes what the folder fd holds but the entries (at its top) keep names.
 bool emptyFolder(int fd, const std::function<bool(const QString &name)> &keep = {});

@@ -7,6 +7,11 @@ ProjectLock::Result ProjectHold::lock(const QString &dir)
     return m_lock.lock(dir);
 }
 
+ProjectLock::Result ProjectHold::lockExisting(const QString &dir, const QByteArray &text)
+{
+    return m_lock.lockExisting(dir, text);
+}
+
 ProjectLock::Result ProjectHold::takeOver(const QString &dir, const ProjectLock::Holder &seen)
 {
     return m_lock.takeOver(dir, seen);
@@ -29,6 +34,13 @@ void ProjectHold::release()
     m_folder = ProjectFolder();
     m_reads = PendingReads();
     m_lock.unlock();
+}
+
+void ProjectHold::letGo()
+{
+    m_folder = ProjectFolder();
+    m_reads = PendingReads();
+    m_lock.letGo();
 }
 
 bool ProjectHold::stillHolds(const QString &dir) const

@@ -24,6 +24,9 @@ public:
 
     // Takes the lock of dir (letting go of what was held before).
     ProjectLock::Result lock(const QString &dir);
+    // Takes it only through the lock file there that holds text (see
+    // ProjectLock::lockExisting).
+    ProjectLock::Result lockExisting(const QString &dir, const QByteArray &text);
     // The user's choice, where the file system cannot lock: takes over the
     // lock of another computer that holder() named (see ProjectLock).
     ProjectLock::Result takeOver(const QString &dir, const ProjectLock::Holder &seen);
@@ -40,6 +43,9 @@ public:
     bool renamed(const QString &dir);
     // Lets go of the lock, the folder and the reads.
     void release();
+    // The same, leaving the lock file where it is: for a folder being taken
+    // apart (see ProjectLock::letGo).
+    void letGo();
 
     bool isLocked() const { return m_lock.isLocked(); }
     // Holds the lock of the folder dir names.

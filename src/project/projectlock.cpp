@@ -20,14 +20,7 @@
 
 namespace project {
 
-// How a lock file is locked, as the system answers the lock call on it; a
-// held lock keeps the style it was taken with.
-enum class LockStyle : int {
-    Unknown,    // not locked, or the system did not say
-    OpenFile,   // an open-file-description lock, and a flock (which earlier versions hold)
-    Flock,      // a flock alone: a kernel without open-file-description locks
-    Text,       // none (some network shares): the file's text is the lock
-};
+using Style = LockedFile::Style;
 
 namespace {
 
@@ -257,7 +250,7 @@ bool heldByAProgram(int fd, const struct stat &st)
 // lock file beside it (but the one `own`); where the text is the lock
 // (style), one whose text names a copy running here. Its text names it,
 // else the system.
-std::optional<ProjectLock::Holder> replacerBeside(const QString &dir, ino_t own, LockStyle style)
+std::optional<ProjectLock::Holder> replacerBeside(const QString &dir, ino_t own, Style style)
 {
     const UniqueFd folder(::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder)
@@ -271,7 +264,7 @@ std::optional<ProjectLock::Holder> replacerBeside(const QString &dir, ino_t own,
             continue;
         const UniqueFd fd(::openat(folder.get(), entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         ProjectLock::Holder h = fd ? parseHolder(readText(fd.get()), fd.get()) : ProjectLock::Holder();
-        if (style == LockStyle::Text ? !h.runsHere() : !heldByAProgram(fd.get(), st))
+        if (style == Style::NoLocks ? !h.runsHere() : !heldByAProgram(fd.get(), st))
             continue;
         if (!h.isNamed()) {
             const QList<LockEntry> entries = procfacts::locksOn(st);
@@ -307,7 +300,7 @@ Holding holding(int fd, const struct stat &st, const QString &dir)
     h.holder = fd >= 0 ? parseHolder(readText(fd), fd) : ProjectLock::Holder();
     if (h.holder.isNamed())
         h.holder.user = otherUser(st.st_uid);
-    if (const std::optional<ProjectLock::Holder> replacing = replacerBeside(dir, 0, LockStyle::Unknown)) {
+    if (const std::optional<ProjectLock::Holder> replacing = replacerBeside(dir, 0, Style::None)) {
         h.by = Holding::Program;
         h.holder = *replacing;
         return h;
@@ -357,87 +350,16 @@ Unopened unopened(const QByteArray &name, int error, const QString &dir)
     return u;
 }
 
-// A lock taken or not, with the system's error.
-struct Locking
-{
-    enum State { Locked, Busy, Impossible };
-    State state = Locked;
-    int error = 0;
-};
-
-Locking lockingAfter(int error)
-{
-    if (error == 0)
-        return {Locking::Locked, 0};
-    const bool busy = error == EAGAIN || error == EACCES || error == EWOULDBLOCK;
-    return {busy ? Locking::Busy : Locking::Impossible, error};
-}
-
-int flockWhole(int fd)
-{
-    int error;
-    do
-        error = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
-    while (error == EINTR);
-    return error;
-}
-
-// An open-file-description lock of type on the whole file fd, taken without
-// waiting; the system's error (EINVAL: the kernel has none).
-int openFileLock(int fd, short type)
-{
-#ifdef F_OFD_SETLK
-    struct flock range;
-    std::memset(&range, 0, sizeof range);
-    range.l_type = type;
-    range.l_whence = SEEK_SET;
-    int error;
-    do
-        error = ::fcntl(fd, F_OFD_SETLK, &range) == 0 ? 0 : errno;
-    while (error == EINTR);
-    return error;
-#else
-    Q_UNUSED(fd);
-    Q_UNUSED(type);
-    return EINVAL;
-#endif
-}
-
-// The lock of the whole file fd, taken without waiting, and the style that
-// answered: an open-file-description lock with a flock (earlier versions of
-// the program hold one, through QLockFile), or a flock alone (a kernel
-// without the first).
-std::pair<Locking, LockStyle> lockAs(int fd, short type)
-{
-    const int error = openFileLock(fd, type);
-    if (error == 0) {
-        const Locking flocked = lockingAfter(flockWhole(fd));
-        if (flocked.state != Locking::Busy)
-            return {{Locking::Locked, 0}, LockStyle::OpenFile};
-        // Nothing of it is kept: who holds it is looked at without this one.
-        openFileLock(fd, F_UNLCK);
-        return {flocked, LockStyle::OpenFile};
-    }
-    if (error != EINVAL)
-        return {lockingAfter(error), LockStyle::OpenFile};
-    return {lockingAfter(flockWhole(fd)), LockStyle::Flock};
-}
-
-// Locks the whole file fd without waiting; *style is how, as the system
-// answered: where the file system cannot lock, by its text only. A file
-// opened for reading only takes a read lock (type), which keeps every other
+// Locks the whole of file (at path) without waiting, with the flock that
+// earlier versions of the program hold beside the open-file lock. A file
+// opened for reading only takes a read lock (kind), which keeps every other
 // lock of the program off it as well.
-Locking lockWhole(int fd, const QString &path, LockStyle *style, short type = F_WRLCK)
+LockedFile::Answer lockWhole(LockedFile &file, const QString &path, LockedFile::Kind kind)
 {
-    Locking result = lockingAfter(seam(ProjectLock::Call::Lock, path));
-    *style = LockStyle::Unknown;
-    if (result.state == Locking::Locked)
-        std::tie(result, *style) = lockAs(fd, type);
-    if (result.state == Locking::Impossible) {
-        qCDebug(lcProject) << "the file system cannot lock" << path << std::strerror(result.error);
-        *style = LockStyle::Text;
-    }
-    return result;
+    const LockedFile::Answer answer = file.lock(kind, LockedFile::Flocks::Also, seam(ProjectLock::Call::Lock, path));
+    if (answer == LockedFile::Answer::NoLocks)
+        qCDebug(lcProject) << "the file system cannot lock" << path << std::strerror(file.error());
+    return answer;
 }
 
 // Why the regular file st is not the program's own lock file; None when it is.
@@ -472,11 +394,12 @@ int writeText(int fd, const QString &path, const QByteArray &text)
 // decided of it.
 struct ProjectLock::Taking
 {
-    Taking(const QString &folder, const Holder *chosen)
+    Taking(const QString &folder, const Holder *chosen, const QByteArray *existingText)
         : dir(folder)
         , path(pathIn(folder))
         , name(QFile::encodeName(path))
         , seen(chosen)
+        , existing(existingText)
     {
     }
     // Forgets the file of the last look.
@@ -486,7 +409,7 @@ struct ProjectLock::Taking
         st = {};
         text.clear();
         writable = true;
-        style = LockStyle::Unknown;
+        style = Style::None;
         why = Refusal();
         guard = Guard::ReadLock;
     }
@@ -495,14 +418,15 @@ struct ProjectLock::Taking
     const QString path;
     const QByteArray name;
     const Holder *seen;   // the holder the user chose to take over
+    const QByteArray *existing;   // lockExisting(): the text the lock file must hold
     Holder holder;        // the copy replacing the file, where one was seen
 
     // The lock file as found at the lock path, before it is replaced.
-    UniqueFd fd;                     // open, where this user may open it
+    LockedFile fd;                   // open, where this user may open it
     struct stat st = {};
     QByteArray text;                 // what it said
     bool writable = true;            // open for writing, else for reading only
-    LockStyle style = LockStyle::Unknown;   // how the system answered its lock call (and the new
+    Style style = Style::None;   // how the system answered its lock call (and the new
                                             // file's, once one is made to replace it)
     Refusal why;                     // why the file is not the program's own (None: it is) and, where
                                      // known, who owns it or holds another program's lock on it
@@ -561,9 +485,8 @@ ProjectLock::~ProjectLock()
 }
 
 ProjectLock::ProjectLock(ProjectLock &&other) noexcept
-    : m_fd(std::move(other.m_fd))
+    : m_file(std::move(other.m_file))
     , m_dir(std::move(other.m_dir))
-    , m_style(other.m_style)
     , m_text(std::move(other.m_text))
     , m_holder(std::move(other.m_holder))
     , m_refusal(other.m_refusal)
@@ -575,9 +498,8 @@ ProjectLock &ProjectLock::operator=(ProjectLock &&other) noexcept
 {
     if (this != &other) {
         unlock();
-        m_fd = std::move(other.m_fd);
+        m_file = std::move(other.m_file);
         m_dir = std::move(other.m_dir);
-        m_style = other.m_style;
         m_text = std::move(other.m_text);
         m_holder = std::move(other.m_holder);
         m_refusal = other.m_refusal;
@@ -592,9 +514,28 @@ bool ProjectLock::isLockFileName(const QString &name)
            || safefile::stagedTargetOf(name) == fileName();
 }
 
+bool ProjectLock::isProgramsText(const QByteArray &text)
+{
+    if (text.isEmpty() || text.size() > MaxText || !text.endsWith('\n'))
+        return false;
+    const QList<QByteArray> lines = text.chopped(1).split('\n');
+    // Process, program, computer; machine, boot; since when, the folder.
+    if (lines.size() < 3 || lines.size() > 7)
+        return false;
+    const auto number = [](const QByteArray &line) {
+        bool ok = false;
+        return !line.isEmpty() && line.toLongLong(&ok) > 0 && ok && line.at(0) != '+';
+    };
+    if (!number(lines.at(0)))
+        return false;
+    if (lines.size() > 5 && !QDateTime::fromString(QString::fromLatin1(lines.at(5)), Qt::ISODate).isValid())
+        return false;
+    return lines.size() < 7 || lines.at(6).isEmpty() || number(lines.at(6));
+}
+
 bool ProjectLock::covers(const QString &dir) const
 {
-    if (!m_fd)
+    if (!m_file)
         return false;
     if (dir == m_dir)
         return true;
@@ -604,10 +545,10 @@ bool ProjectLock::covers(const QString &dir) const
 
 bool ProjectLock::stillOwn() const
 {
-    if (!m_fd || !pathNames(QFile::encodeName(pathIn(m_dir)), m_fd.get()))
+    if (!m_file || !pathNames(QFile::encodeName(pathIn(m_dir)), m_file.fd()))
         return false;
     // Without the system's lock, a holder elsewhere writes over the text.
-    return m_style != LockStyle::Text || readText(m_fd.get()) == m_text;
+    return m_file.style() != Style::NoLocks || readText(m_file.fd()) == m_text;
 }
 
 ProjectLock::Look ProjectLock::lookIn(const QString &dir)
@@ -716,7 +657,12 @@ ProjectLock::Turn ProjectLock::inUse(const Holder &holder)
     return Turn::done(InUse);
 }
 
-ProjectLock::Result ProjectLock::take(const QString &dir, const Holder *seen)
+ProjectLock::Result ProjectLock::lockExisting(const QString &dir, const QByteArray &text)
+{
+    return take(dir, nullptr, &text);
+}
+
+ProjectLock::Result ProjectLock::take(const QString &dir, const Holder *seen, const QByteArray *existing)
 {
     unlock();
     m_holder = Holder();
@@ -731,7 +677,7 @@ ProjectLock::Result ProjectLock::take(const QString &dir, const Holder *seen)
     }
     static constexpr Step steps[] = {&ProjectLock::openFile, &ProjectLock::lockFile, &ProjectLock::decideByText,
                                      &ProjectLock::replaceForeign, &ProjectLock::holdFile};
-    Taking t(dir, seen);
+    Taking t(dir, seen, existing);
     for (int look = 0; look < MaxLockLooks; ++look) {
         t.lookAgain();
         Turn turn = Turn::on();
@@ -758,20 +704,27 @@ ProjectLock::Turn ProjectLock::openFile(Taking &t)
     int error = seam(Call::Open, t.path);
     if (error == 0) {
         // Only its owner may open it: no other user can lock it.
-        t.fd.reset(::open(t.name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+        const int create = t.existing ? 0 : O_CREAT;
+        t.fd.reset(UniqueFd(::open(t.name.constData(), O_RDWR | create | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600)));
         error = t.fd ? 0 : errno;
         // One this program may not write is looked at only.
         if (error == EACCES || error == EPERM) {
             t.writable = false;
-            t.fd.reset(::open(t.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            t.fd.reset(UniqueFd(::open(t.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)));
             error = t.fd ? 0 : errno;
         }
     }
+    if (!t.fd && t.existing && error == ENOENT)
+        return Turn::done(refuse(Refusal::Changed, error));
     if (!t.fd)
         return unopenedFile(t, error);
-    if (::fstat(t.fd.get(), &t.st) != 0 || !S_ISREG(t.st.st_mode))
+    if (::fstat(t.fd.fd(), &t.st) != 0 || !S_ISREG(t.st.st_mode))
         return Turn::done(NotAFile);
-    t.text = readText(t.fd.get());
+    t.text = readText(t.fd.fd());
+    if (t.existing && t.text != *t.existing) {
+        qCDebug(lcProject) << "lock file no longer the one looked at, left:" << t.path;
+        return Turn::done(refuse(Refusal::Changed, 0));
+    }
     t.why.kind = notOwn(t.st);
     if (t.why.kind == Refusal::None && !t.writable)
         t.why.kind = Refusal::Unwritable;
@@ -806,22 +759,23 @@ ProjectLock::Turn ProjectLock::lockFile(Taking &t)
 {
     // A file that is not the program's own is locked for reading only: that
     // keeps other programs off it while it is replaced.
-    const Locking locking =
-        lockWhole(t.fd.get(), t.path, &t.style, t.why.kind == Refusal::None ? F_WRLCK : F_RDLCK);
-    if (locking.state == Locking::Busy)
+    const LockedFile::Answer answer =
+        lockWhole(t.fd, t.path, t.why.kind == Refusal::None ? LockedFile::Kind::Write : LockedFile::Kind::Read);
+    t.style = t.fd.style();
+    if (answer == LockedFile::Answer::Busy)
         return busyFile(t);
     // Locked a file its holder removed as it let go: the one at the path now is another.
-    if (locking.state == Locking::Locked && !pathNames(t.name, t.fd.get()))
+    if (answer == LockedFile::Answer::Taken && !pathNames(t.name, t.fd.fd()))
         return Turn::again();
     return Turn::on();
 }
 
 ProjectLock::Turn ProjectLock::busyFile(Taking &t)
 {
-    const Holding h = holding(t.fd.get(), t.st, t.dir);
+    const Holding h = holding(t.fd.fd(), t.st, t.dir);
     // Its holder replaced or removed it meanwhile (and may have let go of
     // it before the look at who holds it): the file at the path now is another.
-    if (!pathNames(t.name, t.fd.get()))
+    if (!pathNames(t.name, t.fd.fd()))
         return Turn::again();
     const bool otherFolder = lockOfAnotherFolder(t.st, t.text, t.dir);
     // Where the system does not tell, whoever holds it is taken for a copy.
@@ -844,10 +798,10 @@ ProjectLock::Turn ProjectLock::busyFile(Taking &t)
 ProjectLock::Turn ProjectLock::decideByText(Taking &t)
 {
     // No lock on this file system: the text decides.
-    if (t.style != LockStyle::Text)
+    if (t.style != Style::NoLocks)
         return Turn::on();
     if (!lockOfAnotherFolder(t.st, t.text, t.dir)) {
-        if (const std::optional<Holder> holder = holderByText(t.text, t.fd.get(), t.seen))
+        if (const std::optional<Holder> holder = holderByText(t.text, t.fd.fd(), t.seen))
             return inUse(*holder);
     }
     t.guard = Guard::Text;
@@ -864,7 +818,7 @@ ProjectLock::Turn ProjectLock::replaceForeign(Taking &t)
 
 ProjectLock::Turn ProjectLock::holdFile(Taking &t)
 {
-    if (const int failed = hold(std::move(t.fd), t.dir, t.style))
+    if (const int failed = hold(std::move(t.fd), t.dir))
         return Turn::done(refuse(Refusal::Unwritable, failed));
     // A copy that replaces this file took no notice of this one if it
     // looked before: it goes on, this one steps back and looks again.
@@ -881,24 +835,25 @@ ProjectLock::Turn ProjectLock::replace(Taking &t)
 {
     const QString fresh = safefile::stagingNameFor(t.path);
     const QByteArray freshName = QFile::encodeName(fresh);
-    UniqueFd fd;
+    LockedFile fd;
     int error = seam(Call::Replace, t.path);
     if (error == 0) {
-        fd.reset(::open(freshName.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        fd.reset(UniqueFd(::open(freshName.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)));
         error = fd ? 0 : errno;
     }
     if (error != 0)
         return refuse(t, error);
     // Locked and named before it takes the name: the lock path is never
     // free meanwhile.
-    const Locking locking = lockWhole(fd.get(), fresh, &t.style);
+    const LockedFile::Answer answer = lockWhole(fd, fresh, LockedFile::Kind::Write);
+    t.style = fd.style();
     const QByteArray text = ownText(t.dir);
     // A file not opened is free only by the system's locks: where the new
     // one cannot be locked, there are none to trust.
-    if (locking.state == Locking::Busy || (t.guard == Guard::LockList && t.style == LockStyle::Text))
-        error = locking.error;
-    const int unwritten = error == 0 ? writeText(fd.get(), fresh, text) : 0;
-    if (unwritten != 0 && t.style == LockStyle::Text)
+    if (answer == LockedFile::Answer::Busy || (t.guard == Guard::LockList && t.style == Style::NoLocks))
+        error = fd.error();
+    const int unwritten = error == 0 ? writeText(fd.fd(), fresh, text) : 0;
+    if (unwritten != 0 && t.style == Style::NoLocks)
         error = unwritten;
     if (error != 0) {
         ::unlink(freshName.constData());
@@ -907,7 +862,7 @@ ProjectLock::Turn ProjectLock::replace(Taking &t)
     // Another copy replacing it at the same time holds its new file beside:
     // each looks for the other once its own is there, so at most one goes on.
     struct stat mine;
-    if (::fstat(fd.get(), &mine) == 0) {
+    if (::fstat(fd.fd(), &mine) == 0) {
         if (const std::optional<Holder> other = replacerBeside(t.dir, mine.st_ino, t.style)) {
             ::unlink(freshName.constData());
             qCDebug(lcProject) << "lock file replaced by another copy:" << t.path;
@@ -917,7 +872,7 @@ ProjectLock::Turn ProjectLock::replace(Taking &t)
     // The file looked at is no longer at the lock's path, or a copy of the
     // program took it meanwhile: to be looked at again.
     const bool taken = (t.guard == Guard::LockList && heldByAProgram(-1, t.st))
-                       || (t.guard == Guard::Text && readText(t.fd.get()) != t.text);
+                       || (t.guard == Guard::Text && readText(t.fd.fd()) != t.text);
     if (!pathIs(t.name, t.st) || taken) {
         ::unlink(freshName.constData());
         return Turn::again();
@@ -930,57 +885,63 @@ ProjectLock::Turn ProjectLock::replace(Taking &t)
         return refuse(t, error);
     }
     // Another program replaced it at the same time, and came last.
-    if (!pathNames(t.name, fd.get()))
+    if (!pathNames(t.name, fd.fd()))
         return Turn::again();
-    keep(std::move(fd), t.dir, t.style, text);
+    keep(std::move(fd), t.dir, text);
     return Turn::done(Taken);
 }
 
-int ProjectLock::hold(UniqueFd fd, const QString &dir, LockStyle style)
+int ProjectLock::hold(LockedFile file, const QString &dir)
 {
     const QByteArray text = ownText(dir);
-    if (const int error = writeText(fd.get(), pathIn(dir), text)) {
+    if (const int error = writeText(file.fd(), pathIn(dir), text)) {
         qCDebug(lcProject) << "lock text not written:" << pathIn(dir) << std::strerror(error);
         // Without the system's lock the text is all there is.
-        if (style == LockStyle::Text)
+        if (file.style() == Style::NoLocks)
             return error;
     }
-    keep(std::move(fd), dir, style, text);
+    keep(std::move(file), dir, text);
     return 0;
 }
 
 void ProjectLock::stepBack(const QByteArray &textBefore)
 {
     // Without the system's lock the text it had goes back.
-    if (m_style == LockStyle::Text)
-        writeText(m_fd.get(), pathIn(m_dir), textBefore);
-    m_fd.reset();
+    if (m_file.style() == Style::NoLocks)
+        writeText(m_file.fd(), pathIn(m_dir), textBefore);
+    m_file.reset();
     m_dir.clear();
-    m_style = LockStyle::Unknown;
     m_text.clear();
 }
 
-void ProjectLock::keep(UniqueFd fd, const QString &dir, LockStyle style, const QByteArray &text)
+void ProjectLock::keep(LockedFile file, const QString &dir, const QByteArray &text)
 {
-    m_fd = std::move(fd);
+    m_file = std::move(file);
     m_dir = dir;
-    m_style = style;
     m_text = text;
     m_holder = Holder();
-    qCDebug(lcProject) << "project locked:" << dir << (style == LockStyle::Text ? "by its text only" : "");
+    qCDebug(lcProject) << "project locked:" << dir << (m_file.style() == Style::NoLocks ? "by its text only" : "");
+}
+
+void ProjectLock::letGo()
+{
+    if (m_file)
+        qCDebug(lcProject) << "project let go of:" << m_dir;
+    m_file.reset();
+    m_dir.clear();
+    m_text.clear();
 }
 
 void ProjectLock::unlock()
 {
-    if (m_fd) {
+    if (m_file) {
         // Removed while still held, so that nobody takes a file about to go.
         if (stillOwn() && ::unlink(QFile::encodeName(pathIn(m_dir)).constData()) != 0)
             qCDebug(lcProject) << "lock file not removed:" << pathIn(m_dir) << std::strerror(errno);
-        m_fd.reset();
+        m_file.reset();
         qCDebug(lcProject) << "project unlocked:" << m_dir;
     }
     m_dir.clear();
-    m_style = LockStyle::Unknown;
     m_text.clear();
 }
 

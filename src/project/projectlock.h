@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/lockedfile.h"
 #include "model/uniquefd.h"
 
 #include <QByteArray>
@@ -13,15 +14,12 @@
 
 namespace project {
 
-// How a lock file is locked (see projectlock.cpp).
-enum class LockStyle : int;
-
 // Makes one running copy of the program the only writer of a project
 // folder. The system holds the lock: an open-file-description write lock
 // and a flock (which earlier versions of the program hold) on the one open
 // file "<folder>/.panel.lock" (the flock alone on a kernel without the
 // first), kept open while the project is open and released by the system
-// however the program ends. How a lock file is locked (LockStyle) is what
+// however the program ends. How a lock file is locked (LockedFile::Style) is what
 // the system answers to the lock call on it; the held lock keeps the style
 // it was taken with. A lock file whose lock nobody holds is taken, whatever
 // it says; its text (process, program, computer, machine, boot, since when)
@@ -100,6 +98,7 @@ public:
             Open,         // the lock file cannot be opened (by this user: see user)
             OpenToOthers, // other users may open the lock file
             Locked,       // another program (not this one) holds a lock on the lock file: see holder
+            Changed,      // lockExisting(): the lock file is gone, or no longer holds the text looked at
         };
         Kind kind = None;
         int error = 0;   // the system's error: why it could neither be made nor replaced
@@ -131,9 +130,19 @@ public:
     // of another computer that holder() named, if the file still names it,
     // writing over its text in place. Elsewhere the same as lock().
     Result takeOver(const QString &dir, const Holder &seen);
+    // Takes the lock of folder dir only through the lock file there that
+    // holds text (looked at by the caller and found to be the program's):
+    // no lock file is made, and one that is gone or holds another text
+    // meanwhile is left as it is (Unavailable, Changed).
+    Result lockExisting(const QString &dir, const QByteArray &text);
     // Removes the lock file while it is still this lock's own, then lets go.
     void unlock();
-    bool isLocked() const { return m_fd.valid(); }
+    // Lets go without removing the lock file: for a folder being taken
+    // apart, whose files then go with it, each closed before it is removed
+    // (a FUSE file system keeps a file removed while open under a name of
+    // its own).
+    void letGo();
+    bool isLocked() const { return m_file.valid(); }
     // True when the lock is held for the folder dir names.
     bool covers(const QString &dir) const;
     // True while the lock path of the held folder names the held file: it
@@ -156,6 +165,11 @@ public:
     // project entry, never opened) and a new lock file that is made to
     // replace one that is not the program's own.
     static bool isLockFileName(const QString &name);
+    // Whether text is what the program writes into its lock file: the
+    // lines of its process, program, computer (and, from later versions,
+    // machine and boot, then since when and the folder it locks), the
+    // process a number. Another program's text, or none, is not.
+    static bool isProgramsText(const QByteArray &text);
 
     // Test seam: called before each of these system calls with the lock
     // file's path; a non-zero return makes the call fail with it as errno
@@ -175,8 +189,9 @@ private:
     struct Turn;     // where a step of take() leads: on, to another look, or to a result
     using Step = Turn (ProjectLock::*)(Taking &t);
 
-    // seen: the holder the user chose to take over.
-    Result take(const QString &dir, const Holder *seen);
+    // seen: the holder the user chose to take over; existing: the text the
+    // lock file there must hold (none is made).
+    Result take(const QString &dir, const Holder *seen, const QByteArray *existing = nullptr);
     // The steps of one look at the lock path, in their order.
     Turn openFile(Taking &t);            // opens what is at the lock path, a regular file only
     Turn lockFile(Taking &t);            // locks it: for writing where it is the program's own, else for reading
@@ -195,11 +210,11 @@ private:
     // taken meanwhile. Unavailable with the system's error where it cannot
     // be done.
     Turn replace(Taking &t);
-    // Keeps fd as the held lock of dir and writes this program's text; the
+    // Keeps file as the held lock of dir and writes this program's text; the
     // system's error where the text is the lock and cannot be written.
-    int hold(UniqueFd fd, const QString &dir, LockStyle style);
-    // Keeps fd, whose text is text, as the held lock of dir.
-    void keep(UniqueFd fd, const QString &dir, LockStyle style, const QByteArray &text);
+    int hold(LockedFile file, const QString &dir);
+    // Keeps file, whose text is text, as the held lock of dir.
+    void keep(LockedFile file, const QString &dir, const QByteArray &text);
     // Lets go of the lock just held, leaving its file, with textBefore put
     // back where the text is the lock, to a copy that replaces it.
     void stepBack(const QByteArray &textBefore);
@@ -208,9 +223,8 @@ private:
     Turn refuse(const Taking &t, int error);
     Turn inUse(const Holder &holder);
 
-    UniqueFd m_fd;
+    LockedFile m_file;   // the held lock file, and how it is locked
     QString m_dir;
-    LockStyle m_style{};   // how the held lock is locked
     QByteArray m_text;     // what this lock wrote into the file
     Holder m_holder;
     Refusal m_refusal;

@@ -27,13 +27,14 @@ namespace project {
 namespace {
 
 // A project's own files are never written in the place of a link.
-bool writeWhole(const QString &path, const QByteArray &data, QString *errorText)
+bool writeWhole(const QString &path, const QByteArray &data, QString *errorText,
+                const safefile::LeftoverTest &isLeftover = {})
 {
     if (QFileInfo(path).isSymLink()) {
         *errorText = QStringLiteral("%1 is a symbolic link").arg(path);
         return false;
     }
-    return safefile::write(path, data, errorText);
+    return safefile::write(path, data, errorText, isLeftover);
 }
 
 // The file at path, where there is one (a link is not followed), kept in
@@ -443,7 +444,7 @@ bool SaveTransaction::writeMarker()
     QString reason;
     if (!keepOld(m_target.marker, &m_oldMarker, &reason))
         return fail(Step::Marker, m_target.marker, reason);
-    if (!writeWhole(m_target.marker, markerText(QDateTime::currentDateTime()), &reason))
+    if (!writeWhole(m_target.marker, markerText(QDateTime::currentDateTime()), &reason, &isMarkerText))
         return fail(Step::Marker, m_target.marker, reason);
     m_markerWritten = true;
     return true;
@@ -489,7 +490,7 @@ void SaveTransaction::rollback()
                 ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
             if (fd)
                 emptyFolder(fd.get(), &ProjectLock::isLockFileName);
-        } else if (!parent || !takeApart(parent.get(), QFileInfo(dir).fileName(), dir)) {
+        } else if (!parent || !takeApart(parent.get(), QFileInfo(dir).fileName(), dir, &held)) {
             qCDebug(lcProject) << "folder not taken away:" << dir;
         }
     };

@@ -14,9 +14,17 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <cstddef>
+#include <iterator>
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <optional>
+#include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,6 +61,41 @@ QString endedWritersName(const QString &target)
 {
     return safefile::stagingNameFor(target).replace(QRegularExpression("\\.\\d+-(\\d+)\\.saving$"),
                                                     "." + QString::number(deadPid()) + "-\\1.saving");
+}
+
+// From now on the system answers every lock call of this process (fcntl's
+// locks of both kinds and flock) with ENOLCK, as it does on a share without
+// its lock service: below the program, whatever it asks. False where the
+// system cannot be told so (no seccomp filters here).
+bool refuseLocksFromNowOn()
+{
+#if defined(__x86_64__)
+    constexpr quint32 Arch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr quint32 Arch = AUDIT_ARCH_AARCH64;
+#else
+    return false;
+#endif
+    constexpr quint32 NoLocks = SECCOMP_RET_ERRNO | (ENOLCK & SECCOMP_RET_DATA);
+    struct sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, Arch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 6, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fcntl, 0, 6),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, args[1])),
+        // F_GETLK, F_SETLK, F_SETLKW; F_OFD_GETLK, F_OFD_SETLK, F_OFD_SETLKW.
+        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, F_GETLK, 0, 4),
+        BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, F_SETLKW, 0, 2),
+        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, F_OFD_GETLK, 0, 2),
+        BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, F_OFD_SETLKW, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, NoLocks),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    struct sock_fprog program = {static_cast<unsigned short>(std::size(filter)), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+           && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program, 0, 0) == 0;
 }
 
 // Fails the step with errno error while it lives.
@@ -138,7 +181,7 @@ private slots:
         writeFile(running, "being written");
         const QString otherTarget = endedWritersName(file + ".bak");
         writeFile(otherTarget, "another file's");
-        QVERIFY(safefile::write(file, "short"));
+        QVERIFY(safefile::write(file, "short", nullptr, [](const QByteArray &bytes) { return bytes == "left over"; }));
         QCOMPARE(readFile(file), QByteArray("short"));
         struct stat st;
         QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
@@ -198,7 +241,8 @@ private slots:
             return 0;
         });
         QString error;
-        const bool written = safefile::write(file, "new", &error);
+        // Told that every leftover of the target is the program's, by its content.
+        const bool written = safefile::write(file, "new", &error, [](const QByteArray &) { return true; });
         safefile::setFailureHook({});
         QVERIFY2(written, qPrintable(error));
         QCOMPARE(readFile(file), QByteArray("new"));
@@ -239,6 +283,126 @@ private slots:
         QVERIFY2(written, qPrintable(error));
         QCOMPARE(readFile(file), QByteArray("new"));
         QCOMPARE(listing(m_dir->path()).keys(), QStringList{"configure.ini"});
+    }
+
+    void leftoverKnownByContent_data()
+    {
+        QTest::addColumn<QByteArray>("text");   // what the ended writer's staging file of the target holds
+        QTest::addColumn<bool>("test");         // the write is told what its leftovers hold
+        QTest::addColumn<bool>("goes");
+        QTest::newRow("what the write leaves") << QByteArray("1") << true << true;
+        QTest::newRow("the user's notes") << QByteArray("my notes") << true << false;
+        QTest::newRow("nothing told of it") << QByteArray("1") << false << false;
+    }
+    // A staging file of the target, its writer gone, goes before a write
+    // only where it holds what the program's write leaves: by its name
+    // alone it may be the user's.
+    void leftoverKnownByContent()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, test);
+        QFETCH(bool, goes);
+        const QString file = path("configure.ini");
+        const QString theirs = endedWritersName(file);
+        writeFile(theirs, text);
+        const auto number = [](const QByteArray &bytes) { return bytes.toInt() > 0; };
+        QVERIFY(safefile::write(file, "2", nullptr, test ? safefile::LeftoverTest(number) : safefile::LeftoverTest()));
+        QCOMPARE(readFile(file), QByteArray("2"));
+        QCOMPARE(!QFileInfo::exists(theirs), goes);
+    }
+
+    void systemWithoutLocks_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("goes");   // the ended writer's staging file beside the target
+        QTest::newRow("a whole-file write") << "write" << false;
+        QTest::newRow("a clean-up in a folder it holds") << "held folder" << true;
+        QTest::newRow("a clean-up that nothing tells of the writer") << "not told" << false;
+    }
+    // Where the system answers every lock call "no locks" (ENOLCK, below
+    // the program), the writer writes under names of its own, and what
+    // tells whether a staging file's writer is gone is the folder it wrote
+    // in, never a lock that cannot be had.
+    void systemWithoutLocks()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, goes);
+        const QString file = path("configure.ini");
+        const QString theirs = endedWritersName(file);
+        writeFile(theirs, "1");
+        const QByteArray folder = QFile::encodeName(m_dir->path());
+        const QByteArray probe = QFile::encodeName(path("probe"));
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (!refuseLocksFromNowOn())
+                ::_exit(77);
+            const int fd = ::open(probe.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            struct flock range = {};
+            range.l_type = F_WRLCK;
+            range.l_whence = SEEK_SET;
+            if (fd < 0 || ::fcntl(fd, F_OFD_SETLK, &range) == 0 || errno != ENOLCK || ::flock(fd, LOCK_EX) == 0)
+                ::_exit(78);
+            ::close(fd);
+            ::unlink(probe.constData());
+            bool ok = true;
+            if (what == "write") {
+                QString error;
+                ok = safefile::write(file, "2", &error, [](const QByteArray &) { return true; });
+            } else {
+                const int dirfd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                const auto all = [](const QString &) { return true; };
+                safefile::removeLeftoversAt(dirfd, what == "held folder"
+                                                       ? safefile::Cleaning{all, true, &safefile::everyWriterGone}
+                                                       : safefile::Cleaning{all, false, {}});
+                ::close(dirfd);
+            }
+            ::_exit(ok ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77)
+            QSKIP("the system cannot be made to refuse locks here (no seccomp filters)");
+        QCOMPARE(WEXITSTATUS(status), 0);
+        if (what == "write")
+            QCOMPARE(readFile(file), QByteArray("2"));
+        QCOMPARE(!QFileInfo::exists(theirs), goes);
+        QStringList staging = QDir(m_dir->path()).entryList({"*.saving"}, QDir::Files | QDir::Hidden);
+        staging.removeOne(QFileInfo(theirs).fileName());
+        QCOMPARE(staging, QStringList());
+    }
+
+    void leftoversThatStay_data()
+    {
+        QTest::addColumn<QString>("what");   // under a staging name beside the target
+        QTest::addColumn<bool>("held");      // the clean-up holds the folder (its own writers are done)
+        QTest::newRow("a FIFO, in a folder held") << "fifo" << true;
+        QTest::newRow("this process's staged file, waiting for its commit") << "own staged" << false;
+    }
+    // What is no regular file is never taken away, and a file this process
+    // staged and keeps under its folder's lock until its commit (no lock of
+    // its own on it) stays where the clean-up does not hold that folder.
+    void leftoversThatStay()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, held);
+        const QString target = path("version");
+        QString name;
+        const int dirfd = ::open(QFile::encodeName(m_dir->path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(dirfd >= 0);
+        if (what == "fifo") {
+            name = QFileInfo(endedWritersName(target)).fileName();
+            QCOMPARE(::mkfifo(QFile::encodeName(path(name)).constData(), 0600), 0);
+        } else {
+            QVERIFY(safefile::stageAt(dirfd, m_dir->path(), "version", "staged", &name));
+        }
+        const auto all = [](const QString &) { return true; };
+        safefile::removeLeftoversAt(dirfd, held ? safefile::Cleaning{all, true, &safefile::everyWriterGone}
+                                                : safefile::Cleaning{all, false, &safefile::everyWriterGone});
+        ::close(dirfd);
+        QVERIFY(QFileInfo::exists(path(name)) || QFileInfo(path(name)).isSymLink());
+        struct stat st;
+        QCOMPARE(::lstat(QFile::encodeName(path(name)).constData(), &st), 0);
     }
 
     void linkIsReplacedNotFollowed()

@@ -350,6 +350,8 @@ void TestProjectFolder::markerLeftoversKnownByContentAndWriter_data()
     // X.v2.prj is a marker of the folder X too.
     QTest::newRow("no locks, its writer running here, a marker of more dots")
         << "X.v2.prj" << marker << "running here" << false;
+    // ".prj" names no folder: nothing tells of its writer.
+    QTest::newRow("no locks, a marker that names no folder") << ".prj" << marker << "ended here" << false;
     // The project's own marker is known the same way, or as empty: its
     // writer held the project's lock, as the clean-up does, and was killed
     // before it wrote.
@@ -479,6 +481,8 @@ void TestProjectFolder::foldersBesideThatNoSaveLeftStay_data()
     QTest::newRow("the same with notes in version") << x << with("version=my notes") << "" << false;
     QTest::newRow("the same with notes as its mark") << x << with(".panel.saved=my notes") << "" << false;
     QTest::newRow("the same with another program's database") << x << with("panel.db=<db:widgets>") << "" << false;
+    QTest::newRow("the same with a picture") << x << killed + QStringList{"images/switch/101.png=picture"} << ""
+                                             << false;
     QTest::newRow("the same beside its marker") << x << killed << "X.prj" << false;
     QTest::newRow("a version file alone, without a lock") << x << QStringList{"version=version 2.0.4"} << "" << false;
     QTest::newRow("an empty images folder, without a lock") << x << QStringList{"images=<dir>"} << "" << false;

@@ -7,6 +7,7 @@
 #include "casefoldingdisk.h"
 #include "childprocess.h"
 #include "fakemainwindow.h"
+#include "heldfile.h"
 #include "projectfiles.h"
 #include "recordingnotifier.h"
 #include "testsupport.h"
@@ -388,10 +389,12 @@ void runPausedLook(const QString &dir)
     ::_exit(0);
 }
 
-// Child: dir's project Site saved as dir/New.prj, held just before its
-// marker takes the name (see waitForGo); writes the titles of what it said
-// to dir/said.
-void runPausedSaveAs(const QString &dir)
+// Child: dir's project Site saved as dir/New.prj, held (see waitForGo) at
+// the step of the safe writer's seam on target (a path below dir): just
+// before its marker takes the name ("Rename", "New.prj"), or as its
+// database is about to commit ("Commit", "New/panel.db": its folder
+// locked, nothing committed); writes the titles of what it said to dir/said.
+void runPausedSaveAs(const QString &dir, safefile::Step at, const QString &target)
 {
     QDir::setCurrent(dir);
     RecordingNotifier rec;
@@ -399,8 +402,8 @@ void runPausedSaveAs(const QString &dir)
     FakeMainWindow win(db);
     openedProject(db, rec, dir + QStringLiteral("/Site.prj"));
     rec.saveNames << dir + QStringLiteral("/New.prj");
-    safefile::setFailureHook([&dir](safefile::Step step, const QString &target) {
-        if (step == safefile::Step::Rename && target == dir + QStringLiteral("/New.prj"))
+    safefile::setFailureHook([&](safefile::Step step, const QString &path) {
+        if (step == at && path == dir + QLatin1Char('/') + target)
             waitForGo(dir);
         return 0;
     });
@@ -651,6 +654,13 @@ private slots:
     void finishedListOpensOnAFullDisk();
     void markerOfAKilledSaveAsGoes_data();
     void markerOfAKilledSaveAsGoes();
+    void saveAsAtWorkKeepsItsFolder();
+    void othersFolderBesideStaysAsItIs_data();
+    void othersFolderBesideStaysAsItIs();
+    void usersFileUnderAMarkersStagingName_data();
+    void usersFileUnderAMarkersStagingName();
+    void killedCleanUpLeavesNothing_data();
+    void killedCleanUpLeavesNothing();
     void cleanupTestCase();
 
 private:
@@ -723,6 +733,9 @@ private:
     QMap<QString, QString> m_firstSaved;
     // Made on first use, for the whole run.
     std::unique_ptr<CaseFoldingDisk> m_foldingDisk;
+    // A folder on the disk that folds case, for this test function; empty,
+    // with the test skipped, where there is none.
+    QString foldingFolder(std::optional<QTemporaryDir> &where);
 };
 
 void TestSaveIntegrity::initTestCase()
@@ -741,9 +754,11 @@ void TestSaveIntegrity::initTestCase()
     if (child.value(0) == QLatin1String("pausedlook"))
         runPausedLook(child.value(1));
     if (child.value(0) == QLatin1String("pausedsaveas"))
-        runPausedSaveAs(child.value(1));
+        runPausedSaveAs(child.value(1), safefile::Step::Rename, QStringLiteral("New.prj"));
     if (child.value(0) == QLatin1String("openother"))
         runOpenOther(child.value(1));
+    if (child.value(0) == QLatin1String("heldatcommit"))
+        runPausedSaveAs(child.value(1), safefile::Step::Commit, QStringLiteral("New/panel.db"));
     QVERIFY(knxModel() >= 0);
 }
 
@@ -828,7 +843,8 @@ TestSaveIntegrity::Child TestSaveIntegrity::startChild(const QString &from, cons
                                                       const QStringList &names)
 {
     static int runs = 0;
-    Child child{m_tmp->filePath(QStringLiteral("run%1").arg(runs++)), std::make_unique<QProcess>()};
+    // Beside the folder copied: on its disk.
+    Child child{QFileInfo(from).path() + QStringLiteral("/run%1").arg(runs++), std::make_unique<QProcess>()};
     copyTree(from, child.dir);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(ChildVar, QStringLiteral("kill|%1|%2|%3|%4").arg(child.dir, kind).arg(killAt).arg(names.join(',')));
@@ -3270,6 +3286,397 @@ void TestSaveIntegrity::markerOfAKilledSaveAsGoes()
     QCOMPARE(hidden(), QStringList());
 }
 
+
+QString TestSaveIntegrity::foldingFolder(std::optional<QTemporaryDir> &where)
+{
+    if (!m_foldingDisk)
+        m_foldingDisk = std::make_unique<CaseFoldingDisk>();
+    if (m_foldingDisk->where().isEmpty())
+        return QString();
+    where.emplace(m_foldingDisk->where() + "/save-XXXXXX");
+    return where->isValid() ? where->path() : QString();
+}
+
+namespace {
+
+// Every entry below dir with its bytes (folders "<dir>"), lock files too.
+QMap<QString, QByteArray> everyEntry(const QString &dir)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        out.insert(QDir(dir).relativeFilePath(path), QFileInfo(path).isDir() ? "<dir>" : readFile(path));
+    }
+    return out;
+}
+
+// Another program that holds a process's lock (fcntl) on a file while it lives.
+class ProcessLockHolder
+{
+public:
+    explicit ProcessLockHolder(const QString &path)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0 || ::pipe(m_release) != 0)
+            return;
+        const QByteArray name = QFile::encodeName(path);
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+            struct flock range = {};
+            range.l_type = F_WRLCK;
+            range.l_whence = SEEK_SET;
+            const char said = fd >= 0 && ::fcntl(fd, F_SETLK, &range) == 0 ? 'y' : 'n';
+            (void)!::write(ready[1], &said, 1);
+            ::close(m_release[1]);
+            char c;
+            while (::read(m_release[0], &c, 1) > 0) {
+            }
+            ::_exit(0);
+        }
+        char said = 'n';
+        m_locked = m_pid > 0 && ::read(ready[0], &said, 1) == 1 && said == 'y';
+        ::close(ready[0]);
+        ::close(ready[1]);
+        ::close(m_release[0]);
+    }
+    ~ProcessLockHolder()
+    {
+        ::close(m_release[1]);
+        if (m_pid > 0)
+            ::waitpid(m_pid, nullptr, 0);
+    }
+    bool isLocked() const { return m_locked; }
+    // Whether its lock is on the file at path now.
+    bool holds(const QString &path) const
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        struct flock range = {};
+        range.l_type = F_WRLCK;
+        range.l_whence = SEEK_SET;
+        const bool held = fd >= 0 && ::fcntl(fd, F_GETLK, &range) == 0 && range.l_type != F_UNLCK
+                          && range.l_pid == m_pid;
+        if (fd >= 0)
+            ::close(fd);
+        return held;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_release[2] = {-1, -1};
+    bool m_locked = false;
+};
+
+// The text the program writes into a lock file (of a program that ran).
+QByteArray programsLockText(const QString &scratch)
+{
+    QDir().mkpath(scratch);
+    ProjectLock lock;
+    if (lock.lock(scratch) != ProjectLock::Taken)
+        return QByteArray();
+    return readFile(ProjectLock::pathIn(scratch));
+}
+
+} // namespace
+
+// Another copy's Save As to a new name at work (its folder locked, nothing
+// committed yet) keeps every file of that folder through an open and a save
+// of another project beside it, and says "Save ok".
+void TestSaveIntegrity::saveAsAtWorkKeepsItsFolder()
+{
+    const QString dir = m_tmp->filePath("D");
+    saveFirstProject(dir);
+    saveFirstProject(dir, "Other", {"B"});
+    if (QTest::currentTestFailed())
+        return;
+    QProcess writer;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(ChildVar, "heldatcommit|" + dir);
+    writer.setProcessEnvironment(env);
+    writer.start(QCoreApplication::applicationFilePath(), {QStringLiteral("staleLockIsTakenOver")});
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(dir + "/waiting"); }, 60000));
+    const QMap<QString, QByteArray> before = everyEntry(dir + "/New");
+    QVERIFY(before.contains(".panel.lock"));
+    QVERIFY(!stagingFiles(dir + "/New/images").isEmpty());
+    {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        openedProject(db, rec, dir + "/Other.prj");
+        QCOMPARE(win.opens, 1);
+        db.sChangeNeedSave();
+        db.sSaveProject();
+        QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+    }
+    QCOMPARE(everyEntry(dir + "/New"), before);
+    writeFile(dir + "/go", "");
+    QVERIFY(writer.waitForFinished(60000));
+    QCOMPARE(readFile(dir + "/said"), QByteArray("Save ok"));
+    QStringList names;
+    checkOpened(dir, &names, "New");
+    QCOMPARE(names, Before);
+}
+
+void TestSaveIntegrity::othersFolderBesideStaysAsItIs_data()
+{
+    QTest::addColumn<QString>("database");   // in the folder Notes: "notes" (another program's, a table notes),
+                                             // "a user's file" (and no database), or none
+    QTest::addColumn<QString>("lock");       // its .panel.lock: "its own" text, "the program's" text, or "empty"
+    QTest::addColumn<bool>("held");          // another process holds a process's lock (fcntl) on it
+    QTest::addColumn<bool>("marker");        // Notes.prj beside it: a project, its own to clean
+    QTest::newRow("another program's database and lock file, locked") << "notes" << "its own" << true << false;
+    QTest::newRow("another program's database and lock file") << "notes" << "its own" << false << false;
+    QTest::newRow("another program's database, a lock file of the program's text")
+        << "notes" << "the program's" << false << false;
+    QTest::newRow("another program's lock file alone, locked") << "" << "its own" << true << false;
+    QTest::newRow("another program's empty lock file alone") << "" << "empty" << false << false;
+    QTest::newRow("a project's lock file left alone beside its marker") << "" << "the program's" << false << true;
+    QTest::newRow("a user's file beside a lock file of the program's text")
+        << "a user's file" << "the program's" << false << false;
+}
+
+// A folder of another program beside the project, that holds a panel.db
+// and a .panel.lock of its own, stays exactly as it is through an open and
+// a save of the project: neither its lock file nor the other program's
+// lock on it is touched. Nor is the lock file of a project beside it that
+// its marker names (it is that project's own to clean).
+void TestSaveIntegrity::othersFolderBesideStaysAsItIs()
+{
+    QFETCH(QString, database);
+    QFETCH(QString, lock);
+    QFETCH(bool, held);
+    QFETCH(bool, marker);
+    const QString dir = m_tmp->filePath("D");
+    saveFirstProject(dir);
+    if (QTest::currentTestFailed())
+        return;
+    const QString notes = dir + "/Notes";
+    if (marker)
+        writeFile(notes + ".prj", markerHead());
+    QVERIFY(QDir().mkpath(notes));
+    if (database == "a user's file")
+        writeFile(notes + "/todo.txt", "call the electrician\n");
+    if (database == "notes") {
+        withDatabase(notes, [](QSqlDatabase &db) {
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("create table notes (id integer primary key, text)"));
+            QVERIFY(q.exec("insert into notes (text) values ('call the electrician')"));
+        });
+    }
+    const QString lockFile = ProjectLock::pathIn(notes);
+    const QByteArray text = lock == "its own"        ? QByteArray("locked by notes-app 2.1\n")
+                            : lock == "the program's" ? programsLockText(m_tmp->filePath("scratch"))
+                                                      : QByteArray();
+    QVERIFY(lock != "the program's" || ProjectLock::isProgramsText(text));
+    writeFile(lockFile, text);
+    std::optional<ProcessLockHolder> other;
+    if (held) {
+        other.emplace(lockFile);
+        QVERIFY(other->isLocked());
+    }
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(lockFile).constData(), &st), 0);
+    const ino_t inode = st.st_ino;
+    const QMap<QString, QByteArray> before = everyEntry(notes);
+    {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        openedProject(db, rec, dir + "/Site.prj");
+        QCOMPARE(win.opens, 1);
+        db.sChangeNeedSave();
+        db.sSaveProject();
+        QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+    }
+    QCOMPARE(everyEntry(notes), before);
+    QCOMPARE(::stat(QFile::encodeName(lockFile).constData(), &st), 0);
+    QCOMPARE(st.st_ino, inode);
+    if (held)
+        QVERIFY(other->holds(lockFile));
+}
+
+void TestSaveIntegrity::usersFileUnderAMarkersStagingName_data()
+{
+    QTest::addColumn<QByteArray>("text");   // what .New.prj.<ended>-1.saving holds
+    QTest::addColumn<bool>("goes");
+    QTest::newRow("the user's notes") << QByteArray("my notes on the new site\n") << false;
+    QTest::newRow("what a killed marker write left") << markerHead() << true;
+}
+
+// A file named like the staging file of the marker a Save As writes is the
+// program's only where it holds a marker's text: the user's stays.
+void TestSaveIntegrity::usersFileUnderAMarkersStagingName()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, goes);
+    const QString dir = m_tmp->filePath("D");
+    saveFirstProject(dir);
+    if (QTest::currentTestFailed())
+        return;
+    const QString staged = dir + "/.New.prj." + QString::number(endedProcess()) + "-1.saving";
+    writeFile(staged, text);
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, dir + "/Site.prj");
+    rec.saveNames << dir + "/New.prj";
+    db.sSaveAsProject();
+    QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+    QCOMPARE(!QFileInfo::exists(staged), goes);
+    if (!goes)
+        QCOMPARE(readFile(staged), text);
+}
+
+void TestSaveIntegrity::killedCleanUpLeavesNothing_data()
+{
+    QTest::addColumn<QString>("left");   // what is beside Site (see the test)
+    QTest::addColumn<bool>("folding");   // on a disk that folds case (exFAT through FUSE)
+    QTest::addColumn<bool>("goes");
+    for (const bool folding : {false, true}) {
+        const char *const disk = folding ? ", exFAT" : "";
+        QTest::newRow(qPrintable(QString("the cleaning open killed as it takes the folder apart") + disk))
+            << "taken apart" << folding << true;
+        QTest::newRow(qPrintable(QString("a folder holding only the program's lock, nobody holding it") + disk))
+            << "lock only" << folding << true;
+        QTest::newRow(qPrintable(QString("a Save As failed at its commit") + disk)) << "failed" << folding << true;
+    }
+    QTest::newRow("an empty folder") << "empty" << false << false;
+    QTest::newRow("a folder a file of the user's comes into as the clean-up locks it")
+        << "user's file meanwhile" << false << false;
+    QTest::newRow("a folder whose lock file another program writes as the clean-up locks it")
+        << "other lock meanwhile" << false << false;
+    QTest::newRow("a folder whose lock file is removed as the clean-up locks it") << "no lock meanwhile" << false
+                                                                                 << false;
+    // A folder being taken apart goes only where it holds the program's
+    // files only and nobody holds its lock, a lock file of the program's.
+    QTest::newRow("a folder being taken apart, nobody holding it") << "removing" << false << true;
+    QTest::newRow("a folder being taken apart, holding a file of the user's") << "removing, user's file" << false
+                                                                              << false;
+    QTest::newRow("a folder being taken apart, another program's lock file") << "removing, other lock" << false
+                                                                             << false;
+    QTest::newRow("a folder being taken apart, its lock held") << "removing, held" << false << false;
+}
+
+// What a killed save or a killed clean-up made is gone after the next open
+// and save in that folder, on a disk that folds case (through FUSE) too:
+// the folder a clean-up was taking apart when it was killed (a Save As
+// killed at its commit, then the open that cleans it killed once it renamed
+// it ".New.removing-…"), a folder holding only a lock file of the
+// program's that nobody holds, and what a failed Save As takes away; no file
+// closed late is left behind. An empty folder may be the user's: it stays.
+void TestSaveIntegrity::killedCleanUpLeavesNothing()
+{
+    QFETCH(QString, left);
+    QFETCH(bool, folding);
+    QFETCH(bool, goes);
+    std::optional<QTemporaryDir> onDisk;
+    QString first = m_tmp->filePath("first");
+    if (folding) {
+        first = foldingFolder(onDisk);
+        if (first.isEmpty())
+            QSKIP(qPrintable("no disk that folds case: " + m_foldingDisk->why()));
+        first += "/first";
+    }
+    saveFirstProject(first);
+    if (QTest::currentTestFailed())
+        return;
+    QString dir = first;
+    if (left == "taken apart") {
+        const QString killedSaveAs =
+            interrupted(first, SaveAsNew, [](safefile::Step step, const QString &target, const QString &in) {
+                return step == safefile::Step::Commit && target == in + "/New/panel.db";
+            });
+        QVERIFY(!killedSaveAs.isEmpty());
+        dir = interrupted(killedSaveAs, OpenList, [](safefile::Step step, const QString &target, const QString &) {
+            return step == safefile::Step::Remove && target.startsWith(".New.removing-");
+        });
+        QVERIFY(!dir.isEmpty());
+        QCOMPARE(QDir(dir).entryList({".New.removing-*"}, QDir::Dirs | QDir::Hidden).size(), 1);
+        QVERIFY(!QFileInfo::exists(dir + "/New"));
+    } else if (left == "lock only" || left.endsWith("meanwhile")) {
+        QVERIFY(QDir().mkpath(dir + "/New"));
+        const QByteArray text = programsLockText(m_tmp->filePath("scratch"));
+        QVERIFY(ProjectLock::isProgramsText(text));
+        writeFile(ProjectLock::pathIn(dir + "/New"), text);
+        ::chmod(QFile::encodeName(ProjectLock::pathIn(dir + "/New")).constData(), 0600);   // none on exFAT
+    } else if (left == "empty") {
+        QVERIFY(QDir().mkpath(dir + "/New"));
+    }
+    QString leftName = "New";
+    std::optional<HeldFile> remover;
+    if (left.startsWith("removing")) {
+        leftName = ".New.removing-" + QString::number(endedProcess()) + "-0";
+        const QString folder = dir + '/' + leftName;
+        QVERIFY(QDir().mkpath(folder + "/images/switch"));
+        writeFile(folder + "/version", "version 2.0.4");
+        writeFile(ProjectLock::pathIn(folder), left == "removing, other lock"
+                                                   ? QByteArray("locked by notes-app 2.1\n")
+                                                   : programsLockText(m_tmp->filePath("scratch")));
+        ::chmod(QFile::encodeName(ProjectLock::pathIn(folder)).constData(), 0600);
+        if (left == "removing, user's file")
+            writeFile(folder + "/todo.txt", "mine\n");
+        if (left == "removing, held") {
+            remover.emplace(ProjectLock::pathIn(folder));
+            QVERIFY(remover->isLocked());
+        }
+    }
+    // What comes about meanwhile, once, as the clean-up opens or locks New's lock file.
+    const QString lockFile = ProjectLock::pathIn(dir + "/New");
+    bool once = false;
+    if (left.endsWith("meanwhile")) {
+        ProjectLock::setTestHook([&](ProjectLock::Call call, const QString &path) {
+            if (path != lockFile || once)
+                return 0;
+            if (left == "user's file meanwhile" && call == ProjectLock::Call::Lock)
+                writeFile(dir + "/New/todo.txt", "mine\n");
+            else if (left == "other lock meanwhile" && call == ProjectLock::Call::Open)
+                writeFile(lockFile, "locked by notes-app 2.1\n");
+            else if (left == "no lock meanwhile" && call == ProjectLock::Call::Open)
+                QFile::remove(lockFile);
+            else
+                return 0;
+            once = true;
+            return 0;
+        });
+    }
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, dir + "/Site.prj");
+    ProjectLock::setTestHook({});
+    QCOMPARE(win.opens, 1);
+    if (left == "failed") {
+        rec.saveNames << dir + "/New.prj";
+        {
+            const FullDisk full(safefile::Step::Commit, "/New/panel.db");
+            db.sSaveAsProject();
+        }
+        QCOMPARE(rec.titles().size(), 1);
+        QVERIFY2(rec.titles().constFirst() != "Save ok", qPrintable(rec.titles().join(',')));
+        rec.messages.clear();
+    }
+    db.sChangeNeedSave();
+    db.sSaveProject();
+    QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+    QCOMPARE(once, left.endsWith("meanwhile"));
+    if (left == "user's file meanwhile")
+        QCOMPARE(readFile(dir + "/New/todo.txt"), QByteArray("mine\n"));
+    if (left == "other lock meanwhile")
+        QCOMPARE(readFile(lockFile), QByteArray("locked by notes-app 2.1\n"));
+    if (left == "no lock meanwhile")
+        QCOMPARE(QDir(dir + "/New").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QStringList expected{"Site", "Site.prj", "src"};
+    if (!goes)
+        expected << leftName;
+    expected.sort();
+    QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    entries.removeOne("screensaver_dir");   // the working folder of the killed children
+    entries.sort();
+    QCOMPARE(entries.join(", "), expected.join(", "));
+}
 
 QTEST_GUILESS_MAIN(TestSaveIntegrity)
 #include "tst_saveintegrity.moc"

@@ -1,0 +1,92 @@
+#include "model/lockedfile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+
+namespace {
+
+int flockWhole(int fd, LockedFile::Kind kind)
+{
+    int error;
+    do
+        error = ::flock(fd, (kind == LockedFile::Kind::Write ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0 ? 0 : errno;
+    while (error == EINTR);
+    return error;
+}
+
+// An open-file-description lock of type on the whole file fd, taken without
+// waiting; the system's error (EINVAL: the kernel has none).
+int openFileLock(int fd, short type)
+{
+#ifdef F_OFD_SETLK
+    struct flock range;
+    std::memset(&range, 0, sizeof range);
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    int error;
+    do
+        error = ::fcntl(fd, F_OFD_SETLK, &range) == 0 ? 0 : errno;
+    while (error == EINTR);
+    return error;
+#else
+    (void)fd;
+    (void)type;
+    return EINVAL;
+#endif
+}
+
+bool isBusy(int error)
+{
+    return error == EAGAIN || error == EACCES || error == EWOULDBLOCK;
+}
+
+} // namespace
+
+LockedFile::Answer LockedFile::lock(Kind kind, Flocks flocks, int injected)
+{
+    m_style = Style::None;
+    m_error = injected;
+    // The flock earlier versions hold is exclusive, whatever is asked for.
+    const Kind flockKind = flocks == Flocks::Also ? Kind::Write : kind;
+    if (m_error == 0) {
+        m_style = Style::OpenFile;
+        m_error = openFileLock(m_fd.get(), kind == Kind::Write ? F_WRLCK : F_RDLCK);
+        if (m_error == EINVAL) {
+            m_style = Style::Flock;
+            m_error = flockWhole(m_fd.get(), flockKind);
+        } else if (m_error == 0 && flocks == Flocks::Also) {
+            const int flocked = flockWhole(m_fd.get(), flockKind);
+            // Nothing of it is kept while another holds the flock.
+            if (isBusy(flocked)) {
+                openFileLock(m_fd.get(), F_UNLCK);
+                m_error = flocked;
+            }
+        }
+    }
+    if (m_error == 0)
+        return Answer::Taken;
+    if (isBusy(m_error))
+        return Answer::Busy;
+    m_style = Style::NoLocks;
+    return Answer::NoLocks;
+}
+
+UniqueFd LockedFile::duplicate() const
+{
+    return UniqueFd(m_fd ? ::fcntl(m_fd.get(), F_DUPFD_CLOEXEC, 0) : -1);
+}
+
+void LockedFile::reset(UniqueFd fd)
+{
+    m_fd = std::move(fd);
+    m_style = Style::None;
+    m_error = 0;
+}
+
+bool LockedFile::close()
+{
+    m_style = Style::None;
+    return m_fd.close();
+}
