@@ -767,6 +767,12 @@ ProjectLock::Turn ProjectLock::lockFile(Taking &t)
     // Locked a file its holder removed as it let go: the one at the path now is another.
     if (answer == LockedFile::Answer::Taken && !pathNames(t.name, t.fd.fd()))
         return Turn::again();
+    // Only the file looked at is kept (lockExisting()): its text may have
+    // changed between that look and the lock.
+    if (t.existing && readText(t.fd.fd()) != *t.existing) {
+        qCDebug(lcProject) << "lock file changed as it was locked, left:" << t.path;
+        return Turn::done(refuse(Refusal::Changed, 0));
+    }
     return Turn::on();
 }
 
