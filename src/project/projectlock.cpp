@@ -1,5 +1,6 @@
 #include "project/projectlock.h"
 
+#include "model/regularfile.h"
 #include "model/safefile.h"
 #include "project/procfacts.h"
 #include "project/projectlog.h"
@@ -74,18 +75,8 @@ bool pathNames(const QByteArray &path, int fd)
 
 QByteArray readText(int fd)
 {
-    QByteArray text(MaxText, '\0');
-    qint64 got = 0;
-    while (fd >= 0 && got < MaxText) {
-        const ssize_t n = ::pread(fd, text.data() + got, size_t(MaxText - got), got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += n;
-    }
-    text.truncate(got);
-    return text;
+    const std::optional<regularfile::Head> head = regularfile::headOf(fd, MaxText);
+    return head ? head->bytes : QByteArray();
 }
 
 QString hostName()
