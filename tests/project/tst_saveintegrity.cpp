@@ -1067,6 +1067,9 @@ void TestSaveIntegrity::replacedFolderIsBroughtBack_data()
     // Marked above the hidden save, but killed before its commit.
     QTest::newRow("a killed Save As at the name, its database begun")
         << "uncommitted" << QStringList{"saving"} << After.join(',');
+    // What stood at the name stays whole aside until the names are on the disk.
+    QTest::newRow("a killed Save As at the name, its database begun, the flush fails")
+        << "uncommitted, flush fails" << QStringList{"saving"} << After.join(',');
     // Its lock tells, not the process that has its writer's number now.
     QTest::newRow("its writer's number runs another program") << "" << QStringList{"running saving"}
                                                               << After.join(',');
@@ -1136,10 +1139,17 @@ void TestSaveIntegrity::replacedFolderIsBroughtBack()
         QVERIFY(DatabaseHandler::makeProjectDirs(first + "/Site"));
         writeFile(first + "/Site/.version." + QString::number(endedProcess()) + "-0.saving", "version");
     }
-    if (own == "uncommitted") {
+    if (own.startsWith("uncommitted")) {
         copyTree(made.last(), first + "/Site");
         emptyPanelType(first + "/Site");
         writeFile(first + "/Site/.panel.saved", "3\n");
+    }
+    const bool flushFails = own.endsWith("flush fails");
+    const QMap<QString, QByteArray> standing = fileTree(first + "/Site");
+    if (flushFails) {
+        safefile::setFailureHook([&first](safefile::Step step, const QString &target) {
+            return step == safefile::Step::Sync && target == first ? EIO : 0;
+        });
     }
     QStringList hidden = QDir(first).entryList({".Site.*"}, QDir::AllEntries | QDir::Hidden);
 
@@ -1154,7 +1164,14 @@ void TestSaveIntegrity::replacedFolderIsBroughtBack()
     }
     QStringList names;
     checkOpened(first, &names, "Site", true);
+    safefile::setFailureHook({});
     QCOMPARE(names.join(','), opened);
+    if (flushFails) {
+        const QStringList aside = QDir(first).entryList({".Site.removing-*"}, QDir::Dirs | QDir::Hidden);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(fileTree(first + '/' + aside.first()), standing);
+        return;
+    }
     const QString linked = made.value(beside.indexOf("linked saving"));
     if (!linked.isEmpty()) {
         // Said as an earlier save, the later one named and kept.
