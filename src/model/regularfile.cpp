@@ -77,32 +77,33 @@ QImage image(const QString &path)
     return reader.read();
 }
 
+std::optional<Head> headOf(int fd, qsizetype size)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    // One byte more tells whether that is all.
+    QByteArray data(size + 1, '\0');
+    qsizetype got = 0;
+    while (got < data.size()) {
+        const ssize_t n = ::pread(fd, data.data() + got, size_t(data.size() - got), off_t(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    return Head{data.left(qMin(got, size)), got <= size};
+}
+
 std::optional<Head> headAt(int dirfd, const QByteArray &name, qsizetype size)
 {
     const int fd = ::openat(dirfd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
-    struct stat st;
-    std::optional<Head> head;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        // One byte more tells whether that is all.
-        QByteArray data(size + 1, '\0');
-        qsizetype got = 0;
-        while (got < data.size()) {
-            const ssize_t n = ::read(fd, data.data() + got, size_t(data.size() - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                got = -1;
-                break;
-            }
-            if (n == 0)
-                break;
-            got += n;
-        }
-        if (got >= 0)
-            head = Head{data.left(qMin(got, size)), got <= size};
-    }
+    std::optional<Head> head = headOf(fd, size);
     ::close(fd);
     return head;
 }

@@ -40,5 +40,7 @@ struct Head
     bool whole = false;
 };
 std::optional<Head> headAt(int dirfd, const QByteArray &name, qsizetype size);
+// The same of the open file fd, read from its start.
+std::optional<Head> headOf(int fd, qsizetype size);
 
 } // namespace regularfile

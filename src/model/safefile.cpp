@@ -140,7 +140,8 @@ bool sameFile(const struct stat &a, const struct stat &b)
 
 // Removes the staging file name in dirfd (of the writer pid) where it goes: a
 // regular file whose lock this clean-up takes, so that its writer is gone.
-bool removeIfWriterGone(int dirfd, const QByteArray &name, const QString &decoded, qint64 pid, const Cleaning &cleaning)
+bool removeIfWriterGone(int dirfd, const QByteArray &name, const QString &decoded, qint64 pid, const Cleaning &cleaning,
+                        const LeftoverTest &holdsLeftover)
 {
     // This program's own writers are its own business but where it has
     // nothing under way.
@@ -159,6 +160,13 @@ bool removeIfWriterGone(int dirfd, const QByteArray &name, const QString &decode
         break;
     case LockedFile::Answer::Taken:
         break;
+    }
+    // Looked at no further than a leftover of the program's can be.
+    constexpr qsizetype MaxLeftover = 1 << 16;
+    if (holdsLeftover) {
+        const std::optional<regularfile::Head> head = regularfile::headOf(file.fd(), MaxLeftover);
+        if (!head || !head->whole || !holdsLeftover(head->bytes))
+            return false;
     }
     // Taken away only while it is still the file locked (and looked at).
     struct stat now;
@@ -202,13 +210,13 @@ LockedFile createStaging(int dirfd, const QString &target, QString *tempName, in
 
 } // namespace
 
-void removeLeftoversAt(int dirfd, const Cleaning &cleaning)
+void removeLeftoversAt(int dirfd, const Cleaning &cleaning, const LeftoverTest &holdsLeftover)
 {
     for (const QByteArray &name : namesIn(dirfd)) {
         qint64 pid = 0;
         const QString decoded = QFile::decodeName(name);
         if (isStagingName(decoded, &pid) && cleaning.belongs(decoded))
-            removeIfWriterGone(dirfd, name, decoded, pid, cleaning);
+            removeIfWriterGone(dirfd, name, decoded, pid, cleaning, holdsLeftover);
     }
 }
 
@@ -326,17 +334,9 @@ bool write(const QString &path, const QByteArray &data, QString *errorText, cons
         return failErrno(errorText, errno);
     const int dirfd = folderFd.get();
     if (isLeftover) {
-        // Looked at no further than a leftover of the program's can be.
-        constexpr qsizetype MaxLeftover = 1 << 16;
-        removeLeftoversAt(dirfd, {[&](const QString &leftover) {
-                                      if (stagedTargetOf(leftover) != name)
-                                          return false;
-                                      const std::optional<regularfile::Head> head =
-                                          regularfile::headAt(dirfd, QFile::encodeName(leftover), MaxLeftover);
-                                      return head && head->whole && isLeftover(head->bytes);
-                                  },
-                                  false,
-                                  {}});
+        removeLeftoversAt(
+            dirfd, {[&name](const QString &leftover) { return stagedTargetOf(leftover) == name; }, false, {}},
+            isLeftover);
     }
     QString staged;
     UniqueFd held;

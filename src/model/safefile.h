@@ -97,7 +97,9 @@ inline bool everyWriterGone(const QString &, qint64)
 {
     return true;
 }
-void removeLeftoversAt(int dirfd, const Cleaning &cleaning);
+// Where holdsLeftover is given, a file goes only where what it holds, read
+// once its lock is taken, is a leftover of the program's (see write()).
+void removeLeftoversAt(int dirfd, const Cleaning &cleaning, const LeftoverTest &holdsLeftover = {});
 
 // Test seam below the writer: called before each system call with its step
 // and the target; a non-zero return makes that call fail with it as errno

@@ -502,11 +502,9 @@ std::optional<Recovery> recoverOnce(const QString &dir, ProjectHold &hold, const
         hold.release();
         return *refused;
     }
-    recovery::BroughtBack back{found};
-    back.interruptedSave = decided.usable->folder.kind == Replacement::Saving;
-    if (decided.newest != decided.usable)
-        back.newerKept = beside(dir, decided.newest->folder.name);
-    return back;
+    return recovery::BroughtBack{
+        found, decided.usable->folder.kind == Replacement::Saving,
+        decided.newest != decided.usable ? beside(dir, decided.newest->folder.name) : QString()};
 }
 
 } // namespace

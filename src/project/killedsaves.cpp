@@ -241,7 +241,8 @@ QString projectTakenApart(const QString &name)
 // A folder a clean-up or a save was taking apart when it was killed (name
 // in parentFd, at dir): never a project again. It goes where it holds only
 // the program's files and nobody holds its lock (its lock file, where one
-// is left, of the program's text).
+// is left, of the program's text), once its name is on the disk (as
+// takeApart() does: never found half removed under its name before).
 void removeTakenApart(int parentFd, const QString &name, const QString &dir)
 {
     const FolderContents c = folderContents(parentFd, name);
@@ -255,9 +256,19 @@ void removeTakenApart(int parentFd, const QString &name, const QString &dir)
     case LockFile::Programs:
         if (hold.lockExisting(dir, lockText) != ProjectLock::Taken)
             return;
+        // Looked at again under the lock.
+        if (!folderContents(parentFd, name).ownOnly) {
+            hold.release();
+            return;
+        }
         break;
     case LockFile::Absent:
         break;
+    }
+    if (!safefile::syncNamesAt(parentFd, QFileInfo(dir).path())) {
+        qCDebug(lcProject) << "parent not flushed, kept:" << dir;
+        hold.release();
+        return;
     }
     if (removeTree(parentFd, name, [&hold] { hold.letGo(); }))
         qCDebug(lcProject) << "folder taken apart before removed:" << dir;

@@ -683,20 +683,10 @@ QString generationFileName()
 
 int generationIn(int folderFd)
 {
-    // Only a regular file is opened: never a FIFO, a device or a link.
-    const QByteArray name = QFile::encodeName(generationFileName());
-    struct stat before;
-    if (::fstatat(folderFd, name.constData(), &before, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(before.st_mode))
-        return -1;
-    const UniqueFd fd(::openat(folderFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat st;
-    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_ino != before.st_ino
-        || st.st_dev != before.st_dev)
-        return -1;
-    char text[32] = {};
-    const ssize_t n = ::pread(fd.get(), text, sizeof text - 1, 0);
+    const std::optional<regularfile::Head> head =
+        regularfile::headAt(folderFd, QFile::encodeName(generationFileName()), 31);
     bool ok = false;
-    const int generation = n > 0 ? QByteArray(text, int(n)).trimmed().toInt(&ok) : -1;
+    const int generation = head && !head->bytes.isEmpty() ? head->bytes.trimmed().toInt(&ok) : -1;
     return ok && generation >= 0 && generation <= MaxGeneration ? generation : -1;
 }
 

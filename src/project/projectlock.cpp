@@ -1,5 +1,6 @@
 #include "project/projectlock.h"
 
+#include "model/regularfile.h"
 #include "model/safefile.h"
 #include "project/procfacts.h"
 #include "project/projectlog.h"
@@ -74,18 +75,8 @@ bool pathNames(const QByteArray &path, int fd)
 
 QByteArray readText(int fd)
 {
-    QByteArray text(MaxText, '\0');
-    qint64 got = 0;
-    while (fd >= 0 && got < MaxText) {
-        const ssize_t n = ::pread(fd, text.data() + got, size_t(MaxText - got), got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += n;
-    }
-    text.truncate(got);
-    return text;
+    const std::optional<regularfile::Head> head = regularfile::headOf(fd, MaxText);
+    return head ? head->bytes : QByteArray();
 }
 
 QString hostName()
@@ -767,6 +758,12 @@ ProjectLock::Turn ProjectLock::lockFile(Taking &t)
     // Locked a file its holder removed as it let go: the one at the path now is another.
     if (answer == LockedFile::Answer::Taken && !pathNames(t.name, t.fd.fd()))
         return Turn::again();
+    // Only the file looked at is kept (lockExisting()): its text may have
+    // changed between that look and the lock.
+    if (t.existing && readText(t.fd.fd()) != *t.existing) {
+        qCDebug(lcProject) << "lock file changed as it was locked, left:" << t.path;
+        return Turn::done(refuse(Refusal::Changed, 0));
+    }
     return Turn::on();
 }
 

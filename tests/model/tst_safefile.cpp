@@ -253,8 +253,10 @@ private slots:
     void newFileTakenByACleanUp_data()
     {
         QTest::addColumn<bool>("removed");   // the clean-up removed it before the writer locked it
-        QTest::newRow("a clean-up holds it") << false;
-        QTest::newRow("a clean-up took it away") << true;
+        QTest::addColumn<bool>("later");     // it removes it only once the writer went on
+        QTest::newRow("a clean-up holds it") << false << false;
+        QTest::newRow("a clean-up took it away") << true << false;
+        QTest::newRow("a clean-up holds it, about to take it away") << false << true;
     }
     // A clean-up of another copy that found this writer's new file in the
     // instant before its writer locked it (empty, and its lock free) takes
@@ -262,17 +264,25 @@ private slots:
     void newFileTakenByACleanUp()
     {
         QFETCH(bool, removed);
+        QFETCH(bool, later);
         const QString file = path("configure.ini");
         std::optional<HeldFile> cleanUp;
+        QString taken;
         bool once = false;
         safefile::setFailureHook([&](Step step, const QString &target) {
             if (step == Step::Lock && !once) {
                 once = true;
+                taken = path(target);
                 // Its read lock, and the name gone, as a clean-up leaves them.
-                cleanUp.emplace(path(target), F_RDLCK);
-                QFile::remove(path(target));
+                cleanUp.emplace(taken, F_RDLCK);
+                if (!later)
+                    QFile::remove(taken);
                 if (removed)
                     cleanUp.reset();
+            } else if (step == Step::Write && later && cleanUp) {
+                // The clean-up goes on: the file it locked goes.
+                QFile::remove(taken);
+                cleanUp.reset();
             }
             return 0;
         });
@@ -290,25 +300,40 @@ private slots:
         QTest::addColumn<QByteArray>("text");   // what the ended writer's staging file of the target holds
         QTest::addColumn<bool>("test");         // the write is told what its leftovers hold
         QTest::addColumn<bool>("goes");
-        QTest::newRow("what the write leaves") << QByteArray("1") << true << true;
-        QTest::newRow("the user's notes") << QByteArray("my notes") << true << false;
-        QTest::newRow("nothing told of it") << QByteArray("1") << false << false;
+        QTest::addColumn<bool>("replaced");   // by the user's notes, as its content is looked at
+        QTest::newRow("what the write leaves") << QByteArray("1") << true << true << false;
+        QTest::newRow("the user's notes") << QByteArray("my notes") << true << false << false;
+        QTest::newRow("nothing told of it") << QByteArray("1") << false << false << false;
+        QTest::newRow("the user's notes put in its place as it is looked at") << QByteArray("1") << true << false
+                                                                                << true;
     }
     // A staging file of the target, its writer gone, goes before a write
     // only where it holds what the program's write leaves: by its name
-    // alone it may be the user's.
+    // alone it may be the user's. What goes is the file judged.
     void leftoverKnownByContent()
     {
         QFETCH(QByteArray, text);
         QFETCH(bool, test);
         QFETCH(bool, goes);
+        QFETCH(bool, replaced);
         const QString file = path("configure.ini");
         const QString theirs = endedWritersName(file);
         writeFile(theirs, text);
-        const auto number = [](const QByteArray &bytes) { return bytes.toInt() > 0; };
+        bool looked = false;
+        const auto number = [&](const QByteArray &bytes) {
+            if (replaced && !looked) {
+                writeFile(path("notes"), "my notes");
+                ::rename(QFile::encodeName(path("notes")).constData(), QFile::encodeName(theirs).constData());
+            }
+            looked = true;
+            return bytes.toInt() > 0;
+        };
         QVERIFY(safefile::write(file, "2", nullptr, test ? safefile::LeftoverTest(number) : safefile::LeftoverTest()));
         QCOMPARE(readFile(file), QByteArray("2"));
         QCOMPARE(!QFileInfo::exists(theirs), goes);
+        QCOMPARE(looked, test);
+        if (replaced)
+            QCOMPARE(readFile(theirs), QByteArray("my notes"));
     }
 
     void systemWithoutLocks_data()

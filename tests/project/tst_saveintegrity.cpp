@@ -1067,6 +1067,9 @@ void TestSaveIntegrity::replacedFolderIsBroughtBack_data()
     // Marked above the hidden save, but killed before its commit.
     QTest::newRow("a killed Save As at the name, its database begun")
         << "uncommitted" << QStringList{"saving"} << After.join(',');
+    // What stood at the name stays whole aside until the names are on the disk.
+    QTest::newRow("a killed Save As at the name, its database begun, the flush fails")
+        << "uncommitted, flush fails" << QStringList{"saving"} << After.join(',');
     // Its lock tells, not the process that has its writer's number now.
     QTest::newRow("its writer's number runs another program") << "" << QStringList{"running saving"}
                                                               << After.join(',');
@@ -1136,10 +1139,17 @@ void TestSaveIntegrity::replacedFolderIsBroughtBack()
         QVERIFY(DatabaseHandler::makeProjectDirs(first + "/Site"));
         writeFile(first + "/Site/.version." + QString::number(endedProcess()) + "-0.saving", "version");
     }
-    if (own == "uncommitted") {
+    if (own.startsWith("uncommitted")) {
         copyTree(made.last(), first + "/Site");
         emptyPanelType(first + "/Site");
         writeFile(first + "/Site/.panel.saved", "3\n");
+    }
+    const bool flushFails = own.endsWith("flush fails");
+    const QMap<QString, QByteArray> standing = fileTree(first + "/Site");
+    if (flushFails) {
+        safefile::setFailureHook([&first](safefile::Step step, const QString &target) {
+            return step == safefile::Step::Sync && target == first ? EIO : 0;
+        });
     }
     QStringList hidden = QDir(first).entryList({".Site.*"}, QDir::AllEntries | QDir::Hidden);
 
@@ -1154,7 +1164,14 @@ void TestSaveIntegrity::replacedFolderIsBroughtBack()
     }
     QStringList names;
     checkOpened(first, &names, "Site", true);
+    safefile::setFailureHook({});
     QCOMPARE(names.join(','), opened);
+    if (flushFails) {
+        const QStringList aside = QDir(first).entryList({".Site.removing-*"}, QDir::Dirs | QDir::Hidden);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(fileTree(first + '/' + aside.first()), standing);
+        return;
+    }
     const QString linked = made.value(beside.indexOf("linked saving"));
     if (!linked.isEmpty()) {
         // Said as an earlier save, the later one named and kept.
@@ -1645,12 +1662,15 @@ void TestSaveIntegrity::replacementStepByStep_data()
     QTest::addColumn<bool>("exchange");
     QTest::addColumn<bool>("flushFails");     // of the parent, once the new folder has the name
     QTest::addColumn<bool>("lockReplaced");   // another program's file put at the new folder's lock path
-    QTest::newRow("folders exchanged") << true << false << false;
-    QTest::newRow("exchange refused (FAT)") << false << false << false;
-    QTest::newRow("folders exchanged, the flush fails") << true << true << false;
-    QTest::newRow("exchange refused, the flush fails") << false << true << false;
-    QTest::newRow("folders exchanged, its lock replaced") << true << false << true;
-    QTest::newRow("exchange refused, its lock replaced") << false << false << true;
+    QTest::addColumn<bool>("asideFails");     // the flush of the parent once the old project is renamed to go
+    QTest::newRow("folders exchanged") << true << false << false << false;
+    QTest::newRow("exchange refused (FAT)") << false << false << false << false;
+    QTest::newRow("folders exchanged, the flush fails") << true << true << false << false;
+    QTest::newRow("exchange refused, the flush fails") << false << true << false << false;
+    QTest::newRow("folders exchanged, its lock replaced") << true << false << true << false;
+    QTest::newRow("exchange refused, its lock replaced") << false << false << true << false;
+    QTest::newRow("folders exchanged, the flush of the old project's new name fails") << true << false << false
+                                                                                      << true;
 }
 
 // A new project replacing Site, on a disk without links. From the moment
@@ -1660,13 +1680,15 @@ void TestSaveIntegrity::replacementStepByStep_data()
 // folder has the name, the folder holding both is flushed to the disk,
 // before the old project is taken apart (renamed to say so, then removed)
 // and before the save says it is done; where that flush fails, the old
-// project stays whole beside it. A save whose lock did not come along to
-// Site does not say it saved.
+// project stays whole beside it, as it does where the flush of its new name
+// fails (never found half removed under a name that is no leftover's). A
+// save whose lock did not come along to Site does not say it saved.
 void TestSaveIntegrity::replacementStepByStep()
 {
     QFETCH(bool, exchange);
     QFETCH(bool, flushFails);
     QFETCH(bool, lockReplaced);
+    QFETCH(bool, asideFails);
     const QString first = m_tmp->filePath("first");
     saveFirstProject(first);
     if (QTest::currentTestFailed())
@@ -1687,6 +1709,7 @@ void TestSaveIntegrity::replacementStepByStep()
     QStringList unlocked;
     bool locked = false;   // from the making of the new folder on, Site's lock is the save's
     bool kept = false;
+    bool renamedAside = false;
     safefile::setFailureHook([&](safefile::Step step, const QString &target) {
         steps.append({step, target, rec.messages.size()});
         locked = locked || (step == safefile::Step::Create && target.contains("/.Site.saving-"));
@@ -1712,10 +1735,11 @@ void TestSaveIntegrity::replacementStepByStep()
             QFile::remove(ProjectLock::pathIn(built));
             ::mkfifo(QFile::encodeName(ProjectLock::pathIn(built)).constData(), 0600);
         }
-        if (flushFails && step == safefile::Step::Sync && target == first) {
+        if ((flushFails || (asideFails && renamedAside)) && step == safefile::Step::Sync && target == first) {
             kept = true;
             return EIO;
         }
+        renamedAside = renamedAside || (step == safefile::Step::Rename && target.startsWith(first + "/.Site.removing-"));
         return !exchange && step == safefile::Step::Exchange ? EINVAL : 0;
     });
     db.sSaveProject();
@@ -1730,10 +1754,11 @@ void TestSaveIntegrity::replacementStepByStep()
     QCOMPARE(rec.titles(), QStringList{"Save ok"});
     QVERIFY(db.handler()->held().projectLock().stillOwn());
     QVERIFY(db.handler()->held().covers(site));
-    if (flushFails) {
+    if (flushFails || asideFails) {
         const QStringList hidden = QDir(first).entryList({".Site.*"}, QDir::Dirs | QDir::Hidden);
         QCOMPARE(hidden.size(), 1);
         QCOMPARE(fileTree(first + '/' + hidden.first()), old);
+        QCOMPARE(hidden.first().startsWith(".Site.removing-"), asideFails);
         return;
     }
     // The first step of its kind from `from` on whose target is target (or
@@ -1763,20 +1788,25 @@ void TestSaveIntegrity::replacementStepByStep()
 
 void TestSaveIntegrity::leftoverFolderWithOtherFilesStays_data()
 {
-    QTest::addColumn<QString>("inner");   // a file of the user's inside; empty: none
-    QTest::newRow("only the program's files") << QString();
-    QTest::newRow("a photo in a folder of its own") << "images/photos/holiday.jpg";
-    QTest::newRow("notes in the image folder") << "images/notes.txt";
-    QTest::newRow("a photo among the switch pictures") << "images/switch/holiday.jpg";
-    QTest::newRow("a folder among the switch pictures") << "images/switch/old/101.png";
+    QTest::addColumn<QString>("inner");         // a file of the user's inside; empty: none
+    QTest::addColumn<bool>("databaseGoes");     // another program removes the project's database as the open cleans
+    QTest::newRow("only the program's files") << QString() << false;
+    QTest::newRow("a photo in a folder of its own") << "images/photos/holiday.jpg" << false;
+    QTest::newRow("notes in the image folder") << "images/notes.txt" << false;
+    QTest::newRow("a photo among the switch pictures") << "images/switch/holiday.jpg" << false;
+    QTest::newRow("a folder among the switch pictures") << "images/switch/old/101.png" << false;
+    QTest::newRow("only the program's files, the project's database gone meanwhile") << QString() << true;
 }
 
 // A folder named like a replacement folder of a writer that ended goes
 // only when everything in it, at every depth, is what the program writes
-// there; otherwise it stays and the open names it.
+// there; otherwise it stays and the open names it. Nor does it go where
+// the folder at the name holds no database (any more): it may be the last
+// save.
 void TestSaveIntegrity::leftoverFolderWithOtherFilesStays()
 {
     QFETCH(QString, inner);
+    QFETCH(bool, databaseGoes);
     const QString first = m_tmp->filePath("first");
     saveFirstProject(first);
     if (QTest::currentTestFailed())
@@ -1788,12 +1818,30 @@ void TestSaveIntegrity::leftoverFolderWithOtherFilesStays()
     writeFile(leftover + "/images/switch/101.png", "picture");
     if (!inner.isEmpty())
         writeFile(leftover + '/' + inner, "the user's");
+    // Met as the open cleans the project folder: what a killed write left there.
+    const QString staged = ".version." + QString::number(endedProcess()) + "-0.saving";
+    bool removed = false;
+    if (databaseGoes) {
+        writeFile(first + "/Site/" + staged, "version 2.0.4");
+        safefile::setFailureHook([&](safefile::Step step, const QString &target) {
+            if (step == safefile::Step::Lock && target == staged && !removed)
+                removed = QFile::remove(first + "/Site/panel.db");
+            return 0;
+        });
+    }
+    const QMap<QString, QByteArray> before = fileTree(leftover);
 
     RecordingNotifier rec;
     MyDatabase db;
     FakeMainWindow win(db);
     openedProject(db, rec, first + "/Site.prj");
+    safefile::setFailureHook({});
     QCOMPARE(win.opens, 1);
+    QCOMPARE(removed, databaseGoes);
+    if (databaseGoes) {
+        QCOMPARE(fileTree(leftover), before);
+        return;
+    }
     if (inner.isEmpty()) {
         QCOMPARE(rec.titles(), QStringList());
         QVERIFY(!QFileInfo::exists(leftover));
@@ -3550,6 +3598,15 @@ void TestSaveIntegrity::killedCleanUpLeavesNothing_data()
         << "other lock meanwhile" << false << false;
     QTest::newRow("a folder whose lock file is removed as the clean-up locks it") << "no lock meanwhile" << false
                                                                                  << false;
+    QTest::newRow("a folder whose lock file another program writes once the clean-up read it")
+        << "other lock as it locks meanwhile" << false << false;
+    // What a save killed before its commit made (a database without a
+    // table, the version text) goes whole only where that is what it still
+    // holds once the clean-up holds its lock.
+    QTest::newRow("a folder whose database gets another program's table as the clean-up locks it")
+        << "table meanwhile" << false << false;
+    QTest::newRow("a folder whose version file the user writes as the clean-up locks it") << "version meanwhile"
+                                                                                         << false << false;
     // A folder being taken apart goes only where it holds the program's
     // files only and nobody holds its lock, a lock file of the program's.
     QTest::newRow("a folder being taken apart, nobody holding it") << "removing" << false << true;
@@ -3558,6 +3615,11 @@ void TestSaveIntegrity::killedCleanUpLeavesNothing_data()
     QTest::newRow("a folder being taken apart, another program's lock file") << "removing, other lock" << false
                                                                              << false;
     QTest::newRow("a folder being taken apart, its lock held") << "removing, held" << false << false;
+    QTest::newRow("a folder being taken apart, a file of the user's comes into it as the clean-up locks it")
+        << "removing, user's file meanwhile" << false << false;
+    // Its new name may not be on the disk yet: it goes once it is.
+    QTest::newRow("a folder being taken apart, the open's flush of its parent fails") << "removing, flush fails"
+                                                                                   << false << true;
 }
 
 // What a killed save or a killed clean-up made is gone after the next open
@@ -3596,12 +3658,16 @@ void TestSaveIntegrity::killedCleanUpLeavesNothing()
         QVERIFY(!dir.isEmpty());
         QCOMPARE(QDir(dir).entryList({".New.removing-*"}, QDir::Dirs | QDir::Hidden).size(), 1);
         QVERIFY(!QFileInfo::exists(dir + "/New"));
-    } else if (left == "lock only" || left.endsWith("meanwhile")) {
+    } else if (left == "lock only" || (left.endsWith("meanwhile") && !left.startsWith("removing"))) {
         QVERIFY(QDir().mkpath(dir + "/New"));
         const QByteArray text = programsLockText(m_tmp->filePath("scratch"));
         QVERIFY(ProjectLock::isProgramsText(text));
         writeFile(ProjectLock::pathIn(dir + "/New"), text);
         ::chmod(QFile::encodeName(ProjectLock::pathIn(dir + "/New")).constData(), 0600);   // none on exFAT
+        if (left == "table meanwhile" || left == "version meanwhile") {
+            withDatabase(dir + "/New", [](QSqlDatabase &db) { QVERIFY(db.open()); });
+            writeFile(dir + "/New/version", "version 2.0.4");
+        }
     } else if (left == "empty") {
         QVERIFY(QDir().mkpath(dir + "/New"));
     }
@@ -3623,31 +3689,70 @@ void TestSaveIntegrity::killedCleanUpLeavesNothing()
             QVERIFY(remover->isLocked());
         }
     }
-    // What comes about meanwhile, once, as the clean-up opens or locks New's lock file.
-    const QString lockFile = ProjectLock::pathIn(dir + "/New");
+    const QMap<QString, QByteArray> before = fileTree(dir + '/' + leftName);
+    bool flushFailed = false;
+    if (left == "removing, flush fails") {
+        safefile::setFailureHook([&](safefile::Step step, const QString &target) {
+            flushFailed = flushFailed || (step == safefile::Step::Sync && target == dir);
+            return step == safefile::Step::Sync && target == dir ? EIO : 0;
+        });
+    }
+    // What comes about meanwhile, once, as the clean-up opens or locks New's
+    // lock file; a lock of it taken after (never, once it is another
+    // program's).
+    const QString lockFile = ProjectLock::pathIn(dir + '/' + leftName);
     bool once = false;
+    bool lockedAfter = false;
     if (left.endsWith("meanwhile")) {
         ProjectLock::setTestHook([&](ProjectLock::Call call, const QString &path) {
+            lockedAfter = lockedAfter || (once && path == lockFile && call == ProjectLock::Call::Lock);
             if (path != lockFile || once)
                 return 0;
-            if (left == "user's file meanwhile" && call == ProjectLock::Call::Lock)
-                writeFile(dir + "/New/todo.txt", "mine\n");
+            if (left.endsWith("user's file meanwhile") && call == ProjectLock::Call::Lock)
+                writeFile(dir + '/' + leftName + "/todo.txt", "mine\n");
             else if (left == "other lock meanwhile" && call == ProjectLock::Call::Open)
                 writeFile(lockFile, "locked by notes-app 2.1\n");
             else if (left == "no lock meanwhile" && call == ProjectLock::Call::Open)
                 QFile::remove(lockFile);
+            else if (left == "other lock as it locks meanwhile" && call == ProjectLock::Call::Lock)
+                writeFile(lockFile, "locked by notes-app 2.1\n");
+            else if (left == "table meanwhile" && call == ProjectLock::Call::Lock)
+                withDatabase(dir + "/New", [](QSqlDatabase &db) {
+                    QVERIFY(db.open());
+                    QVERIFY(QSqlQuery(db).exec("create table notes (id integer primary key, text)"));
+                });
+            else if (left == "version meanwhile" && call == ProjectLock::Call::Lock)
+                writeFile(dir + "/New/version", "my notes\n");
             else
                 return 0;
             once = true;
             return 0;
         });
     }
+    QStringList expected{"Site", "Site.prj", "src"};
+    if (!goes)
+        expected << leftName;
+    expected.sort();
+    const auto entries = [&dir] {
+        QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        names.removeOne("screensaver_dir");   // the working folder of the killed children
+        names.sort();
+        return names.join(", ");
+    };
     RecordingNotifier rec;
     MyDatabase db;
     FakeMainWindow win(db);
     openedProject(db, rec, dir + "/Site.prj");
     ProjectLock::setTestHook({});
+    safefile::setFailureHook({});
     QCOMPARE(win.opens, 1);
+    // The open alone takes away what was there before it.
+    if (left == "removing, flush fails") {
+        QCOMPARE(fileTree(dir + '/' + leftName), before);
+        QVERIFY(flushFailed);
+    } else if (left != "failed") {
+        QCOMPARE(entries(), expected.join(", "));
+    }
     if (left == "failed") {
         rec.saveNames << dir + "/New.prj";
         {
@@ -3662,20 +3767,25 @@ void TestSaveIntegrity::killedCleanUpLeavesNothing()
     db.sSaveProject();
     QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
     QCOMPARE(once, left.endsWith("meanwhile"));
-    if (left == "user's file meanwhile")
-        QCOMPARE(readFile(dir + "/New/todo.txt"), QByteArray("mine\n"));
-    if (left == "other lock meanwhile")
+    if (left.endsWith("user's file meanwhile"))
+        QCOMPARE(readFile(dir + '/' + leftName + "/todo.txt"), QByteArray("mine\n"));
+    if (left.startsWith("other lock"))
         QCOMPARE(readFile(lockFile), QByteArray("locked by notes-app 2.1\n"));
+    if (left == "other lock meanwhile")
+        QVERIFY(!lockedAfter);
     if (left == "no lock meanwhile")
         QCOMPARE(QDir(dir + "/New").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
-    QStringList expected{"Site", "Site.prj", "src"};
-    if (!goes)
-        expected << leftName;
-    expected.sort();
-    QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    entries.removeOne("screensaver_dir");   // the working folder of the killed children
-    entries.sort();
-    QCOMPARE(entries.join(", "), expected.join(", "));
+    if (left == "table meanwhile")
+        withDatabase(
+            dir + "/New",
+            [](QSqlDatabase &db) {
+                QVERIFY(db.open());
+                QCOMPARE(db.tables(), QStringList{"notes"});
+            },
+            true);
+    if (left == "version meanwhile")
+        QCOMPARE(readFile(dir + "/New/version"), QByteArray("my notes\n"));
+    QCOMPARE(entries(), expected.join(", "));
 }
 
 QTEST_GUILESS_MAIN(TestSaveIntegrity)
