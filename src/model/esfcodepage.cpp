@@ -438,6 +438,45 @@ bool signOfEveryCodePage(char32_t c)
     return std::binary_search(alike.cbegin(), alike.cend(), c);
 }
 
+// Whether one of the single-byte code pages writes every letter of the word.
+bool writtenByACodePage(std::u32string_view word)
+{
+    constexpr char32_t Below = 0x2200;   // every character of the code pages is below
+    static const std::vector<uchar> pages = [] {
+        std::vector<uchar> masks(Below, 0);
+        for (char32_t c = 0; c < 0x80; ++c)
+            masks[c] = 0x1F;
+        const char *const codecs[] = {"windows-1250", "windows-1251", "windows-1252", "windows-1253", "windows-1254"};
+        for (int k = 0; k < 5; ++k) {
+            for (int byte = 0x80; byte <= 0xFF; ++byte) {
+                const char b = char(byte);
+                const QString c = QTextCodec::codecForName(codecs[k])->toUnicode(&b, 1);
+                if (c.size() == 1 && c.at(0).unicode() < Below)
+                    masks[c.at(0).unicode()] |= uchar(1u << k);
+            }
+        }
+        return masks;
+    }();
+    uchar all = 0x1F;
+    for (const char32_t c : word)
+        all &= c < Below ? pages[c] : uchar(0);
+    return all != 0;
+}
+
+// Whether every character beyond ASCII of the text is a letter of the word
+// around it: glued to a letter or a digit ("Phòng", "5è"), none a sign.
+bool lettersOfTheirWords(const Text &t)
+{
+    const auto alphanumeric = [&t](qsizetype k) {
+        return k >= 0 && k < qsizetype(t.size()) && (isAlphabetic(t[size_t(k)]) || isDigit(t[size_t(k)]));
+    };
+    for (qsizetype i = 0; i < qsizetype(t.size()); ++i) {
+        if (!isAscii(t[size_t(i)]) && (!isAlphabetic(t[size_t(i)]) || !(alphanumeric(i - 1) || alphanumeric(i + 1))))
+            return false;
+    }
+    return true;
+}
+
 // --- Weighing a reading ---
 
 // Points, atypical signs (which cost bits and, among readings alike, decide
@@ -499,8 +538,9 @@ private:
                 if (!(e.everyScript && otherScriptLetter(i - 1)))
                     w.points += StraySign;
             } else if (isOrdinal(c)) {
-                // "1º", "Nº 2": never before a letter.
-                if (alphabetic(i + 1))
+                // "Nº 2": never before a letter, but after a number, where it
+                // ends the ordinal ("4ªA", "5ºC"; weighed in words()).
+                if (alphabetic(i + 1) && !afterNumber(i))
                     w.points += StraySign;
             } else if (isLetter(c) && !isFullWidth(c)) {
                 if (scriptOf(c) == Script::Other && !e.everyScript)
@@ -517,6 +557,13 @@ private:
                     || (c == U'·' && alphabetic(i - 1) && alphabetic(i + 1) && scriptOf(at(i - 1)) != Script::Latin);
             }
         }
+    }
+
+    // Whether the character at i is glued after a number ("2ème", "5è",
+    // "1º"; "1.º", "1.ª" with a point between).
+    bool afterNumber(qsizetype i) const
+    {
+        return isDigit(at(i - 1)) || (isOrdinal(at(i)) && at(i - 1) == U'.' && isDigit(at(i - 2)));
     }
 
     // A symbol, punctuation sign or number sign beyond ASCII, but a digit.
@@ -617,6 +664,16 @@ private:
                 ++field;
             }
             m_nameBeyondAscii = beyondAscii;
+            // An ordinal indicator after a number weighs as the sign it is,
+            // with the letters glued after it ("4ªA", "5ºC").
+            if (isOrdinal(at(i)) && afterNumber(i)) {
+                qsizetype end = i + 1;
+                while (alphabetic(end))
+                    ++end;
+                word(i, end, false);
+                i = end;
+                continue;
+            }
             if (!alphabetic(i)) {
                 ++i;
                 continue;
@@ -657,7 +714,7 @@ private:
             // The ASCII words of a name the readings differ in weigh in the
             // language too; an ETS type ("EIS 1 'Switching'") is no name.
             if (m_nameBeyondAscii)
-                weighed.push_back({begin, end + abbreviated});
+                weighed.push_back({begin, end + abbreviated, afterNumber(begin)});
             return;
         }
         if (ascii)
@@ -677,11 +734,13 @@ private:
                     w.points += OddCapitals;
             }
         }
-        // "¡í1", "3ÆÚ": letters beyond ASCII alone glued to a digit are no word.
-        if (scripts == 1u << int(Script::Latin) && beyondAscii == end - begin
-            && (isDigit(at(begin - 1)) || isDigit(at(end))))
+        // "¡í1": letters beyond ASCII alone glued before a digit are no word.
+        // After a number they weigh as the language writes what follows one
+        // ("5è", "2ème"; "3ÆÚ" is none).
+        if (scripts == 1u << int(Script::Latin) && beyondAscii == end - begin && isDigit(at(end))
+            && !afterNumber(begin))
             w.points += StraySign;
-        weighed.push_back({begin, end + abbreviated});
+        weighed.push_back({begin, end + abbreviated, afterNumber(begin)});
     }
 
     // A word of two or three capitals ("ΣΑΛ", "КВ") is as often an
@@ -696,16 +755,30 @@ private:
     // best (each word once, times how often it occurs).
     void addEvidence()
     {
-        std::unordered_map<std::u32string_view, int> distinct;
-        for (const auto &[begin, end] : weighed)
-            ++distinct[std::u32string_view(t.data() + begin, size_t(end - begin))];
+        // What is glued after a number apart from the same letters standing alone.
+        std::unordered_map<std::u32string_view, int> distinct[2];
+        for (const Weighed &word : weighed) {
+            const std::u32string_view letters(t.data() + word.begin, size_t(word.end - word.begin));
+            // A word of Latin letters, ASCII among them, that no single-byte
+            // code page writes ("bếp", "Đèn") is of a language none of the
+            // tables holds: UTF-8's letters, unweighed. Not so a letter
+            // beyond ASCII alone ("ģ"), as a Chinese character's bytes make.
+            if (e.everyScript && !writtenByACodePage(letters)
+                && std::any_of(letters.cbegin(), letters.cend(), isAsciiLetter))
+                continue;
+            ++distinct[word.afterNumber][letters];
+        }
         // Word by word, so that what all languages share is weighed once a word.
         thread_local std::vector<double> bits;
         bits.assign(e.languages.size(), 0.0);
         thread_local std::vector<double> asWord;
         asWord.resize(e.languages.size());
         thread_local std::u32string cut;
-        for (const auto &[word, count] : distinct) {
+        for (const auto &[word, count] : distinct[1]) {
+            for (size_t k = 0; k < e.languages.size(); ++k)
+                bits[k] += count * lettermodel::evidenceAfterNumber(e.languages[k], word);
+        }
+        for (const auto &[word, count] : distinct[0]) {
             for (size_t k = 0; k < e.languages.size(); ++k)
                 asWord[k] = lettermodel::evidence(e.languages[k], word);
             // As likely a word as an abbreviation: the mean of their chances.
@@ -727,20 +800,30 @@ private:
     // Latin letters with Cyrillic or Greek ones: a brand or an abbreviation
     // in a Cyrillic or Greek name is common, a lone letter of another
     // alphabet among Latin words ("Salle а manger", "З.ODASI") is not.
+    // And each that puts Chinese characters among Latin letters, as short
+    // Chinese texts seldom do where the characters are few ("Aula 5猫 A",
+    // "Passad铆s": UTF-8's letters read as Chinese), often where they are
+    // not; Chinese after Latin letters alone costs nothing ("LED灯", "Room 3卧").
     void mixtures()
     {
-        int latin = 0, greek = 0, cyrillic = 0;
+        int latin = 0, greek = 0, cyrillic = 0, han = 0;
+        bool latinAfterHan = false;
         for (qsizetype i = 0; i <= qsizetype(t.size()); ++i) {
             const char32_t c = at(i);
             if (c == 0 || endsField(c)) {
                 if (latin > 0 && (greek > 0) != (cyrillic > 0))
                     w.mixed += lettermodel::mixedAlphabetBits(greek + cyrillic, latin);
-                latin = greek = cyrillic = 0;
+                if (latinAfterHan)
+                    w.mixed += lettermodel::hanMixedBits(han, latin);
+                latin = greek = cyrillic = han = 0;
+                latinAfterHan = false;
             } else {
                 const Script script = alphabetOf(c);
+                latinAfterHan = latinAfterHan || (han > 0 && script == Script::Latin);
                 latin += script == Script::Latin;
                 greek += script == Script::Greek;
                 cyrillic += script == Script::Cyrillic;
+                han += isHan(c);
             }
         }
     }
@@ -796,7 +879,11 @@ private:
     const Entry &e;
     Weight w;
     bool m_nameBeyondAscii = false;   // the field of the word being read holds a character beyond ASCII
-    std::vector<std::pair<qsizetype, qsizetype>> weighed;   // words of one alphabet
+    struct Weighed {
+        qsizetype begin, end;
+        bool afterNumber;   // glued after a number
+    };
+    std::vector<Weighed> weighed;   // words of one alphabet, and ordinal indicators after a number
 };
 
 } // namespace
@@ -912,11 +999,14 @@ Choice choose(const QByteArray &data)
         double bits;   // the points in bits and the mixed alphabets' cost, less the evidence
     };
     std::vector<Scored> scored;
+    bool utf8Letters = false;   // valid UTF-8 whose characters beyond ASCII are letters of their words
     for (const Entry &e : entries()) {
         const QString text = decode(sampled, e.page);
         const QList<uint> ucs4 = text.toUcs4();
         const Text t(ucs4.cbegin(), ucs4.cend());
         const Weight weight = Reading(t, e).weigh();
+        if (e.everyScript && sequences > 0)
+            utf8Letters = lettersOfTheirWords(t);
         double bits = BitsPerPoint * weight.points + AtypicalBits * weight.atypical + weight.mixed - weight.evidence;
         if (!e.languages.empty() && !e.everyScript)
             bits += Utf8SequenceBits * sequences;
@@ -981,6 +1071,13 @@ Choice choose(const QByteArray &data)
             || (chinese(s) && chinese(*best) && s.weight.uncommonHan != best->weight.uncommonHan))
             continue;
         choice.tiedWith.append(&s.entry->page);
+    }
+    // Valid UTF-8 whose letters read as letters of the words around them is
+    // at least named, however its words weigh.
+    if (utf8Letters && !best->entry->everyScript) {
+        const auto utf8 = std::find_if(scored.cbegin(), scored.cend(), [](const Scored &s) { return s.entry->everyScript; });
+        if (!choice.tiedWith.contains(&utf8->entry->page))
+            choice.tiedWith.append(&utf8->entry->page);   // the last of codePages()
     }
     return choice;
 }

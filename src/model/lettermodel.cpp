@@ -361,11 +361,25 @@ double prior(int language)
     return priors.at(size_t(language));
 }
 
+double evidenceAfterNumber(int language, std::u32string_view glued)
+{
+    thread_local std::u32string word;
+    word.assign(1, GluedAfterNumber).append(glued);
+    return evidence(language, word);
+}
+
 double mixedAlphabetBits(int ownLetters, int latinLetters)
 {
     if (ownLetters <= 0 || latinLetters <= 0)
         return 0;
     return MixedShareBits[std::min(9, 10 * ownLetters / (ownLetters + latinLetters))];
+}
+
+double hanMixedBits(int hanCharacters, int latinLetters)
+{
+    if (hanCharacters <= 0 || latinLetters <= 0)
+        return 0;
+    return HanShareBits[std::min(9, 10 * hanCharacters / (hanCharacters + latinLetters))];
 }
 
 } // namespace lettermodel

@@ -48,6 +48,12 @@ const char *code(int language);
 // ASCII letters that no more than English writes.
 double evidence(int language, std::u32string_view word);
 
+// The same for what is glued after a number ("ème" of "2ème", "è" of "5è",
+// "º" of "1º", an ordinal indicator alone): its letters weigh as the
+// language writes them after a number, the number standing for the word's
+// start.
+double evidenceAfterNumber(int language, std::u32string_view glued);
+
 // How much less often than most, in bits, names are written in the language:
 // measured as how much running text Debian's translators wrote in it against
 // the median of the languages here, never above 0 (Icelandic -4.6, Albanian
@@ -61,5 +67,12 @@ double prior(int language);
 // its letters or more (a brand, an abbreviation), as they often do
 // (lettermodel_data.inc).
 double mixedAlphabetBits(int ownLetters, int latinLetters);
+
+// The same for a text that puts hanCharacters (Chinese) among latinLetters,
+// some of them after a Chinese character: the fewer Chinese characters among
+// its letters, the rarer short Chinese texts mix so (one character among
+// Latin words seldom); nothing from half of its letters on
+// (lettermodel_data.inc).
+double hanMixedBits(int hanCharacters, int latinLetters);
 
 } // namespace lettermodel

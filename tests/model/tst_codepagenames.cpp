@@ -12,6 +12,7 @@
 #include "testsupport.h"
 
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 using codepagecorpus::Verdict;
@@ -107,6 +108,63 @@ private slots:
         if (tieWillDo && verdict == Verdict::Tied && r.tiedWith.contains(codePage))
             return;
         QVERIFY2(verdict == Verdict::Right, qPrintable(got));
+        QCOMPARE(r.codePage, codePage);
+    }
+
+    // Whole exports as ETS writes them (project line, "Main.Middle.address",
+    // name, type, priority), each read right by default: ordinals glued to
+    // a number ("5è", "3ème", "2º B", "4ªA", "1.º"), single words whose
+    // letters read in one code page's language only, and UTF-8 whose
+    // letters a Chinese reading would put among Latin words ("5猫",
+    // "Passad铆s"), Vietnamese among them.
+    void numbersAndWords_data()
+    {
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("groups");
+        QTest::addColumn<QStringList>("names");
+        const auto u = [](const char *utf8) { return QString::fromUtf8(utf8); };
+        const QByteArray western("windows-1252");
+        QTest::newRow("Catalan 5è") << western << "Project" << "Light.GF" << QStringList{u("Aula 5è")};
+        QTest::newRow("Italian 4ªA, Italian groups")
+            << western << "Scuola" << "Luci.Piano terra" << QStringList{u("Aula 4ªA"), u("Aula 3ªB")};
+        QTest::newRow("Spanish 5ºC") << western << "Project" << "Light.GF" << QStringList{u("Oficina 5ºC")};
+        QTest::newRow("Spanish 2º B") << western << "Project" << "Light.GF" << QStringList{u("2º B")};
+        QTest::newRow("Spanish 1.º") << western << "Edificio" << "Luces.Planta" << QStringList{u("Despacho 1.º izquierda")};
+        QTest::newRow("French 3ème") << western << "Project" << "Light.GF" << QStringList{u("3ème")};
+        QTest::newRow("French Chambre 3ème") << western << "Project" << "Light.GF" << QStringList{u("Chambre 3ème")};
+        QTest::newRow("French étages") << western << "Maison" << "Eclairage.Etages"
+                                       << QStringList{u("2ème étage"), u("3ème")};
+        const QByteArray utf8("UTF-8");
+        QTest::newRow("UTF-8 Catalan school")
+            << utf8 << "Escola" << "Llums.Planta 1"
+            << QStringList{"Aula 1r A", "Aula 2n A", "Aula 3r A", "Aula 4t A", u("Aula 5è A"), u("Aula 6è A"),
+                           u("Passadís 1a planta")};
+        QTest::newRow("UTF-8 Catalan hotel and school")
+            << utf8 << u("Hotel Mirador de Montjuïc") << "Llums.Planta 1"
+            << QStringList{u("Aula 5è B pissarra"), u("Aparcament -1 extracció")};
+        QTest::newRow("UTF-8 Spanish 5ºC") << utf8 << u("Colegio San José") << "Luces.Planta 1"
+                                           << QStringList{u("Oficina 5ºC")};
+        QTest::newRow("UTF-8 Italian 4ªA") << utf8 << "Project" << "Light.GF" << QStringList{u("Aula 4ªA")};
+        QTest::newRow("UTF-8 Vietnamese")
+            << utf8 << u("Nhà Hà Nội") << u("Đèn.Tầng 1")
+            << QStringList{u("Phòng khách"), u("Nhà bếp"), u("Phòng ngủ"), u("Điều hòa")};
+    }
+    void numbersAndWords()
+    {
+        QFETCH(QByteArray, codePage);
+        QFETCH(QString, project);
+        QFETCH(QString, groups);
+        QFETCH(QStringList, names);
+        QString text = project + "\r\n";
+        for (int i = 0; i < names.size(); ++i)
+            text += QStringLiteral("%1.1/0/%2\t%3\tEIS 1 'Switching' (1 Bit)\tLow\t\r\n").arg(groups).arg(i + 1).arg(names.at(i));
+        const QByteArray bytes = codePage == "UTF-8" ? text.toUtf8() : QTextCodec::codecForName(codePage)->fromUnicode(text);
+        QFile file(m_dir.filePath("numbers.esf"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
+        file.close();
+        const groupaddrio::ReadResult r = groupaddrio::importEsf(file.fileName());
+        QVERIFY2(codepagecorpus::names(r) == names, qPrintable(codepagecorpus::describe(r)));
         QCOMPARE(r.codePage, codePage);
     }
 

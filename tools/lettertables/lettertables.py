@@ -19,6 +19,12 @@ are added up:
 English ("en"), counted on its running text alone, is what every reading
 shares: a word's ASCII letters weigh in a language against it.
 
+What the running text writes glued after a number (runningtext.glued():
+"2ème", "5è", "1r", "1º") counts as a word whose first letter is DIGIT, the
+number: so an ordinal's letters weigh as they follow a number in the
+language, and an ordinal indicator ("º", "ª") is one of its letters where
+the language writes it after numbers.
+
 For the Latin languages it also lists the short words (at most
 SHORT_LETTERS letters, one beyond ASCII at least) that the dictionary holds
 in any form or the running text writes more than once, which the program
@@ -29,8 +35,10 @@ many of the pairs and triples their letters make that a reading of other
 bytes (a Chinese character's two) would be one by chance.
 
 Measured on the same text and written beside the counts: which mixtures of
-alphabets short texts hold (MixedShareBits) and how often a letter of a
-single-byte code page is followed by bytes that make UTF-8 by chance.
+alphabets short texts hold (MixedShareBits), which mixtures of Chinese
+characters among Latin letters the short Chinese messages of the same
+packages hold (HanShareBits), and how often a letter of a single-byte code
+page is followed by bytes that make UTF-8 by chance.
 
 The words come from the installed packages (wordlists.py --packages,
 runningtext.py --sources name them). Run from the repository root:
@@ -83,6 +91,15 @@ SHORT_LETTERS = 3
 # Short texts, as names are: messages of at most this many words.
 SHORT_WORDS = 6
 
+# The letter a word glued after a number starts with: the number.
+DIGIT = "0"
+# The ordinal indicators a Latin language may glue after a number.
+ORDINALS = "ºª"
+
+# The Chinese text whose short messages tell how names mix Chinese
+# characters with Latin letters: simplified and traditional.
+CHINESE = ("zh_CN", "zh_TW")
+
 
 def fold(c, lang):
     """The letter as the chooser compares it: small, final and plain sigma
@@ -121,6 +138,14 @@ def own_script(lang):
 def kept(word, own):
     """A word of the language's own alphabet, in letters a Windows code page has."""
     return word.isalpha() and {script(c) for c in word} == {own} and max(word) < chr(LETTERS_BELOW)
+
+
+def glued_kept(suffix, own):
+    """What is glued after a number: a word kept(), or, where the alphabet is
+    Latin, an ordinal indicator and such a word or nothing after it."""
+    if own == "Latin" and suffix[:1] in tuple(ORDINALS):
+        return len(suffix) == 1 or kept(suffix[1:], own)
+    return kept(suffix, own)
 
 
 class Counts:
@@ -196,6 +221,19 @@ def text_counts(lang, counts, scale):
             by_word[word] += n
     for word, n in sorted(by_word.items()):
         counts.add(word, n * scale)
+    by_suffix = collections.Counter()
+    others = 0   # glued after a number in letters of another alphabet ("5K" in Russian)
+    for suffix, n in runningtext.glued(lang).items():
+        suffix = folded(suffix, lang)
+        if glued_kept(suffix, own):
+            by_suffix[suffix] += n
+        else:
+            others += n
+    for suffix, n in sorted(by_suffix.items()):
+        counts.add(DIGIT + suffix, n * scale)
+    # They count as what follows a number, though no letter of the table.
+    if others:
+        counts.letters[DIGIT] += others * scale
 
 
 def count(lang):
@@ -287,6 +325,31 @@ def mixed_shares(lang):
     return shares, messages
 
 
+def is_han(c):
+    return "\u4e00" <= c <= "\u9fff" or "\u3400" <= c <= "\u4dbf" or "\uf900" <= c <= "\ufaff"
+
+
+def han_shares(folder):
+    """The share of Chinese characters among the letters, in tenths, of each
+    short message of the Chinese text in folder that holds Latin letters
+    after a Chinese character (among them, not only before: "设备 USB", not
+    "LED灯"); and how many short messages hold Chinese characters."""
+    shares = collections.Counter()
+    messages = 0
+    for kind, text in runningtext.segments(folder):
+        if kind == "man" or not 1 <= len(runningtext.words(text)) <= SHORT_WORDS:
+            continue
+        han = sum(1 for c in text if is_han(c))
+        if not han:
+            continue
+        messages += 1
+        first = next(i for i, c in enumerate(text) if is_han(c))
+        latin = sum(1 for c in text if c.isalpha() and script(c) == "Latin")
+        if any(c.isalpha() and script(c) == "Latin" for c in text[first:]):
+            shares[min(9, 10 * han // (han + latin))] += 1
+    return shares, messages
+
+
 def mixed_share_bits(shares):
     """Bits a text mixing Latin letters costs by the share of its own
     alphabet's letters, in tenths: how much rarer a share as small or smaller
@@ -295,6 +358,16 @@ def mixed_share_bits(shares):
     at_most = [sum(shares[k] for k in range(t + 1)) for t in range(10)]
     half = (at_most[4] + 0.5) / (total + 1)
     return [max(0.0, math.log2(half / ((at_most[t] + 0.5) / (total + 1)))) for t in range(10)]
+
+
+def summed(counted):
+    """The shares of several sources added up, and their messages."""
+    shares = collections.Counter()
+    messages = 0
+    for share, n in counted:
+        shares.update(share)
+        messages += n
+    return shares, messages
 
 
 def utf8_by_chance(lang):
@@ -349,6 +422,7 @@ def main():
     with multiprocessing.Pool(min(8, os.cpu_count() or 1)) as pool:
         made = pool.map(table, languages)
         mixtures = pool.map(mixed_shares, [lang for lang in LANGUAGES if own_script(lang) != "Latin"])
+        han = pool.map(han_shares, CHINESE)
         texts = pool.map(runningtext.sources, languages)
         tokens = pool.map(lambda_tokens, languages)
 
@@ -386,17 +460,21 @@ def main():
     never = [lang for lang, (sequences, leads) in zip(LANGUAGES, chances) if not sequences]
     out.write("//   never: %s\n\n" % " ".join(never))
 
-    shares = collections.Counter()
-    messages = 0
-    for counted, n in mixtures:
-        shares.update(counted)
-        messages += n
-    bits = mixed_share_bits(shares)
+    shares, messages = summed(mixtures)
     out.write("// Short messages (at most %d words) of the Cyrillic and Greek languages that\n"
               "// hold Latin letters too, by the share of their own alphabet's letters in\n"
               "// tenths, of %d messages: %s.\n"
               % (SHORT_WORDS, messages, ", ".join(str(shares[t]) for t in range(10))))
-    out.write("constexpr double MixedShareBits[10] = {%s};\n\n" % ", ".join("%.1f" % b for b in bits))
+    out.write("constexpr double MixedShareBits[10] = {%s};\n\n"
+              % ", ".join("%.1f" % b for b in mixed_share_bits(shares)))
+
+    shares, messages = summed(han)
+    out.write("// Short Chinese messages (%s; at most %d words) that hold Latin letters after\n"
+              "// a Chinese character, by the share of Chinese characters among their letters\n"
+              "// in tenths, of %d messages with Chinese characters: %s.\n"
+              % (", ".join(CHINESE), SHORT_WORDS, messages, ", ".join(str(shares[t]) for t in range(10))))
+    out.write("constexpr double HanShareBits[10] = {%s};\n\n"
+              % ", ".join("%.1f" % b for b in mixed_share_bits(shares)))
 
     common, turkish = fold_table()
     out.write("// The letters fold() changes (tools/lettertables), and Turkish's own.\n")
@@ -416,8 +494,10 @@ def main():
     out.write("constexpr int IndexOffset = %d;   // the character of index 0\n" % INDEX_OFFSET)
     out.write("constexpr int CountSteps = %d;    // a count is 2^(value / CountSteps - CountShift)\n" % COUNT_STEPS)
     out.write("constexpr int CountShift = %d;\n" % COUNT_SHIFT)
-    out.write("constexpr int ShortLetters = %d;   // words of at most so many letters are looked up whole\n\n"
+    out.write("constexpr int ShortLetters = %d;   // words of at most so many letters are looked up whole\n"
               % SHORT_LETTERS)
+    out.write("constexpr char32_t GluedAfterNumber = U'%s';   // the first letter of what is glued after a number\n\n"
+              % DIGIT)
     out.write("constexpr LanguageCounts Counts[] = {\n")
     for lang, (alphabet, words, unigrams, bigrams, trigrams, known) in zip(languages, tables):
         out.write('    {"%s", U"%s"sv, %.1f,\n' % (lang, alphabet, words))
