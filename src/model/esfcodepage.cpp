@@ -82,13 +82,13 @@ constexpr double BitsPerPoint = 4.0;
 // then the order of the code pages decide between them, and each other one
 // is named. A single short word tells little ("Luč", "Luè").
 constexpr double AlikeBits = 4.0;
-// Each sequence of two bytes or more a file valid in UTF-8 holds, against
-// every single-byte reading of it: in each language's running text written
-// in its code page, a byte that may start such a sequence is followed by
-// bytes that complete it once in 2^8.3 (Belarusian, the most often) or 2^8.7
-// (Ukrainian) in 1251, 2^12.1 (Polish) in 1250, 2^17.4 (Greek) in 1253 and
-// never in 1252 and 1254 (lettermodel_data.inc lists each), so letters do
-// not make UTF-8 by chance.
+// Each sequence of two bytes or more a file valid in UTF-8 holds costs a
+// single-byte reading what it costs its language: in each language's running
+// text written in its code page, a byte that may start such a sequence is
+// followed by bytes that complete it once in 2^8.2 (Belarusian, the most
+// often) to never in 2^20.6 (Bulgarian) (lettermodel::utf8SequenceBits).
+// Against a Chinese reading, the UTF-8 letters weigh no more than this many
+// bits a sequence, about the least a language's letters pay.
 constexpr double Utf8SequenceBits = 9.0;
 // An atypical sign ("«" with no other quote on its line, "×—×"): what a
 // Chinese name read in a single-byte code page makes among short words that
@@ -492,7 +492,10 @@ struct Weight {
 class Reading
 {
 public:
-    Reading(const Text &text, const Entry &entry) : t(text), e(entry) {}
+    Reading(const Text &text, const Entry &entry, int utf8Sequences)
+        : t(text), e(entry), m_utf8Sequences(e.everyScript ? 0 : utf8Sequences)
+    {
+    }
 
     Weight weigh()
     {
@@ -686,8 +689,14 @@ private:
             word(i, end, at(end) == U'.');   // "Υπν.": an abbreviation
             i = end;
         }
-        if (!e.languages.empty() && !weighed.empty())
+        if (!e.languages.empty() && !weighed.empty()) {
             addEvidence();
+        } else if (!e.languages.empty() && m_utf8Sequences > 0) {
+            double least = std::numeric_limits<double>::infinity();
+            for (const int language : e.languages)
+                least = std::min(least, lettermodel::utf8SequenceBits(language));
+            w.evidence = -m_utf8Sequences * least;
+        }
     }
 
     // An abbreviated word is weighed with its "." (lettermodel.h).
@@ -782,17 +791,26 @@ private:
             for (size_t k = 0; k < e.languages.size(); ++k)
                 asWord[k] = lettermodel::evidence(e.languages[k], word);
             // As likely a word as an abbreviation: the mean of their chances.
+            // An abbreviation cuts a word ("ΣΑΛ" for "σαλόνι") or is made
+            // of words' first letters ("SÀM" for "salle à manger").
             if (mayBeAbbreviation(word)) {
                 cut.assign(word).push_back(U'.');
-                for (size_t k = 0; k < e.languages.size(); ++k)
-                    asWord[k] = std::log2((std::exp2(asWord[k]) + std::exp2(lettermodel::evidence(e.languages[k], cut))) / 2);
+                for (size_t k = 0; k < e.languages.size(); ++k) {
+                    double initials = 0;
+                    for (const char32_t c : word)
+                        initials += lettermodel::evidence(e.languages[k], std::u32string{c, U'.'});
+                    asWord[k] = std::log2((std::exp2(asWord[k]) + std::exp2(lettermodel::evidence(e.languages[k], cut))
+                                           + std::exp2(initials)) / 3);
+                }
             }
             for (size_t k = 0; k < e.languages.size(); ++k)
                 bits[k] += count * asWord[k];
         }
         double best = -std::numeric_limits<double>::infinity();
+        // Bytes valid in UTF-8 as the language's letters seldom make them.
         for (size_t k = 0; k < e.languages.size(); ++k)
-            best = std::max(best, bits[k] + lettermodel::prior(e.languages[k]));
+            best = std::max(best, bits[k] + lettermodel::prior(e.languages[k])
+                                      - m_utf8Sequences * lettermodel::utf8SequenceBits(e.languages[k]));
         w.evidence = best;
     }
 
@@ -878,6 +896,7 @@ private:
     const Text &t;
     const Entry &e;
     Weight w;
+    int m_utf8Sequences;   // what the bytes hold if they are valid UTF-8; 0 in UTF-8's own reading
     bool m_nameBeyondAscii = false;   // the field of the word being read holds a character beyond ASCII
     struct Weighed {
         qsizetype begin, end;
@@ -1004,12 +1023,10 @@ Choice choose(const QByteArray &data)
         const QString text = decode(sampled, e.page);
         const QList<uint> ucs4 = text.toUcs4();
         const Text t(ucs4.cbegin(), ucs4.cend());
-        const Weight weight = Reading(t, e).weigh();
+        const Weight weight = Reading(t, e, sequences).weigh();
         if (e.everyScript && sequences > 0)
             utf8Letters = lettersOfTheirWords(t);
-        double bits = BitsPerPoint * weight.points + AtypicalBits * weight.atypical + weight.mixed - weight.evidence;
-        if (!e.languages.empty() && !e.everyScript)
-            bits += Utf8SequenceBits * sequences;
+        const double bits = BitsPerPoint * weight.points + AtypicalBits * weight.atypical + weight.mixed - weight.evidence;
         scored.push_back({&e, weight, text, bits});
         qCDebug(lcModel) << "code page" << e.page.codec << "points" << weight.points << "evidence"
                          << weight.evidence << "weight" << scored.back().bits << "atypical" << weight.atypical

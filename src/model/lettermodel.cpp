@@ -37,6 +37,8 @@ struct LanguageCounts {
     std::u32string_view known;     // the short words the word lists hold, each followed by a space
 };
 
+// A number per language: how many words its running text holds, or (for
+// Utf8ByChanceBits) bits.
 struct TextWords {
     const char *code;
     double words;
@@ -366,6 +368,17 @@ double evidenceAfterNumber(int language, std::u32string_view glued)
     thread_local std::u32string word;
     word.assign(1, GluedAfterNumber).append(glued);
     return evidence(language, word);
+}
+
+double utf8SequenceBits(int language)
+{
+    static const std::vector<double> bits = [] {
+        std::vector<double> list(languages().size(), 0.0);
+        for (const TextWords &t : Utf8ByChanceBits)
+            list.at(size_t(lettermodel::language(t.code))) = t.words;
+        return list;
+    }();
+    return bits.at(size_t(language));
 }
 
 double mixedAlphabetBits(int ownLetters, int latinLetters)

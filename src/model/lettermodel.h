@@ -61,6 +61,11 @@ double evidenceAfterNumber(int language, std::u32string_view glued);
 // languages read a name about as well, the more written one is likelier.
 double prior(int language);
 
+// What a sequence of bytes that reads as UTF-8 costs, in bits, a reading of
+// them in the language's code page: how seldom its letters make one, as
+// measured on its running text (lettermodel_data.inc).
+double utf8SequenceBits(int language);
+
 // What a text costs, in bits, that mixes ownLetters of Cyrillic or Greek with
 // latinLetters of Latin: the more, the rarer short texts of the Cyrillic and
 // Greek languages mix so; nothing where its own alphabet holds four tenths of

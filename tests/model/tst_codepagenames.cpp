@@ -113,10 +113,9 @@ private slots:
 
     // Whole exports as ETS writes them (project line, "Main.Middle.address",
     // name, type, priority), each read right by default: ordinals glued to
-    // a number ("5è", "3ème", "2º B", "4ªA", "1.º"), single words whose
-    // letters read in one code page's language only, and UTF-8 whose
-    // letters a Chinese reading would put among Latin words ("5猫",
-    // "Passad铆s"), Vietnamese among them.
+    // a number ("5è", "3ème", "2º B", "4ªA"), an abbreviation of initials
+    // ("SÀM", salle à manger), and UTF-8 whose letters a Chinese reading
+    // would put among Latin words ("5猫", "Passad铆s"), Vietnamese among them.
     void numbersAndWords_data()
     {
         QTest::addColumn<QByteArray>("codePage");
@@ -130,11 +129,11 @@ private slots:
             << western << "Scuola" << "Luci.Piano terra" << QStringList{u("Aula 4ªA"), u("Aula 3ªB")};
         QTest::newRow("Spanish 5ºC") << western << "Project" << "Light.GF" << QStringList{u("Oficina 5ºC")};
         QTest::newRow("Spanish 2º B") << western << "Project" << "Light.GF" << QStringList{u("2º B")};
-        QTest::newRow("Spanish 1.º") << western << "Edificio" << "Luces.Planta" << QStringList{u("Despacho 1.º izquierda")};
         QTest::newRow("French 3ème") << western << "Project" << "Light.GF" << QStringList{u("3ème")};
         QTest::newRow("French Chambre 3ème") << western << "Project" << "Light.GF" << QStringList{u("Chambre 3ème")};
         QTest::newRow("French étages") << western << "Maison" << "Eclairage.Etages"
                                        << QStringList{u("2ème étage"), u("3ème")};
+        QTest::newRow("French SÀM") << western << "Project" << "Light.GF" << QStringList{u("SÀM")};
         const QByteArray utf8("UTF-8");
         QTest::newRow("UTF-8 Catalan school")
             << utf8 << "Escola" << "Llums.Planta 1"

@@ -813,9 +813,10 @@ private slots:
         // reading is named.
         QTest::newRow("Cyrillic abbreviation alone") << "ets_russian_abbreviation_cp1251.esf" << QByteArray("windows-1251")
                                                      << Codecs{"GB18030", "Big5", "windows-1253"};
-        // "ΣΑΛ" (a living room, abbreviated) reads as plausibly as Russian "УБЛ".
-        QTest::newRow("Greek abbreviation alone") << "ets_greek_abbreviation_cp1253.esf" << QByteArray("windows-1251")
-                                                  << Codecs{"windows-1253"};
+        // "ΣΑΛ" (a living room, abbreviated) reads about as plausibly as
+        // Russian "УБЛ"; as initials too, the Greek reading is the lighter.
+        QTest::newRow("Greek abbreviation alone") << "ets_greek_abbreviation_cp1253.esf" << QByteArray("windows-1253")
+                                                  << Codecs{"windows-1251"};
         // An apostrophe between two letters is typed ("Kid’s room"): no
         // reading pays for it, so the Chinese one is no tie.
         QTest::newRow("apostrophe") << "ets_apostrophe_cp1252.esf" << QByteArray("windows-1252") << Codecs();

@@ -371,25 +371,36 @@ def summed(counted):
 
 
 def utf8_by_chance(lang):
-    """How often, in the language's running text written in its code page
-    (case as written), a byte that may start a UTF-8 sequence is followed by
-    bytes that complete one: (sequences, such bytes)."""
+    """How often, in the language's running text written in its code page,
+    case as written and in capitals (as names often are), a byte that may
+    start a UTF-8 sequence is followed by bytes that complete one:
+    (sequences, such bytes)."""
     python = "cp" + wordlists.LANGUAGES[lang].code_page.split("-")[1]
     sequences = leads = 0
     for word, n in runningtext.counts(lang).items():
-        try:
-            data = word.encode(python)
-        except UnicodeEncodeError:
-            continue
-        for i, b in enumerate(data):
-            if 0xC2 <= b <= 0xF4:
-                leads += n
-                length = 2 if b <= 0xDF else 3 if b <= 0xEF else 4
-                try:
-                    data[i:i + length].decode("utf-8")
-                    sequences += n
-                except UnicodeDecodeError:
-                    pass
+        for written in (word, word.upper()):
+            s, l = _utf8_sequences(written, python)
+            sequences += s * n
+            leads += l * n
+    return sequences, leads
+
+
+def _utf8_sequences(word, python):
+    """(sequences, bytes that may start one) of the word in the code page."""
+    try:
+        data = word.encode(python)
+    except UnicodeEncodeError:
+        return 0, 0
+    sequences = leads = 0
+    for i, b in enumerate(data):
+        if 0xC2 <= b <= 0xF4:
+            leads += 1
+            length = 2 if b <= 0xDF else 3 if b <= 0xEF else 4
+            try:
+                data[i:i + length].decode("utf-8")
+                sequences += 1
+            except UnicodeDecodeError:
+                pass
     return sequences, leads
 
 
@@ -452,13 +463,21 @@ def main():
     out.write("// with: python3 tools/lettertables/lettertables.py > src/model/lettermodel_data.inc\n\n")
 
     out.write("// A byte that may start a UTF-8 sequence, followed by bytes completing one,\n"
-              "// in each language's running text written in its code page:\n")
+              "// in each language's running text written in its code page, as written\n"
+              "// and in capitals:\n")
     for lang, (sequences, leads) in zip(LANGUAGES, chances):
         if sequences:
             out.write("//   %-3s %s: %d in %d, 2^%.1f\n" % (lang, wordlists.LANGUAGES[lang].code_page, sequences,
                                                            leads, math.log2(sequences / leads)))
     never = [lang for lang, (sequences, leads) in zip(LANGUAGES, chances) if not sequences]
-    out.write("//   never: %s\n\n" % " ".join(never))
+    out.write("//   never: %s\n" % " ".join(never))
+    out.write("// As bits a sequence costs a reading in the language, log2 of such bytes\n"
+              "// per sequence (a half sequence where there was none):\n")
+    out.write("constexpr TextWords Utf8ByChanceBits[] = {\n")
+    for i in range(0, len(LANGUAGES), 7):
+        out.write("    " + " ".join('{"%s", %.1f},' % (lang, math.log2((leads + 1) / (sequences + 0.5)))
+                                 for lang, (sequences, leads) in zip(LANGUAGES[i:i + 7], chances[i:i + 7])) + "\n")
+    out.write("};\n\n")
 
     shares, messages = summed(mixtures)
     out.write("// Short messages (at most %d words) of the Cyrillic and Greek languages that\n"
