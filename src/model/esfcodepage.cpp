@@ -84,9 +84,10 @@ constexpr double BitsPerPoint = 4.0;
 constexpr double AlikeBits = 4.0;
 // Each sequence of two bytes or more a file valid in UTF-8 holds costs a
 // single-byte reading what it costs its language: in each language's running
-// text written in its code page, a byte that may start such a sequence is
-// followed by bytes that complete it once in 2^8.2 (Belarusian, the most
-// often) to never in 2^20.6 (Bulgarian) (lettermodel::utf8SequenceBits).
+// text written in its code page, as written and in capitals, a byte that may
+// start such a sequence is followed by bytes that complete it once in 2^4.0
+// (Greek, the most often) to never in 2^21.6 (Bulgarian)
+// (lettermodel::utf8SequenceBits).
 // Against a Chinese reading, the UTF-8 letters weigh no more than this many
 // bits a sequence, about the least a language's letters pay.
 constexpr double Utf8SequenceBits = 9.0;
