@@ -10,7 +10,7 @@
 //       every file not read right, with its reading.
 //   bench_codepagecorpus --verdicts OUT [FOLDER...]
 //       Every corpus at hand, one line a file in OUT (corpus, file, language
-//       and code page, verdict, reading): the two tables of tests/model/data,
+//       and code page, verdict, reading): the tables of tests/model/data,
 //       its exports whose name says their code page ("ets_french_cp1252.esf",
 //       read right where they read as in that code page), and each FOLDER of
 //       exports that come with what they should read as: beside each file F
@@ -280,10 +280,8 @@ int writeVerdicts(const QString &path, const QStringList &folders, QTextStream &
         return 1;
     const QString data = QStringLiteral(PANEL_SOURCE_DIR "/tests/model/data");
     QList<FileVerdict> verdicts;
-    readTable(QStringLiteral("codepagecorpus"), data + QLatin1String("/codepagecorpus.tsv"), QDir(scratch.path()),
-              &verdicts);
-    readTable(QStringLiteral("codepagenames"), data + QLatin1String("/codepagenames.tsv"), QDir(scratch.path()),
-              &verdicts);
+    for (const QString &table : QDir(data).entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name))
+        readTable(QFileInfo(table).completeBaseName(), data + '/' + table, QDir(scratch.path()), &verdicts);
     readDataFiles(data, &verdicts);
     for (const QString &folder : folders)
         readFolder(QDir::cleanPath(folder), &verdicts);

@@ -1,5 +1,7 @@
 // Names as installers write them, read with the code page the program
-// chooses. The generated exports of tests/model/data/codepagenames.tsv
+// chooses. The hand-written exports of tests/model/data/codepagenumbers.tsv
+// (ordinals and numbered things, single words, Latin mixed with Chinese) and
+// the generated ones of tests/model/data/codepagenames.tsv
 // (tools/wordlists/makecorpus.py --names: room, function and short words of
 // each language, abbreviations, numbers, capitals, accents left off, Latin
 // brands in Cyrillic and Greek names, Chinese rooms and English names with
@@ -27,6 +29,13 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_corpus = codepagecorpus::read(testsupport::sourceDir() + "/tests/model/data/codepagenames.tsv");
         QVERIFY(!m_corpus.isEmpty());
+        const QList<codepagecorpus::Entry> numbers =
+            codepagecorpus::read(testsupport::sourceDir() + "/tests/model/data/codepagenumbers.tsv");
+        QVERIFY(!numbers.isEmpty());
+        for (codepagecorpus::Entry e : numbers) {
+            e.id = "numbers " + e.id;
+            m_corpus << e;
+        }
     }
 
     // Each export in its code page and in UTF-8.
