@@ -836,13 +836,19 @@ private:
                     w.mixed += lettermodel::hanMixedBits(han, latin);
                 latin = greek = cyrillic = han = 0;
                 latinAfterHan = false;
+            } else if (isAscii(c)) {
+                if (isAsciiLetter(c)) {
+                    ++latin;
+                    latinAfterHan = latinAfterHan || han > 0;
+                }
+            } else if (isHan(c)) {
+                ++han;
             } else {
                 const Script script = alphabetOf(c);
                 latinAfterHan = latinAfterHan || (han > 0 && script == Script::Latin);
                 latin += script == Script::Latin;
                 greek += script == Script::Greek;
                 cyrillic += script == Script::Cyrillic;
-                han += isHan(c);
             }
         }
     }
