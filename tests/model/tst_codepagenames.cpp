@@ -164,19 +164,71 @@ private slots:
         QFETCH(QString, project);
         QFETCH(QString, groups);
         QFETCH(QStringList, names);
+        const groupaddrio::ReadResult r = readExport(codePage, project, groups, names);
+        QVERIFY2(codepagecorpus::names(r) == names, qPrintable(codepagecorpus::describe(r)));
+        QCOMPARE(r.codePage, codePage);
+    }
+
+    // UTF-8 exports whose letters no other reading makes names of: read as
+    // UTF-8 with no code page named beside it (school files with ordinals,
+    // which Chinese readings turn into characters among Latin words; "à",
+    // whose bytes a Western reading turns into "Ã" and a no-break space).
+    void utf8ReadAlone_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("groups");
+        QTest::addColumn<QStringList>("names");
+        const auto u = [](const char *utf8) { return QString::fromUtf8(utf8); };
+        QTest::newRow("Spanish school") << "Colegio" << "Luces.Planta 1"
+                                        << QStringList{u("Pasillo 3ª planta"), u("Aula 2º A"), u("Despacho 1.º izq.")};
+        QTest::newRow("Italian school") << "Scuola" << "Luci.Piano 1"
+                                        << QStringList{u("Classe 3ªB"), u("Classe 5ªA"), u("Aula 1ª")};
+        QTest::newRow("Portuguese floor") << "Casa" << "Luz.Piso 1" << QStringList{u("Cozinha 1.º andar")};
+        QTest::newRow("French floors") << "Maison" << "Eclairage.Etage"
+                                       << QStringList{u("Chambre 2ème étage"), "Couloir 1er", u("Bureau 3ème")};
+        QTest::newRow("Catalan lamp") << "Project" << "Light.GF" << QStringList{u("Làmpada tauleta de nit")};
+    }
+    void utf8ReadAlone()
+    {
+        QFETCH(QString, project);
+        QFETCH(QString, groups);
+        QFETCH(QStringList, names);
+        const groupaddrio::ReadResult r = readExport("UTF-8", project, groups, names);
+        QVERIFY2(codepagecorpus::names(r) == names && r.tiedWith.isEmpty(), qPrintable(codepagecorpus::describe(r)));
+    }
+
+    // A UTF-8 name whose letters are letters of its words, read otherwise
+    // ("Sàm", "SàM": salle à manger; Romanian "Să m" in 1250): UTF-8 is at
+    // least named beside the reading chosen.
+    void utf8AtLeastNamed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Sàm") << QString::fromUtf8("Sàm");
+        QTest::newRow("SàM") << QString::fromUtf8("SàM");
+    }
+    void utf8AtLeastNamed()
+    {
+        QFETCH(QString, name);
+        const groupaddrio::ReadResult r = readExport("UTF-8", "Project", "Light.GF", {name});
+        QVERIFY2(r.codePage == "UTF-8" || r.tiedWith.contains("UTF-8"), qPrintable(codepagecorpus::describe(r)));
+    }
+
+private:
+    // An export as ETS writes it, in the code page, read with the one chosen.
+    groupaddrio::ReadResult readExport(const QByteArray &codePage, const QString &project, const QString &groups,
+                                       const QStringList &names)
+    {
         QString text = project + "\r\n";
         for (int i = 0; i < names.size(); ++i)
             text += QStringLiteral("%1.1/0/%2\t%3\tEIS 1 'Switching' (1 Bit)\tLow\t\r\n").arg(groups).arg(i + 1).arg(names.at(i));
         const QByteArray bytes = codePage == "UTF-8" ? text.toUtf8() : QTextCodec::codecForName(codePage)->fromUnicode(text);
         QFile file(m_dir.filePath("numbers.esf"));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            return {};
         file.close();
-        const groupaddrio::ReadResult r = groupaddrio::importEsf(file.fileName());
-        QVERIFY2(codepagecorpus::names(r) == names, qPrintable(codepagecorpus::describe(r)));
-        QCOMPARE(r.codePage, codePage);
+        return groupaddrio::importEsf(file.fileName());
     }
 
-private:
     QTemporaryDir m_dir;
     QList<codepagecorpus::Entry> m_corpus;
 };
