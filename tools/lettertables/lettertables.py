@@ -434,6 +434,7 @@ def main():
         made = pool.map(table, languages)
         mixtures = pool.map(mixed_shares, [lang for lang in LANGUAGES if own_script(lang) != "Latin"])
         han = pool.map(han_shares, CHINESE)
+        han_texts = pool.map(runningtext.sources, CHINESE)
         texts = pool.map(runningtext.sources, languages)
         tokens = pool.map(lambda_tokens, languages)
 
@@ -492,6 +493,15 @@ def main():
               "// a Chinese character, by the share of Chinese characters among their letters\n"
               "// in tenths, of %d messages with Chinese characters: %s.\n"
               % (", ".join(CHINESE), SHORT_WORDS, messages, ", ".join(str(shares[t]) for t in range(10))))
+    out.write("// Read from (kind, Debian package, version, files):\n")
+    for folder, text in zip(CHINESE, han_texts):
+        line = "//   %s:" % folder
+        for part in ["%s %s %s (%d)" % source for source in text if source[0] != "man"]:
+            if len(line) + len(part) + 2 > 110:
+                out.write(line + "\n")
+                line = "//" + " " * 7
+            line += " " + part + ";"
+        out.write(line.rstrip(";") + "\n")
     out.write("constexpr double HanShareBits[10] = {%s};\n\n"
               % ", ".join("%.1f" % b for b in mixed_share_bits(shares)))
 
