@@ -487,6 +487,7 @@ struct Weight {
     int atypical = 0;
     int uncommonHan = 0;   // Chinese characters names seldom use: weighed between two Chinese readings only
     double evidence = 0;   // of the words in their best language, in bits
+    double prior = 0;      // that language's prior, which evidence holds
     double mixed = 0;      // bits of names that mix Latin letters with few of another alphabet
 };
 
@@ -809,9 +810,12 @@ private:
         }
         double best = -std::numeric_limits<double>::infinity();
         // Bytes valid in UTF-8 as the language's letters seldom make them.
-        for (size_t k = 0; k < e.languages.size(); ++k)
-            best = std::max(best, bits[k] + lettermodel::prior(e.languages[k])
-                                      - m_utf8Sequences * lettermodel::utf8SequenceBits(e.languages[k]));
+        for (size_t k = 0; k < e.languages.size(); ++k) {
+            const double prior = lettermodel::prior(e.languages[k]);
+            const double evidence = bits[k] + prior - m_utf8Sequences * lettermodel::utf8SequenceBits(e.languages[k]);
+            if (evidence > best)
+                best = evidence, w.prior = prior;
+        }
         w.evidence = best;
     }
 
@@ -1089,9 +1093,15 @@ Choice choose(const QByteArray &data)
     Choice choice;
     choice.page = &best->entry->page;
     // A tie: every other reading alike that makes other names, which only
-    // the order of the code pages put behind.
+    // the order of the code pages put behind; alike too where only the
+    // priors set it apart (a language less written is no less one a name is
+    // written in: "Bað" or "Bağ").
+    const auto alikeButForPriors = [best](const Scored &s) {
+        return s.bits + s.weight.prior <= best->bits + best->weight.prior + AlikeBits;
+    };
     for (const Scored &s : scored) {
-        if (&s == best || !alike(s) || s.weight.atypical != best->weight.atypical || s.text == best->text
+        if (&s == best || !(alike(s) || alikeButForPriors(s)) || s.weight.atypical != best->weight.atypical
+            || s.text == best->text
             || (chinese(s) && chinese(*best) && s.weight.uncommonHan != best->weight.uncommonHan))
             continue;
         choice.tiedWith.append(&s.entry->page);

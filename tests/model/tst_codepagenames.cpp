@@ -213,6 +213,24 @@ private slots:
         QVERIFY2(r.codePage == "UTF-8" || r.tiedWith.contains("UTF-8"), qPrintable(codepagecorpus::describe(r)));
     }
 
+    // One word that two languages write alike ("Bað", Icelandic, and "Bağ",
+    // Turkish), or whose letters fit the other nearly as well: where the
+    // other is chosen, the code page it was written in is named.
+    void alikeWordNamed_data()
+    {
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Icelandic Bað") << QByteArray("windows-1252") << QString::fromUtf8("Bað");
+        QTest::newRow("Icelandic Gestabað") << QByteArray("windows-1252") << QString::fromUtf8("Gestabað");
+    }
+    void alikeWordNamed()
+    {
+        QFETCH(QByteArray, codePage);
+        QFETCH(QString, name);
+        const groupaddrio::ReadResult r = readExport(codePage, "Project", "Light.GF", {name});
+        QVERIFY2(r.codePage == codePage || r.tiedWith.contains(codePage), qPrintable(codepagecorpus::describe(r)));
+    }
+
 private:
     // An export as ETS writes it, in the code page, read with the one chosen.
     groupaddrio::ReadResult readExport(const QByteArray &codePage, const QString &project, const QString &groups,
