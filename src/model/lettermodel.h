@@ -3,8 +3,8 @@
 // How each language the code-page chooser knows writes its words, counted on
 // the language's running text and word lists (tools/lettertables makes the
 // counts; they are compiled in): how often a letter follows a word's start
-// or the letter before it, and the two letters before it where one of the
-// three is beyond ASCII, in every alphabet; and, for the Latin languages,
+// or the letter before it, and the two or three letters before it where one
+// of them or it is beyond ASCII, in every alphabet; and, for the Latin languages,
 // which short words with a letter beyond ASCII their dictionaries or running
 // text hold. It tells how plausible a word's letters are in a language.
 // Widget-free.
@@ -43,7 +43,8 @@ const char *code(int language);
 // for what its words never hold. A short word of a Latin language that its
 // dictionary or running text holds is as plausible as any of its short
 // words, where its letters make it less. The word is one run of letters of one alphabet, as read (capitals
-// weigh as their small letters), followed by "." where it is abbreviated
+// weigh as their small letters; Greek capitals, written without the accent, as
+// their small letters with the accent on any one vowel or none), followed by "." where it is abbreviated
 // ("Υπν.": its end is not weighed, nor is it looked up); 0 for a word of
 // ASCII letters that no more than English writes.
 double evidence(int language, std::u32string_view word);

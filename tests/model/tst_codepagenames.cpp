@@ -143,6 +143,18 @@ private slots:
         QTest::newRow("French étages") << western << "Maison" << "Eclairage.Etages"
                                        << QStringList{u("2ème étage"), u("3ème")};
         QTest::newRow("French SÀM") << western << "Project" << "Light.GF" << QStringList{u("SÀM")};
+        // One-word names whose letters are plausible in one reading only.
+        QTest::newRow("French Pièce 3") << western << "Project" << "Light.GF" << QStringList{u("Pièce 3")};
+        QTest::newRow("French Pièce among rooms") << western << "Maison" << "Eclairage.RDC"
+                                                  << QStringList{u("Pièce"), "Cuisine", "Salon"};
+        QTest::newRow("Greek ΓΚΑΡΑΖ") << QByteArray("windows-1253") << "Project" << "Light.GF"
+                                      << QStringList{u("ΓΚΑΡΑΖ")};
+        QTest::newRow("Russian Дет.") << QByteArray("windows-1251") << "Project" << "Light.GF"
+                                      << QStringList{u("Дет. 1"), u("Дет. 2")};
+        QTest::newRow("Czech Markýza") << QByteArray("windows-1250") << "Project" << "Light.GF"
+                                       << QStringList{u("Markýza")};
+        QTest::newRow("Czech Terasa – markýza") << QByteArray("windows-1250") << "Project" << "Light.GF"
+                                                << QStringList{u("Terasa – markýza")};
         const QByteArray utf8("UTF-8");
         QTest::newRow("UTF-8 Catalan school")
             << utf8 << "Escola" << "Llums.Planta 1"

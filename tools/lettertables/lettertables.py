@@ -5,7 +5,8 @@ For every language the chooser weighs a reading in (the Latin languages of
 Windows-1250, 1252 and 1254, Turkish among them, the Cyrillic ones of 1251,
 Greek) it counts, case folded by fold() (the program folds with the table
 this tool writes, so the two cannot differ): how many words, how often each
-letter, each pair of letters and each triple holding a letter beyond ASCII
+letter, each pair of letters, each triple holding a letter beyond ASCII and
+each four letters holding one (with how often their first three occur)
 occurs, a word's start and end counting as a letter (index 0). Two sources
 are added up:
 - running text (tools/wordlists/runningtext.py): every occurrence of a word
@@ -114,6 +115,20 @@ def fold(c, lang):
     return {"ς": "σ", "ș": "ş", "ț": "ţ"}.get(small, small)
 
 
+def capital_accents():
+    """(plain, accented) small letters of Greek whose capital is the same in a
+    word of capitals, which Greek writes without the accent ("ΣΑΛΟΝΙ" for
+    "σαλόνι"): the letters whose decomposition is a Greek letter and the
+    tonos."""
+    pairs = []
+    for code in range(0x370, 0x400):
+        c = chr(code)
+        parts = unicodedata.normalize("NFD", c)
+        if c.islower() and len(parts) == 2 and parts[1] == "\u0301" and script(parts[0]) == "Greek":
+            pairs.append((parts[0], c))
+    return pairs
+
+
 def folded(word, lang):
     return "".join(fold(c, lang) for c in unicodedata.normalize("NFC", word))
 
@@ -155,6 +170,8 @@ class Counts:
         self.letters = collections.Counter()
         self.pairs = collections.Counter()
         self.triples = collections.Counter()
+        self.contexts = collections.Counter()   # every triple, as what a letter follows
+        self.quads = collections.Counter()
 
     def add(self, word, weight):
         self.words += weight
@@ -166,8 +183,16 @@ class Counts:
         padded = "  " + word + " "
         for i in range(len(padded) - 2):
             triple = padded[i:i + 3]
+            self.contexts[triple] += weight
             if max(triple) >= "\x80":
                 self.triples[triple] += weight
+        # Four letters, three before one, where a letter beyond ASCII is among
+        # them; not after two starts, where the three before are a triple's.
+        padded = "   " + word + " "
+        for i in range(1, len(padded) - 3):
+            quad = padded[i:i + 4]
+            if quad[1] != " " and max(quad) >= "\x80":
+                self.quads[quad] += weight
 
 
 def dictionary_counts(lang, counts):
@@ -296,8 +321,18 @@ def table(lang):
     bigrams = [char(v) for p, n in sorted(counts.pairs.items()) for v in (index[p[0]], index[p[1]], quantised(n))]
     trigrams = [char(v) for t, n in sorted(counts.triples.items())
                 for v in (index[t[0]], index[t[1]], index[t[2]], quantised(n))]
+    # Grouped by the three letters before: those three, how often they occur,
+    # how many letters follow, then each letter and its count.
+    after = collections.defaultdict(list)
+    for q, n in sorted(counts.quads.items()):
+        after[q[:3]].append((q[3], n))
+    quadgrams = []
+    for context, letters in sorted(after.items()):
+        quadgrams += [char(index[c]) for c in context]
+        quadgrams += [char(quantised(counts.contexts[context])), char(len(letters))]
+        quadgrams += [char(v) for c, n in letters for v in (index[c], quantised(n))]
     known = known_words(lang, counts) if lang != ENGLISH and own_script(lang) == "Latin" else ([], 0.0, 0.0)
-    return (alphabet, counts.words, unigrams, bigrams, trigrams, known), chance
+    return (alphabet, counts.words, unigrams, bigrams, trigrams, quadgrams, known), chance
 
 
 # --- measured beside the counts ---
@@ -511,8 +546,12 @@ def main():
     for i in range(0, len(common), 8):
         out.write("    " + " ".join("{0x%X, 0x%X}," % (c, ord(f)) for c, f in common[i:i + 8]) + "\n")
     out.write("};\n")
-    out.write("constexpr char32_t TurkishFolds[][2] = {%s};\n\n"
+    out.write("constexpr char32_t TurkishFolds[][2] = {%s};\n"
               % ", ".join("{0x%X, 0x%X}" % (c, ord(f)) for c, f in turkish))
+    out.write("// A small Greek letter, and the one with the accent that a word of capitals\n"
+              "// writes alike.\n")
+    out.write("constexpr char32_t CapitalAccents[][2] = {\n    %s\n};\n\n"
+              % " ".join("{0x%X, 0x%X}," % (ord(c), ord(a)) for c, a in capital_accents()))
 
     out.write("// How many words each language's running text holds, as above: Debian's\n"
               "// translators write most in the languages most people use.\n")
@@ -528,11 +567,12 @@ def main():
     out.write("constexpr char32_t GluedAfterNumber = U'%s';   // the first letter of what is glued after a number\n\n"
               % DIGIT)
     out.write("constexpr LanguageCounts Counts[] = {\n")
-    for lang, (alphabet, words, unigrams, bigrams, trigrams, known) in zip(languages, tables):
+    for lang, (alphabet, words, unigrams, bigrams, trigrams, quadgrams, known) in zip(languages, tables):
         out.write('    {"%s", U"%s"sv, %.1f,\n' % (lang, alphabet, words))
         out.write(literal("     ", unigrams) + ",\n")
         out.write(literal("     ", bigrams) + ",\n")
         out.write(literal("     ", trigrams) + ",\n")
+        out.write(literal("     ", quadgrams) + ",\n")
         words_known, coverage, share = known
         if words_known:
             out.write("     // %d short words; the dictionary holds %.3f of the text's, which are %.4f of its words\n"
