@@ -754,12 +754,19 @@ private:
         weighed.push_back({begin, end + abbreviated, afterNumber(begin)});
     }
 
-    // A word of two or three capitals ("ΣΑΛ", "КВ") is as often an
+    // A word of two or three capitals ("ΣΑΛ", "КВ", "SÀM"), or of a capital
+    // and two small letters, one beyond ASCII ("Sàm"), is as often an
     // abbreviation without its point as a word: where its letters end is unknown.
     static bool mayBeAbbreviation(std::u32string_view word)
     {
-        return word.size() >= 2 && word.size() <= 3
-            && std::all_of(word.cbegin(), word.cend(), [](char32_t c) { return isAlphabetic(c) && QChar::isUpper(c); });
+        if (word.size() < 2 || word.size() > 3 || !QChar::isUpper(word.front()))
+            return false;
+        const bool capitals = QChar::isUpper(word[1]);
+        if (!capitals && (word.size() < 3 || std::all_of(word.cbegin(), word.cend(), isAscii)))
+            return false;
+        return std::all_of(word.cbegin() + 1, word.cend(), [&](char32_t c) {
+            return isAlphabetic(c) && (capitals ? QChar::isUpper(c) : QChar::isLower(c));
+        });
     }
 
     // The evidence of the words in the language of the code page they fit

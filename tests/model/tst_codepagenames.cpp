@@ -166,6 +166,7 @@ private slots:
         QTest::newRow("UTF-8 Spanish 5ºC") << utf8 << u("Colegio San José") << "Luces.Planta 1"
                                            << QStringList{u("Oficina 5ºC")};
         QTest::newRow("UTF-8 Italian 4ªA") << utf8 << "Project" << "Light.GF" << QStringList{u("Aula 4ªA")};
+        QTest::newRow("UTF-8 French Sàm") << utf8 << "Project" << "Light.GF" << QStringList{u("Sàm")};
         QTest::newRow("UTF-8 Vietnamese")
             << utf8 << u("Nhà Hà Nội") << u("Đèn.Tầng 1")
             << QStringList{u("Phòng khách"), u("Nhà bếp"), u("Phòng ngủ"), u("Điều hòa")};
