@@ -117,6 +117,19 @@ double countOf(char q)
     return counts[uchar(q) & 0x7F];
 }
 
+// log2 of the share three letters seen so often (a count as the tables
+// write it) leave to the letters not counted after them.
+float unseenAfterThree(char seen)
+{
+    static const std::array<float, 128> shares = [] {
+        std::array<float, 128> table{};
+        for (int i = 0; i < 128; ++i)
+            table[size_t(i)] = float(std::log2(TrustAfterThree / (countOf(char(i)) + TrustAfterThree)));
+        return table;
+    }();
+    return shares[uchar(seen) & 0x7F];
+}
+
 class Language
 {
 public:
@@ -193,26 +206,22 @@ public:
             }
         }
 
-        // The letters after three, by those three: the chance of each letter
-        // counted after them, and the share they leave to the others.
+        // The letters after three, by those three: where in the counts each
+        // three's letters start. Their chances are worked out as looked up,
+        // which few letters are: the tables hold millions.
         const std::string_view q = counts.quadgrams;
-        for (size_t i = 0; i + 4 < q.size();) {
-            const int a = indexOf(q[i]), b = indexOf(q[i + 1]), c = indexOf(q[i + 2]);
-            const double seenThree = countOf(q[i + 3]);
-            const int following = indexOf(q[i + 4]);
-            i += 5;
-            Context context{key(a, b, c), quint32(m_fourth.size()), 0,
-                            float(std::log2(TrustAfterThree / (seenThree + TrustAfterThree)))};
-            for (int k = 0; k < following && i + 1 < q.size(); ++k, i += 2) {
-                const int d = indexOf(q[i]);
-                const double chance =
-                    (countOf(q[i + 1]) + TrustAfterThree * std::exp2(log2ChanceAfterTwo(b, c, d))) / (seenThree + TrustAfterThree);
-                m_fourth.push_back({uchar(d), float(std::log2(chance))});
-            }
-            context.end = quint32(m_fourth.size());
-            m_contexts.push_back(context);
-        }
-        std::sort(m_contexts.begin(), m_contexts.end(), [](const Context &x, const Context &y) { return x.key < y.key; });
+        // Three letters, how often they occur, how many follow, then each
+        // letter and its count: next() is where the next three start.
+        const auto next = [&q](size_t i) { return i + 5 + 2 * size_t(indexOf(q[i + 4])); };
+        size_t contexts = 0;
+        for (size_t i = 0; i + 4 < q.size() && next(i) <= q.size(); i = next(i))
+            ++contexts;
+        m_contexts.reserve(contexts);
+        for (size_t i = 0; i + 4 < q.size() && next(i) <= q.size(); i = next(i))
+            m_contexts.push_back({key(indexOf(q[i]), indexOf(q[i + 1]), indexOf(q[i + 2])), quint32(i + 5)});
+        const auto byKey = [](const Context &x, const Context &y) { return x.key < y.key; };
+        if (!std::is_sorted(m_contexts.cbegin(), m_contexts.cend(), byKey))
+            std::sort(m_contexts.begin(), m_contexts.end(), byKey);
 
         for (size_t start = 0; start < counts.known.size();) {
             const size_t end = counts.known.find(U' ', start);
@@ -314,11 +323,15 @@ private:
                                               [](const Context &x, quint32 value) { return x.key < value; });
         if (context == m_contexts.cend() || context->key != k)
             return afterTwo;
-        for (quint32 i = context->begin; i < context->end; ++i) {
-            if (m_fourth[i].letter == d)
-                return m_fourth[i].log2Chance;
+        // The three seen so often, followed by so many letters, each with its count.
+        const std::string_view q = m_counts.quadgrams;
+        const double seenThree = countOf(q[context->at - 2]);
+        const quint32 end = context->at + 2 * quint32(indexOf(q[context->at - 1]));
+        for (quint32 i = context->at; i < end; i += 2) {
+            if (indexOf(q[i]) == d)   // in float, as the other tables keep chances
+                return float(std::log2((countOf(q[i + 1]) + TrustAfterThree * std::exp2(afterTwo)) / (seenThree + TrustAfterThree)));
         }
-        return context->unseen + afterTwo;
+        return unseenAfterThree(q[context->at - 2]) + afterTwo;
     }
 
     double log2ChanceAfterTwo(int a, int b, int c) const
@@ -341,12 +354,11 @@ private:
         uchar letter;
         float log2Chance;
     };
-    // Three letters before: key(), where the letters after them are in
-    // m_fourth, and log2 of the share they leave to letters not counted.
+    // Three letters before: key(), and where the letters after them start
+    // in the counts (after how often the three occur and how many follow).
     struct Context {
         quint32 key;
-        quint32 begin, end;
-        float unseen;
+        quint32 at;
     };
 
     const LanguageCounts &m_counts;
@@ -360,7 +372,6 @@ private:
     std::vector<Third> m_third;           // log2 chance of a letter after two
     std::vector<float> m_everyThird;      // the same for every triple, where the alphabet is small
     std::vector<Context> m_contexts;      // by key()
-    std::vector<Third> m_fourth;          // log2 chance of a letter after three
     std::vector<std::u32string_view> m_known;   // sorted
     double m_knownBits = 0;               // log2 of the chance of a known short word
 };
