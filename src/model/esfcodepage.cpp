@@ -82,13 +82,14 @@ constexpr double BitsPerPoint = 4.0;
 // then the order of the code pages decide between them, and each other one
 // is named. A single short word tells little ("Luč", "Luè").
 constexpr double AlikeBits = 4.0;
-// Each sequence of two bytes or more a file valid in UTF-8 holds, against
-// every single-byte reading of it: in each language's running text written
-// in its code page, a byte that may start such a sequence is followed by
-// bytes that complete it once in 2^8.3 (Belarusian, the most often) or 2^8.7
-// (Ukrainian) in 1251, 2^12.1 (Polish) in 1250, 2^17.4 (Greek) in 1253 and
-// never in 1252 and 1254 (lettermodel_data.inc lists each), so letters do
-// not make UTF-8 by chance.
+// Each sequence of two bytes or more a file valid in UTF-8 holds costs a
+// single-byte reading what it costs its language: in each language's running
+// text written in its code page, as written and in capitals, a byte that may
+// start such a sequence is followed by bytes that complete it once in 2^4.0
+// (Greek, the most often) to never in 2^21.6 (Bulgarian)
+// (lettermodel::utf8SequenceBits).
+// Against a Chinese reading, the UTF-8 letters weigh no more than this many
+// bits a sequence, about the least a language's letters pay.
 constexpr double Utf8SequenceBits = 9.0;
 // An atypical sign ("«" with no other quote on its line, "×—×"): what a
 // Chinese name read in a single-byte code page makes among short words that
@@ -438,6 +439,45 @@ bool signOfEveryCodePage(char32_t c)
     return std::binary_search(alike.cbegin(), alike.cend(), c);
 }
 
+// Whether one of the single-byte code pages writes every letter of the word.
+bool writtenByACodePage(std::u32string_view word)
+{
+    constexpr char32_t Below = 0x2200;   // every character of the code pages is below
+    static const std::vector<uchar> pages = [] {
+        std::vector<uchar> masks(Below, 0);
+        for (char32_t c = 0; c < 0x80; ++c)
+            masks[c] = 0x1F;
+        const char *const codecs[] = {"windows-1250", "windows-1251", "windows-1252", "windows-1253", "windows-1254"};
+        for (int k = 0; k < 5; ++k) {
+            for (int byte = 0x80; byte <= 0xFF; ++byte) {
+                const char b = char(byte);
+                const QString c = QTextCodec::codecForName(codecs[k])->toUnicode(&b, 1);
+                if (c.size() == 1 && c.at(0).unicode() < Below)
+                    masks[c.at(0).unicode()] |= uchar(1u << k);
+            }
+        }
+        return masks;
+    }();
+    uchar all = 0x1F;
+    for (const char32_t c : word)
+        all &= c < Below ? pages[c] : uchar(0);
+    return all != 0;
+}
+
+// Whether every character beyond ASCII of the text is a letter of the word
+// around it: glued to a letter or a digit ("Phòng", "5è"), none a sign.
+bool lettersOfTheirWords(const Text &t)
+{
+    const auto alphanumeric = [&t](qsizetype k) {
+        return k >= 0 && k < qsizetype(t.size()) && (isAlphabetic(t[size_t(k)]) || isDigit(t[size_t(k)]));
+    };
+    for (qsizetype i = 0; i < qsizetype(t.size()); ++i) {
+        if (!isAscii(t[size_t(i)]) && (!isAlphabetic(t[size_t(i)]) || !(alphanumeric(i - 1) || alphanumeric(i + 1))))
+            return false;
+    }
+    return true;
+}
+
 // --- Weighing a reading ---
 
 // Points, atypical signs (which cost bits and, among readings alike, decide
@@ -447,13 +487,17 @@ struct Weight {
     int atypical = 0;
     int uncommonHan = 0;   // Chinese characters names seldom use: weighed between two Chinese readings only
     double evidence = 0;   // of the words in their best language, in bits
+    double prior = 0;      // that language's prior, which evidence holds
     double mixed = 0;      // bits of names that mix Latin letters with few of another alphabet
 };
 
 class Reading
 {
 public:
-    Reading(const Text &text, const Entry &entry) : t(text), e(entry) {}
+    Reading(const Text &text, const Entry &entry, int utf8Sequences)
+        : t(text), e(entry), m_utf8Sequences(e.everyScript ? 0 : utf8Sequences)
+    {
+    }
 
     Weight weigh()
     {
@@ -499,8 +543,9 @@ private:
                 if (!(e.everyScript && otherScriptLetter(i - 1)))
                     w.points += StraySign;
             } else if (isOrdinal(c)) {
-                // "1º", "Nº 2": never before a letter.
-                if (alphabetic(i + 1))
+                // "Nº 2": never before a letter, but after a number, where it
+                // ends the ordinal ("4ªA", "5ºC"; weighed in words()).
+                if (alphabetic(i + 1) && !afterNumber(i))
                     w.points += StraySign;
             } else if (isLetter(c) && !isFullWidth(c)) {
                 if (scriptOf(c) == Script::Other && !e.everyScript)
@@ -517,6 +562,13 @@ private:
                     || (c == U'·' && alphabetic(i - 1) && alphabetic(i + 1) && scriptOf(at(i - 1)) != Script::Latin);
             }
         }
+    }
+
+    // Whether the character at i is glued after a number ("2ème", "5è",
+    // "1º"; "1.º", "1.ª" with a point between).
+    bool afterNumber(qsizetype i) const
+    {
+        return isDigit(at(i - 1)) || (isOrdinal(at(i)) && at(i - 1) == U'.' && isDigit(at(i - 2)));
     }
 
     // A symbol, punctuation sign or number sign beyond ASCII, but a digit.
@@ -617,6 +669,16 @@ private:
                 ++field;
             }
             m_nameBeyondAscii = beyondAscii;
+            // An ordinal indicator after a number weighs as the sign it is,
+            // with the letters glued after it ("4ªA", "5ºC").
+            if (isOrdinal(at(i)) && afterNumber(i)) {
+                qsizetype end = i + 1;
+                while (alphabetic(end))
+                    ++end;
+                word(i, end, false);
+                i = end;
+                continue;
+            }
             if (!alphabetic(i)) {
                 ++i;
                 continue;
@@ -629,8 +691,14 @@ private:
             word(i, end, at(end) == U'.');   // "Υπν.": an abbreviation
             i = end;
         }
-        if (!e.languages.empty() && !weighed.empty())
+        if (!e.languages.empty() && !weighed.empty()) {
             addEvidence();
+        } else if (!e.languages.empty() && m_utf8Sequences > 0) {
+            double least = std::numeric_limits<double>::infinity();
+            for (const int language : e.languages)
+                least = std::min(least, lettermodel::utf8SequenceBits(language));
+            w.evidence = -m_utf8Sequences * least;
+        }
     }
 
     // An abbreviated word is weighed with its "." (lettermodel.h).
@@ -657,7 +725,7 @@ private:
             // The ASCII words of a name the readings differ in weigh in the
             // language too; an ETS type ("EIS 1 'Switching'") is no name.
             if (m_nameBeyondAscii)
-                weighed.push_back({begin, end + abbreviated});
+                weighed.push_back({begin, end + abbreviated, afterNumber(begin)});
             return;
         }
         if (ascii)
@@ -677,49 +745,84 @@ private:
                     w.points += OddCapitals;
             }
         }
-        // "¡í1", "3ÆÚ": letters beyond ASCII alone glued to a digit are no word.
-        if (scripts == 1u << int(Script::Latin) && beyondAscii == end - begin
-            && (isDigit(at(begin - 1)) || isDigit(at(end))))
+        // "¡í1": letters beyond ASCII alone glued before a digit are no word.
+        // After a number they weigh as the language writes what follows one
+        // ("5è", "2ème"; "3ÆÚ" is none).
+        if (scripts == 1u << int(Script::Latin) && beyondAscii == end - begin && isDigit(at(end))
+            && !afterNumber(begin))
             w.points += StraySign;
-        weighed.push_back({begin, end + abbreviated});
+        weighed.push_back({begin, end + abbreviated, afterNumber(begin)});
     }
 
-    // A word of two or three capitals ("ΣΑΛ", "КВ") is as often an
+    // A word of two or three capitals ("ΣΑΛ", "КВ", "SÀM"), or of a capital
+    // and two small letters, one beyond ASCII ("Sàm"), is as often an
     // abbreviation without its point as a word: where its letters end is unknown.
     static bool mayBeAbbreviation(std::u32string_view word)
     {
-        return word.size() >= 2 && word.size() <= 3
-            && std::all_of(word.cbegin(), word.cend(), [](char32_t c) { return isAlphabetic(c) && QChar::isUpper(c); });
+        if (word.size() < 2 || word.size() > 3 || !QChar::isUpper(word.front()))
+            return false;
+        const bool capitals = QChar::isUpper(word[1]);
+        if (!capitals && (word.size() < 3 || std::all_of(word.cbegin(), word.cend(), isAscii)))
+            return false;
+        return std::all_of(word.cbegin() + 1, word.cend(), [&](char32_t c) {
+            return isAlphabetic(c) && (capitals ? QChar::isUpper(c) : QChar::isLower(c));
+        });
     }
 
     // The evidence of the words in the language of the code page they fit
     // best (each word once, times how often it occurs).
     void addEvidence()
     {
-        std::unordered_map<std::u32string_view, int> distinct;
-        for (const auto &[begin, end] : weighed)
-            ++distinct[std::u32string_view(t.data() + begin, size_t(end - begin))];
+        // What is glued after a number apart from the same letters standing alone.
+        std::unordered_map<std::u32string_view, int> distinct[2];
+        for (const Weighed &word : weighed) {
+            const std::u32string_view letters(t.data() + word.begin, size_t(word.end - word.begin));
+            // A word of Latin letters, ASCII among them, that no single-byte
+            // code page writes ("bếp", "Đèn") is of a language none of the
+            // tables holds: UTF-8's letters, unweighed. Not so a letter
+            // beyond ASCII alone ("ģ"), as a Chinese character's bytes make.
+            if (e.everyScript && !writtenByACodePage(letters)
+                && std::any_of(letters.cbegin(), letters.cend(), isAsciiLetter))
+                continue;
+            ++distinct[word.afterNumber][letters];
+        }
         // Word by word, so that what all languages share is weighed once a word.
         thread_local std::vector<double> bits;
         bits.assign(e.languages.size(), 0.0);
         thread_local std::vector<double> asWord;
         asWord.resize(e.languages.size());
         thread_local std::u32string cut;
-        for (const auto &[word, count] : distinct) {
+        for (const auto &[word, count] : distinct[1]) {
+            for (size_t k = 0; k < e.languages.size(); ++k)
+                bits[k] += count * lettermodel::evidenceAfterNumber(e.languages[k], word);
+        }
+        for (const auto &[word, count] : distinct[0]) {
             for (size_t k = 0; k < e.languages.size(); ++k)
                 asWord[k] = lettermodel::evidence(e.languages[k], word);
             // As likely a word as an abbreviation: the mean of their chances.
+            // An abbreviation cuts a word ("ΣΑΛ" for "σαλόνι") or is made
+            // of words' first letters ("SÀM" for "salle à manger").
             if (mayBeAbbreviation(word)) {
                 cut.assign(word).push_back(U'.');
-                for (size_t k = 0; k < e.languages.size(); ++k)
-                    asWord[k] = std::log2((std::exp2(asWord[k]) + std::exp2(lettermodel::evidence(e.languages[k], cut))) / 2);
+                for (size_t k = 0; k < e.languages.size(); ++k) {
+                    double initials = 0;
+                    for (const char32_t c : word)
+                        initials += lettermodel::evidence(e.languages[k], std::u32string{c, U'.'});
+                    asWord[k] = std::log2((std::exp2(asWord[k]) + std::exp2(lettermodel::evidence(e.languages[k], cut))
+                                           + std::exp2(initials)) / 3);
+                }
             }
             for (size_t k = 0; k < e.languages.size(); ++k)
                 bits[k] += count * asWord[k];
         }
         double best = -std::numeric_limits<double>::infinity();
-        for (size_t k = 0; k < e.languages.size(); ++k)
-            best = std::max(best, bits[k] + lettermodel::prior(e.languages[k]));
+        // Bytes valid in UTF-8 as the language's letters seldom make them.
+        for (size_t k = 0; k < e.languages.size(); ++k) {
+            const double prior = lettermodel::prior(e.languages[k]);
+            const double evidence = bits[k] + prior - m_utf8Sequences * lettermodel::utf8SequenceBits(e.languages[k]);
+            if (evidence > best)
+                best = evidence, w.prior = prior;
+        }
         w.evidence = best;
     }
 
@@ -727,17 +830,33 @@ private:
     // Latin letters with Cyrillic or Greek ones: a brand or an abbreviation
     // in a Cyrillic or Greek name is common, a lone letter of another
     // alphabet among Latin words ("Salle а manger", "З.ODASI") is not.
+    // And each that puts Chinese characters among Latin letters, as short
+    // Chinese texts seldom do where the characters are few ("Aula 5猫 A",
+    // "Passad铆s": UTF-8's letters read as Chinese), often where they are
+    // not; Chinese after Latin letters alone costs nothing ("LED灯", "Room 3卧").
     void mixtures()
     {
-        int latin = 0, greek = 0, cyrillic = 0;
+        int latin = 0, greek = 0, cyrillic = 0, han = 0;
+        bool latinAfterHan = false;
         for (qsizetype i = 0; i <= qsizetype(t.size()); ++i) {
             const char32_t c = at(i);
             if (c == 0 || endsField(c)) {
                 if (latin > 0 && (greek > 0) != (cyrillic > 0))
                     w.mixed += lettermodel::mixedAlphabetBits(greek + cyrillic, latin);
-                latin = greek = cyrillic = 0;
+                if (latinAfterHan)
+                    w.mixed += lettermodel::hanMixedBits(han, latin);
+                latin = greek = cyrillic = han = 0;
+                latinAfterHan = false;
+            } else if (isAscii(c)) {
+                if (isAsciiLetter(c)) {
+                    ++latin;
+                    latinAfterHan = latinAfterHan || han > 0;
+                }
+            } else if (isHan(c)) {
+                ++han;
             } else {
                 const Script script = alphabetOf(c);
+                latinAfterHan = latinAfterHan || (han > 0 && script == Script::Latin);
                 latin += script == Script::Latin;
                 greek += script == Script::Greek;
                 cyrillic += script == Script::Cyrillic;
@@ -795,8 +914,13 @@ private:
     const Text &t;
     const Entry &e;
     Weight w;
+    int m_utf8Sequences;   // what the bytes hold if they are valid UTF-8; 0 in UTF-8's own reading
     bool m_nameBeyondAscii = false;   // the field of the word being read holds a character beyond ASCII
-    std::vector<std::pair<qsizetype, qsizetype>> weighed;   // words of one alphabet
+    struct Weighed {
+        qsizetype begin, end;
+        bool afterNumber;   // glued after a number
+    };
+    std::vector<Weighed> weighed;   // words of one alphabet, and ordinal indicators after a number
 };
 
 } // namespace
@@ -912,14 +1036,15 @@ Choice choose(const QByteArray &data)
         double bits;   // the points in bits and the mixed alphabets' cost, less the evidence
     };
     std::vector<Scored> scored;
+    bool utf8Letters = false;   // valid UTF-8 whose characters beyond ASCII are letters of their words
     for (const Entry &e : entries()) {
         const QString text = decode(sampled, e.page);
         const QList<uint> ucs4 = text.toUcs4();
         const Text t(ucs4.cbegin(), ucs4.cend());
-        const Weight weight = Reading(t, e).weigh();
-        double bits = BitsPerPoint * weight.points + AtypicalBits * weight.atypical + weight.mixed - weight.evidence;
-        if (!e.languages.empty() && !e.everyScript)
-            bits += Utf8SequenceBits * sequences;
+        const Weight weight = Reading(t, e, sequences).weigh();
+        if (e.everyScript && sequences > 0)
+            utf8Letters = lettersOfTheirWords(t);
+        const double bits = BitsPerPoint * weight.points + AtypicalBits * weight.atypical + weight.mixed - weight.evidence;
         scored.push_back({&e, weight, text, bits});
         qCDebug(lcModel) << "code page" << e.page.codec << "points" << weight.points << "evidence"
                          << weight.evidence << "weight" << scored.back().bits << "atypical" << weight.atypical
@@ -975,12 +1100,25 @@ Choice choose(const QByteArray &data)
     Choice choice;
     choice.page = &best->entry->page;
     // A tie: every other reading alike that makes other names, which only
-    // the order of the code pages put behind.
+    // the order of the code pages put behind; alike too where only the
+    // priors set it apart (a language less written is no less one a name is
+    // written in: "Bað" or "Bağ").
+    const auto alikeButForPriors = [best](const Scored &s) {
+        return s.bits + s.weight.prior <= best->bits + best->weight.prior + AlikeBits;
+    };
     for (const Scored &s : scored) {
-        if (&s == best || !alike(s) || s.weight.atypical != best->weight.atypical || s.text == best->text
+        if (&s == best || !(alike(s) || alikeButForPriors(s)) || s.weight.atypical != best->weight.atypical
+            || s.text == best->text
             || (chinese(s) && chinese(*best) && s.weight.uncommonHan != best->weight.uncommonHan))
             continue;
         choice.tiedWith.append(&s.entry->page);
+    }
+    // Valid UTF-8 whose letters read as letters of the words around them is
+    // at least named, however its words weigh.
+    if (utf8Letters && !best->entry->everyScript) {
+        const auto utf8 = std::find_if(scored.cbegin(), scored.cend(), [](const Scored &s) { return s.entry->everyScript; });
+        if (!choice.tiedWith.contains(&utf8->entry->page))
+            choice.tiedWith.append(&utf8->entry->page);   // the last of codePages()
     }
     return choice;
 }

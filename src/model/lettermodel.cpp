@@ -8,17 +8,19 @@
 #include <string>
 #include <vector>
 
-// A language's letters are a chain: each letter follows from the one or two
-// before it (a word's start counts as letters before its first, its end as
-// a letter after its last). The chance of a letter after two is the
-// language's share of it after those two, blended with its share after the
-// one before (where the two were seldom seen), and that with its share of
-// all letters; a letter the language never writes keeps a small chance, so
-// one odd letter does not outweigh the rest of a file. Triples are counted
-// around a letter beyond ASCII; letters of ASCII alone weigh, a pair at a
-// time, against English, which every reading shares. A short word is also
-// looked up whole in the language's word lists, where a chain of so few
-// letters tells little.
+// A language's letters are a chain: each letter follows from the one, two or
+// three before it (a word's start counts as letters before its first, its
+// end as a letter after its last). The chance of a letter after three is the
+// language's share of it after those three, blended with its share after
+// the last two (where the three were seldom seen), that with its share after
+// the one before, and that with its share of all letters; a letter the
+// language never writes keeps a small chance, so one odd letter does not
+// outweigh the rest of a file. Three letters before one tell where in a word
+// it stands ("pi" at a word's start before "è" or "č") and which words hold
+// it ("rkýz" of "markýza"). Triples and fours are counted around a letter
+// beyond ASCII; letters of ASCII alone weigh, a pair at a time, against
+// English, which every reading shares. A short word is also looked up whole
+// in the language's word lists, where a chain of so few letters tells little.
 
 namespace lettermodel {
 
@@ -32,11 +34,15 @@ struct LanguageCounts {
     std::string_view unigrams;     // a count per letter from index 1
     std::string_view bigrams;      // per pair: two letter indexes, its count
     std::string_view trigrams;     // per triple holding a letter beyond ASCII: three indexes, its count
+    std::string_view quadgrams;    // per three letters before a fourth, one of the four beyond ASCII: three
+                                   // indexes, their count, how many letters follow, each letter's index and count
     double coverage;               // the share of the running text's short words the word lists hold
     double shortShare;             // the share of the running text's words that are short
     std::u32string_view known;     // the short words the word lists hold, each followed by a space
 };
 
+// A number per language: how many words its running text holds, or (for
+// Utf8ByChanceBits) bits.
 struct TextWords {
     const char *code;
     double words;
@@ -57,8 +63,9 @@ constexpr bool tablesInOrder()
 }
 static_assert(tablesInOrder(), "lettermodel.h names the languages of lettermodel_data.inc, in its order");
 
-// How strongly the share after two letters, or after one, is trusted: as if
+// How strongly the share after three letters, two or one is trusted: as if
 // that many more words had been counted with the blended share.
+constexpr double TrustAfterThree = 3.0;
 constexpr double TrustAfterTwo = 3.0;
 constexpr double TrustAfterOne = 3.0;
 // The share of a letter never counted: half a letter in a language's words.
@@ -108,6 +115,19 @@ double countOf(char q)
         return table;
     }();
     return counts[uchar(q) & 0x7F];
+}
+
+// log2 of the share three letters seen so often (a count as the tables
+// write it) leave to the letters not counted after them.
+float unseenAfterThree(char seen)
+{
+    static const std::array<float, 128> shares = [] {
+        std::array<float, 128> table{};
+        for (int i = 0; i < 128; ++i)
+            table[size_t(i)] = float(std::log2(TrustAfterThree / (countOf(char(i)) + TrustAfterThree)));
+        return table;
+    }();
+    return shares[uchar(seen) & 0x7F];
 }
 
 class Language
@@ -186,6 +206,23 @@ public:
             }
         }
 
+        // The letters after three, by those three: where in the counts each
+        // three's letters start. Their chances are worked out as looked up,
+        // which few letters are: the tables hold millions.
+        const std::string_view q = counts.quadgrams;
+        // Three letters, how often they occur, how many follow, then each
+        // letter and its count: next() is where the next three start.
+        const auto next = [&q](size_t i) { return i + 5 + 2 * size_t(indexOf(q[i + 4])); };
+        size_t contexts = 0;
+        for (size_t i = 0; i + 4 < q.size() && next(i) <= q.size(); i = next(i))
+            ++contexts;
+        m_contexts.reserve(contexts);
+        for (size_t i = 0; i + 4 < q.size() && next(i) <= q.size(); i = next(i))
+            m_contexts.push_back({key(indexOf(q[i]), indexOf(q[i + 1]), indexOf(q[i + 2])), quint32(i + 5)});
+        const auto byKey = [](const Context &x, const Context &y) { return x.key < y.key; };
+        if (!std::is_sorted(m_contexts.cbegin(), m_contexts.cend(), byKey))
+            std::sort(m_contexts.begin(), m_contexts.end(), byKey);
+
         for (size_t start = 0; start < counts.known.size();) {
             const size_t end = counts.known.find(U' ', start);
             m_known.push_back(counts.known.substr(start, end - start));
@@ -205,8 +242,8 @@ public:
         double ascii = 0;
         double chain = 0;   // log2 of the word's chance in the chain
         bool anyBeyondAscii = false;
-        terms(word, folded, cut, [&](int a, int b, int c, bool beyondAscii) {
-            const double own = log2Chance(a, b, c);
+        terms(word, folded, cut, [&](int a, int b, int c, int d, bool beyondAscii) {
+            const double own = log2Chance(a, b, c, d);
             chain += own;
             if (beyondAscii)
                 bits += own + RandomLetterBits;
@@ -229,9 +266,9 @@ public:
         thread_local std::u32string folded;
         const bool cut = cutAndFold(word, folded, false);
         double ascii = 0;
-        terms(word, folded, cut, [&](int a, int b, int c, bool beyondAscii) {
+        terms(word, folded, cut, [&](int a, int b, int c, int d, bool beyondAscii) {
             if (!beyondAscii)
-                ascii += log2Chance(a, b, c);
+                ascii += log2Chance(a, b, c, d);
         });
         return ascii;
     }
@@ -252,27 +289,52 @@ private:
         return cut;
     }
 
-    // Calls f(a, b, c, beyondAscii) for each letter c of the folded word and
-    // its end, with the two before it (0 before the word's start); its end
-    // not where the word is cut.
+    // Calls f(a, b, c, d, beyondAscii) for each letter d of the folded word
+    // and its end, with the three before it (0 before the word's start); its
+    // end not where the word is cut. beyondAscii: one of the four is.
     template <typename F>
     void terms(std::u32string_view word, const std::u32string &folded, bool cut, F f) const
     {
-        int a = 0, b = 0;
-        bool aBeyond = false, bBeyond = false;
+        int a = 0, b = 0, c = 0;
+        bool aBeyond = false, bBeyond = false, cBeyond = false;
         for (size_t i = 0; i < folded.size(); ++i) {
-            const int c = index(folded[i]);
-            const bool cBeyond = word[i] >= 0x80;
-            f(a, b, c, aBeyond || bBeyond || cBeyond);
-            a = b, b = c, aBeyond = bBeyond, bBeyond = cBeyond;
+            const int d = index(folded[i]);
+            const bool dBeyond = word[i] >= 0x80;
+            f(a, b, c, d, aBeyond || bBeyond || cBeyond || dBeyond);
+            a = b, b = c, c = d, aBeyond = bBeyond, bBeyond = cBeyond, cBeyond = dBeyond;
         }
         if (!cut)
-            f(a, b, 0, aBeyond || bBeyond);
+            f(a, b, c, 0, aBeyond || bBeyond || cBeyond);
     }
 
     int index(char32_t c) const { return c < m_index.size() ? m_index[c] : m_size - 1; }
 
-    double log2Chance(int a, int b, int c) const
+    quint32 key(int a, int b, int c) const { return quint32((a * m_size + b) * m_size + c); }
+
+    // The chance of d after a, b and c: as counted after the three where one
+    // of the four is beyond ASCII and the three were seen, else after b and c.
+    double log2Chance(int a, int b, int c, int d) const
+    {
+        const double afterTwo = log2ChanceAfterTwo(b, c, d);
+        if (m_ascii[size_t(a)] && m_ascii[size_t(b)] && m_ascii[size_t(c)] && m_ascii[size_t(d)])
+            return afterTwo;
+        const quint32 k = key(a, b, c);
+        const auto context = std::lower_bound(m_contexts.cbegin(), m_contexts.cend(), k,
+                                              [](const Context &x, quint32 value) { return x.key < value; });
+        if (context == m_contexts.cend() || context->key != k)
+            return afterTwo;
+        // The three seen so often, followed by so many letters, each with its count.
+        const std::string_view q = m_counts.quadgrams;
+        const double seenThree = countOf(q[context->at - 2]);
+        const quint32 end = context->at + 2 * quint32(indexOf(q[context->at - 1]));
+        for (quint32 i = context->at; i < end; i += 2) {
+            if (indexOf(q[i]) == d)   // in float, as the other tables keep chances
+                return float(std::log2((countOf(q[i + 1]) + TrustAfterThree * std::exp2(afterTwo)) / (seenThree + TrustAfterThree)));
+        }
+        return unseenAfterThree(q[context->at - 2]) + afterTwo;
+    }
+
+    double log2ChanceAfterTwo(int a, int b, int c) const
     {
         const size_t pair = size_t(b * m_size + c);
         // Triples of ASCII letters alone are not counted (a Turkish "İ" folds to one).
@@ -292,6 +354,12 @@ private:
         uchar letter;
         float log2Chance;
     };
+    // Three letters before: key(), and where the letters after them start
+    // in the counts (after how often the three occur and how many follow).
+    struct Context {
+        quint32 key;
+        quint32 at;
+    };
 
     const LanguageCounts &m_counts;
     int m_size;
@@ -303,9 +371,39 @@ private:
     std::vector<quint32> m_thirdStart;    // by pair, where its letters after are in m_third
     std::vector<Third> m_third;           // log2 chance of a letter after two
     std::vector<float> m_everyThird;      // the same for every triple, where the alphabet is small
+    std::vector<Context> m_contexts;      // by key()
     std::vector<std::u32string_view> m_known;   // sorted
     double m_knownBits = 0;               // log2 of the chance of a known short word
 };
+
+// The small letter with the accent that a Greek capital stands for in a
+// word of capitals ("Α" for "ά"); 0 for none.
+char32_t accentOf(char32_t capital)
+{
+    const char32_t small = fold(capital, false);
+    for (const auto &pair : CapitalAccents) {
+        if (pair[0] == small && small != capital)
+            return pair[1];
+    }
+    return 0;
+}
+
+// Whether the word (its "." of an abbreviation aside) is two Greek capitals
+// or more, one of which may stand for a letter with an accent.
+bool greekCapitals(std::u32string_view word)
+{
+    if (!word.empty() && word.back() == U'.')
+        word.remove_suffix(1);
+    if (word.size() < 2)
+        return false;
+    bool accentable = false;
+    for (const char32_t c : word) {
+        if (c < 0x391 || c > 0x3A9)
+            return false;
+        accentable = accentable || accentOf(c) != 0;
+    }
+    return accentable;
+}
 
 const std::vector<Language> &languages()
 {
@@ -338,7 +436,22 @@ double evidence(int language, std::u32string_view word)
         last.assign(word);
         englishAscii = all[size_t(English)].asciiBits(word);
     }
-    return all.at(size_t(language)).evidence(word, englishAscii);
+    const Language &own = all.at(size_t(language));
+    if (!greekCapitals(word))
+        return own.evidence(word, englishAscii);
+    // A word of Greek capitals stands for its small letters as written or
+    // with the accent on one of its vowels: the sum of their chances.
+    thread_local std::u32string variant;
+    double chance = std::exp2(own.evidence(word, englishAscii));
+    for (size_t i = 0; i < word.size(); ++i) {
+        const char32_t accented = accentOf(word[i]);
+        if (accented == 0)
+            continue;
+        variant.assign(word);
+        variant[i] = accented;
+        chance += std::exp2(own.evidence(variant, englishAscii));
+    }
+    return std::log2(chance);
 }
 
 double prior(int language)
@@ -361,11 +474,36 @@ double prior(int language)
     return priors.at(size_t(language));
 }
 
+double evidenceAfterNumber(int language, std::u32string_view glued)
+{
+    thread_local std::u32string word;
+    word.assign(1, GluedAfterNumber).append(glued);
+    return evidence(language, word);
+}
+
+double utf8SequenceBits(int language)
+{
+    static const std::vector<double> bits = [] {
+        std::vector<double> list(languages().size(), 0.0);
+        for (const TextWords &t : Utf8ByChanceBits)
+            list.at(size_t(lettermodel::language(t.code))) = t.words;
+        return list;
+    }();
+    return bits.at(size_t(language));
+}
+
 double mixedAlphabetBits(int ownLetters, int latinLetters)
 {
     if (ownLetters <= 0 || latinLetters <= 0)
         return 0;
     return MixedShareBits[std::min(9, 10 * ownLetters / (ownLetters + latinLetters))];
+}
+
+double hanMixedBits(int hanCharacters, int latinLetters)
+{
+    if (hanCharacters <= 0 || latinLetters <= 0)
+        return 0;
+    return HanShareBits[std::min(9, 10 * hanCharacters / (hanCharacters + latinLetters))];
 }
 
 } // namespace lettermodel

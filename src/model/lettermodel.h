@@ -3,8 +3,8 @@
 // How each language the code-page chooser knows writes its words, counted on
 // the language's running text and word lists (tools/lettertables makes the
 // counts; they are compiled in): how often a letter follows a word's start
-// or the letter before it, and the two letters before it where one of the
-// three is beyond ASCII, in every alphabet; and, for the Latin languages,
+// or the letter before it, and the two or three letters before it where one
+// of them or it is beyond ASCII, in every alphabet; and, for the Latin languages,
 // which short words with a letter beyond ASCII their dictionaries or running
 // text hold. It tells how plausible a word's letters are in a language.
 // Widget-free.
@@ -43,10 +43,17 @@ const char *code(int language);
 // for what its words never hold. A short word of a Latin language that its
 // dictionary or running text holds is as plausible as any of its short
 // words, where its letters make it less. The word is one run of letters of one alphabet, as read (capitals
-// weigh as their small letters), followed by "." where it is abbreviated
+// weigh as their small letters; Greek capitals, written without the accent, as
+// their small letters with the accent on any one vowel or none), followed by "." where it is abbreviated
 // ("Υπν.": its end is not weighed, nor is it looked up); 0 for a word of
 // ASCII letters that no more than English writes.
 double evidence(int language, std::u32string_view word);
+
+// The same for what is glued after a number ("ème" of "2ème", "è" of "5è",
+// "º" of "1º", an ordinal indicator alone): its letters weigh as the
+// language writes them after a number, the number standing for the word's
+// start.
+double evidenceAfterNumber(int language, std::u32string_view glued);
 
 // How much less often than most, in bits, names are written in the language:
 // measured as how much running text Debian's translators wrote in it against
@@ -55,11 +62,23 @@ double evidence(int language, std::u32string_view word);
 // languages read a name about as well, the more written one is likelier.
 double prior(int language);
 
+// What a sequence of bytes that reads as UTF-8 costs, in bits, a reading of
+// them in the language's code page: how seldom its letters make one, as
+// measured on its running text (lettermodel_data.inc).
+double utf8SequenceBits(int language);
+
 // What a text costs, in bits, that mixes ownLetters of Cyrillic or Greek with
 // latinLetters of Latin: the more, the rarer short texts of the Cyrillic and
 // Greek languages mix so; nothing where its own alphabet holds four tenths of
 // its letters or more (a brand, an abbreviation), as they often do
 // (lettermodel_data.inc).
 double mixedAlphabetBits(int ownLetters, int latinLetters);
+
+// The same for a text that puts hanCharacters (Chinese) among latinLetters,
+// some of them after a Chinese character: the fewer Chinese characters among
+// its letters, the rarer short Chinese texts mix so (one character among
+// Latin words seldom); nothing from half of its letters on
+// (lettermodel_data.inc).
+double hanMixedBits(int hanCharacters, int latinLetters);
 
 } // namespace lettermodel

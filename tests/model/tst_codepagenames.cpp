@@ -1,5 +1,7 @@
 // Names as installers write them, read with the code page the program
-// chooses. The generated exports of tests/model/data/codepagenames.tsv
+// chooses. The hand-written exports of tests/model/data/codepagenumbers.tsv
+// (ordinals and numbered things, single words, Latin mixed with Chinese) and
+// the generated ones of tests/model/data/codepagenames.tsv
 // (tools/wordlists/makecorpus.py --names: room, function and short words of
 // each language, abbreviations, numbers, capitals, accents left off, Latin
 // brands in Cyrillic and Greek names, Chinese rooms and English names with
@@ -12,6 +14,7 @@
 #include "testsupport.h"
 
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 using codepagecorpus::Verdict;
@@ -26,6 +29,13 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_corpus = codepagecorpus::read(testsupport::sourceDir() + "/tests/model/data/codepagenames.tsv");
         QVERIFY(!m_corpus.isEmpty());
+        const QList<codepagecorpus::Entry> numbers =
+            codepagecorpus::read(testsupport::sourceDir() + "/tests/model/data/codepagenumbers.tsv");
+        QVERIFY(!numbers.isEmpty());
+        for (codepagecorpus::Entry e : numbers) {
+            e.id = "numbers " + e.id;
+            m_corpus << e;
+        }
     }
 
     // Each export in its code page and in UTF-8.
@@ -110,7 +120,146 @@ private slots:
         QCOMPARE(r.codePage, codePage);
     }
 
+    // Whole exports as ETS writes them (project line, "Main.Middle.address",
+    // name, type, priority), each read right by default: ordinals glued to
+    // a number ("5è", "3ème", "2º B", "4ªA"), an abbreviation of initials
+    // ("SÀM", salle à manger), and UTF-8 whose letters a Chinese reading
+    // would put among Latin words ("5猫", "Passad铆s"), Vietnamese among them.
+    void numbersAndWords_data()
+    {
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("groups");
+        QTest::addColumn<QStringList>("names");
+        const auto u = [](const char *utf8) { return QString::fromUtf8(utf8); };
+        const QByteArray western("windows-1252");
+        QTest::newRow("Catalan 5è") << western << "Project" << "Light.GF" << QStringList{u("Aula 5è")};
+        QTest::newRow("Italian 4ªA, Italian groups")
+            << western << "Scuola" << "Luci.Piano terra" << QStringList{u("Aula 4ªA"), u("Aula 3ªB")};
+        QTest::newRow("Spanish 5ºC") << western << "Project" << "Light.GF" << QStringList{u("Oficina 5ºC")};
+        QTest::newRow("Spanish 2º B") << western << "Project" << "Light.GF" << QStringList{u("2º B")};
+        QTest::newRow("French 3ème") << western << "Project" << "Light.GF" << QStringList{u("3ème")};
+        QTest::newRow("French Chambre 3ème") << western << "Project" << "Light.GF" << QStringList{u("Chambre 3ème")};
+        QTest::newRow("French étages") << western << "Maison" << "Eclairage.Etages"
+                                       << QStringList{u("2ème étage"), u("3ème")};
+        QTest::newRow("French SÀM") << western << "Project" << "Light.GF" << QStringList{u("SÀM")};
+        // One-word names whose letters are plausible in one reading only.
+        QTest::newRow("French Pièce 3") << western << "Project" << "Light.GF" << QStringList{u("Pièce 3")};
+        QTest::newRow("French Pièce among rooms") << western << "Maison" << "Eclairage.RDC"
+                                                  << QStringList{u("Pièce"), "Cuisine", "Salon"};
+        QTest::newRow("Greek ΓΚΑΡΑΖ") << QByteArray("windows-1253") << "Project" << "Light.GF"
+                                      << QStringList{u("ΓΚΑΡΑΖ")};
+        QTest::newRow("Russian Дет.") << QByteArray("windows-1251") << "Project" << "Light.GF"
+                                      << QStringList{u("Дет. 1"), u("Дет. 2")};
+        QTest::newRow("Czech Markýza") << QByteArray("windows-1250") << "Project" << "Light.GF"
+                                       << QStringList{u("Markýza")};
+        QTest::newRow("Czech Terasa – markýza") << QByteArray("windows-1250") << "Project" << "Light.GF"
+                                                << QStringList{u("Terasa – markýza")};
+        const QByteArray utf8("UTF-8");
+        QTest::newRow("UTF-8 Catalan school")
+            << utf8 << "Escola" << "Llums.Planta 1"
+            << QStringList{"Aula 1r A", "Aula 2n A", "Aula 3r A", "Aula 4t A", u("Aula 5è A"), u("Aula 6è A"),
+                           u("Passadís 1a planta")};
+        QTest::newRow("UTF-8 Catalan hotel and school")
+            << utf8 << u("Hotel Mirador de Montjuïc") << "Llums.Planta 1"
+            << QStringList{u("Aula 5è B pissarra"), u("Aparcament -1 extracció")};
+        QTest::newRow("UTF-8 Spanish 5ºC") << utf8 << u("Colegio San José") << "Luces.Planta 1"
+                                           << QStringList{u("Oficina 5ºC")};
+        QTest::newRow("UTF-8 Italian 4ªA") << utf8 << "Project" << "Light.GF" << QStringList{u("Aula 4ªA")};
+        QTest::newRow("UTF-8 French Sàm") << utf8 << "Project" << "Light.GF" << QStringList{u("Sàm")};
+        QTest::newRow("UTF-8 Vietnamese")
+            << utf8 << u("Nhà Hà Nội") << u("Đèn.Tầng 1")
+            << QStringList{u("Phòng khách"), u("Nhà bếp"), u("Phòng ngủ"), u("Điều hòa")};
+    }
+    void numbersAndWords()
+    {
+        QFETCH(QByteArray, codePage);
+        QFETCH(QString, project);
+        QFETCH(QString, groups);
+        QFETCH(QStringList, names);
+        const groupaddrio::ReadResult r = readExport(codePage, project, groups, names);
+        QVERIFY2(codepagecorpus::names(r) == names, qPrintable(codepagecorpus::describe(r)));
+        QCOMPARE(r.codePage, codePage);
+    }
+
+    // UTF-8 exports whose letters no other reading makes names of: read as
+    // UTF-8 with no code page named beside it (school files with ordinals,
+    // which Chinese readings turn into characters among Latin words; "à",
+    // whose bytes a Western reading turns into "Ã" and a no-break space).
+    void utf8ReadAlone_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("groups");
+        QTest::addColumn<QStringList>("names");
+        const auto u = [](const char *utf8) { return QString::fromUtf8(utf8); };
+        QTest::newRow("Spanish school") << "Colegio" << "Luces.Planta 1"
+                                        << QStringList{u("Pasillo 3ª planta"), u("Aula 2º A"), u("Despacho 1.º izq.")};
+        QTest::newRow("Italian school") << "Scuola" << "Luci.Piano 1"
+                                        << QStringList{u("Classe 3ªB"), u("Classe 5ªA"), u("Aula 1ª")};
+        QTest::newRow("Portuguese floor") << "Casa" << "Luz.Piso 1" << QStringList{u("Cozinha 1.º andar")};
+        QTest::newRow("French floors") << "Maison" << "Eclairage.Etage"
+                                       << QStringList{u("Chambre 2ème étage"), "Couloir 1er", u("Bureau 3ème")};
+        QTest::newRow("Catalan lamp") << "Project" << "Light.GF" << QStringList{u("Làmpada tauleta de nit")};
+    }
+    void utf8ReadAlone()
+    {
+        QFETCH(QString, project);
+        QFETCH(QString, groups);
+        QFETCH(QStringList, names);
+        const groupaddrio::ReadResult r = readExport("UTF-8", project, groups, names);
+        QVERIFY2(codepagecorpus::names(r) == names && r.tiedWith.isEmpty(), qPrintable(codepagecorpus::describe(r)));
+    }
+
+    // A UTF-8 name whose letters are letters of its words, read otherwise
+    // ("Sàm", "SàM": salle à manger; Romanian "Să m" in 1250): UTF-8 is at
+    // least named beside the reading chosen.
+    void utf8AtLeastNamed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Sàm") << QString::fromUtf8("Sàm");
+        QTest::newRow("SàM") << QString::fromUtf8("SàM");
+    }
+    void utf8AtLeastNamed()
+    {
+        QFETCH(QString, name);
+        const groupaddrio::ReadResult r = readExport("UTF-8", "Project", "Light.GF", {name});
+        QVERIFY2(r.codePage == "UTF-8" || r.tiedWith.contains("UTF-8"), qPrintable(codepagecorpus::describe(r)));
+    }
+
+    // One word that two languages write alike ("Bað", Icelandic, and "Bağ",
+    // Turkish), or whose letters fit the other nearly as well: where the
+    // other is chosen, the code page it was written in is named.
+    void alikeWordNamed_data()
+    {
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Icelandic Bað") << QByteArray("windows-1252") << QString::fromUtf8("Bað");
+        QTest::newRow("Icelandic Gestabað") << QByteArray("windows-1252") << QString::fromUtf8("Gestabað");
+    }
+    void alikeWordNamed()
+    {
+        QFETCH(QByteArray, codePage);
+        QFETCH(QString, name);
+        const groupaddrio::ReadResult r = readExport(codePage, "Project", "Light.GF", {name});
+        QVERIFY2(r.codePage == codePage || r.tiedWith.contains(codePage), qPrintable(codepagecorpus::describe(r)));
+    }
+
 private:
+    // An export as ETS writes it, in the code page, read with the one chosen.
+    groupaddrio::ReadResult readExport(const QByteArray &codePage, const QString &project, const QString &groups,
+                                       const QStringList &names)
+    {
+        QString text = project + "\r\n";
+        for (int i = 0; i < names.size(); ++i)
+            text += QStringLiteral("%1.1/0/%2\t%3\tEIS 1 'Switching' (1 Bit)\tLow\t\r\n").arg(groups).arg(i + 1).arg(names.at(i));
+        const QByteArray bytes = codePage == "UTF-8" ? text.toUtf8() : QTextCodec::codecForName(codePage)->fromUnicode(text);
+        QFile file(m_dir.filePath("numbers.esf"));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            return {};
+        file.close();
+        return groupaddrio::importEsf(file.fileName());
+    }
+
     QTemporaryDir m_dir;
     QList<codepagecorpus::Entry> m_corpus;
 };

@@ -798,10 +798,10 @@ private slots:
         QTest::addColumn<QByteArray>("codePage");
         QTest::addColumn<QList<QByteArray>>("tiedWith");   // in the import window's order
         using Codecs = QList<QByteArray>;
-        // "Luč" is a Slovenian word, "Luè" none: still a short word alone, so
-        // the other readings are named.
+        // "Luč" is a Slovenian word, "Luè" none: no language starts a word
+        // "lu" before "è", so no other reading is named.
         QTest::newRow("Slovenian word alone") << "ets_slovenian_word_cp1250.esf" << QByteArray("windows-1250")
-                                              << Codecs{"windows-1252", "windows-1254"};
+                                              << Codecs();
         // Capitals weigh as their small letters: "ГАРАЖА" and "ΣΑΛΟΝΙ" read
         // as Russian and Greek words, their other readings as no words.
         QTest::newRow("Cyrillic capitals alone") << "ets_russian_capitals_cp1251.esf" << QByteArray("windows-1251")
@@ -813,9 +813,10 @@ private slots:
         // reading is named.
         QTest::newRow("Cyrillic abbreviation alone") << "ets_russian_abbreviation_cp1251.esf" << QByteArray("windows-1251")
                                                      << Codecs{"GB18030", "Big5", "windows-1253"};
-        // "ΣΑΛ" (a living room, abbreviated) reads as plausibly as Russian "УБЛ".
-        QTest::newRow("Greek abbreviation alone") << "ets_greek_abbreviation_cp1253.esf" << QByteArray("windows-1251")
-                                                  << Codecs{"windows-1253"};
+        // "ΣΑΛ" (a living room, abbreviated) starts Greek words as "σαλ" does
+        // ("σαλόνι"), while Russian "УБЛ" starts few: the Greek reading alone.
+        QTest::newRow("Greek abbreviation alone") << "ets_greek_abbreviation_cp1253.esf" << QByteArray("windows-1253")
+                                                  << Codecs();
         // An apostrophe between two letters is typed ("Kid’s room"): no
         // reading pays for it, so the Chinese one is no tie.
         QTest::newRow("apostrophe") << "ets_apostrophe_cp1252.esf" << QByteArray("windows-1252") << Codecs();

@@ -5,7 +5,8 @@ For every language the chooser weighs a reading in (the Latin languages of
 Windows-1250, 1252 and 1254, Turkish among them, the Cyrillic ones of 1251,
 Greek) it counts, case folded by fold() (the program folds with the table
 this tool writes, so the two cannot differ): how many words, how often each
-letter, each pair of letters and each triple holding a letter beyond ASCII
+letter, each pair of letters, each triple holding a letter beyond ASCII and
+each four letters holding one (with how often their first three occur)
 occurs, a word's start and end counting as a letter (index 0). Two sources
 are added up:
 - running text (tools/wordlists/runningtext.py): every occurrence of a word
@@ -19,6 +20,12 @@ are added up:
 English ("en"), counted on its running text alone, is what every reading
 shares: a word's ASCII letters weigh in a language against it.
 
+What the running text writes glued after a number (runningtext.glued():
+"2ème", "5è", "1r", "1º") counts as a word whose first letter is DIGIT, the
+number: so an ordinal's letters weigh as they follow a number in the
+language, and an ordinal indicator ("º", "ª") is one of its letters where
+the language writes it after numbers.
+
 For the Latin languages it also lists the short words (at most
 SHORT_LETTERS letters, one beyond ASCII at least) that the dictionary holds
 in any form or the running text writes more than once, which the program
@@ -29,8 +36,10 @@ many of the pairs and triples their letters make that a reading of other
 bytes (a Chinese character's two) would be one by chance.
 
 Measured on the same text and written beside the counts: which mixtures of
-alphabets short texts hold (MixedShareBits) and how often a letter of a
-single-byte code page is followed by bytes that make UTF-8 by chance.
+alphabets short texts hold (MixedShareBits), which mixtures of Chinese
+characters among Latin letters the short Chinese messages of the same
+packages hold (HanShareBits), and how often a letter of a single-byte code
+page is followed by bytes that make UTF-8 by chance.
 
 The words come from the installed packages (wordlists.py --packages,
 runningtext.py --sources name them). Run from the repository root:
@@ -83,6 +92,15 @@ SHORT_LETTERS = 3
 # Short texts, as names are: messages of at most this many words.
 SHORT_WORDS = 6
 
+# The letter a word glued after a number starts with: the number.
+DIGIT = "0"
+# The ordinal indicators a Latin language may glue after a number.
+ORDINALS = "ºª"
+
+# The Chinese text whose short messages tell how names mix Chinese
+# characters with Latin letters: simplified and traditional.
+CHINESE = ("zh_CN", "zh_TW")
+
 
 def fold(c, lang):
     """The letter as the chooser compares it: small, final and plain sigma
@@ -95,6 +113,20 @@ def fold(c, lang):
     if len(small) != 1:
         small = c
     return {"ς": "σ", "ș": "ş", "ț": "ţ"}.get(small, small)
+
+
+def capital_accents():
+    """(plain, accented) small letters of Greek whose capital is the same in a
+    word of capitals, which Greek writes without the accent ("ΣΑΛΟΝΙ" for
+    "σαλόνι"): the letters whose decomposition is a Greek letter and the
+    tonos."""
+    pairs = []
+    for code in range(0x370, 0x400):
+        c = chr(code)
+        parts = unicodedata.normalize("NFD", c)
+        if c.islower() and len(parts) == 2 and parts[1] == "\u0301" and script(parts[0]) == "Greek":
+            pairs.append((parts[0], c))
+    return pairs
 
 
 def folded(word, lang):
@@ -123,6 +155,14 @@ def kept(word, own):
     return word.isalpha() and {script(c) for c in word} == {own} and max(word) < chr(LETTERS_BELOW)
 
 
+def glued_kept(suffix, own):
+    """What is glued after a number: a word kept(), or, where the alphabet is
+    Latin, an ordinal indicator and such a word or nothing after it."""
+    if own == "Latin" and suffix[:1] in tuple(ORDINALS):
+        return len(suffix) == 1 or kept(suffix[1:], own)
+    return kept(suffix, own)
+
+
 class Counts:
     def __init__(self):
         self.short_words = set()   # the dictionary's short words (short())
@@ -130,6 +170,8 @@ class Counts:
         self.letters = collections.Counter()
         self.pairs = collections.Counter()
         self.triples = collections.Counter()
+        self.contexts = collections.Counter()   # every triple, as what a letter follows
+        self.quads = collections.Counter()
 
     def add(self, word, weight):
         self.words += weight
@@ -141,8 +183,16 @@ class Counts:
         padded = "  " + word + " "
         for i in range(len(padded) - 2):
             triple = padded[i:i + 3]
+            self.contexts[triple] += weight
             if max(triple) >= "\x80":
                 self.triples[triple] += weight
+        # Four letters, three before one, where a letter beyond ASCII is among
+        # them; not after two starts, where the three before are a triple's.
+        padded = "   " + word + " "
+        for i in range(1, len(padded) - 3):
+            quad = padded[i:i + 4]
+            if quad[1] != " " and max(quad) >= "\x80":
+                self.quads[quad] += weight
 
 
 def dictionary_counts(lang, counts):
@@ -196,6 +246,19 @@ def text_counts(lang, counts, scale):
             by_word[word] += n
     for word, n in sorted(by_word.items()):
         counts.add(word, n * scale)
+    by_suffix = collections.Counter()
+    others = 0   # glued after a number in letters of another alphabet ("5K" in Russian)
+    for suffix, n in runningtext.glued(lang).items():
+        suffix = folded(suffix, lang)
+        if glued_kept(suffix, own):
+            by_suffix[suffix] += n
+        else:
+            others += n
+    for suffix, n in sorted(by_suffix.items()):
+        counts.add(DIGIT + suffix, n * scale)
+    # They count as what follows a number, though no letter of the table.
+    if others:
+        counts.letters[DIGIT] += others * scale
 
 
 def count(lang):
@@ -258,8 +321,18 @@ def table(lang):
     bigrams = [char(v) for p, n in sorted(counts.pairs.items()) for v in (index[p[0]], index[p[1]], quantised(n))]
     trigrams = [char(v) for t, n in sorted(counts.triples.items())
                 for v in (index[t[0]], index[t[1]], index[t[2]], quantised(n))]
+    # Grouped by the three letters before: those three, how often they occur,
+    # how many letters follow, then each letter and its count.
+    after = collections.defaultdict(list)
+    for q, n in sorted(counts.quads.items()):
+        after[q[:3]].append((q[3], n))
+    quadgrams = []
+    for context, letters in sorted(after.items()):
+        quadgrams += [char(index[c]) for c in context]
+        quadgrams += [char(quantised(counts.contexts[context])), char(len(letters))]
+        quadgrams += [char(v) for c, n in letters for v in (index[c], quantised(n))]
     known = known_words(lang, counts) if lang != ENGLISH and own_script(lang) == "Latin" else ([], 0.0, 0.0)
-    return (alphabet, counts.words, unigrams, bigrams, trigrams, known), chance
+    return (alphabet, counts.words, unigrams, bigrams, trigrams, quadgrams, known), chance
 
 
 # --- measured beside the counts ---
@@ -287,6 +360,31 @@ def mixed_shares(lang):
     return shares, messages
 
 
+def is_han(c):
+    return "\u4e00" <= c <= "\u9fff" or "\u3400" <= c <= "\u4dbf" or "\uf900" <= c <= "\ufaff"
+
+
+def han_shares(folder):
+    """The share of Chinese characters among the letters, in tenths, of each
+    short message of the Chinese text in folder that holds Latin letters
+    after a Chinese character (among them, not only before: "设备 USB", not
+    "LED灯"); and how many short messages hold Chinese characters."""
+    shares = collections.Counter()
+    messages = 0
+    for kind, text in runningtext.segments(folder):
+        if kind == "man" or not 1 <= len(runningtext.words(text)) <= SHORT_WORDS:
+            continue
+        han = sum(1 for c in text if is_han(c))
+        if not han:
+            continue
+        messages += 1
+        first = next(i for i, c in enumerate(text) if is_han(c))
+        latin = sum(1 for c in text if c.isalpha() and script(c) == "Latin")
+        if any(c.isalpha() and script(c) == "Latin" for c in text[first:]):
+            shares[min(9, 10 * han // (han + latin))] += 1
+    return shares, messages
+
+
 def mixed_share_bits(shares):
     """Bits a text mixing Latin letters costs by the share of its own
     alphabet's letters, in tenths: how much rarer a share as small or smaller
@@ -297,26 +395,47 @@ def mixed_share_bits(shares):
     return [max(0.0, math.log2(half / ((at_most[t] + 0.5) / (total + 1)))) for t in range(10)]
 
 
+def summed(counted):
+    """The shares of several sources added up, and their messages."""
+    shares = collections.Counter()
+    messages = 0
+    for share, n in counted:
+        shares.update(share)
+        messages += n
+    return shares, messages
+
+
 def utf8_by_chance(lang):
-    """How often, in the language's running text written in its code page
-    (case as written), a byte that may start a UTF-8 sequence is followed by
-    bytes that complete one: (sequences, such bytes)."""
+    """How often, in the language's running text written in its code page,
+    case as written and in capitals (as names often are), a byte that may
+    start a UTF-8 sequence is followed by bytes that complete one:
+    (sequences, such bytes)."""
     python = "cp" + wordlists.LANGUAGES[lang].code_page.split("-")[1]
     sequences = leads = 0
     for word, n in runningtext.counts(lang).items():
-        try:
-            data = word.encode(python)
-        except UnicodeEncodeError:
-            continue
-        for i, b in enumerate(data):
-            if 0xC2 <= b <= 0xF4:
-                leads += n
-                length = 2 if b <= 0xDF else 3 if b <= 0xEF else 4
-                try:
-                    data[i:i + length].decode("utf-8")
-                    sequences += n
-                except UnicodeDecodeError:
-                    pass
+        for written in (word, word.upper()):
+            s, l = _utf8_sequences(written, python)
+            sequences += s * n
+            leads += l * n
+    return sequences, leads
+
+
+def _utf8_sequences(word, python):
+    """(sequences, bytes that may start one) of the word in the code page."""
+    try:
+        data = word.encode(python)
+    except UnicodeEncodeError:
+        return 0, 0
+    sequences = leads = 0
+    for i, b in enumerate(data):
+        if 0xC2 <= b <= 0xF4:
+            leads += 1
+            length = 2 if b <= 0xDF else 3 if b <= 0xEF else 4
+            try:
+                data[i:i + length].decode("utf-8")
+                sequences += 1
+            except UnicodeDecodeError:
+                pass
     return sequences, leads
 
 
@@ -349,6 +468,8 @@ def main():
     with multiprocessing.Pool(min(8, os.cpu_count() or 1)) as pool:
         made = pool.map(table, languages)
         mixtures = pool.map(mixed_shares, [lang for lang in LANGUAGES if own_script(lang) != "Latin"])
+        han = pool.map(han_shares, CHINESE)
+        han_texts = pool.map(runningtext.sources, CHINESE)
         texts = pool.map(runningtext.sources, languages)
         tokens = pool.map(lambda_tokens, languages)
 
@@ -378,25 +499,46 @@ def main():
     out.write("// with: python3 tools/lettertables/lettertables.py > src/model/lettermodel_data.inc\n\n")
 
     out.write("// A byte that may start a UTF-8 sequence, followed by bytes completing one,\n"
-              "// in each language's running text written in its code page:\n")
+              "// in each language's running text written in its code page, as written\n"
+              "// and in capitals:\n")
     for lang, (sequences, leads) in zip(LANGUAGES, chances):
         if sequences:
             out.write("//   %-3s %s: %d in %d, 2^%.1f\n" % (lang, wordlists.LANGUAGES[lang].code_page, sequences,
                                                            leads, math.log2(sequences / leads)))
     never = [lang for lang, (sequences, leads) in zip(LANGUAGES, chances) if not sequences]
-    out.write("//   never: %s\n\n" % " ".join(never))
+    out.write("//   never: %s\n" % " ".join(never))
+    out.write("// As bits a sequence costs a reading in the language, log2 of such bytes\n"
+              "// per sequence (a half sequence where there was none):\n")
+    out.write("constexpr TextWords Utf8ByChanceBits[] = {\n")
+    for i in range(0, len(LANGUAGES), 7):
+        out.write("    " + " ".join('{"%s", %.1f},' % (lang, math.log2((leads + 1) / (sequences + 0.5)))
+                                 for lang, (sequences, leads) in zip(LANGUAGES[i:i + 7], chances[i:i + 7])) + "\n")
+    out.write("};\n\n")
 
-    shares = collections.Counter()
-    messages = 0
-    for counted, n in mixtures:
-        shares.update(counted)
-        messages += n
-    bits = mixed_share_bits(shares)
+    shares, messages = summed(mixtures)
     out.write("// Short messages (at most %d words) of the Cyrillic and Greek languages that\n"
               "// hold Latin letters too, by the share of their own alphabet's letters in\n"
               "// tenths, of %d messages: %s.\n"
               % (SHORT_WORDS, messages, ", ".join(str(shares[t]) for t in range(10))))
-    out.write("constexpr double MixedShareBits[10] = {%s};\n\n" % ", ".join("%.1f" % b for b in bits))
+    out.write("constexpr double MixedShareBits[10] = {%s};\n\n"
+              % ", ".join("%.1f" % b for b in mixed_share_bits(shares)))
+
+    shares, messages = summed(han)
+    out.write("// Short Chinese messages (%s; at most %d words) that hold Latin letters after\n"
+              "// a Chinese character, by the share of Chinese characters among their letters\n"
+              "// in tenths, of %d messages with Chinese characters: %s.\n"
+              % (", ".join(CHINESE), SHORT_WORDS, messages, ", ".join(str(shares[t]) for t in range(10))))
+    out.write("// Read from (kind, Debian package, version, files):\n")
+    for folder, text in zip(CHINESE, han_texts):
+        line = "//   %s:" % folder
+        for part in ["%s %s %s (%d)" % source for source in text if source[0] != "man"]:
+            if len(line) + len(part) + 2 > 110:
+                out.write(line + "\n")
+                line = "//" + " " * 7
+            line += " " + part + ";"
+        out.write(line.rstrip(";") + "\n")
+    out.write("constexpr double HanShareBits[10] = {%s};\n\n"
+              % ", ".join("%.1f" % b for b in mixed_share_bits(shares)))
 
     common, turkish = fold_table()
     out.write("// The letters fold() changes (tools/lettertables), and Turkish's own.\n")
@@ -404,8 +546,12 @@ def main():
     for i in range(0, len(common), 8):
         out.write("    " + " ".join("{0x%X, 0x%X}," % (c, ord(f)) for c, f in common[i:i + 8]) + "\n")
     out.write("};\n")
-    out.write("constexpr char32_t TurkishFolds[][2] = {%s};\n\n"
+    out.write("constexpr char32_t TurkishFolds[][2] = {%s};\n"
               % ", ".join("{0x%X, 0x%X}" % (c, ord(f)) for c, f in turkish))
+    out.write("// A small Greek letter, and the one with the accent that a word of capitals\n"
+              "// writes alike.\n")
+    out.write("constexpr char32_t CapitalAccents[][2] = {\n    %s\n};\n\n"
+              % " ".join("{0x%X, 0x%X}," % (ord(c), ord(a)) for c, a in capital_accents()))
 
     out.write("// How many words each language's running text holds, as above: Debian's\n"
               "// translators write most in the languages most people use.\n")
@@ -416,14 +562,17 @@ def main():
     out.write("constexpr int IndexOffset = %d;   // the character of index 0\n" % INDEX_OFFSET)
     out.write("constexpr int CountSteps = %d;    // a count is 2^(value / CountSteps - CountShift)\n" % COUNT_STEPS)
     out.write("constexpr int CountShift = %d;\n" % COUNT_SHIFT)
-    out.write("constexpr int ShortLetters = %d;   // words of at most so many letters are looked up whole\n\n"
+    out.write("constexpr int ShortLetters = %d;   // words of at most so many letters are looked up whole\n"
               % SHORT_LETTERS)
+    out.write("constexpr char32_t GluedAfterNumber = U'%s';   // the first letter of what is glued after a number\n\n"
+              % DIGIT)
     out.write("constexpr LanguageCounts Counts[] = {\n")
-    for lang, (alphabet, words, unigrams, bigrams, trigrams, known) in zip(languages, tables):
+    for lang, (alphabet, words, unigrams, bigrams, trigrams, quadgrams, known) in zip(languages, tables):
         out.write('    {"%s", U"%s"sv, %.1f,\n' % (lang, alphabet, words))
         out.write(literal("     ", unigrams) + ",\n")
         out.write(literal("     ", bigrams) + ",\n")
         out.write(literal("     ", trigrams) + ",\n")
+        out.write(literal("     ", quadgrams) + ",\n")
         words_known, coverage, share = known
         if words_known:
             out.write("     // %d short words; the dictionary holds %.3f of the text's, which are %.4f of its words\n"

@@ -3,6 +3,7 @@
 
     import runningtext
     runningtext.counts("fr")     # collections.Counter: word -> how often running text writes it
+    runningtext.glued("fr")      # collections.Counter: what text writes glued after a number ("ème", "º")
     runningtext.segments("fr")   # iterator of (kind, text): one sentence, line or message each
     runningtext.sources("fr")    # [(kind, package, version, files)] that were read
     runningtext.LANGUAGES        # the codes: wordlists.LANGUAGES and "en"
@@ -10,6 +11,9 @@
 A word is a run of letters as a name's reader sees it (wordlists.py: no
 digits, no apostrophe, no hyphen), case kept as the text writes it; counts()
 counts every occurrence, so "à", "de", "и" weigh as often as text uses them.
+What follows a number, glued to it, is counted apart by glued(): the run of
+letters of an ordinal or a unit ("2ème", "5è", "1r", "64bit"), or an ordinal
+indicator ("1º", "1.ª", "25ºC") with the letters glued after it.
 The order of segments() and the counts are the same on every machine with
 the same packages, whatever PYTHONHASHSEED.
 
@@ -70,6 +74,10 @@ DOMAINS = (
 )
 
 _LETTER_RUN = re.compile(r"[^\W\d_]+")
+# A number not glued to letters before it, then what is glued after it: an
+# ordinal indicator (after a point too: "1.º") and the letters after it, or
+# a run of letters.
+_GLUED = re.compile(r"(?<![^\W_])[0-9]+(?:\.(?=[ºª]))?([ºª][^\W\d_ºª]*|[^\W\d_ºª]+)")
 
 
 def folders(lang):
@@ -372,6 +380,17 @@ def counts(lang):
     counter = collections.Counter()
     for _, text in segments(lang):
         counter.update(words(text))
+    return counter
+
+
+@functools.lru_cache(maxsize=None)
+def glued(lang):
+    """Counter of what the language's running text writes glued after a
+    number (case as written): a run of letters, or an ordinal indicator and
+    the letters after it."""
+    counter = collections.Counter()
+    for _, text in segments(lang):
+        counter.update(m.group(1) for m in _GLUED.finditer(unicodedata.normalize("NFC", text)))
     return counter
 
 
