@@ -17,9 +17,10 @@
 // language never writes keeps a small chance, so one odd letter does not
 // outweigh the rest of a file. Three letters before one tell where in a word
 // it stands ("pi" at a word's start before "è" or "č") and which words hold
-// it ("rkýz" of "markýza"). Triples and fours are counted around a letter
-// beyond ASCII; letters of ASCII alone weigh, a pair at a time, against
-// English, which every reading shares. A short word is also looked up whole
+// it ("rkýz" of "markýza"). Fours are counted around a letter beyond ASCII,
+// triples everywhere: letters of ASCII alone weigh after the two before
+// them ("uppi" is Icelandic as "upp" and "ppi" are), against English, which
+// every reading shares. A short word is also looked up whole
 // in the language's word lists, where a chain of so few letters tells little.
 
 namespace lettermodel {
@@ -33,7 +34,7 @@ struct LanguageCounts {
     double words;                  // how many words were counted (weighted as the tool says)
     std::string_view unigrams;     // a count per letter from index 1
     std::string_view bigrams;      // per pair: two letter indexes, its count
-    std::string_view trigrams;     // per triple holding a letter beyond ASCII: three indexes, its count
+    std::string_view trigrams;     // per triple: three indexes, its count
     std::string_view quadgrams;    // per three letters before a fourth, one of the four beyond ASCII: three
                                    // indexes, their count, how many letters follow, each letter's index and count
     double coverage;               // the share of the running text's short words the word lists hold
@@ -337,9 +338,6 @@ private:
     double log2ChanceAfterTwo(int a, int b, int c) const
     {
         const size_t pair = size_t(b * m_size + c);
-        // Triples of ASCII letters alone are not counted (a Turkish "İ" folds to one).
-        if (m_ascii[size_t(a)] && m_ascii[size_t(b)] && m_ascii[size_t(c)])
-            return m_afterOne[pair];
         const size_t before = size_t(a * m_size + b);
         if (!m_everyThird.empty())
             return m_everyThird[before * size_t(m_size) + size_t(c)];

@@ -155,6 +155,8 @@ private slots:
                                        << QStringList{u("Markýza")};
         QTest::newRow("Czech Terasa – markýza") << QByteArray("windows-1250") << "Project" << "Light.GF"
                                                 << QStringList{u("Terasa – markýza")};
+        // A word Turkish writes alike ("Bağ"), beside one only Icelandic writes.
+        QTest::newRow("Icelandic Bað uppi") << western << "Project" << "Light.GF" << QStringList{u("Bað uppi")};
         const QByteArray utf8("UTF-8");
         QTest::newRow("UTF-8 Catalan school")
             << utf8 << "Escola" << "Llums.Planta 1"

@@ -5,8 +5,8 @@ For every language the chooser weighs a reading in (the Latin languages of
 Windows-1250, 1252 and 1254, Turkish among them, the Cyrillic ones of 1251,
 Greek) it counts, case folded by fold() (the program folds with the table
 this tool writes, so the two cannot differ): how many words, how often each
-letter, each pair of letters, each triple holding a letter beyond ASCII and
-each four letters holding one (with how often their first three occur)
+letter, each pair and each triple of letters, and each four letters holding
+one beyond ASCII (with how often their first three occur)
 occurs, a word's start and end counting as a letter (index 0). Two sources
 are added up:
 - running text (tools/wordlists/runningtext.py): every occurrence of a word
@@ -169,8 +169,7 @@ class Counts:
         self.words = 0.0
         self.letters = collections.Counter()
         self.pairs = collections.Counter()
-        self.triples = collections.Counter()
-        self.contexts = collections.Counter()   # every triple, as what a letter follows
+        self.triples = collections.Counter()   # every triple, as a letter after two and as three before one
         self.quads = collections.Counter()
 
     def add(self, word, weight):
@@ -182,10 +181,7 @@ class Counts:
             self.pairs[padded[i:i + 2]] += weight
         padded = "  " + word + " "
         for i in range(len(padded) - 2):
-            triple = padded[i:i + 3]
-            self.contexts[triple] += weight
-            if max(triple) >= "\x80":
-                self.triples[triple] += weight
+            self.triples[padded[i:i + 3]] += weight
         # Four letters, three before one, where a letter beyond ASCII is among
         # them; not after two starts, where the three before are a triple's.
         padded = "   " + word + " "
@@ -329,7 +325,7 @@ def table(lang):
     quadgrams = []
     for context, letters in sorted(after.items()):
         quadgrams += [char(index[c]) for c in context]
-        quadgrams += [char(quantised(counts.contexts[context])), char(len(letters))]
+        quadgrams += [char(quantised(counts.triples[context])), char(len(letters))]
         quadgrams += [char(v) for c, n in letters for v in (index[c], quantised(n))]
     known = known_words(lang, counts) if lang != ENGLISH and own_script(lang) == "Latin" else ([], 0.0, 0.0)
     return (alphabet, counts.words, unigrams, bigrams, trigrams, quadgrams, known), chance
