@@ -9,9 +9,6 @@
 #include "model/regularfile.h"
 #include "model/safefile.h"
 
-#include <algorithm>
-
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -22,6 +19,8 @@
 #include <QLibraryInfo>
 #include <QResource>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace startup {
 

@@ -2,9 +2,9 @@
 
 // How each language the code-page chooser knows writes its words, counted on
 // the language's running text and word lists (tools/lettertables makes the
-// counts; they are compiled in): how often a letter follows a word's start
-// or the letter before it, and the two or three letters before it where one
-// of them or it is beyond ASCII, in every alphabet; and, for the Latin languages,
+// counts; they are compiled in): how often a letter follows a word's start,
+// the letter or the two letters before it, and the three letters before it
+// where one of them or it is beyond ASCII, in every alphabet; and, for the Latin languages,
 // which short words with a letter beyond ASCII their dictionaries or running
 // text hold. It tells how plausible a word's letters are in a language.
 // Widget-free.
