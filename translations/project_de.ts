@@ -88,6 +88,10 @@
         <translation>%1 existiert und ist kein Projektordner. Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
+        <source>%1 exists but is not a project of this program: %2 holds what this program does not write there. Nothing was saved; please choose another name.</source>
+        <translation>%1 existiert, ist aber kein Projekt dieses Programms: %2 enthält, was dieses Programm dort nicht schreibt. Es wurde nichts gespeichert; bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
         <source>Save error</source>
         <translation>Fehler beim Speichern</translation>
     </message>

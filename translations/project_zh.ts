@@ -88,6 +88,10 @@
         <translation>%1 已存在且不是工程文件夹，请选择其他名称。</translation>
     </message>
     <message>
+        <source>%1 exists but is not a project of this program: %2 holds what this program does not write there. Nothing was saved; please choose another name.</source>
+        <translation>%1 已存在，但不是本程序的工程：%2 中的内容不是本程序写入的。未保存任何内容，请选择其他名称。</translation>
+    </message>
+    <message>
         <source>Save error</source>
         <translation>保存错误</translation>
     </message>

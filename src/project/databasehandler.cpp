@@ -192,16 +192,18 @@ void DatabaseHandler::adopt(ProjectHold &&hold)
     m_held = std::move(hold);
 }
 
-bool DatabaseHandler::connectDatabase(const QString &file, FailureReport report, Access access)
+bool DatabaseHandler::connectDatabase(const QString &file, FailureReport report, Access access, QString *errorText)
 {
     closeDatabase();
     bool ok = true;
+    QString why;
     // Anything but a regular file (a link, a FIFO, a device, a folder) is
     // refused before SQLite could follow it or block opening it.
     for (const QString &suffix : databaseSuffixes()) {
         const QFileInfo fi(file + suffix);
         if (fi.isSymLink() || (fi.exists() && !fi.isFile())) {
             qCDebug(lcProject) << "not a regular file, refused:" << file + suffix;
+            why = QStringLiteral("%1 is not a regular file").arg(file + suffix);
             ok = false;
         }
     }
@@ -216,9 +218,15 @@ bool DatabaseHandler::connectDatabase(const QString &file, FailureReport report,
             QSqlQuery q(db);
             ok = q.exec(QStringLiteral("select count(*) from sqlite_master")) && q.next();
             if (!ok)
-                qCDebug(lcProject) << "not a database:" << file << q.lastError().text();
+                why = q.lastError().text();
+        } else {
+            why = db.lastError().text();
         }
+        if (!ok)
+            qCDebug(lcProject) << "not a database:" << file << why;
     }
+    if (errorText)
+        *errorText = why;
     if (!ok) {
         closeDatabase();
         if (report == ShowFailure)

@@ -87,10 +87,11 @@ public:
     // reports the failure itself (Quietly).
     // ReadOnly: nothing is written through the connection (a journal left
     // to roll back makes it fail instead), for a project opened without
-    // its lock.
+    // its lock. *errorText (where given) says why it failed.
     enum FailureReport { ShowFailure, Quietly };
     enum Access { ReadWrite, ReadOnly };
-    bool connectDatabase(const QString &file, FailureReport report = ShowFailure, Access access = ReadWrite);
+    bool connectDatabase(const QString &file, FailureReport report = ShowFailure, Access access = ReadWrite,
+                         QString *errorText = nullptr);
     // Gives the database files in dir (held open as folderFd) files of
     // their own before the database is written: one with other links (a
     // copy made with hard links) is copied to a new file that takes its

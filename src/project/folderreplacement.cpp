@@ -66,37 +66,54 @@ int renameIn(int parent, const QString &from, const QString &to, const QString &
 
 } // namespace
 
-Committed committedProject(const QString &dir)
+void withDatabaseIn(const QString &dir, DatabaseAccess access, const std::function<void(QSqlDatabase &)> &use)
 {
-    const FolderContents contents = folderContents(dir);
-    if (contents.kind != FolderContents::Folder || !contents.anyDatabase)
-        return Committed::No;
-    if (!contents.database || contents.oddDatabase)
-        return Committed::Unknown;   // a journal without its database, or no regular file: not ours to judge
     static int n = 0;
     const QString name = QStringLiteral("panel_project_look_%1").arg(++n);
-    Committed committed = Committed::Unknown;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(dir + QStringLiteral("/panel.db"));
-        // Read only: a journal to roll back makes the read fail, it is never rolled back here.
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            // Locked by another program or no database at all: its first read fails.
-            QSqlQuery q(db);
-            if (q.exec(QStringLiteral("select count(*) from sqlite_master where name = 'panel_type'")) && q.next()) {
-                const bool hasTable = q.value(0).toInt() > 0;
-                QSqlQuery type(db);
-                if (!hasTable)
-                    committed = Committed::No;
-                else if (type.exec(QStringLiteral("select type from panel_type")))
-                    committed = type.next() ? Committed::Yes : Committed::No;
-            }
-        }
+        if (access == DatabaseAccess::ReadOnly)
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        db.open();
+        use(db);
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
-    return committed;
+}
+
+DatabaseLook lookAtDatabase(const QString &dir)
+{
+    const FolderContents contents = folderContents(dir);
+    if (contents.kind != FolderContents::Folder || !contents.anyDatabase)
+        return {};
+    DatabaseLook look{Committed::Unknown, false};
+    if (!contents.database || contents.oddDatabase)
+        return look;   // a journal without its database, or no regular file: not ours to judge
+    // Read only: a journal to roll back makes the read fail, it is never
+    // rolled back here. Locked by another program or no database at all:
+    // its first read fails.
+    withDatabaseIn(dir, DatabaseAccess::ReadOnly, [&look](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        if (!db.isOpen()
+            || !q.exec(QStringLiteral("select count(*), count(case when name = 'panel_type' then 1 end) "
+                                      "from sqlite_master where type = 'table'"))
+            || !q.next())
+            return;
+        const bool hasTable = q.value(1).toInt() > 0;
+        look.othersTables = q.value(0).toInt() > 0 && !hasTable;
+        QSqlQuery type(db);
+        if (!hasTable)
+            look.committed = Committed::No;
+        else if (type.exec(QStringLiteral("select type from panel_type")))
+            look.committed = type.next() ? Committed::Yes : Committed::No;
+    });
+    return look;
+}
+
+Committed committedProject(const QString &dir)
+{
+    return lookAtDatabase(dir).committed;
 }
 
 bool makeReplacementFolder(const QString &dir, ProjectHold &built)
@@ -254,8 +271,60 @@ struct Sight
 struct Learnt
 {
     bool standingUncommitted = false;   // the folder at the name holds no committed project
-    QSet<QString> incomplete;           // old folders that hold none
+    QSet<QString> incomplete;           // hidden folders that hold none
 };
+
+// Whether the hidden folder `folder`, whose lock this program holds, holds
+// a committed save: a journal its gone writer left (of its commit, or of
+// the list's removal after it) is rolled back first, as an open does, but
+// not where another name reaches a file of the database.
+Committed committedSaveIn(const QString &folder)
+{
+    const Committed committed = committedProject(folder);
+    if (committed != Committed::Unknown)
+        return committed;
+    struct stat st;
+    bool journal = false;
+    for (const char *file : {"panel.db", "panel.db-journal"}) {
+        const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(file));
+        if (::lstat(path.constData(), &st) != 0)
+            continue;
+        if (!S_ISREG(st.st_mode) || st.st_nlink > 1)
+            return committed;
+        journal = journal || std::strcmp(file, "panel.db-journal") == 0;
+    }
+    if (!journal)
+        return committed;
+    withDatabaseIn(folder, DatabaseAccess::ReadWrite,
+                   [](QSqlDatabase &db) { QSqlQuery(db).exec(QStringLiteral("select count(*) from sqlite_master")); });
+    return committedProject(folder);
+}
+
+// What replacements of the project folder dir (in parent) that were killed
+// before their commit left beside it goes: a folder built beside it whose
+// writer is gone (its lock taken here) and that holds no committed save.
+// Where the open of dir then fails (a damaged project), nothing of theirs
+// stays for another look.
+void removeUncommittedReplacements(int parent, const QString &dir)
+{
+    const QString project = QFileInfo(dir).fileName();
+    for (const ReplacementFolder &r : replacementFoldersIn(parent, project)) {
+        if (r.kind != Replacement::Saving)
+            continue;
+        const QString folder = beside(dir, r.name);
+        if (!folderContents(parent, r.name).ownOnly)
+            continue;
+        // Its writer holds its lock while it works there.
+        ProjectHold held;
+        if (held.lock(folder) != ProjectLock::Taken)
+            continue;
+        // Looked at again under its lock.
+        if (folderContents(parent, r.name).ownOnly && committedSaveIn(folder) == Committed::No
+            && takeApart(parent, r.name, dir, &held))
+            qCDebug(lcProject) << "uncommitted save removed:" << folder;
+        held.release();
+    }
+}
 
 Sight look(int parent, const QString &dir, const QString &project, const Learnt &learnt)
 {
@@ -276,7 +345,7 @@ Sight look(int parent, const QString &dir, const QString &project, const Learnt 
             continue;
         const int generation = generationIn(fd.get());
         if (r.kind == Replacement::Saving && generation < 0)
-            continue;   // never marked complete
+            continue;   // killed before it came near its commit
         sight.candidates.append({r, qMax(generation, 0), c.ownOnly, replacementInUse(dir, r.name, r.pid)});
     }
     // The newest first: by generation, then the new side of a pair. Saves
@@ -477,26 +546,27 @@ std::optional<Recovery> recoverOnce(const QString &dir, ProjectHold &hold, const
     const Sight second = look(parent.get(), dir, project, learnt);
     if (!second.mayMakeWay() || second.standing.kind != first.standing.kind)
         return lookAgain();
+    // A database at the name that cannot be read (damaged, a journal to
+    // roll back) is a project, with the generation its folder is marked
+    // with: never taken for none.
     Committed committed = Committed::No;
     if (second.standing.kind == FolderContents::Folder && second.standing.anyDatabase)
         committed = committedProject(found.dir);
-    if (committed == Committed::Unknown) {
-        hold.release();
-        standingHold.release();
-        return recovery::Nothing{};
-    }
-    learnt.standingUncommitted = committed != Committed::Yes;
-    const Choice decided = choose(second, committed == Committed::Yes, learnt);
+    const bool standingProject = committed != Committed::No;
+    learnt.standingUncommitted = !standingProject;
+    const Choice decided = choose(second, standingProject, learnt);
     if (!decided || !decided.sameAs(choice))
         return lookAgain();
-    if (decided.usable->folder.kind == Replacement::Old && committedProject(found.from) != Committed::Yes) {
-        learnt.incomplete.insert(decided.usable->folder.name);
+    // A hidden save is complete once its database has committed.
+    const QString &chosen = decided.usable->folder.name;
+    if (committedSaveIn(found.from) != Committed::Yes) {
+        learnt.incomplete.insert(chosen);
         return lookAgain();
     }
 
     // 4. It acts.
     const std::optional<recovery::RenameRefused> refused =
-        bringBack(parent.get(), decided.usable->folder.name, hold, standingHold, committed == Committed::Yes, found);
+        bringBack(parent.get(), chosen, hold, standingHold, standingProject, found);
     standingHold.release();
     if (refused) {
         hold.release();
@@ -511,6 +581,8 @@ std::optional<Recovery> recoverOnce(const QString &dir, ProjectHold &hold, const
 
 Recovery recoverReplacedFolder(const QString &dir, ProjectHold &hold, const ProjectLock::Holder *takeOver)
 {
+    if (const UniqueFd parent = openParent(dir))
+        removeUncommittedReplacements(parent.get(), dir);
     Learnt learnt;
     for (int look = 0; look < MaxRecoveryLooks; ++look) {
         if (std::optional<Recovery> recovery = recoverOnce(dir, hold, takeOver, learnt))

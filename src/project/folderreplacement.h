@@ -9,20 +9,37 @@
 
 #include "project/projecthold.h"
 
+#include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
 #include <variant>
 
 namespace project {
+
+// Runs use on a connection of its own to the database of the folder dir
+// (opened, or not where it cannot be: use then sees it closed); ReadOnly
+// writes nothing through it.
+enum class DatabaseAccess { ReadOnly, ReadWrite };
+void withDatabaseIn(const QString &dir, DatabaseAccess access, const std::function<void(QSqlDatabase &)> &use);
 
 // Whether the folder dir holds a committed project (its database names a
 // panel type). Unknown where its database cannot be read (locked by another
 // program, damaged, a journal left to roll back): that is a project, never
 // taken for an empty folder. The database is read without writing anything
 // (a journal is never rolled back here), and only where it and its journals
-// are regular files. For a folder this program holds the lock of.
+// are regular files. For a folder this program holds the lock of, or that
+// it looks at before it writes anything there.
 enum class Committed { No, Yes, Unknown };
 Committed committedProject(const QString &dir);
+// The same, and whether the database holds tables none of which is a
+// project's (another program's database; false where it cannot be read).
+struct DatabaseLook
+{
+    Committed committed = Committed::No;
+    bool othersTables = false;
+};
+DatabaseLook lookAtDatabase(const QString &dir);
 
 // Makes a new hidden folder beside the project folder dir, in which a
 // project replacing dir is built, and takes its lock (so the folder is

@@ -218,6 +218,9 @@ void cleanKilledSave(int parentFd, const QString &name, const QString &dir, cons
     if (saved.committed == Committed::No && !saved.tables && !c.pictures && ownTexts(hold.folder().fd())) {
         if (takeApart(parentFd, name, dir, &hold))
             qCDebug(lcProject) << "folder of a killed save removed:" << dir;
+    } else if (saved.committed == Committed::Yes) {
+        // Saved there: it gets its pictures and its marker.
+        completeKilledSave(hold, dir);
     } else {
         qCDebug(lcProject) << "leftovers of a killed save removed:" << dir;
     }

@@ -281,16 +281,27 @@ void reportSaveFailure(const SaveTransaction::Failure &failure, const SaveTarget
     const QString title = MyDatabase::tr("Save error");
     switch (failure.step) {
     case SaveTransaction::Step::None:
-    case SaveTransaction::Step::Connect:   // the handler has said why
         break;
+    case SaveTransaction::Step::Connect: {
+        QString what = MyDatabase::tr("Can not connect with database %1, database error!").arg(failure.file);
+        if (!failure.reason.isEmpty())
+            what += QLatin1Char('\n') + failure.reason;
+        notifier().critical(nullptr, title, keptText(what, target, earlierSave));
+        break;
+    }
     case SaveTransaction::Step::EmptyName:
         notifier().warning(nullptr, MyDatabase::tr("Save project"),
                            MyDatabase::tr("The project name of %1 is empty.").arg(failure.file));
         break;
     case SaveTransaction::Step::ForeignFolder:
         notifier().warning(nullptr, MyDatabase::tr("Save project"),
-                           MyDatabase::tr("%1 exists and is not a project folder. Please choose another name.")
-                               .arg(failure.file));
+                           failure.other.isEmpty()
+                               ? MyDatabase::tr("%1 exists and is not a project folder. Please choose another name.")
+                                     .arg(failure.file)
+                               : MyDatabase::tr("%1 exists but is not a project of this program: %2 holds what this "
+                                                "program does not write there. Nothing was saved; please choose "
+                                                "another name.")
+                                     .arg(failure.file, QDir::toNativeSeparators(failure.other)));
         break;
     case SaveTransaction::Step::Replace:
         if (!failure.other.isEmpty()) {
@@ -1184,7 +1195,7 @@ bool MyDatabase::mSaveProject()
 
     const bool earlierSave = databaseHandler->hasProjectFolder();
     std::optional<SaveTransaction> attempt;
-    attempt.emplace(*databaseHandler, target, newProject);
+    attempt.emplace(*databaseHandler, target);
     if (!attempt->stage()) {
         attempt->rollback();
         const SaveTransaction::Failure failure = attempt->failure();
@@ -1208,7 +1219,7 @@ bool MyDatabase::mSaveProject()
         // the save itself, which keeps it.
         if (!saveOverChosen(target.dir, failure.holder))
             return false;
-        attempt.emplace(*databaseHandler, target, newProject);
+        attempt.emplace(*databaseHandler, target);
         attempt->takeOverLock(failure.holder);
         if (!attempt->stage()) {
             attempt->rollback();

@@ -1,12 +1,12 @@
 #include "project/savetransaction.h"
 
 #include "model/fatnames.h"
+#include "model/regularfile.h"
 #include "model/safefile.h"
 #include "model/savedimages.h"
 #include "model/uniquefd.h"
 #include "project/databasehandler.h"
 #include "project/folderreplacement.h"
-#include "project/killedsaves.h"
 #include "project/pendingimages.h"
 #include "project/projectfolder.h"
 #include "project/projectlog.h"
@@ -17,7 +17,10 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
 #include <cerrno>
+#include <functional>
+#include <iterator>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +28,8 @@
 namespace project {
 
 namespace {
+
+const char *const Journals[] = {"panel.db-journal", "panel.db-wal", "panel.db-shm"};
 
 // A project's own files are never written in the place of a link.
 bool writeWhole(const QString &path, const QByteArray &data, QString *errorText,
@@ -53,36 +58,99 @@ bool keepOld(const QString &path, std::optional<QByteArray> *old, QString *error
     return true;
 }
 
-// What a save finds at its target folder.
-enum class Found { Nothing, Empty, Leftover, Project, Foreign };
+// What a save finds at its target folder; for a folder that is not the
+// program's, which of the program's names there holds what the program
+// does not write (none where an entry or the folder itself is not the program's).
+struct Found
+{
+    enum Kind { Nothing, Empty, Leftover, Project, Foreign };
+    Kind kind = Nothing;
+    QString file;
+};
 
-// By the one rule of what a project folder may hold: a folder with nothing
-// but a lock in it is empty; one holding only what a killed save to a new
-// folder leaves there before its database (image folders without pictures,
-// a version file or its staging file, a lock), with no marker beside it,
-// is taken as a new target. A database of any kind, readable or not, makes
-// it a project, and so does its marker. Without its marker, a folder whose
-// files hold under the program's names what no save writes there is the
-// user's.
+using regularfile::Head;
+
+// Whether the file name in the folder fd is missing, or a regular file whose
+// first bytes (at most size) own takes for what the program writes there.
+bool missingOrOwn(int fd, const QByteArray &name, qsizetype size, const std::function<bool(const Head &)> &own)
+{
+    struct stat st;
+    if (::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
+        return true;
+    const std::optional<Head> head = regularfile::headAt(fd, name, size);
+    return head && own(*head);
+}
+
+// A database file that SQLite never wrote: bytes, but not its header.
+bool isNoDatabase(const Head &head)
+{
+    static const QByteArray sqlite("SQLite format 3", 16);
+    return !head.bytes.isEmpty() && !head.bytes.startsWith(sqlite);
+}
+
+// Judges the folder dir beside the marker, by the one rule of what a
+// project folder may hold and by what the files under the program's names
+// hold. A folder with nothing but a lock in it is empty; one holding only
+// what a killed save to a new folder leaves there before its database
+// (image folders without pictures, a version file or its staging file, a
+// lock), with no marker beside it, is taken as a new target. The program's
+// project holds the program's texts (marker, version, generation mark)
+// where they are, and a database that is not another program's: one with
+// a project's tables, none, or, beside the program's marker, one that
+// cannot be read (a damaged project is replaced as any other). A text of
+// another kind under the program's names, or a database of another
+// program's (or, without the program's marker, bytes that are no
+// database), is the user's: not the program's.
 Found lookAt(const QString &dir, const QString &marker)
 {
     const FolderContents c = folderContents(dir);
     if (c.kind == FolderContents::Missing)
-        return Found::Nothing;
+        return {};
     if (c.kind != FolderContents::Folder || !c.ownOnly)
-        return Found::Foreign;
-    if (c.empty)
-        return Found::Empty;
+        return {Found::Foreign, {}};
+    const QFileInfo markerInfo(marker);
+    const UniqueFd parent = openParent(marker);
+    if (!parent)
+        return {Found::Foreign, {}};
     struct stat st;
-    const bool markerThere = ::lstat(QFile::encodeName(marker).constData(), &st) == 0 || errno != ENOENT;
-    if (!markerThere) {
-        const UniqueFd fd(::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!fd || holdsOthersContent(fd.get(), dir))
-            return Found::Foreign;
+    const QByteArray markerName = QFile::encodeName(markerInfo.fileName());
+    const bool marked = ::fstatat(parent.get(), markerName.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+    // Nothing, or the program's marker text.
+    if (!missingOrOwn(parent.get(), markerName, 512,
+                      [](const Head &h) { return h.bytes.isEmpty() || (h.whole && isMarkerText(h.bytes)); }))
+        return {Found::Foreign, marker};
+    if (c.empty)
+        return {Found::Empty, {}};
+    const UniqueFd fd(::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd)
+        return {Found::Foreign, {}};
+    const auto text = [](const QByteArray &own) {
+        return [own](const Head &h) { return h.whole && h.bytes == own; };
+    };
+    if (!missingOrOwn(fd.get(), "version", 63, text(SaveTransaction::versionText())))
+        return {Found::Foreign, dir + QStringLiteral("/version")};
+    const QString mark = generationFileName();
+    // A number, also one past the order's bound (damaged: never the newest).
+    const auto number = [](const Head &h) {
+        const QByteArray digits = h.bytes.trimmed();
+        return h.whole && std::all_of(digits.cbegin(), digits.cend(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!missingOrOwn(fd.get(), QFile::encodeName(mark), 31, number))
+        return {Found::Foreign, dir + QLatin1Char('/') + mark};
+    if (c.database) {
+        const QString db = dir + QStringLiteral("/panel.db");
+        // With a journal beside it, what it holds is known only once that is rolled back: not judged.
+        const bool journal = std::any_of(std::begin(Journals), std::end(Journals), [&fd](const char *name) {
+            struct stat j;
+            return ::fstatat(fd.get(), name, &j, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+        });
+        const bool noDatabase = !missingOrOwn(fd.get(), "panel.db", 16, [](const Head &h) { return !isNoDatabase(h); });
+        if ((noDatabase && !marked) || (!journal && !noDatabase && lookAtDatabase(dir).othersTables))
+            return {Found::Foreign, db};
     }
-    if (!c.pictures && !c.anyDatabase && !markerThere)
-        return Found::Leftover;
-    return c.isProjectFolder() ? Found::Project : Found::Foreign;
+    if (!c.pictures && !c.anyDatabase && !marked)
+        return {Found::Leftover, {}};
+    return {c.isProjectFolder() ? Found::Project : Found::Foreign, {}};
 }
 
 // dir with its parent folder at its real path, each part spelt as its
@@ -134,10 +202,9 @@ SaveTarget SaveTarget::disk(const QString &diskFolder)
     return t;
 }
 
-SaveTransaction::SaveTransaction(DatabaseHandler &handler, const SaveTarget &target, bool newProject)
+SaveTransaction::SaveTransaction(DatabaseHandler &handler, const SaveTarget &target)
     : m_handler(handler)
     , m_target(target)
-    , m_newProject(newProject)
 {
 }
 
@@ -199,9 +266,16 @@ bool SaveTransaction::check()
     const QFileInfo marker(m_target.marker);
     if (marker.isSymLink() || marker.isDir())
         return fail(Step::ForeignFolder, dir);
-    if (lookAt(dir, m_target.marker) == Found::Foreign)
-        return checkNotInUse() && fail(Step::ForeignFolder, dir);
-    return true;
+    if (m_handler.held().covers(dir))
+        return true;   // the open project's own folder
+    const Found found = lookAt(dir, m_target.marker);
+    if (found.kind != Found::Foreign)
+        return true;
+    if (!checkNotInUse())
+        return false;
+    fail(Step::ForeignFolder, dir);
+    m_failure.other = found.file;
+    return false;
 }
 
 bool SaveTransaction::checkNotInUse()
@@ -255,7 +329,7 @@ bool SaveTransaction::claimTarget()
     if (m_handler.held().covers(dir)) {
         if (!m_handler.held().projectLock().stillOwn())
             return fail(Step::TakenOver, dir);
-        m_claimed = m_target.inPlace ? Target::InPlace : Target::IntoProject;
+        m_claimed = m_target.inPlace ? Target::InPlace : Target::OwnFolder;
         return true;
     }
     if (!m_target.inPlace) {
@@ -271,26 +345,31 @@ bool SaveTransaction::claimTarget()
         return false;
     if (m_claimed == Target::MadeHere)
         return true;
-    m_claimed = m_target.inPlace ? Target::InPlace : claimExisting();
-    return m_claimed != Target::Unclaimed || fail(Step::ForeignFolder, dir);
+    QString foreign;
+    m_claimed = m_target.inPlace ? Target::InPlace : claimExisting(&foreign);
+    if (m_claimed != Target::Unclaimed)
+        return true;
+    fail(Step::ForeignFolder, dir);
+    m_failure.other = foreign;
+    return false;
 }
 
-SaveTransaction::Target SaveTransaction::claimExisting()
+SaveTransaction::Target SaveTransaction::claimExisting(QString *foreign)
 {
-    switch (lookAt(m_target.dir, m_target.marker)) {
+    const Found found = lookAt(m_target.dir, m_target.marker);
+    switch (found.kind) {
     case Found::Empty:
         return Target::WasEmpty;
     case Found::Leftover:
         return Target::Leftover;   // nobody holds it: what a killed save left is this save's now
     case Found::Project:
-        // Only a project that never had a folder of its own, or a copy to a
-        // disk (which leaves nothing of an earlier copy there), replaces an
-        // older project's folder. It is built beside that folder and takes
-        // its place once complete, so a failure leaves the old project as it was.
-        return (m_newProject && !m_handler.hasProjectFolder()) || m_target.copy ? Target::Replacing
-                                                                                : Target::IntoProject;
+        // The new project is built beside it and takes its place once
+        // complete: a failure leaves the project as it was, a damaged one too.
+        return Target::Replacing;
     case Found::Nothing:
+        break;
     case Found::Foreign:
+        *foreign = found.file;
         break;
     }
     return Target::Unclaimed;
@@ -323,8 +402,8 @@ bool SaveTransaction::stage()
     // is never written through: the project gets a file of its own first.
     if (!DatabaseHandler::ownDatabaseFiles(into.folder().fd(), buildDir, &reason))
         return fail(Step::Database, dbFile, reason);
-    if (!m_handler.connectDatabase(dbFile))
-        return fail(Step::Connect, dbFile);
+    if (!m_handler.connectDatabase(dbFile, DatabaseHandler::Quietly, DatabaseHandler::ReadWrite, &reason))
+        return fail(Step::Connect, dbFile, reason);
     return true;
 }
 
@@ -332,14 +411,20 @@ bool SaveTransaction::commit(const Parameter_S &record)
 {
     if (m_state != State::Staged)
         return false;
-    // Written straight into another project's folder, the database cannot be
-    // taken back once committed: the marker goes first there (a rollback puts
-    // the old one back). Elsewhere it comes last, so a save that fails or is
-    // killed before leaves none behind.
-    const bool markerFirst = m_claimed == Target::IntoProject;
+    // Written straight into the open project's folder under a marker of
+    // another spelling, the database cannot be taken back once committed:
+    // the marker goes first there (a rollback puts the old one back).
+    // Elsewhere it comes after the commit, so a save that fails or is killed
+    // before leaves none behind; one killed after its commit is complete
+    // without it (its folder gets its marker from the next open or save
+    // beside it, or, built beside the target, is brought back by the open of
+    // the target's).
+    const bool markerFirst = m_claimed == Target::OwnFolder;
     if (markerFirst && !writeMarker())
         return false;
-    if (!builtBeside() && !markTarget())
+    // The folder written is marked above every folder of its project
+    // before its database commits: the commit makes it the newest save.
+    if (!markTarget())
         return false;
     ProjectFolder &folder = written().folder();
     if (!m_handler.exportsql(record, folder)) {
@@ -356,10 +441,6 @@ bool SaveTransaction::commit(const Parameter_S &record)
     QList<PendingFile> unplaced = m_handler.lastUnplaced();
     if (!checkFinished(unplaced))
         return false;
-    QString reason;
-    const QString built = m_built.folder().path();
-    if (builtBeside() && !markGeneration(built, m_target.dir, &reason))
-        return fail(Step::Generation, built + QLatin1Char('/') + generationFileName(), reason);
     if (!markerFirst && !writeMarker())
         return false;
     if (builtBeside() && !replaceTarget(readBack, unplaced))
@@ -452,8 +533,14 @@ bool SaveTransaction::writeMarker()
 
 bool SaveTransaction::markTarget()
 {
-    const QString mark = m_target.dir + QLatin1Char('/') + generationFileName();
     QString reason;
+    if (builtBeside()) {
+        // A folder of this save's own, taken away by a rollback.
+        const QString built = m_built.folder().path();
+        return markGeneration(built, m_target.dir, &reason)
+               || fail(Step::Generation, built + QLatin1Char('/') + generationFileName(), reason);
+    }
+    const QString mark = m_target.dir + QLatin1Char('/') + generationFileName();
     if (!keepOld(mark, &m_oldMark, &reason) || !markGeneration(m_target.dir, m_target.dir, &reason))
         return fail(Step::Generation, mark, reason);
     m_markWritten = true;
@@ -500,6 +587,33 @@ void SaveTransaction::rollback()
     if (m_hold.isLocked() && savesIntoItsOwn())
         takeAway(m_hold, m_target.dir, m_claimed == Target::WasEmpty);
     m_hold.release();
+}
+
+bool completeKilledSave(ProjectHold &hold, const QString &dir)
+{
+    QString reason;
+    // Written only through files of its own (not a copy made with hard links).
+    bool done = DatabaseHandler::ownDatabaseFiles(hold.folder().fd(), dir, &reason);
+    if (done) {
+        withDatabaseIn(dir, DatabaseAccess::ReadWrite, [&](QSqlDatabase &db) {
+            done = db.isOpen() && finishPendingFiles(db, hold.folder(), nullptr, &reason);
+        });
+    }
+    if (!done)
+        qCDebug(lcProject) << "pictures of a killed save not finished:" << dir << reason;
+    const QString marker = dir + QStringLiteral(".prj");
+    struct stat st;
+    if (::lstat(QFile::encodeName(marker).constData(), &st) == 0 || errno != ENOENT)
+        return false;
+    // Every writer of this marker held the folder's lock, held here now: what
+    // they left at its staging name, a marker or nothing yet, goes.
+    const auto leftover = [](const QByteArray &bytes) { return bytes.isEmpty() || isMarkerText(bytes); };
+    if (!writeWhole(marker, SaveTransaction::markerText(QDateTime::currentDateTime()), &reason, leftover)) {
+        qCDebug(lcProject) << "marker of a killed save not written:" << marker << reason;
+        return false;
+    }
+    qCDebug(lcProject) << "killed save given its marker:" << marker;
+    return done;
 }
 
 } // namespace project

@@ -38,42 +38,45 @@ struct SaveTarget
 };
 
 // One save of a project onto its target, through the handler's connection.
-// It emits nothing and shows nothing of its own (the handler reports a
-// database it cannot open): each step returns false and leaves failure()
-// for the caller to report.
+// It emits nothing and shows nothing: each step returns false and leaves
+// failure() for the caller to report.
 //
 //   check()   refuses an empty base name, screen-saver pictures whose
 //             names differ only in case (the panel's FAT would keep one)
 //             and, but in place, a folder another copy of the program
 //             holds (InUse: its lock decides, not what it holds while that
-//             copy writes there), a folder that is neither empty, nor a
-//             project folder, nor what a killed save to a new folder left
-//             there, a folder that is a link or a file, and a marker that
-//             is a link or a folder; it touches nothing.
+//             copy writes there), a folder that is neither empty, nor the
+//             program's project, nor what a killed save to a new folder
+//             left there (ForeignFolder; other: the file under the
+//             program's names that holds what the program does not write
+//             there, where that is why: a marker, version or generation
+//             mark of other text, another program's database), a folder
+//             that is a link or a file, and a marker that is a link or a
+//             folder; it writes nothing.
 //   stage()   checks, then claims the target folder: where the handler
 //             does not hold it (the open project's folder), a new folder is
 //             made with one mkdir (one that exists then is looked at by the
-//             rules for an existing folder) and locked at once. It builds
-//             the folder (beside the target, made and locked at once, when
-//             a new project replaces an older project's folder, and on a
-//             copy to a disk), writes the version file and opens the
-//             project database.
-//   commit()  marks the target folder above every folder of its project
-//             beside it (but one built beside it), writes the record with
-//             its pictures and the screen-saver pictures, reads it back,
-//             closes the database (where the save's list of pictures
+//             rules for an existing folder) and locked at once. Onto the
+//             program's project (a damaged one too) and on a copy to a
+//             disk the project is built in a folder beside the target,
+//             made and locked at once, and nothing in the target is
+//             written. It writes the version file and opens the project
+//             database.
+//   commit()  marks the folder written above every folder of its project
+//             (the commit then makes it the newest save), writes the record
+//             with its pictures and the screen-saver pictures, reads it
+//             back, closes the database (where the save's list of pictures
 //             stays in a folder it made or built, or on a copy, the save
-//             fails: Unfinished), marks a folder built beside the target
-//             complete, writes the marker (first
-//             when writing into another project's folder, else last) and
-//             puts a folder built beside the target in its place; then
-//             removes what interrupted saves of the target left (but the
-//             pictures it could not place). The handler then holds the
-//             target (its lock, folder and picture reads) and points at it;
-//             after a copy it is left as it was and the copy is let go.
-//             Where the target's lock was lost on the way (LockLost), the
-//             project is saved but the save is given up: not committed,
-//             and nothing is taken back.
+//             fails: Unfinished), writes the marker (first where it writes
+//             into the open project's folder under another marker, else
+//             after the commit) and puts a folder built beside the target
+//             in its place; then removes what interrupted saves of the
+//             target left (but the pictures it could not place). The
+//             handler then holds the target (its lock, folder and picture
+//             reads) and points at it; after a copy it is left as it was
+//             and the copy is let go. Where the target's lock was lost on
+//             the way (LockLost), the project is saved but the save is
+//             given up: not committed, and nothing is taken back.
 //   rollback() after stage() and before a successful commit() closes the
 //             database, puts back the marker and the mark it replaced (or
 //             removes those it made), and takes away a folder the save made, or found
@@ -81,6 +84,11 @@ struct SaveTarget
 //             folder's lock (one it found empty is emptied again); any
 //             other folder stays as it was. The destructor does it when
 //             nobody did.
+//
+// Killed after its commit, a save stays reachable: a folder it made gets
+// its marker and its pictures from the next open or save beside it
+// (completeKilledSave()); one built beside the target is brought back by
+// the next open of the target (recoverReplacedFolder()).
 class SaveTransaction
 {
 public:
@@ -93,7 +101,7 @@ public:
         InUse,           // file: the folder; holder: who has the project open
         LockFile,        // file: the lock's path, where something not a regular file sits
         TakenOver,       // file: the open project's folder, whose lock is no longer this program's
-        Connect,         // the handler has told the user why
+        Connect,         // file: the database that could not be opened; reason
         Database,        // reason: the writer's errors, one a line
         Marker,          // file and reason
         Generation,      // file and reason: the mark of the save's order
@@ -117,9 +125,7 @@ public:
         bool full = false;   // the disk had no room
     };
 
-    // newProject: the project came from New Project and was never saved;
-    // when it has no folder of its own it may replace an older project's folder.
-    SaveTransaction(DatabaseHandler &handler, const SaveTarget &target, bool newProject);
+    SaveTransaction(DatabaseHandler &handler, const SaveTarget &target);
     ~SaveTransaction();
     SaveTransaction(const SaveTransaction &) = delete;
     SaveTransaction &operator=(const SaveTransaction &) = delete;
@@ -166,7 +172,7 @@ private:
         WasEmpty,      // found holding nothing but a lock
         Leftover,      // found holding only what a killed Save As leaves: this save's now
         Replacing,     // a project folder the new project is built beside and replaces
-        IntoProject,   // another project's folder, written into
+        OwnFolder,     // the open project's folder, chosen as a Save As target
     };
     bool fail(Step step, const QString &file, const QString &reason = QString());
     // Refuses a save whose pictures would clash on a FAT file system.
@@ -177,11 +183,15 @@ private:
     // Makes or finds the target folder and takes its lock where the handler
     // does not hold it; then looks at what an existing folder holds.
     bool claimTarget();
-    Target claimExisting();
+    // What the target folder found there is to this save; Unclaimed, with
+    // the file that is not the program's (*foreign, where one is), when it
+    // is not the program's.
+    Target claimExisting(QString *foreign);
     bool lockTarget();
     // Writes the marker, keeping the one it replaces for a rollback.
     bool writeMarker();
-    // Marks the target folder's generation, keeping the mark it replaces.
+    // Marks the generation of the folder written (the target's, keeping the
+    // mark it replaces, or the one built beside it).
     bool markTarget();
     // Puts the folder built beside the target in its place.
     bool replaceTarget(Parameter_S &readBack, QList<PendingFile> &unplaced);
@@ -201,7 +211,6 @@ private:
 
     DatabaseHandler &m_handler;
     const SaveTarget m_target;
-    const bool m_newProject;
     State m_state = State::Idle;
     Target m_claimed = Target::Unclaimed;
     Failure m_failure;
@@ -219,5 +228,13 @@ private:
     std::optional<QByteArray> m_oldMark;     // the generation mark it replaced
     std::optional<ProjectLock::Holder> m_takeOver;
 };
+
+// A save into a folder of its own (dir, which hold holds: its lock taken,
+// the folder open) was killed after its database committed, before its
+// marker took its name: its list of pictures is finished and its marker
+// "dir.prj" written where no entry has that name, so that it opens by the
+// marker as it was saved. False where either could not be done (the next
+// open or save beside it tries again).
+bool completeKilledSave(ProjectHold &hold, const QString &dir);
 
 } // namespace project

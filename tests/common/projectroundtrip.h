@@ -38,7 +38,7 @@ inline bool writeInto(DatabaseHandler &h, const Parameter_S &p)
 inline bool saveAs(DatabaseHandler &h, const QString &base, const Parameter_S &p)
 {
     h.setPanel(p.panel);
-    project::SaveTransaction save(h, project::SaveTarget::saveAs(base + QStringLiteral(".prj")), true);
+    project::SaveTransaction save(h, project::SaveTarget::saveAs(base + QStringLiteral(".prj")));
     return save.stage() && save.commit(p);
 }
 

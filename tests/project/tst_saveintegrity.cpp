@@ -215,6 +215,8 @@ const QString Replace = QStringLiteral("new project replacing the project");
 const QString ReplaceNoExchange = QStringLiteral("new project replacing the project, no exchange");
 const QString OpenList = QStringLiteral("open finishing a list");
 const QString CopyToEmptyDisk = QStringLiteral("copy to an empty disk");
+const QString SaveAsOnto = QStringLiteral("Save As onto a project");
+const QString SaveAsOntoDamaged = QStringLiteral("Save As onto a damaged project");
 
 const QStringList Before{"A", "B", "C", "D", "E"};
 const QStringList After{"B", "D", "C", "E", "F"};
@@ -247,7 +249,9 @@ bool changesTheDisk(safefile::Step step)
 //                          as on a disk that refuses the exchange (FAT);
 //   open finishing a list  Site opened, its last save killed after its commit;
 //   copy to an empty disk  Site opened, changed and copied to the folder
-//                          dir/disk as to a disk.
+//                          dir/disk as to a disk;
+//   Save As onto a project Site opened, changed and saved as Other (the
+//                          project there, damaged or not, replaced).
 void runKilled(const QString &dir, const QString &kind, int killAt, QStringList names)
 {
     if (names.isEmpty())
@@ -282,12 +286,13 @@ void runKilled(const QString &dir, const QString &kind, int killAt, QStringList 
             openedProject(db, rec, dir + QStringLiteral("/Site.prj"));
             changeSwitches(dir, win.current);
             db.sChangeNeedSave();
-            rec.saveNames << dir + QStringLiteral("/New.prj");
+            const bool onto = kind == SaveAsOnto || kind == SaveAsOntoDamaged;
+            rec.saveNames << dir + (onto ? QStringLiteral("/Other.prj") : QStringLiteral("/New.prj"));
             if (kind == CopyToEmptyDisk)
                 QDir().mkpath(dir + QStringLiteral("/disk"));
         }
         safefile::setFailureHook(hook);
-        if (kind == SaveAsNew)
+        if (kind == SaveAsNew || kind == SaveAsOnto || kind == SaveAsOntoDamaged)
             db.sSaveAsProject();
         else if (kind == CopyToEmptyDisk)
             db.sSaveProjectToDisk(dir + QStringLiteral("/disk"));
@@ -643,7 +648,8 @@ private slots:
     void hiddenFolderIsLookedAtBeforeItsDatabase();
     void recoveryDecidesAfterItHoldsTheLock();
     void newerSaveMarkedWhileTheRecoveryLocks();
-    void unreadableDatabaseAtTheNameStopsTheRecovery();
+    void unreadableDatabaseAtTheNameIsAProject_data();
+    void unreadableDatabaseAtTheNameIsAProject();
     void generationsNeverTie_data();
     void generationsNeverTie();
     void nearlyFullDiskSaveIsFinishedOrSaysWhy_data();
@@ -661,6 +667,14 @@ private slots:
     void usersFileUnderAMarkersStagingName();
     void killedCleanUpLeavesNothing_data();
     void killedCleanUpLeavesNothing();
+    void saveAsTargetJudgedBeforeAnythingIsWritten_data();
+    void saveAsTargetJudgedBeforeAnythingIsWritten();
+    void failedSaveSaysSaveErrorAndWhy_data();
+    void failedSaveSaysSaveErrorAndWhy();
+    void committedSaveAsIsReachable_data();
+    void committedSaveAsIsReachable();
+    void hiddenSaveJudgedByItsCommit_data();
+    void hiddenSaveJudgedByItsCommit();
     void cleanupTestCase();
 
 private:
@@ -723,6 +737,10 @@ private:
     // between its renames: no Site, the project as it was saved before
     // hidden as ".Site.old-…", the new one as ".Site.saving-…".
     void replaceAsIfInterrupted(const QString &first, const QString &marker);
+    // Site (Before) saved in first, marked siteMark, and beside it, as a
+    // replacement of Site left it, a save of After's switches marked
+    // hiddenMark; gives that folder.
+    QString hiddenSaveBeside(const QString &first, const QByteArray &siteMark, const QByteArray &hiddenMark);
 
     QTemporaryDir *m_tmp = nullptr;
     QString m_oldCwd;
@@ -1395,9 +1413,10 @@ void TestSaveIntegrity::replaceAsIfInterrupted(const QString &first, const QStri
         win.current.page_s.switch_l.append(switchNamed(first, name));
     rec.saveNames << marker;
     // The old project as the save leaves it just before it is replaced.
+    // (Under a hidden name, which no clean-up beside it looks at.)
     safefile::setFailureHook([&first](safefile::Step step, const QString &) {
-        if (step == safefile::Step::Exchange && !QFileInfo::exists(first + "/Before"))
-            copyTree(first + "/Site", first + "/Before");
+        if (step == safefile::Step::Exchange && !QFileInfo::exists(first + "/.Before"))
+            copyTree(first + "/Site", first + "/.Before");
         return 0;
     });
     db.sSaveProject();
@@ -1405,7 +1424,7 @@ void TestSaveIntegrity::replaceAsIfInterrupted(const QString &first, const QStri
     QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
     const QString ended = QString::number(endedProcess());
     QVERIFY(QDir(first).rename("Site", ".Site.saving-" + ended + "-0"));
-    QVERIFY(QDir(first).rename("Before", ".Site.old-" + ended + "-0"));
+    QVERIFY(QDir(first).rename(".Before", ".Site.old-" + ended + "-0"));
 }
 
 // A replacement of Site, whose mark is damaged or the highest, interrupted
@@ -2089,9 +2108,9 @@ void TestSaveIntegrity::failedSaveAsLeavesAProjectWhole_data()
 }
 
 // From Site, Save As onto a project Bare that has no pictures, where the
-// save fails: Bare's folder and marker stay as they were, whatever its
-// database is (another program's, damaged, or none while its marker says
-// it is a project).
+// save fails (the disk full at its commit): Bare's folder and marker stay
+// as they were, whatever its database is (held by another program,
+// damaged, or none while its marker says it is a project).
 void TestSaveIntegrity::failedSaveAsLeavesAProjectWhole()
 {
     QFETCH(QString, fault);
@@ -2101,14 +2120,11 @@ void TestSaveIntegrity::failedSaveAsLeavesAProjectWhole()
     if (QTest::currentTestFailed())
         return;
     const QString bare = first + "/Bare";
-    std::optional<FullDisk> full;
     const QString holder = QStringLiteral("another program");
     if (fault == "damaged")
         writeFile(bare + "/panel.db", "These are the notes of another program, not a database.");
-    if (fault == "marker") {
+    if (fault == "marker")
         QVERIFY(QFile::remove(bare + "/panel.db"));
-        full.emplace(safefile::Step::Write, "/Bare/version");
-    }
     {
         QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", holder);
         other.setDatabaseName(bare + "/panel.db");
@@ -2127,9 +2143,11 @@ void TestSaveIntegrity::failedSaveAsLeavesAProjectWhole()
     changeSwitches(first, win.current);
     db.sChangeNeedSave();
     rec.saveNames << bare + ".prj";
-    db.sSaveAsProject();
-    full.reset();
-    QVERIFY2(!rec.titles().isEmpty() && !rec.titles().contains("Save ok"), qPrintable(rec.titles().join(", ")));
+    {
+        const FullAtCommit full(1);
+        db.sSaveAsProject();
+    }
+    QVERIFY2(rec.titles() == QStringList{"Save error"}, qPrintable(rec.titles().join(", ")));
     QVERIFY(!db.isSaved());
     QCOMPARE(fileTree(bare), tree);
     QCOMPARE(readFile(bare + ".prj"), marker);
@@ -2513,10 +2531,10 @@ void TestSaveIntegrity::killedSaveLeavesNothingOfItsOwn_data()
 // leaves nothing of its own for long: the next open and save of another
 // project in that folder, or the next copy to it, takes away every staging
 // file its writer left, at every depth, and the folder it made where
-// nothing was saved there. A Save As killed after its commit keeps the
-// pictures its committed list names, and opens with them, as does one whose
-// database cannot be read; a journal is never rolled back through another
-// name. A copy never stands on the disk with a list of pictures to finish.
+// nothing was saved there. A Save As killed after its commit gets its
+// marker and its pictures, and opens with them; one whose database cannot
+// be read keeps the pictures its list names; a journal is never rolled
+// back through another name. A copy never stands on the disk with a list of pictures to finish.
 void TestSaveIntegrity::killedSaveLeavesNothingOfItsOwn()
 {
     QFETCH(QString, kind);
@@ -2565,6 +2583,9 @@ void TestSaveIntegrity::killedSaveLeavesNothingOfItsOwn()
         for (QString &path : kept)
             path = QDir(dir).relativeFilePath(path);
         kept.sort();
+        // A committed save's pictures are put in place.
+        if (at == "after its commit")
+            kept.clear();
     }
     {
         RecordingNotifier rec;
@@ -2587,7 +2608,8 @@ void TestSaveIntegrity::killedSaveLeavesNothingOfItsOwn()
                  (QStringList{"project", "project.prj"}));
         QVERIFY(!holdsList(dir + "/disk/project"));
     } else if (at == "after its commit") {
-        // The committed save is kept, and opens with its pictures.
+        // The committed save is kept, and opens by its marker with its pictures.
+        QVERIFY(isMarkerText(readFile(dir + "/New.prj")));
         QStringList names;
         checkOpened(dir, &names, "New");
         QCOMPARE(names, After);
@@ -2969,24 +2991,55 @@ void TestSaveIntegrity::newerSaveMarkedWhileTheRecoveryLocks()
 // The project at the name is older than a complete save beside it, but its
 // database cannot be read (a journal left to roll back): the recovery never
 // takes it for no project and rolls nothing back; it changes nothing.
-void TestSaveIntegrity::unreadableDatabaseAtTheNameStopsTheRecovery()
+QString TestSaveIntegrity::hiddenSaveBeside(const QString &first, const QByteArray &siteMark,
+                                            const QByteArray &hiddenMark)
 {
-    const QString first = m_tmp->filePath("first");
     saveFirstProject(first);
     saveFirstProject(first, "Second", After);
+    const QString hidden = first + "/.Site.saving-" + QString::number(endedProcess()) + "-0";
+    if (QTest::currentTestFailed() || !QDir().rename(first + "/Second", hidden) || !QFile::remove(first + "/Second.prj"))
+        return QString();
+    writeFile(first + "/Site/.panel.saved", siteMark + '\n');
+    writeFile(hidden + "/.panel.saved", hiddenMark + '\n');
+    return hidden;
+}
+
+void TestSaveIntegrity::unreadableDatabaseAtTheNameIsAProject_data()
+{
+    QTest::addColumn<bool>("newer");   // the save hidden beside Site is newer than Site (by its mark)
+    QTest::newRow("a newer save beside it is brought back") << true;
+    QTest::newRow("an older save beside it stays where it is") << false;
+}
+
+// Site's database cannot be read (a journal to roll back): it is a project
+// all the same, of the generation its mark says. A save hidden beside it
+// that is newer takes its place; an older one never does.
+void TestSaveIntegrity::unreadableDatabaseAtTheNameIsAProject()
+{
+    QFETCH(bool, newer);
+    const QString first = m_tmp->filePath("first");
+    const QString hidden = hiddenSaveBeside(first, newer ? "1" : "2", newer ? "2" : "1");
     if (QTest::currentTestFailed())
         return;
-    const QString newer = first + "/.Site.saving-" + QString::number(endedProcess()) + "-0";
-    QVERIFY(QDir().rename(first + "/Second", newer));
-    writeFile(first + "/Site/.panel.saved", "1\n");
-    writeFile(newer + "/.panel.saved", "2\n");
+    QVERIFY(!hidden.isEmpty());
     QVERIFY(leaveHotJournal(first + "/Site/panel.db"));
     const QMap<QString, QByteArray> tree = fileTree(first);
 
     ProjectHold hold;
-    QVERIFY(std::holds_alternative<recovery::Nothing>(recoverReplacedFolder(first + "/Site", hold)));
-    QVERIFY(!hold.isLocked());
-    QCOMPARE(fileTree(first), tree);
+    const Recovery r = recoverReplacedFolder(first + "/Site", hold);
+    if (!newer) {
+        QVERIFY(std::holds_alternative<recovery::Nothing>(r));
+        QVERIFY(!hold.isLocked());
+        QCOMPARE(fileTree(first), tree);
+        return;
+    }
+    QVERIFY(std::holds_alternative<recovery::BroughtBack>(r));
+    hold.release();
+    QVERIFY(!QFileInfo::exists(hidden));
+    QCOMPARE(hiddenKinds(first), QStringList());
+    QStringList names;
+    checkOpened(first, &names);
+    QCOMPARE(names, After);
 }
 
 void TestSaveIntegrity::generationsNeverTie_data()
@@ -3786,6 +3839,363 @@ void TestSaveIntegrity::killedCleanUpLeavesNothing()
     if (left == "version meanwhile")
         QCOMPARE(readFile(dir + "/New/version"), QByteArray("my notes\n"));
     QCOMPARE(entries(), expected.join(", "));
+}
+
+
+namespace {
+
+// 3,000 bytes that are no database.
+QByteArray randomBytes()
+{
+    QByteArray bytes(3000, '\0');
+    quint32 x = 2463534242u;
+    for (char &c : bytes) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = char(x);
+    }
+    return bytes;
+}
+
+// Puts another program's database (a table of notes) at dbFile.
+void othersDatabaseAt(const QString &dbFile)
+{
+    QFile::remove(dbFile);
+    withDatabase(QFileInfo(dbFile).path(), [](QSqlDatabase &db) {
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec("create table notes(text text)"));
+    });
+}
+
+// Site (Before) and Other (F, A, E) saved in dir; Other then as `other`
+// says (see saveAsTargetJudgedBeforeAnythingIsWritten_data).
+void changeOther(const QString &dir, const QString &other)
+{
+    const QString o = dir + "/Other";
+    if (other.startsWith("random database"))
+        writeFile(o + "/panel.db", randomBytes());
+    if (other == "empty marker")
+        writeFile(o + ".prj", "");
+    if (other == "no marker" || other.endsWith("no marker"))
+        QVERIFY(QFile::remove(o + ".prj"));
+    if (other == "marker hello" || other == "marker hello, not a database, version my notes")
+        writeFile(o + ".prj", "hello\n");
+    if (other == "version my notes" || other == "marker hello, not a database, version my notes")
+        writeFile(o + "/version", "my notes\n");
+    if (other == "marker hello, not a database, version my notes")
+        writeFile(o + "/panel.db", "not a database\n");
+    if (other == "mark")
+        writeFile(o + "/.panel.saved", "my mark\n");
+    if (other == "others database")
+        othersDatabaseAt(o + "/panel.db");
+}
+
+const QStringList OtherNames{"F", "A", "E"};
+
+} // namespace
+
+void TestSaveIntegrity::saveAsTargetJudgedBeforeAnythingIsWritten_data()
+{
+    QTest::addColumn<QString>("other");   // what Other holds: the program's project, but for what is named
+    QTest::addColumn<QString>("named");   // the file the refusal names; none: replaced
+    QTest::newRow("the program's project") << "" << "";
+    QTest::newRow("its database overwritten by 3,000 random bytes") << "random database" << "";
+    QTest::newRow("an empty marker") << "empty marker" << "";
+    QTest::newRow("no marker") << "no marker" << "";
+    QTest::newRow("a marker of the user's") << "marker hello" << "Other.prj";
+    QTest::newRow("a version of the user's") << "version my notes" << "Other/version";
+    QTest::newRow("a generation mark of the user's") << "mark" << "Other/.panel.saved";
+    QTest::newRow("another program's database") << "others database" << "Other/panel.db";
+    QTest::newRow("random bytes for a database, no marker") << "random database, no marker" << "Other/panel.db";
+    QTest::newRow("marker hello, not a database, version my notes")
+        << "marker hello, not a database, version my notes" << "Other.prj";
+}
+
+// A Save As onto a folder: the program's project there, a damaged one
+// included, is replaced whole (built beside it, nothing of it kept); one
+// that holds under the program's names what the program does not write is
+// refused before anything is written, the message naming that file.
+void TestSaveIntegrity::saveAsTargetJudgedBeforeAnythingIsWritten()
+{
+    QFETCH(QString, other);
+    QFETCH(QString, named);
+    const QString dir = m_tmp->filePath("first");
+    saveFirstProject(dir);
+    saveFirstProject(dir, "Other", OtherNames);
+    if (QTest::currentTestFailed())
+        return;
+    // A picture of the old project that the new one does not have.
+    writeFile(dir + "/Other/images/switch/190.png", "old picture");
+    changeOther(dir, other);
+    const QMap<QString, QByteArray> before = everyEntry(dir);
+    {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        openedProject(db, rec, dir + "/Site.prj");
+        QCOMPARE(win.opens, 1);
+        changeSwitches(dir, win.current);
+        db.sChangeNeedSave();
+        rec.saveNames << dir + "/Other.prj";
+        db.sSaveAsProject();
+        if (!named.isEmpty()) {
+            QCOMPARE(rec.titles(), QStringList{"Save project"});
+            const QString text = rec.messages.first().text;
+            QVERIFY2(text.contains(dir + '/' + named) && text.contains(dir + "/Other "), qPrintable(text));
+            QVERIFY(!db.isSaved());
+            QCOMPARE(db.getProjectFileName(), dir + "/Site.prj");
+            QMap<QString, QByteArray> after = everyEntry(dir);
+            after.remove("Site/.panel.lock");   // Site is open
+            QCOMPARE(after, before);
+            return;
+        }
+        QVERIFY2(titlesBesideTwins(rec) == QStringList{"Save ok"},
+                 qPrintable(rec.titles().join(", ") + ": " + rec.messages.value(0).text));
+        QCOMPARE(db.getProjectFileName(), dir + "/Other.prj");
+    }
+    QStringList names;
+    checkOpened(dir, &names, "Other");
+    QCOMPARE(names, After);
+    QVERIFY(!QFileInfo::exists(dir + "/Other/images/switch/190.png"));
+    QVERIFY(isMarkerText(readFile(dir + "/Other.prj")));
+    QCOMPARE(QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    names.clear();
+    checkOpened(dir, &names);
+    QCOMPARE(names, Before);
+}
+
+void TestSaveIntegrity::failedSaveSaysSaveErrorAndWhy_data()
+{
+    QTest::addColumn<QString>("save");      // "in place", or a Save As onto Other
+    QTest::addColumn<QString>("other");     // as changeOther
+    QTest::addColumn<QString>("failing");   // "commit" (the disk full), or "database" (damaged while open)
+    QTest::addColumn<QString>("why");       // in the message
+    QTest::newRow("save in place, its database damaged meanwhile")
+        << "in place" << "" << "database" << "Can not connect with database " + QString("%1/Site/panel.db");
+    QTest::newRow("Save As onto a project, the disk full at its commit")
+        << "Save As" << "" << "commit" << qt_error_string(ENOSPC);
+    QTest::newRow("Save As onto a damaged project, the disk full at its commit")
+        << "Save As" << "random database" << "commit" << qt_error_string(ENOSPC);
+}
+
+// A save that fails says "Save error" with what holds and why, and leaves
+// its target as it was.
+void TestSaveIntegrity::failedSaveSaysSaveErrorAndWhy()
+{
+    QFETCH(QString, save);
+    QFETCH(QString, other);
+    QFETCH(QString, failing);
+    QFETCH(QString, why);
+    const QString dir = m_tmp->filePath("first");
+    saveFirstProject(dir);
+    saveFirstProject(dir, "Other", OtherNames);
+    if (QTest::currentTestFailed())
+        return;
+    changeOther(dir, other);
+    if (why.contains("%1"))
+        why = why.arg(dir);
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, dir + "/Site.prj");
+    QCOMPARE(win.opens, 1);
+    if (failing == "database")
+        writeFile(dir + "/Site/panel.db", randomBytes());
+    const QMap<QString, QByteArray> before = everyEntry(dir);
+    changeSwitches(dir, win.current);
+    db.sChangeNeedSave();
+    {
+        std::optional<FullAtCommit> full;
+        if (failing == "commit")
+            full.emplace(1);
+        if (save == "in place") {
+            db.sSaveProject();
+        } else {
+            rec.saveNames << dir + "/Other.prj";
+            db.sSaveAsProject();
+        }
+    }
+    QCOMPARE(rec.titles(), QStringList{"Save error"});
+    const QString text = rec.messages.first().text;
+    QVERIFY2(text.startsWith("The project could not be saved; the previous save is kept.\n") && text.contains(why),
+             qPrintable(text));
+    QVERIFY(!db.isSaved());
+    QCOMPARE(db.getProjectFileName(), dir + "/Site.prj");
+    QCOMPARE(everyEntry(dir), before);
+}
+
+void TestSaveIntegrity::committedSaveAsIsReachable_data()
+{
+    QTest::addColumn<QString>("kind");   // of runKilled
+    QTest::addColumn<QString>("disk");   // "this disk", or "exFAT" (through FUSE)
+    for (const QString &disk : {QStringLiteral("this disk"), QStringLiteral("exFAT")}) {
+        for (const QString &kind : {SaveAsNew, SaveAsOnto, SaveAsOntoDamaged})
+            QTest::newRow(qPrintable(kind + ", " + disk)) << kind << disk;
+    }
+}
+
+// A Save As killed at any file operation from its commit on, then one
+// open in its folder (of the project it was made from; of the target it
+// replaced): from the commit on, the new project opens by its marker (the
+// open beside a new folder gives it its marker and its pictures; the open
+// of a replaced project brings the new one back), before it the target is
+// as it was; nothing of the save is left beside the projects.
+void TestSaveIntegrity::committedSaveAsIsReachable()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, disk);
+    std::optional<QTemporaryDir> onDisk;
+    QString first = m_tmp->filePath("first");
+    if (disk == "exFAT") {
+        first = foldingFolder(onDisk);
+        if (first.isEmpty())
+            QSKIP(qPrintable(m_foldingDisk->why()));
+    }
+    saveFirstProject(first);
+    const bool onto = kind != SaveAsNew;
+    if (onto)
+        saveFirstProject(first, "Other", OtherNames);
+    if (QTest::currentTestFailed())
+        return;
+    if (kind == SaveAsOntoDamaged)
+        changeOther(first, "random database");
+    const QString target = onto ? "Other" : "New";
+
+    QString dir;
+    QCOMPARE(runChild(first, kind, 0, &dir), 0);
+    const QStringList steps = stepsOf(dir);
+    QDir(dir).removeRecursively();
+    // The writer's commit: at it the save has not committed yet.
+    qsizetype commit = -1;
+    for (qsizetype i = 0; i < steps.size() && commit < 0; ++i) {
+        const QString &step = steps.at(i);
+        if (safefile::Step(step.section(' ', 0, 0).toInt()) == safefile::Step::Commit && step.endsWith("/panel.db"))
+            commit = i + 1;
+    }
+    QVERIFY2(commit > 0, qPrintable(steps.join('\n')));
+    const QByteArray damaged = readFile(first + "/Other/panel.db");
+    for (qsizetype killAt = commit - 1; killAt <= steps.size(); ++killAt) {
+        const QByteArray where = QByteArray::number(killAt) + " of " + QByteArray::number(steps.size()) + ": "
+                                 + steps.value(killAt - 1).toUtf8();
+        QCOMPARE(runChild(first, kind, int(killAt), &dir), -1);
+        const bool committed = killAt > commit;
+        // The one open in the folder.
+        QStringList names;
+        RecordingNotifier rec;
+        {
+            MyDatabase db;
+            FakeMainWindow win(db);
+            openedProject(db, rec, dir + (onto ? "/Other.prj" : "/Site.prj"));
+            for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
+                names << sw.node.name;
+            if (kind == SaveAsOntoDamaged && !committed) {
+                QVERIFY2(rec.titles().contains("Can not connect with database"), where.constData());
+                QCOMPARE(readFile(dir + "/Other/panel.db"), damaged);
+            } else {
+                QVERIFY2(win.opens == 1, qPrintable(where + " " + rec.titles().join(", ")));
+                QVERIFY2(names == (onto ? (committed ? After : OtherNames) : Before),
+                         qPrintable(where + " " + names.join(',')));
+            }
+        }
+        QVERIFY2(stagingFiles(dir).isEmpty(), qPrintable(where + " " + stagingFiles(dir).join(' ')));
+        const QStringList hidden =
+            QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QVERIFY2(hidden.isEmpty(), qPrintable(where + " " + hidden.join(' ')));
+        if (committed) {
+            QVERIFY2(isMarkerText(readFile(dir + '/' + target + ".prj")), where.constData());
+            names.clear();
+            checkOpened(dir, &names, target);
+            QVERIFY2(names == After, qPrintable(where + " " + names.join(',')));
+        } else if (!onto) {
+            QVERIFY2(!QFileInfo::exists(dir + "/New") && !QFileInfo::exists(dir + "/New.prj"), where.constData());
+        }
+        if (QTest::currentTestFailed())
+            return;
+        QDir(dir).removeRecursively();
+    }
+}
+
+void TestSaveIntegrity::hiddenSaveJudgedByItsCommit_data()
+{
+    QTest::addColumn<QString>("hidden");   // what a replacement of Site left beside it, marked above Site
+    QTest::addColumn<bool>("damaged");     // Site's database overwritten with bytes that are no database
+    QTest::newRow("committed, a later transaction's journal beside its database") << "committed, journal" << false;
+    QTest::newRow("killed before its commit") << "uncommitted" << false;
+    QTest::newRow("before its commit, its writer at work") << "uncommitted, at work" << false;
+    QTest::newRow("before its commit, a file of the user's put into it meanwhile") << "uncommitted, user's file" << false;
+    QTest::newRow("its database unreadable") << "unreadable" << false;
+    QTest::newRow("killed before its mark, beside a damaged project") << "unmarked" << true;
+}
+
+// A save built beside Site counts once its database has committed (a
+// journal its writer left is rolled back first, as an open does): then it
+// is brought back; killed before, it goes with the open of Site, also
+// where Site itself cannot be opened.
+void TestSaveIntegrity::hiddenSaveJudgedByItsCommit()
+{
+    QFETCH(QString, hidden);
+    QFETCH(bool, damaged);
+    const QString first = m_tmp->filePath("first");
+    const QString folder = hiddenSaveBeside(first, "1", "2");
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!folder.isEmpty());
+    if (hidden == "committed, journal")
+        QVERIFY(leaveHotJournal(folder + "/panel.db"));
+    if (hidden.startsWith("uncommitted"))
+        emptyPanelType(folder);
+    ProjectLock writer;
+    if (hidden == "uncommitted, at work")
+        QCOMPARE(writer.lock(folder), ProjectLock::Taken);
+    if (hidden == "unreadable")
+        writeFile(folder + "/panel.db", randomBytes());
+    // As the open locks the hidden folder, a file of the user's comes into it.
+    if (hidden == "uncommitted, user's file")
+        ProjectLock::setTestHook([&folder](ProjectLock::Call call, const QString &path) {
+            if (call == ProjectLock::Call::Lock && path.startsWith(folder) && !QFileInfo::exists(folder + "/notes.txt"))
+                writeFile(folder + "/notes.txt", "mine");
+            return 0;
+        });
+    if (hidden == "unmarked") {
+        QVERIFY(QFile::remove(folder + "/.panel.saved"));
+        QVERIFY(QFile::remove(folder + "/panel.db"));
+    }
+    if (damaged)
+        writeFile(first + "/Site/panel.db", randomBytes());
+    const QByteArray database = readFile(first + "/Site/panel.db");
+
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, first + "/Site.prj");
+    ProjectLock::setTestHook({});
+    QStringList names;
+    for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
+        names << sw.node.name;
+    if (hidden == "uncommitted, user's file" || hidden == "unreadable") {
+        // Not the program's alone, or not known to hold no save: it stays.
+        QCOMPARE(names, Before);
+        QVERIFY(QFileInfo::exists(folder + "/panel.db"));
+        return;
+    }
+    if (damaged) {
+        QCOMPARE(rec.titles(), QStringList{"Can not connect with database"});
+        QCOMPARE(readFile(first + "/Site/panel.db"), database);
+    } else if (hidden == "committed, journal") {
+        QCOMPARE(rec.titles(), QStringList{"Open project"});
+        QVERIFY2(rec.messages.first().text.contains("put back"), qPrintable(rec.messages.first().text));
+        QCOMPARE(names, After);
+    } else if (hidden == "uncommitted, at work") {
+        // Its writer may still commit it: the open waits for it.
+        QCOMPARE(rec.titles(), QStringList{"Project in use"});
+        QVERIFY(QFileInfo::exists(folder + "/panel.db"));
+        return;
+    } else {
+        QCOMPARE(rec.titles(), QStringList());
+        QCOMPARE(names, Before);
+    }
+    QCOMPARE(QDir(first).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestSaveIntegrity)

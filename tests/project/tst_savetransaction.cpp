@@ -113,7 +113,7 @@ private:
     QString oldProject(const QString &name);
     // Points h at the project that saves onto the target kind, the way the
     // program has it, and gives that target.
-    SaveTarget prepare(const QString &kind, DatabaseHandler &h, bool *newProject);
+    SaveTarget prepare(const QString &kind, DatabaseHandler &h);
     QString path(const QString &name) const { return m_tmp->path() + QLatin1Char('/') + name; }
 
     QTemporaryDir *m_tmp = nullptr;
@@ -147,7 +147,7 @@ void TestSaveTransaction::cleanup()
 QString TestSaveTransaction::oldProject(const QString &name)
 {
     DatabaseHandler h;
-    SaveTransaction save(h, SaveTarget::saveAs(path(name + ".prj")), true);
+    SaveTransaction save(h, SaveTarget::saveAs(path(name + ".prj")));
     [&] {
         QVERIFY(save.stage());
         QVERIFY(save.commit(record({"Hall"}, QString())));
@@ -156,9 +156,8 @@ QString TestSaveTransaction::oldProject(const QString &name)
     return path(name);
 }
 
-SaveTarget TestSaveTransaction::prepare(const QString &kind, DatabaseHandler &h, bool *newProject)
+SaveTarget TestSaveTransaction::prepare(const QString &kind, DatabaseHandler &h)
 {
-    *newProject = false;
     if (kind == "in place") {
         h.setProjectPath(oldProject("Site") + ".prj");
         return SaveTarget::openFolder(h.getProjectDirName());
@@ -178,7 +177,6 @@ SaveTarget TestSaveTransaction::prepare(const QString &kind, DatabaseHandler &h,
     if (kind == "new project replacing a project") {
         oldProject("Site");
         h.resetProjectName();
-        *newProject = true;
         return SaveTarget::saveAs(path("Site.prj"));
     }
     QDir().mkdir(path("disk"));
@@ -266,7 +264,7 @@ void TestSaveTransaction::checkRefuses()
     RecordingNotifier rec;
     DatabaseHandler h;
     h.setProjectPath(path("Mine.prj"));
-    SaveTransaction save(h, SaveTarget::saveAs(path(name)), false);
+    SaveTransaction save(h, SaveTarget::saveAs(path(name)));
     QCOMPARE(save.check(), refusal == Step::None);
     QCOMPARE(save.failure().step, refusal);
     if (refusal == Step::None)
@@ -305,14 +303,13 @@ void TestSaveTransaction::failedStepLeavesTargetAsItWas_data()
 
 // Whatever step fails, rolling back leaves every file as it was (no marker,
 // no folder, no staging folder, no half-written file) and points the handler
-// at the folder it had; nothing is reported but by the handler itself.
+// at the folder it had; nothing is reported (the caller says why).
 void TestSaveTransaction::failedStepLeavesTargetAsItWas()
 {
     QFETCH(QString, kind);
     QFETCH(Step, failing);
     DatabaseHandler h;
-    bool newProject = false;
-    const SaveTarget target = prepare(kind, h, &newProject);
+    const SaveTarget target = prepare(kind, h);
     if (failing == Step::Folder) {
         QVERIFY(QDir(target.dir + "/images/switch").removeRecursively());
         writeFile(target.dir + "/images/switch", "a file where a folder belongs");
@@ -334,7 +331,7 @@ void TestSaveTransaction::failedStepLeavesTargetAsItWas()
 
     RecordingNotifier rec;
     {
-        SaveTransaction save(h, target, newProject);
+        SaveTransaction save(h, target);
         QVERIFY(save.check());
         const bool staged = save.stage();
         QCOMPARE(staged, failing == Step::Database || failing == Step::Marker || failing == Step::Generation
@@ -347,6 +344,8 @@ void TestSaveTransaction::failedStepLeavesTargetAsItWas()
             QVERIFY2(save.failure().reason.contains(qt_error_string(ENOSPC)), qPrintable(save.failure().reason));
         if (failing == Step::Database)
             QVERIFY(save.failure().reason.contains("injected"));
+        if (failing == Step::Connect)
+            QVERIFY2(save.failure().reason.contains("panel.db-journal"), qPrintable(save.failure().reason));
         if (failing != Step::None)
             save.rollback();   // else the transaction rolls back as it goes
     }
@@ -355,7 +354,7 @@ void TestSaveTransaction::failedStepLeavesTargetAsItWas()
     QCOMPARE(h.getProjectFileName(), projectFile);
     QCOMPARE(h.hasProjectFolder(), hadFolder);
     QVERIFY(!QSqlDatabase::contains(DatabaseHandler::connectionName()));
-    QCOMPARE(rec.titles(), failing == Step::Connect ? QStringList{"Cannot open database"} : QStringList());
+    QCOMPARE(rec.titles(), QStringList());
 }
 
 void TestSaveTransaction::namesOneOnFatStopEverySave_data()
@@ -371,8 +370,7 @@ void TestSaveTransaction::namesOneOnFatStopEverySave()
 {
     QFETCH(QString, kind);
     DatabaseHandler h;
-    bool newProject = false;
-    const SaveTarget target = prepare(kind, h, &newProject);
+    const SaveTarget target = prepare(kind, h);
     writeFile(path("screensaver_dir/a.png"), "a");
     writeFile(path("screensaver_dir/BILD.png"), "upper");
     writeFile(path("screensaver_dir/Bild.png"), "mixed");
@@ -380,7 +378,7 @@ void TestSaveTransaction::namesOneOnFatStopEverySave()
     const QString projectFile = h.getProjectFileName();
 
     RecordingNotifier rec;
-    SaveTransaction save(h, target, newProject);
+    SaveTransaction save(h, target);
     QVERIFY(!save.check());
     QCOMPARE(save.failure().step, Step::NameClash);
     QStringList named{save.failure().file, save.failure().other};
@@ -398,7 +396,7 @@ void TestSaveTransaction::commitReplacesTarget_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("keepsOldFiles");   // the old project's own picture stays
     for (const QString &kind : targetKinds)
-        QTest::newRow(qPrintable(kind)) << kind << (kind == "in place" || kind == "Save As, over a project");
+        QTest::newRow(qPrintable(kind)) << kind << (kind == "in place");
 }
 
 // A commit leaves the project complete in the target's folder, the handler
@@ -410,14 +408,13 @@ void TestSaveTransaction::commitReplacesTarget()
     QFETCH(QString, kind);
     QFETCH(bool, keepsOldFiles);
     DatabaseHandler h;
-    bool newProject = false;
-    const SaveTarget target = prepare(kind, h, &newProject);
+    const SaveTarget target = prepare(kind, h);
     const QString dir = target.dir;
     const QByteArray oldMarker = readFile(dir + ".prj");
     const QString projectFile = h.getProjectFileName();
 
     RecordingNotifier rec;
-    SaveTransaction save(h, target, newProject);
+    SaveTransaction save(h, target);
     QVERIFY(save.stage());
     QVERIFY(save.commit(record({"Hall", "Kitchen"}, path("user.png"))));
     QVERIFY(save.isCommitted());
@@ -455,9 +452,8 @@ void TestSaveTransaction::commitReplacesTarget()
 void TestSaveTransaction::lostLockGivesTheSaveUp()
 {
     DatabaseHandler h;
-    bool newProject = false;
-    const SaveTarget target = prepare("new project replacing a project", h, &newProject);
-    SaveTransaction save(h, target, newProject);
+    const SaveTarget target = prepare("new project replacing a project", h);
+    SaveTransaction save(h, target);
     QVERIFY(save.stage());
     safefile::setFailureHook([&](safefile::Step step, const QString &) {
         if (step == safefile::Step::Exchange) {
