@@ -170,6 +170,8 @@ public:
     // machine and boot, then since when and the folder it locks), the
     // process a number. Another program's text, or none, is not.
     static bool isProgramsText(const QByteArray &text);
+    // The holder a lock text names (nobody where it names none).
+    static Holder holderIn(const QByteArray &text);
 
     // Test seam: called before each of these system calls with the lock
     // file's path; a non-zero return makes the call fail with it as errno
@@ -193,7 +195,7 @@ private:
     // lock file there must hold (none is made).
     Result take(const QString &dir, const Holder *seen, const QByteArray *existing = nullptr);
     // The steps of one look at the lock path, in their order.
-    Turn openFile(Taking &t);            // opens what is at the lock path, a regular file only
+    Turn openFile(Taking &t);            // opens what is at the lock path, a regular file only, or makes one
     Turn lockFile(Taking &t);            // locks it: for writing where it is the program's own, else for reading
     Turn decideByText(Taking &t);        // where nothing locks, its text says whether it is free
     Turn replaceForeign(Taking &t);      // a file that is not the program's own is replaced
@@ -202,6 +204,15 @@ private:
     Turn unopenedFile(Taking &t, int error);
     // A file that another program holds a lock on.
     Turn busyFile(Taking &t);
+    // Makes the lock file where t found none: under the one name beside it
+    // that every copy making it shares (they take turns by its lock), with
+    // this program's text, then put in place while no lock file is there.
+    // So a lock file never stands without its text, and what a copy killed
+    // meanwhile leaves is a staging file of the lock's.
+    Turn create(Taking &t);
+    // Gives the new lock file fd, made at freshName with text in it, the
+    // lock's name, and holds it.
+    Turn putInPlace(Taking &t, LockedFile fd, const QByteArray &freshName, const QByteArray &text);
     // Puts a new lock file of this program's, locked, in the place of the
     // one t found at the lock path, which is not its own (t's refusal kind)
     // and which no copy of the program holds for this folder, as t's guard
