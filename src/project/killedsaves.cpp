@@ -167,8 +167,7 @@ void rollBackJournal(const QString &dir, int fd)
     });
 }
 
-// The database of the folder dir, its lock held, open as fd, its journal
-// rolled back.
+// The database of the folder dir, its lock held, its journal rolled back.
 SavedThere savedIn(const QString &dir)
 {
     SavedThere saved;
@@ -291,15 +290,19 @@ void removeLockLeftovers(int fd)
 }
 
 // The folder name in parentFd (dir), its lock held: looked at again and
-// judged, its journal rolled back first, before anything in it goes.
-bool judgedOwnUnderLock(int parentFd, const QString &name, const QString &dir, ProjectHold &hold)
+// judged, its journal rolled back first, before anything in it goes. What
+// it holds where it is the program's.
+std::optional<FolderContents> judgedOwnUnderLock(int parentFd, const QString &name, const QString &dir,
+                                                 ProjectHold &hold)
 {
-    const FolderContents c = folderContents(parentFd, name);
-    if (c.kind != FolderContents::Folder || !c.ownOnly)
-        return false;
+    if (folderContents(parentFd, name).kind != FolderContents::Folder)
+        return std::nullopt;
     hold.openFolder(dir);
     rollBackJournal(dir, hold.folder().fd());
-    return judge(hold.folder().fd(), dir, true) == Content::Programs;
+    const FolderContents c = folderContents(parentFd, name);
+    if (c.kind != FolderContents::Folder || !c.ownOnly || judge(hold.folder().fd(), dir, true) != Content::Programs)
+        return std::nullopt;
+    return c;
 }
 
 // The folder name in parentFd (dir), found without a marker, holding the
@@ -312,18 +315,17 @@ void cleanKilledSave(int parentFd, const QString &name, const QString &dir, cons
     // has it open.
     if (hold.lockExisting(dir, lockText) != ProjectLock::Taken)
         return;
-    if (!judgedOwnUnderLock(parentFd, name, dir, hold)
-        || markedFolders(safefile::namesIn(parentFd)).contains(name.toCaseFolded())) {
+    const std::optional<FolderContents> c = judgedOwnUnderLock(parentFd, name, dir, hold);
+    if (!c || markedFolders(safefile::namesIn(parentFd)).contains(name.toCaseFolded())) {
         hold.release();
         return;
     }
-    const FolderContents c = folderContents(parentFd, name);
-    const SavedThere saved = c.anyDatabase ? savedIn(dir) : SavedThere();
+    const SavedThere saved = c->anyDatabase ? savedIn(dir) : SavedThere();
     hold.folder().removeStagingFiles(saved.listed.value_or(QSet<QString>()),
                                      saved.listed ? ProjectFolder::StagedPictures::KeepListed : ProjectFolder::StagedPictures::KeepAll);
     // Nothing saved there: what the killed save made goes as a whole, where
     // it holds nothing but that.
-    if (saved.committed == Committed::No && !saved.tables && !c.pictures && ownTexts(hold.folder().fd())) {
+    if (saved.committed == Committed::No && !saved.tables && !c->pictures && ownTexts(hold.folder().fd())) {
         if (takeApart(parentFd, name, dir, &hold))
             qCDebug(lcProject) << "folder of a killed save removed:" << dir;
     } else {
