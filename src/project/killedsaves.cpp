@@ -324,8 +324,8 @@ void cleanKilledSave(int parentFd, const QString &name, const QString &dir, cons
     hold.folder().removeStagingFiles(saved.listed.value_or(QSet<QString>()),
                                      saved.listed ? ProjectFolder::StagedPictures::KeepListed : ProjectFolder::StagedPictures::KeepAll);
     // Nothing saved there: what the killed save made goes as a whole, where
-    // it holds nothing but that.
-    if (saved.committed == Committed::No && !saved.tables && !c->pictures && ownTexts(hold.folder().fd())) {
+    // it holds nothing but that (its texts were judged under the lock).
+    if (saved.committed == Committed::No && !saved.tables && !c->pictures) {
         if (takeApart(parentFd, name, dir, &hold))
             qCDebug(lcProject) << "folder of a killed save removed:" << dir;
     } else {

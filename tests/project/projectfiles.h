@@ -62,9 +62,10 @@ inline QByteArray theProgramsLockText()
 
 // Makes in folder what files names, each "name=content": a folder
 // ("<dir>"), a FIFO ("<fifo>"), a link ("<link:target>"), the program's
-// lock text ("<lock>"), an SQLite database with a table ("<db:table>", none
-// for "<db:>") or one in write-ahead-log mode with its log and index beside
-// it ("<wal db:table>"), or the bytes given.
+// lock text ("<lock>"), an SQLite database with a table holding a row
+// ("<db:table>", none for "<db:>", no row for "<db:table empty>") or one in
+// write-ahead-log mode with its log and index beside it ("<wal db:table>"),
+// or the bytes given.
 inline void makeFiles(const QString &folder, const QStringList &files)
 {
     for (const QString &f : files) {
@@ -82,7 +83,9 @@ inline void makeFiles(const QString &folder, const QStringList &files)
             QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0600), 0);
         } else if (content.startsWith("<db:") || content.startsWith("<wal db:")) {
             const bool wal = content.startsWith("<wal");
-            const QString table = content.section(':', 1).chopped(1);
+            QString table = content.section(':', 1).chopped(1);
+            const bool rows = !table.endsWith(" empty");
+            table = table.section(' ', 0, 0);
             // A log and index stay only while a connection is open: copied from a scratch database then.
             QTemporaryDir scratch;
             const QString file = wal ? scratch.filePath("panel.db") : path;
@@ -93,8 +96,8 @@ inline void makeFiles(const QString &folder, const QStringList &files)
                 QSqlQuery q(db);
                 QVERIFY(q.exec("pragma user_version = 7"));
                 QVERIFY(!wal || (q.exec("pragma journal_mode = wal") && q.next() && q.value(0) == "wal"));
-                QVERIFY(table.isEmpty() || q.exec("create table " + table + " (a)"));
-                QVERIFY(table.isEmpty() || q.exec("insert into " + table + " values ('call the electrician')"));
+                QVERIFY(table.isEmpty() || q.exec("create table " + table + " (type)"));
+                QVERIFY(table.isEmpty() || !rows || q.exec("insert into " + table + " values ('call the electrician')"));
                 for (const QString suffix : {"", "-wal", "-shm"})
                     QVERIFY(!wal || QFile::copy(file + suffix, path + suffix));
                 db.close();

@@ -659,6 +659,11 @@ QByteArray foreignLockText(const QString &which)
         return lines.removeLast(), joined();
     if (which == "a line more")
         return programs + "more\n";
+    if (which == "a line more past the first 4 KB") {
+        // A text of the program's form, 4,096 bytes long (its host name that long), and a line after it.
+        lines[2].append(QByteArray(4096 - joined().size(), 'x'));
+        return joined() + "more\n";
+    }
     if (which == "no line end at its end")
         return programs.chopped(1);
     if (which == "lines ended by CR LF")
@@ -669,12 +674,16 @@ QByteArray foreignLockText(const QString &which)
         lines[0].prepend("pid ");
     else if (which == "an empty host name")
         lines[2].clear();
+    else if (which == "a carriage return after the host name")
+        lines[2].append('\r');
     else if (which == "a machine id of another form")
         lines[3].prepend("machine-");
     else if (which == "a boot id of another form")
         lines[4].prepend("boot-");
     else if (which == "a time without its zone")
         lines[5].chop(1);
+    else if (which == "a time to the millisecond")
+        lines[5].insert(lines[5].size() - 1, ".000");
     else if (which == "a folder of another form")
         lines[6].prepend("folder ");
     return joined();
@@ -2496,8 +2505,9 @@ void TestProjectLock::othersLockFileBesideStaysAsItIs_data()
     for (const char *text :
          {"a bare number", "a number and two lines of another program's", "nothing", "a line less", "a line more",
           "no line end at its end", "lines ended by CR LF", "another program's name", "no process number first",
-          "an empty host name", "a machine id of another form", "a boot id of another form",
-          "a time without its zone", "a folder of another form"}) {
+          "an empty host name", "a carriage return after the host name", "a machine id of another form",
+          "a boot id of another form", "a time without its zone", "a time to the millisecond",
+          "a folder of another form", "a line more past the first 4 KB"}) {
         for (const auto &[held, holder] : holders)
             QTest::addRow("%s, %s", text, held) << foreignLockText(text) << holder << QStringList();
     }
@@ -2555,62 +2565,79 @@ void TestProjectLock::folderBesideJudgedByContent_data()
 {
     QTest::addColumn<QString>("folder");      // beside the project
     QTest::addColumn<QStringList>("files");   // in it (see makeFiles)
-    QTest::addColumn<QString>("after");   // "as it was", "gone" or "emptied" (an empty folder may be the user's)
+    // "as it was", "gone", "emptied" (an empty folder may be the user's), or
+    // "kept" (as it was but its lock file, which the clean-up took).
+    QTest::addColumn<QString>("after");
+    // Made in it (see makeFiles) as the clean-up locks its lock file, once.
+    QTest::addColumn<QStringList>("meanwhile");
     const QString removing = ".New.removing-9-0";
     const QStringList left{"version=version 2.0.4", ".panel.saved=3\n", "images/switch=<dir>"};
     const QStringList locked = left + QStringList{".panel.lock=<lock>"};
     // Judged before anything in it is touched: a text, a database or a
     // staging file of another program's or the user's keeps it whole.
     QTest::newRow("being taken apart, its version the user's text")
-        << ".Bar.removing-123-0" << QStringList{"version=my notes", "images/switch=<dir>"} << "as it was";
+        << ".Bar.removing-123-0" << QStringList{"version=my notes", "images/switch=<dir>"} << "as it was" << QStringList();
+    QTest::newRow("the project's own, being taken apart, its version the user's text")
+        << ".Site.removing-9-0" << QStringList{"version=my notes", "images/switch=<dir>"} << "as it was"
+        << QStringList();
     QTest::newRow("being taken apart, another program's database, no lock file")
-        << ".Baz.removing-77-0" << QStringList{"panel.db=<db:notes>"} << "as it was";
+        << ".Baz.removing-77-0" << QStringList{"panel.db=<db:notes>"} << "as it was" << QStringList();
     QTest::newRow("being taken apart, another program's database in write-ahead-log mode")
-        << removing << QStringList{"panel.db=<wal db:notes>"} << "as it was";
+        << removing << QStringList{"panel.db=<wal db:notes>"} << "as it was" << QStringList();
     QTest::newRow("being taken apart, a database with a journal, no lock file")
-        << removing << QStringList{"panel.db=<db:notes>", "panel.db-journal=journal"} << "as it was";
+        << removing << QStringList{"panel.db=<db:notes>", "panel.db-journal=journal"} << "as it was" << QStringList();
     QTest::newRow("being taken apart, its mark the user's text")
-        << removing << QStringList{"version=version 2.0.4", ".panel.saved=my notes"} << "as it was";
+        << removing << QStringList{"version=version 2.0.4", ".panel.saved=my notes"} << "as it was" << QStringList();
     QTest::newRow("a save's, a copy of the program's lock file, the user's notes as a staged version")
-        << "New" << QStringList{".panel.lock=<lock>", ".version.9-1.saving=user notes"} << "as it was";
+        << "New" << QStringList{".panel.lock=<lock>", ".version.9-1.saving=user notes"} << "as it was" << QStringList();
     QTest::newRow("being taken apart, the user's notes as a staged version")
-        << removing << locked + QStringList{".version.9-1.saving=user notes"} << "as it was";
+        << removing << locked + QStringList{".version.9-1.saving=user notes"} << "as it was" << QStringList();
     QTest::newRow("being taken apart, the user's notes as a staged mark")
-        << removing << locked + QStringList{"..panel.saved.9-1.saving=user notes"} << "as it was";
+        << removing << locked + QStringList{"..panel.saved.9-1.saving=user notes"} << "as it was" << QStringList();
     QTest::newRow("being taken apart, another program's text as a staged lock file")
-        << removing << left + QStringList{"..panel.lock.9-1.saving=4242\nOtherApp\nhost\n"} << "as it was";
+        << removing << left + QStringList{"..panel.lock.9-1.saving=4242\nOtherApp\nhost\n"} << "as it was" << QStringList();
     QTest::newRow("being taken apart, the user's notes as a staged database")
-        << removing << locked + QStringList{".panel.db.9-1.saving=user notes"} << "as it was";
+        << removing << locked + QStringList{".panel.db.9-1.saving=user notes"} << "as it was" << QStringList();
     QTest::newRow("being taken apart, the user's notes as a staged journal")
-        << removing << locked + QStringList{".panel.db-journal.9-1.saving=user notes"} << "as it was";
+        << removing << locked + QStringList{".panel.db-journal.9-1.saving=user notes"} << "as it was" << QStringList();
     QTest::newRow("being taken apart, a staged log of a write-ahead log")
-        << removing << locked + QStringList{".panel.db-wal.9-1.saving=log"} << "as it was";
+        << removing << locked + QStringList{".panel.db-wal.9-1.saving=log"} << "as it was" << QStringList();
     // What the program writes there, or nothing yet (a writer killed
     // before it wrote), is the program's: the folder goes.
-    QTest::newRow("being taken apart, what the program left") << removing << locked << "gone";
+    QTest::newRow("being taken apart, what the program left") << removing << locked << "gone" << QStringList();
     QTest::newRow("being taken apart, staged files of the program's")
         << removing
         << locked
                + QStringList{".version.9-1.saving=version 2.0.4", "..panel.saved.9-2.saving=4\n",
                              "..panel.lock.9-3.saving=<lock>", ".panel.db.9-4.saving=<db:panel_type>"}
-        << "gone";
+        << "gone" << QStringList();
     QTest::newRow("being taken apart, empty staged files")
-        << removing << locked + QStringList{".version.9-1.saving=", "..panel.lock.9-3.saving="} << "gone";
+        << removing << locked + QStringList{".version.9-1.saving=", "..panel.lock.9-3.saving="} << "gone" << QStringList();
     QTest::newRow("a save's, its version staged") << "New"
                                                   << QStringList{".panel.lock=<lock>", ".version.9-1.saving=version 2.0.4"}
-                                                  << "gone";
+                                                  << "gone" << QStringList();
     // No lock file, only a staged one: a copy killed as it made it. Its
     // staged lock files go where they hold the program's text or nothing.
     QTest::newRow("a save's, no lock file, its lock staged") << "New"
                                                              << QStringList{"..panel.lock.9-1.saving=<lock>"}
-                                                             << "emptied";
+                                                             << "emptied" << QStringList();
     QTest::newRow("a save's, no lock file, its lock staged empty") << "New"
                                                                    << QStringList{"..panel.lock.0-0.saving="}
-                                                                   << "emptied";
+                                                                   << "emptied" << QStringList();
     QTest::newRow("a save's, no lock file, another program's text as a staged lock file")
-        << "New" << QStringList{"..panel.lock.9-1.saving=4242\nOtherApp\nhost\n"} << "as it was";
+        << "New" << QStringList{"..panel.lock.9-1.saving=4242\nOtherApp\nhost\n"} << "as it was" << QStringList();
     QTest::newRow("a save's, no lock file, a staged lock beside its version")
-        << "New" << QStringList{"..panel.lock.9-1.saving=", "version=version 2.0.4"} << "as it was";
+        << "New" << QStringList{"..panel.lock.9-1.saving=", "version=version 2.0.4"} << "as it was" << QStringList();
+    // Judged again under its lock, before its staging files go.
+    QTest::newRow("a save's, the user's notes as a staged version come as it is locked")
+        << "New" << QStringList{".panel.lock=<lock>"} << "kept" << QStringList{".version.9-1.saving=user notes"};
+    QTest::newRow("a save's, its marker comes as it is locked")
+        << "New" << QStringList{".panel.lock=<lock>", "version=version 2.0.4"} << "kept"
+        << QStringList{"../New.prj=#"};
+    // A database holding a project's tables but no project is no save's
+    // killed before its commit.
+    QTest::newRow("a save's, a database with its tables but no project")
+        << "New" << locked + QStringList{"panel.db=<db:panel_type empty>"} << "kept" << QStringList();
 }
 
 // A folder beside the project that a killed save or clean-up may have
@@ -2623,23 +2650,41 @@ void TestProjectLock::folderBesideJudgedByContent()
     QFETCH(QString, folder);
     QFETCH(QStringList, files);
     QFETCH(QString, after);
+    QFETCH(QStringList, meanwhile);
     const QString first = m_tmp->filePath("first");
+    const QString dir = first + '/' + folder;
     saveProject(first);
-    makeFiles(first + '/' + folder, files);
+    makeFiles(dir, files);
     if (QTest::currentTestFailed())
         return;
-    const QStringList before = exactListing(first + '/' + folder);
+    QStringList before = exactListing(dir);
+    bool came = false;
+    ProjectLock::setTestHook([&](ProjectLock::Call call, const QString &path) {
+        if (!meanwhile.isEmpty() && !came && call == ProjectLock::Call::Lock && path == ProjectLock::pathIn(dir)) {
+            came = true;
+            makeFiles(dir, meanwhile);
+            before = exactListing(dir);
+        }
+        return 0;
+    });
 
     Program p;
     p.open(first + "/Site.prj");
     QCOMPARE(p.win.opens, 1);
     QCOMPARE(p.rec.titles(), QStringList());
+    QCOMPARE(came, !meanwhile.isEmpty());
+    const auto butTheLock = [](QStringList listing) {
+        listing.removeIf([](const QString &line) { return line.startsWith(ProjectLock::fileName() + ' '); });
+        return listing;
+    };
     if (after == "gone")
-        QVERIFY(!QFileInfo::exists(first + '/' + folder));
+        QVERIFY(!QFileInfo::exists(dir));
     else if (after == "emptied")
-        QCOMPARE(exactListing(first + '/' + folder), QStringList());
+        QCOMPARE(exactListing(dir), QStringList());
+    else if (after == "kept")
+        QCOMPARE(butTheLock(exactListing(dir)), butTheLock(before));
     else
-        QCOMPARE(exactListing(first + '/' + folder), before);
+        QCOMPARE(exactListing(dir), before);
 }
 
 void TestProjectLock::killedSaveAsLeavesNoLockWithoutText_data()
@@ -2694,13 +2739,17 @@ void TestProjectLock::killedSaveAsLeavesNoLockWithoutText()
 void TestProjectLock::emptyStagedMarkerGoesOnlyForItsWriter_data()
 {
     QTest::addColumn<QString>("lock");   // New's lock file, of the process that made ".New.prj.<it>-9.saving"
+    QTest::addColumn<QByteArray>("content");   // of that staging file
     QTest::addColumn<bool>("goes");
-    QTest::newRow("the program's text naming its writer") << "its writer" << true;
-    QTest::newRow("the program's text naming another process") << "another process" << false;
-    QTest::newRow("the program's text naming its writer's number on another computer") << "another computer"
-                                                                                       << false;
-    QTest::newRow("another program's text naming its writer") << "another program" << false;
-    QTest::newRow("none") << "none" << false;
+    QTest::newRow("the program's text naming its writer") << "its writer" << QByteArray() << true;
+    QTest::newRow("the program's text naming another process") << "another process" << QByteArray() << false;
+    QTest::newRow("the program's text naming its writer's number on another computer")
+        << "another computer" << QByteArray() << false;
+    QTest::newRow("another program's text naming its writer") << "another program" << QByteArray() << false;
+    QTest::newRow("none") << "none" << QByteArray() << false;
+    // Not empty: the program's only where it holds a marker's text.
+    QTest::newRow("the program's text naming its writer, the user's notes staged")
+        << "its writer" << QByteArray("my notes\n") << false;
 }
 
 // An empty staging file of a marker beside the project is what a Save As
@@ -2710,12 +2759,13 @@ void TestProjectLock::emptyStagedMarkerGoesOnlyForItsWriter_data()
 void TestProjectLock::emptyStagedMarkerGoesOnlyForItsWriter()
 {
     QFETCH(QString, lock);
+    QFETCH(QByteArray, content);
     QFETCH(bool, goes);
     const QString first = m_tmp->filePath("first");
     saveProject(first);
     const qint64 writer = endedProcess();
     const QString staged = first + QStringLiteral("/.New.prj.%1-9.saving").arg(writer);
-    writeFile(staged, "");
+    writeFile(staged, content);
     QVERIFY(QDir().mkpath(first + "/New"));
     QList<QByteArray> lines = theProgramsLockText().split('\n');
     lines[0] = QByteArray::number(lock == "another process" ? endedProcess() : writer);
