@@ -42,6 +42,30 @@ bool isBusy(int error)
     return error == EAGAIN || error == EACCES || error == EWOULDBLOCK;
 }
 
+// The write lock of another open file or process on the whole file fd, asked
+// without taking one (in the way of a read lock: write locks only); the
+// system's error (EINVAL: the kernel has no open-file locks).
+int openFileWriteLock(int fd, LockedFile::WriteLock *held)
+{
+#ifdef F_OFD_GETLK
+    struct flock range;
+    std::memset(&range, 0, sizeof range);
+    range.l_type = F_RDLCK;
+    range.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_GETLK, &range) != 0)
+        return errno;
+    if (range.l_type == F_UNLCK)
+        *held = LockedFile::WriteLock::None;
+    else
+        *held = range.l_pid == -1 ? LockedFile::WriteLock::OpenFile : LockedFile::WriteLock::Process;
+    return 0;
+#else
+    (void)fd;
+    (void)held;
+    return EINVAL;
+#endif
+}
+
 } // namespace
 
 LockedFile::Answer LockedFile::lock(Kind kind, Flocks flocks, int injected)
@@ -67,10 +91,33 @@ LockedFile::Answer LockedFile::lock(Kind kind, Flocks flocks, int injected)
     }
     if (m_error == 0)
         return Answer::Taken;
-    if (isBusy(m_error))
+    if (isBusy(m_error)) {
+        m_style = Style::None;
         return Answer::Busy;
+    }
     m_style = Style::NoLocks;
     return Answer::NoLocks;
+}
+
+std::optional<LockedFile::WriteLock> LockedFile::writeLock(int injected)
+{
+    m_error = injected;
+    WriteLock held = WriteLock::None;
+    if (m_error == 0)
+        m_error = openFileWriteLock(m_fd.get(), &held);
+    if (m_error == 0)
+        return held;
+    if (m_error != EINVAL || injected != 0)
+        return std::nullopt;
+    // Without open-file locks: the flock a holder keeps is in the way of a shared one.
+    m_error = flockWhole(m_fd.get(), Kind::Read);
+    if (m_error == 0) {
+        ::flock(m_fd.get(), LOCK_UN);
+        return WriteLock::None;
+    }
+    if (isBusy(m_error))
+        return WriteLock::Flock;
+    return std::nullopt;
 }
 
 UniqueFd LockedFile::duplicate() const

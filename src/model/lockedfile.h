@@ -9,6 +9,7 @@
 
 #include "model/uniquefd.h"
 
+#include <optional>
 #include <utility>
 
 class LockedFile
@@ -40,10 +41,20 @@ public:
     // Locks the whole file without waiting; injected, where not 0, is an
     // error a test seam makes the lock call fail with. A flock asked for
     // beside the open-file lock that is busy lets go of both. error() is
-    // the system's answer (0 when taken).
+    // the system's answer (0 when taken). Busy leaves the file unlocked
+    // (style() None).
     Answer lock(Kind kind, Flocks flocks, int injected = 0);
     Style style() const { return m_style; }
     int error() const { return m_error; }
+
+    // A write lock that another holds on the file, as the system tells it
+    // without a lock being taken: an open file's (an open-file-description
+    // lock), a process's (fcntl, lockf), or, where the kernel has no
+    // open-file locks, a flock (a shared one is tried and let go at once).
+    // Nothing where the file system cannot lock (error() says why);
+    // injected as for lock(). For a file this one holds no lock on.
+    enum class WriteLock { None, OpenFile, Process, Flock };
+    std::optional<WriteLock> writeLock(int injected = 0);
 
     int fd() const { return m_fd.get(); }
     bool valid() const { return m_fd.valid(); }

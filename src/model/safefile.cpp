@@ -81,6 +81,12 @@ QString stagingNameFor(const QString &target)
            + QStringLiteral(".saving");
 }
 
+QString sharedStagingNameFor(const QString &target)
+{
+    const QFileInfo t(target);
+    return t.path() + QStringLiteral("/.") + t.fileName() + QStringLiteral(".0-0.saving");
+}
+
 QString stagedTargetOf(const QString &fileName, qint64 *pid)
 {
     // ".<name>.<pid>-<n>.saving", <name> not empty.

@@ -38,6 +38,9 @@ bool write(const QString &path, const QByteArray &data, QString *errorText = nul
 // number) and holds an open-file lock on the file from then on for as long
 // as it writes it, so no clean-up takes away a file still being written.
 QString stagingNameFor(const QString &target);
+// The staging name beside target that all its writers share (of writer 0,
+// which no process is), for writers that take turns by its lock.
+QString sharedStagingNameFor(const QString &target);
 // The name of the target whose staging file fileName is (as stagingNameFor
 // names it, of any writer), with *pid its writer's process; empty for any
 // other name. The one test of a staging name: of any target, or of one.

@@ -84,25 +84,48 @@ void withDatabase(const QString &dir, bool readOnly, const std::function<void(QS
     QSqlDatabase::removeDatabase(name);
 }
 
-// Whether the database in dir (open as fd) is no project's: not a
-// database file, or one holding tables but none of a project's. One that
-// cannot be read is not judged, nor one whose files are not all regular
-// files (never opened), nor one with a journal (what it holds is known
-// only once that is rolled back, by the holder of its folder's lock).
-bool othersDatabase(const QString &dir, int fd)
+const QByteArray SqliteHeader("SQLite format 3", 16);
+
+// A database file's first bytes in write-ahead-log mode (its format's
+// versions at 18 and 19 say 2), which the program never keeps.
+bool isWalDatabase(const QByteArray &head)
 {
-    bool journal = false;
-    const bool regular = std::all_of(std::begin(DatabaseFiles), std::end(DatabaseFiles), [fd, &journal](const char *file) {
+    return head.startsWith(SqliteHeader) && head.size() >= 20 && (head.at(18) == 2 || head.at(19) == 2);
+}
+
+// Whether the database of the folder fd has a journal (a file of it beside
+// it that holds something): what it holds is known only once that is
+// rolled back, by the holder of its folder's lock.
+bool hasJournal(int fd)
+{
+    return std::any_of(std::begin(DatabaseFiles) + 1, std::end(DatabaseFiles), [fd](const char *file) {
+        struct stat st;
+        return ::fstatat(fd, file, &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_size > 0;
+    });
+}
+
+// Whether the database in dir (open as fd) is no project's: not a
+// database file, one in write-ahead-log mode (never opened: a reader
+// writes its index), or one holding tables but none of a project's. One
+// that cannot be read is not judged, nor one whose files are not all
+// regular files (never opened), nor one with a journal but where the
+// holder of its folder's lock rolled back what it could (rolledBack).
+bool othersDatabase(const QString &dir, int fd, bool rolledBack = false)
+{
+    const bool regular = std::all_of(std::begin(DatabaseFiles), std::end(DatabaseFiles), [fd](const char *file) {
         struct stat st;
         if (::fstatat(fd, file, &st, AT_SYMLINK_NOFOLLOW) != 0)
             return errno == ENOENT;
-        journal = journal || (std::strcmp(file, "panel.db") != 0 && st.st_size > 0);
         return S_ISREG(st.st_mode);
     });
-    const std::optional<Head> head = regularfile::headAt(fd, "panel.db", 16);
-    if (!regular || journal || !head)
+    const std::optional<Head> head = regularfile::headAt(fd, "panel.db", 20);
+    if (!regular || !head)
         return false;
-    if (!head->bytes.isEmpty() && head->bytes != QByteArray("SQLite format 3", 16))
+    if (isWalDatabase(head->bytes))
+        return true;
+    if (hasJournal(fd) && !rolledBack)
+        return false;
+    if (!head->bytes.isEmpty() && !head->bytes.startsWith(SqliteHeader))
         return true;
     bool others = false;
     withDatabase(dir, true, [&others](QSqlDatabase &db) {
@@ -126,23 +149,29 @@ struct SavedThere
     std::optional<QSet<QString>> listed = QSet<QString>();
 };
 
-// The database of the folder dir, its lock held, open as fd.
-SavedThere savedIn(const QString &dir, int fd)
+// The folder dir, its lock held, open as fd: a journal its gone writer
+// left is rolled back as an open does, unless another name reaches a file
+// of the database (never written through) or it is in write-ahead-log
+// mode (another program's).
+void rollBackJournal(const QString &dir, int fd)
 {
-    SavedThere saved;
-    saved.committed = committedProject(dir);
-    // A journal its gone writer left is rolled back as an open does, unless
-    // another name reaches a file of the database (never written through).
     const bool ownFiles = std::none_of(std::begin(DatabaseFiles), std::end(DatabaseFiles), [fd](const char *file) {
         struct stat st;
         return ::fstatat(fd, file, &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_nlink > 1;
     });
-    if (saved.committed == Committed::Unknown && ownFiles && exists(fd, "panel.db-journal")) {
-        withDatabase(dir, false, [](QSqlDatabase &db) {
-            QSqlQuery(db).exec(QStringLiteral("select count(*) from sqlite_master"));
-        });
-        saved.committed = committedProject(dir);
-    }
+    if (!ownFiles || !exists(fd, "panel.db-journal") || othersDatabase(dir, fd)
+        || committedProject(dir) != Committed::Unknown)
+        return;
+    withDatabase(dir, false, [](QSqlDatabase &db) {
+        QSqlQuery(db).exec(QStringLiteral("select count(*) from sqlite_master"));
+    });
+}
+
+// The database of the folder dir, its lock held, its journal rolled back.
+SavedThere savedIn(const QString &dir)
+{
+    SavedThere saved;
+    saved.committed = committedProject(dir);
     if (saved.committed == Committed::No) {
         saved.tables = true;
         withDatabase(dir, true, [&saved](QSqlDatabase &db) {
@@ -172,29 +201,113 @@ enum class LockFile {
     Foreign,    // another program's, or no regular file: the folder is left as it is
 };
 
-// The lock file of the folder name in parentFd, which holds c; *text what
-// it says. An empty one is the program's only beside other files of the
-// program's (its writer was killed before it wrote its text), never alone.
-LockFile lockFileIn(int parentFd, const QString &name, const FolderContents &c, QByteArray *text)
+// The lock file of the folder fd; *text what it says. It is the
+// program's by its text only (the program never leaves one without it).
+LockFile lockFileIn(int fd, QByteArray *text)
 {
-    const UniqueFd folder(::openat(parentFd, QFile::encodeName(name).constData(),
-                                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!folder)
-        return LockFile::Foreign;
     const QByteArray lockName = QFile::encodeName(ProjectLock::fileName());
-    if (!exists(folder.get(), lockName))
+    if (!exists(fd, lockName))
         return LockFile::Absent;
-    const std::optional<Head> head = regularfile::headAt(folder.get(), lockName, 4096);
+    const std::optional<Head> head = regularfile::headAt(fd, lockName, 4096);
     if (!head || !head->whole)
         return LockFile::Foreign;
     *text = head->bytes;
-    const bool programs = ProjectLock::isProgramsText(*text) || (text->isEmpty() && !c.empty);
-    return programs ? LockFile::Programs : LockFile::Foreign;
+    return ProjectLock::isProgramsText(*text) ? LockFile::Programs : LockFile::Foreign;
+}
+
+// Whether the number text is what the program writes as a generation mark.
+bool isGenerationText(const QByteArray &text)
+{
+    const QByteArray digits = text.chopped(text.endsWith('\n') ? 1 : 0);
+    bool ok = false;
+    const int generation = digits.toInt(&ok);
+    return text.endsWith('\n') && !digits.isEmpty() && ok && generation >= 0 && generation <= MaxGeneration
+           && std::all_of(digits.cbegin(), digits.cend(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether bytes, in a staging file of target in a folder's top, are what
+// the program writes there: its text, mark, lock text or database file
+// (whose journals it keeps only as a rollback journal), or nothing yet
+// (its writer was killed before it wrote).
+bool isOwnStagedContent(const QString &target, const QByteArray &bytes)
+{
+    static const QByteArray JournalMagic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    if (bytes.isEmpty())
+        return true;
+    if (target == QLatin1String("version"))
+        return bytes == SaveTransaction::versionText();
+    if (target == generationFileName())
+        return isGenerationText(bytes);
+    if (target == ProjectLock::fileName())
+        return ProjectLock::isProgramsText(bytes);
+    if (target == QLatin1String("panel.db"))
+        return bytes.startsWith(SqliteHeader) && !isWalDatabase(bytes);
+    if (target == QLatin1String("panel.db-journal"))
+        return bytes.startsWith(JournalMagic);
+    return false;
+}
+
+// Whether every staging file at the top of the folder fd holds what the
+// program writes there (those of pictures may hold any picture).
+bool ownStagingFiles(int fd)
+{
+    constexpr qsizetype MaxStaged = 1 << 16;
+    const QList<QByteArray> names = safefile::namesIn(fd);
+    return std::all_of(names.cbegin(), names.cend(), [fd](const QByteArray &entry) {
+        const QString target = safefile::stagedTargetOf(QFile::decodeName(entry));
+        if (target.isEmpty())
+            return true;
+        const std::optional<Head> head = regularfile::headAt(fd, entry, MaxStaged);
+        // A database's is looked at no further than its start.
+        return head && (head->whole || target.startsWith(QLatin1String("panel.db")))
+               && isOwnStagedContent(target, head->bytes);
+    });
+}
+
+// What a folder beside the project (fd, at dir) holds under the program's
+// names, judged before anything in it is touched: the program's (its
+// version text, mark, database and staging files), another program's or
+// the user's, or not known before its journal is rolled back.
+// rolledBack: judged by the holder of its lock, who rolled back its
+// journal where it could.
+enum class Content { Programs, Others, Unjudged };
+Content judge(int fd, const QString &dir, bool rolledBack = false)
+{
+    if (!ownTexts(fd) || (exists(fd, "panel.db") && othersDatabase(dir, fd, rolledBack)) || !ownStagingFiles(fd))
+        return Content::Others;
+    return hasJournal(fd) && !rolledBack ? Content::Unjudged : Content::Programs;
+}
+
+// Where the folder fd holds no lock file, only staging files of one: those
+// whose writer is gone (a copy killed as it made the lock file) go, where
+// they hold the program's lock text or nothing. Where nothing locks, they
+// stay: no lock file names their writer.
+void removeLockLeftovers(int fd)
+{
+    safefile::removeLeftoversAt(
+        fd, {[](const QString &name) { return safefile::stagedTargetOf(name) == ProjectLock::fileName(); }, false, {}},
+        [](const QByteArray &bytes) { return isOwnStagedContent(ProjectLock::fileName(), bytes); });
+}
+
+// The folder name in parentFd (dir), its lock held: looked at again and
+// judged, its journal rolled back first, before anything in it goes. What
+// it holds where it is the program's.
+std::optional<FolderContents> judgedOwnUnderLock(int parentFd, const QString &name, const QString &dir,
+                                                 ProjectHold &hold)
+{
+    if (folderContents(parentFd, name).kind != FolderContents::Folder)
+        return std::nullopt;
+    hold.openFolder(dir);
+    rollBackJournal(dir, hold.folder().fd());
+    const FolderContents c = folderContents(parentFd, name);
+    if (c.kind != FolderContents::Folder || !c.ownOnly || judge(hold.folder().fd(), dir, true) != Content::Programs)
+        return std::nullopt;
+    return c;
 }
 
 // The folder name in parentFd (dir), found without a marker, holding the
-// program's files only and its lock file of the program's text: judged
-// before anything in it is touched.
+// program's files only, its lock file of the program's text and nothing of
+// another program's: judged again under its lock.
 void cleanKilledSave(int parentFd, const QString &name, const QString &dir, const QByteArray &lockText)
 {
     ProjectHold hold;
@@ -202,20 +315,17 @@ void cleanKilledSave(int parentFd, const QString &name, const QString &dir, cons
     // has it open.
     if (hold.lockExisting(dir, lockText) != ProjectLock::Taken)
         return;
-    // Looked at again under the lock.
-    const FolderContents c = folderContents(parentFd, name);
-    if (c.kind != FolderContents::Folder || !c.ownOnly || c.oddDatabase
-        || markedFolders(safefile::namesIn(parentFd)).contains(name.toCaseFolded())) {
+    const std::optional<FolderContents> c = judgedOwnUnderLock(parentFd, name, dir, hold);
+    if (!c || markedFolders(safefile::namesIn(parentFd)).contains(name.toCaseFolded())) {
         hold.release();
         return;
     }
-    hold.openFolder(dir);
-    const SavedThere saved = c.anyDatabase ? savedIn(dir, hold.folder().fd()) : SavedThere();
+    const SavedThere saved = c->anyDatabase ? savedIn(dir) : SavedThere();
     hold.folder().removeStagingFiles(saved.listed.value_or(QSet<QString>()),
                                      saved.listed ? ProjectFolder::StagedPictures::KeepListed : ProjectFolder::StagedPictures::KeepAll);
     // Nothing saved there: what the killed save made goes as a whole, where
-    // it holds nothing but that.
-    if (saved.committed == Committed::No && !saved.tables && !c.pictures && ownTexts(hold.folder().fd())) {
+    // it holds nothing but that (its texts were judged under the lock).
+    if (saved.committed == Committed::No && !saved.tables && !c->pictures) {
         if (takeApart(parentFd, name, dir, &hold))
             qCDebug(lcProject) << "folder of a killed save removed:" << dir;
     } else if (saved.committed == Committed::Yes) {
@@ -242,31 +352,31 @@ QString projectTakenApart(const QString &name)
 }
 
 // A folder a clean-up or a save was taking apart when it was killed (name
-// in parentFd, at dir): never a project again. It goes where it holds only
-// the program's files and nobody holds its lock (its lock file, where one
-// is left, of the program's text), once its name is on the disk (as
-// takeApart() does: never found half removed under its name before).
+// in parentFd, at dir): never a project again, but judged like any other
+// before anything in it is touched. It goes where it holds the program's
+// files only, each holding what the program writes there, and nobody holds
+// its lock (its lock file, where one is left, of the program's text; a
+// database with a journal only under that lock, once rolled back), once its
+// name is on the disk (as takeApart() does: never found half removed under
+// its name before).
 void removeTakenApart(int parentFd, const QString &name, const QString &dir)
 {
     const FolderContents c = folderContents(parentFd, name);
-    if (c.kind != FolderContents::Folder || !c.ownOnly)
+    const UniqueFd fd(::openat(parentFd, QFile::encodeName(name).constData(),
+                               O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (c.kind != FolderContents::Folder || !c.ownOnly || !fd)
         return;
     QByteArray lockText;
-    ProjectHold hold;
-    switch (lockFileIn(parentFd, name, c, &lockText)) {
-    case LockFile::Foreign:
+    const LockFile lock = lockFileIn(fd.get(), &lockText);
+    const Content content = judge(fd.get(), dir);
+    if (lock == LockFile::Foreign || content == Content::Others
+        || (lock == LockFile::Absent && content == Content::Unjudged))
         return;
-    case LockFile::Programs:
-        if (hold.lockExisting(dir, lockText) != ProjectLock::Taken)
-            return;
-        // Looked at again under the lock.
-        if (!folderContents(parentFd, name).ownOnly) {
-            hold.release();
-            return;
-        }
-        break;
-    case LockFile::Absent:
-        break;
+    ProjectHold hold;
+    if (lock == LockFile::Programs
+        && (hold.lockExisting(dir, lockText) != ProjectLock::Taken || !judgedOwnUnderLock(parentFd, name, dir, hold))) {
+        hold.release();
+        return;
     }
     if (!safefile::syncNamesAt(parentFd, QFileInfo(dir).path())) {
         qCDebug(lcProject) << "parent not flushed, kept:" << dir;
@@ -304,21 +414,29 @@ void removeKilledSaves(int parentFd, const QString &parentPath)
         // ones are their project's own to clean). Judged whole before
         // anything in it is touched: the program's files only, a lock file
         // (its writer took the lock as it made the folder) of the program's
-        // text, no database or text of another program's under the
-        // program's names. The project's own folder is held by this
-        // program: its lock is not taken again.
+        // text, no database, text or staging file of another program's or
+        // the user's under the program's names. The project's own folder is
+        // held by this program: its lock is not taken again.
         if (name.contains(QLatin1Char('.')) || marked.contains(name.toCaseFolded()))
             continue;
         const FolderContents c = folderContents(parentFd, name);
-        if (c.kind != FolderContents::Folder || !c.ownOnly || c.oddDatabase)
+        const UniqueFd fd(::openat(parentFd, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (c.kind != FolderContents::Folder || !c.ownOnly || !fd)
             continue;
         QByteArray lockText;
-        if (lockFileIn(parentFd, name, c, &lockText) != LockFile::Programs)
-            continue;
-        const UniqueFd fd(::openat(parentFd, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!fd || holdsOthersContent(fd.get(), dir))
-            continue;
-        cleanKilledSave(parentFd, name, dir, lockText);
+        switch (lockFileIn(fd.get(), &lockText)) {
+        case LockFile::Foreign:
+            break;
+        case LockFile::Absent:
+            // A copy killed as it made the lock file, before anything else.
+            if (c.empty)
+                removeLockLeftovers(fd.get());
+            break;
+        case LockFile::Programs:
+            if (judge(fd.get(), dir) != Content::Others)
+                cleanKilledSave(parentFd, name, dir, lockText);
+            break;
+        }
     }
 }
 

@@ -9,19 +9,24 @@
 namespace project {
 
 // In the folder parentFd (at parentPath), the folders that no marker names,
-// that hold a lock file of the program's text (a writer takes the lock as
-// it makes its folder) and only the program's files (but hidden folders,
-// which are their project's own to clean): where no copy of the program
-// holds such a folder's lock (its writer holds it while it saves there),
-// the staging files its gone writer left go, but the staged pictures that
-// the list of a committed database there names (all staged pictures where
-// the database cannot be read). A folder that then holds only what a save
+// that hold a lock file of the program's text (every field as the program
+// writes it: a writer takes the lock as it makes its folder) and only the
+// program's files, each holding what the program writes there (but hidden
+// folders, which are their project's own to clean): where no program holds
+// such a folder's lock (its writer holds it while it saves there), the
+// staging files its gone writer left go, but the staged pictures that the
+// list of a committed database there names (all staged pictures where the
+// database cannot be read), and a committed project there gets its pictures
+// and its marker (completeKilledSave()). A folder that then holds only what a save
 // killed before its commit writes (a database without a table, the
 // program's version text and mark, no picture; or nothing but the lock)
 // goes as a whole; one holding anything else (another program's database,
-// a file of the user's under the program's name) stays as it is, its lock
-// file untouched. Folders being taken apart (".X.removing-<pid>-<n>") go
-// where they hold the program's files only and nobody holds their lock.
+// a file of the user's under the program's name or a staging name) stays as
+// it is, its lock file untouched. A folder holding no lock file, only
+// staging files of one (a copy killed as it made it), loses those whose
+// writer is gone. Folders being taken apart (".X.removing-<pid>-<n>") are
+// judged the same way and go where they hold the program's files only and
+// nobody holds their lock.
 void removeKilledSaves(int parentFd, const QString &parentPath);
 
 // Whether the folder fd (at dir) holds under the program's names what no

@@ -345,6 +345,21 @@ bool markerWriterGone(const QString &dir, qint64 pid)
     return writer.ofThisComputer() && !writer.runsHere();
 }
 
+// Whether the lock file of the folder dir holds the program's text naming
+// the process pid of this computer: a marker's staging file of that
+// writer, left empty, was made while it held dir's lock (a Save As killed
+// before it wrote the marker).
+bool lockNamesWriter(const QString &dir, qint64 pid)
+{
+    const UniqueFd folder(::open(QFile::encodeName(dir).constData(), SubFolderFlags));
+    const std::optional<regularfile::Head> head =
+        folder ? regularfile::headAt(folder.get(), QFile::encodeName(ProjectLock::fileName()), 4096) : std::nullopt;
+    if (!head || !head->whole || !ProjectLock::isProgramsText(head->bytes))
+        return false;
+    const ProjectLock::Holder writer = ProjectLock::holderIn(head->bytes);
+    return writer.pid == pid && writer.ofThisComputer();
+}
+
 } // namespace
 
 QStringList ProjectFolder::removeLeftovers(const QSet<QString> &keep)
@@ -378,15 +393,24 @@ void ProjectFolder::removeMarkerLeftovers(int parentFd)
                                            true, &safefile::everyWriterGone});
     // A Save As to another name killed before its marker took the name
     // leaves that marker's staging file among the user's projects; it wrote
-    // it holding the lock of the folder the marker names.
+    // it holding the lock of the folder the marker names. Killed before it
+    // wrote, it left it empty: its own where that lock still names it.
     const QString parentPath = self.path();
-    safefile::removeLeftoversAt(
-        parentFd, {holdsAMarker, false, [&parentPath](const QString &name, qint64 pid) {
-                       // A marker that names no folder (".prj") is no save's.
-                       const QString dir =
-                           DatabaseHandler::projectDirFor(parentPath + QLatin1Char('/') + safefile::stagedTargetOf(name));
-                       return !dir.isEmpty() && markerWriterGone(dir, pid);
-                   }});
+    // The folder the marker of a staging file names; empty for ".prj", no save's.
+    const auto namedFolder = [&parentPath](const QString &name) {
+        return DatabaseHandler::projectDirFor(parentPath + QLatin1Char('/') + safefile::stagedTargetOf(name));
+    };
+    const auto leftByASave = [&](const QString &name) {
+        qint64 pid = 0;
+        if (!safefile::stagedTargetOf(name, &pid).endsWith(QLatin1String(".prj")))
+            return false;
+        const QString dir = namedFolder(name);
+        return holdsAMarker(name) || (!dir.isEmpty() && isEmptyFile(parentFd, name) && lockNamesWriter(dir, pid));
+    };
+    safefile::removeLeftoversAt(parentFd, {leftByASave, false, [&namedFolder](const QString &name, qint64 pid) {
+                                               const QString dir = namedFolder(name);
+                                               return !dir.isEmpty() && markerWriterGone(dir, pid);
+                                           }});
 }
 
 QStringList ProjectFolder::removeReplacementFolders(int parentFd)
@@ -400,7 +424,8 @@ QStringList ProjectFolder::removeReplacementFolders(int parentFd)
     int flushed = 0;
     for (const ReplacementFolder &r : replacementFoldersIn(parentFd, self.fileName())) {
         const QString &name = r.name;
-        if (replacementInUse(m_dir, name, r.pid))
+        // Those being taken apart are judged as removeKilledSaves judges them.
+        if (r.kind == Replacement::Removing || replacementInUse(m_dir, name, r.pid))
             continue;
         const FolderContents c = folderContents(parentFd, name);
         if (c.kind != FolderContents::Folder)
@@ -450,8 +475,12 @@ FolderContents folderContents(int parentFd, const QString &name)
     c.empty = true;
     for (const QByteArray &entry : contentsOf(fd)) {
         const QString inner = QFile::decodeName(entry);
+        const bool looked = ::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+        // Removed since it was listed (a copy at work there): no entry.
+        if (!looked && errno == ENOENT)
+            continue;
         c.empty = c.empty && ProjectLock::isLockFileName(inner);
-        if (::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (!looked) {
             c.ownOnly = false;
             c.oddDatabase = c.oddDatabase || isDatabaseFileName(inner);
         } else if (inner == QLatin1String("images") && S_ISDIR(st.st_mode)) {

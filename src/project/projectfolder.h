@@ -92,16 +92,18 @@ private:
     // The staging files of markers in the parent folder parentFd: its own
     // marker's where they hold a marker's text or nothing (its writer held
     // this folder's lock, as the clean-up does), any other project's where
-    // they hold a marker's text and their writer is gone (where nothing
-    // locks, as the lock of the folder that marker names tells).
+    // their writer is gone (where nothing locks, as the lock of the folder
+    // that marker names tells) and they hold a marker's text, or nothing
+    // where the lock file of the folder that marker names, of the
+    // program's text, names their writer (who held it as it made them).
     void removeMarkerLeftovers(int parentFd);
     // Where the folder holds a database: the hidden folders beside it that
     // a save replacing it built (or the old project, stepped aside), where
     // every entry at every depth is the program's, nobody works on them and
     // they hold nothing complete newer than this project (by the generation
-    // the saves wrote); a folder being taken apart goes whatever it holds of
-    // the program's. The parent is flushed before the first goes. Gives
-    // those left because they hold something else.
+    // the saves wrote); a folder being taken apart is removeKilledSaves'
+    // to judge. The parent is flushed before the first goes. Gives those
+    // left because they hold something else.
     QStringList removeReplacementFolders(int parentFd);
     int folderFd(ImageFolder folder, QString *errorText);
     // The folder fd and file name of path; -1 when it is none of ours.
@@ -118,7 +120,8 @@ private:
 // of it), the lock, images/<kind>/ for the image folders only, holding
 // pictures of the names the program gives them (any name among the screen
 // saver's) and staging files of them. Links are never followed; a link, or
-// anything not a regular file or folder, is no entry of the program's.
+// anything not a regular file or folder, is no entry of the program's; an
+// entry removed since it was listed is none.
 struct FolderContents
 {
     enum Kind { Missing, NotAFolder, Folder };

@@ -106,16 +106,25 @@ QByteArray folderId(const QString &dir)
     return QByteArray::number(quint64(st.st_ino));
 }
 
+// The program's name as its lock text gives it.
+QString programName()
+{
+    QString program = QCoreApplication::applicationName();
+    if (program.isEmpty())
+        program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return program;
+}
+
+// The lines of the lock text, in their order.
+enum Line { PidLine, ProgramLine, HostLine, MachineLine, BootLine, SinceLine, FolderLine, LineCount };
+
 // The lines QLockFile writes (process, program, computer, machine, boot),
 // which earlier versions of the program read, then since when and the
 // folder it locks.
 QByteArray ownText(const QString &dir)
 {
-    QString program = QCoreApplication::applicationName();
-    if (program.isEmpty())
-        program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     const QStringList lines{QString::number(QCoreApplication::applicationPid()),
-                            program,
+                            programName(),
                             hostName(),
                             machineId(),
                             bootId(),
@@ -129,14 +138,14 @@ ProjectLock::Holder parseHolder(const QByteArray &text, int fd)
     ProjectLock::Holder h;
     const QList<QByteArray> lines = text.split('\n');
     bool ok = false;
-    h.pid = lines.value(0).trimmed().toLongLong(&ok);
+    h.pid = lines.value(PidLine).trimmed().toLongLong(&ok);
     if (!ok || h.pid < 0)
         h.pid = 0;
-    h.program = QString::fromUtf8(lines.value(1)).trimmed();
-    h.host = QString::fromUtf8(lines.value(2)).trimmed();
-    h.machine = QString::fromUtf8(lines.value(3)).trimmed();
-    h.boot = QString::fromUtf8(lines.value(4)).trimmed();
-    h.since = QDateTime::fromString(QString::fromLatin1(lines.value(5)).trimmed(), Qt::ISODate).toLocalTime();
+    h.program = QString::fromUtf8(lines.value(ProgramLine)).trimmed();
+    h.host = QString::fromUtf8(lines.value(HostLine)).trimmed();
+    h.machine = QString::fromUtf8(lines.value(MachineLine)).trimmed();
+    h.boot = QString::fromUtf8(lines.value(BootLine)).trimmed();
+    h.since = QDateTime::fromString(QString::fromLatin1(lines.value(SinceLine)).trimmed(), Qt::ISODate).toLocalTime();
     struct stat st;
     if (!h.since.isValid() && ::fstat(fd, &st) == 0)
         h.since = QDateTime::fromSecsSinceEpoch(st.st_mtime);
@@ -150,7 +159,7 @@ ProjectLock::Holder parseHolder(const QByteArray &text, int fd)
 // project was open): its holder's lock is no lock of dir's.
 bool lockOfAnotherFolder(const struct stat &st, const QByteArray &text, const QString &dir)
 {
-    const QByteArray named = text.split('\n').value(6).trimmed();
+    const QByteArray named = text.split('\n').value(FolderLine).trimmed();
     return st.st_nlink > 1 && !named.isEmpty() && named != folderId(dir);
 }
 
@@ -203,38 +212,15 @@ bool keepsProject(const LockEntry &e)
     return e.kind == LockEntry::Flock && e.pid > 0 && isThisProgram(e.pid);
 }
 
-// The write lock that the system says is on the file fd: none, the
-// program's kind (an open-file lock) or a process's; nothing where it
-// cannot tell (errno says why).
-enum class WriteLock { None, OpenFile, Process };
-
-std::optional<WriteLock> writeLockOn(int fd)
-{
-#ifdef F_OFD_GETLK
-    struct flock range;
-    std::memset(&range, 0, sizeof range);
-    range.l_type = F_RDLCK;   // what is in its way: write locks only
-    range.l_whence = SEEK_SET;
-    if (::fcntl(fd, F_OFD_GETLK, &range) != 0)
-        return std::nullopt;
-    if (range.l_type == F_UNLCK)
-        return WriteLock::None;
-    return range.l_pid == -1 ? WriteLock::OpenFile : WriteLock::Process;
-#else
-    errno = EINVAL;
-    return std::nullopt;
-#endif
-}
-
-// Whether a copy of the program holds the file st, open as fd (-1 where it
-// could not be opened): as the system lists its locks, else as it answers
-// for fd (a disk whose locks it does not list).
-bool heldByAProgram(int fd, const struct stat &st)
+// Whether a copy of the program holds the file st, open as file (none where
+// it could not be opened): as the system lists its locks, else as it
+// answers for file (a disk whose locks it does not list).
+bool heldByAProgram(LockedFile *file, const struct stat &st)
 {
     const QList<LockEntry> entries = procfacts::locksOn(st);
     if (!entries.isEmpty())
         return std::any_of(entries.cbegin(), entries.cend(), keepsProject);
-    return fd >= 0 && writeLockOn(fd) == WriteLock::OpenFile;
+    return file && file->valid() && file->writeLock() == LockedFile::WriteLock::OpenFile;
 }
 
 // A copy of the program that replaces the lock file of dir: it holds a new
@@ -253,9 +239,9 @@ std::optional<ProjectLock::Holder> replacerBeside(const QString &dir, ino_t own,
         if (::fstatat(folder.get(), entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
             || st.st_ino == own)
             continue;
-        const UniqueFd fd(::openat(folder.get(), entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        ProjectLock::Holder h = fd ? parseHolder(readText(fd.get()), fd.get()) : ProjectLock::Holder();
-        if (style == Style::NoLocks ? !h.runsHere() : !heldByAProgram(fd.get(), st))
+        LockedFile fd(UniqueFd(::openat(folder.get(), entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)));
+        ProjectLock::Holder h = fd ? parseHolder(readText(fd.fd()), fd.fd()) : ProjectLock::Holder();
+        if (style == Style::NoLocks ? !h.runsHere() : !heldByAProgram(&fd, st))
             continue;
         if (!h.isNamed()) {
             const QList<LockEntry> entries = procfacts::locksOn(st);
@@ -370,12 +356,24 @@ int writeText(int fd, const QString &path, const QByteArray &text)
 {
     if (const int error = seam(ProjectLock::Call::Write, path))
         return error;
-    if (::ftruncate(fd, 0) != 0)
-        return errno;
+    // Written over what it held, then cut to its length: never emptied on the way.
     const ssize_t n = ::pwrite(fd, text.constData(), size_t(text.size()), 0);
     if (n < 0)
         return errno;
-    return n == text.size() ? 0 : ENOSPC;   // the disk took only part of it
+    if (n != text.size())
+        return ENOSPC;   // the disk took only part of it
+    return ::ftruncate(fd, off_t(text.size())) == 0 ? 0 : errno;
+}
+
+// Writes text into the new lock file fd (at path) before it takes the
+// lock's name; the system's error where it may not take it: any where the
+// text is the lock, else any but lack of room (the system's lock holds
+// without its text, and a full disk has no room for it).
+int newFileText(const LockedFile &fd, const QString &path, const QByteArray &text)
+{
+    const int error = writeText(fd.fd(), path, text);
+    const bool full = error == ENOSPC || error == EDQUOT;
+    return fd.style() == Style::NoLocks || !full ? error : 0;
 }
 
 } // namespace
@@ -400,7 +398,6 @@ struct ProjectLock::Taking
         st = {};
         text.clear();
         writable = true;
-        style = Style::None;
         why = Refusal();
         guard = Guard::ReadLock;
     }
@@ -413,12 +410,10 @@ struct ProjectLock::Taking
     Holder holder;        // the copy replacing the file, where one was seen
 
     // The lock file as found at the lock path, before it is replaced.
-    LockedFile fd;                   // open, where this user may open it
+    LockedFile fd;                   // open, where this user may open it, and how it is locked
     struct stat st = {};
     QByteArray text;                 // what it said
     bool writable = true;            // open for writing, else for reading only
-    Style style = Style::None;   // how the system answered its lock call (and the new
-                                            // file's, once one is made to replace it)
     Refusal why;                     // why the file is not the program's own (None: it is) and, where
                                      // known, who owns it or holds another program's lock on it
     Guard guard = Guard::ReadLock;   // what keeps copies off it while it is replaced
@@ -505,23 +500,56 @@ bool ProjectLock::isLockFileName(const QString &name)
            || safefile::stagedTargetOf(name) == fileName();
 }
 
+namespace {
+
+// Digits of a number above 0, without a sign or a leading 0.
+bool isCount(const QByteArray &line)
+{
+    return !line.isEmpty() && line.size() <= 19 && line.at(0) != '0'
+           && std::all_of(line.cbegin(), line.cend(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Lower-case hexadecimal digits in groups of the sizes given, joined by "-".
+bool isHexGroups(const QByteArray &line, std::initializer_list<int> groups)
+{
+    qsizetype at = 0;
+    for (const int size : groups) {
+        if (at > 0 && (at >= line.size() || line.at(at++) != '-'))
+            return false;
+        for (int i = 0; i < size; ++i, ++at) {
+            const char c = at < line.size() ? line.at(at) : '\0';
+            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+                return false;
+        }
+    }
+    return at == line.size();
+}
+
+} // namespace
+
 bool ProjectLock::isProgramsText(const QByteArray &text)
 {
-    if (text.isEmpty() || text.size() > MaxText || !text.endsWith('\n'))
+    if (text.size() > MaxText || !text.endsWith('\n'))
         return false;
     const QList<QByteArray> lines = text.chopped(1).split('\n');
-    // Process, program, computer; machine, boot; since when, the folder.
-    if (lines.size() < 3 || lines.size() > 7)
+    if (lines.size() != LineCount)
         return false;
-    const auto number = [](const QByteArray &line) {
-        bool ok = false;
-        return !line.isEmpty() && line.toLongLong(&ok) > 0 && ok && line.at(0) != '+';
-    };
-    if (!number(lines.at(0)))
-        return false;
-    if (lines.size() > 5 && !QDateTime::fromString(QString::fromLatin1(lines.at(5)), Qt::ISODate).isValid())
-        return false;
-    return lines.size() < 7 || lines.at(6).isEmpty() || number(lines.at(6));
+    const QByteArray &host = lines.at(HostLine);
+    const QByteArray &since = lines.at(SinceLine);
+    const QDateTime time = QDateTime::fromString(QString::fromLatin1(since), Qt::ISODate);
+    // Each as the program writes it: the machine and boot ids, and the
+    // folder, where the system gave them.
+    return isCount(lines.at(PidLine)) && lines.at(ProgramLine) == programName().toUtf8() && !host.isEmpty()
+           && std::none_of(host.cbegin(), host.cend(), [](char c) { return uchar(c) < 0x20 || c == 0x7f; })
+           && (lines.at(MachineLine).isEmpty() || isHexGroups(lines.at(MachineLine), {32}))
+           && (lines.at(BootLine).isEmpty() || isHexGroups(lines.at(BootLine), {8, 4, 4, 4, 12}))
+           && time.isValid() && time.timeSpec() == Qt::UTC && time.toString(Qt::ISODate).toLatin1() == since
+           && (lines.at(FolderLine).isEmpty() || isCount(lines.at(FolderLine)));
+}
+
+ProjectLock::Holder ProjectLock::holderIn(const QByteArray &text)
+{
+    return parseHolder(text, -1);
 }
 
 bool ProjectLock::covers(const QString &dir) const
@@ -551,7 +579,7 @@ ProjectLock::Look ProjectLock::lookIn(const QString &dir)
     struct stat there;
     if (::lstat(name.constData(), &there) != 0 || !S_ISREG(there.st_mode))
         return look;
-    const UniqueFd fd(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    LockedFile fd(UniqueFd(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)));
     if (!fd) {
         const Unopened other = unopened(name, errno, dir);
         if (other.copy) {
@@ -561,37 +589,28 @@ ProjectLock::Look ProjectLock::lookIn(const QString &dir)
         return look;
     }
     struct stat st;
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::fstat(fd.fd(), &st) != 0 || !S_ISREG(st.st_mode))
         return look;
-    int error = seam(Call::Lock, path);
-    if (error == 0) {
-        if (const std::optional<WriteLock> inTheWay = writeLockOn(fd.get())) {
-            // Read locks only, flocks or a process's locks: a copy replacing
-            // the file or of an earlier version, or programs that are not
-            // this one. Where the system lists no lock, its answer for fd.
-            const Holding h = holding(fd.get(), st, dir);
-            if (h.by == Holding::Unknown ? *inTheWay == WriteLock::OpenFile : h.by == Holding::Program) {
-                look.state = Look::Held;
-                look.holder = h.holder;
-            }
-            return look;
-        }
-        error = errno;
-        if (error == EINVAL)
-            error = 0;
+    const std::optional<LockedFile::WriteLock> inTheWay = fd.writeLock(seam(Call::Lock, path));
+    if (!inTheWay) {
+        qCDebug(lcProject) << "the file system cannot lock" << path << std::strerror(fd.error());
+        look.state = Look::NoLocks;
+        look.holder = parseHolder(readText(fd.fd()), fd.fd());
+        return look;
     }
-    // Without open-file-description locks: the flock its holder keeps.
-    if (error == 0) {
-        while ((error = ::flock(fd.get(), LOCK_SH | LOCK_NB) == 0 ? 0 : errno) == EINTR) {
-        }
-        if (error == 0 || error == EWOULDBLOCK) {
-            look.state = error == 0 ? Look::Free : Look::Held;
-            return look;
-        }
+    // Without open-file locks: the flock its holder keeps.
+    if (*inTheWay == LockedFile::WriteLock::Flock) {
+        look.state = Look::Held;
+        return look;
     }
-    qCDebug(lcProject) << "the file system cannot lock" << path << std::strerror(error);
-    look.state = Look::NoLocks;
-    look.holder = parseHolder(readText(fd.get()), fd.get());
+    // Read locks only, flocks or a process's locks: a copy replacing the
+    // file or of an earlier version, or programs that are not this one.
+    // Where the system lists no lock, its answer for the file.
+    const Holding h = holding(fd.fd(), st, dir);
+    if (h.by == Holding::Unknown ? *inTheWay == LockedFile::WriteLock::OpenFile : h.by == Holding::Program) {
+        look.state = Look::Held;
+        look.holder = h.holder;
+    }
     return look;
 }
 
@@ -688,15 +707,16 @@ ProjectLock::Result ProjectLock::take(const QString &dir, const Holder *seen, co
 ProjectLock::Turn ProjectLock::openFile(Taking &t)
 {
     // A FIFO, device or folder there is never opened; a link not followed.
-    if (::lstat(t.name.constData(), &t.st) == 0 && !S_ISREG(t.st.st_mode)) {
+    const bool there = ::lstat(t.name.constData(), &t.st) == 0 || errno != ENOENT;
+    if (there && !S_ISREG(t.st.st_mode)) {
         qCDebug(lcProject) << "lock path is no regular file:" << t.path;
         return Turn::done(NotAFile);
     }
     int error = seam(Call::Open, t.path);
+    if (error == 0 && !there && !t.existing)
+        return create(t);
     if (error == 0) {
-        // Only its owner may open it: no other user can lock it.
-        const int create = t.existing ? 0 : O_CREAT;
-        t.fd.reset(UniqueFd(::open(t.name.constData(), O_RDWR | create | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600)));
+        t.fd.reset(UniqueFd(::open(t.name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)));
         error = t.fd ? 0 : errno;
         // One this program may not write is looked at only.
         if (error == EACCES || error == EPERM) {
@@ -705,8 +725,8 @@ ProjectLock::Turn ProjectLock::openFile(Taking &t)
             error = t.fd ? 0 : errno;
         }
     }
-    if (!t.fd && t.existing && error == ENOENT)
-        return Turn::done(refuse(Refusal::Changed, error));
+    if (!t.fd && error == ENOENT)
+        return t.existing ? Turn::done(refuse(Refusal::Changed, error)) : Turn::again();
     if (!t.fd)
         return unopenedFile(t, error);
     if (::fstat(t.fd.fd(), &t.st) != 0 || !S_ISREG(t.st.st_mode))
@@ -752,7 +772,6 @@ ProjectLock::Turn ProjectLock::lockFile(Taking &t)
     // keeps other programs off it while it is replaced.
     const LockedFile::Answer answer =
         lockWhole(t.fd, t.path, t.why.kind == Refusal::None ? LockedFile::Kind::Write : LockedFile::Kind::Read);
-    t.style = t.fd.style();
     if (answer == LockedFile::Answer::Busy)
         return busyFile(t);
     // Locked a file its holder removed as it let go: the one at the path now is another.
@@ -774,6 +793,12 @@ ProjectLock::Turn ProjectLock::busyFile(Taking &t)
     // it before the look at who holds it): the file at the path now is another.
     if (!pathNames(t.name, t.fd.fd()))
         return Turn::again();
+    // Only the file looked at is taken (lockExisting()): a lock on it, of
+    // whoever, keeps it as it is.
+    if (t.existing) {
+        qCDebug(lcProject) << "lock file held, left:" << t.path << h.holder.pid << h.holder.program;
+        return inUse(h.holder);
+    }
     const bool otherFolder = lockOfAnotherFolder(t.st, t.text, t.dir);
     // Where the system does not tell, whoever holds it is taken for a copy.
     if (h.by != Holding::OthersOnly && !otherFolder)
@@ -795,7 +820,7 @@ ProjectLock::Turn ProjectLock::busyFile(Taking &t)
 ProjectLock::Turn ProjectLock::decideByText(Taking &t)
 {
     // No lock on this file system: the text decides.
-    if (t.style != Style::NoLocks)
+    if (t.fd.style() != Style::NoLocks)
         return Turn::on();
     if (!lockOfAnotherFolder(t.st, t.text, t.dir)) {
         if (const std::optional<Holder> holder = holderByText(t.text, t.fd.fd(), t.seen))
@@ -819,13 +844,59 @@ ProjectLock::Turn ProjectLock::holdFile(Taking &t)
         return Turn::done(refuse(Refusal::Unwritable, failed));
     // A copy that replaces this file took no notice of this one if it
     // looked before: it goes on, this one steps back and looks again.
-    if (const std::optional<Holder> replacing = replacerBeside(t.dir, t.st.st_ino, t.style)) {
+    if (const std::optional<Holder> replacing = replacerBeside(t.dir, t.st.st_ino, m_file.style())) {
         qCDebug(lcProject) << "lock file being replaced by another copy:" << t.path << replacing->pid;
         stepBack(t.text);
         t.holder = *replacing;
         return Turn::again();
     }
     return Turn::done(Taken);
+}
+
+ProjectLock::Turn ProjectLock::create(Taking &t)
+{
+    const QString fresh = safefile::sharedStagingNameFor(t.path);
+    const QByteArray freshName = QFile::encodeName(fresh);
+    int error = seam(Call::Replace, t.path);
+    // Only its owner may open it: no other user can lock it.
+    LockedFile fd;
+    struct stat there;
+    if (error == 0 && (::lstat(t.name.constData(), &there) == 0 || errno != ENOENT))
+        return Turn::again();   // a copy just put its own in place
+    if (error == 0) {
+        fd.reset(UniqueFd(::open(freshName.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600)));
+        error = fd ? 0 : errno;
+    }
+    struct stat st;
+    if (error == 0 && (::fstat(fd.fd(), &st) != 0 || !S_ISREG(st.st_mode)))
+        error = EEXIST;
+    if (error != 0)
+        return refuse(t, error);
+    // Another copy makes it: it holds it until it has the lock's name.
+    if (lockWhole(fd, t.path, LockedFile::Kind::Write) == LockedFile::Answer::Busy)
+        return inUse(holding(fd.fd(), st, t.dir).holder);
+    // A copy put the one it held in place meanwhile: the file at that name now is another.
+    if (!pathNames(freshName, fd.fd()))
+        return Turn::again();
+    // What a copy killed there left is written into only where it is the
+    // program's own; a lock file that came meanwhile is looked at again.
+    const bool own = st.st_nlink == 1 && st.st_uid == ::geteuid();
+    if (!own || ::lstat(t.name.constData(), &there) == 0 || errno != ENOENT) {
+        if (::unlink(freshName.constData()) != 0 && errno != ENOENT)
+            return refuse(t, errno);
+        return Turn::again();
+    }
+    if ((st.st_mode & 077) != 0)
+        (void)::fchmod(fd.fd(), 0600);   // a disk that keeps no modes keeps none
+    // It takes the lock's name only with its text (but for lack of room,
+    // where the system's lock holds without it).
+    const QByteArray text = ownText(t.dir);
+    error = newFileText(fd, t.path, text);
+    if (error != 0) {
+        ::unlink(freshName.constData());
+        return refuse(t, error);
+    }
+    return putInPlace(t, std::move(fd), freshName, text);
 }
 
 ProjectLock::Turn ProjectLock::replace(Taking &t)
@@ -843,15 +914,15 @@ ProjectLock::Turn ProjectLock::replace(Taking &t)
     // Locked and named before it takes the name: the lock path is never
     // free meanwhile.
     const LockedFile::Answer answer = lockWhole(fd, fresh, LockedFile::Kind::Write);
-    t.style = fd.style();
     const QByteArray text = ownText(t.dir);
     // A file not opened is free only by the system's locks: where the new
     // one cannot be locked, there are none to trust.
-    if (answer == LockedFile::Answer::Busy || (t.guard == Guard::LockList && t.style == Style::NoLocks))
+    if (answer == LockedFile::Answer::Busy || (t.guard == Guard::LockList && fd.style() == Style::NoLocks))
         error = fd.error();
-    const int unwritten = error == 0 ? writeText(fd.fd(), fresh, text) : 0;
-    if (unwritten != 0 && t.style == Style::NoLocks)
-        error = unwritten;
+    // It takes the lock's name only with its text (but for lack of room,
+    // where the system's lock holds without it).
+    if (error == 0)
+        error = newFileText(fd, fresh, text);
     if (error != 0) {
         ::unlink(freshName.constData());
         return refuse(t, error);
@@ -860,7 +931,7 @@ ProjectLock::Turn ProjectLock::replace(Taking &t)
     // each looks for the other once its own is there, so at most one goes on.
     struct stat mine;
     if (::fstat(fd.fd(), &mine) == 0) {
-        if (const std::optional<Holder> other = replacerBeside(t.dir, mine.st_ino, t.style)) {
+        if (const std::optional<Holder> other = replacerBeside(t.dir, mine.st_ino, fd.style())) {
             ::unlink(freshName.constData());
             qCDebug(lcProject) << "lock file replaced by another copy:" << t.path;
             return inUse(*other);
@@ -868,15 +939,24 @@ ProjectLock::Turn ProjectLock::replace(Taking &t)
     }
     // The file looked at is no longer at the lock's path, or a copy of the
     // program took it meanwhile: to be looked at again.
-    const bool taken = (t.guard == Guard::LockList && heldByAProgram(-1, t.st))
+    const bool taken = (t.guard == Guard::LockList && heldByAProgram(nullptr, t.st))
                        || (t.guard == Guard::Text && readText(t.fd.fd()) != t.text);
     if (!pathIs(t.name, t.st) || taken) {
         ::unlink(freshName.constData());
         return Turn::again();
     }
-    error = seam(Call::Rename, t.path);
+    return putInPlace(t, std::move(fd), freshName, text);
+}
+
+ProjectLock::Turn ProjectLock::putInPlace(Taking &t, LockedFile fd, const QByteArray &freshName, const QByteArray &text)
+{
+    int error = seam(Call::Rename, t.path);
     if (error == 0 && ::rename(freshName.constData(), t.name.constData()) != 0)
         error = errno;
+    // Gone from its name: where nothing locks, a copy making the lock file
+    // under the same name put it in place first.
+    if (error == ENOENT)
+        return Turn::again();
     if (error != 0) {
         ::unlink(freshName.constData());
         return refuse(t, error);

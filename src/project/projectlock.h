@@ -19,14 +19,18 @@ namespace project {
 // and a flock (which earlier versions of the program hold) on the one open
 // file "<folder>/.panel.lock" (the flock alone on a kernel without the
 // first), kept open while the project is open and released by the system
-// however the program ends. How a lock file is locked (LockedFile::Style) is what
-// the system answers to the lock call on it; the held lock keeps the style
-// it was taken with. A lock file whose lock nobody holds is taken, whatever
-// it says; its text (process, program, computer, machine, boot, since when)
-// only names the holder in messages, and the folder it locks tells a lock
-// file shared by a link from the folder's own. Nothing here waits: a lock path that is no regular file
-// is looked at and never opened, a helper file beside the lock is never
-// looked at.
+// however the program ends. Every lock call and every question whether a
+// lock is held goes through the LockedFile that owns the file; how it is
+// locked (LockedFile::Style) is what the system answered to its lock call.
+// A lock file whose lock nobody holds is taken, whatever it says; its text
+// (process, program, computer, machine, boot, since when, the folder it
+// locks) only names the holder in messages, and the folder it locks tells
+// a lock file shared by a link from the folder's own. A new lock file is
+// made under a name of its own and takes the lock's name with its text
+// (but on a full disk, where the system's lock holds without it), so none
+// is left without it. Nothing here waits: a lock path that is no regular
+// file is looked at and never opened, a helper file beside the lock is
+// never looked at.
 //
 // The lock file is only ever the program's own: only its owner may open
 // it (it is made so), and one with more than one link, of another user,
@@ -132,8 +136,9 @@ public:
     Result takeOver(const QString &dir, const Holder &seen);
     // Takes the lock of folder dir only through the lock file there that
     // holds text (looked at by the caller and found to be the program's):
-    // no lock file is made, and one that is gone or holds another text
-    // meanwhile is left as it is (Unavailable, Changed).
+    // no lock file is made, one that is gone or holds another text
+    // meanwhile is left as it is (Unavailable, Changed), and so is one that
+    // any program holds a lock on (InUse: never replaced).
     Result lockExisting(const QString &dir, const QByteArray &text);
     // Removes the lock file while it is still this lock's own, then lets go.
     void unlock();
@@ -165,21 +170,27 @@ public:
     // project entry, never opened) and a new lock file that is made to
     // replace one that is not the program's own.
     static bool isLockFileName(const QString &name);
-    // Whether text is what the program writes into its lock file: the
-    // lines of its process, program, computer (and, from later versions,
-    // machine and boot, then since when and the folder it locks), the
-    // process a number. Another program's text, or none, is not.
+    // Whether text is what the program writes into its lock file, every
+    // line in its place as the program writes it: its process (a number),
+    // its own name, the computer's name, machine and boot ids (where the
+    // system gives them), the time it was taken (UTC, to the second) and
+    // the folder it locks (a number, where the system gives it), each line
+    // ended by a line feed. Another program's text, one with a line more or
+    // less, or none, is not.
     static bool isProgramsText(const QByteArray &text);
+    // The holder a lock text names (nobody where it names none).
+    static Holder holderIn(const QByteArray &text);
 
     // Test seam: called before each of these system calls with the lock
     // file's path; a non-zero return makes the call fail with it as errno
     // (ENOLCK: a file system that cannot lock; EROFS: a read-only one). The
     // hook may sleep or wait to hold its caller there. Open and Lock
     // are the calls of their names (Lock also a look at whether it is held);
-    // Replace the making of a new lock file in the place of one that is not
-    // the program's own, Rename its renaming over the old one; Write, after
-    // the lock was taken, the writing of its text (an error there is ignored
-    // where the system holds the lock). An empty hook removes it.
+    // Replace the making of a new lock file, where there is none or in the
+    // place of one that is not the program's own, Rename its renaming to
+    // the lock's name; Write the writing of its text (an error there is
+    // ignored where the system holds the lock of a file already there, and
+    // for lack of room, of a new one). An empty hook removes it.
     enum class Call { Open, Lock, Replace, Write, Rename };
     using Hook = std::function<int(Call call, const QString &path)>;
     static void setTestHook(Hook hook);
@@ -193,7 +204,7 @@ private:
     // lock file there must hold (none is made).
     Result take(const QString &dir, const Holder *seen, const QByteArray *existing = nullptr);
     // The steps of one look at the lock path, in their order.
-    Turn openFile(Taking &t);            // opens what is at the lock path, a regular file only
+    Turn openFile(Taking &t);            // opens what is at the lock path, a regular file only, or makes one
     Turn lockFile(Taking &t);            // locks it: for writing where it is the program's own, else for reading
     Turn decideByText(Taking &t);        // where nothing locks, its text says whether it is free
     Turn replaceForeign(Taking &t);      // a file that is not the program's own is replaced
@@ -202,6 +213,15 @@ private:
     Turn unopenedFile(Taking &t, int error);
     // A file that another program holds a lock on.
     Turn busyFile(Taking &t);
+    // Makes the lock file where t found none: under the one name beside it
+    // that every copy making it shares (they take turns by its lock), with
+    // this program's text, then put in place while no lock file is there.
+    // So a lock file never stands without its text, and what a copy killed
+    // meanwhile leaves is a staging file of the lock's.
+    Turn create(Taking &t);
+    // Gives the new lock file fd, made at freshName with text in it, the
+    // lock's name, and holds it.
+    Turn putInPlace(Taking &t, LockedFile fd, const QByteArray &freshName, const QByteArray &text);
     // Puts a new lock file of this program's, locked, in the place of the
     // one t found at the lock path, which is not its own (t's refusal kind)
     // and which no copy of the program holds for this folder, as t's guard

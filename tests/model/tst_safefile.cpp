@@ -4,6 +4,7 @@
 #include "heldfile.h"
 #include "testsupport.h"
 
+#include "model/lockedfile.h"
 #include "model/safefile.h"
 
 #include <QDir>
@@ -63,11 +64,11 @@ QString endedWritersName(const QString &target)
                                                     "." + QString::number(deadPid()) + "-\\1.saving");
 }
 
-// From now on the system answers every lock call of this process (fcntl's
-// locks of both kinds and flock) with ENOLCK, as it does on a share without
-// its lock service: below the program, whatever it asks. False where the
-// system cannot be told so (no seccomp filters here).
-bool refuseLocksFromNowOn()
+// From now on the system answers lock calls of this process with error:
+// every one (fcntl's locks of both kinds and flock), or only the
+// open-file-description ones. False where the system cannot be told so (no
+// seccomp filters here).
+bool answerLockCallsFromNowOn(int error, bool openFileOnly)
 {
 #if defined(__x86_64__)
     constexpr quint32 Arch = AUDIT_ARCH_X86_64;
@@ -76,26 +77,45 @@ bool refuseLocksFromNowOn()
 #else
     return false;
 #endif
-    constexpr quint32 NoLocks = SECCOMP_RET_ERRNO | (ENOLCK & SECCOMP_RET_DATA);
+    const quint32 answer = SECCOMP_RET_ERRNO | (quint32(error) & SECCOMP_RET_DATA);
+    // flock (no call where open-file locks only), and fcntl's commands
+    // F_GETLK to F_SETLKW and F_OFD_GETLK to F_OFD_SETLKW.
+    const quint32 flockCall = openFileOnly ? ~0u : quint32(__NR_flock);
+    const quint32 first = openFileOnly ? F_OFD_GETLK : F_GETLK;
+    const quint32 last = openFileOnly ? F_OFD_SETLKW : F_SETLKW;
     struct sock_filter filter[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, arch)),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, Arch, 1, 0),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 6, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, flockCall, 6, 0),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fcntl, 0, 6),
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, args[1])),
-        // F_GETLK, F_SETLK, F_SETLKW; F_OFD_GETLK, F_OFD_SETLK, F_OFD_SETLKW.
-        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, F_GETLK, 0, 4),
-        BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, F_SETLKW, 0, 2),
+        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, first, 0, 4),
+        BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, last, 0, 2),
         BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, F_OFD_GETLK, 0, 2),
         BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, F_OFD_SETLKW, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, NoLocks),
+        BPF_STMT(BPF_RET | BPF_K, answer),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
     struct sock_fprog program = {static_cast<unsigned short>(std::size(filter)), filter};
     return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
            && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program, 0, 0) == 0;
+}
+
+// Takes the lock other names ("an open-file write lock", "a lockf", "an
+// exclusive flock") on the file at path through a descriptor of its own,
+// which it gives; -1 where it could not.
+int lockOfAnother(const QByteArray &path, const QString &other)
+{
+    const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+    struct flock range = {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    const bool locked = other == "a lockf"               ? ::lockf(fd, F_TLOCK, 0) == 0
+                        : other == "an exclusive flock" ? ::flock(fd, LOCK_EX | LOCK_NB) == 0
+                                                        : ::fcntl(fd, F_OFD_SETLK, &range) == 0;
+    return fd >= 0 && locked ? fd : -1;
 }
 
 // Fails the step with errno error while it lives.
@@ -359,7 +379,7 @@ private slots:
         const QByteArray probe = QFile::encodeName(path("probe"));
         const pid_t child = ::fork();
         if (child == 0) {
-            if (!refuseLocksFromNowOn())
+            if (!answerLockCallsFromNowOn(ENOLCK, false))
                 ::_exit(77);
             const int fd = ::open(probe.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
             struct flock range = {};
@@ -438,6 +458,71 @@ private slots:
         QCOMPARE(readFile(path("outside.txt")), QByteArray("outside"));
         QVERIFY(!QFileInfo(path("export.mes")).isSymLink());
         QCOMPARE(readFile(path("export.mes")), QByteArray("telegrams"));
+    }
+
+    void lockedFileSaysHowItIsLocked_data()
+    {
+        QTest::addColumn<QString>("other");       // what another open file holds on it: see lockOfAnother
+        QTest::addColumn<bool>("openFileLocks");  // the kernel has open-file-description locks
+        QTest::addColumn<int>("injected");        // the error the lock calls are made to fail with
+        // What lock(), the style after it and writeLock() answer: "<answer> <style> <write lock>".
+        QTest::addColumn<QString>("answers");
+        QTest::newRow("nothing") << "nothing" << true << 0 << "taken open-file none";
+        QTest::newRow("an open-file write lock") << "an open-file write lock" << true << 0 << "busy none open-file";
+        QTest::newRow("a process's lockf") << "a lockf" << true << 0 << "busy none process";
+        // The open-file lock taken first is let go.
+        QTest::newRow("an exclusive flock") << "an exclusive flock" << true << 0 << "busy none none";
+        QTest::newRow("a file system without locks") << "nothing" << true << ENOLCK << "no-locks no-locks -";
+        QTest::newRow("no open-file locks, nothing") << "nothing" << false << 0 << "taken flock none";
+        QTest::newRow("no open-file locks, an exclusive flock") << "an exclusive flock" << false << 0
+                                                                << "busy none flock";
+        QTest::newRow("no open-file locks, a process's lockf") << "a lockf" << false << 0 << "taken flock none";
+    }
+    // A locked file says how the system locked it, and nothing after an
+    // answer that it is busy; asked whether another holds a write lock, it
+    // says whose kind without taking one (on a kernel without open-file
+    // locks, a flock tried and let go), or that nothing can be told where
+    // the file system cannot lock.
+    void lockedFileSaysHowItIsLocked()
+    {
+        QFETCH(QString, other);
+        QFETCH(bool, openFileLocks);
+        QFETCH(int, injected);
+        QFETCH(QString, answers);
+        const QByteArray file = QFile::encodeName(path(".panel.lock"));
+        writeFile(path(".panel.lock"), "");
+        int said[2];
+        QCOMPARE(::pipe2(said, O_CLOEXEC), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const int held = other == "nothing" ? 0 : lockOfAnother(file, other);
+            if (held < 0 || (!openFileLocks && !answerLockCallsFromNowOn(EINVAL, true)))
+                ::_exit(77);
+            static const char *const answerNames[] = {"taken", "busy", "no-locks"};
+            static const char *const styleNames[] = {"none", "open-file", "flock", "no-locks"};
+            static const char *const lockNames[] = {"none", "open-file", "process", "flock"};
+            LockedFile asking(UniqueFd(::open(file.constData(), O_RDWR | O_CLOEXEC)));
+            const std::optional<LockedFile::WriteLock> writeLock = asking.writeLock(injected);
+            LockedFile locking(UniqueFd(::open(file.constData(), O_RDWR | O_CLOEXEC)));
+            const LockedFile::Answer answer = locking.lock(LockedFile::Kind::Write, LockedFile::Flocks::Also, injected);
+            const QByteArray text = QByteArray(answerNames[int(answer)]) + ' ' + styleNames[int(locking.style())] + ' '
+                                    + (writeLock ? lockNames[int(*writeLock)] : "-");
+            ::_exit(::write(said[1], text.constData(), size_t(text.size())) == text.size() ? 0 : 1);
+        }
+        ::close(said[1]);
+        QByteArray text;
+        char buffer[256];
+        ssize_t n;
+        while ((n = ::read(said[0], buffer, sizeof buffer)) > 0)
+            text.append(buffer, n);
+        ::close(said[0]);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77)
+            QSKIP("the kernel cannot be made to refuse open-file locks here (no seccomp filters)");
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(QString::fromLatin1(text), answers);
     }
 
     void specialTargetsAreRefused_data()

@@ -11,12 +11,17 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
+#include <QTemporaryDir>
+#include <QtTest>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,6 +48,65 @@ inline QMap<QString, QByteArray> fileTree(const QString &dir)
             out.insert(key, readFile(path));
     }
     return out;
+}
+
+// The text this program writes into a lock file.
+inline QByteArray theProgramsLockText()
+{
+    QTemporaryDir scratch;
+    project::ProjectLock lock;
+    return lock.lock(scratch.path()) == project::ProjectLock::Taken
+               ? readFile(project::ProjectLock::pathIn(scratch.path()))
+               : QByteArray();
+}
+
+// Makes in folder what files names, each "name=content": a folder
+// ("<dir>"), a FIFO ("<fifo>"), a link ("<link:target>"), the program's
+// lock text ("<lock>"), an SQLite database with a table holding a row
+// ("<db:table>", none for "<db:>", no row for "<db:table empty>") or one in
+// write-ahead-log mode with its log and index beside it ("<wal db:table>"),
+// or the bytes given.
+inline void makeFiles(const QString &folder, const QStringList &files)
+{
+    for (const QString &f : files) {
+        const QString path = folder + '/' + f.section('=', 0, 0);
+        const QString content = f.section('=', 1);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        if (content == "<dir>") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (content == "<fifo>") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (content.startsWith("<link:")) {
+            QVERIFY(QFile::link(content.mid(6).chopped(1), path));
+        } else if (content == "<lock>") {
+            writeFile(path, theProgramsLockText());
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (content.startsWith("<db:") || content.startsWith("<wal db:")) {
+            const bool wal = content.startsWith("<wal");
+            QString table = content.section(':', 1).chopped(1);
+            const bool rows = !table.endsWith(" empty");
+            table = table.section(' ', 0, 0);
+            // A log and index stay only while a connection is open: copied from a scratch database then.
+            QTemporaryDir scratch;
+            const QString file = wal ? scratch.filePath("panel.db") : path;
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+                db.setDatabaseName(file);
+                QVERIFY(db.open());
+                QSqlQuery q(db);
+                QVERIFY(q.exec("pragma user_version = 7"));
+                QVERIFY(!wal || (q.exec("pragma journal_mode = wal") && q.next() && q.value(0) == "wal"));
+                QVERIFY(table.isEmpty() || q.exec("create table " + table + " (type)"));
+                QVERIFY(table.isEmpty() || !rows || q.exec("insert into " + table + " values ('call the electrician')"));
+                for (const QString suffix : {"", "-wal", "-shm"})
+                    QVERIFY(!wal || QFile::copy(file + suffix, path + suffix));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+        } else {
+            writeFile(path, content.toUtf8());
+        }
+    }
 }
 
 // A process that has ended.

@@ -121,7 +121,6 @@ private slots:
 
 private:
     QSqlDatabase openDb(const QString &file);
-    void makeFiles(const QString &folder, const QStringList &files);
     QTemporaryDir *m_tmp = nullptr;
     QString m_oldCwd;
 };
@@ -165,33 +164,6 @@ QSqlDatabase TestProjectFolder::openDb(const QString &file)
 // Makes each of files in folder: "<path>=<content>", where "<db:table>" is
 // a database with that table (none for "<db:>"), "<dir>" a folder,
 // "<fifo>" a FIFO and "<link:target>" a link to target.
-void TestProjectFolder::makeFiles(const QString &folder, const QStringList &files)
-{
-    for (const QString &f : files) {
-        const QString path = folder + '/' + f.section('=', 0, 0);
-        const QString content = f.section('=', 1);
-        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        if (content == "<dir>") {
-            QVERIFY(QDir().mkpath(path));
-        } else if (content == "<fifo>") {
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        } else if (content.startsWith("<link:")) {
-            QVERIFY(QFile::link(content.mid(6).chopped(1), path));
-        } else if (content.startsWith("<db:")) {
-            const QString table = content.mid(4).chopped(1);
-            {
-                QSqlDatabase db = openDb(path);
-                QVERIFY(table.isEmpty() || QSqlQuery(db).exec("create table " + table + " (a)"));
-                QVERIFY(table.isEmpty() || QSqlQuery(db).exec("insert into " + table + " values (1)"));
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("tst"));
-        } else {
-            writeFile(path, content.toUtf8());
-        }
-    }
-}
-
 void TestProjectFolder::setProjectPath_data()
 {
     QTest::addColumn<QString>("file");
@@ -468,7 +440,7 @@ void TestProjectFolder::foldersBesideThatNoSaveLeftStay_data()
     QTest::addColumn<QString>("marker");   // beside it, empty for none
     QTest::addColumn<bool>("goes");
     const QString x = "X";
-    const QStringList killed{".panel.lock=", "version=version 2.0.4", ".panel.saved=3\n", "panel.db=",
+    const QStringList killed{".panel.lock=<lock>", "version=version 2.0.4", ".panel.saved=3\n", "panel.db=",
                              "images/switch=<dir>"};
     const auto with = [&killed](const QString &file) {
         QStringList files = killed;

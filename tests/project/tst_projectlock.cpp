@@ -27,8 +27,11 @@
 #include "project/projectlock.h"
 #include "project/storedname.h"
 
+#include <QCryptographicHash>
 #include <QThread>
 #include <QLockFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -302,22 +305,42 @@ bool lineArrives()
 
 // The operations of LockOfAnotherProgram beside flock's: a process's POSIX
 // write lock (lockf), as another program than this one may hold; the same
-// of a process that goes on running this program; an open-file read lock.
+// of a process that goes on running this program; an open-file read lock;
+// an open-file write lock.
 constexpr int Lockf = -1;
 constexpr int LockfOfACopy = -2;
 constexpr int OpenFileRead = -3;
+constexpr int OpenFileWrite = -4;
 
 // Takes the lock operation names on fd without waiting; true when taken.
 bool lockAs(int fd, int operation)
 {
     if (operation == Lockf || operation == LockfOfACopy)
         return ::lockf(fd, F_TLOCK, 0) == 0;
-    if (operation != OpenFileRead)
+    if (operation != OpenFileRead && operation != OpenFileWrite)
         return ::flock(fd, operation) == 0;
     struct flock range = {};
-    range.l_type = F_RDLCK;
+    range.l_type = operation == OpenFileRead ? F_RDLCK : F_WRLCK;
     range.l_whence = SEEK_SET;
     return ::fcntl(fd, F_OFD_SETLK, &range) == 0;
+}
+
+// Whether the lock operation names is still on the file at path, of the
+// process pid where the system says whose it is (flock: the lock of a
+// shared flock keeps an exclusive one off).
+bool stillLocked(const QString &path, int operation, pid_t pid)
+{
+    const UniqueFd fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+    struct flock range = {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    if (!fd)
+        return false;
+    if (operation == Lockf)
+        return ::fcntl(fd.get(), F_GETLK, &range) == 0 && range.l_type != F_UNLCK && range.l_pid == pid;
+    if (operation == OpenFileWrite)
+        return ::fcntl(fd.get(), F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
+    return ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
 // A process of a program that is not this one (by default of another user,
@@ -338,7 +361,7 @@ struct LockOfAnotherProgram
             char ok = '0';
             if (!otherUser
                 || (::setgroups(0, nullptr) == 0 && ::setgid(OtherUser) == 0 && ::setuid(OtherUser) == 0)) {
-                const bool posix = operation == Lockf || operation == LockfOfACopy;
+                const bool posix = operation == Lockf || operation == LockfOfACopy || operation == OpenFileWrite;
                 const int fd = ::open(name.constData(), posix ? O_RDWR : O_RDONLY);
                 if (fd >= 0 && lockAs(fd, operation))
                     ok = '1';
@@ -594,6 +617,106 @@ void runRaces(const QString &base, int firstLag, int rounds)
     ::_exit(0);
 }
 
+// Every entry below dir, lock files and staging files included, with what
+// tells it apart: its kind, size, content (SHA-256), inode, links, mode and
+// time of its last change. Equal listings are the same files, untouched.
+QStringList exactListing(const QString &dir)
+{
+    QStringList out;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st;
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+            continue;
+        const QString content = S_ISREG(st.st_mode)
+            ? QString::fromLatin1(QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha256).toHex())
+            : QStringLiteral("-");
+        out << QStringLiteral("%1 %2 %3 inode %4 links %5 mode %6 changed %7.%8")
+                   .arg(QDir(dir).relativeFilePath(path), QString::number(st.st_size), content,
+                        QString::number(st.st_ino), QString::number(st.st_nlink), QString::number(st.st_mode, 8),
+                        QString::number(st.st_mtim.tv_sec), QString::number(st.st_mtim.tv_nsec));
+    }
+    out.sort();
+    return out;
+}
+
+// The program's lock text changed as which says, so that it fails one of
+// the checks of what the program writes; a text of another program's.
+QByteArray foreignLockText(const QString &which)
+{
+    const QByteArray programs = theProgramsLockText();
+    QList<QByteArray> lines = programs.chopped(1).split('\n');
+    const auto joined = [&lines] { return lines.join('\n') + '\n'; };
+    if (which == "a bare number")
+        return "4711\n";
+    if (which == "a number and two lines of another program's")
+        return "4242\nOtherApp\nhost\n";
+    if (which == "nothing")
+        return "";
+    if (which == "a line less")
+        return lines.removeLast(), joined();
+    if (which == "a line more")
+        return programs + "more\n";
+    if (which == "a line more past the first 4 KB") {
+        // A text of the program's form, 4,096 bytes long (its host name that long), and a line after it.
+        lines[2].append(QByteArray(4096 - joined().size(), 'x'));
+        return joined() + "more\n";
+    }
+    if (which == "no line end at its end")
+        return programs.chopped(1);
+    if (which == "lines ended by CR LF")
+        return QByteArray(programs).replace("\n", "\r\n");
+    if (which == "another program's name")
+        lines[1] = "OtherApp";
+    else if (which == "no process number first")
+        lines[0].prepend("pid ");
+    else if (which == "an empty host name")
+        lines[2].clear();
+    else if (which == "a carriage return after the host name")
+        lines[2].append('\r');
+    else if (which == "a machine id of another form")
+        lines[3].prepend("machine-");
+    else if (which == "a boot id of another form")
+        lines[4].prepend("boot-");
+    else if (which == "a time without its zone")
+        lines[5].chop(1);
+    else if (which == "a time to the millisecond")
+        lines[5].insert(lines[5].size() - 1, ".000");
+    else if (which == "a folder of another form")
+        lines[6].prepend("folder ");
+    return joined();
+}
+
+// Child: opens the project dir/Site.prj, then saves it as dir/New.prj and
+// is killed at point: once its new lock file in New is made ("lock made"),
+// once the lock's text is written ("lock text written"), or once its marker's
+// staging file is made ("marker made").
+[[noreturn]] void runKilledSaveAs(const QString &dir, const QString &point)
+{
+    QDir::setCurrent(dir);
+    ProjectLock::setTestHook([point](ProjectLock::Call call, const QString &path) {
+        if (path.contains(QStringLiteral("/New/"))
+            && ((point == "lock made" && call == ProjectLock::Call::Write)
+                || (point == "lock text written" && call == ProjectLock::Call::Rename)))
+            ::kill(::getpid(), SIGKILL);
+        return 0;
+    });
+    safefile::setFailureHook([point](safefile::Step step, const QString &target) {
+        if (point == "marker made" && step == safefile::Step::Write && target.endsWith(QStringLiteral("/New.prj")))
+            ::kill(::getpid(), SIGKILL);
+        return 0;
+    });
+    {
+        Program p;
+        p.open(dir + QStringLiteral("/Site.prj"));
+        p.rec.saveNames << dir + QStringLiteral("/New.prj");
+        p.db.sSaveAsProject();
+    }
+    ::_exit(0);
+}
+
 } // namespace
 
 class TestProjectLock : public QObject
@@ -609,6 +732,8 @@ private slots:
             runOpener(child.value(1));
         if (child.value(0) == QLatin1String("race"))
             runRaces(child.value(1), child.value(2).toInt(), child.value(3).toInt());
+        if (child.value(0) == QLatin1String("killed save as"))
+            runKilledSaveAs(child.value(1), child.value(2));
         if (child.value(0) == QLatin1String("wait")) {
             while (lineArrives()) {
             }
@@ -683,6 +808,14 @@ private slots:
     void twoSpellingsOnACaseFoldingDisk();
     void twoCopiesSaveAsOneNewName_data();
     void twoCopiesSaveAsOneNewName();
+    void othersLockFileBesideStaysAsItIs_data();
+    void othersLockFileBesideStaysAsItIs();
+    void folderBesideJudgedByContent_data();
+    void folderBesideJudgedByContent();
+    void killedSaveAsLeavesNoLockWithoutText_data();
+    void killedSaveAsLeavesNoLockWithoutText();
+    void emptyStagedMarkerGoesOnlyForItsWriter_data();
+    void emptyStagedMarkerGoesOnlyForItsWriter();
 
 private:
     // Saves a project with one page at dir/Site.prj.
@@ -906,33 +1039,48 @@ void TestProjectLock::lockTextNotWritten_data()
 {
     QTest::addColumn<QString>("what");   // at the lock's path (see placeAtLock)
     QTest::addColumn<bool>("locks");     // the file system locks
+    QTest::addColumn<int>("error");      // of the text's write: no room for it, or another
     QTest::addColumn<bool>("taken");
-    // The system's lock holds whatever the text says.
-    QTest::newRow("locks, no lock file") << "nothing" << true << true;
-    QTest::newRow("locks, one other users may open") << "open to others" << true << true;
+    // The system's lock holds whatever the text says, and on a full disk
+    // it holds without it.
+    QTest::newRow("locks, no lock file") << "nothing" << true << ENOSPC << true;
+    QTest::newRow("locks, one other users may open") << "open to others" << true << ENOSPC << true;
+    // A new lock file never takes the lock's path without its text but for lack of room.
+    QTest::newRow("locks, no lock file, the text not written") << "nothing" << true << EIO << false;
+    QTest::newRow("locks, one other users may open, the text not written")
+        << "open to others" << true << EIO << false;
     // The text is all there is: a lock it does not name is nobody's.
-    QTest::newRow("no locks, no lock file") << "nothing" << false << false;
-    QTest::newRow("no locks, of a program that ended") << "ended program" << false << false;
-    QTest::newRow("no locks, one other users may open") << "open to others" << false << false;
+    QTest::newRow("no locks, no lock file") << "nothing" << false << ENOSPC << false;
+    QTest::newRow("no locks, of a program that ended") << "ended program" << false << ENOSPC << false;
+    QTest::newRow("no locks, one other users may open") << "open to others" << false << ENOSPC << false;
 }
 
 // Where its text cannot be written (a full disk), a lock is taken only
-// where the system locks it: a second copy never takes it too.
+// where the system locks it: a second copy never takes it too. One not
+// taken leaves the lock's path as it was.
 void TestProjectLock::lockTextNotWritten()
 {
     QFETCH(QString, what);
     QFETCH(bool, locks);
+    QFETCH(int, error);
     QFETCH(bool, taken);
     const QString dir = m_tmp->path();
     placeAtLock(dir, what);
+    const QByteArray before = readFile(ProjectLock::pathIn(dir));
     bool full = true;
     ProjectLock::setTestHook([&](ProjectLock::Call call, const QString &) {
         if (call == ProjectLock::Call::Lock && !locks)
             return ENOLCK;
-        return call == ProjectLock::Call::Write && full ? ENOSPC : 0;
+        return call == ProjectLock::Call::Write && full ? error : 0;
     });
     ProjectLock first;
     QCOMPARE(first.lock(dir) == ProjectLock::Taken, taken);
+    if (!taken) {
+        QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 what == "nothing" ? QStringList() : QStringList{ProjectLock::fileName()});
+        if (what != "nothing")
+            QCOMPARE(readFile(ProjectLock::pathIn(dir)), before);
+    }
     full = false;
     ProjectLock second;
     QCOMPARE(int(second.lock(dir)), int(taken ? ProjectLock::InUse : ProjectLock::Taken));
@@ -2344,6 +2492,294 @@ void TestProjectLock::twoCopiesSaveAsOneNewName()
         QDir(dir).removeRecursively();
     }
     QVERIFY(races.waitForFinished(60000));
+}
+
+void TestProjectLock::othersLockFileBesideStaysAsItIs_data()
+{
+    QTest::addColumn<QByteArray>("text");   // of the lock file in the folder Notes beside the project
+    QTest::addColumn<int>("holder");        // the lock another program holds on it (0: none)
+    QTest::addColumn<QStringList>("files");   // beside it in Notes (see makeFiles)
+    const QList<std::pair<const char *, int>> holders{
+        {"not held", 0}, {"held by lockf", Lockf}, {"held by flock", LOCK_SH}, {"held by an open-file lock", OpenFileWrite}};
+    // Each fails one check of what the program writes.
+    for (const char *text :
+         {"a bare number", "a number and two lines of another program's", "nothing", "a line less", "a line more",
+          "no line end at its end", "lines ended by CR LF", "another program's name", "no process number first",
+          "an empty host name", "a carriage return after the host name", "a machine id of another form",
+          "a boot id of another form", "a time without its zone", "a time to the millisecond",
+          "a folder of another form", "a line more past the first 4 KB"}) {
+        for (const auto &[held, holder] : holders)
+            QTest::addRow("%s, %s", text, held) << foreignLockText(text) << holder << QStringList();
+    }
+    const QByteArray other = foreignLockText("a number and two lines of another program's");
+    for (const auto &[held, holder] : holders)
+        QTest::addRow("another program's, beside a database without tables, %s", held)
+            << other << holder << QStringList{"panel.db=<db:>"};
+    QTest::newRow("another program's, beside a database in write-ahead-log mode")
+        << other << 0 << QStringList{"panel.db=<wal db:notes>"};
+    // The program's text: a lock on it of another program's, or a database
+    // no save writes, keeps it as it is.
+    const QByteArray programs = theProgramsLockText();
+    QTest::newRow("the program's, beside a database in write-ahead-log mode")
+        << programs << 0 << QStringList{"panel.db=<wal db:notes>"};
+    for (const auto &[held, holder] : holders.mid(1))
+        QTest::addRow("the program's, %s", held) << programs << holder << QStringList();
+}
+
+// A lock file is the program's only where every line holds what the
+// program writes there, its own name among them: another program's text,
+// held by that program (lockf, flock, an open-file lock) or not, is never
+// taken, replaced or removed, nor is anything in its folder opened, changed
+// or removed by an open of a project beside it. Nor is a lock on the
+// program's text that another program holds taken from it.
+void TestProjectLock::othersLockFileBesideStaysAsItIs()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, holder);
+    QFETCH(QStringList, files);
+    const QString first = m_tmp->filePath("first");
+    saveProject(first);
+    const QString notes = first + "/Notes";
+    QVERIFY(QDir().mkpath(notes));
+    makeFiles(notes, files);
+    if (QTest::currentTestFailed())
+        return;
+    const QString lockFile = ProjectLock::pathIn(notes);
+    writeFile(lockFile, text);
+    QCOMPARE(::chmod(QFile::encodeName(lockFile).constData(), 0600), 0);
+    LockOfAnotherProgram other;
+    if (holder)
+        QVERIFY2(other.start(lockFile, false, holder), "the other program took no lock");
+    const QStringList before = exactListing(notes);
+
+    Program p;
+    p.open(first + "/Site.prj");
+    QCOMPARE(p.win.opens, 1);
+    QCOMPARE(p.rec.titles(), QStringList());
+    QCOMPARE(exactListing(notes), before);
+    if (holder)
+        QVERIFY(stillLocked(lockFile, holder, other.pid));
+}
+
+void TestProjectLock::folderBesideJudgedByContent_data()
+{
+    QTest::addColumn<QString>("folder");      // beside the project
+    QTest::addColumn<QStringList>("files");   // in it (see makeFiles)
+    // "as it was", "gone", "emptied" (an empty folder may be the user's), or
+    // "kept" (as it was but its lock file, which the clean-up took).
+    QTest::addColumn<QString>("after");
+    // Made in it (see makeFiles) as the clean-up locks its lock file, once.
+    QTest::addColumn<QStringList>("meanwhile");
+    const QString removing = ".New.removing-9-0";
+    const QStringList left{"version=version 2.0.4", ".panel.saved=3\n", "images/switch=<dir>"};
+    const QStringList locked = left + QStringList{".panel.lock=<lock>"};
+    // Judged before anything in it is touched: a text, a database or a
+    // staging file of another program's or the user's keeps it whole.
+    QTest::newRow("being taken apart, its version the user's text")
+        << ".Bar.removing-123-0" << QStringList{"version=my notes", "images/switch=<dir>"} << "as it was" << QStringList();
+    QTest::newRow("the project's own, being taken apart, its version the user's text")
+        << ".Site.removing-9-0" << QStringList{"version=my notes", "images/switch=<dir>"} << "as it was"
+        << QStringList();
+    QTest::newRow("being taken apart, another program's database, no lock file")
+        << ".Baz.removing-77-0" << QStringList{"panel.db=<db:notes>"} << "as it was" << QStringList();
+    QTest::newRow("being taken apart, another program's database in write-ahead-log mode")
+        << removing << QStringList{"panel.db=<wal db:notes>"} << "as it was" << QStringList();
+    QTest::newRow("being taken apart, a database with a journal, no lock file")
+        << removing << QStringList{"panel.db=<db:notes>", "panel.db-journal=journal"} << "as it was" << QStringList();
+    QTest::newRow("being taken apart, its mark the user's text")
+        << removing << QStringList{"version=version 2.0.4", ".panel.saved=my notes"} << "as it was" << QStringList();
+    QTest::newRow("a save's, a copy of the program's lock file, the user's notes as a staged version")
+        << "New" << QStringList{".panel.lock=<lock>", ".version.9-1.saving=user notes"} << "as it was" << QStringList();
+    QTest::newRow("being taken apart, the user's notes as a staged version")
+        << removing << locked + QStringList{".version.9-1.saving=user notes"} << "as it was" << QStringList();
+    QTest::newRow("being taken apart, the user's notes as a staged mark")
+        << removing << locked + QStringList{"..panel.saved.9-1.saving=user notes"} << "as it was" << QStringList();
+    QTest::newRow("being taken apart, another program's text as a staged lock file")
+        << removing << left + QStringList{"..panel.lock.9-1.saving=4242\nOtherApp\nhost\n"} << "as it was" << QStringList();
+    QTest::newRow("being taken apart, the user's notes as a staged database")
+        << removing << locked + QStringList{".panel.db.9-1.saving=user notes"} << "as it was" << QStringList();
+    QTest::newRow("being taken apart, the user's notes as a staged journal")
+        << removing << locked + QStringList{".panel.db-journal.9-1.saving=user notes"} << "as it was" << QStringList();
+    QTest::newRow("being taken apart, a staged log of a write-ahead log")
+        << removing << locked + QStringList{".panel.db-wal.9-1.saving=log"} << "as it was" << QStringList();
+    // What the program writes there, or nothing yet (a writer killed
+    // before it wrote), is the program's: the folder goes.
+    QTest::newRow("being taken apart, what the program left") << removing << locked << "gone" << QStringList();
+    QTest::newRow("being taken apart, staged files of the program's")
+        << removing
+        << locked
+               + QStringList{".version.9-1.saving=version 2.0.4", "..panel.saved.9-2.saving=4\n",
+                             "..panel.lock.9-3.saving=<lock>", ".panel.db.9-4.saving=<db:panel_type>"}
+        << "gone" << QStringList();
+    QTest::newRow("being taken apart, empty staged files")
+        << removing << locked + QStringList{".version.9-1.saving=", "..panel.lock.9-3.saving="} << "gone" << QStringList();
+    QTest::newRow("a save's, its version staged") << "New"
+                                                  << QStringList{".panel.lock=<lock>", ".version.9-1.saving=version 2.0.4"}
+                                                  << "gone" << QStringList();
+    // No lock file, only a staged one: a copy killed as it made it. Its
+    // staged lock files go where they hold the program's text or nothing.
+    QTest::newRow("a save's, no lock file, its lock staged") << "New"
+                                                             << QStringList{"..panel.lock.9-1.saving=<lock>"}
+                                                             << "emptied" << QStringList();
+    QTest::newRow("a save's, no lock file, its lock staged empty") << "New"
+                                                                   << QStringList{"..panel.lock.0-0.saving="}
+                                                                   << "emptied" << QStringList();
+    QTest::newRow("a save's, no lock file, another program's text as a staged lock file")
+        << "New" << QStringList{"..panel.lock.9-1.saving=4242\nOtherApp\nhost\n"} << "as it was" << QStringList();
+    QTest::newRow("a save's, no lock file, a staged lock beside its version")
+        << "New" << QStringList{"..panel.lock.9-1.saving=", "version=version 2.0.4"} << "as it was" << QStringList();
+    // Judged again under its lock, before its staging files go.
+    QTest::newRow("a save's, the user's notes as a staged version come as it is locked")
+        << "New" << QStringList{".panel.lock=<lock>"} << "kept" << QStringList{".version.9-1.saving=user notes"};
+    QTest::newRow("a save's, its marker comes as it is locked")
+        << "New" << QStringList{".panel.lock=<lock>", "version=version 2.0.4"} << "kept"
+        << QStringList{"../New.prj=#"};
+    // A database holding a project's tables but no project is no save's
+    // killed before its commit.
+    QTest::newRow("a save's, a database with its tables but no project")
+        << "New" << locked + QStringList{"panel.db=<db:panel_type empty>"} << "kept" << QStringList();
+}
+
+// A folder beside the project that a killed save or clean-up may have
+// left, one being taken apart (".X.removing-…") included, is judged by what
+// its files hold, staging files included, before anything in it is
+// touched: one holding anything the program does not write there stays
+// exactly as it is through an open of the project.
+void TestProjectLock::folderBesideJudgedByContent()
+{
+    QFETCH(QString, folder);
+    QFETCH(QStringList, files);
+    QFETCH(QString, after);
+    QFETCH(QStringList, meanwhile);
+    const QString first = m_tmp->filePath("first");
+    const QString dir = first + '/' + folder;
+    saveProject(first);
+    makeFiles(dir, files);
+    if (QTest::currentTestFailed())
+        return;
+    QStringList before = exactListing(dir);
+    bool came = false;
+    ProjectLock::setTestHook([&](ProjectLock::Call call, const QString &path) {
+        if (!meanwhile.isEmpty() && !came && call == ProjectLock::Call::Lock && path == ProjectLock::pathIn(dir)) {
+            came = true;
+            makeFiles(dir, meanwhile);
+            before = exactListing(dir);
+        }
+        return 0;
+    });
+
+    Program p;
+    p.open(first + "/Site.prj");
+    QCOMPARE(p.win.opens, 1);
+    QCOMPARE(p.rec.titles(), QStringList());
+    QCOMPARE(came, !meanwhile.isEmpty());
+    const auto butTheLock = [](QStringList listing) {
+        listing.removeIf([](const QString &line) { return line.startsWith(ProjectLock::fileName() + ' '); });
+        return listing;
+    };
+    if (after == "gone")
+        QVERIFY(!QFileInfo::exists(dir));
+    else if (after == "emptied")
+        QCOMPARE(exactListing(dir), QStringList());
+    else if (after == "kept")
+        QCOMPARE(butTheLock(exactListing(dir)), butTheLock(before));
+    else
+        QCOMPARE(exactListing(dir), before);
+}
+
+void TestProjectLock::killedSaveAsLeavesNoLockWithoutText_data()
+{
+    QTest::addColumn<QString>("point");   // where the Save As is killed (see runKilledSaveAs)
+    QTest::addColumn<bool>("exFAT");      // on an exFAT disk, where every lock file is replaced
+    for (const bool exFAT : {false, true}) {
+        for (const char *point : {"lock made", "lock text written", "marker made"})
+            QTest::addRow("%s%s", point, exFAT ? ", exFAT" : "") << QString(point) << exFAT;
+    }
+}
+
+// A Save As to a new name killed as it makes the lock file of its new
+// folder leaves no lock file without its text there, and the next open of
+// a project in that folder takes away what it left of the lock (an empty
+// folder may stay: it may be the user's), on ext4 and on exFAT; killed as
+// it makes its marker, its empty staging file goes too.
+void TestProjectLock::killedSaveAsLeavesNoLockWithoutText()
+{
+    QFETCH(QString, point);
+    QFETCH(bool, exFAT);
+    std::optional<CaseFoldingDisk> foldingDisk;
+    if (exFAT) {
+        foldingDisk.emplace();
+        if (foldingDisk->where().isEmpty())
+            QSKIP(qPrintable("no exFAT disk: " + foldingDisk->why()));
+    }
+    const QString dir = (exFAT ? foldingDisk->where() : m_tmp->path()) + "/first";
+    saveProject(dir);
+    QProcess saving;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(ChildVar, QStringLiteral("killed save as|%1|%2").arg(dir, point));
+    saving.setProcessEnvironment(env);
+    saving.start(QCoreApplication::applicationFilePath(), {QStringLiteral("heldLockIsInUse")});
+    QVERIFY(saving.waitForFinished(60000));
+    QCOMPARE(saving.exitStatus(), QProcess::CrashExit);
+    const QString lockFile = ProjectLock::pathIn(dir + "/New");
+    QVERIFY(!QFileInfo::exists(lockFile) || ProjectLock::isProgramsText(readFile(lockFile)));
+
+    Program p;
+    p.open(dir + "/Site.prj");
+    QCOMPARE(p.win.opens, 1);
+    // Files closed late may take a moment to leave a FUSE disk.
+    const auto entries = [](const QString &folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    QTRY_COMPARE(entries(dir).filter(".saving"), QStringList());
+    if (point != "marker made")
+        QTRY_COMPARE(entries(dir + "/New"), QStringList());
+}
+
+void TestProjectLock::emptyStagedMarkerGoesOnlyForItsWriter_data()
+{
+    QTest::addColumn<QString>("lock");   // New's lock file, of the process that made ".New.prj.<it>-9.saving"
+    QTest::addColumn<QByteArray>("content");   // of that staging file
+    QTest::addColumn<bool>("goes");
+    QTest::newRow("the program's text naming its writer") << "its writer" << QByteArray() << true;
+    QTest::newRow("the program's text naming another process") << "another process" << QByteArray() << false;
+    QTest::newRow("the program's text naming its writer's number on another computer")
+        << "another computer" << QByteArray() << false;
+    QTest::newRow("another program's text naming its writer") << "another program" << QByteArray() << false;
+    QTest::newRow("none") << "none" << QByteArray() << false;
+    // Not empty: the program's only where it holds a marker's text.
+    QTest::newRow("the program's text naming its writer, the user's notes staged")
+        << "its writer" << QByteArray("my notes\n") << false;
+}
+
+// An empty staging file of a marker beside the project is what a Save As
+// killed before it wrote its marker left only where the lock of the folder
+// that marker names, of the program's text, still names its writer (which
+// held it as it made the file): it goes with the next open; any other stays.
+void TestProjectLock::emptyStagedMarkerGoesOnlyForItsWriter()
+{
+    QFETCH(QString, lock);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, goes);
+    const QString first = m_tmp->filePath("first");
+    saveProject(first);
+    const qint64 writer = endedProcess();
+    const QString staged = first + QStringLiteral("/.New.prj.%1-9.saving").arg(writer);
+    writeFile(staged, content);
+    QVERIFY(QDir().mkpath(first + "/New"));
+    QList<QByteArray> lines = theProgramsLockText().split('\n');
+    lines[0] = QByteArray::number(lock == "another process" ? endedProcess() : writer);
+    if (lock == "another computer")
+        lines[2] = "panel-pc-7";
+    if (lock == "another program")
+        lines[1] = "OtherApp";
+    if (lock != "none")
+        writeFile(ProjectLock::pathIn(first + "/New"), lines.join('\n'));
+
+    Program p;
+    p.open(first + "/Site.prj");
+    QCOMPARE(p.win.opens, 1);
+    QCOMPARE(!QFileInfo::exists(staged), goes);
 }
 
 QTEST_GUILESS_MAIN(TestProjectLock)
