@@ -104,13 +104,19 @@ bool hasJournal(int fd)
     });
 }
 
+// What a database file that is no database is in a folder: the user's,
+// or, in a project's own folder (its marker the program's), a damaged
+// project, the program's as a Save As judges one.
+enum class NoDatabase { Others, Damaged };
+
 // Whether the database in dir (open as fd) is no project's: not a
-// database file, one in write-ahead-log mode (never opened: a reader
-// writes its index), or one holding tables but none of a project's. One
-// that cannot be read is not judged, nor one whose files are not all
-// regular files (never opened), nor one with a journal but where the
-// holder of its folder's lock rolled back what it could (rolledBack).
-bool othersDatabase(const QString &dir, int fd, bool rolledBack = false)
+// database file (but a damaged project's), one in write-ahead-log mode
+// (never opened: a reader writes its index), or one holding tables but
+// none of a project's. One that cannot be read is not judged, nor one
+// whose files are not all regular files (never opened), nor one with a
+// journal but where the holder of its folder's lock rolled back what it
+// could (rolledBack).
+bool othersDatabase(const QString &dir, int fd, bool rolledBack = false, NoDatabase noDatabase = NoDatabase::Others)
 {
     const bool regular = std::all_of(std::begin(DatabaseFiles), std::end(DatabaseFiles), [fd](const char *file) {
         struct stat st;
@@ -126,7 +132,7 @@ bool othersDatabase(const QString &dir, int fd, bool rolledBack = false)
     if (hasJournal(fd) && !rolledBack)
         return false;
     if (!head->bytes.isEmpty() && !head->bytes.startsWith(SqliteHeader))
-        return true;
+        return noDatabase == NoDatabase::Others;
     bool others = false;
     withDatabase(dir, true, [&others](QSqlDatabase &db) {
         QSqlQuery q(db);
@@ -270,10 +276,12 @@ bool ownStagingFiles(int fd)
 // the user's, or not known before its journal is rolled back.
 // rolledBack: judged by the holder of its lock, who rolled back its
 // journal where it could.
+// noDatabase: what a database file that is no database is there.
 enum class Content { Programs, Others, Unjudged };
-Content judge(int fd, const QString &dir, bool rolledBack = false)
+Content judge(int fd, const QString &dir, bool rolledBack = false, NoDatabase noDatabase = NoDatabase::Others)
 {
-    if (!ownTexts(fd) || (exists(fd, "panel.db") && othersDatabase(dir, fd, rolledBack)) || !ownStagingFiles(fd))
+    if (!ownTexts(fd) || (exists(fd, "panel.db") && othersDatabase(dir, fd, rolledBack, noDatabase))
+        || !ownStagingFiles(fd))
         return Content::Others;
     return hasJournal(fd) && !rolledBack ? Content::Unjudged : Content::Programs;
 }
@@ -293,14 +301,15 @@ void removeLockLeftovers(int fd)
 // judged, its journal rolled back first, before anything in it goes. What
 // it holds where it is the program's.
 std::optional<FolderContents> judgedOwnUnderLock(int parentFd, const QString &name, const QString &dir,
-                                                 ProjectHold &hold)
+                                                 ProjectHold &hold, NoDatabase noDatabase = NoDatabase::Others)
 {
     if (folderContents(parentFd, name).kind != FolderContents::Folder)
         return std::nullopt;
     hold.openFolder(dir);
     rollBackJournal(dir, hold.folder().fd());
     const FolderContents c = folderContents(parentFd, name);
-    if (c.kind != FolderContents::Folder || !c.ownOnly || judge(hold.folder().fd(), dir, true) != Content::Programs)
+    if (c.kind != FolderContents::Folder || !c.ownOnly
+        || judge(hold.folder().fd(), dir, true, noDatabase) != Content::Programs)
         return std::nullopt;
     return c;
 }
@@ -351,9 +360,26 @@ QString projectTakenApart(const QString &name)
     return isReplacementFolder(name, project, &pid, &which) && which == Replacement::Removing ? project : QString();
 }
 
+// Whether a marker of the program's text in parentFd names the folder
+// project (as an open maps a marker to its folder, folded as a disk may
+// fold names).
+bool markedByProgram(int parentFd, const QString &project)
+{
+    const QString folded = project.toCaseFolded();
+    const QList<QByteArray> names = safefile::namesIn(parentFd);
+    return std::any_of(names.cbegin(), names.cend(), [&](const QByteArray &entry) {
+        if (markedFolders({entry}) != QSet<QString>{folded})
+            return false;
+        const std::optional<Head> head = regularfile::headAt(parentFd, entry, 512);
+        return head && head->whole && isMarkerText(head->bytes);
+    });
+}
+
 // A folder a clean-up or a save was taking apart when it was killed (name
 // in parentFd, at dir): never a project again, but judged like any other
-// before anything in it is touched. It goes where it holds the program's
+// before anything in it is touched; a database file that is no database
+// is a damaged project's where the program's marker names the project it
+// was (a Save As replaces such a project). It goes where it holds the program's
 // files only, each holding what the program writes there, and nobody holds
 // its lock (its lock file, where one is left, of the program's text; a
 // database with a journal only under that lock, once rolled back), once its
@@ -368,13 +394,16 @@ void removeTakenApart(int parentFd, const QString &name, const QString &dir)
         return;
     QByteArray lockText;
     const LockFile lock = lockFileIn(fd.get(), &lockText);
-    const Content content = judge(fd.get(), dir);
+    const NoDatabase noDatabase =
+        markedByProgram(parentFd, projectTakenApart(name)) ? NoDatabase::Damaged : NoDatabase::Others;
+    const Content content = judge(fd.get(), dir, false, noDatabase);
     if (lock == LockFile::Foreign || content == Content::Others
         || (lock == LockFile::Absent && content == Content::Unjudged))
         return;
     ProjectHold hold;
     if (lock == LockFile::Programs
-        && (hold.lockExisting(dir, lockText) != ProjectLock::Taken || !judgedOwnUnderLock(parentFd, name, dir, hold))) {
+        && (hold.lockExisting(dir, lockText) != ProjectLock::Taken
+            || !judgedOwnUnderLock(parentFd, name, dir, hold, noDatabase))) {
         hold.release();
         return;
     }

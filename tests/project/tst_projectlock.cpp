@@ -2605,6 +2605,16 @@ void TestProjectLock::folderBesideJudgedByContent_data()
     // What the program writes there, or nothing yet (a writer killed
     // before it wrote), is the program's: the folder goes.
     QTest::newRow("being taken apart, what the program left") << removing << locked << "gone" << QStringList();
+    // A database file that is no database is a damaged project's where the
+    // program's marker names the project the folder was (a Save As replaces
+    // such a project), else the user's.
+    const QStringList damaged = locked + QStringList{"panel.db=not a database"};
+    QTest::newRow("the project's own, being taken apart, its database damaged")
+        << ".Site.removing-9-0" << damaged << "gone" << QStringList();
+    QTest::newRow("being taken apart, not a database, no marker names it")
+        << removing << damaged << "as it was" << QStringList();
+    QTest::newRow("being taken apart, not a database, a marker of the user's names it")
+        << ".Notes.removing-9-0" << damaged + QStringList{"../Notes.prj=hello"} << "as it was" << QStringList();
     QTest::newRow("being taken apart, staged files of the program's")
         << removing
         << locked
