@@ -1,5 +1,6 @@
 #include "project/folderreplacement.h"
 
+#include "model/regularfile.h"
 #include "model/safefile.h"
 #include "model/uniquefd.h"
 #include "project/projectlog.h"
@@ -24,6 +25,8 @@ namespace project {
 namespace {
 
 constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+const QByteArray SqliteHeader("SQLite format 3", 16);
 
 QString beside(const QString &dir, const QString &name)
 {
@@ -114,6 +117,42 @@ DatabaseLook lookAtDatabase(const QString &dir)
 Committed committedProject(const QString &dir)
 {
     return lookAtDatabase(dir).committed;
+}
+
+bool isWalDatabase(const QByteArray &head)
+{
+    return head.startsWith(SqliteHeader) && head.size() >= 20 && (head.at(18) == 2 || head.at(19) == 2);
+}
+
+Committed committedAfterRollback(const QString &dir)
+{
+    const Committed committed = committedProject(dir);
+    if (committed != Committed::Unknown)
+        return committed;
+    const UniqueFd fd(::open(QFile::encodeName(dir).constData(), FolderFlags));
+    if (!fd)
+        return committed;
+    bool journal = false;
+    for (const char *file : {"panel.db", "panel.db-journal", "panel.db-wal", "panel.db-shm"}) {
+        struct stat st;
+        if (::fstatat(fd.get(), file, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT)
+                return committed;
+            continue;
+        }
+        if (!S_ISREG(st.st_mode) || st.st_nlink > 1)
+            return committed;
+        journal = journal || std::strcmp(file, "panel.db-journal") == 0;
+    }
+    const std::optional<regularfile::Head> head = regularfile::headAt(fd.get(), "panel.db", 20);
+    if (!journal || !head || (!head->bytes.isEmpty() && !head->bytes.startsWith(SqliteHeader))
+        || isWalDatabase(head->bytes))
+        return committed;
+    withDatabaseIn(dir, DatabaseAccess::ReadWrite, [](QSqlDatabase &db) {
+        if (db.isOpen())
+            QSqlQuery(db).exec(QStringLiteral("select count(*) from sqlite_master"));
+    });
+    return committedProject(dir);
 }
 
 bool makeReplacementFolder(const QString &dir, ProjectHold &built)
@@ -274,32 +313,6 @@ struct Learnt
     QSet<QString> incomplete;           // hidden folders that hold none
 };
 
-// Whether the hidden folder `folder`, whose lock this program holds, holds
-// a committed save: a journal its gone writer left (of its commit, or of
-// the list's removal after it) is rolled back first, as an open does, but
-// not where another name reaches a file of the database.
-Committed committedSaveIn(const QString &folder)
-{
-    const Committed committed = committedProject(folder);
-    if (committed != Committed::Unknown)
-        return committed;
-    struct stat st;
-    bool journal = false;
-    for (const char *file : {"panel.db", "panel.db-journal"}) {
-        const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(file));
-        if (::lstat(path.constData(), &st) != 0)
-            continue;
-        if (!S_ISREG(st.st_mode) || st.st_nlink > 1)
-            return committed;
-        journal = journal || std::strcmp(file, "panel.db-journal") == 0;
-    }
-    if (!journal)
-        return committed;
-    withDatabaseIn(folder, DatabaseAccess::ReadWrite,
-                   [](QSqlDatabase &db) { QSqlQuery(db).exec(QStringLiteral("select count(*) from sqlite_master")); });
-    return committedProject(folder);
-}
-
 // What replacements of the project folder dir (in parent) that were killed
 // before their commit left beside it goes: a folder built beside it whose
 // writer is gone (its lock taken here) and that holds no committed save.
@@ -319,7 +332,7 @@ void removeUncommittedReplacements(int parent, const QString &dir)
         if (held.lock(folder) != ProjectLock::Taken)
             continue;
         // Looked at again under its lock.
-        if (folderContents(parent, r.name).ownOnly && committedSaveIn(folder) == Committed::No
+        if (folderContents(parent, r.name).ownOnly && committedAfterRollback(folder) == Committed::No
             && takeApart(parent, r.name, dir, &held))
             qCDebug(lcProject) << "uncommitted save removed:" << folder;
         held.release();
@@ -559,7 +572,7 @@ std::optional<Recovery> recoverOnce(const QString &dir, ProjectHold &hold, const
         return lookAgain();
     // A hidden save is complete once its database has committed.
     const QString &chosen = decided.usable->folder.name;
-    if (committedSaveIn(found.from) != Committed::Yes) {
+    if (committedAfterRollback(found.from) != Committed::Yes) {
         learnt.incomplete.insert(chosen);
         return lookAgain();
     }

@@ -40,6 +40,16 @@ struct DatabaseLook
     bool othersTables = false;
 };
 DatabaseLook lookAtDatabase(const QString &dir);
+// Whether the folder dir, whose lock this program holds, holds a committed
+// project once a journal its gone writer left (of its commit, or of a later
+// transaction) is rolled back, as an open does. Never rolled back where a
+// file of the database has another name or is no regular file, nor where
+// the database is no SQLite file or is in write-ahead-log mode (never the
+// program's to write).
+Committed committedAfterRollback(const QString &dir);
+// Whether head, a database file's first bytes, are those of one in
+// write-ahead-log mode (which the program never keeps).
+bool isWalDatabase(const QByteArray &head);
 
 // Makes a new hidden folder beside the project folder dir, in which a
 // project replacing dir is built, and takes its lock (so the folder is

@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <functional>
 #include <iterator>
 #include <optional>
 
@@ -67,31 +66,7 @@ bool ownTexts(int fd)
     return !exists(fd, QFile::encodeName(generationFileName())) || generationIn(fd) >= 0;
 }
 
-// Runs use on a connection of its own to the database in dir.
-void withDatabase(const QString &dir, bool readOnly, const std::function<void(QSqlDatabase &)> &use)
-{
-    static int n = 0;
-    const QString name = QStringLiteral("panel_killed_save_%1").arg(++n);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(dir + QStringLiteral("/panel.db"));
-        if (readOnly)
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open())
-            use(db);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-}
-
 const QByteArray SqliteHeader("SQLite format 3", 16);
-
-// A database file's first bytes in write-ahead-log mode (its format's
-// versions at 18 and 19 say 2), which the program never keeps.
-bool isWalDatabase(const QByteArray &head)
-{
-    return head.startsWith(SqliteHeader) && head.size() >= 20 && (head.at(18) == 2 || head.at(19) == 2);
-}
 
 // Whether the database of the folder fd has a journal (a file of it beside
 // it that holds something): what it holds is known only once that is
@@ -134,9 +109,9 @@ bool othersDatabase(const QString &dir, int fd, bool rolledBack = false, NoDatab
     if (!head->bytes.isEmpty() && !head->bytes.startsWith(SqliteHeader))
         return noDatabase == NoDatabase::Others;
     bool others = false;
-    withDatabase(dir, true, [&others](QSqlDatabase &db) {
+    withDatabaseIn(dir, DatabaseAccess::ReadOnly, [&others](QSqlDatabase &db) {
         QSqlQuery q(db);
-        others = q.exec(QStringLiteral("select count(*), count(case when name = 'panel_type' then 1 end) "
+        others = db.isOpen() && q.exec(QStringLiteral("select count(*), count(case when name = 'panel_type' then 1 end) "
                                        "from sqlite_master where type = 'table'"))
                  && q.next() && q.value(0).toInt() > 0 && q.value(1).toInt() == 0;
     });
@@ -155,24 +130,6 @@ struct SavedThere
     std::optional<QSet<QString>> listed = QSet<QString>();
 };
 
-// The folder dir, its lock held, open as fd: a journal its gone writer
-// left is rolled back as an open does, unless another name reaches a file
-// of the database (never written through) or it is in write-ahead-log
-// mode (another program's).
-void rollBackJournal(const QString &dir, int fd)
-{
-    const bool ownFiles = std::none_of(std::begin(DatabaseFiles), std::end(DatabaseFiles), [fd](const char *file) {
-        struct stat st;
-        return ::fstatat(fd, file, &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_nlink > 1;
-    });
-    if (!ownFiles || !exists(fd, "panel.db-journal") || othersDatabase(dir, fd)
-        || committedProject(dir) != Committed::Unknown)
-        return;
-    withDatabase(dir, false, [](QSqlDatabase &db) {
-        QSqlQuery(db).exec(QStringLiteral("select count(*) from sqlite_master"));
-    });
-}
-
 // The database of the folder dir, its lock held, its journal rolled back.
 SavedThere savedIn(const QString &dir)
 {
@@ -180,20 +137,20 @@ SavedThere savedIn(const QString &dir)
     saved.committed = committedProject(dir);
     if (saved.committed == Committed::No) {
         saved.tables = true;
-        withDatabase(dir, true, [&saved](QSqlDatabase &db) {
+        withDatabaseIn(dir, DatabaseAccess::ReadOnly, [&saved](QSqlDatabase &db) {
             QSqlQuery q(db);
-            saved.tables = !(q.exec(QStringLiteral("select count(*) from sqlite_master")) && q.next()
+            saved.tables = !(db.isOpen() && q.exec(QStringLiteral("select count(*) from sqlite_master")) && q.next()
                              && q.value(0).toInt() == 0);
         });
         return saved;
     }
     saved.listed.reset();
     if (saved.committed == Committed::Yes) {
-        withDatabase(dir, true, [&](QSqlDatabase &db) {
+        withDatabaseIn(dir, DatabaseAccess::ReadOnly, [&](QSqlDatabase &db) {
             QList<PendingFile> files;
             PendingOutcome outcome;
             QString error;
-            if (readPendingFiles(db, dir, &files, &outcome, &error))
+            if (db.isOpen() && readPendingFiles(db, dir, &files, &outcome, &error))
                 saved.listed = stagedFiles(files);
         });
     }
@@ -306,7 +263,7 @@ std::optional<FolderContents> judgedOwnUnderLock(int parentFd, const QString &na
     if (folderContents(parentFd, name).kind != FolderContents::Folder)
         return std::nullopt;
     hold.openFolder(dir);
-    rollBackJournal(dir, hold.folder().fd());
+    committedAfterRollback(dir);
     const FolderContents c = folderContents(parentFd, name);
     if (c.kind != FolderContents::Folder || !c.ownOnly
         || judge(hold.folder().fd(), dir, true, noDatabase) != Content::Programs)

@@ -25,7 +25,9 @@ namespace project {
 // it is, its lock file untouched. A folder holding no lock file, only
 // staging files of one (a copy killed as it made it), loses those whose
 // writer is gone. Folders being taken apart (".X.removing-<pid>-<n>") are
-// judged the same way and go where they hold the program's files only and
+// judged the same way (but that a database file holding no database is a
+// damaged project's where a marker of the program's text names the project
+// such a folder was) and go where they hold the program's files only and
 // nobody holds their lock.
 void removeKilledSaves(int parentFd, const QString &parentPath);
 
