@@ -144,9 +144,10 @@ Committed committedAfterRollback(const QString &dir)
             return committed;
         journal = journal || std::strcmp(file, "panel.db-journal") == 0;
     }
+    // A first page not yet written (a journal of a new database's first
+    // transaction) is what the rollback restores: no header is asked for.
     const std::optional<regularfile::Head> head = regularfile::headAt(fd.get(), "panel.db", 20);
-    if (!journal || !head || (!head->bytes.isEmpty() && !head->bytes.startsWith(SqliteHeader))
-        || isWalDatabase(head->bytes))
+    if (!journal || (head && isWalDatabase(head->bytes)))
         return committed;
     withDatabaseIn(dir, DatabaseAccess::ReadWrite, [](QSqlDatabase &db) {
         if (db.isOpen())

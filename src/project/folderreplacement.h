@@ -44,8 +44,7 @@ DatabaseLook lookAtDatabase(const QString &dir);
 // project once a journal its gone writer left (of its commit, or of a later
 // transaction) is rolled back, as an open does. Never rolled back where a
 // file of the database has another name or is no regular file, nor where
-// the database is no SQLite file or is in write-ahead-log mode (never the
-// program's to write).
+// the database is in write-ahead-log mode (never the program's to write).
 Committed committedAfterRollback(const QString &dir);
 // Whether head, a database file's first bytes, are those of one in
 // write-ahead-log mode (which the program never keeps).
