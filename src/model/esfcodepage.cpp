@@ -39,12 +39,6 @@ namespace {
 
 // --- Weights, in points of implausibility ---
 
-// A byte the code page lacks (a C1 control, a malformed sequence): no export
-// holds one, so it outweighs every other sign a name can make.
-constexpr int LackedByte = 20;
-// A private-use character: Windows maps a few bytes there, no name holds one;
-// less than a lacked byte, since a code page's own extensions land there.
-constexpr int PrivateUse = 6;
 // A stray sign: a combining mark or spacing accent alone, a box-drawing
 // piece, a symbol glued to a letter ("£azienka", "40©O", "¨C"), an inverted
 // mark or an ordinal not where Spanish puts it ("25¡æ", "1ºÅ"), accented
@@ -62,14 +56,6 @@ constexpr int ForeignScript = 2;
 // less common, rare: 0, 1, 2 steps). Names use less common characters now
 // and then, so a step costs half a stray sign; a rare one costs a stray sign.
 constexpr int RareHanStep = 2;
-// A Chinese character between two Latin letters ("A区B"): Chinese after a
-// Latin letter is common ("A区", "LED灯"), inside a Latin word it is not. It
-// tells a UTF-8 word with one accented letter from its GB18030 reading
-// ("Küche", "K眉che"), which would tie: any size above nothing does.
-constexpr int HanInsideLatin = 2;
-// Each letter beyond ASCII in a word of two alphabets ("Ńâĺň"): per letter,
-// as a stray sign, since a reading in the wrong alphabet mixes on every word.
-constexpr int MixedAlphabets = 4;
 // Odd capitals with a letter beyond ASCII ("ĹŔ" after a small letter, "ÜBer"):
 // capitals are the installer's choice, so a small cost.
 constexpr int OddCapitals = 2;
@@ -91,11 +77,6 @@ constexpr double AlikeBits = 4.0;
 // Against a Chinese reading, the UTF-8 letters weigh no more than this many
 // bits a sequence, about the least a language's letters pay.
 constexpr double Utf8SequenceBits = 9.0;
-// An atypical sign ("«" with no other quote on its line, "×—×"): what a
-// Chinese name read in a single-byte code page makes among short words that
-// read well ("·|Ді«З" for "會議室"); a name seldom holds one, so it costs as
-// much as readings alike may differ.
-constexpr double AtypicalBits = 4.0;
 // --- Characters ---
 
 using Text = std::u32string;
@@ -464,15 +445,18 @@ bool writtenByACodePage(std::u32string_view word)
     return all != 0;
 }
 
-// Whether every character beyond ASCII of the text is a letter of the word
-// around it: glued to a letter or a digit ("Phòng", "5è"), none a sign.
+// Whether every character beyond ASCII of the text is a letter or a sign of
+// the word around it: glued to a letter or a digit ("Phòng", "5è", "µg/m³",
+// "21 ºC", "°С"), a sign one of those names are written with.
 bool lettersOfTheirWords(const Text &t)
 {
+    constexpr std::u32string_view signs = U"°ºªµ²³‰€№±½’–—";
     const auto alphanumeric = [&t](qsizetype k) {
         return k >= 0 && k < qsizetype(t.size()) && (isAlphabetic(t[size_t(k)]) || isDigit(t[size_t(k)]));
     };
     for (qsizetype i = 0; i < qsizetype(t.size()); ++i) {
-        if (!isAscii(t[size_t(i)]) && (!isAlphabetic(t[size_t(i)]) || !(alphanumeric(i - 1) || alphanumeric(i + 1))))
+        const char32_t c = t[size_t(i)];
+        if (!isAscii(c) && (!(isAlphabetic(c) || contains(signs, c)) || !(alphanumeric(i - 1) || alphanumeric(i + 1))))
             return false;
     }
     return true;
@@ -480,9 +464,14 @@ bool lettersOfTheirWords(const Text &t)
 
 // --- Weighing a reading ---
 
-// Points, atypical signs (which cost bits and, among readings alike, decide
-// first), and the evidence of the words.
+// Bytes the code page lacks (a C1 control, a malformed sequence: no export
+// holds one, so a reading lacking more than another is never chosen),
+// points, atypical signs ("«" with no other quote on its line, "×—×": what
+// a Chinese name read in a single-byte code page makes among short words
+// that read well, "·|Ді«З" for "會議室"; a name seldom holds one, so among
+// readings alike the fewest decide first), and the evidence of the words.
 struct Weight {
+    int lacked = 0;   // bytes the code page lacks
     int points = 0;
     int atypical = 0;
     int uncommonHan = 0;   // Chinese characters names seldom use: weighed between two Chinese readings only
@@ -531,21 +520,28 @@ private:
                 continue;
             const QChar::Category category = QChar::category(c);
             if (c == 0xFFFD || category == QChar::Other_Control) {
-                w.points += LackedByte;
+                ++w.lacked;
             } else if (c >= 0xE000 && c <= 0xF8FF) {
-                w.points += PrivateUse;
+                // A private-use character: Windows maps a few bytes there
+                // (a code page's own extensions among them), no name holds one.
+                w.points += StraySign;
             } else if (isHan(c)) {
                 w.points += RareHanStep * hanRarity(c, e.han);
-                if (isAsciiLetter(at(i - 1)) && isAsciiLetter(at(i + 1)))
-                    w.points += HanInsideLatin;
                 w.uncommonHan += !oftenInNames(c, e.han);
             } else if (isMark(c)) {
                 if (!(e.everyScript && otherScriptLetter(i - 1)))
                     w.points += StraySign;
             } else if (isOrdinal(c)) {
                 // "Nº 2": never before a letter, but after a number, where it
-                // ends the ordinal ("4ªA", "5ºC"; weighed in words()).
-                if (alphabetic(i + 1) && !afterNumber(i))
+                // ends the ordinal ("4ªA", "5ºC"; weighed in words()), and
+                // "º" for a degree before its unit ("21 ºC", "Temp. ºC": the
+                // degree of Spanish, Portuguese and Italian keyboards).
+                if (alphabetic(i + 1) && !afterNumber(i) && !(c == U'º' && isAscii(at(i + 1)) && beforeUnit(i)))
+                    w.points += StraySign;
+            } else if (c == U'µ') {
+                // The micro sign, a unit's prefix ("µg/m³", "5 µA"): before
+                // the unit's letter, never glued after a letter ("Kµche").
+                if (alphabetic(i - 1) || !isAsciiLetter(at(i + 1)))
                     w.points += StraySign;
             } else if (isLetter(c) && !isFullWidth(c)) {
                 if (scriptOf(c) == Script::Other && !e.everyScript)
@@ -556,12 +552,34 @@ private:
                        || (c >= 0x2500 && c <= 0x257F)) {
                 w.points += StraySign;
             } else if (isSymbolOrNumber(category) && !isFullWidth(c) && !(c >= 0x3000 && c <= 0x303F)) {
-                w.points += gluedSign(i, c, category) ? StraySign : 0;
+                const bool stray = gluedSign(i, c, category);
+                w.points += stray ? StraySign : 0;
+                // A Spanish "¿" or "¡" that opens no question or exclamation
+                // in its name ("¿O", "1#¿O": a Chinese character's bytes).
+                if (!stray && (c == U'¿' || c == U'¡') && !closedInName(i, c == U'¿' ? U'?' : U'!'))
+                    w.mixed += lettermodel::unclosedInvertedMarkBits();
                 // "Щ…Ш·ШЁ": an ellipsis inside a word, a middle dot outside Catalan's "l·l".
                 w.atypical += (c == U'…' && alphabetic(i - 1) && alphabetic(i + 1))
                     || (c == U'·' && alphabetic(i - 1) && alphabetic(i + 1) && scriptOf(at(i - 1)) != Script::Latin);
             }
         }
+    }
+
+    // Whether the sign at i stands before a unit: one letter that ends its
+    // word ("°C", "°С", "ºF"), the sign glued after no letter.
+    bool beforeUnit(qsizetype i) const
+    {
+        return !alphabetic(i - 1) && alphabetic(i + 1) && !alphabetic(i + 2) && !isDigit(at(i + 2));
+    }
+
+    // Whether a mark closes the one at i later in its name.
+    bool closedInName(qsizetype i, char32_t mark) const
+    {
+        for (qsizetype k = i + 1; k < qsizetype(t.size()) && !endsField(t[size_t(k)]); ++k) {
+            if (t[size_t(k)] == mark)
+                return true;
+        }
+        return false;
     }
 
     // Whether the character at i is glued after a number ("2ème", "5è",
@@ -617,7 +635,7 @@ private:
         if (!pairing && isSignBeyondAscii(at(i - 1)) && previous != QChar::Punctuation_Open
             && previous != QChar::Punctuation_InitialQuote)
             return true;
-        if (c == U'°' && alphabetic(i + 1) && !isAscii(at(i + 1)))
+        if (c == U'°' && alphabetic(i + 1) && !isAscii(at(i + 1)) && !beforeUnit(i))
             return true;
         // Between letters, a middle dot is Catalan's "l·l" alone.
         if (c == U'·')
@@ -731,7 +749,9 @@ private:
         if (ascii)
             scripts |= 1u << int(Script::Latin);
         if (qPopulationCount(scripts) > 1) {
-            w.points += MixedAlphabets * beyondAscii;
+            // Per letter, as a stray sign: a reading in the wrong alphabet
+            // mixes on every word.
+            w.points += StraySign * beyondAscii;
             return;
         }
         for (qsizetype k = begin; k + 1 < end; ++k) {
@@ -833,11 +853,19 @@ private:
     // And each that puts Chinese characters among Latin letters, as short
     // Chinese texts seldom do where the characters are few ("Aula 5猫 A",
     // "Passad铆s": UTF-8's letters read as Chinese), often where they are
-    // not; Chinese after Latin letters alone costs nothing ("LED灯", "Room 3卧").
+    // not; Chinese after Latin letters alone pays for that share nothing
+    // ("LED灯", "Room 3卧"). Each run of Chinese characters glued to a Latin
+    // letter, on one side ("B眉", "21 潞C") or on both ("K眉che"), and a name's
+    // one Chinese character alone among its Latin words, between spaces or
+    // the name's ends ("Temperatura 21 慢"), as short Chinese texts that mix
+    // the two seldom hold one.
     void mixtures()
     {
         int latin = 0, greek = 0, cyrillic = 0, han = 0;
         bool latinAfterHan = false;
+        qsizetype firstHan = 0;
+        // Between spaces or the name's ends.
+        const auto apart = [this](qsizetype k) { return at(k) == 0 || endsField(at(k)) || QChar::isSpace(at(k)); };
         for (qsizetype i = 0; i <= qsizetype(t.size()); ++i) {
             const char32_t c = at(i);
             if (c == 0 || endsField(c)) {
@@ -845,6 +873,8 @@ private:
                     w.mixed += lettermodel::mixedAlphabetBits(greek + cyrillic, latin);
                 if (latinAfterHan)
                     w.mixed += lettermodel::hanMixedBits(han, latin);
+                if (han == 1 && latin > 0 && apart(firstHan - 1) && apart(firstHan + 1))
+                    w.mixed += lettermodel::hanAloneBits();
                 latin = greek = cyrillic = han = 0;
                 latinAfterHan = false;
             } else if (isAscii(c)) {
@@ -853,7 +883,16 @@ private:
                     latinAfterHan = latinAfterHan || han > 0;
                 }
             } else if (isHan(c)) {
-                ++han;
+                if (han++ == 0)
+                    firstHan = i;
+                if (!isHan(at(i - 1))) {
+                    qsizetype end = i + 1;
+                    while (isHan(at(end)))
+                        ++end;
+                    const bool left = latinLetter(i - 1), right = latinLetter(end);
+                    if (left || right)
+                        w.mixed += lettermodel::hanGluedBits(left && right);
+                }
             } else {
                 const Script script = alphabetOf(c);
                 latinAfterHan = latinAfterHan || (han > 0 && script == Script::Latin);
@@ -863,6 +902,8 @@ private:
             }
         }
     }
+
+    bool latinLetter(qsizetype i) const { return at(i) != 0 && alphabetOf(at(i)) == Script::Latin; }
 
     // A stretch without spaces of two signs beyond ASCII or more and no
     // letter or digit ("×—×"): what a reading in the wrong code page makes
@@ -1044,12 +1085,20 @@ Choice choose(const QByteArray &data)
         const Weight weight = Reading(t, e, sequences).weigh();
         if (e.everyScript && sequences > 0)
             utf8Letters = lettersOfTheirWords(t);
-        const double bits = BitsPerPoint * weight.points + AtypicalBits * weight.atypical + weight.mixed - weight.evidence;
+        const double bits = BitsPerPoint * weight.points + weight.mixed - weight.evidence;
         scored.push_back({&e, weight, text, bits});
-        qCDebug(lcModel) << "code page" << e.page.codec << "points" << weight.points << "evidence"
-                         << weight.evidence << "weight" << scored.back().bits << "atypical" << weight.atypical
-                         << "uncommon Chinese" << weight.uncommonHan;
+        qCDebug(lcModel) << "code page" << e.page.codec << "lacked" << weight.lacked << "points" << weight.points
+                         << "evidence" << weight.evidence << "weight" << scored.back().bits << "atypical"
+                         << weight.atypical << "uncommon Chinese" << weight.uncommonHan;
     }
+    // No export holds a byte its code page lacks: the readings lacking more
+    // bytes than another are out.
+    const int fewestLacked = std::min_element(scored.cbegin(), scored.cend(), [](const Scored &a, const Scored &b) {
+                                 return a.weight.lacked < b.weight.lacked;
+                             })->weight.lacked;
+    scored.erase(std::remove_if(scored.begin(), scored.end(),
+                                [fewestLacked](const Scored &s) { return s.weight.lacked > fewestLacked; }),
+                 scored.end());
     // Letters say little of Chinese. Where the data is valid UTF-8, a Chinese
     // reading weighs against the UTF-8 one on their points alone, but the
     // UTF-8 letters weigh on it no more than the sequences weigh on a
@@ -1070,11 +1119,13 @@ Choice choose(const QByteArray &data)
             if (!s.entry->languages.empty() && (!lightest || s.bits < lightest->bits))
                 lightest = &s;
         }
-        chineseEvidence = -std::clamp(-lightest->weight.evidence, 0.0, AlikeBits);
+        chineseEvidence = lightest ? -std::clamp(-lightest->weight.evidence, 0.0, AlikeBits) : 0.0;
     }
+    // Chinese text makes UTF-8 sequences by chance, as seldom as its
+    // running text measures (lettermodel::chineseUtf8SequenceBits).
     for (Scored &s : scored) {
         if (chinese(s))
-            s.bits -= chineseEvidence;
+            s.bits += sequences * lettermodel::chineseUtf8SequenceBits() - chineseEvidence;
     }
     // Among the readings alike in weight: the fewest atypical signs; between
     // two Chinese readings, the fewer characters names seldom use; then the

@@ -504,4 +504,24 @@ double hanMixedBits(int hanCharacters, int latinLetters)
     return HanShareBits[std::min(9, 10 * hanCharacters / (hanCharacters + latinLetters))];
 }
 
+double hanGluedBits(bool bothSides)
+{
+    return HanGluedBits[bothSides ? 1 : 0];
+}
+
+double hanAloneBits()
+{
+    return HanAloneBits;
+}
+
+double chineseUtf8SequenceBits()
+{
+    return ChineseUtf8ByChanceBits;
+}
+
+double unclosedInvertedMarkBits()
+{
+    return UnclosedInvertedMarkBits;
+}
+
 } // namespace lettermodel

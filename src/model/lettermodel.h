@@ -77,8 +77,28 @@ double mixedAlphabetBits(int ownLetters, int latinLetters);
 // The same for a text that puts hanCharacters (Chinese) among latinLetters,
 // some of them after a Chinese character: the fewer Chinese characters among
 // its letters, the rarer short Chinese texts mix so (one character among
-// Latin words seldom); nothing from half of its letters on
+// Latin words seldom); nothing from four tenths of its letters on
 // (lettermodel_data.inc).
 double hanMixedBits(int hanCharacters, int latinLetters);
+
+// What a run of Chinese characters glued to a Latin letter costs, in bits,
+// on one side ("ID的卷") or on both ("K眉che"): how seldom short Chinese texts
+// that mix the two glue a run so (lettermodel_data.inc).
+double hanGluedBits(bool bothSides);
+
+// What one Chinese character costs, in bits, that stands alone among Latin
+// letters, the only one of its text, between spaces or the text's ends
+// ("Temperatura 21 慢"): how seldom short Chinese texts that mix the two
+// hold one so (lettermodel_data.inc).
+double hanAloneBits();
+
+// What a sequence of bytes that reads as UTF-8 costs a Chinese reading, in
+// bits: how seldom Chinese text written in code page 936 or 950 makes one
+// by chance (lettermodel_data.inc).
+double chineseUtf8SequenceBits();
+
+// What a Spanish "¿" or "¡" costs that no "?" or "!" closes in its name, in
+// bits: how seldom running text leaves one open (lettermodel_data.inc).
+double unclosedInvertedMarkBits();
 
 } // namespace lettermodel

@@ -37,9 +37,12 @@ bytes (a Chinese character's two) would be one by chance.
 
 Measured on the same text and written beside the counts: which mixtures of
 alphabets short texts hold (MixedShareBits), which mixtures of Chinese
-characters among Latin letters the short Chinese messages of the same
-packages hold (HanShareBits), and how often a letter of a single-byte code
-page is followed by bytes that make UTF-8 by chance.
+characters with Latin letters the short Chinese messages of the same
+packages hold (HanShareBits) and how often they glue a run of Chinese
+characters to a Latin letter (HanGluedBits), how often a letter of a
+single-byte code page, or a Chinese character of code page 936 or 950, is
+followed by bytes that make UTF-8 by chance, and how often Spanish "¿" and
+"¡" are left without the mark that closes them.
 
 The words come from the installed packages (wordlists.py --packages,
 runningtext.py --sources name them). Run from the repository root:
@@ -100,6 +103,12 @@ ORDINALS = "ºª"
 # The Chinese text whose short messages tell how names mix Chinese
 # characters with Latin letters: simplified and traditional.
 CHINESE = ("zh_CN", "zh_TW")
+# The code page the Windows of each writes.
+CHINESE_CODE_PAGES = {"zh_CN": "cp936", "zh_TW": "cp950"}
+
+# Spanish marks that open a question or an exclamation, and the mark that
+# closes it.
+INVERTED = {"¿": "?", "¡": "!"}
 
 
 def fold(c, lang):
@@ -360,12 +369,22 @@ def is_han(c):
     return "\u4e00" <= c <= "\u9fff" or "\u3400" <= c <= "\u4dbf" or "\uf900" <= c <= "\ufaff"
 
 
+def is_latin_letter(c):
+    return c.isalpha() and script(c) == "Latin"
+
+
 def han_shares(folder):
-    """The share of Chinese characters among the letters, in tenths, of each
-    short message of the Chinese text in folder that holds Latin letters
-    after a Chinese character (among them, not only before: "设备 USB", not
-    "LED灯"); and how many short messages hold Chinese characters."""
+    """Of each short message of the Chinese text in folder that holds Latin
+    letters after a Chinese character (among them, not only before: "设备
+    USB", not "LED灯"): the share of Chinese characters among its letters, in
+    tenths. How many short messages hold Chinese characters. And of the runs
+    of Chinese characters in the messages that hold Latin letters before or
+    after them: how many, how many are glued to a Latin letter on one side
+    ("应用ID", "Javascript警告"), how many on both, and how many are one
+    character alone, the message's only one, between spaces or its ends
+    ("Java 类")."""
     shares = collections.Counter()
+    runs = collections.Counter()
     messages = 0
     for kind, text in runningtext.segments(folder):
         if kind == "man" or not 1 <= len(runningtext.words(text)) <= SHORT_WORDS:
@@ -374,11 +393,56 @@ def han_shares(folder):
         if not han:
             continue
         messages += 1
+        latin = sum(1 for c in text if is_latin_letter(c))
+        if not latin:
+            continue
         first = next(i for i, c in enumerate(text) if is_han(c))
-        latin = sum(1 for c in text if c.isalpha() and script(c) == "Latin")
-        if any(c.isalpha() and script(c) == "Latin" for c in text[first:]):
+        if any(is_latin_letter(c) for c in text[first:]):
             shares[min(9, 10 * han // (han + latin))] += 1
-    return shares, messages
+        if han == 1 and (first == 0 or text[first - 1].isspace()) \
+                and (first + 1 == len(text) or text[first + 1].isspace()):
+            runs["alone"] += 1
+        i = 0
+        while i < len(text):
+            if not is_han(text[i]):
+                i += 1
+                continue
+            end = i
+            while end < len(text) and is_han(text[end]):
+                end += 1
+            left = i > 0 and is_latin_letter(text[i - 1])
+            right = end < len(text) and is_latin_letter(text[end])
+            runs["runs"] += 1
+            runs["one side"] += left != right
+            runs["both sides"] += left and right
+            i = end
+    return shares, messages, runs
+
+
+def chinese_utf8_by_chance(folder):
+    """utf8_by_chance() for the Chinese text in folder, written in the code
+    page of its Windows (CHINESE_CODE_PAGES)."""
+    sequences = leads = 0
+    for word, n in runningtext.counts(folder).items():
+        s, l = _utf8_sequences(word, CHINESE_CODE_PAGES[folder])
+        sequences += s * n
+        leads += l * n
+    return sequences, leads
+
+
+def inverted_marks(lang):
+    """How many "¿" and "¡" the language's messages (toolkit and catalogs, whole
+    as names are; a manual page's line may break a sentence) write, and after
+    how many of them no "?" or "!" follows in the same message."""
+    written = unclosed = 0
+    for kind, text in runningtext.segments(lang):
+        if kind == "man":
+            continue
+        for i, c in enumerate(text):
+            if c in INVERTED:
+                written += 1
+                unclosed += INVERTED[c] not in text[i + 1:]
+    return written, unclosed
 
 
 def mixed_share_bits(shares):
@@ -465,6 +529,8 @@ def main():
         made = pool.map(table, languages)
         mixtures = pool.map(mixed_shares, [lang for lang in LANGUAGES if own_script(lang) != "Latin"])
         han = pool.map(han_shares, CHINESE)
+        han_chances = pool.map(chinese_utf8_by_chance, CHINESE)
+        inverted = pool.map(inverted_marks, LANGUAGES)
         han_texts = pool.map(runningtext.sources, CHINESE)
         texts = pool.map(runningtext.sources, languages)
         tokens = pool.map(lambda_tokens, languages)
@@ -519,7 +585,10 @@ def main():
     out.write("constexpr double MixedShareBits[10] = {%s};\n\n"
               % ", ".join("%.1f" % b for b in mixed_share_bits(shares)))
 
-    shares, messages = summed(han)
+    shares, messages = summed((share, n) for share, n, _ in han)
+    runs = collections.Counter()
+    for _, _, counted in han:
+        runs.update(counted)
     out.write("// Short Chinese messages (%s; at most %d words) that hold Latin letters after\n"
               "// a Chinese character, by the share of Chinese characters among their letters\n"
               "// in tenths, of %d messages with Chinese characters: %s.\n"
@@ -535,6 +604,35 @@ def main():
         out.write(line.rstrip(";") + "\n")
     out.write("constexpr double HanShareBits[10] = {%s};\n\n"
               % ", ".join("%.1f" % b for b in mixed_share_bits(shares)))
+    out.write("// Of the %d runs of Chinese characters in the short messages that hold Latin\n"
+              "// letters before or after them, %d are glued to a Latin letter on one side,\n"
+              "// %d on both: as bits, log2 of runs per such run.\n"
+              % (runs["runs"], runs["one side"], runs["both sides"]))
+    out.write("constexpr double HanGluedBits[2] = {%.1f, %.1f};   // one side, both sides\n"
+              % tuple(math.log2((runs["runs"] + 1) / (runs[k] + 0.5)) for k in ("one side", "both sides")))
+    out.write("// %d of them are one character alone among Latin letters, the message's only\n"
+              "// one, between spaces or the message's ends:\n" % runs["alone"])
+    out.write("constexpr double HanAloneBits = %.1f;\n\n" % math.log2((runs["runs"] + 1) / (runs["alone"] + 0.5)))
+
+    out.write("// A byte that may start a UTF-8 sequence, followed by bytes completing one,\n"
+              "// in the Chinese text written in its Windows code page:\n")
+    for folder, (sequences, leads) in zip(CHINESE, han_chances):
+        out.write("//   %s %s: %d in %d\n" % (folder, CHINESE_CODE_PAGES[folder], sequences, leads))
+    sequences = sum(s for s, _ in han_chances)
+    leads = sum(l for _, l in han_chances)
+    out.write("// As bits a sequence costs a Chinese reading, as for the languages above, of\n"
+              "// both texts together (the bytes are one text, read in one script or the other):\n")
+    out.write("constexpr double ChineseUtf8ByChanceBits = %.1f;\n\n" % math.log2((leads + 1) / (sequences + 0.5)))
+
+    written = sum(w for w, _ in inverted)
+    unclosed = sum(u for _, u in inverted)
+    out.write("// \"¿\" and \"¡\" in the messages of every language: %d, %d of them with no\n"
+              "// \"?\" or \"!\" after them in their message (%s); as bits, log2 of such\n"
+              "// marks per one left open:\n"
+              % (written, unclosed, ", ".join("%s %d/%d" % (lang, u, w)
+                                             for lang, (w, u) in zip(LANGUAGES, inverted) if w)))
+    out.write("constexpr double UnclosedInvertedMarkBits = %.1f;\n\n"
+              % math.log2((written + 1) / (unclosed + 0.5)))
 
     common, turkish = fold_table()
     out.write("// The letters fold() changes (tools/lettertables), and Turkish's own.\n")
