@@ -329,8 +329,8 @@ private slots:
         };
         file("ets_curtain_cp950.esf", "Big5", {});
         file("ets_square_metre_cp936.esf", "GB18030", {});
-        // "25℃", "①": a sign of code page 936 that Big5 reads as another
-        // (and Windows-1253 as letters glued to the number).
+        // "25℃", "①": a sign of code page 936 whose bytes Big5 reads as
+        // another sign ("25⊥", "Ｋ"), Windows-1253 "①" as two Greek letters.
         file("ets_degrees_cp936.esf", "GB18030", {"Big5"});
         file("ets_circled_cp936.esf", "GB18030", {"Big5", "windows-1253"});
         QTest::newRow("1253, Greek abbreviation and number")
