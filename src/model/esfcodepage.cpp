@@ -77,6 +77,11 @@ constexpr double AlikeBits = 4.0;
 // Against a Chinese reading, the UTF-8 letters weigh no more than this many
 // bits a sequence, about the least a language's letters pay.
 constexpr double Utf8SequenceBits = 9.0;
+// An atypical sign ("«" with no other quote on its line, "×—×"): what a
+// Chinese name read in a single-byte code page makes among short words that
+// read well ("·|Ді«З" for "會議室", "TV«×" for "TV度"); a name seldom holds one,
+// so it costs as much as readings alike may differ.
+constexpr double AtypicalBits = 4.0;
 // --- Characters ---
 
 using Text = std::u32string;
@@ -464,12 +469,11 @@ bool lettersOfTheirWords(const Text &t)
 
 // --- Weighing a reading ---
 
-// Bytes the code page lacks (a C1 control, a malformed sequence: no export
-// holds one, so a reading lacking more than another is never chosen),
-// points, atypical signs ("«" with no other quote on its line, "×—×": what
-// a Chinese name read in a single-byte code page makes among short words
-// that read well, "·|Ді«З" for "會議室"; a name seldom holds one, so among
-// readings alike the fewest decide first), and the evidence of the words.
+// Bytes the code page lacks (a C1 control, a malformed sequence, a code
+// point Unicode assigns nothing to: no export holds one, so a reading
+// lacking more than another is never chosen),
+// points, atypical signs (which cost bits and, among readings alike, decide
+// first), and the evidence of the words.
 struct Weight {
     int lacked = 0;   // bytes the code page lacks
     int points = 0;
@@ -519,7 +523,7 @@ private:
             if (isAscii(c))
                 continue;
             const QChar::Category category = QChar::category(c);
-            if (c == 0xFFFD || category == QChar::Other_Control) {
+            if (c == 0xFFFD || category == QChar::Other_Control || category == QChar::Other_NotAssigned) {
                 ++w.lacked;
             } else if (c >= 0xE000 && c <= 0xF8FF) {
                 // A private-use character: Windows maps a few bytes there
@@ -538,15 +542,15 @@ private:
                 // degree of Spanish, Portuguese and Italian keyboards).
                 if (alphabetic(i + 1) && !afterNumber(i) && !(c == U'º' && isAscii(at(i + 1)) && beforeUnit(i)))
                     w.points += StraySign;
-            } else if (c == U'µ') {
-                // The micro sign, a unit's prefix ("µg/m³", "5 µA"): before
-                // the unit's letter, never glued after a letter ("Kµche").
-                if (alphabetic(i - 1) || !isAsciiLetter(at(i + 1)))
-                    w.points += StraySign;
+            } else if (c == U'µ' && isAscii(at(i - 1)) && !isAsciiLetter(at(i - 1)) && beforeMicroUnit(i)) {
+                // The micro sign as a unit's prefix ("µg/m³", "5 µA"), after
+                // no letter or sign beyond ASCII: a sign as written. Else it is
+                // a letter of no alphabet here ("µLED"), stray glued after a
+                // letter ("Kµche", "Sonosµø").
             } else if (isLetter(c) && !isFullWidth(c)) {
                 if (scriptOf(c) == Script::Other && !e.everyScript)
                     w.points += ForeignScript;
-                if (scriptOf(c) == Script::Other && gluedLetter(i, c))
+                if (scriptOf(c) == Script::Other && (gluedLetter(i, c) || (c == U'µ' && alphabetic(i - 1))))
                     w.points += StraySign;
             } else if (category == QChar::Symbol_Modifier || c == U'¦' || c == U'¬' || c == U'¤' || c == U'¶'
                        || (c >= 0x2500 && c <= 0x257F)) {
@@ -565,11 +569,25 @@ private:
         }
     }
 
-    // Whether the sign at i stands before a unit: one letter that ends its
-    // word ("°C", "°С", "ºF"), the sign glued after no letter.
+    // Whether the degree sign at i stands before its unit: Celsius,
+    // Fahrenheit or Kelvin, in Latin letters or as Cyrillic writes them,
+    // ending the word ("°C", "°С", "ºF"), the sign glued after no letter.
     bool beforeUnit(qsizetype i) const
     {
-        return !alphabetic(i - 1) && alphabetic(i + 1) && !alphabetic(i + 2) && !isDigit(at(i + 2));
+        return !alphabetic(i - 1) && contains(U"CFKСФК", at(i + 1)) && !alphabetic(i + 2) && !isDigit(at(i + 2));
+    }
+
+    // Whether the micro sign at i prefixes a unit: the letters after it up
+    // to the word's end are a unit's symbol ("µg/m³", "µA", "µmol").
+    bool beforeMicroUnit(qsizetype i) const
+    {
+        static const std::u32string_view units[] = {U"g", U"m", U"s", U"A", U"V", U"W", U"F", U"H", U"l", U"L",
+                                                   U"S", U"T", U"mol", U"Sv", U"Gy", U"Hz", U"Pa"};
+        qsizetype end = i + 1;
+        while (alphabetic(end))
+            ++end;
+        const std::u32string_view letters(t.data() + i + 1, size_t(end - i - 1));
+        return std::find(std::begin(units), std::end(units), letters) != std::end(units);
     }
 
     // Whether a mark closes the one at i later in its name.
@@ -595,10 +613,11 @@ private:
         return !isAscii(c) && isSymbolOrNumber(QChar::category(c)) && !QChar::isDigit(c);
     }
 
-    // "3Ԫ", "LEDյ", "Garច": a letter of an alphabet's rarer letters, or of
-    // an alphabet no code page here writes, alone, glued to a digit or to a
-    // Latin word, where a Chinese character after a digit or a Latin letter,
-    // or a Central European word before a sign ("Garáž…"), reads as UTF-8.
+    // "3Ԫ", "LEDյ", "Garច", "TVǽ": a letter of an alphabet's rarer letters,
+    // of an alphabet no code page here writes, or a Latin letter no language's
+    // running text writes, alone, glued to a digit or to a Latin word, where
+    // a Chinese character after a digit or a Latin letter, or a Central
+    // European word before a sign ("Garáž…"), reads as UTF-8.
     // Not so the scripts written without spaces, which names glue to Latin
     // letters and digits ("LEDライト", "3층").
     bool gluedLetter(qsizetype i, char32_t c) const
@@ -607,12 +626,11 @@ private:
         if (script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana
             || script == QChar::Script_Hangul || script == QChar::Script_Bopomofo)
             return false;
+        const bool latin = script == QChar::Script_Latin, written = latin && lettermodel::writtenLatinLetter(c);
         const auto letterBeyondAscii = [this](qsizetype k) { return !isAscii(at(k)) && isLetter(at(k)); };
-        if (letterBeyondAscii(i - 1) || letterBeyondAscii(i + 1))
+        if ((!latin || written) && (letterBeyondAscii(i - 1) || letterBeyondAscii(i + 1)))
             return false;
-        const auto glued = [&](qsizetype k) {
-            return isDigit(at(k)) || (script != QChar::Script_Latin && isAsciiLetter(at(k)));
-        };
+        const auto glued = [&](qsizetype k) { return isDigit(at(k)) || (!written && isAsciiLetter(at(k))); };
         return glued(i - 1) || glued(i + 1);
     }
 
@@ -854,18 +872,30 @@ private:
     // Chinese texts seldom do where the characters are few ("Aula 5猫 A",
     // "Passad铆s": UTF-8's letters read as Chinese), often where they are
     // not; Chinese after Latin letters alone pays for that share nothing
-    // ("LED灯", "Room 3卧"). Each run of Chinese characters glued to a Latin
-    // letter, on one side ("B眉", "21 潞C") or on both ("K眉che"), and a name's
-    // one Chinese character alone among its Latin words, between spaces or
-    // the name's ends ("Temperatura 21 慢"), as short Chinese texts that mix
-    // the two seldom hold one.
+    // ("LED灯", "Room 3卧"). Each run of Chinese characters that small Latin
+    // letters follow ("眉che", "膬n", "碌g"), or that stands between Latin
+    // letters ("K眉che", "Ph貌ng"), as Chinese words that hold Latin letters
+    // seldom do; Latin letters before the characters ("LED灯", "2F走廊",
+    // "Sonos音箱", "B眉") and capitals after them ("卡拉OK", "客LED") are how
+    // they mix. And a name's one Chinese character alone among the words of a
+    // Latin language, between spaces or the name's ends ("Temperatura 21 慢";
+    // not "客 A"), as short Chinese texts that hold such words seldom do.
     void mixtures()
     {
         int latin = 0, greek = 0, cyrillic = 0, han = 0;
         bool latinAfterHan = false;
-        qsizetype firstHan = 0;
+        qsizetype name = 0, firstHan = 0;   // where the name and its first Chinese character start
         // Between spaces or the name's ends.
         const auto apart = [this](qsizetype k) { return at(k) == 0 || endsField(at(k)) || QChar::isSpace(at(k)); };
+        const auto small = [this](qsizetype k) { return latinLetter(k) && QChar::isLower(at(k)); };
+        // Two small Latin letters in a row: a word of a Latin language.
+        const auto latinWord = [&](qsizetype end) {
+            for (qsizetype k = name + 1; k < end; ++k) {
+                if (small(k) && small(k - 1))
+                    return true;
+            }
+            return false;
+        };
         for (qsizetype i = 0; i <= qsizetype(t.size()); ++i) {
             const char32_t c = at(i);
             if (c == 0 || endsField(c)) {
@@ -873,10 +903,11 @@ private:
                     w.mixed += lettermodel::mixedAlphabetBits(greek + cyrillic, latin);
                 if (latinAfterHan)
                     w.mixed += lettermodel::hanMixedBits(han, latin);
-                if (han == 1 && latin > 0 && apart(firstHan - 1) && apart(firstHan + 1))
+                if (han == 1 && latin > 1 && apart(firstHan - 1) && apart(firstHan + 1) && latinWord(i))
                     w.mixed += lettermodel::hanAloneBits();
                 latin = greek = cyrillic = han = 0;
                 latinAfterHan = false;
+                name = i + 1;
             } else if (isAscii(c)) {
                 if (isAsciiLetter(c)) {
                     ++latin;
@@ -889,9 +920,11 @@ private:
                     qsizetype end = i + 1;
                     while (isHan(at(end)))
                         ++end;
-                    const bool left = latinLetter(i - 1), right = latinLetter(end);
-                    if (left || right)
-                        w.mixed += lettermodel::hanGluedBits(left && right);
+                    if (latinLetter(end)) {
+                        const bool left = latinLetter(i - 1);
+                        if (left || QChar::isLower(at(end)))
+                            w.mixed += lettermodel::hanGluedBits(left);
+                    }
                 }
             } else {
                 const Script script = alphabetOf(c);
@@ -1085,7 +1118,7 @@ Choice choose(const QByteArray &data)
         const Weight weight = Reading(t, e, sequences).weigh();
         if (e.everyScript && sequences > 0)
             utf8Letters = lettersOfTheirWords(t);
-        const double bits = BitsPerPoint * weight.points + weight.mixed - weight.evidence;
+        const double bits = BitsPerPoint * weight.points + AtypicalBits * weight.atypical + weight.mixed - weight.evidence;
         scored.push_back({&e, weight, text, bits});
         qCDebug(lcModel) << "code page" << e.page.codec << "lacked" << weight.lacked << "points" << weight.points
                          << "evidence" << weight.evidence << "weight" << scored.back().bits << "atypical"
@@ -1121,11 +1154,10 @@ Choice choose(const QByteArray &data)
         }
         chineseEvidence = lightest ? -std::clamp(-lightest->weight.evidence, 0.0, AlikeBits) : 0.0;
     }
-    // Chinese text makes UTF-8 sequences by chance, as seldom as its
-    // running text measures (lettermodel::chineseUtf8SequenceBits).
     for (Scored &s : scored) {
         if (chinese(s))
-            s.bits += sequences * lettermodel::chineseUtf8SequenceBits() - chineseEvidence;
+            s.bits -= chineseEvidence;
+        qCDebug(lcModel) << "code page" << s.entry->page.codec << "weighs" << s.bits;
     }
     // Among the readings alike in weight: the fewest atypical signs; between
     // two Chinese readings, the fewer characters names seldom use; then the

@@ -506,9 +506,9 @@ double hanMixedBits(int hanCharacters, int latinLetters)
     return HanShareBits[std::min(9, 10 * hanCharacters / (hanCharacters + latinLetters))];
 }
 
-double hanGluedBits(bool bothSides)
+double hanGluedBits(bool betweenLetters)
 {
-    return HanGluedBits[bothSides ? 1 : 0];
+    return HanGluedBits[betweenLetters ? 1 : 0];
 }
 
 double hanAloneBits()
@@ -516,9 +516,9 @@ double hanAloneBits()
     return HanAloneBits;
 }
 
-double chineseUtf8SequenceBits()
+bool writtenLatinLetter(char32_t c)
 {
-    return ChineseUtf8ByChanceBits;
+    return std::binary_search(std::begin(WrittenLatinLetters), std::end(WrittenLatinLetters), c);
 }
 
 double unclosedInvertedMarkBits()

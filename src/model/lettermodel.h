@@ -81,21 +81,24 @@ double mixedAlphabetBits(int ownLetters, int latinLetters);
 // (lettermodel_data.inc).
 double hanMixedBits(int hanCharacters, int latinLetters);
 
-// What a run of Chinese characters glued to a Latin letter costs, in bits,
-// on one side ("ID的卷") or on both ("K眉che"): how seldom short Chinese texts
-// that mix the two glue a run so (lettermodel_data.inc).
-double hanGluedBits(bool bothSides);
+// What a run of Chinese characters costs, in bits, that small Latin letters
+// follow ("眉che") or that stands between Latin letters (betweenLetters:
+// "K眉che"): how seldom Chinese words that hold Latin letters do so; they
+// put them before the characters ("B超", "4S店") or capitals after them
+// ("小S") (lettermodel_data.inc).
+double hanGluedBits(bool betweenLetters);
 
-// What one Chinese character costs, in bits, that stands alone among Latin
-// letters, the only one of its text, between spaces or the text's ends
-// ("Temperatura 21 慢"): how seldom short Chinese texts that mix the two
-// hold one so (lettermodel_data.inc).
+// What one Chinese character costs, in bits, that stands alone among the
+// words of a Latin language, the only one of its text, between spaces or the
+// text's ends ("Temperatura 21 慢"): how seldom short Chinese texts that hold
+// such words hold one so (lettermodel_data.inc).
 double hanAloneBits();
 
-// What a sequence of bytes that reads as UTF-8 costs a Chinese reading, in
-// bits: how seldom Chinese text written in code page 936 or 950 makes one
-// by chance (lettermodel_data.inc).
-double chineseUtf8SequenceBits();
+// Whether the running text of some language writes the Latin letter, one
+// beyond the alphabets the tables hold (from U+0180 on, outside
+// U+1E00..U+1EFF): Vietnamese "ơ", Romanian "ș" do, "ǽ" and "ɴ" do not
+// (lettermodel_data.inc).
+bool writtenLatinLetter(char32_t c);
 
 // What a Spanish "¿" or "¡" costs that no "?" or "!" closes in its name, in
 // bits: how seldom running text leaves one open (lettermodel_data.inc).

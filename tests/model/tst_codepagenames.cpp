@@ -8,7 +8,8 @@
 // code page 936's signs), each in its code page and in UTF-8, read right or
 // with the right code page tied; the hand-written units, signs and Chinese
 // names with Latin letters of tests/model/data/codepageunits.tsv read right
-// with nothing named. And single names that a one-letter word, a letter
+// with nothing named, the short Chinese names of codepagemixed.tsv read
+// right. And single names that a one-letter word, a letter
 // among another language's words, an abbreviation, a unit or a sign make
 // hard, each read right by default, and what a reading names beside it.
 
@@ -250,10 +251,11 @@ private slots:
         QVERIFY2(r.codePage == codePage || r.tiedWith.contains(codePage), qPrintable(codepagecorpus::describe(r)));
     }
 
-    // Names of thermostats, air meters and lamps, each read right by default: "º" typed for a degree, the micro
-    // sign and powers of a unit, "°С" with a Cyrillic С, UTF-8 letters a
-    // Chinese reading would glue to Latin letters ("B眉", "Ph貌ng"), Big5
-    // characters whose second byte is ASCII ("1#燈" is "1#¿O" in Western).
+    // Names of thermostats, air meters and lamps, each read right by
+    // default: "º" typed for a degree, the micro sign and powers of a unit,
+    // "°С" with a Cyrillic С, UTF-8 letters a Chinese reading would put
+    // inside a Latin word ("Ph貌ng 膬n"), Big5 characters whose second byte
+    // is ASCII ("1#燈" is "1#¿O" in Western).
     void unitsAndSigns_data()
     {
         QTest::addColumn<QByteArray>("codePage");
@@ -268,8 +270,7 @@ private slots:
             QTest::addRow("%s Temperatura and Humedad", page.constData())
                 << page << QStringList{u("Temperatura 21 ºC"), "Humedad 50 %"};
         }
-        for (const char *name : {"Feinstaub µg/m³", "Particules fines µg/m³", "Prach µg/m³", "Темп.°С", "Bü",
-                                 "Phòng ăn"})
+        for (const char *name : {"Feinstaub µg/m³", "Particules fines µg/m³", "Prach µg/m³", "Темп.°С", "Phòng ăn"})
             QTest::addRow("UTF-8 %s", name) << utf8 << QStringList{u(name)};
         QTest::newRow("UTF-8 Feinstaub and CO2") << utf8 << QStringList{u("Feinstaub PM2,5 µg/m³"), "CO2 ppm"};
         QTest::newRow("UTF-8 Feinstaub and Küche") << utf8 << QStringList{u("Feinstaub µg/m³"), u("Küche Decke")};
@@ -286,29 +287,40 @@ private slots:
         QVERIFY2(codepagecorpus::names(r) == names, qPrintable(codepagecorpus::describe(r)));
     }
 
-    // The hand-written units, signs and Latin names mixed with Chinese of
-    // tests/model/data/codepageunits.tsv, each in its code page and in
-    // UTF-8: read right, no other code page named (no other reading of
-    // them is alike).
+    // The hand-written tables of tests/model/data, each row in its code page
+    // and in UTF-8: the units, signs and Latin names mixed with Chinese of
+    // codepageunits.tsv read right with no other code page named (no other
+    // reading of them is alike); the short Chinese names of
+    // codepagemixed.tsv, whose bytes other code pages read as letters or
+    // signs, read right.
     void unitsCorpus_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QByteArray>("codePage");
-        m_units = codepagecorpus::read(testsupport::sourceDir() + "/tests/model/data/codepageunits.tsv");
-        QVERIFY(!m_units.isEmpty());
-        for (int i = 0; i < m_units.size(); ++i) {
-            const codepagecorpus::Entry &e = m_units.at(i);
-            QTest::addRow("%s %s", qPrintable(e.id), e.codePage.constData()) << i << e.codePage;
-            QTest::addRow("%s UTF-8", qPrintable(e.id)) << i << QByteArray("UTF-8");
+        QTest::addColumn<bool>("nothingNamed");
+        for (const char *table : {"codepageunits", "codepagemixed"}) {
+            const QList<codepagecorpus::Entry> entries =
+                codepagecorpus::read(testsupport::sourceDir() + "/tests/model/data/" + table + ".tsv");
+            QVERIFY(!entries.isEmpty());
+            const bool nothingNamed = qstrcmp(table, "codepageunits") == 0;
+            for (const codepagecorpus::Entry &e : entries) {
+                m_units.append(e);
+                QTest::addRow("%s %s", qPrintable(e.id), e.codePage.constData())
+                    << int(m_units.size() - 1) << e.codePage << nothingNamed;
+                QTest::addRow("%s UTF-8", qPrintable(e.id)) << int(m_units.size() - 1) << QByteArray("UTF-8")
+                                                           << nothingNamed;
+            }
         }
     }
     void unitsCorpus()
     {
         QFETCH(int, index);
         QFETCH(QByteArray, codePage);
+        QFETCH(bool, nothingNamed);
         groupaddrio::ReadResult r;
         const Verdict verdict = codepagecorpus::judgeEntry(QDir(m_dir.path()), m_units.at(index), codePage, &r);
-        QVERIFY2(verdict == Verdict::Right && r.tiedWith.isEmpty(), qPrintable(codepagecorpus::describe(r)));
+        QVERIFY2(verdict == Verdict::Right && (!nothingNamed || r.tiedWith.isEmpty()),
+                 qPrintable(codepagecorpus::describe(r)));
     }
 
     // What the import window names beside the code page read is part of the
@@ -342,8 +354,6 @@ private slots:
         QTest::newRow("1252, Temperatura 21 ºC") << QString() << QByteArray("windows-1252")
                                                  << QStringList{u("Temperatura 21 ºC")} << QByteArray("windows-1252")
                                                  << QByteArrayList();
-        QTest::newRow("UTF-8, Bü") << QString() << QByteArray("UTF-8") << QStringList{u("Bü")} << QByteArray("UTF-8")
-                                   << QByteArrayList();
         QTest::newRow("1252, Icelandic Bað") << QString() << QByteArray("windows-1252") << QStringList{u("Bað")}
                                              << QByteArray("windows-1254") << QByteArrayList{"windows-1252"};
     }

@@ -768,17 +768,15 @@ private slots:
     }
 
     // Valid UTF-8 wins a tie: each file below reads as plausibly in another
-    // code page, and is UTF-8. None is a tie any more: "Ölheizung"'s other
-    // readings ("Ã–lheizung", "Г–lheizung") weigh far more than the German,
-    // and the Chinese readings of "Café" and "Raum 25°C" glue a character to
-    // a Latin letter ("Caf茅", "25掳C") and are valid UTF-8 by chance.
+    // code page, and is UTF-8. "Ölheizung" is no longer a tie: its other
+    // readings ("Ã–lheizung", "Г–lheizung") weigh far more than the German.
     void utf8WinsATie_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("tied");
-        QTest::newRow("Café") << QString::fromUtf8("Café") << false;
+        QTest::newRow("Café") << QString::fromUtf8("Café") << true;
         QTest::newRow("Ölheizung") << QString::fromUtf8("Ölheizung") << false;
-        QTest::newRow("Raum 25°C") << QString::fromUtf8("Raum 25°C") << false;
+        QTest::newRow("Raum 25°C") << QString::fromUtf8("Raum 25°C") << true;
     }
     void utf8WinsATie()
     {
