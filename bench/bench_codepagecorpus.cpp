@@ -19,10 +19,13 @@
 //   bench_codepagecorpus --compare BEFORE AFTER [--right LIST]...
 //       Two verdict files (the same corpora read by two builds) side by side:
 //       per corpus the tables of both, then the files whose verdict changed,
-//       right to not right first; each LIST ("<corpus>:<file of paths>")
-//       names files that must read right after, and those that do not are
-//       listed. Exits 1 where a file right before is not right after, or a
-//       file of a LIST is not right.
+//       right to not right first, then those whose verdict stayed but whose
+//       named code pages (the one read, those of the tie) changed, those
+//       right before that name one they did not name first; each LIST
+//       ("<corpus>:<file of paths>") names files that must read right after,
+//       and those that do not are listed. Exits 1 where a file right before
+//       is not right after or names a code page it did not name, or a file
+//       of a LIST is not right.
 //   bench_codepagecorpus --read FILE
 //       The code page chosen for one file, the tie and the first names.
 //
@@ -41,6 +44,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -205,10 +209,13 @@ void readDataFiles(const QString &folder, QList<FileVerdict> *verdicts)
     }
 }
 
-// A folder of exports with F.expect and F.meta beside each file F.
-void readFolder(const QString &folder, QList<FileVerdict> *verdicts)
+// A folder of exports with F.expect and F.meta beside each file F; false
+// where it holds none.
+bool readFolder(const QString &given, QList<FileVerdict> *verdicts)
 {
+    const QString folder = QFileInfo(given).absoluteFilePath();
     const QString corpus = QFileInfo(folder).fileName();
+    const qsizetype before = verdicts->size();
     QStringList files;
     QDirIterator it(folder, {QStringLiteral("*.esf"), QStringLiteral("*.addr")}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -249,6 +256,7 @@ void readFolder(const QString &folder, QList<FileVerdict> *verdicts)
         }
         verdicts->append({corpus, file, about.value(0) + ' ' + page, v, codepagecorpus::describe(r)});
     }
+    return verdicts->size() > before;
 }
 
 QList<FileVerdict> readVerdicts(const QString &path, bool *ok)
@@ -283,8 +291,12 @@ int writeVerdicts(const QString &path, const QStringList &folders, QTextStream &
     for (const QString &table : QDir(data).entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name))
         readTable(QFileInfo(table).completeBaseName(), data + '/' + table, QDir(scratch.path()), &verdicts);
     readDataFiles(data, &verdicts);
-    for (const QString &folder : folders)
-        readFolder(QDir::cleanPath(folder), &verdicts);
+    for (const QString &folder : folders) {
+        if (!readFolder(QDir::cleanPath(folder), &verdicts)) {
+            QTextStream(stderr) << "no export with its .expect and .meta in " << folder << '\n';
+            return 1;
+        }
+    }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         QTextStream(stderr) << "cannot write " << path << '\n';
@@ -297,6 +309,20 @@ int writeVerdicts(const QString &path, const QStringList &folders, QTextStream &
     }
     printTables(out, tables);
     return 0;
+}
+
+// The code pages a reading names: the one read and those of its tie, as
+// codepagecorpus::describe() writes them; empty where it was refused.
+QStringList named(const QString &reading)
+{
+    static const QString read = QStringLiteral("read in "), as = QStringLiteral(" as "), tie = QStringLiteral(", tie: ");
+    if (!reading.startsWith(read))
+        return {};
+    QStringList pages{reading.mid(read.size(), reading.indexOf(as) - read.size())};
+    const QString tied = reading.mid(reading.lastIndexOf(tie) + tie.size());
+    if (tied != QLatin1String("none"))
+        pages << tied.split(QLatin1Char(' '));
+    return pages;
 }
 
 int compare(const QString &beforePath, const QString &afterPath, const QStringList &lists, QTextStream &out)
@@ -346,28 +372,39 @@ int compare(const QString &beforePath, const QString &afterPath, const QStringLi
                    .arg(cell(ta.total(corpus)), 14);
         if (same > 0)
             out << "  (" << same << " more languages and code pages right on every file in both)\n";
-        QStringList lost, gained, other;
+        QStringList lost, gained, other, namesMore, namesOther;
         for (auto it = now.cbegin(); it != now.cend(); ++it) {
             const FileVerdict &a = it.value();
             if (a.corpus != corpus)
                 continue;
             const auto b = was.constFind(it.key());
-            if (b == was.cend() || b->verdict == a.verdict)
+            const QStringList namedBefore = b == was.cend() ? QStringList() : named(b->reading), namedAfter = named(a.reading);
+            if (b == was.cend() || (b->verdict == a.verdict && namedBefore == namedAfter))
                 continue;
             const QString text = QStringLiteral("    %1 (%2): %3 -> %4: %5\n      was: %6\n")
                                      .arg(a.file, a.group, QString::fromLatin1(VerdictNames[index(b->verdict)]),
                                           QString::fromLatin1(VerdictNames[index(a.verdict)]), a.reading, b->reading);
-            if (b->verdict == Verdict::Right)
+            const bool namesNew = std::any_of(namedAfter.cbegin(), namedAfter.cend(), [&](const QString &page) {
+                return !namedBefore.contains(page);
+            });
+            if (b->verdict == Verdict::Right && a.verdict != Verdict::Right)
                 lost << text;
-            else if (a.verdict == Verdict::Right)
+            else if (a.verdict == Verdict::Right && b->verdict != Verdict::Right)
                 gained << text;
-            else
+            else if (b->verdict != a.verdict)
                 other << text;
+            else if (a.verdict == Verdict::Right && namesNew)
+                namesMore << text;
+            else
+                namesOther << text;
         }
         out << "  right before, not right after: " << lost.size() << '\n' << lost.join(QString());
         out << "  not right before, right after: " << gained.size() << '\n' << gained.join(QString());
-        out << "  other changes: " << other.size() << '\n' << other.join(QString());
-        worse = worse || !lost.isEmpty();
+        out << "  other changes of the verdict: " << other.size() << '\n' << other.join(QString());
+        out << "  right before and after, naming a code page it did not name: " << namesMore.size() << '\n'
+            << namesMore.join(QString());
+        out << "  the same verdict, other code pages named: " << namesOther.size() << '\n' << namesOther.join(QString());
+        worse = worse || !lost.isEmpty() || !namesMore.isEmpty();
     }
     for (const QString &list : lists) {
         const QString corpus = list.section(QLatin1Char(':'), 0, 0), path = list.section(QLatin1Char(':'), 1);

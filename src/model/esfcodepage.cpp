@@ -39,12 +39,6 @@ namespace {
 
 // --- Weights, in points of implausibility ---
 
-// A byte the code page lacks (a C1 control, a malformed sequence): no export
-// holds one, so it outweighs every other sign a name can make.
-constexpr int LackedByte = 20;
-// A private-use character: Windows maps a few bytes there, no name holds one;
-// less than a lacked byte, since a code page's own extensions land there.
-constexpr int PrivateUse = 6;
 // A stray sign: a combining mark or spacing accent alone, a box-drawing
 // piece, a symbol glued to a letter ("£azienka", "40©O", "¨C"), an inverted
 // mark or an ordinal not where Spanish puts it ("25¡æ", "1ºÅ"), accented
@@ -62,14 +56,6 @@ constexpr int ForeignScript = 2;
 // less common, rare: 0, 1, 2 steps). Names use less common characters now
 // and then, so a step costs half a stray sign; a rare one costs a stray sign.
 constexpr int RareHanStep = 2;
-// A Chinese character between two Latin letters ("A区B"): Chinese after a
-// Latin letter is common ("A区", "LED灯"), inside a Latin word it is not. It
-// tells a UTF-8 word with one accented letter from its GB18030 reading
-// ("Küche", "K眉che"), which would tie: any size above nothing does.
-constexpr int HanInsideLatin = 2;
-// Each letter beyond ASCII in a word of two alphabets ("Ńâĺň"): per letter,
-// as a stray sign, since a reading in the wrong alphabet mixes on every word.
-constexpr int MixedAlphabets = 4;
 // Odd capitals with a letter beyond ASCII ("ĹŔ" after a small letter, "ÜBer"):
 // capitals are the installer's choice, so a small cost.
 constexpr int OddCapitals = 2;
@@ -93,8 +79,8 @@ constexpr double AlikeBits = 4.0;
 constexpr double Utf8SequenceBits = 9.0;
 // An atypical sign ("«" with no other quote on its line, "×—×"): what a
 // Chinese name read in a single-byte code page makes among short words that
-// read well ("·|Ді«З" for "會議室"); a name seldom holds one, so it costs as
-// much as readings alike may differ.
+// read well ("·|Ді«З" for "會議室", "TV«×" for "TV度"); a name seldom holds one,
+// so it costs as much as readings alike may differ.
 constexpr double AtypicalBits = 4.0;
 // --- Characters ---
 
@@ -464,15 +450,18 @@ bool writtenByACodePage(std::u32string_view word)
     return all != 0;
 }
 
-// Whether every character beyond ASCII of the text is a letter of the word
-// around it: glued to a letter or a digit ("Phòng", "5è"), none a sign.
+// Whether every character beyond ASCII of the text is a letter or a sign of
+// the word around it: glued to a letter or a digit ("Phòng", "5è", "µg/m³",
+// "21 ºC", "°С"), a sign one of those names are written with.
 bool lettersOfTheirWords(const Text &t)
 {
+    constexpr std::u32string_view signs = U"°ºªµ²³‰€№±½’–—";
     const auto alphanumeric = [&t](qsizetype k) {
         return k >= 0 && k < qsizetype(t.size()) && (isAlphabetic(t[size_t(k)]) || isDigit(t[size_t(k)]));
     };
     for (qsizetype i = 0; i < qsizetype(t.size()); ++i) {
-        if (!isAscii(t[size_t(i)]) && (!isAlphabetic(t[size_t(i)]) || !(alphanumeric(i - 1) || alphanumeric(i + 1))))
+        const char32_t c = t[size_t(i)];
+        if (!isAscii(c) && (!(isAlphabetic(c) || contains(signs, c)) || !(alphanumeric(i - 1) || alphanumeric(i + 1))))
             return false;
     }
     return true;
@@ -480,9 +469,13 @@ bool lettersOfTheirWords(const Text &t)
 
 // --- Weighing a reading ---
 
-// Points, atypical signs (which cost bits and, among readings alike, decide
+// Bytes the code page lacks (a C1 control, a malformed sequence, a code
+// point Unicode assigns nothing to: no export holds one, so a reading
+// lacking more than another is never chosen),
+// points, atypical signs (which cost bits and, among readings alike, decide
 // first), and the evidence of the words.
 struct Weight {
+    int lacked = 0;   // bytes the code page lacks
     int points = 0;
     int atypical = 0;
     int uncommonHan = 0;   // Chinese characters names seldom use: weighed between two Chinese readings only
@@ -530,38 +523,81 @@ private:
             if (isAscii(c))
                 continue;
             const QChar::Category category = QChar::category(c);
-            if (c == 0xFFFD || category == QChar::Other_Control) {
-                w.points += LackedByte;
+            if (c == 0xFFFD || category == QChar::Other_Control || category == QChar::Other_NotAssigned) {
+                ++w.lacked;
             } else if (c >= 0xE000 && c <= 0xF8FF) {
-                w.points += PrivateUse;
+                // A private-use character: Windows maps a few bytes there
+                // (a code page's own extensions among them), no name holds one.
+                w.points += StraySign;
             } else if (isHan(c)) {
                 w.points += RareHanStep * hanRarity(c, e.han);
-                if (isAsciiLetter(at(i - 1)) && isAsciiLetter(at(i + 1)))
-                    w.points += HanInsideLatin;
                 w.uncommonHan += !oftenInNames(c, e.han);
             } else if (isMark(c)) {
                 if (!(e.everyScript && otherScriptLetter(i - 1)))
                     w.points += StraySign;
             } else if (isOrdinal(c)) {
                 // "Nº 2": never before a letter, but after a number, where it
-                // ends the ordinal ("4ªA", "5ºC"; weighed in words()).
-                if (alphabetic(i + 1) && !afterNumber(i))
+                // ends the ordinal ("4ªA", "5ºC"; weighed in words()), and
+                // "º" for a degree before its unit ("21 ºC", "Temp. ºC": the
+                // degree of Spanish, Portuguese and Italian keyboards).
+                if (alphabetic(i + 1) && !afterNumber(i) && !(c == U'º' && isAscii(at(i + 1)) && beforeUnit(i)))
                     w.points += StraySign;
+            } else if (c == U'µ' && isAscii(at(i - 1)) && !isAsciiLetter(at(i - 1)) && beforeMicroUnit(i)) {
+                // The micro sign as a unit's prefix ("µg/m³", "5 µA"), after
+                // no letter or sign beyond ASCII: a sign as written. Else it is
+                // a letter of no alphabet here ("µLED"), stray glued after a
+                // letter ("Kµche", "Sonosµø").
             } else if (isLetter(c) && !isFullWidth(c)) {
                 if (scriptOf(c) == Script::Other && !e.everyScript)
                     w.points += ForeignScript;
-                if (scriptOf(c) == Script::Other && gluedLetter(i, c))
+                if (scriptOf(c) == Script::Other && (gluedLetter(i, c) || (c == U'µ' && alphabetic(i - 1))))
                     w.points += StraySign;
             } else if (category == QChar::Symbol_Modifier || c == U'¦' || c == U'¬' || c == U'¤' || c == U'¶'
                        || (c >= 0x2500 && c <= 0x257F)) {
                 w.points += StraySign;
             } else if (isSymbolOrNumber(category) && !isFullWidth(c) && !(c >= 0x3000 && c <= 0x303F)) {
-                w.points += gluedSign(i, c, category) ? StraySign : 0;
+                const bool stray = gluedSign(i, c, category);
+                w.points += stray ? StraySign : 0;
+                // A Spanish "¿" or "¡" that opens no question or exclamation
+                // in its name ("¿O", "1#¿O": a Chinese character's bytes).
+                if (!stray && (c == U'¿' || c == U'¡') && !closedInName(i, c == U'¿' ? U'?' : U'!'))
+                    w.mixed += lettermodel::unclosedInvertedMarkBits();
                 // "Щ…Ш·ШЁ": an ellipsis inside a word, a middle dot outside Catalan's "l·l".
                 w.atypical += (c == U'…' && alphabetic(i - 1) && alphabetic(i + 1))
                     || (c == U'·' && alphabetic(i - 1) && alphabetic(i + 1) && scriptOf(at(i - 1)) != Script::Latin);
             }
         }
+    }
+
+    // Whether the degree sign at i stands before its unit: Celsius,
+    // Fahrenheit or Kelvin, in Latin letters or as Cyrillic writes them,
+    // ending the word ("°C", "°С", "ºF"), the sign glued after no letter.
+    bool beforeUnit(qsizetype i) const
+    {
+        return !alphabetic(i - 1) && contains(U"CFKСФК", at(i + 1)) && !alphabetic(i + 2) && !isDigit(at(i + 2));
+    }
+
+    // Whether the micro sign at i prefixes a unit: the letters after it up
+    // to the word's end are a unit's symbol ("µg/m³", "µA", "µmol").
+    bool beforeMicroUnit(qsizetype i) const
+    {
+        static const std::u32string_view units[] = {U"g", U"m", U"s", U"A", U"V", U"W", U"F", U"H", U"l", U"L",
+                                                   U"S", U"T", U"mol", U"Sv", U"Gy", U"Hz", U"Pa"};
+        qsizetype end = i + 1;
+        while (alphabetic(end))
+            ++end;
+        const std::u32string_view letters(t.data() + i + 1, size_t(end - i - 1));
+        return std::find(std::begin(units), std::end(units), letters) != std::end(units);
+    }
+
+    // Whether a mark closes the one at i later in its name.
+    bool closedInName(qsizetype i, char32_t mark) const
+    {
+        for (qsizetype k = i + 1; k < qsizetype(t.size()) && !endsField(t[size_t(k)]); ++k) {
+            if (t[size_t(k)] == mark)
+                return true;
+        }
+        return false;
     }
 
     // Whether the character at i is glued after a number ("2ème", "5è",
@@ -577,10 +613,11 @@ private:
         return !isAscii(c) && isSymbolOrNumber(QChar::category(c)) && !QChar::isDigit(c);
     }
 
-    // "3Ԫ", "LEDյ", "Garច": a letter of an alphabet's rarer letters, or of
-    // an alphabet no code page here writes, alone, glued to a digit or to a
-    // Latin word, where a Chinese character after a digit or a Latin letter,
-    // or a Central European word before a sign ("Garáž…"), reads as UTF-8.
+    // "3Ԫ", "LEDյ", "Garច", "TVǽ": a letter of an alphabet's rarer letters,
+    // of an alphabet no code page here writes, or a Latin letter no language's
+    // running text writes, alone, glued to a digit or to a Latin word, where
+    // a Chinese character after a digit or a Latin letter, or a Central
+    // European word before a sign ("Garáž…"), reads as UTF-8.
     // Not so the scripts written without spaces, which names glue to Latin
     // letters and digits ("LEDライト", "3층").
     bool gluedLetter(qsizetype i, char32_t c) const
@@ -589,12 +626,11 @@ private:
         if (script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana
             || script == QChar::Script_Hangul || script == QChar::Script_Bopomofo)
             return false;
+        const bool latin = script == QChar::Script_Latin, written = latin && lettermodel::writtenLatinLetter(c);
         const auto letterBeyondAscii = [this](qsizetype k) { return !isAscii(at(k)) && isLetter(at(k)); };
-        if (letterBeyondAscii(i - 1) || letterBeyondAscii(i + 1))
+        if ((!latin || written) && (letterBeyondAscii(i - 1) || letterBeyondAscii(i + 1)))
             return false;
-        const auto glued = [&](qsizetype k) {
-            return isDigit(at(k)) || (script != QChar::Script_Latin && isAsciiLetter(at(k)));
-        };
+        const auto glued = [&](qsizetype k) { return isDigit(at(k)) || (!written && isAsciiLetter(at(k))); };
         return glued(i - 1) || glued(i + 1);
     }
 
@@ -617,7 +653,7 @@ private:
         if (!pairing && isSignBeyondAscii(at(i - 1)) && previous != QChar::Punctuation_Open
             && previous != QChar::Punctuation_InitialQuote)
             return true;
-        if (c == U'°' && alphabetic(i + 1) && !isAscii(at(i + 1)))
+        if (c == U'°' && alphabetic(i + 1) && !isAscii(at(i + 1)) && !beforeUnit(i))
             return true;
         // Between letters, a middle dot is Catalan's "l·l" alone.
         if (c == U'·')
@@ -731,7 +767,9 @@ private:
         if (ascii)
             scripts |= 1u << int(Script::Latin);
         if (qPopulationCount(scripts) > 1) {
-            w.points += MixedAlphabets * beyondAscii;
+            // Per letter, as a stray sign: a reading in the wrong alphabet
+            // mixes on every word.
+            w.points += StraySign * beyondAscii;
             return;
         }
         for (qsizetype k = begin; k + 1 < end; ++k) {
@@ -833,11 +871,31 @@ private:
     // And each that puts Chinese characters among Latin letters, as short
     // Chinese texts seldom do where the characters are few ("Aula 5猫 A",
     // "Passad铆s": UTF-8's letters read as Chinese), often where they are
-    // not; Chinese after Latin letters alone costs nothing ("LED灯", "Room 3卧").
+    // not; Chinese after Latin letters alone pays for that share nothing
+    // ("LED灯", "Room 3卧"). Each run of Chinese characters that small Latin
+    // letters follow ("眉che", "膬n", "碌g"), or that stands between Latin
+    // letters ("K眉che", "Ph貌ng"), as Chinese words that hold Latin letters
+    // seldom do; Latin letters before the characters ("LED灯", "2F走廊",
+    // "Sonos音箱", "B眉") and capitals after them ("卡拉OK", "客LED") are how
+    // they mix. And a name's one Chinese character alone among the words of a
+    // Latin language, between spaces or the name's ends ("Temperatura 21 慢";
+    // not "客 A"), as short Chinese texts that hold such words seldom do.
     void mixtures()
     {
         int latin = 0, greek = 0, cyrillic = 0, han = 0;
         bool latinAfterHan = false;
+        qsizetype name = 0, firstHan = 0;   // where the name and its first Chinese character start
+        // Between spaces or the name's ends.
+        const auto apart = [this](qsizetype k) { return at(k) == 0 || endsField(at(k)) || QChar::isSpace(at(k)); };
+        const auto small = [this](qsizetype k) { return latinLetter(k) && QChar::isLower(at(k)); };
+        // Two small Latin letters in a row: a word of a Latin language.
+        const auto latinWord = [&](qsizetype end) {
+            for (qsizetype k = name + 1; k < end; ++k) {
+                if (small(k) && small(k - 1))
+                    return true;
+            }
+            return false;
+        };
         for (qsizetype i = 0; i <= qsizetype(t.size()); ++i) {
             const char32_t c = at(i);
             if (c == 0 || endsField(c)) {
@@ -845,15 +903,29 @@ private:
                     w.mixed += lettermodel::mixedAlphabetBits(greek + cyrillic, latin);
                 if (latinAfterHan)
                     w.mixed += lettermodel::hanMixedBits(han, latin);
+                if (han == 1 && latin > 1 && apart(firstHan - 1) && apart(firstHan + 1) && latinWord(i))
+                    w.mixed += lettermodel::hanAloneBits();
                 latin = greek = cyrillic = han = 0;
                 latinAfterHan = false;
+                name = i + 1;
             } else if (isAscii(c)) {
                 if (isAsciiLetter(c)) {
                     ++latin;
                     latinAfterHan = latinAfterHan || han > 0;
                 }
             } else if (isHan(c)) {
-                ++han;
+                if (han++ == 0)
+                    firstHan = i;
+                if (!isHan(at(i - 1))) {
+                    qsizetype end = i + 1;
+                    while (isHan(at(end)))
+                        ++end;
+                    if (latinLetter(end)) {
+                        const bool left = latinLetter(i - 1);
+                        if (left || QChar::isLower(at(end)))
+                            w.mixed += lettermodel::hanGluedBits(left);
+                    }
+                }
             } else {
                 const Script script = alphabetOf(c);
                 latinAfterHan = latinAfterHan || (han > 0 && script == Script::Latin);
@@ -863,6 +935,8 @@ private:
             }
         }
     }
+
+    bool latinLetter(qsizetype i) const { return at(i) != 0 && alphabetOf(at(i)) == Script::Latin; }
 
     // A stretch without spaces of two signs beyond ASCII or more and no
     // letter or digit ("×—×"): what a reading in the wrong code page makes
@@ -1046,10 +1120,18 @@ Choice choose(const QByteArray &data)
             utf8Letters = lettersOfTheirWords(t);
         const double bits = BitsPerPoint * weight.points + AtypicalBits * weight.atypical + weight.mixed - weight.evidence;
         scored.push_back({&e, weight, text, bits});
-        qCDebug(lcModel) << "code page" << e.page.codec << "points" << weight.points << "evidence"
-                         << weight.evidence << "weight" << scored.back().bits << "atypical" << weight.atypical
-                         << "uncommon Chinese" << weight.uncommonHan;
+        qCDebug(lcModel) << "code page" << e.page.codec << "lacked" << weight.lacked << "points" << weight.points
+                         << "evidence" << weight.evidence << "weight" << scored.back().bits << "atypical"
+                         << weight.atypical << "uncommon Chinese" << weight.uncommonHan;
     }
+    // No export holds a byte its code page lacks: the readings lacking more
+    // bytes than another are out.
+    const int fewestLacked = std::min_element(scored.cbegin(), scored.cend(), [](const Scored &a, const Scored &b) {
+                                 return a.weight.lacked < b.weight.lacked;
+                             })->weight.lacked;
+    scored.erase(std::remove_if(scored.begin(), scored.end(),
+                                [fewestLacked](const Scored &s) { return s.weight.lacked > fewestLacked; }),
+                 scored.end());
     // Letters say little of Chinese. Where the data is valid UTF-8, a Chinese
     // reading weighs against the UTF-8 one on their points alone, but the
     // UTF-8 letters weigh on it no more than the sequences weigh on a
@@ -1070,11 +1152,12 @@ Choice choose(const QByteArray &data)
             if (!s.entry->languages.empty() && (!lightest || s.bits < lightest->bits))
                 lightest = &s;
         }
-        chineseEvidence = -std::clamp(-lightest->weight.evidence, 0.0, AlikeBits);
+        chineseEvidence = lightest ? -std::clamp(-lightest->weight.evidence, 0.0, AlikeBits) : 0.0;
     }
     for (Scored &s : scored) {
         if (chinese(s))
             s.bits -= chineseEvidence;
+        qCDebug(lcModel) << "code page" << s.entry->page.codec << "weighs" << s.bits;
     }
     // Among the readings alike in weight: the fewest atypical signs; between
     // two Chinese readings, the fewer characters names seldom use; then the

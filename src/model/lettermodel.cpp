@@ -65,11 +65,13 @@ constexpr bool tablesInOrder()
 static_assert(tablesInOrder(), "lettermodel.h names the languages of lettermodel_data.inc, in its order");
 
 // How strongly the share after three letters, two or one is trusted: as if
-// that many more words had been counted with the blended share.
-constexpr double TrustAfterThree = 3.0;
-constexpr double TrustAfterTwo = 3.0;
-constexpr double TrustAfterOne = 3.0;
-// The share of a letter never counted: half a letter in a language's words.
+// that many more words had been counted with the blended share. One value
+// for the three steps: trusting the step after three letters more or less
+// (2, 4) reads no file of the corpora otherwise.
+constexpr double Trust = 3.0;
+// The share of a letter never counted: half a letter in a language's words
+// (the usual half count of a letter never seen; a quarter or a whole one
+// reads no file of the corpora otherwise).
 constexpr double UncountedLetter = 0.5;
 // What a letter drawn at random from an alphabet of 40 letters is worth, in
 // bits: a term's evidence is its plausibility above this.
@@ -125,7 +127,7 @@ float unseenAfterThree(char seen)
     static const std::array<float, 128> shares = [] {
         std::array<float, 128> table{};
         for (int i = 0; i < 128; ++i)
-            table[size_t(i)] = float(std::log2(TrustAfterThree / (countOf(char(i)) + TrustAfterThree)));
+            table[size_t(i)] = float(std::log2(Trust / (countOf(char(i)) + Trust)));
         return table;
     }();
     return shares[uchar(seen) & 0x7F];
@@ -168,7 +170,7 @@ public:
         for (int b = 0; b < m_size; ++b) {
             for (int c = 0; c < m_size; ++c) {
                 const size_t k = size_t(b * m_size + c);
-                afterOne[k] = (pairs[k] + TrustAfterOne * share(c)) / (single[size_t(b)] + TrustAfterOne);
+                afterOne[k] = (pairs[k] + Trust * share(c)) / (single[size_t(b)] + Trust);
                 m_afterOne[k] = float(std::log2(afterOne[k]));
             }
         }
@@ -176,7 +178,7 @@ public:
         const auto seen = [&](int a, int b) { return a == 0 && b == 0 ? counts.words : pairs[size_t(a * m_size + b)]; };
         for (int a = 0; a < m_size; ++a) {
             for (int b = 0; b < m_size; ++b)
-                m_unseenAfterTwo[size_t(a * m_size + b)] = float(std::log2(TrustAfterTwo / (seen(a, b) + TrustAfterTwo)));
+                m_unseenAfterTwo[size_t(a * m_size + b)] = float(std::log2(Trust / (seen(a, b) + Trust)));
         }
         // The triples by the pair before their last letter: the letters after
         // the pair k are m_third[m_thirdStart[k] .. m_thirdStart[k + 1]).
@@ -190,8 +192,8 @@ public:
         for (size_t i = 0; i + 3 < counts.trigrams.size(); i += 4) {
             const int a = indexOf(counts.trigrams[i]), b = indexOf(counts.trigrams[i + 1]),
                       c = indexOf(counts.trigrams[i + 2]);
-            const double chance = (countOf(counts.trigrams[i + 3]) + TrustAfterTwo * afterOne[size_t(b * m_size + c)])
-                / (seen(a, b) + TrustAfterTwo);
+            const double chance = (countOf(counts.trigrams[i + 3]) + Trust * afterOne[size_t(b * m_size + c)])
+                / (seen(a, b) + Trust);
             m_third[filled[size_t(a * m_size + b)]++] = {uchar(c), float(std::log2(chance))};
         }
         // A small alphabet's triples (Cyrillic, Greek, where every letter is
@@ -330,7 +332,7 @@ private:
         const quint32 end = context->at + 2 * quint32(indexOf(q[context->at - 1]));
         for (quint32 i = context->at; i < end; i += 2) {
             if (indexOf(q[i]) == d)   // in float, as the other tables keep chances
-                return float(std::log2((countOf(q[i + 1]) + TrustAfterThree * std::exp2(afterTwo)) / (seenThree + TrustAfterThree)));
+                return float(std::log2((countOf(q[i + 1]) + Trust * std::exp2(afterTwo)) / (seenThree + Trust)));
         }
         return unseenAfterThree(q[context->at - 2]) + afterTwo;
     }
@@ -502,6 +504,26 @@ double hanMixedBits(int hanCharacters, int latinLetters)
     if (hanCharacters <= 0 || latinLetters <= 0)
         return 0;
     return HanShareBits[std::min(9, 10 * hanCharacters / (hanCharacters + latinLetters))];
+}
+
+double hanGluedBits(bool betweenLetters)
+{
+    return HanGluedBits[betweenLetters ? 1 : 0];
+}
+
+double hanAloneBits()
+{
+    return HanAloneBits;
+}
+
+bool writtenLatinLetter(char32_t c)
+{
+    return std::binary_search(std::begin(WrittenLatinLetters), std::end(WrittenLatinLetters), c);
+}
+
+double unclosedInvertedMarkBits()
+{
+    return UnclosedInvertedMarkBits;
 }
 
 } // namespace lettermodel

@@ -77,8 +77,31 @@ double mixedAlphabetBits(int ownLetters, int latinLetters);
 // The same for a text that puts hanCharacters (Chinese) among latinLetters,
 // some of them after a Chinese character: the fewer Chinese characters among
 // its letters, the rarer short Chinese texts mix so (one character among
-// Latin words seldom); nothing from half of its letters on
+// Latin words seldom); nothing from four tenths of its letters on
 // (lettermodel_data.inc).
 double hanMixedBits(int hanCharacters, int latinLetters);
+
+// What a run of Chinese characters costs, in bits, that small Latin letters
+// follow ("眉che") or that stands between Latin letters (betweenLetters:
+// "K眉che"): how seldom Chinese words that hold Latin letters do so; they
+// put them before the characters ("B超", "4S店") or capitals after them
+// ("小S") (lettermodel_data.inc).
+double hanGluedBits(bool betweenLetters);
+
+// What one Chinese character costs, in bits, that stands alone among the
+// words of a Latin language, the only one of its text, between spaces or the
+// text's ends ("Temperatura 21 慢"): how seldom short Chinese texts that hold
+// such words hold one so (lettermodel_data.inc).
+double hanAloneBits();
+
+// Whether the running text of some language writes the Latin letter, one
+// beyond the alphabets the tables hold (from U+0180 on, outside
+// U+1E00..U+1EFF): Vietnamese "ơ", Romanian "ș" do, "ǽ" and "ɴ" do not
+// (lettermodel_data.inc).
+bool writtenLatinLetter(char32_t c);
+
+// What a Spanish "¿" or "¡" costs that no "?" or "!" closes in its name, in
+// bits: how seldom running text leaves one open (lettermodel_data.inc).
+double unclosedInvertedMarkBits();
 
 } // namespace lettermodel

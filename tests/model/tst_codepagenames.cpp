@@ -6,9 +6,12 @@
 // each language, abbreviations, numbers, capitals, accents left off, Latin
 // brands in Cyrillic and Greek names, Chinese rooms and English names with
 // code page 936's signs), each in its code page and in UTF-8, read right or
-// with the right code page tied. And single names that a one-letter word, a
-// letter among another language's words or an abbreviation make hard, each
-// read right by default.
+// with the right code page tied; the hand-written units, signs and Chinese
+// names with Latin letters of tests/model/data/codepageunits.tsv read right
+// with nothing named, the short Chinese names of codepagemixed.tsv read
+// right. And single names that a one-letter word, a letter
+// among another language's words, an abbreviation, a unit or a sign make
+// hard, each read right by default, and what a reading names beside it.
 
 #include "codepagecorpus.h"
 #include "testsupport.h"
@@ -237,6 +240,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("Icelandic Bað") << QByteArray("windows-1252") << QString::fromUtf8("Bað");
         QTest::newRow("Icelandic Gestabað") << QByteArray("windows-1252") << QString::fromUtf8("Gestabað");
+        // Bytes BF 4F: "¿O" in Windows-1252.
+        QTest::newRow("Big5 燈 alone") << QByteArray("Big5") << QString::fromUtf8("燈");
     }
     void alikeWordNamed()
     {
@@ -244,6 +249,125 @@ private slots:
         QFETCH(QString, name);
         const groupaddrio::ReadResult r = readExport(codePage, "Project", "Light.GF", {name});
         QVERIFY2(r.codePage == codePage || r.tiedWith.contains(codePage), qPrintable(codepagecorpus::describe(r)));
+    }
+
+    // Names of thermostats, air meters and lamps, each read right by
+    // default: "º" typed for a degree, the micro sign and powers of a unit,
+    // "°С" with a Cyrillic С, UTF-8 letters a Chinese reading would put
+    // inside a Latin word ("Ph貌ng 膬n"), Big5 characters whose second byte
+    // is ASCII ("1#燈" is "1#¿O" in Western).
+    void unitsAndSigns_data()
+    {
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QStringList>("names");
+        const auto u = [](const char *utf8) { return QString::fromUtf8(utf8); };
+        const QByteArray western("windows-1252"), utf8("UTF-8"), big5("Big5");
+        for (const QByteArray &page : {western, utf8}) {
+            const char *const thermostat[] = {"Temperatura 21 ºC", "Consigna 21,5 ºC", "Temperatura ºC", "Temp. ºC",
+                                              "Strom µA"};
+            for (const char *name : thermostat)
+                QTest::addRow("%s %s", page.constData(), name) << page << QStringList{u(name)};
+            QTest::addRow("%s Temperatura and Humedad", page.constData())
+                << page << QStringList{u("Temperatura 21 ºC"), "Humedad 50 %"};
+        }
+        for (const char *name : {"Feinstaub µg/m³", "Particules fines µg/m³", "Prach µg/m³", "Темп.°С", "Phòng ăn"})
+            QTest::addRow("UTF-8 %s", name) << utf8 << QStringList{u(name)};
+        QTest::newRow("UTF-8 Feinstaub and CO2") << utf8 << QStringList{u("Feinstaub PM2,5 µg/m³"), "CO2 ppm"};
+        QTest::newRow("UTF-8 Feinstaub and Küche") << utf8 << QStringList{u("Feinstaub µg/m³"), u("Küche Decke")};
+        for (const char *name : {"1#燈", "燈1", "2#燈"})
+            QTest::addRow("Big5 %s", name) << big5 << QStringList{u(name)};
+    }
+    void unitsAndSigns()
+    {
+        QFETCH(QByteArray, codePage);
+        QFETCH(QStringList, names);
+        // "Strom µA" reads alike in Windows-1250, whose Central European
+        // languages write "strom" too: the names decide.
+        const groupaddrio::ReadResult r = readExport(codePage, "Project", "Light.GF", names);
+        QVERIFY2(codepagecorpus::names(r) == names, qPrintable(codepagecorpus::describe(r)));
+    }
+
+    // The hand-written tables of tests/model/data, each row in its code page
+    // and in UTF-8: the units, signs and Latin names mixed with Chinese of
+    // codepageunits.tsv read right with no other code page named (no other
+    // reading of them is alike); the short Chinese names of
+    // codepagemixed.tsv, whose bytes other code pages read as letters or
+    // signs, read right.
+    void unitsCorpus_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<bool>("nothingNamed");
+        for (const char *table : {"codepageunits", "codepagemixed"}) {
+            const QList<codepagecorpus::Entry> entries =
+                codepagecorpus::read(testsupport::sourceDir() + "/tests/model/data/" + table + ".tsv");
+            QVERIFY(!entries.isEmpty());
+            const bool nothingNamed = qstrcmp(table, "codepageunits") == 0;
+            for (const codepagecorpus::Entry &e : entries) {
+                m_units.append(e);
+                QTest::addRow("%s %s", qPrintable(e.id), e.codePage.constData())
+                    << int(m_units.size() - 1) << e.codePage << nothingNamed;
+                QTest::addRow("%s UTF-8", qPrintable(e.id)) << int(m_units.size() - 1) << QByteArray("UTF-8")
+                                                           << nothingNamed;
+            }
+        }
+    }
+    void unitsCorpus()
+    {
+        QFETCH(int, index);
+        QFETCH(QByteArray, codePage);
+        QFETCH(bool, nothingNamed);
+        groupaddrio::ReadResult r;
+        const Verdict verdict = codepagecorpus::judgeEntry(QDir(m_dir.path()), m_units.at(index), codePage, &r);
+        QVERIFY2(verdict == Verdict::Right && (!nothingNamed || r.tiedWith.isEmpty()),
+                 qPrintable(codepagecorpus::describe(r)));
+    }
+
+    // What the import window names beside the code page read is part of the
+    // reading: nothing where no other reading is alike, every code page
+    // whose reading is alike where one is ("Bað": Turkish "Bağ" and
+    // Icelandic weigh alike but for their priors).
+    void namedBeside_data()
+    {
+        QTest::addColumn<QString>("file");          // an export of tests/model/data; empty: the names
+        QTest::addColumn<QByteArray>("written");    // the code page the names are written in
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QByteArray>("codePage");   // the one read
+        QTest::addColumn<QByteArrayList>("named");
+        const auto u = [](const char *utf8) { return QString::fromUtf8(utf8); };
+        const auto file = [](const char *name, const char *codePage, const QByteArrayList &named) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QByteArray() << QStringList() << QByteArray(codePage)
+                                << named;
+        };
+        file("ets_curtain_cp950.esf", "Big5", {});
+        file("ets_square_metre_cp936.esf", "GB18030", {});
+        // "25℃", "①": a sign of code page 936 whose bytes Big5 reads as
+        // another sign ("25⊥", "Ｋ"), Windows-1253 "①" as two Greek letters.
+        file("ets_degrees_cp936.esf", "GB18030", {"Big5"});
+        file("ets_circled_cp936.esf", "GB18030", {"Big5", "windows-1253"});
+        QTest::newRow("1253, Greek abbreviation and number")
+            << QString() << QByteArray("windows-1253") << QStringList{u("Οπέ 3")} << QByteArray("windows-1253")
+            << QByteArrayList();
+        QTest::newRow("936, full-width number sign")
+            << QString() << QByteArray("GB18030") << QStringList{u("Room＃11")} << QByteArray("GB18030")
+            << QByteArrayList();
+        QTest::newRow("1252, Temperatura 21 ºC") << QString() << QByteArray("windows-1252")
+                                                 << QStringList{u("Temperatura 21 ºC")} << QByteArray("windows-1252")
+                                                 << QByteArrayList();
+        QTest::newRow("1252, Icelandic Bað") << QString() << QByteArray("windows-1252") << QStringList{u("Bað")}
+                                             << QByteArray("windows-1254") << QByteArrayList{"windows-1252"};
+    }
+    void namedBeside()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, written);
+        QFETCH(QStringList, names);
+        QFETCH(QByteArray, codePage);
+        QFETCH(QByteArrayList, named);
+        const groupaddrio::ReadResult r =
+            file.isEmpty() ? readExport(written, "Project", "Light.GF", names)
+                           : groupaddrio::importEsf(testsupport::sourceDir() + "/tests/model/data/" + file);
+        QVERIFY2(r.codePage == codePage && r.tiedWith == named, qPrintable(codepagecorpus::describe(r)));
     }
 
 private:
@@ -264,6 +388,7 @@ private:
 
     QTemporaryDir m_dir;
     QList<codepagecorpus::Entry> m_corpus;
+    QList<codepagecorpus::Entry> m_units;
 };
 
 QTEST_GUILESS_MAIN(TstCodePageNames)

@@ -37,9 +37,15 @@ bytes (a Chinese character's two) would be one by chance.
 
 Measured on the same text and written beside the counts: which mixtures of
 alphabets short texts hold (MixedShareBits), which mixtures of Chinese
-characters among Latin letters the short Chinese messages of the same
-packages hold (HanShareBits), and how often a letter of a single-byte code
-page is followed by bytes that make UTF-8 by chance.
+characters with Latin letters the short Chinese messages of the same
+packages hold (HanShareBits) and how often those that hold a word of a Latin
+language hold one Chinese character alone (HanAloneBits), how often a letter
+of a single-byte code page is followed by bytes that make UTF-8 by chance,
+and how often Spanish "¿" and "¡" are left without the mark that closes
+them. On a Chinese word list (wordlists.CHINESE_WORDS), whose words mix
+Chinese characters with Latin letters as names do ("B超", "4S店", "小S"):
+how seldom they glue small Latin letters after the characters or put the
+characters between Latin letters (HanGluedBits).
 
 The words come from the installed packages (wordlists.py --packages,
 runningtext.py --sources name them). Run from the repository root:
@@ -97,9 +103,18 @@ DIGIT = "0"
 # The ordinal indicators a Latin language may glue after a number.
 ORDINALS = "ºª"
 
+# A language UTF-8 exports are written in that no code page here writes
+# (its exports are UTF-8): its running text tells which Latin letters beyond
+# the tables' alphabets are written.
+VIETNAMESE = "vi"
+
 # The Chinese text whose short messages tell how names mix Chinese
 # characters with Latin letters: simplified and traditional.
 CHINESE = ("zh_CN", "zh_TW")
+
+# Spanish marks that open a question or an exclamation, and the mark that
+# closes it.
+INVERTED = {"¿": "?", "¡": "!"}
 
 
 def fold(c, lang):
@@ -328,10 +343,28 @@ def table(lang):
         quadgrams += [char(quantised(counts.triples[context])), char(len(letters))]
         quadgrams += [char(v) for c, n in letters for v in (index[c], quantised(n))]
     known = known_words(lang, counts) if lang != ENGLISH and own_script(lang) == "Latin" else ([], 0.0, 0.0)
-    return (alphabet, counts.words, unigrams, bigrams, trigrams, quadgrams, known), chance
+    return (alphabet, counts.words, unigrams, bigrams, trigrams, quadgrams, known), chance, latin_letters_written(lang)
 
 
 # --- measured beside the counts ---
+
+def beyond_tables(c):
+    """A Latin letter from U+0180 on, outside U+1E00..U+1EFF: none of the
+    alphabets the program weighs words in holds it ("ǽ", "ɴ", "ơ", "ș")."""
+    o = ord(c)
+    return o >= 0x180 and not 0x1E00 <= o < 0x1F00 and c.isalpha() \
+        and unicodedata.name(c, "").startswith("LATIN")
+
+
+def latin_letters_written(lang):
+    """Counter of the letters beyond_tables() that the language's running text writes."""
+    written = collections.Counter()
+    for word, n in runningtext.counts(lang).items():
+        for c in unicodedata.normalize("NFC", word):
+            if beyond_tables(c):
+                written[c] += n
+    return written
+
 
 def short_texts(lang):
     """The language's short messages (toolkit and catalogs): as long as names."""
@@ -360,12 +393,20 @@ def is_han(c):
     return "\u4e00" <= c <= "\u9fff" or "\u3400" <= c <= "\u4dbf" or "\uf900" <= c <= "\ufaff"
 
 
+def is_latin_letter(c):
+    return c.isalpha() and script(c) == "Latin"
+
+
 def han_shares(folder):
-    """The share of Chinese characters among the letters, in tenths, of each
-    short message of the Chinese text in folder that holds Latin letters
-    after a Chinese character (among them, not only before: "设备 USB", not
-    "LED灯"); and how many short messages hold Chinese characters."""
+    """Of each short message of the Chinese text in folder that holds Latin
+    letters after a Chinese character (among them, not only before: "设备
+    USB", not "LED灯"): the share of Chinese characters among its letters, in
+    tenths. How many short messages hold Chinese characters. And how many of
+    them hold a word of a Latin language too (two small Latin letters in a
+    row), and how many of those hold one Chinese character alone, their only
+    one, between spaces or their ends ("Java 类", "左 Alt")."""
     shares = collections.Counter()
+    alone = collections.Counter()
     messages = 0
     for kind, text in runningtext.segments(folder):
         if kind == "man" or not 1 <= len(runningtext.words(text)) <= SHORT_WORDS:
@@ -374,11 +415,63 @@ def han_shares(folder):
         if not han:
             continue
         messages += 1
+        latin = sum(1 for c in text if is_latin_letter(c))
+        if not latin:
+            continue
         first = next(i for i, c in enumerate(text) if is_han(c))
-        latin = sum(1 for c in text if c.isalpha() and script(c) == "Latin")
-        if any(c.isalpha() and script(c) == "Latin" for c in text[first:]):
+        if any(is_latin_letter(c) for c in text[first:]):
             shares[min(9, 10 * han // (han + latin))] += 1
-    return shares, messages
+        if not any(is_small_latin(a) and is_small_latin(b) for a, b in zip(text, text[1:])):
+            continue
+        alone["messages"] += 1
+        alone["alone"] += han == 1 and (first == 0 or text[first - 1].isspace()) \
+            and (first + 1 == len(text) or text[first + 1].isspace())
+    return shares, messages, alone
+
+
+def is_small_latin(c):
+    return is_latin_letter(c) and c.islower()
+
+
+def han_glued():
+    """Of the words of the Chinese word list (wordlists.CHINESE_WORDS) that
+    hold Chinese characters and Latin letters: how many, how many glue a small
+    Latin letter after a run of Chinese characters ("江南style") without a
+    Latin letter before it, and how many put a run between Latin letters."""
+    counts = collections.Counter()
+    for word in wordlists.chinese_words():
+        if not any(is_han(c) for c in word) or not any(is_latin_letter(c) for c in word):
+            continue
+        counts["words"] += 1
+        after = both = False
+        for i, c in enumerate(word):
+            if not is_han(c) or (i > 0 and is_han(word[i - 1])):
+                continue
+            end = i
+            while end < len(word) and is_han(word[end]):
+                end += 1
+            left = i > 0 and is_latin_letter(word[i - 1])
+            right = end < len(word) and is_latin_letter(word[end])
+            both = both or (left and right)
+            after = after or (right and not left and word[end].islower())
+        counts["both sides"] += both
+        counts["small after"] += after and not both
+    return counts
+
+
+def inverted_marks(lang):
+    """How many "¿" and "¡" the language's messages (toolkit and catalogs, whole
+    as names are; a manual page's line may break a sentence) write, and after
+    how many of them no "?" or "!" follows in the same message."""
+    written = unclosed = 0
+    for kind, text in runningtext.segments(lang):
+        if kind == "man":
+            continue
+        for i, c in enumerate(text):
+            if c in INVERTED:
+                written += 1
+                unclosed += INVERTED[c] not in text[i + 1:]
+    return written, unclosed
 
 
 def mixed_share_bits(shares):
@@ -463,14 +556,17 @@ def main():
     languages = LANGUAGES + [ENGLISH]
     with multiprocessing.Pool(min(8, os.cpu_count() or 1)) as pool:
         made = pool.map(table, languages)
+        vietnamese = pool.apply(latin_letters_written, (VIETNAMESE,))
+        vietnamese_text = pool.apply(runningtext.sources, (VIETNAMESE,))
         mixtures = pool.map(mixed_shares, [lang for lang in LANGUAGES if own_script(lang) != "Latin"])
         han = pool.map(han_shares, CHINESE)
+        inverted = pool.map(inverted_marks, LANGUAGES)
         han_texts = pool.map(runningtext.sources, CHINESE)
         texts = pool.map(runningtext.sources, languages)
         tokens = pool.map(lambda_tokens, languages)
 
-    tables = [t for t, _ in made]
-    chances = [c for _, c in made][:len(LANGUAGES)]
+    tables = [t for t, _, _ in made]
+    chances = [c for _, c, _ in made][:len(LANGUAGES)]
     out = sys.stdout
     out.write("// Letter counts of each language the code-page chooser weighs (see\n"
               "// lettermodel.cpp). Generated; do not edit. Each language's running text:\n"
@@ -519,7 +615,10 @@ def main():
     out.write("constexpr double MixedShareBits[10] = {%s};\n\n"
               % ", ".join("%.1f" % b for b in mixed_share_bits(shares)))
 
-    shares, messages = summed(han)
+    shares, messages = summed((share, n) for share, n, _ in han)
+    alone = collections.Counter()
+    for _, _, counted in han:
+        alone.update(counted)
     out.write("// Short Chinese messages (%s; at most %d words) that hold Latin letters after\n"
               "// a Chinese character, by the share of Chinese characters among their letters\n"
               "// in tenths, of %d messages with Chinese characters: %s.\n"
@@ -535,6 +634,48 @@ def main():
         out.write(line.rstrip(";") + "\n")
     out.write("constexpr double HanShareBits[10] = {%s};\n\n"
               % ", ".join("%.1f" % b for b in mixed_share_bits(shares)))
+    glued = han_glued()
+    package, version = wordlists.source("zh")
+    out.write("// Of the %d words of the Chinese word list (%s %s) that hold Chinese\n"
+              "// characters and Latin letters (\"B超\", \"4S店\", \"小S\"), %d glue small Latin\n"
+              "// letters after a run of characters (\"江南style\"), %d put a run between Latin\n"
+              "// letters: as bits, log2 of such words per one of them.\n"
+              % (glued["words"], package, version, glued["small after"], glued["both sides"]))
+    out.write("constexpr double HanGluedBits[2] = {%.1f, %.1f};   // small letters after, letters on both sides\n"
+              % tuple(math.log2((glued["words"] + 1) / (glued[k] + 0.5)) for k in ("small after", "both sides")))
+    out.write("// Of the %d short Chinese messages that hold a word of a Latin language too (two\n"
+              "// small Latin letters in a row), %d hold one Chinese character alone, their only\n"
+              "// one, between spaces or their ends (\"Java 类\", \"左 Alt\"):\n" % (alone["messages"], alone["alone"]))
+    out.write("constexpr double HanAloneBits = %.1f;\n\n" % math.log2((alone["messages"] + 1) / (alone["alone"] + 0.5)))
+
+    written = sum(w for w, _ in inverted)
+    unclosed = sum(u for _, u in inverted)
+    out.write("// \"¿\" and \"¡\" in the messages of every language: %d, %d of them with no\n"
+              "// \"?\" or \"!\" after them in their message (%s); as bits, log2 of such\n"
+              "// marks per one left open:\n"
+              % (written, unclosed, ", ".join("%s %d/%d" % (lang, u, w)
+                                             for lang, (w, u) in zip(LANGUAGES, inverted) if w)))
+    out.write("constexpr double UnclosedInvertedMarkBits = %.1f;\n\n"
+              % math.log2((written + 1) / (unclosed + 0.5)))
+
+    written = collections.Counter()
+    for lang, (_, _, letters) in zip(languages, made):
+        written.update(letters)
+    written.update(vietnamese)
+    out.write("// The Latin letters beyond the tables' alphabets (from U+0180 on, outside\n"
+              "// U+1E00..U+1EFF) that the running text above writes, and that of Vietnamese,\n"
+              "// whose exports are UTF-8, with how often. Vietnamese read from:\n")
+    line = "//  "
+    for part in ["%s %s %s (%d)" % source for source in vietnamese_text]:
+        if len(line) + len(part) + 2 > 110:
+            out.write(line.rstrip() + "\n")
+            line = "//  "
+        line += " " + part + ";"
+    out.write(line.rstrip(";") + "\n")
+    letters = sorted(written)
+    for i in range(0, len(letters), 8):
+        out.write("//  " + "".join(" %s %d" % (c, written[c]) for c in letters[i:i + 8]) + "\n")
+    out.write("constexpr char32_t WrittenLatinLetters[] = {%s};\n\n" % ", ".join("0x%X" % ord(c) for c in letters))
 
     common, turkish = fold_table()
     out.write("// The letters fold() changes (tools/lettertables), and Turkish's own.\n")

@@ -105,16 +105,22 @@ LANGUAGES = {
     "el": _hunspell("Greek", _W1253, (_W1253,), "hunspell-el", "el_GR"),
 }
 
+# A Chinese word list whose words mix Chinese characters with Latin letters
+# where Chinese writes them so ("B超", "T恤", "A座", "卡拉OK"): the package and its
+# file, one word a line before its count.
+CHINESE_WORDS = ("python3-jieba", "/usr/lib/python3/dist-packages/jieba/dict.txt")
+
 # The apt packages the words come from.
-PACKAGES = sorted({lang.package for lang in LANGUAGES.values()})
+PACKAGES = sorted({lang.package for lang in LANGUAGES.values()} | {CHINESE_WORDS[0]})
 
 DEFAULT_LIMIT = 300000
 DEFAULT_PER_STEM = 40
 
 
 def source(lang):
-    """(package, version) of the language's word list; None when the package is not installed."""
-    package = LANGUAGES[lang].package
+    """(package, version) of the language's word list (CHINESE_WORDS for
+    "zh"); None when the package is not installed."""
+    package = CHINESE_WORDS[0] if lang == "zh" else LANGUAGES[lang].package
     try:
         out = subprocess.run(["dpkg-query", "-W", "-f", "${Status}\t${Version}", package],
                              capture_output=True, text=True, check=False)
@@ -124,6 +130,12 @@ def source(lang):
     if out.returncode != 0 or not status.endswith(" installed"):
         return None
     return package, version
+
+
+def chinese_words():
+    """The distinct words of the Chinese word list (CHINESE_WORDS)."""
+    with open(CHINESE_WORDS[1], encoding="utf-8") as f:
+        return sorted({line.split(" ", 1)[0] for line in f if line.strip()})
 
 
 def _hash(text):
