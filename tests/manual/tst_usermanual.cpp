@@ -212,6 +212,8 @@ private slots:
             << "project" << "MyDatabase"
             << "Some controls of this project lie on pages that cannot be recreated. The project was not opened.";
         QTest::newRow("addresses left out") << "groupaddr" << "ImportAddrLeader" << "Addresses left out";
+        QTest::newRow("panel.db that is no database") << "project" << "MyDatabase" << "Can not connect with database";
+        QTest::newRow("database without a panel") << "project" << "MyDatabase" << "no panel parameter!";
     }
     void quotesTheProgramsWords()
     {

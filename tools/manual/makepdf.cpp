@@ -41,6 +41,8 @@ constexpr qreal ImageScale = 0.75;
 const QColor HeadingColor(0x1f, 0x3a, 0x5f);
 const QString BodyFamily = QStringLiteral("DejaVu Sans");
 const QString ManualTitleFallback = QStringLiteral("User Manual");
+// Marks the block that is a picture's caption.
+constexpr int CaptionProperty = QTextFormat::UserProperty + 1;
 
 void fail(const QString &text)
 {
@@ -187,6 +189,7 @@ void centreCaptions(QTextDocument *doc)
             QTextBlockFormat bf = block.blockFormat();
             bf.setAlignment(Qt::AlignHCenter);
             bf.setBottomMargin(12);
+            bf.setProperty(CaptionProperty, true);
             QTextCursor(block).setBlockFormat(bf);
         }
         afterImage = image;
@@ -226,7 +229,9 @@ void breakBefore(const QTextBlock &block)
     QTextCursor(block).setBlockFormat(bf);
 }
 
-// Chapters open a page; a heading that would end a page alone moves to the next.
+// Chapters open a page; a heading that would end a page alone moves to the
+// next, and so does a picture whose caption would start the next page (with
+// the heading right above it).
 std::unique_ptr<QTextDocument> paginate(QTextDocument *source, const Images &images)
 {
     bool first = true;
@@ -253,6 +258,18 @@ std::unique_ptr<QTextDocument> paginate(QTextDocument *source, const Images &ima
             const qreal nextBottom = blockTop(doc.get(), next) + qMin<qreal>(nextRect.height(), 40);
             if (pageOf(blockTop(doc.get(), block)) != pageOf(nextBottom - 1))
                 moved = block.blockNumber();
+        }
+        // A block that opens a page can report its top a hair above the page's edge.
+        for (QTextBlock caption = doc->begin(); caption.isValid() && moved < 0; caption = caption.next()) {
+            QTextBlock picture = caption.previous();
+            if (!caption.blockFormat().boolProperty(CaptionProperty) || !picture.isValid()
+                || pageOf(blockTop(doc.get(), picture) + 1) == pageOf(blockTop(doc.get(), caption) + 1))
+                continue;
+            const QTextBlock above = picture.previous();
+            if (above.isValid() && above.blockFormat().headingLevel() >= 2)
+                picture = above;
+            if (!(picture.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
+                moved = picture.blockNumber();
         }
         if (moved < 0)
             break;

@@ -53,6 +53,7 @@
 #include <QTemporaryDir>
 #include <QTime>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdio>
 #include <type_traits>
@@ -575,6 +576,11 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icons/G.png")));
     startup::createScreensaverDir();
     startup::installFontFallbacks();
+    // The pictures show the English interface the manual quotes, with the
+    // spellings of its catalogue ("configure.ini" of the scratch folder says English).
+    QTranslator english;
+    startup::loadTranslator(&english);
+    QCoreApplication::installTranslator(&english);
     installFeatures();
 
     Shots shots(out);
