@@ -412,10 +412,14 @@ void TestProjectFolder::stagingFilesOfAHeldFolder()
     QVERIFY(DatabaseHandler::makeProjectDirs("Site"));
     writeFile("Site/panel.db", "");
     const qint64 ended = endedProcess();
+    // %1: the ended process, %2: this one.
     const QStringList staged{".version.%1-0.saving", "images/switch/.101.png.%1-1.saving", "..panel.lock.%1-2.saving",
                              "..panel.lock.%1-3.saving", ".version.%2-4.saving"};
+    const auto path = [ended](QString name) {
+        return "Site/" + name.replace("%1", QString::number(ended)).replace("%2", QString::number(::getpid()));
+    };
     for (const QString &name : staged)
-        writeFile("Site/" + name.arg(ended).arg(::getpid()), "staged");
+        writeFile(path(name), "staged");
     const HeldFile replacing("Site/" + QStringLiteral("..panel.lock.%1-3.saving").arg(ended));
     QVERIFY(replacing.isLocked());
     if (!locks)
@@ -426,7 +430,7 @@ void TestProjectFolder::stagingFilesOfAHeldFolder()
     safefile::setFailureHook({});
     QStringList left;
     for (const QString &name : staged) {
-        if (QFileInfo::exists("Site/" + name.arg(ended).arg(::getpid())))
+        if (QFileInfo::exists(path(name)))
             left << name;
     }
     QCOMPARE(left, staying);
