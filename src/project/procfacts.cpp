@@ -116,6 +116,26 @@ QString userName(qint64 uid)
     return QString::number(uid);
 }
 
+namespace {
+
+// Whether dev is the device of a mounted file system, as the system lists
+// them ("36 35 98:0 /mnt1 /mnt2 rw ..."): the device its locks are listed under.
+bool mountedDevice(dev_t dev)
+{
+    for (const QByteArray &line : systemFile("/proc/self/mountinfo").split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        const QList<QByteArray> numbers = f.value(2).split(':');
+        bool majorOk = false;
+        bool minorOk = false;
+        if (numbers.size() == 2 && numbers.at(0).toUInt(&majorOk) == ::major(dev)
+            && numbers.at(1).toUInt(&minorOk) == ::minor(dev) && majorOk && minorOk)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QList<LockEntry> locksOn(const struct stat &st)
 {
     QList<LockEntry> onDevice;
@@ -146,8 +166,10 @@ QList<LockEntry> locksOn(const struct stat &st)
         const uint min = where.at(1).toUInt(&minorOk, 16);
         (majorOk && minorOk && maj == ::major(st.st_dev) && min == ::minor(st.st_dev) ? onDevice : onInode).append(e);
     }
-    // Some file systems list another device than the one stat gives.
-    return onDevice.isEmpty() ? onInode : onDevice;
+    // Some file systems (btrfs subvolumes) list another device than the one
+    // stat gives; a device that is a mounted file system's lists its own
+    // locks, and another disk's file of the same number is not this one.
+    return onDevice.isEmpty() && !onInode.isEmpty() && !mountedDevice(st.st_dev) ? onInode : onDevice;
 }
 
 bool locksListedFor(const QString &dir)

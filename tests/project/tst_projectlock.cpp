@@ -795,6 +795,7 @@ private slots:
     void lockFileTakenByItsTextWhileReplaced();
     void lockFileReplacedByAnotherCopyFirst_data();
     void lockFileReplacedByAnotherCopyFirst();
+    void lockListedUnderAnotherDevice_data();
     void lockListedUnderAnotherDevice();
     void lockPathNoRegularFileIsNeverOpened_data();
     void lockPathNoRegularFileIsNeverOpened();
@@ -2173,10 +2174,22 @@ void TestProjectLock::lockFileReplacedByAnotherCopyFirst()
     QCOMPARE(readFile(outsideFileOf(dir)), QByteArray("outside"));
 }
 
+void TestProjectLock::lockListedUnderAnotherDevice_data()
+{
+    QTest::addColumn<QString>("device");   // what stat gives for the locked file
+    QTest::addColumn<bool>("found");
+    QTest::newRow("a device no file system has") << "none" << true;
+    QTest::newRow("another mounted file system's") << "mounted" << false;
+}
+
 // Some file systems (btrfs subvolumes) list a lock under another device
-// than the one stat gives: the lock is still found, by its inode.
+// than the one stat gives: the lock is still found, by its inode. A file
+// of a mounted file system's device is not one of another disk that has
+// the same inode number (small numbers on FAT and exFAT disks).
 void TestProjectLock::lockListedUnderAnotherDevice()
 {
+    QFETCH(QString, device);
+    QFETCH(bool, found);
     const QString path = m_tmp->filePath("locked");
     writeFile(path, QByteArray());
     const UniqueFd fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
@@ -2184,11 +2197,15 @@ void TestProjectLock::lockListedUnderAnotherDevice()
     QCOMPARE(::flock(fd.get(), LOCK_EX), 0);
     struct stat st;
     QCOMPARE(::fstat(fd.get(), &st), 0);
-    st.st_dev = ::makedev(0xfff, 0xfffff);   // a device nobody has
+    struct stat proc;
+    QCOMPARE(::stat("/proc", &proc), 0);
+    QVERIFY(proc.st_dev != st.st_dev);
+    st.st_dev = device == "none" ? ::makedev(0xfff, 0xfffff) : proc.st_dev;
     const QList<procfacts::LockEntry> entries = procfacts::locksOn(st);
-    QVERIFY(std::any_of(entries.cbegin(), entries.cend(), [](const procfacts::LockEntry &e) {
-        return e.kind == procfacts::LockEntry::Flock && e.write && e.pid == ::getpid();
-    }));
+    QCOMPARE(std::any_of(entries.cbegin(), entries.cend(), [](const procfacts::LockEntry &e) {
+                 return e.kind == procfacts::LockEntry::Flock && e.write && e.pid == ::getpid();
+             }),
+             found);
 }
 
 void TestProjectLock::lockPathNoRegularFileIsNeverOpened_data()
