@@ -203,7 +203,7 @@ bool DatabaseHandler::connectDatabase(const QString &file, FailureReport report,
         const QFileInfo fi(file + suffix);
         if (fi.isSymLink() || (fi.exists() && !fi.isFile())) {
             qCDebug(lcProject) << "not a regular file, refused:" << file + suffix;
-            why = QStringLiteral("%1 is not a regular file").arg(file + suffix);
+            why = tr("%1 is not a regular file.").arg(file + suffix);
             ok = false;
         }
     }

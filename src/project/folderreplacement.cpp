@@ -26,8 +26,6 @@ namespace {
 
 constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
-const QByteArray SqliteHeader("SQLite format 3", 16);
-
 QString beside(const QString &dir, const QString &name)
 {
     return QFileInfo(dir).path() + QLatin1Char('/') + name;
@@ -119,9 +117,15 @@ Committed committedProject(const QString &dir)
     return lookAtDatabase(dir).committed;
 }
 
+bool hasSqliteHeader(const QByteArray &head)
+{
+    static const QByteArray header("SQLite format 3", 16);
+    return head.startsWith(header);
+}
+
 bool isWalDatabase(const QByteArray &head)
 {
-    return head.startsWith(SqliteHeader) && head.size() >= 20 && (head.at(18) == 2 || head.at(19) == 2);
+    return hasSqliteHeader(head) && head.size() >= 20 && (head.at(18) == 2 || head.at(19) == 2);
 }
 
 Committed committedAfterRollback(const QString &dir)
@@ -133,7 +137,7 @@ Committed committedAfterRollback(const QString &dir)
     if (!fd)
         return committed;
     bool journal = false;
-    for (const char *file : {"panel.db", "panel.db-journal", "panel.db-wal", "panel.db-shm"}) {
+    for (const char *file : DatabaseFiles) {
         struct stat st;
         if (::fstatat(fd.get(), file, &st, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno != ENOENT)

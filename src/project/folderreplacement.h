@@ -46,6 +46,11 @@ DatabaseLook lookAtDatabase(const QString &dir);
 // file of the database has another name or is no regular file, nor where
 // the database is in write-ahead-log mode (never the program's to write).
 Committed committedAfterRollback(const QString &dir);
+// The files of a project's database: the database, then its journals.
+inline constexpr const char *DatabaseFiles[] = {"panel.db", "panel.db-journal", "panel.db-wal", "panel.db-shm"};
+// Whether head, a file's first bytes, begin with the header of a database
+// SQLite wrote.
+bool hasSqliteHeader(const QByteArray &head);
 // Whether head, a database file's first bytes, are those of one in
 // write-ahead-log mode (which the program never keeps).
 bool isWalDatabase(const QByteArray &head);

@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <iterator>
 #include <optional>
 
@@ -29,8 +28,6 @@
 namespace project {
 
 namespace {
-
-const char *const DatabaseFiles[] = {"panel.db", "panel.db-journal", "panel.db-wal", "panel.db-shm"};
 
 bool exists(int fd, const QByteArray &name)
 {
@@ -65,8 +62,6 @@ bool ownTexts(int fd)
     }
     return !exists(fd, QFile::encodeName(generationFileName())) || generationIn(fd) >= 0;
 }
-
-const QByteArray SqliteHeader("SQLite format 3", 16);
 
 // Whether the database of the folder fd has a journal (a file of it beside
 // it that holds something): what it holds is known only once that is
@@ -106,7 +101,7 @@ bool othersDatabase(const QString &dir, int fd, bool rolledBack = false, NoDatab
         return true;
     if (hasJournal(fd) && !rolledBack)
         return false;
-    if (!head->bytes.isEmpty() && !head->bytes.startsWith(SqliteHeader))
+    if (!head->bytes.isEmpty() && !hasSqliteHeader(head->bytes))
         return noDatabase == NoDatabase::Others;
     bool others = false;
     withDatabaseIn(dir, DatabaseAccess::ReadOnly, [&others](QSqlDatabase &db) {
@@ -204,7 +199,7 @@ bool isOwnStagedContent(const QString &target, const QByteArray &bytes)
     if (target == ProjectLock::fileName())
         return ProjectLock::isProgramsText(bytes);
     if (target == QLatin1String("panel.db"))
-        return bytes.startsWith(SqliteHeader) && !isWalDatabase(bytes);
+        return hasSqliteHeader(bytes) && !isWalDatabase(bytes);
     if (target == QLatin1String("panel.db-journal"))
         return bytes.startsWith(JournalMagic);
     return false;

@@ -29,8 +29,6 @@ namespace project {
 
 namespace {
 
-const char *const Journals[] = {"panel.db-journal", "panel.db-wal", "panel.db-shm"};
-
 // A project's own files are never written in the place of a link.
 bool writeWhole(const QString &path, const QByteArray &data, QString *errorText,
                 const safefile::LeftoverTest &isLeftover = {})
@@ -84,8 +82,7 @@ bool missingOrOwn(int fd, const QByteArray &name, qsizetype size, const std::fun
 // A database file that SQLite never wrote: bytes, but not its header.
 bool isNoDatabase(const Head &head)
 {
-    static const QByteArray sqlite("SQLite format 3", 16);
-    return !head.bytes.isEmpty() && !head.bytes.startsWith(sqlite);
+    return !head.bytes.isEmpty() && !hasSqliteHeader(head.bytes);
 }
 
 // Judges the folder dir beside the marker, by the one rule of what a
@@ -140,7 +137,7 @@ Found lookAt(const QString &dir, const QString &marker)
     if (c.database) {
         const QString db = dir + QStringLiteral("/panel.db");
         // With a journal beside it, what it holds is known only once that is rolled back: not judged.
-        const bool journal = std::any_of(std::begin(Journals), std::end(Journals), [&fd](const char *name) {
+        const bool journal = std::any_of(std::begin(DatabaseFiles) + 1, std::end(DatabaseFiles), [&fd](const char *name) {
             struct stat j;
             return ::fstatat(fd.get(), name, &j, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
         });
