@@ -336,8 +336,10 @@ Holding holding(int fd, const struct stat &st, const QString &dir)
     const qint64 named = h.by == Holding::Program ? program : (program ? program : other);
     if (named > 0 && !textNames(named))
         h.holder = holderOf(named);
-    else if (named <= 0 && h.by == Holding::Program && !h.holder.runsHere())
+    else if (named <= 0 && h.by == Holding::Program && !h.holder.runsHere()) {
         h.holder = ProjectLock::Holder();
+        h.holder.unseen = true;
+    }
     return h;
 }
 

@@ -78,6 +78,10 @@ public:
         // another computer: whether it still runs cannot be told, and the
         // user may take the lock over.
         bool mayTakeOver = false;
+        // A lock holds it whose process this one cannot see (another user's,
+        // or one in another process namespace): which program it is cannot
+        // be told, and it is named by nothing.
+        bool unseen = false;
         // The lock file names somebody (it may be empty: being written this
         // instant, or left by a program killed while it wrote it).
         bool isNamed() const { return pid > 0 || !host.isEmpty(); }

@@ -430,8 +430,8 @@ std::optional<std::pair<int, int>> lockAsOtherUser(const QString &dir, const Pro
 
 // ProjectLock::lookIn(dir) as a process of a process namespace of its own
 // sees it, which sees no process of this one's (as in a container): the
-// state and the holder's process; nothing where no such namespace can be
-// made.
+// state, the holder's process and whether it is unseen; nothing where no
+// such namespace can be made.
 std::optional<ProjectLock::Look> lookFromOwnProcessNamespace(const QString &dir)
 {
     int told[2];
@@ -445,12 +445,13 @@ std::optional<ProjectLock::Look> lookFromOwnProcessNamespace(const QString &dir)
         // The first process of the namespace, with a /proc of its own.
         const pid_t first = ::fork();
         if (first == 0) {
-            qint64 answer[2] = {-1, -1};
+            qint64 answer[3] = {-1, -1, -1};
             if (::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
                 && ::mount("proc", "/proc", "proc", 0, nullptr) == 0) {
                 const ProjectLock::Look look = ProjectLock::lookIn(QFile::decodeName(name));
                 answer[0] = look.state;
                 answer[1] = look.holder.pid;
+                answer[2] = look.holder.unseen;
             }
             ::_exit(::write(told[1], answer, sizeof answer) == sizeof answer ? 0 : 1);
         }
@@ -458,7 +459,7 @@ std::optional<ProjectLock::Look> lookFromOwnProcessNamespace(const QString &dir)
         ::_exit(first > 0 && ::waitpid(first, &status, 0) == first && WIFEXITED(status) ? WEXITSTATUS(status) : 1);
     }
     ::close(told[1]);
-    qint64 answer[2] = {-1, -1};
+    qint64 answer[3] = {-1, -1, -1};
     const bool read = child > 0 && ::read(told[0], answer, sizeof answer) == sizeof answer;
     ::close(told[0]);
     if (child > 0)
@@ -468,6 +469,7 @@ std::optional<ProjectLock::Look> lookFromOwnProcessNamespace(const QString &dir)
     ProjectLock::Look look;
     look.state = ProjectLock::Look::State(answer[0]);
     look.holder.pid = answer[1];
+    look.holder.unseen = answer[2] == 1;
     return look;
 }
 
@@ -2445,6 +2447,7 @@ void TestProjectLock::othersOpenFileLockIsSaidAsItIs()
             QSKIP("no process namespace of its own can be made here (it needs root)");
         QCOMPARE(int(look->state), int(ProjectLock::Look::Held));
         QCOMPARE(look->holder.pid, qint64(0));
+        QVERIFY(look->holder.unseen);
         return;
     }
     std::optional<LockCallFails> notReplaced;
