@@ -148,6 +148,14 @@
         <translation>Prozess %1 auf %2</translation>
     </message>
     <message>
+        <source>The project %1 is in use: a program that this computer cannot see (of another user, or in a container) holds the lock of its lock file, so it cannot be saved over. Close it there first, or save under another name.</source>
+        <translation>Das Projekt %1 ist in Verwendung: Ein Programm, das dieser Computer nicht sehen kann (eines anderen Benutzers oder in einem Container), hält die Sperre seiner Sperrdatei, daher kann es nicht überschrieben werden. Schließen Sie es dort zuerst oder speichern Sie es unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The project %1 is in use: a program that this computer cannot see (of another user, or in a container) holds the lock of its lock file. Close it there first.</source>
+        <translation>Das Projekt %1 ist in Verwendung: Ein Programm, das dieser Computer nicht sehen kann (eines anderen Benutzers oder in einem Container), hält die Sperre seiner Sperrdatei. Schließen Sie es dort zuerst.</translation>
+    </message>
+    <message>
         <source>Project in use</source>
         <translation>Projekt in Verwendung</translation>
     </message>

@@ -333,10 +333,16 @@ void reportSaveFailure(const SaveTransaction::Failure &failure, const SaveTarget
         break;
     case SaveTransaction::Step::InUse:
         notifier().warning(nullptr, MyDatabase::tr("Project in use"),
-                           MyDatabase::tr("The project %1 is open in another copy of the program (%2) and "
-                                          "cannot be saved over. Close it there first, or save under "
-                                          "another name.")
-                               .arg(failure.file, holderText(failure.holder)));
+                           failure.holder.unseen
+                               ? MyDatabase::tr("The project %1 is in use: a program that this computer cannot see "
+                                                "(of another user, or in a container) holds the lock of its lock "
+                                                "file, so it cannot be saved over. Close it there first, or save "
+                                                "under another name.")
+                                     .arg(failure.file)
+                               : MyDatabase::tr("The project %1 is open in another copy of the program (%2) and "
+                                                "cannot be saved over. Close it there first, or save under "
+                                                "another name.")
+                                     .arg(failure.file, holderText(failure.holder)));
         break;
     case SaveTransaction::Step::LockFile:
         reportLockPath(QFileInfo(failure.file).path());
@@ -1004,8 +1010,12 @@ bool MyDatabase::takeOpenLock()
     }
     if (locked == ProjectLock::InUse)
         return cancelOpen(tr("Project in use"),
-                          tr("The project %1 is open in another copy of the program (%2). Close it there first.")
-                              .arg(dir, holderText(hold.holder())));
+                          hold.holder().unseen
+                              ? tr("The project %1 is in use: a program that this computer cannot see (of another "
+                                   "user, or in a container) holds the lock of its lock file. Close it there first.")
+                                    .arg(dir)
+                              : tr("The project %1 is open in another copy of the program (%2). Close it there first.")
+                                    .arg(dir, holderText(hold.holder())));
     if (locked == ProjectLock::NotAFile) {
         reportLockPath(dir);
         return cancelOpen();

@@ -3,8 +3,14 @@
 #include "model/uniquefd.h"
 
 #include <QFile>
+#include <QHash>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/statfs.h>
@@ -118,58 +124,239 @@ QString userName(qint64 uid)
 
 namespace {
 
-// Whether dev is the device of a mounted file system, as the system lists
-// them ("36 35 98:0 /mnt1 /mnt2 rw ..."): the device its locks are listed under.
-bool mountedDevice(dev_t dev)
+// A lock as /proc/locks or a descriptor's fdinfo lists it ("1: FLOCK
+// ADVISORY  WRITE 1234 08:02:131084 0 EOF"; a waiter has "->" after the
+// number and holds nothing), with the device and inode it is listed under.
+struct Listed
 {
+    LockEntry entry;
+    dev_t dev = 0;
+    quint64 ino = 0;
+};
+
+std::optional<Listed> listedLock(const QByteArray &line)
+{
+    const QList<QByteArray> f = line.simplified().split(' ');
+    if (f.size() < 6)
+        return std::nullopt;
+    Listed l;
+    if (f.at(1) == "FLOCK")
+        l.entry.kind = LockEntry::Flock;
+    else if (f.at(1) == "POSIX")
+        l.entry.kind = LockEntry::Posix;
+    else if (f.at(1) == "OFDLCK")
+        l.entry.kind = LockEntry::OpenFile;
+    else
+        return std::nullopt;
+    const QList<QByteArray> where = f.at(5).split(':');
+    bool majorOk = false;
+    bool minorOk = false;
+    bool inodeOk = false;
+    if (where.size() != 3)
+        return std::nullopt;
+    const uint maj = where.at(0).toUInt(&majorOk, 16);
+    const uint min = where.at(1).toUInt(&minorOk, 16);
+    l.ino = where.at(2).toULongLong(&inodeOk);
+    if (!majorOk || !minorOk || !inodeOk)
+        return std::nullopt;
+    l.dev = ::makedev(maj, min);
+    l.entry.pid = f.at(4).toLongLong();
+    l.entry.write = f.at(3) == "WRITE";
+    return l;
+}
+
+QByteArray fdInfo(const QByteArray &pid, const QByteArray &fd)
+{
+    return systemFile("/proc/" + pid + "/fdinfo/" + fd);
+}
+
+// The device under which the system lists the locks of the file open as
+// fd: that of its file system, as the mount it was opened through gives it
+// ("36 35 98:0 /mnt1 /mnt2 rw ..." in mountinfo), which on btrfs is none of
+// the devices stat gives its files; stat's device where it cannot be told.
+dev_t listingDevice(int fd, dev_t statDevice)
+{
+    QByteArray mount;
+    for (const QByteArray &line : fdInfo("self", QByteArray::number(fd)).split('\n')) {
+        if (line.startsWith("mnt_id:"))
+            mount = line.mid(7).trimmed();
+    }
+    if (mount.isEmpty())
+        return statDevice;
     for (const QByteArray &line : systemFile("/proc/self/mountinfo").split('\n')) {
         const QList<QByteArray> f = line.split(' ');
+        if (f.value(0) != mount)
+            continue;
         const QList<QByteArray> numbers = f.value(2).split(':');
         bool majorOk = false;
         bool minorOk = false;
-        if (numbers.size() == 2 && numbers.at(0).toUInt(&majorOk) == ::major(dev)
-            && numbers.at(1).toUInt(&minorOk) == ::minor(dev) && majorOk && minorOk)
-            return true;
+        const uint maj = numbers.value(0).toUInt(&majorOk);
+        const uint min = numbers.value(1).toUInt(&minorOk);
+        if (numbers.size() == 2 && majorOk && minorOk)
+            return ::makedev(maj, min);
     }
-    return false;
+    return statDevice;
+}
+
+// The file a lock is asked about: what stat gives of it and the device its
+// locks are listed under.
+struct LockedOn
+{
+    struct stat st = {};
+    dev_t listed = 0;
+    // Other files of its file system may have its inode number.
+    bool shared() const { return listed != st.st_dev; }
+};
+
+// The locks the process pid holds through its open files on the file on,
+// as their fdinfo lists them; nothing where its files cannot be looked into
+// (another user's process, one that ended).
+std::optional<QList<LockEntry>> locksThrough(const QByteArray &pid, const LockedOn &on)
+{
+    const QByteArray fds = "/proc/" + pid + "/fd";
+    DIR *dir = ::opendir(fds.constData());
+    if (!dir)
+        return std::nullopt;
+    QList<LockEntry> locks;
+    while (const struct dirent *e = ::readdir(dir)) {
+        if (e->d_name[0] == '.')
+            continue;
+        QList<LockEntry> through;
+        for (const QByteArray &line : fdInfo(pid, e->d_name).split('\n')) {
+            if (!line.startsWith("lock:"))
+                continue;
+            const std::optional<Listed> l = listedLock(line.mid(5));
+            if (l && l->dev == on.listed && l->ino == quint64(on.st.st_ino))
+                through.append(l->entry);
+        }
+        // Another file of the same number on the file system is another subvolume's.
+        struct stat target;
+        if (!through.isEmpty() && on.shared()
+            && (::stat((fds + '/' + e->d_name).constData(), &target) != 0 || target.st_dev != on.st.st_dev
+                || target.st_ino != on.st.st_ino))
+            continue;
+        locks += through;
+    }
+    ::closedir(dir);
+    return locks;
+}
+
+bool sameLock(const LockEntry &a, const LockEntry &b)
+{
+    return a.kind == b.kind && a.write == b.write;
+}
+
+// The lock that the kernel, asked on the file itself, finds in the way of a
+// write lock (the first of them; F_UNLCK where none is); nothing where it
+// cannot be asked. A flock is never in the way of one.
+std::optional<struct flock> lockInTheWay(int fd)
+{
+#ifdef F_OFD_GETLK
+    // A description of its own, which holds no lock of the caller's.
+    const UniqueFd own(::open(("/proc/self/fd/" + QByteArray::number(fd)).constData(),
+                              O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct flock range;
+    std::memset(&range, 0, sizeof range);
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    if (own && ::fcntl(own.get(), F_OFD_GETLK, &range) == 0)
+        return range;
+#else
+    (void)fd;
+#endif
+    return std::nullopt;
+}
+
+// Of the locks listed on the file on open as fd, which another file of its
+// file system may have, those that are this file's.
+QList<LockEntry> onlyThisFiles(int fd, const LockedOn &on, const QList<LockEntry> &listed)
+{
+    QHash<qint64, std::optional<QList<LockEntry>>> byProcess;
+    std::optional<std::optional<struct flock>> asked;
+    QList<LockEntry> locks;
+    for (const LockEntry &e : listed) {
+        if (e.pid > 0) {
+            if (!byProcess.contains(e.pid))
+                byProcess.insert(e.pid, locksThrough(QByteArray::number(e.pid), on));
+            const std::optional<QList<LockEntry>> &held = byProcess.value(e.pid);
+            if (held) {
+                if (std::any_of(held->cbegin(), held->cend(), [&e](const LockEntry &h) { return sameLock(h, e); }))
+                    locks.append(e);
+                continue;
+            }
+        }
+        // Its process cannot be looked into (an open-file lock names none):
+        // the kernel tells whether this file has such a lock, but of a flock.
+        if (!asked)
+            asked = lockInTheWay(fd);
+        const std::optional<struct flock> &way = *asked;
+        if (e.kind == LockEntry::Flock || !way) {
+            locks.append(e);
+            continue;
+        }
+        const bool openFile = way->l_pid == -1;
+        if (way->l_type != F_UNLCK && (e.kind == LockEntry::OpenFile) == openFile
+            && (way->l_type == F_WRLCK) == e.write && (openFile || way->l_pid == e.pid))
+            locks.append(e);
+    }
+    return locks;
+}
+
+bool lockedOn(int fd, LockedOn *on)
+{
+    if (::fstat(fd, &on->st) != 0)
+        return false;
+    on->listed = listingDevice(fd, on->st.st_dev);
+    return true;
 }
 
 } // namespace
 
-QList<LockEntry> locksOn(const struct stat &st)
+QList<LockEntry> locksOn(int fd)
 {
-    QList<LockEntry> onDevice;
-    QList<LockEntry> onInode;
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return {};
+    QList<Listed> numbered;
     for (const QByteArray &line : systemFile("/proc/locks").split('\n')) {
-        // "1: FLOCK  ADVISORY  WRITE 1234 08:02:131084 0 EOF"; a waiter has "->" after the number.
-        const QList<QByteArray> f = line.simplified().split(' ');
-        if (f.size() < 6)
-            continue;
-        LockEntry e;
-        if (f.at(1) == "FLOCK")
-            e.kind = LockEntry::Flock;
-        else if (f.at(1) == "POSIX")
-            e.kind = LockEntry::Posix;
-        else if (f.at(1) == "OFDLCK")
-            e.kind = LockEntry::OpenFile;
-        else
-            continue;
-        const QList<QByteArray> where = f.at(5).split(':');
-        bool ok = false;
-        if (where.size() != 3 || where.at(2).toULongLong(&ok) != qulonglong(st.st_ino) || !ok)
-            continue;
-        e.pid = f.at(4).toLongLong();
-        e.write = f.at(3) == "WRITE";
-        bool majorOk = false;
-        bool minorOk = false;
-        const uint maj = where.at(0).toUInt(&majorOk, 16);
-        const uint min = where.at(1).toUInt(&minorOk, 16);
-        (majorOk && minorOk && maj == ::major(st.st_dev) && min == ::minor(st.st_dev) ? onDevice : onInode).append(e);
+        const std::optional<Listed> l = listedLock(line);
+        if (l && l->ino == quint64(st.st_ino))
+            numbered.append(*l);
     }
-    // Some file systems (btrfs subvolumes) list another device than the one
-    // stat gives; a device that is a mounted file system's lists its own
-    // locks, and another disk's file of the same number is not this one.
-    return onDevice.isEmpty() && !onInode.isEmpty() && !mountedDevice(st.st_dev) ? onInode : onDevice;
+    LockedOn on;
+    if (numbered.isEmpty() || !lockedOn(fd, &on))
+        return {};
+    QList<LockEntry> locks;
+    for (const Listed &l : std::as_const(numbered)) {
+        if (l.dev == on.listed)
+            locks.append(l.entry);
+    }
+    return on.shared() && !locks.isEmpty() ? onlyThisFiles(fd, on, locks) : locks;
+}
+
+qint64 openFileLockHolder(int fd, bool write)
+{
+    LockedOn on;
+    DIR *proc = lockedOn(fd, &on) ? ::opendir("/proc") : nullptr;
+    if (!proc)
+        return 0;
+    qint64 holder = 0;
+    while (const struct dirent *e = ::readdir(proc)) {
+        bool number = false;
+        const QByteArray pid(e->d_name);
+        const qint64 n = pid.toLongLong(&number);
+        if (!number || n <= 0)
+            continue;
+        const std::optional<QList<LockEntry>> held = locksThrough(pid, on);
+        if (held && std::any_of(held->cbegin(), held->cend(), [write](const LockEntry &l) {
+                return l.kind == LockEntry::OpenFile && (l.write || !write);
+            })) {
+            holder = n;
+            break;
+        }
+    }
+    ::closedir(proc);
+    return holder;
 }
 
 bool locksListedFor(const QString &dir)

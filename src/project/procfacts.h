@@ -33,9 +33,20 @@ struct LockEntry
     qint64 pid = 0;   // the process that took it; -1 for open-file locks, which no process owns
     bool write = false;
 };
-// The locks the system lists on the file st; none where it lists none or
-// the list cannot be read.
-QList<LockEntry> locksOn(const struct stat &st);
+// The locks on the file open as fd (a descriptor of any kind, O_PATH
+// included); none where the system lists none or the list cannot be read.
+// The system lists them under the device of the file's file system and its
+// inode number. Where one file system gives its files several devices, and
+// so the same inode number to several files (btrfs: its subvolumes and
+// snapshots), a lock listed is this file's only where its process has this
+// file open with that lock, or, where that cannot be seen, where the
+// kernel asked on this file finds such a lock; a lock that neither tells
+// apart is kept.
+QList<LockEntry> locksOn(int fd);
+// A process that holds an open-file lock (a write lock where write) on the
+// file open as fd, as the open files of the processes this one may look
+// into show it; 0 where none is seen.
+qint64 openFileLockHolder(int fd, bool write);
 // Whether the list of locks names every lock on the files of the folder
 // dir: a disk of this computer's own (a network disk's locks of other
 // computers are not listed).

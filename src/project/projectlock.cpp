@@ -12,8 +12,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <tuple>
+#include <cstdio>
 #include <cstring>
+#include <tuple>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -202,22 +203,36 @@ ProjectLock::Holder holderOf(qint64 pid)
     return h;
 }
 
+// The locks on the file st at path, open as fd where it could be opened (-1:
+// another user's file, looked at through a descriptor that only names it).
+QList<LockEntry> locksOnFile(int fd, const QByteArray &path, const struct stat &st)
+{
+    if (fd >= 0)
+        return procfacts::locksOn(fd);
+    const UniqueFd named(::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat now;
+    if (!named || ::fstat(named.get(), &now) != 0 || !sameFile(now, st))
+        return {};
+    return procfacts::locksOn(named.get());
+}
+
 // A lock that keeps the project: the program's own kind, an open-file write
-// lock, or a flock of a copy of the program (earlier versions hold one). A
-// process's POSIX (fcntl, lockf) lock is another program's.
+// lock of a copy of the program (or of a process that cannot be seen), or a
+// flock of a copy (earlier versions hold one). A process's POSIX (fcntl,
+// lockf) lock is another program's.
 bool keepsProject(const LockEntry &e)
 {
     if (e.kind == LockEntry::OpenFile)
-        return e.write;
+        return e.write && (e.pid <= 0 || isThisProgram(e.pid));
     return e.kind == LockEntry::Flock && e.pid > 0 && isThisProgram(e.pid);
 }
 
-// Whether a copy of the program holds the file st, open as file (none where
-// it could not be opened): as the system lists its locks, else as it
-// answers for file (a disk whose locks it does not list).
-bool heldByAProgram(LockedFile *file, const struct stat &st)
+// Whether a copy of the program holds the file st at path, open as file
+// (none where it could not be opened): as the system lists its locks, else
+// as it answers for file (a disk whose locks it does not list).
+bool heldByAProgram(LockedFile *file, const QByteArray &path, const struct stat &st)
 {
-    const QList<LockEntry> entries = procfacts::locksOn(st);
+    const QList<LockEntry> entries = locksOnFile(file ? file->fd() : -1, path, st);
     if (!entries.isEmpty())
         return std::any_of(entries.cbegin(), entries.cend(), keepsProject);
     return file && file->valid() && file->writeLock() == LockedFile::WriteLock::OpenFile;
@@ -239,12 +254,13 @@ std::optional<ProjectLock::Holder> replacerBeside(const QString &dir, ino_t own,
         if (::fstatat(folder.get(), entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
             || st.st_ino == own)
             continue;
+        const QByteArray path = QFile::encodeName(dir) + '/' + entry;
         LockedFile fd(UniqueFd(::openat(folder.get(), entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)));
         ProjectLock::Holder h = fd ? parseHolder(readText(fd.fd()), fd.fd()) : ProjectLock::Holder();
-        if (style == Style::NoLocks ? !h.runsHere() : !heldByAProgram(&fd, st))
+        if (style == Style::NoLocks ? !h.runsHere() : !heldByAProgram(&fd, path, st))
             continue;
         if (!h.isNamed()) {
-            const QList<LockEntry> entries = procfacts::locksOn(st);
+            const QList<LockEntry> entries = locksOnFile(fd.fd(), path, st);
             const auto named = std::find_if(entries.cbegin(), entries.cend(),
                                             [](const LockEntry &e) { return e.pid > 0; });
             if (named != entries.cend())
@@ -282,27 +298,48 @@ Holding holding(int fd, const struct stat &st, const QString &dir)
         h.holder = *replacing;
         return h;
     }
-    const QList<LockEntry> entries = procfacts::locksOn(st);
+    QList<LockEntry> entries = locksOnFile(fd, QFile::encodeName(ProjectLock::pathIn(dir)), st);
     if (entries.isEmpty())
         return h;
+    const auto ofACopy = [](const LockEntry &e) { return e.pid > 0 && isThisProgram(e.pid); };
+    // An open-file lock names no process: where no copy's lock is beside it,
+    // the process that holds it, where one can be seen.
+    if (std::none_of(entries.cbegin(), entries.cend(), ofACopy)) {
+        for (LockEntry &e : entries) {
+            if (e.kind != LockEntry::OpenFile || !e.write || e.pid > 0)
+                continue;
+            const UniqueFd named(fd >= 0 ? -1 : ::open(QFile::encodeName(ProjectLock::pathIn(dir)).constData(),
+                                                       O_PATH | O_NOFOLLOW | O_CLOEXEC));
+            if (const qint64 pid = procfacts::openFileLockHolder(fd >= 0 ? fd : named.get(), true))
+                e.pid = pid;
+            break;
+        }
+    }
     h.by = Holding::OthersOnly;
-    bool textHolds = false;
+    const auto textNames = [&h](qint64 pid) { return pid == h.holder.pid && h.holder.ofThisComputer(); };
     qint64 program = 0;
     qint64 other = 0;
-    for (const LockEntry &e : entries) {
+    for (const LockEntry &e : std::as_const(entries)) {
         if (keepsProject(e))
             h.by = Holding::Program;
         if (e.pid <= 0)
             continue;
-        textHolds = textHolds || (e.pid == h.holder.pid && h.holder.ofThisComputer());
         if (isThisProgram(e.pid)) {
             program = program ? program : e.pid;
         } else {
             other = other ? other : e.pid;
         }
     }
-    if (!textHolds && (program || other))
-        h.holder = holderOf(program ? program : other);
+    // A copy is named as the system names it, the text only where it names
+    // the same process; where the system names none, the text only where
+    // its process is a copy that runs here. Another program is named as what it is.
+    const qint64 named = h.by == Holding::Program ? program : (program ? program : other);
+    if (named > 0 && !textNames(named))
+        h.holder = holderOf(named);
+    else if (named <= 0 && h.by == Holding::Program && !h.holder.runsHere()) {
+        h.holder = ProjectLock::Holder();
+        h.holder.unseen = true;
+    }
     return h;
 }
 
@@ -374,6 +411,63 @@ int newFileText(const LockedFile &fd, const QString &path, const QByteArray &tex
     const int error = writeText(fd.fd(), path, text);
     const bool full = error == ENOSPC || error == EDQUOT;
     return fd.style() == Style::NoLocks || !full ? error : 0;
+}
+
+// Gives the new lock file from the name to, where no file may be there:
+// never over a file that came meanwhile (renameat2's RENAME_NOREPLACE, else
+// a link, its staging name removed once it has the lock's). Where the file
+// system has neither (FAT and exFAT), a rename once to is looked at again:
+// the copies of the program making a lock file there take turns by the lock
+// of the staging name they share. EEXIST where a file is there; the
+// system's error.
+int putExclusively(const QByteArray &from, const QByteArray &to)
+{
+    const auto unsupported = [](int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; };
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (!unsupported(errno))
+        return errno;
+#endif
+    if (::link(from.constData(), to.constData()) == 0) {
+        if (::unlink(from.constData()) != 0)
+            qCDebug(lcProject) << "staging name of the lock file not removed:" << from << std::strerror(errno);
+        return 0;
+    }
+    if (!unsupported(errno) && errno != EPERM)
+        return errno;
+    struct stat there;
+    if (::lstat(to.constData(), &there) == 0 || errno != ENOENT)
+        return EEXIST;
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+}
+
+// Gives the new lock file from the name to in the place of old, the file
+// there that is not the program's own: the two swapped (renameat2's
+// RENAME_EXCHANGE) and old removed, or, where what was swapped out is no
+// longer old (a lock file came in its place meanwhile), swapped back. Where
+// the file system cannot swap, renamed over it once to is looked at again.
+// EEXIST where another file is there, ENOENT where none is; the system's error.
+int swapIn(const QByteArray &from, const QByteArray &to, const struct stat &old)
+{
+#ifdef RENAME_EXCHANGE
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0) {
+        if (pathIs(from, old)) {
+            ::unlink(from.constData());
+            return 0;
+        }
+        ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE);
+        return EEXIST;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return errno;
+#endif
+    struct stat there;
+    if (::lstat(to.constData(), &there) != 0)
+        return errno;
+    if (!pathIs(to, old))
+        return EEXIST;
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -879,9 +973,10 @@ ProjectLock::Turn ProjectLock::create(Taking &t)
     if (!pathNames(freshName, fd.fd()))
         return Turn::again();
     // What a copy killed there left is written into only where it is the
-    // program's own; a lock file that came meanwhile is looked at again.
+    // program's own (a lock file that came meanwhile is found as the new
+    // one takes the name).
     const bool own = st.st_nlink == 1 && st.st_uid == ::geteuid();
-    if (!own || ::lstat(t.name.constData(), &there) == 0 || errno != ENOENT) {
+    if (!own) {
         if (::unlink(freshName.constData()) != 0 && errno != ENOENT)
             return refuse(t, errno);
         return Turn::again();
@@ -896,7 +991,7 @@ ProjectLock::Turn ProjectLock::create(Taking &t)
         ::unlink(freshName.constData());
         return refuse(t, error);
     }
-    return putInPlace(t, std::move(fd), freshName, text);
+    return putInPlace(t, std::move(fd), freshName, text, false);
 }
 
 ProjectLock::Turn ProjectLock::replace(Taking &t)
@@ -939,24 +1034,29 @@ ProjectLock::Turn ProjectLock::replace(Taking &t)
     }
     // The file looked at is no longer at the lock's path, or a copy of the
     // program took it meanwhile: to be looked at again.
-    const bool taken = (t.guard == Guard::LockList && heldByAProgram(nullptr, t.st))
+    const bool taken = (t.guard == Guard::LockList && heldByAProgram(nullptr, t.name, t.st))
                        || (t.guard == Guard::Text && readText(t.fd.fd()) != t.text);
     if (!pathIs(t.name, t.st) || taken) {
         ::unlink(freshName.constData());
         return Turn::again();
     }
-    return putInPlace(t, std::move(fd), freshName, text);
+    return putInPlace(t, std::move(fd), freshName, text, true);
 }
 
-ProjectLock::Turn ProjectLock::putInPlace(Taking &t, LockedFile fd, const QByteArray &freshName, const QByteArray &text)
+ProjectLock::Turn ProjectLock::putInPlace(Taking &t, LockedFile fd, const QByteArray &freshName, const QByteArray &text,
+                                          bool replacing)
 {
     int error = seam(Call::Rename, t.path);
-    if (error == 0 && ::rename(freshName.constData(), t.name.constData()) != 0)
-        error = errno;
+    if (error == 0)
+        error = replacing ? swapIn(freshName, t.name, t.st) : putExclusively(freshName, t.name);
     // Gone from its name: where nothing locks, a copy making the lock file
-    // under the same name put it in place first.
-    if (error == ENOENT)
+    // under the same name put it in place first. Or a lock file came (or the
+    // one replaced went) meanwhile: it is looked at.
+    if (error == ENOENT || error == EEXIST) {
+        if (pathNames(freshName, fd.fd()))
+            ::unlink(freshName.constData());
         return Turn::again();
+    }
     if (error != 0) {
         ::unlink(freshName.constData());
         return refuse(t, error);

@@ -37,7 +37,7 @@ namespace project {
 // that other users may open, or that this program may not write, is never
 // written into. Where no copy of the program holds it and the folder can
 // be written it is replaced by a new file (made and locked under a name of
-// its own, then renamed over it); otherwise no lock is made (Unavailable,
+// its own, then swapped with it); otherwise no lock is made (Unavailable,
 // see refusal()). Only a lock of the program's own kind holds the project:
 // an open-file-description write lock, or a flock of a copy of the
 // program; an open-file read lock, a process's fcntl or lockf lock, or
@@ -45,9 +45,11 @@ namespace project {
 // replaced the same way. So is one shared by a link with another folder
 // whose copy holds it there (a copy of the project made with links while
 // it was open). Who holds a lock is told by the system where it says (the
-// process that holds it), else by the file's text; a copy replacing the
-// file is named from the new file it holds beside it, and one that locks
-// the old file meanwhile steps back.
+// process that holds it, an open-file lock's by the process whose open
+// file holds it), else by the file's text where it names a copy that runs
+// here; a copy replacing the file is named from the new file it holds
+// beside it, and one that locks the old file meanwhile steps back. A new
+// lock file never takes the name over a file that came there meanwhile.
 //
 // Where the file system cannot lock (some network shares), the text stands
 // in: a lock naming nobody, or a process of this computer that is not this
@@ -76,6 +78,10 @@ public:
         // another computer: whether it still runs cannot be told, and the
         // user may take the lock over.
         bool mayTakeOver = false;
+        // A lock holds it whose process this one cannot see (another user's,
+        // or one in another process namespace): which program it is cannot
+        // be told, and it is named by nothing.
+        bool unseen = false;
         // The lock file names somebody (it may be empty: being written this
         // instant, or left by a program killed while it wrote it).
         bool isNamed() const { return pid > 0 || !host.isEmpty(); }
@@ -220,8 +226,9 @@ private:
     // meanwhile leaves is a staging file of the lock's.
     Turn create(Taking &t);
     // Gives the new lock file fd, made at freshName with text in it, the
-    // lock's name, and holds it.
-    Turn putInPlace(Taking &t, LockedFile fd, const QByteArray &freshName, const QByteArray &text);
+    // lock's name, and holds it: where no lock file is there (replacing: in
+    // the place of the one t found), never over a file that came meanwhile.
+    Turn putInPlace(Taking &t, LockedFile fd, const QByteArray &freshName, const QByteArray &text, bool replacing);
     // Puts a new lock file of this program's, locked, in the place of the
     // one t found at the lock path, which is not its own (t's refusal kind)
     // and which no copy of the program holds for this folder, as t's guard

@@ -39,8 +39,11 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/btrfs.h>
+#include <sys/mount.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/sysmacros.h>
@@ -425,6 +428,51 @@ std::optional<std::pair<int, int>> lockAsOtherUser(const QString &dir, const Pro
     return std::pair<int, int>(answer[0], answer[1]);
 }
 
+// ProjectLock::lookIn(dir) as a process of a process namespace of its own
+// sees it, which sees no process of this one's (as in a container): the
+// state, the holder's process and whether it is unseen; nothing where no
+// such namespace can be made.
+std::optional<ProjectLock::Look> lookFromOwnProcessNamespace(const QString &dir)
+{
+    int told[2];
+    if (::pipe2(told, O_CLOEXEC) != 0)
+        return std::nullopt;
+    const QByteArray name = QFile::encodeName(dir);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::unshare(CLONE_NEWPID) != 0)
+            ::_exit(1);
+        // The first process of the namespace, with a /proc of its own.
+        const pid_t first = ::fork();
+        if (first == 0) {
+            qint64 answer[3] = {-1, -1, -1};
+            if (::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+                && ::mount("proc", "/proc", "proc", 0, nullptr) == 0) {
+                const ProjectLock::Look look = ProjectLock::lookIn(QFile::decodeName(name));
+                answer[0] = look.state;
+                answer[1] = look.holder.pid;
+                answer[2] = look.holder.unseen;
+            }
+            ::_exit(::write(told[1], answer, sizeof answer) == sizeof answer ? 0 : 1);
+        }
+        int status = 1;
+        ::_exit(first > 0 && ::waitpid(first, &status, 0) == first && WIFEXITED(status) ? WEXITSTATUS(status) : 1);
+    }
+    ::close(told[1]);
+    qint64 answer[3] = {-1, -1, -1};
+    const bool read = child > 0 && ::read(told[0], answer, sizeof answer) == sizeof answer;
+    ::close(told[0]);
+    if (child > 0)
+        ::waitpid(child, nullptr, 0);
+    if (!read || answer[0] < 0)
+        return std::nullopt;
+    ProjectLock::Look look;
+    look.state = ProjectLock::Look::State(answer[0]);
+    look.holder.pid = answer[1];
+    look.holder.unseen = answer[2] == 1;
+    return look;
+}
+
 // Another copy of this program, started now, that runs until it goes.
 struct WaitingCopy
 {
@@ -672,12 +720,16 @@ QByteArray foreignLockText(const QString &which)
         lines[1] = "OtherApp";
     else if (which == "no process number first")
         lines[0].prepend("pid ");
+    else if (which == "a process number with a leading zero")
+        lines[0].prepend("0");
     else if (which == "an empty host name")
         lines[2].clear();
     else if (which == "a carriage return after the host name")
         lines[2].append('\r');
     else if (which == "a machine id of another form")
         lines[3].prepend("machine-");
+    else if (which == "a machine id with a letter that is no hexadecimal digit")
+        lines[3] = "g" + lines[3].mid(1);
     else if (which == "a boot id of another form")
         lines[4].prepend("boot-");
     else if (which == "a time without its zone")
@@ -717,6 +769,95 @@ QByteArray foreignLockText(const QString &which)
     ::_exit(0);
 }
 
+// A btrfs disk of its own: an image mounted through a loop device (by
+// root, in the test's own mount namespace: see ownmounts.h), on which
+// subvolumes and their snapshots are made. A snapshot repeats the inode
+// numbers of what it copies, and each subvolume is a device of its own to
+// stat. where() is empty, and why() says why, where none can be had.
+class BtrfsDisk
+{
+public:
+    BtrfsDisk()
+    {
+        const QString mkfs =
+            QStandardPaths::findExecutable("mkfs.btrfs", {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
+        if (mkfs.isEmpty()) {
+            m_why = "no mkfs.btrfs here (btrfs-progs)";
+            return;
+        }
+        if (::getuid() != 0) {
+            m_why = "only root mounts a disk";
+            return;
+        }
+        if (!ownmounts::refused.empty()) {
+            m_why = QString::fromStdString(ownmounts::refused);
+            return;
+        }
+        const QString image = m_dir.filePath("btrfs.img");
+        const QString mountPoint = m_dir.filePath("disk");
+        QFile file(image);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(128 << 20) || !QDir().mkpath(mountPoint)) {
+            m_why = "no room for a btrfs image";
+            return;
+        }
+        file.close();
+        if (!casefolding::run(mkfs, {"-q", image})) {
+            m_why = "mkfs.btrfs failed";
+            return;
+        }
+        QString device;
+        const int loop = casefolding::autoclearLoop(image, &device);
+        if (loop < 0) {
+            m_why = "no loop device for the btrfs image";
+            return;
+        }
+        QFile::remove(image);
+        const bool mounted =
+            ::mount(QFile::encodeName(device).constData(), QFile::encodeName(mountPoint).constData(), "btrfs", 0,
+                    nullptr) == 0;
+        m_why = QStringLiteral("btrfs not mounted: ") + QString::fromLocal8Bit(std::strerror(errno));
+        ::close(loop);
+        if (mounted) {
+            m_where = mountPoint;
+            m_why.clear();
+        }
+    }
+    ~BtrfsDisk()
+    {
+        if (!m_where.isEmpty())
+            ::umount2(QFile::encodeName(m_where).constData(), MNT_DETACH);
+    }
+    const QString &where() const { return m_where; }
+    const QString &why() const { return m_why; }
+    // A new subvolume; empty where none was made.
+    QString subvolume()
+    {
+        struct btrfs_ioctl_vol_args args = {};
+        const QByteArray name = "sub" + QByteArray::number(++m_made);
+        std::strncpy(args.name, name.constData(), BTRFS_PATH_NAME_MAX);
+        const UniqueFd disk(::open(QFile::encodeName(m_where).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        return disk && ::ioctl(disk.get(), BTRFS_IOC_SUBVOL_CREATE, &args) == 0 ? m_where + '/' + name : QString();
+    }
+    // A snapshot of the subvolume at path; empty where none was made.
+    QString snapshot(const QString &path)
+    {
+        struct btrfs_ioctl_vol_args_v2 args = {};
+        const QByteArray name = "snapshot" + QByteArray::number(++m_made);
+        std::strncpy(args.name, name.constData(), BTRFS_SUBVOL_NAME_MAX);
+        const UniqueFd of(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const UniqueFd disk(::open(QFile::encodeName(m_where).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        args.fd = of.get();
+        return of && disk && ::ioctl(disk.get(), BTRFS_IOC_SNAP_CREATE_V2, &args) == 0 ? m_where + '/' + name
+                                                                                     : QString();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_where;
+    QString m_why;
+    int m_made = 0;
+};
+
 } // namespace
 
 class TestProjectLock : public QObject
@@ -730,7 +871,8 @@ private slots:
         const QStringList child = qEnvironmentVariable(ChildVar).split(QLatin1Char('|'));
         if (child.value(0) == QLatin1String("open"))
             runOpener(child.value(1));
-        if (child.value(0) == QLatin1String("race"))
+        // The catalogue read once, before the copies are forked.
+        if (child.value(0) == QLatin1String("race") && knxModel() >= 0)
             runRaces(child.value(1), child.value(2).toInt(), child.value(3).toInt());
         if (child.value(0) == QLatin1String("killed save as"))
             runKilledSaveAs(child.value(1), child.value(2));
@@ -797,6 +939,12 @@ private slots:
     void lockFileReplacedByAnotherCopyFirst();
     void lockListedUnderAnotherDevice_data();
     void lockListedUnderAnotherDevice();
+    void othersOpenFileLockIsSaidAsItIs_data();
+    void othersOpenFileLockIsSaidAsItIs();
+    void lockFileComingMeanwhile_data();
+    void lockFileComingMeanwhile();
+    void lockFileGoingMeanwhile_data();
+    void lockFileGoingMeanwhile();
     void lockPathNoRegularFileIsNeverOpened_data();
     void lockPathNoRegularFileIsNeverOpened();
     void copyWithLinksOfAnOpenProject_data();
@@ -821,14 +969,38 @@ private slots:
 private:
     // Saves a project with one page at dir/Site.prj.
     void saveProject(const QString &dir);
+    void newSiteIn(const QString &dir);
 
     std::unique_ptr<QTemporaryDir> m_tmp;
     QString m_oldCwd;
+    std::optional<BtrfsDisk> m_btrfs;   // made by the first test that needs it
+    std::unique_ptr<QTemporaryDir> m_saved;   // the project saveProject() saves first
 };
 
 void TestProjectLock::saveProject(const QString &dir)
 {
     QVERIFY(QDir().mkpath(dir));
+    // On this disk a copy of the one saved first: the same files.
+    if (dir.startsWith(m_tmp->path() + '/')) {
+        if (!m_saved) {
+            m_saved = std::make_unique<QTemporaryDir>();
+            QVERIFY(m_saved->isValid());
+            newSiteIn(m_saved->path());
+        }
+        QDirIterator it(m_saved->path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString from = it.next();
+            const QString to = dir + '/' + QDir(m_saved->path()).relativeFilePath(from);
+            QVERIFY(it.fileInfo().isDir() ? QDir().mkpath(to) : QFile::copy(from, to));
+        }
+        return;
+    }
+    newSiteIn(dir);
+}
+
+void TestProjectLock::newSiteIn(const QString &dir)
+{
     Program p;
     p.db.newProjectForModel(knxModel());
     p.win.addPage(QStringLiteral("Hall"), 2);
@@ -1989,6 +2161,10 @@ void TestProjectLock::lockOfAnotherKindIsNobodys_data()
     // Not the program's own kind of lock, whoever holds it.
     QTest::newRow("lockf of a copy of the program") << false << LockfOfACopy << true;
     QTest::newRow("open-file read lock of a program of this user") << false << OpenFileRead << true;
+    // The system does not say whose an open-file lock is: its holder is found.
+    QTest::newRow("open-file write lock of a program of this user") << false << OpenFileWrite << true;
+    QTest::newRow("open-file write lock of a program of this user, not to be replaced")
+        << false << OpenFileWrite << false;
 }
 
 // A lock that a program which is not this one holds on the lock file, a
@@ -2176,36 +2352,253 @@ void TestProjectLock::lockFileReplacedByAnotherCopyFirst()
 
 void TestProjectLock::lockListedUnderAnotherDevice_data()
 {
-    QTest::addColumn<QString>("device");   // what stat gives for the locked file
-    QTest::addColumn<bool>("found");
-    QTest::newRow("a device no file system has") << "none" << true;
-    QTest::newRow("another mounted file system's") << "mounted" << false;
+    QTest::addColumn<QString>("holder");   // of the project in the snapshot
+    QTest::newRow("a copy of the program") << "copy";
+    QTest::newRow("an earlier version of the program (a flock)") << "earlier version";
 }
 
-// Some file systems (btrfs subvolumes) list a lock under another device
-// than the one stat gives: the lock is still found, by its inode. A file
-// of a mounted file system's device is not one of another disk that has
-// the same inode number (small numbers on FAT and exFAT disks).
+// On btrfs each subvolume and snapshot is a device of its own to stat, but
+// the system lists the locks of all of them under the file system's device
+// and the inode number, which a snapshot repeats. A project held in a
+// snapshot is in use there; the one it was made of, whose lock file (of the
+// same inode number) a copy killed left, is nobody's: it opens, and a Save
+// As replaces it.
 void TestProjectLock::lockListedUnderAnotherDevice()
 {
-    QFETCH(QString, device);
-    QFETCH(bool, found);
-    const QString path = m_tmp->filePath("locked");
-    writeFile(path, QByteArray());
-    const UniqueFd fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
-    QVERIFY(fd);
-    QCOMPARE(::flock(fd.get(), LOCK_EX), 0);
-    struct stat st;
-    QCOMPARE(::fstat(fd.get(), &st), 0);
-    struct stat proc;
-    QCOMPARE(::stat("/proc", &proc), 0);
-    QVERIFY(proc.st_dev != st.st_dev);
-    st.st_dev = device == "none" ? ::makedev(0xfff, 0xfffff) : proc.st_dev;
-    const QList<procfacts::LockEntry> entries = procfacts::locksOn(st);
-    QCOMPARE(std::any_of(entries.cbegin(), entries.cend(), [](const procfacts::LockEntry &e) {
-                 return e.kind == procfacts::LockEntry::Flock && e.write && e.pid == ::getpid();
-             }),
-             found);
+    QFETCH(QString, holder);
+    if (!m_btrfs)
+        m_btrfs.emplace();
+    if (m_btrfs->where().isEmpty())
+        QSKIP(qPrintable("no btrfs disk: " + m_btrfs->why()));
+    const QString subvolume = m_btrfs->subvolume();
+    QVERIFY(!subvolume.isEmpty());
+    const QString first = subvolume + "/first";
+    saveProject(first);
+    const QString left = first + "/Site";
+    placeAtLock(left, "ended program");
+    const QString snapshot = m_btrfs->snapshot(subvolume);
+    QVERIFY(!snapshot.isEmpty());
+    const QString held = snapshot + "/first/Site";
+    const QByteArray heldLock = QFile::encodeName(ProjectLock::pathIn(held));
+    ProjectLock copy;
+    UniqueFd earlier;
+    if (holder == "copy") {
+        QCOMPARE(copy.lock(held), ProjectLock::Taken);
+    } else {
+        earlier.reset(::open(heldLock.constData(), O_RDWR | O_CLOEXEC));
+        QCOMPARE(::flock(earlier.get(), LOCK_EX | LOCK_NB), 0);
+    }
+    QCOMPARE(inodeOf(ProjectLock::pathIn(held)), inodeOf(ProjectLock::pathIn(left)));
+    // The system's list names the lock on its own file only.
+    const auto flockedHere = [](const QString &dir) {
+        const UniqueFd fd(::open(QFile::encodeName(ProjectLock::pathIn(dir)).constData(), O_RDONLY | O_CLOEXEC));
+        const QList<procfacts::LockEntry> entries = procfacts::locksOn(fd.get());
+        return std::any_of(entries.cbegin(), entries.cend(), [](const procfacts::LockEntry &e) {
+            return e.kind == procfacts::LockEntry::Flock && e.write && e.pid == ::getpid();
+        });
+    };
+    QVERIFY(flockedHere(held));
+    QVERIFY(!flockedHere(left));
+    QCOMPARE(int(ProjectLock::lookIn(held).state), int(ProjectLock::Look::Held));
+    QCOMPARE(int(ProjectLock::lookIn(left).state), int(ProjectLock::Look::Free));
+
+    Program p;
+    p.saveOverOrOpen(first + "/Site.prj", true);
+    QCOMPARE(p.rec.titles(), QStringList{"Save ok"});
+    QVERIFY(p.db.handler()->held().projectLock().covers(left));
+    QCOMPARE(int(ProjectLock::lookIn(left).state), int(ProjectLock::Look::Held));
+    ProjectLock second;
+    QCOMPARE(second.lock(held), ProjectLock::InUse);
+    QCOMPARE(second.holder().pid, QCoreApplication::applicationPid());
+    if (holder == "copy")
+        QVERIFY(copy.stillOwn());
+}
+
+void TestProjectLock::othersOpenFileLockIsSaidAsItIs_data()
+{
+    QTest::addColumn<bool>("replaceable");   // a new lock file can be made in the folder
+    QTest::addColumn<bool>("seen");          // the holder's process can be seen
+    QTest::newRow("replaced") << true << true;
+    QTest::newRow("not to be replaced") << false << true;
+    // Taken for a copy's, but not named by the text.
+    QTest::newRow("looked at where its holder cannot be seen") << true << false;
+}
+
+// Another program holds an open-file write lock on the lock file, whose
+// text names a copy of the program that ended: a Save As onto the project
+// replaces the lock file, that lock being nobody's; where it cannot be
+// replaced, it says that program holds it, naming it as what it is, and
+// never the ended copy as a holder.
+void TestProjectLock::othersOpenFileLockIsSaidAsItIs()
+{
+    QFETCH(bool, replaceable);
+    QFETCH(bool, seen);
+    const QString first = m_tmp->filePath("first");
+    saveProject(first);
+    const QString dir = first + "/Site";
+    const QString path = ProjectLock::pathIn(dir);
+    placeAtLock(dir, "ended program");
+    const QByteArray ended = readFile(path).split('\n').value(0);
+    LockOfAnotherProgram other;
+    QVERIFY2(other.start(path, false, OpenFileWrite), "the other program took no lock");
+    if (!seen) {
+        const std::optional<ProjectLock::Look> look = lookFromOwnProcessNamespace(dir);
+        if (!look)
+            QSKIP("no process namespace of its own can be made here (it needs root)");
+        QCOMPARE(int(look->state), int(ProjectLock::Look::Held));
+        QCOMPARE(look->holder.pid, qint64(0));
+        QVERIFY(look->holder.unseen);
+        return;
+    }
+    std::optional<LockCallFails> notReplaced;
+    if (!replaceable)
+        notReplaced.emplace(ProjectLock::Call::Replace, EACCES, dir);
+
+    Program p;
+    p.saveOverOrOpen(first + "/Site.prj", true);
+    if (replaceable) {
+        QCOMPARE(p.rec.titles(), QStringList{"Save ok"});
+        QVERIFY(p.db.handler()->held().projectLock().covers(dir));
+        return;
+    }
+    QCOMPARE(p.rec.titles(), QStringList{"Project read-only"});
+    const QString said = p.rec.messages.last().text;
+    for (const QString &part : {QStringLiteral("process %1 (sleep)").arg(other.pid), QStringLiteral("not this program"), path})
+        QVERIFY2(said.contains(part), qPrintable(said));
+    QVERIFY2(!said.contains(QString::fromLatin1(ended)), qPrintable(said));
+    QVERIFY(stillLocked(path, OpenFileWrite, other.pid));
+}
+
+void TestProjectLock::lockFileComingMeanwhile_data()
+{
+    QTest::addColumn<QString>("found");   // at the lock's path: nothing, or one not the program's own (see placeAtLock)
+    QTest::addColumn<bool>("locks");      // the file system locks
+    QTest::addColumn<int>("at");          // the call of the lock's at which ...
+    QTest::addColumn<QString>("comer");   // ... another puts its lock file there
+    const int rename = int(ProjectLock::Call::Rename);
+    QTest::newRow("none there, an earlier version's comes as the new one takes the name")
+        << "nothing" << true << rename << "earlier version";
+    QTest::newRow("a link there, an earlier version's comes in its place as the new one takes the name")
+        << "link outside" << true << rename << "earlier version";
+    // Where nothing locks, a copy may write into the staging file this one
+    // made and put it in place first.
+    QTest::newRow("no locks: none there, a copy puts the shared new one in place first")
+        << "nothing" << false << rename << "copy";
+    // A copy took the lock, let go of it (its file gone) and another begins
+    // to make one, as this one locks the new file that the first put in place.
+    QTest::newRow("none there, a copy came and went, another makes one")
+        << "nothing" << true << int(ProjectLock::Call::Lock) << "copy came and went";
+}
+
+// A lock file never takes the lock's name over a file that came there
+// meanwhile, nor over the new file of another copy: whatever comes first
+// holds the project, this one is told so, and the file that came stays as
+// it is, its holder's.
+void TestProjectLock::lockFileComingMeanwhile()
+{
+    QFETCH(QString, found);
+    QFETCH(bool, locks);
+    QFETCH(int, at);
+    QFETCH(QString, comer);
+    const QString dir = m_tmp->filePath("first/Site");
+    QVERIFY(QDir().mkpath(dir));
+    placeAtLock(dir, found);
+    const QString path = ProjectLock::pathIn(dir);
+    const QString shared = safefile::sharedStagingNameFor(path);
+    QLockFile earlier(path);
+    ProjectLock copy;
+    UniqueFd making;
+    ino_t came = 0;
+    bool acted = false;
+    ProjectLock::setTestHook([&](ProjectLock::Call call, const QString &) {
+        if (call == ProjectLock::Call::Lock && !locks)
+            return ENOLCK;
+        if (int(call) != at || acted)
+            return 0;
+        acted = true;
+        if (comer == "earlier version") {
+            QFile::remove(path);
+            if (earlier.tryLock(0))
+                came = inodeOf(path);
+        } else if (comer == "copy") {
+            if (copy.lock(dir) == ProjectLock::Taken)
+                came = inodeOf(path);
+        } else {
+            ProjectLock gone;
+            if (gone.lock(dir) == ProjectLock::Taken)
+                gone.unlock();
+            // The third, held as it makes its file under the shared name.
+            making.reset(::open(QFile::encodeName(shared).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+            struct flock range = {};
+            range.l_type = F_WRLCK;
+            range.l_whence = SEEK_SET;
+            if (making && ::fcntl(making.get(), F_OFD_SETLK, &range) == 0 && ::flock(making.get(), LOCK_EX | LOCK_NB) == 0)
+                came = inodeOf(shared);
+        }
+        return 0;
+    });
+    ProjectLock lock;
+    QCOMPARE(lock.lock(dir), ProjectLock::InUse);
+    QVERIFY(acted);
+    QVERIFY(came != 0);
+    QCOMPARE(lock.holder().pid, QCoreApplication::applicationPid());
+    QVERIFY(!lock.isLocked());
+    QStringList entries{ProjectLock::fileName()};
+    if (comer == "copy came and went") {
+        QCOMPARE(inodeOf(shared), came);
+        entries = QStringList{QFileInfo(shared).fileName()};
+    } else {
+        QCOMPARE(inodeOf(path), came);
+    }
+    if (comer == "copy")
+        QVERIFY(copy.stillOwn());
+    QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+    if (found == "link outside")
+        QCOMPARE(readFile(outsideFileOf(dir)), QByteArray("outside"));
+}
+
+void TestProjectLock::lockFileGoingMeanwhile_data()
+{
+    QTest::addColumn<bool>("existing");   // lockExisting() with the text looked at, else lock()
+    QTest::addColumn<int>("at");          // the call at which the holder lets go (removes its file); -1: before
+    const int open = int(ProjectLock::Call::Open);
+    QTest::newRow("lock, the holder lets go as it is opened") << false << open;
+    QTest::newRow("lock existing, the holder lets go as it is opened") << true << open;
+    QTest::newRow("lock existing, the holder let go since the look") << true << -1;
+}
+
+// The holder removes its lock file and lets go between a look at the lock's
+// path and the open: lock() makes a new one and takes it; lockExisting(),
+// which takes only the file that was looked at, makes none.
+void TestProjectLock::lockFileGoingMeanwhile()
+{
+    QFETCH(bool, existing);
+    QFETCH(int, at);
+    const QString dir = m_tmp->path();
+    ProjectLock holder;
+    QCOMPARE(holder.lock(dir), ProjectLock::Taken);
+    const QByteArray text = readFile(ProjectLock::pathIn(dir));
+    if (at < 0)
+        holder.unlock();
+    bool letGo = false;
+    ProjectLock::setTestHook([&](ProjectLock::Call call, const QString &) {
+        if (int(call) == at && !letGo) {
+            letGo = true;
+            holder.unlock();
+        }
+        return 0;
+    });
+    ProjectLock lock;
+    const ProjectLock::Result result = existing ? lock.lockExisting(dir, text) : lock.lock(dir);
+    QCOMPARE(letGo, at >= 0);
+    if (!existing) {
+        QCOMPARE(result, ProjectLock::Taken);
+        QVERIFY(lock.stillOwn());
+        return;
+    }
+    QCOMPARE(result, ProjectLock::Unavailable);
+    QCOMPARE(int(lock.refusal().kind), int(ProjectLock::Refusal::Changed));
+    QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 void TestProjectLock::lockPathNoRegularFileIsNeverOpened_data()
@@ -2528,6 +2921,8 @@ void TestProjectLock::othersLockFileBesideStaysAsItIs_data()
         for (const auto &[held, holder] : holders)
             QTest::addRow("%s, %s", text, held) << foreignLockText(text) << holder << QStringList();
     }
+    for (const char *text : {"a process number with a leading zero", "a machine id with a letter that is no hexadecimal digit"})
+        QTest::addRow("%s, not held", text) << foreignLockText(text) << 0 << QStringList();
     const QByteArray other = foreignLockText("a number and two lines of another program's");
     for (const auto &[held, holder] : holders)
         QTest::addRow("another program's, beside a database without tables, %s", held)
