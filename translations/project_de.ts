@@ -425,6 +425,38 @@
         <translation>Das Projekt konnte nicht auf den Datenträger %1 kopiert werden; der Datenträger enthält, was er vorher enthielt.
 %2</translation>
     </message>
+    <message>
+        <source>Can not write the folder %1.</source>
+        <translation>Der Ordner %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Can not write the folder %1: %2</source>
+        <translation>Der Ordner %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved over: another program, %3, is using its database %2. Nothing was saved; close that program first, or save under another name.</source>
+        <translation>%1 kann nicht überschrieben werden: Ein anderes Programm, %3, verwendet seine Datenbank %2. Es wurde nichts gespeichert; schließen Sie zuerst dieses Programm oder speichern Sie unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved over: another program is using its database %2. Nothing was saved; close that program first, or save under another name.</source>
+        <translation>%1 kann nicht überschrieben werden: Ein anderes Programm verwendet seine Datenbank %2. Es wurde nichts gespeichert; schließen Sie zuerst dieses Programm oder speichern Sie unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>A newer save of this project is in %1: a save that replaced the project was interrupted after it was complete. It was not put in place, because %2 holds %3, which this program does not write there, so the project as it was saved before was opened. Move that out of %2 and open the project again to have the newer save put in place.</source>
+        <translation>Eine neuere Speicherung dieses Projekts liegt in %1: Eine Speicherung, die das Projekt ersetzte, wurde unterbrochen, nachdem sie vollständig war. Sie wurde nicht an ihre Stelle gesetzt, weil %2 den Eintrag %3 enthält, den dieses Programm dort nicht schreibt; daher wurde das Projekt so geöffnet, wie es zuvor gespeichert war. Entfernen Sie ihn aus %2 und öffnen Sie das Projekt erneut, damit die neuere Speicherung an ihre Stelle gesetzt wird.</translation>
+    </message>
+    <message>
+        <source>The project was saved in %1. Files that this program does not write came into that folder while it was saved; they were kept, with the project as it was before, in %2. Look at them there.</source>
+        <translation>Das Projekt wurde in %1 gespeichert. Während des Speicherns kamen Dateien in diesen Ordner, die dieses Programm nicht schreibt; sie wurden zusammen mit dem Projekt, wie es vorher war, in %2 aufbewahrt. Sehen Sie sie sich dort an.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the project that %2 opens. A project is saved in the folder named by its file name up to the first dot, so saving as %3 replaces that project, and %2 then opens this one.
+
+Replace the project in %1?</source>
+        <translation>Der Ordner %1 enthält das Projekt, das %2 öffnet. Ein Projekt wird in dem Ordner gespeichert, der nach seinem Dateinamen bis zum ersten Punkt benannt ist; das Speichern als %3 ersetzt daher dieses Projekt, und %2 öffnet danach dieses hier.
+
+Das Projekt in %1 ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

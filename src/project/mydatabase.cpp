@@ -253,6 +253,21 @@ QString recoveryRefusedText(const QString &dir, const Recovery &stopped)
         .arg(dir, from, QFileInfo(dir).fileName());
 }
 
+// Asks whether the Save As onto target replaces the project in its folder,
+// which the marker opens opens: true when the installer says so.
+bool replaceOtherProjectChosen(const SaveTarget &target, const QString &opens)
+{
+    const QString text =
+        MyDatabase::tr("The folder %1 holds the project that %2 opens. A project is saved in the folder named by "
+                       "its file name up to the first dot, so saving as %3 replaces that project, and %2 then "
+                       "opens this one.\n\nReplace the project in %1?")
+            .arg(QDir::toNativeSeparators(target.dir), QDir::toNativeSeparators(opens),
+                 QDir::toNativeSeparators(target.marker));
+    return notifier().question(nullptr, MyDatabase::tr("Save project"), text, Notifier::Yes | Notifier::No,
+                               Notifier::No)
+           == Notifier::Yes;
+}
+
 // Why a list of pictures all in place stays in its database: the disk is
 // full, or the database's error.
 QString listLeftReason(bool full, const QString &error)
@@ -319,11 +334,14 @@ void reportSaveFailure(const SaveTransaction::Failure &failure, const SaveTarget
             break;
         }
         Q_FALLTHROUGH();
-    case SaveTransaction::Step::Folder:
-        notifier().critical(
-            nullptr, title,
-            keptText(MyDatabase::tr("Can not write the file %1.").arg(failure.file), target, earlierSave));
+    case SaveTransaction::Step::Folder: {
+        const QString folder = QDir::toNativeSeparators(failure.file);
+        const QString what = failure.reason.isEmpty()
+            ? MyDatabase::tr("Can not write the folder %1.").arg(folder)
+            : MyDatabase::tr("Can not write the folder %1: %2").arg(folder, failure.reason);
+        notifier().critical(nullptr, title, keptText(what, target, earlierSave));
         break;
+    }
     case SaveTransaction::Step::NameClash:
         notifier().warning(nullptr, MyDatabase::tr("Save project"),
                            MyDatabase::tr("The pictures %1 and %2 differ only in upper and lower case. A panel or a "
@@ -337,6 +355,17 @@ void reportSaveFailure(const SaveTransaction::Failure &failure, const SaveTarget
                                           "cannot be saved over. Close it there first, or save under "
                                           "another name.")
                                .arg(failure.file, holderText(failure.holder)));
+        break;
+    case SaveTransaction::Step::DatabaseInUse:
+        notifier().warning(
+            nullptr, MyDatabase::tr("Project in use"),
+            failure.holder.pid > 0
+                ? MyDatabase::tr("%1 cannot be saved over: another program, %3, is using its database %2. Nothing "
+                                 "was saved; close that program first, or save under another name.")
+                      .arg(failure.file, QDir::toNativeSeparators(failure.other), otherProgramText(failure.holder))
+                : MyDatabase::tr("%1 cannot be saved over: another program is using its database %2. Nothing was "
+                                 "saved; close that program first, or save under another name.")
+                      .arg(failure.file, QDir::toNativeSeparators(failure.other)));
         break;
     case SaveTransaction::Step::LockFile:
         reportLockPath(QFileInfo(failure.file).path());
@@ -784,6 +813,15 @@ void MyDatabase::reportPendingPictures()
                           .arg(back->newerKept);
         notifier().information(nullptr, tr("Open project"), text);
     }
+    if (const auto *kept = std::get_if<recovery::NotPutBack>(&m_open.recovery)) {
+        notifier().warning(nullptr, tr("Open project"),
+                           tr("A newer save of this project is in %1: a save that replaced the project was "
+                              "interrupted after it was complete. It was not put in place, because %2 holds %3, "
+                              "which this program does not write there, so the project as it was saved before "
+                              "was opened. Move that out of %2 and open the project again to have the newer save "
+                              "put in place.")
+                               .arg(kept->from, kept->dir, kept->foreign));
+    }
     if (!m_open.listLeft.isEmpty()) {
         notifier().warning(nullptr, tr("Open project"),
                            tr("The project is complete and opened as it was saved, but %1, so the list of "
@@ -959,7 +997,8 @@ bool MyDatabase::recoverOpenFolder(const QString &path, const QString &real)
             break;
         }
     }
-    if (std::holds_alternative<recovery::Nothing>(r) || std::holds_alternative<recovery::BroughtBack>(r))
+    if (std::holds_alternative<recovery::Nothing>(r) || std::holds_alternative<recovery::BroughtBack>(r)
+        || std::holds_alternative<recovery::NotPutBack>(r))
         return true;
     if (const auto *lockPath = std::get_if<recovery::LockPath>(&r)) {
         reportLockPath(lockPath->held);
@@ -1048,9 +1087,13 @@ bool MyDatabase::recoverInterruptedSave()
         hold.openFolder(dir);
     }
     if (!databaseHandler->connectDatabase(dbFile, DatabaseHandler::Quietly,
-                                          hold.isLocked() ? DatabaseHandler::ReadWrite : DatabaseHandler::ReadOnly))
-        return cancelOpen(tr("Can not connect with database"),
-                          tr("Can not connect with database %1, database error!").arg(dbFile));
+                                          hold.isLocked() ? DatabaseHandler::ReadWrite : DatabaseHandler::ReadOnly,
+                                          &reason)) {
+        QString text = tr("Can not connect with database %1, database error!").arg(dbFile);
+        if (!reason.isEmpty())
+            text += QLatin1Char('\n') + reason;
+        return cancelOpen(tr("Can not connect with database"), text);
+    }
     PendingOutcome pending;
     bool listRead = false;
     if (hold.isLocked()) {
@@ -1196,6 +1239,13 @@ bool MyDatabase::mSaveProject()
     const bool earlierSave = databaseHandler->hasProjectFolder();
     std::optional<SaveTransaction> attempt;
     attempt.emplace(*databaseHandler, target);
+    // A name with a dot saves in the folder of the name up to it: a project
+    // there that another marker opens is replaced only when the installer says so.
+    if (!saveInPlace && !saveToUdisk && attempt->check()) {
+        const QString opens = attempt->otherMarkerOfTarget();
+        if (!opens.isEmpty() && !replaceOtherProjectChosen(target, opens))
+            return false;
+    }
     if (!attempt->stage()) {
         attempt->rollback();
         const SaveTransaction::Failure failure = attempt->failure();
@@ -1259,6 +1309,12 @@ bool MyDatabase::mSaveProject()
                               "shows them from where the save left them, and the next open or save tries "
                               "again:\n%1")
                                .arg(save.unplaced().join(QLatin1Char('\n'))));
+    if (!save.keptAside().isEmpty())
+        notifier().warning(nullptr, tr("Save project"),
+                           tr("The project was saved in %1. Files that this program does not write came into "
+                              "that folder while it was saved; they were kept, with the project as it was before, "
+                              "in %2. Look at them there.")
+                               .arg(QDir::toNativeSeparators(target.dir), QDir::toNativeSeparators(save.keptAside())));
     if (!save.listLeft().isEmpty())
         notifier().warning(nullptr, tr("Save project"),
                            tr("The project was saved, but %1, so the list of pictures the save put in place "
