@@ -40,7 +40,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <thread>
-#include <deque>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
@@ -158,6 +158,67 @@ void copyTree(const QString &from, const QString &to)
     }
 }
 
+// Copies what the folder fromFd holds into the folder toFd as the disk
+// holds it this instant (see snapshotTree).
+void copyEntries(int fromFd, int toFd)
+{
+    for (const QByteArray &name : safefile::namesIn(fromFd)) {
+        struct stat st;
+        if (isFuseHiddenName(name) || ::fstatat(fromFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        const mode_t mode = st.st_mode & 07777;
+        if (S_ISDIR(st.st_mode)) {
+            if (::mkdirat(toFd, name.constData(), 0700) != 0)
+                continue;
+            const UniqueFd from(::openat(fromFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            const UniqueFd to(::openat(toFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (from && to)
+                copyEntries(from.get(), to.get());
+            ::fchmodat(toFd, name.constData(), mode, 0);
+        } else if (S_ISLNK(st.st_mode)) {
+            char target[4096];
+            const ssize_t n = ::readlinkat(fromFd, name.constData(), target, sizeof target - 1);
+            if (n >= 0) {
+                target[n] = '\0';
+                (void)!::symlinkat(target, toFd, name.constData());
+            }
+        } else if (S_ISREG(st.st_mode)) {
+            const UniqueFd from(::openat(fromFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            const UniqueFd to(::openat(toFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+            char buffer[65536];
+            ssize_t n = 0;
+            while (from && to && (n = ::read(from.get(), buffer, sizeof buffer)) > 0)
+                (void)!::write(to.get(), buffer, size_t(n));
+            if (to)
+                ::fchmod(to.get(), mode);
+        } else if (S_ISFIFO(st.st_mode)) {
+            ::mkfifoat(toFd, name.constData(), mode);
+        }
+    }
+}
+
+// Copies the folder from to the new folder to as the disk holds it this
+// instant, as a program killed now leaves it: every entry at every depth
+// with its bytes and its mode, links as links, but what a FUSE file system
+// keeps of a file removed while open (gone once the killed program's
+// files close).
+void snapshotTree(const QString &from, const QString &to)
+{
+    const UniqueFd source(::open(QFile::encodeName(from).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!source || ::mkdir(QFile::encodeName(to).constData(), 0700) != 0)
+        return;
+    const UniqueFd target(::open(QFile::encodeName(to).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (target)
+        copyEntries(source.get(), target.get());
+}
+
+// Where a run of runKilled in dir that kept the disk at each step left it
+// as a kill at its n-th step leaves it.
+QString killedAt(const QString &dir, qsizetype n)
+{
+    return dir + QStringLiteral("-at%1").arg(n);
+}
+
 QString openedProject(MyDatabase &db, RecordingNotifier &rec, const QString &marker)
 {
     rec.openNames << marker;
@@ -240,7 +301,12 @@ bool changesTheDisk(safefile::Step step)
 
 // Child: one operation on dir's project Site, killed by the seam below the
 // writer at its killAt-th file operation that changes the disk (never for
-// 0); writes those it made to dir/steps, one a line ("<step> <target>"):
+// 0); for a negative killAt it is not killed but keeps the disk as a kill
+// at each of them from the -killAt-th on leaves it (killedAt(dir, n)), the
+// children of one run for those of many; for AskEachStep it says each one
+// on its standard output ("STEP <step> <target>") and is killed there where
+// the answer on its standard input is 'k'. It writes the operations it made
+// to dir/steps, one a line ("<step> <target>"):
 //   save in place          Site opened, changed (After) and saved;
 //   Save As to a new name  the same saved as New;
 //   new project replacing  a new project of switches named (After's
@@ -252,6 +318,8 @@ bool changesTheDisk(safefile::Step step)
 //                          dir/disk as to a disk;
 //   Save As onto a project Site opened, changed and saved as Other (the
 //                          project there, damaged or not, replaced).
+constexpr int AskEachStep = std::numeric_limits<int>::min();
+
 void runKilled(const QString &dir, const QString &kind, int killAt, QStringList names)
 {
     if (names.isEmpty())
@@ -262,11 +330,20 @@ void runKilled(const QString &dir, const QString &kind, int killAt, QStringList 
     FakeMainWindow win(db);
     QStringList steps;
     const bool noExchange = kind == ReplaceNoExchange;
-    const auto hook = [&steps, killAt, noExchange](safefile::Step step, const QString &target) {
+    const auto hook = [&steps, &dir, killAt, noExchange](safefile::Step step, const QString &target) {
         if (changesTheDisk(step)) {
             steps << QString::number(int(step)) + QLatin1Char(' ') + target;
             if (steps.size() == killAt)
                 ::kill(::getpid(), SIGKILL);
+            if (killAt == AskEachStep) {
+                std::printf("STEP %d %s\n", int(step), qPrintable(target));
+                std::fflush(stdout);
+                char answer = 0;
+                if (::read(0, &answer, 1) == 1 && answer == 'k')
+                    ::kill(::getpid(), SIGKILL);
+            } else if (killAt < 0 && steps.size() >= -killAt) {
+                snapshotTree(dir, killedAt(dir, steps.size()));
+            }
         }
         return noExchange && step == safefile::Step::Exchange ? EINVAL : 0;
     };
@@ -675,6 +752,13 @@ private slots:
     void committedSaveAsIsReachable();
     void hiddenSaveJudgedByItsCommit_data();
     void hiddenSaveJudgedByItsCommit();
+    void dottedNameAsksBeforeReplacing_data();
+    void dottedNameAsksBeforeReplacing();
+    void othersDatabaseStaysAsItIs_data();
+    void othersDatabaseStaysAsItIs();
+    void fileThatCameDuringTheSaveStays_data();
+    void fileThatCameDuringTheSaveStays();
+    void newerSaveNotPutBackIsSaid();
     void cleanupTestCase();
 
 private:
@@ -713,7 +797,8 @@ private:
     // steps that `at` takes (given the step, its target and the folder the
     // operation ran in); empty when there is none.
     using StepTest = std::function<bool(safefile::Step, const QString &target, const QString &dir)>;
-    QString interrupted(const QString &first, const QString &kind, const StepTest &at, int n = 1);
+    QString interrupted(const QString &first, const QString &kind, const StepTest &at, int n = 1,
+                        const QStringList &names = {});
     // A copy of first with Site as a save killed right after its commit left it.
     QString interruptedAfterCommit(const QString &first)
     {
@@ -897,22 +982,27 @@ static QStringList stepsOf(const QString &dir)
     return QString::fromUtf8(readFile(dir + "/steps")).split('\n', Qt::SkipEmptyParts);
 }
 
-QString TestSaveIntegrity::interrupted(const QString &first, const QString &kind, const StepTest &at, int n)
+QString TestSaveIntegrity::interrupted(const QString &first, const QString &kind, const StepTest &at, int n,
+                                       const QStringList &names)
 {
-    QString dir;
-    if (runChild(first, kind, 0, &dir) != 0)
-        return QString();
-    const QStringList steps = stepsOf(dir);
-    int killAt = 0;
-    for (int i = 0; i < steps.size() && killAt == 0; ++i) {
-        const auto step = safefile::Step(steps.at(i).section(' ', 0, 0).toInt());
-        if (at(step, steps.at(i).section(' ', 1), dir) && --n == 0)
-            killAt = i + 1;
+    // One child, which asks at each step whether it is killed there.
+    Child child = startChild(first, kind, AskEachStep, names);
+    QProcess &process = *child.process;
+    bool killed = false;
+    while (!killed && (process.canReadLine() || process.waitForReadyRead(120000))) {
+        while (!killed && process.canReadLine()) {
+            const QString line = QString::fromUtf8(process.readLine()).chopped(1);
+            if (!line.startsWith("STEP "))
+                continue;
+            const auto step = safefile::Step(line.section(' ', 1, 1).toInt());
+            killed = at(step, line.section(' ', 2), child.dir) && --n == 0;
+            process.write(killed ? "k" : "c");
+            process.waitForBytesWritten();
+        }
     }
-    if (killAt == 0 || runChild(first, kind, killAt, &dir) != -1)
+    if (finish(child) != -1 || !killed)
         return QString();
-    QFile::remove(dir + "/steps");
-    return dir;
+    return child.dir;
 }
 
 void TestSaveIntegrity::checkAfterKill(const QString &dir, const QString &kind, bool recovery, QSet<QString> *seen)
@@ -995,27 +1085,21 @@ void TestSaveIntegrity::killedOperationKeepsEveryPicture()
     // A replacement killed between its mark and the exchange leaves the newer save hidden beside the name.
     const bool recovery = kind == Replace || kind == ReplaceNoExchange || prepared == "between the renames";
 
-    // Uninterrupted, the operation gives its file operations.
-    QString dir;
-    QCOMPARE(runChild(first, kind, 0, &dir), 0);
-    const QStringList steps = stepsOf(dir);
+    // Uninterrupted, the operation gives its file operations, and the disk
+    // as a kill at each of them leaves it.
+    QString run;
+    QCOMPARE(runChild(first, kind, -1, &run), 0);
+    const QStringList steps = stepsOf(run);
     QVERIFY2(steps.size() > (kind == OpenList ? 1 : 20), qPrintable(steps.join('\n')));
-    QFile::remove(dir + "/steps");
+    QFile::remove(run + "/steps");
     QSet<QString> seen;
-    checkAfterKill(dir, kind, recovery, &seen);
+    checkAfterKill(run, kind, recovery, &seen);
     if (QTest::currentTestFailed())
         return;
-    // The children run a few at a time ahead of the checks, which run here in turn.
-    constexpr int Ahead = 4;
-    std::deque<Child> running;
-    int started = 0;
+    QDir(run).removeRecursively();
     for (int killAt = 1; killAt <= steps.size(); ++killAt) {
-        while (started < steps.size() && started < killAt + Ahead - 1)
-            running.push_back(startChild(first, kind, ++started));
-        Child child = std::move(running.front());
-        running.pop_front();
-        QCOMPARE(finish(child), -1);
-        dir = child.dir;
+        const QString dir = killedAt(run, killAt);
+        QVERIFY2(QFileInfo::exists(dir), qPrintable(dir));
         checkAfterKill(dir, kind, recovery, &seen);
         if (QTest::currentTestFailed()) {
             qWarning("killed at file operation %d of %d: %s", killAt, int(steps.size()),
@@ -1231,17 +1315,11 @@ void TestSaveIntegrity::interruptedReplacementsBringBackTheLastSave()
     QVERIFY(QDir(halfRemoved + "/images").removeRecursively());
     // The second, of other switches, killed before its second rename.
     const QStringList third{"F", "A", "E"};
-    QString dir;
-    QCOMPARE(runChild(one, ReplaceNoExchange, 0, &dir, third), 0);
-    const QStringList steps = stepsOf(dir);
-    int killAt = 0;
-    for (int i = 0, renames = 0; i < steps.size() && !killAt; ++i) {
-        if (steps.at(i) == QStringLiteral("%1 %2/Site").arg(int(safefile::Step::Rename)).arg(dir) && ++renames == 2)
-            killAt = i + 1;
-    }
-    QVERIFY(killAt > 0);
-    QCOMPARE(runChild(one, ReplaceNoExchange, killAt, &dir, third), -1);
-    QFile::remove(dir + "/steps");
+    const auto renameOfSite = [](safefile::Step step, const QString &target, const QString &in) {
+        return step == safefile::Step::Rename && target == in + "/Site";
+    };
+    const QString dir = interrupted(one, ReplaceNoExchange, renameOfSite, 2, third);
+    QVERIFY(!dir.isEmpty());
     QVERIFY(!QFileInfo::exists(dir + "/Site"));
     QFile db(dir + '/' + left.first() + "/panel.db");
     QVERIFY(db.open(QIODevice::ReadWrite));
@@ -3413,23 +3491,19 @@ QMap<QString, QByteArray> everyEntry(const QString &dir)
     return out;
 }
 
-// Another program that holds a process's lock (fcntl) on a file while it lives.
-class ProcessLockHolder
+// Another program: a child process that takes something (take, run in it,
+// says whether it took it) and holds it while this lives.
+class ChildHolding
 {
 public:
-    explicit ProcessLockHolder(const QString &path)
+    explicit ChildHolding(const std::function<bool()> &take)
     {
         int ready[2];
         if (::pipe(ready) != 0 || ::pipe(m_release) != 0)
             return;
-        const QByteArray name = QFile::encodeName(path);
         m_pid = ::fork();
         if (m_pid == 0) {
-            const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
-            struct flock range = {};
-            range.l_type = F_WRLCK;
-            range.l_whence = SEEK_SET;
-            const char said = fd >= 0 && ::fcntl(fd, F_SETLK, &range) == 0 ? 'y' : 'n';
+            const char said = take() ? 'y' : 'n';
             (void)!::write(ready[1], &said, 1);
             ::close(m_release[1]);
             char c;
@@ -3438,18 +3512,43 @@ public:
             ::_exit(0);
         }
         char said = 'n';
-        m_locked = m_pid > 0 && ::read(ready[0], &said, 1) == 1 && said == 'y';
+        m_held = m_pid > 0 && ::read(ready[0], &said, 1) == 1 && said == 'y';
         ::close(ready[0]);
         ::close(ready[1]);
         ::close(m_release[0]);
     }
-    ~ProcessLockHolder()
+    ~ChildHolding()
     {
         ::close(m_release[1]);
         if (m_pid > 0)
             ::waitpid(m_pid, nullptr, 0);
     }
-    bool isLocked() const { return m_locked; }
+    ChildHolding(const ChildHolding &) = delete;
+    ChildHolding &operator=(const ChildHolding &) = delete;
+    bool isHeld() const { return m_held; }
+    pid_t pid() const { return m_pid; }
+
+private:
+    pid_t m_pid = -1;
+    int m_release[2] = {-1, -1};
+    bool m_held = false;
+};
+
+// Another program that holds a process's lock (fcntl) on a file while it lives.
+class ProcessLockHolder : public ChildHolding
+{
+public:
+    explicit ProcessLockHolder(const QString &path)
+        : ChildHolding([name = QFile::encodeName(path)] {
+            const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+            struct flock range = {};
+            range.l_type = F_WRLCK;
+            range.l_whence = SEEK_SET;
+            return fd >= 0 && ::fcntl(fd, F_SETLK, &range) == 0;
+        })
+    {
+    }
+    bool isLocked() const { return isHeld(); }
     // Whether its lock is on the file at path now.
     bool holds(const QString &path) const
     {
@@ -3458,16 +3557,27 @@ public:
         range.l_type = F_WRLCK;
         range.l_whence = SEEK_SET;
         const bool held = fd >= 0 && ::fcntl(fd, F_GETLK, &range) == 0 && range.l_type != F_UNLCK
-                          && range.l_pid == m_pid;
+                          && range.l_pid == pid();
         if (fd >= 0)
             ::close(fd);
         return held;
     }
+};
 
-private:
-    pid_t m_pid = -1;
-    int m_release[2] = {-1, -1};
-    bool m_locked = false;
+// Another program that holds SQLite's lock on the database in folder, in
+// an exclusive transaction, while it lives.
+class TransactionHolder : public ChildHolding
+{
+public:
+    explicit TransactionHolder(const QString &folder)
+        : ChildHolding([folder] {
+            // The connection stays open, and its transaction with it, until the child ends.
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            db.setDatabaseName(folder + QStringLiteral("/panel.db"));
+            return db.open() && QSqlQuery(db).exec(QStringLiteral("begin exclusive"));
+        })
+    {
+    }
 };
 
 // The text the program writes into a lock file (of a program that ran).
@@ -3879,8 +3989,17 @@ void changeOther(const QString &dir, const QString &other)
         writeFile(o + ".prj", "");
     if (other == "no marker" || other.endsWith("no marker"))
         QVERIFY(QFile::remove(o + ".prj"));
-    if (other == "marker hello" || other == "marker hello, not a database, version my notes")
+    if (other == "marker hello" || other == "marker hello, not a database, version my notes"
+        || other == "notes, marker hello")
         writeFile(o + ".prj", "hello\n");
+    if (other.startsWith("notes")) {
+        QVERIFY(QDir(o).removeRecursively());
+        writeFile(o + "/todo.txt", "call the electrician\n");
+    }
+    if (other == "empty mark")
+        writeFile(o + "/.panel.saved", "");
+    if (other == "mark 5")
+        writeFile(o + "/.panel.saved", "5");
     if (other == "version my notes" || other == "marker hello, not a database, version my notes")
         writeFile(o + "/version", "my notes\n");
     if (other == "marker hello, not a database, version my notes")
@@ -3910,6 +4029,10 @@ void TestSaveIntegrity::saveAsTargetJudgedBeforeAnythingIsWritten_data()
     QTest::newRow("random bytes for a database, no marker") << "random database, no marker" << "Other/panel.db";
     QTest::newRow("marker hello, not a database, version my notes")
         << "marker hello, not a database, version my notes" << "Other.prj";
+    QTest::newRow("a folder of notes, a marker of the user's") << "notes, marker hello" << "Other.prj";
+    QTest::newRow("a folder of notes") << "notes" << "Other/todo.txt";
+    QTest::newRow("an empty generation mark") << "empty mark" << "Other/.panel.saved";
+    QTest::newRow("a generation mark without its line end") << "mark 5" << "Other/.panel.saved";
 }
 
 // A Save As onto a folder: the program's project there, a damaged one
@@ -3977,6 +4100,9 @@ void TestSaveIntegrity::failedSaveSaysSaveErrorAndWhy_data()
         << "Save As" << "" << "commit" << qt_error_string(ENOSPC);
     QTest::newRow("Save As onto a damaged project, the disk full at its commit")
         << "Save As" << "random database" << "commit" << qt_error_string(ENOSPC);
+    QTest::newRow("Save As to a new name in a folder that cannot be written")
+        << "Save As New" << "" << "new folder"
+        << "Can not write the folder %1/New: " + qt_error_string(EROFS);
 }
 
 // A save that fails says "Save error" with what holds and why, and leaves
@@ -4009,12 +4135,17 @@ void TestSaveIntegrity::failedSaveSaysSaveErrorAndWhy()
         std::optional<FullAtCommit> full;
         if (failing == "commit")
             full.emplace(1);
+        if (failing == "new folder")
+            safefile::setFailureHook([](safefile::Step step, const QString &target) {
+                return step == safefile::Step::Create && target.endsWith("/New") ? EROFS : 0;
+            });
         if (save == "in place") {
             db.sSaveProject();
         } else {
-            rec.saveNames << dir + "/Other.prj";
+            rec.saveNames << dir + (save == "Save As New" ? "/New.prj" : "/Other.prj");
             db.sSaveAsProject();
         }
+        safefile::setFailureHook({});
     }
     QCOMPARE(rec.titles(), QStringList{"Save error"});
     const QString text = rec.messages.first().text;
@@ -4062,10 +4193,10 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
         changeOther(first, "random database");
     const QString target = onto ? "Other" : "New";
 
-    QString dir;
-    QCOMPARE(runChild(first, kind, 0, &dir), 0);
-    const QStringList steps = stepsOf(dir);
-    QDir(dir).removeRecursively();
+    QString run;
+    QCOMPARE(runChild(first, kind, -1, &run), 0);
+    const QStringList steps = stepsOf(run);
+    QDir(run).removeRecursively();
     // The writer's commit: at it the save has not committed yet.
     qsizetype commit = -1;
     for (qsizetype i = 0; i < steps.size() && commit < 0; ++i) {
@@ -4074,11 +4205,14 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
             commit = i + 1;
     }
     QVERIFY2(commit > 0, qPrintable(steps.join('\n')));
+    for (qsizetype killAt = 1; killAt < commit - 1; ++killAt)
+        QDir(killedAt(run, killAt)).removeRecursively();
     const QByteArray damaged = readFile(first + "/Other/panel.db");
     for (qsizetype killAt = commit - 1; killAt <= steps.size(); ++killAt) {
         const QByteArray where = QByteArray::number(killAt) + " of " + QByteArray::number(steps.size()) + ": "
                                  + steps.value(killAt - 1).toUtf8();
-        QCOMPARE(runChild(first, kind, int(killAt), &dir), -1);
+        const QString dir = killedAt(run, killAt);
+        QVERIFY2(QFileInfo::exists(dir), where.constData());
         const bool committed = killAt > commit;
         // The one open in the folder.
         QStringList names;
@@ -4196,6 +4330,293 @@ void TestSaveIntegrity::hiddenSaveJudgedByItsCommit()
         QCOMPARE(names, Before);
     }
     QCOMPARE(QDir(first).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestSaveIntegrity::dottedNameAsksBeforeReplacing_data()
+{
+    QTest::addColumn<QString>("saving");   // what is saved as Site.v2.prj: "Other" opened, "Site" itself, or
+                                           // "a new project"
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Other saved as Site.v2, answered no") << "Other" << int(Notifier::No);
+    QTest::newRow("Other saved as Site.v2, answered yes") << "Other" << int(Notifier::Yes);
+    QTest::newRow("Site itself saved as Site.v2, answered no") << "Site" << int(Notifier::No);
+    QTest::newRow("a new project's first save as Site.v2, answered no") << "a new project" << int(Notifier::No);
+}
+
+// A name with a dot saves in the folder of the name up to the first dot:
+// Site.v2.prj beside Site writes Site. The program asks first, naming the
+// folder and the marker that opens it; "no" leaves Site whole and makes no
+// marker, "yes" replaces it (Site.prj and Site.v2.prj then open the new one).
+void TestSaveIntegrity::dottedNameAsksBeforeReplacing()
+{
+    QFETCH(QString, saving);
+    QFETCH(int, answer);
+    const QString dir = m_tmp->filePath("D");
+    saveFirstProject(dir);
+    saveFirstProject(dir, "Other", OtherNames);
+    if (QTest::currentTestFailed())
+        return;
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    if (saving == "a new project") {
+        newProjectOf(db, win, rec, dir, "F", dir + "/Site.v2.prj");
+    } else {
+        openedProject(db, rec, dir + '/' + saving + ".prj");
+        QCOMPARE(win.opens, 1);
+        db.sChangeNeedSave();
+        rec.saveNames << dir + "/Site.v2.prj";
+    }
+    QMap<QString, QByteArray> site = everyEntry(dir + "/Site");
+    site.remove(".panel.lock");
+    const QByteArray marker = readFile(dir + "/Site.prj");
+    rec.answers << answer;
+    if (saving == "a new project")
+        db.sSaveProject();
+    else
+        db.sSaveAsProject();
+    QVERIFY(!rec.messages.isEmpty());
+    const QString asked = rec.messages.first().text;
+    QCOMPARE(rec.messages.first().title, QString("Save project"));
+    QVERIFY2(asked.contains(dir + "/Site ") && asked.contains(dir + "/Site.prj")
+                 && asked.contains(dir + "/Site.v2.prj"),
+             qPrintable(asked));
+    if (answer == Notifier::No) {
+        QCOMPARE(rec.messages.size(), 1);
+        QVERIFY(!db.isSaved());
+        QVERIFY(!QFileInfo::exists(dir + "/Site.v2.prj"));
+        QMap<QString, QByteArray> after = everyEntry(dir + "/Site");
+        after.remove(".panel.lock");
+        QCOMPARE(after, site);
+        QCOMPARE(readFile(dir + "/Site.prj"), marker);
+        return;
+    }
+    QCOMPARE(titlesBesideTwins(rec), (QStringList{"Save project", "Save ok"}));
+    QCOMPARE(db.getProjectFileName(), dir + "/Site.prj");
+    db.sCloseProject();
+    QStringList names;
+    checkOpened(dir, &names, "Site");
+    QCOMPARE(names, OtherNames);
+    QVERIFY(isMarkerText(readFile(dir + "/Site.v2.prj")));
+}
+
+void TestSaveIntegrity::othersDatabaseStaysAsItIs_data()
+{
+    QTest::addColumn<QString>("database");   // in the folder Other
+    QTest::addColumn<QString>("refusal");    // the refusal's title
+    QTest::newRow("another program's database in write-ahead-log mode, closed") << "wal closed" << "Save project";
+    QTest::newRow("another program's database in write-ahead-log mode, its log and index beside it")
+        << "wal open" << "Save project";
+    QTest::newRow("another program's database, its writer killed in a transaction")
+        << "hot journal" << "Save project";
+    QTest::newRow("the same beside the program's lock file") << "hot journal, lock file" << "Save project";
+    QTest::newRow("another program's database with an empty journal") << "empty journal" << "Save project";
+    QTest::newRow("another program's database in a transaction") << "held" << "Project in use";
+    QTest::newRow("the program's project, another program holding its database")
+        << "held project" << "Project in use";
+}
+
+// A folder holding another program's database, however that program left
+// it, is judged by what the database holds, read without writing: two
+// Save As onto it are refused naming the database, and they and an open
+// of the project beside it change nothing in it (no log, index or journal
+// made or rolled back). A database another program holds in a transaction
+// is in use, not damaged: a project of the program's too.
+void TestSaveIntegrity::othersDatabaseStaysAsItIs()
+{
+    QFETCH(QString, database);
+    QFETCH(QString, refusal);
+    const QString dir = m_tmp->filePath("D");
+    saveFirstProject(dir);
+    if (database == "held project")
+        saveFirstProject(dir, "Other", OtherNames);
+    if (QTest::currentTestFailed())
+        return;
+    const QString other = dir + "/Other";
+    QVERIFY(QDir().mkpath(other));
+    if (database == "wal open") {
+        makeFiles(other, {"panel.db=<wal db:notes>"});
+    } else if (database != "held project") {
+        othersDatabaseAt(other + "/panel.db");
+    }
+    if (database == "wal closed") {
+        withDatabase(other, [](QSqlDatabase &db) {
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("pragma journal_mode = wal") && q.next() && q.value(0) == "wal");
+            QVERIFY(q.exec("insert into notes values ('call the electrician')"));
+        });
+        QVERIFY(!QFileInfo::exists(other + "/panel.db-wal"));
+    }
+    if (database.startsWith("hot journal"))
+        QVERIFY(leaveHotJournal(other + "/panel.db"));
+    if (database == "hot journal, lock file")
+        makeFiles(other, {".panel.lock=<lock>"});
+    if (database == "empty journal")
+        writeFile(other + "/panel.db-journal", "");
+    std::optional<TransactionHolder> holder;
+    if (database.startsWith("held")) {
+        holder.emplace(other);
+        QVERIFY(holder->isHeld());
+    }
+    const QMap<QString, QByteArray> before = everyEntry(dir);
+    {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        openedProject(db, rec, dir + "/Site.prj");
+        QCOMPARE(win.opens, 1);
+        db.sChangeNeedSave();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            rec.messages.clear();
+            rec.saveNames << dir + "/Other.prj";
+            db.sSaveAsProject();
+            QCOMPARE(rec.titles(), QStringList{refusal});
+            const QString text = rec.messages.first().text;
+            QVERIFY2(text.contains(other + "/panel.db") && text.contains(other + ' '), qPrintable(text));
+        }
+        QCOMPARE(db.getProjectFileName(), dir + "/Site.prj");
+    }
+    {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        openedProject(db, rec, dir + "/Site.prj");
+        QCOMPARE(win.opens, 1);
+    }
+    QCOMPARE(everyEntry(dir), before);
+}
+
+void TestSaveIntegrity::fileThatCameDuringTheSaveStays_data()
+{
+    QTest::addColumn<QString>("save");   // "Save As" onto Other, or a "copy" onto a disk's earlier copy
+    QTest::newRow("Save As onto a project") << "Save As";
+    QTest::newRow("copy onto an earlier copy on a disk") << "copy";
+}
+
+// Files put into the target folder while a save replaces it (by a sync
+// client, a colleague on the share) are never removed: the old folder is
+// judged again before it is taken apart, kept whole beside the project
+// where anything not the program's came into it, and the save says where.
+void TestSaveIntegrity::fileThatCameDuringTheSaveStays()
+{
+    QFETCH(QString, save);
+    const QString dir = m_tmp->filePath("D");
+    saveFirstProject(dir);
+    if (save == "Save As")
+        saveFirstProject(dir, "Other", OtherNames);
+    if (QTest::currentTestFailed())
+        return;
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, dir + "/Site.prj");
+    QCOMPARE(win.opens, 1);
+    const QString disk = dir + "/disk";
+    if (save == "copy") {
+        QVERIFY(QDir().mkpath(disk));
+        db.sSaveProjectToDisk(disk);
+        QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+        rec.messages.clear();
+    }
+    const QString target = save == "copy" ? disk + "/project" : dir + "/Other";
+    changeSwitches(dir, win.current);
+    db.sChangeNeedSave();
+    const QByteArray photo = randomBytes();
+    // Just before the marker is written, after the database committed.
+    safefile::setFailureHook([&](safefile::Step step, const QString &path) {
+        if (step == safefile::Step::Rename && path == target + ".prj" && !QFileInfo::exists(target + "/letter.txt")) {
+            writeFile(target + "/letter.txt", "Dear installer");
+            writeFile(target + "/photos/site1.jpg", photo);
+        }
+        return 0;
+    });
+    if (save == "copy") {
+        db.sSaveProjectToDisk(disk);
+    } else {
+        rec.saveNames << target + ".prj";
+        db.sSaveAsProject();
+    }
+    safefile::setFailureHook({});
+    QCOMPARE(titlesBesideTwins(rec), (QStringList{"Save project", "Save ok"}));
+    const QString name = QFileInfo(target).fileName();
+    const QStringList kept = QDir(QFileInfo(target).path()).entryList({'.' + name + ".old-*"}, QDir::Dirs | QDir::Hidden);
+    QCOMPARE(kept.size(), 1);
+    const QString keptAt = QFileInfo(target).path() + '/' + kept.first();
+    const QString said = rec.messages.first().text;
+    QVERIFY2(said.contains(keptAt) && said.contains(target), qPrintable(said));
+    QCOMPARE(readFile(keptAt + "/letter.txt"), QByteArray("Dear installer"));
+    QCOMPARE(readFile(keptAt + "/photos/site1.jpg"), photo);
+    QVERIFY(!QFileInfo::exists(target + "/letter.txt"));
+    db.sCloseProject();
+    // The new project opens; the next open names the folder kept and leaves it.
+    RecordingNotifier second;
+    MyDatabase next;
+    FakeMainWindow shown(next);
+    openedProject(next, second, target + ".prj");
+    QCOMPARE(shown.opens, 1);
+    QStringList names;
+    for (const SwitchData_S &sw : std::as_const(shown.current.page_s.switch_l))
+        names << sw.node.name;
+    QCOMPARE(names, After);
+    QCOMPARE(second.titles(), QStringList{"Open project"});
+    QVERIFY2(second.messages.first().text.contains(keptAt), qPrintable(second.messages.first().text));
+    QCOMPARE(readFile(keptAt + "/letter.txt"), QByteArray("Dear installer"));
+}
+
+// A Save As onto Other killed after its commit leaves the new project
+// hidden beside Other; a file of the installer's then put into Other keeps
+// it from being put in place: the open of Other says that a newer save is
+// there and where, opens the project as it was, and once the file is gone
+// the next open puts the newer save in place.
+void TestSaveIntegrity::newerSaveNotPutBackIsSaid()
+{
+    const QString dir = m_tmp->filePath("D");
+    saveFirstProject(dir);
+    saveFirstProject(dir, "Other", OtherNames);
+    if (QTest::currentTestFailed())
+        return;
+    // The folders as a kill at the exchange leaves them.
+    const QString killed = m_tmp->filePath("killed");
+    {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        openedProject(db, rec, dir + "/Site.prj");
+        changeSwitches(dir, win.current);
+        db.sChangeNeedSave();
+        rec.saveNames << dir + "/Other.prj";
+        safefile::setFailureHook([&](safefile::Step step, const QString &path) {
+            if (step == safefile::Step::Exchange && path == dir + "/Other" && !QFileInfo::exists(killed))
+                copyTree(dir, killed);
+            return 0;
+        });
+        db.sSaveAsProject();
+        safefile::setFailureHook({});
+    }
+    const QStringList hidden = QDir(killed).entryList({".Other.saving-*"}, QDir::Dirs | QDir::Hidden);
+    QCOMPARE(hidden.size(), 1);
+    writeFile(killed + "/Other/notes.txt", "mine");
+    QStringList names;
+    {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        openedProject(db, rec, killed + "/Other.prj");
+        QCOMPARE(win.opens, 1);
+        for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
+            names << sw.node.name;
+        QCOMPARE(names, OtherNames);
+        QCOMPARE(rec.titles(), QStringList{"Open project"});
+        const QString said = rec.messages.first().text;
+        QVERIFY2(said.contains(killed + '/' + hidden.first()) && said.contains(killed + "/Other/notes.txt"),
+                 qPrintable(said));
+    }
+    QVERIFY(QFileInfo::exists(killed + '/' + hidden.first()));
+    QVERIFY(QFile::remove(killed + "/Other/notes.txt"));
+    names.clear();
+    checkOpened(killed, &names, "Other", true);
+    QCOMPARE(names, After);
 }
 
 QTEST_GUILESS_MAIN(TestSaveIntegrity)
