@@ -4,6 +4,7 @@
 #include "model/safefile.h"
 #include "model/uniquefd.h"
 #include "project/killedsaves.h"
+#include "project/procfacts.h"
 #include "project/projectlog.h"
 
 #include <QCoreApplication>
@@ -178,10 +179,25 @@ DatabaseLook lookAtDatabase(const QString &dir, HotJournal journal)
     return readDatabase(dir, DatabaseAccess::ReadOnly);
 }
 
+ProjectLock::Holder databaseHolder(const DatabaseLook &look)
+{
+    ProjectLock::Holder holder;
+    holder.pid = look.lockHolder;
+    if (holder.pid > 0)
+        holder.program = QString::fromLocal8Bit(procfacts::commandName(holder.pid));
+    return holder;
+}
+
 bool hasHotJournal(int folderFd)
 {
+    // SQLite writes the header's first bytes last, once the journal is on
+    // the disk and before the database is written: a journal starting with
+    // a zero byte undoes nothing (SQLite reads past it).
+    const UniqueFd journal(::openat(folderFd, "panel.db-journal", O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st;
-    return ::fstatat(folderFd, "panel.db-journal", &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_size > 0;
+    char first = 0;
+    return journal && ::fstat(journal.get(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0
+           && ::pread(journal.get(), &first, 1, 0) == 1 && first != 0;
 }
 
 Committed committedProject(const QString &dir)
@@ -611,18 +627,38 @@ std::optional<recovery::RenameRefused> bringBack(int parent, const QString &chos
 // Where the folder at the name holds what the program does not write, so
 // nothing takes its place: the newest save beside it that it would have
 // brought back, where nobody works on it and its database (read, nothing
-// written) holds a committed project, is named.
+// written) holds a committed project, is named, and so is the project as
+// it was before that save where it is complete beside it too.
 Recovery newerSaveKept(const Sight &sight, const QString &dir, const Learnt &learnt)
 {
     const Choice choice = choose(sight, std::nullopt, learnt);
     if (sight.standing.kind != FolderContents::Folder || !choice)
         return recovery::Nothing{};
     const QString from = beside(dir, choice.usable->folder.name);
-    if (choice.locking != choice.usable || ProjectLock::lookIn(from).state == ProjectLock::Look::Held
-        || committedProject(from) != Committed::Yes)
+    // A save once it has committed; the project that stood at the name
+    // also where its database cannot be read (damaged).
+    const auto complete = [](const QString &folder, Replacement kind) {
+        const Committed committed = ProjectLock::lookIn(folder).state == ProjectLock::Look::Held
+                                        ? Committed::No
+                                        : committedProject(folder);
+        return committed == Committed::Yes || (kind == Replacement::Old && committed == Committed::Unknown);
+    };
+    if (choice.locking != choice.usable || !complete(from, choice.usable->folder.kind))
         return recovery::Nothing{};
-    return recovery::NotPutBack{{beside(dir, choice.usable->folder.project), from},
-                                beside(dir, choice.usable->folder.project) + QLatin1Char('/') + sight.standing.foreign};
+    const QString project = beside(dir, choice.usable->folder.project);
+    recovery::NotPutBack kept;
+    kept.dir = project;
+    kept.from = from;
+    kept.foreign = project + QLatin1Char('/') + sight.standing.foreign;
+    kept.interruptedSave = choice.usable->folder.kind == Replacement::Saving;
+    // The older ones follow it.
+    for (qsizetype i = choice.usable - sight.candidates.constData() + 1;
+         kept.interruptedSave && kept.before.isEmpty() && i < sight.candidates.size(); ++i) {
+        const Candidate &c = sight.candidates.at(i);
+        if (c.folder.kind == Replacement::Old && c.ownOnly && complete(beside(dir, c.folder.name), c.folder.kind))
+            kept.before = beside(dir, c.folder.name);
+    }
+    return kept;
 }
 
 // One attempt: a first look chooses, the folders it acts on are locked, a
@@ -688,9 +724,13 @@ std::optional<Recovery> recoverOnce(const QString &dir, ProjectHold &hold, const
     const Choice decided = choose(second, standingProject, learnt);
     if (!decided || !decided.sameAs(choice))
         return lookAgain();
-    // A hidden save is complete once its database has committed.
+    // A hidden save is complete once its database has committed; the
+    // project that stood at the name, stepped aside, also where its
+    // database cannot be read (a damaged project is one).
     const QString &chosen = decided.usable->folder.name;
-    if (committedAfterRollback(found.from) != Committed::Yes) {
+    const Committed hidden = committedAfterRollback(found.from);
+    if (hidden != Committed::Yes
+        && !(hidden == Committed::Unknown && decided.usable->folder.kind == Replacement::Old)) {
         learnt.incomplete.insert(chosen);
         return lookAgain();
     }

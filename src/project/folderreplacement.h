@@ -51,10 +51,14 @@ struct DatabaseLook
     bool locked = false;
     qint64 lockHolder = 0;
 };
+// The program whose process look.lockHolder is, as a holder of a lock
+// (no process where the system names none).
+ProjectLock::Holder databaseHolder(const DatabaseLook &look);
 enum class HotJournal { Unread, ReadACopy };
 DatabaseLook lookAtDatabase(const QString &dir, HotJournal journal = HotJournal::Unread);
 // SQLite's hot journal: a rollback journal beside the database of the
-// folder fd that holds something (an empty one is none).
+// folder fd that holds something and whose header is written (an empty
+// one, or one whose first byte is zero, is none).
 bool hasHotJournal(int folderFd);
 // Whether the folder dir, whose lock this program holds, holds a committed
 // project once a journal its gone writer left (of its commit, or of a later
@@ -131,12 +135,15 @@ struct BroughtBack : Found
     bool interruptedSave = false;   // from is the new project of the interrupted save, not the one before it
     QString newerKept;   // a later complete save that holds files not the program's, left as it is; empty when none
 };
-// A complete save in from, newer than the project at the name, was not
-// put back: the folder at dir holds what the program does not write
-// (foreign, an entry of it). The project at the name is left as it is.
+// A complete save in from, newer than the project at the name (or than
+// none), was not put back: the folder at dir holds what the program does
+// not write (foreign, an entry of it). The folder at the name is left as
+// it is.
 struct NotPutBack : Found
 {
     QString foreign;
+    bool interruptedSave = false;   // from is the new project of an interrupted save, not the one before it
+    QString before;   // the project as it was before that save, also complete beside it; empty when none
 };
 // The lock of the folder held stopped it: of from, of a newer save in use,
 // or of the folder at the name.
@@ -180,13 +187,14 @@ using Recovery = std::variant<recovery::Nothing, recovery::BroughtBack, recovery
 // Where the project folder dir is missing or holds only the program's files
 // and no committed project, or holds a complete project older than a
 // complete one beside it, and replacements of it beside it hold complete
-// projects: puts the one of the highest generation back at dir, hold
+// projects (a save once committed; the project that stood at the name, a
+// damaged one too): puts the one of the highest generation back at dir, hold
 // taking its lock first (what stood at the name is taken apart once it is
 // there). hold then holds dir. Where that folder, or a newer one, is in use
 // by another program (opening or saving the project), nothing is changed:
 // an older one never comes back in its place. Where the folder at dir holds
-// files not the program's, nothing is brought back; a newer committed save
-// beside it, that nobody works on, is named (NotPutBack). The decision is made once the
+// files not the program's, nothing is brought back; the complete one that
+// would have been, where nobody works on it, is named (NotPutBack). The decision is made once the
 // folders it acts on are locked, from a second look at the name and the
 // hidden folders; no database is opened before. takeOver: the program of
 // another computer the user chose to take the lock of (Elsewhere).

@@ -253,6 +253,32 @@ QString recoveryRefusedText(const QString &dir, const Recovery &stopped)
         .arg(dir, from, QFileInfo(dir).fileName());
 }
 
+// Where the project a replacement left hidden is, that an open did not put
+// in place (see recovery::NotPutBack); opened: the folder at the name was
+// opened instead.
+QString notPutBackText(const recovery::NotPutBack &kept, bool opened)
+{
+    QStringList text;
+    if (kept.interruptedSave) {
+        text << MyDatabase::tr("A newer save of this project is in %1: a save that replaced the project was "
+                               "interrupted after it was complete.")
+                    .arg(kept.from);
+        if (!kept.before.isEmpty())
+            text << MyDatabase::tr("The project as it was before that save is in %1.").arg(kept.before);
+    } else {
+        text << MyDatabase::tr("The project as it was saved before is in %1: a save that replaced it was "
+                               "interrupted.")
+                    .arg(kept.from);
+    }
+    text << MyDatabase::tr("It was not put in place, because %1 holds %2, which this program does not write there.")
+                .arg(kept.dir, kept.foreign);
+    if (opened)
+        text << MyDatabase::tr("The project in %1 was opened instead.").arg(kept.dir);
+    text << MyDatabase::tr("Move that out of %1 and open the project again to have the project in %2 put in place.")
+                .arg(kept.dir, kept.from);
+    return text.join(QLatin1Char(' '));
+}
+
 // Asks whether the Save As onto target replaces the project in its folder,
 // which the marker opens opens: true when the installer says so.
 bool replaceOtherProjectChosen(const SaveTarget &target, const QString &opens)
@@ -319,6 +345,17 @@ void reportSaveFailure(const SaveTransaction::Failure &failure, const SaveTarget
                                      .arg(failure.file, QDir::toNativeSeparators(failure.other)));
         break;
     case SaveTransaction::Step::Replace:
+        if (!failure.other.isEmpty() && !failure.foreign.isEmpty()) {
+            notifier().critical(nullptr, title,
+                                MyDatabase::tr("The project folder %1 could not be replaced (%2): a folder %1 was "
+                                               "made again while the project was saved, and it holds %4, which "
+                                               "this program does not write there. The project as it was saved "
+                                               "before is in %3 now. Move what is in %1 out of it and open the "
+                                               "project again to have it put back.")
+                                    .arg(failure.file, failure.reason, failure.other,
+                                         QDir::toNativeSeparators(failure.foreign)));
+            break;
+        }
         if (!failure.other.isEmpty()) {
             notifier().critical(nullptr, title,
                                 MyDatabase::tr("The project folder %1 could not be replaced (%2), and the project "
@@ -813,15 +850,8 @@ void MyDatabase::reportPendingPictures()
                           .arg(back->newerKept);
         notifier().information(nullptr, tr("Open project"), text);
     }
-    if (const auto *kept = std::get_if<recovery::NotPutBack>(&m_open.recovery)) {
-        notifier().warning(nullptr, tr("Open project"),
-                           tr("A newer save of this project is in %1: a save that replaced the project was "
-                              "interrupted after it was complete. It was not put in place, because %2 holds %3, "
-                              "which this program does not write there, so the project as it was saved before "
-                              "was opened. Move that out of %2 and open the project again to have the newer save "
-                              "put in place.")
-                               .arg(kept->from, kept->dir, kept->foreign));
-    }
+    if (const auto *kept = std::get_if<recovery::NotPutBack>(&m_open.recovery))
+        notifier().warning(nullptr, tr("Open project"), notPutBackText(*kept, true));
     if (!m_open.listLeft.isEmpty()) {
         notifier().warning(nullptr, tr("Open project"),
                            tr("The project is complete and opened as it was saved, but %1, so the list of "
@@ -927,7 +957,10 @@ void MyDatabase::mOpenProjectDialog()
 
 bool MyDatabase::cancelOpen(const QString &title, const QString &text)
 {
-    if (!title.isEmpty())
+    // A save the open could not put in place is said where the open fails too.
+    if (const auto *kept = std::get_if<recovery::NotPutBack>(&m_open.recovery); kept && !title.isEmpty())
+        notifier().information(nullptr, title, text + QStringLiteral("\n\n") + notPutBackText(*kept, false));
+    else if (!title.isEmpty())
         notifier().information(nullptr, title, text);
     pendingAction = None;
     m_open.restore(*databaseHandler, projectOpen, saved);
@@ -1089,9 +1122,25 @@ bool MyDatabase::recoverInterruptedSave()
     if (!databaseHandler->connectDatabase(dbFile, DatabaseHandler::Quietly,
                                           hold.isLocked() ? DatabaseHandler::ReadWrite : DatabaseHandler::ReadOnly,
                                           &reason)) {
+        // Another program in a transaction on it: in use, not damaged.
+        const DatabaseLook look = lookAtDatabase(dir);
+        if (look.locked) {
+            const ProjectLock::Holder holder = databaseHolder(look);
+            return cancelOpen(tr("Project in use"),
+                              holder.pid > 0
+                                  ? tr("The project %1 cannot be opened: another program, %3, is using its "
+                                       "database %2. Close that program first, then open the project again.")
+                                        .arg(dir, dbFile, otherProgramText(holder))
+                                  : tr("The project %1 cannot be opened: another program is using its database "
+                                       "%2. Close that program first, then open the project again.")
+                                        .arg(dir, dbFile));
+        }
         QString text = tr("Can not connect with database %1, database error!").arg(dbFile);
         if (!reason.isEmpty())
             text += QLatin1Char('\n') + reason;
+        // What killed saves left beside it goes as after any open.
+        if (hold.isLocked())
+            hold.folder().removeLeftoversBeside();
         return cancelOpen(tr("Can not connect with database"), text);
     }
     PendingOutcome pending;

@@ -387,6 +387,15 @@ QStringList ProjectFolder::removeLeftovers(const QSet<QString> &keep)
     return removeReplacementFolders(parent.get());
 }
 
+void ProjectFolder::removeLeftoversBeside()
+{
+    const UniqueFd parent = m_root ? openParent(m_dir) : UniqueFd();
+    if (!parent)
+        return;
+    removeMarkerLeftovers(parent.get());
+    removeKilledSaves(parent.get(), QFileInfo(m_dir).path());
+}
+
 void ProjectFolder::removeMarkerLeftovers(int parentFd)
 {
     // A marker's staging file is known by its name and a marker's text.

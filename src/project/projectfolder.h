@@ -88,6 +88,10 @@ public:
     //  4. removeReplacementFolders: the hidden folders that saves replacing
     //     the project built beside it.
     QStringList removeLeftovers(const QSet<QString> &keep);
+    // Steps 2 and 3 alone, for the holder of the lock of a project whose
+    // database cannot be read (its own staging files and hidden folders
+    // are judged by what that database holds, and stay).
+    void removeLeftoversBeside();
 
 private:
     // The staging files of markers in the parent folder parentFd: its own

@@ -8,7 +8,6 @@
 #include "project/databasehandler.h"
 #include "project/folderreplacement.h"
 #include "project/pendingimages.h"
-#include "project/procfacts.h"
 #include "project/projectfolder.h"
 #include "project/projectlog.h"
 #include "project/storedname.h"
@@ -62,12 +61,11 @@ bool keepOld(const QString &path, std::optional<QByteArray> *old, QString *error
 // does not write (none where an entry or the folder itself is not the program's).
 struct Found
 {
-    // DatabaseInUse: another program holds a lock on its database (file),
-    // of the process holder (0: not named).
+    // DatabaseInUse: another program, holder, holds a lock on its database (file).
     enum Kind { Nothing, Empty, Leftover, Project, Foreign, DatabaseInUse };
     Kind kind = Nothing;
     QString file;
-    qint64 holder = 0;
+    ProjectLock::Holder holder = {};
 };
 
 using regularfile::Head;
@@ -152,7 +150,7 @@ Found lookAt(const QString &dir, const QString &marker)
             if (look.othersTables)
                 return {Found::Foreign, db};
             if (look.locked)
-                return {Found::DatabaseInUse, db, look.lockHolder};
+                return {Found::DatabaseInUse, db, databaseHolder(look)};
         }
     }
     if (!c.pictures && !c.anyDatabase && !marked)
@@ -171,9 +169,7 @@ SaveTransaction::Failure refusal(const QString &dir, const Found &found)
         return failure;
     }
     failure.step = SaveTransaction::Step::DatabaseInUse;
-    failure.holder.pid = found.holder;
-    if (found.holder > 0)
-        failure.holder.program = QString::fromLocal8Bit(procfacts::commandName(found.holder));
+    failure.holder = found.holder;
     return failure;
 }
 
@@ -247,7 +243,10 @@ QByteArray SaveTransaction::markerText(const QDateTime &when)
 
 bool SaveTransaction::fail(Step step, const QString &file, const QString &reason)
 {
-    m_failure = {step, file, reason, {}, {}, {}};
+    m_failure = Failure();
+    m_failure.step = step;
+    m_failure.file = file;
+    m_failure.reason = reason;
     return false;
 }
 
@@ -530,10 +529,16 @@ bool SaveTransaction::replaceTarget(Parameter_S &readBack, QList<PendingFile> &u
     switch (replaceFolder(m_hold, m_built, dir, &reason, &aside, &m_keptAside)) {
     case Replaced::Failed:
         return fail(Step::Replace, dir, reason);
-    case Replaced::OldAside:
+    case Replaced::OldAside: {
         fail(Step::Replace, dir, reason);
         m_failure.other = aside;
+        // A folder made at the name meanwhile (a sync client) holding what
+        // the program does not write keeps the old project from it.
+        const FolderContents c = folderContents(dir);
+        if (c.kind == FolderContents::Folder && !c.ownOnly)
+            m_failure.foreign = c.foreign.isEmpty() ? dir : dir + QLatin1Char('/') + c.foreign;
         return false;
+    }
     case Replaced::LockLost:
         // Saved, but another program may have the folder now: nothing more
         // is done there, and nothing may take it away.

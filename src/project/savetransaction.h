@@ -108,7 +108,8 @@ public:
         Marker,          // file and reason
         Generation,      // file and reason: the mark of the save's order
         Replace,         // file: the folder that could not be replaced; reason; other: where the old
-                         // project was left, where it could not take its name back
+                         // project was left, where it could not take its name back; foreign: an
+                         // entry not the program's in a folder made at the name meanwhile
         LockLost,        // file: the folder saved, whose lock is no longer this program's
         NameClash,       // file and other: two pictures FAT would take for one
         ReadOnly,        // file: the folder, where no lock can be made; refusal: why
@@ -122,6 +123,7 @@ public:
         QString file;
         QString reason;
         QString other;
+        QString foreign;
         ProjectLock::Holder holder;
         ProjectLock::Refusal refusal;
         bool full = false;   // the disk had no room

@@ -6,6 +6,7 @@
 
 #include "casefoldingdisk.h"
 #include "childprocess.h"
+#include "databasesteps.h"
 #include "fakemainwindow.h"
 #include "heldfile.h"
 #include "projectfiles.h"
@@ -158,6 +159,20 @@ void copyTree(const QString &from, const QString &to)
     }
 }
 
+// 3,000 bytes that are no database.
+QByteArray randomBytes()
+{
+    QByteArray bytes(3000, '\0');
+    quint32 x = 2463534242u;
+    for (char &c : bytes) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = char(x);
+    }
+    return bytes;
+}
+
 // Copies what the folder fromFd holds into the folder toFd as the disk
 // holds it this instant (see snapshotTree).
 void copyEntries(int fromFd, int toFd)
@@ -299,14 +314,28 @@ bool changesTheDisk(safefile::Step step)
     }
 }
 
+// Whether a kill before the n-th of steps (each "<step> <target>", the
+// first 1) stops a run of writes to one file in its middle: the steps
+// before and after it write that file too. What it leaves is what a kill
+// at the run's last write leaves, the file written a little less far.
+bool midRun(const QStringList &steps, qsizetype n)
+{
+    const QString write = QString::number(int(safefile::Step::Write)) + QLatin1Char(' ');
+    return n >= 2 && n < steps.size() && steps.at(n - 1).startsWith(write) && steps.at(n - 2) == steps.at(n - 1)
+           && steps.at(n) == steps.at(n - 1);
+}
+
 // Child: one operation on dir's project Site, killed by the seam below the
 // writer at its killAt-th file operation that changes the disk (never for
 // 0); for a negative killAt it is not killed but keeps the disk as a kill
 // at each of them from the -killAt-th on leaves it (killedAt(dir, n)), the
 // children of one run for those of many; for AskEachStep it says each one
 // on its standard output ("STEP <step> <target>") and is killed there where
-// the answer on its standard input is 'k'. It writes the operations it made
-// to dir/steps, one a line ("<step> <target>"):
+// the answer on its standard input is 'k'. databaseSteps: from the
+// writer's commit on, SQLite's own writes inside the database's
+// transactions are steps too (databasesteps.h), and the disk is kept from
+// the step before that commit on. It writes the operations
+// it made to dir/steps, one a line ("<step> <target>"):
 //   save in place          Site opened, changed (After) and saved;
 //   Save As to a new name  the same saved as New;
 //   new project replacing  a new project of switches named (After's
@@ -320,17 +349,25 @@ bool changesTheDisk(safefile::Step step)
 //                          project there, damaged or not, replaced).
 constexpr int AskEachStep = std::numeric_limits<int>::min();
 
-void runKilled(const QString &dir, const QString &kind, int killAt, QStringList names)
+void runKilled(const QString &dir, const QString &kind, int killAt, QStringList names, bool databaseSteps)
 {
     if (names.isEmpty())
         names = After;
+    if (databaseSteps && !databasesteps::install())
+        ::_exit(5);
     QDir::setCurrent(dir);
     RecordingNotifier rec;
     MyDatabase db;
     FakeMainWindow win(db);
     QStringList steps;
     const bool noExchange = kind == ReplaceNoExchange;
-    const auto hook = [&steps, &dir, killAt, noExchange](safefile::Step step, const QString &target) {
+    bool committing = false;
+    const auto hook = [&steps, &dir, &committing, killAt, noExchange, databaseSteps](safefile::Step step,
+                                                                                     const QString &target) {
+        if (databaseSteps && step == safefile::Step::Commit && target.endsWith(QLatin1String("/panel.db"))) {
+            committing = true;
+            databasesteps::arm(true);
+        }
         if (changesTheDisk(step)) {
             steps << QString::number(int(step)) + QLatin1Char(' ') + target;
             if (steps.size() == killAt)
@@ -343,6 +380,13 @@ void runKilled(const QString &dir, const QString &kind, int killAt, QStringList 
                     ::kill(::getpid(), SIGKILL);
             } else if (killAt < 0 && steps.size() >= -killAt) {
                 snapshotTree(dir, killedAt(dir, steps.size()));
+                // Where the database's steps are said, only those from the
+                // one before the writer's commit are kept, and of a run of
+                // writes to one file the first and the last (a small disk).
+                if (databaseSteps && !committing)
+                    QDir(killedAt(dir, steps.size() - 2)).removeRecursively();
+                else if (databaseSteps && midRun(steps, steps.size() - 1))
+                    QDir(killedAt(dir, steps.size() - 1)).removeRecursively();
             }
         }
         return noExchange && step == safefile::Step::Exchange ? EINVAL : 0;
@@ -758,6 +802,7 @@ private slots:
     void othersDatabaseStaysAsItIs();
     void fileThatCameDuringTheSaveStays_data();
     void fileThatCameDuringTheSaveStays();
+    void newerSaveNotPutBackIsSaid_data();
     void newerSaveNotPutBackIsSaid();
     void cleanupTestCase();
 
@@ -780,14 +825,15 @@ private:
     // killed child, NotFinished for one that did not end, else its exit code.
     static constexpr int NotFinished = -2;
     int runChild(const QString &from, const QString &kind, int killAt, QString *dir,
-                 const QStringList &names = {});
+                 const QStringList &names = {}, bool databaseSteps = false);
     // The same in two halves, so that several children run at once.
     struct Child
     {
         QString dir;
         std::unique_ptr<QProcess> process;
     };
-    Child startChild(const QString &from, const QString &kind, int killAt, const QStringList &names = {});
+    Child startChild(const QString &from, const QString &kind, int killAt, const QStringList &names = {},
+                     bool databaseSteps = false);
     static int finish(Child &child);
     // After a killed operation of kind in dir: the projects open with each
     // control's own picture, and what follows (a save, a Save As to the new
@@ -847,7 +893,7 @@ void TestSaveIntegrity::initTestCase()
     const QStringList child = qEnvironmentVariable(ChildVar).split(QLatin1Char('|'));
     if (child.value(0) == QLatin1String("kill"))
         runKilled(child.value(1), child.value(2), child.value(3).toInt(),
-                  child.value(4).split(QLatin1Char(','), Qt::SkipEmptyParts));
+                  child.value(4).split(QLatin1Char(','), Qt::SkipEmptyParts), child.value(5) == QLatin1String("database"));
     if (child.value(0) == QLatin1String("slow"))
         runSlowSaveAs(child.value(1));
     if (child.value(0) == QLatin1String("hold"))
@@ -943,14 +989,17 @@ void TestSaveIntegrity::checkOpened(MyDatabase &db, const FakeMainWindow &win, R
 }
 
 TestSaveIntegrity::Child TestSaveIntegrity::startChild(const QString &from, const QString &kind, int killAt,
-                                                      const QStringList &names)
+                                                      const QStringList &names, bool databaseSteps)
 {
     static int runs = 0;
     // Beside the folder copied: on its disk.
     Child child{QFileInfo(from).path() + QStringLiteral("/run%1").arg(runs++), std::make_unique<QProcess>()};
     copyTree(from, child.dir);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(ChildVar, QStringLiteral("kill|%1|%2|%3|%4").arg(child.dir, kind).arg(killAt).arg(names.join(',')));
+    env.insert(ChildVar, QStringLiteral("kill|%1|%2|%3|%4|%5")
+                             .arg(child.dir, kind)
+                             .arg(killAt)
+                             .arg(names.join(','), databaseSteps ? QStringLiteral("database") : QString()));
     child.process->setProcessEnvironment(env);
     child.process->start(QCoreApplication::applicationFilePath(), {QStringLiteral("staleLockIsTakenOver")});
     return child;
@@ -969,9 +1018,9 @@ int TestSaveIntegrity::finish(Child &child)
 }
 
 int TestSaveIntegrity::runChild(const QString &from, const QString &kind, int killAt, QString *dir,
-                                const QStringList &names)
+                                const QStringList &names, bool databaseSteps)
 {
-    Child child = startChild(from, kind, killAt, names);
+    Child child = startChild(from, kind, killAt, names, databaseSteps);
     *dir = child.dir;
     return finish(child);
 }
@@ -1630,22 +1679,33 @@ void TestSaveIntegrity::recoveryThatFailsSaysWhy()
 void TestSaveIntegrity::failedReplacementSaysWhereTheProjectIs_data()
 {
     QTest::addColumn<int>("refused");   // renames to Site refused, from the second on
-    QTest::newRow("the new folder's rename refused") << 1;
-    QTest::newRow("the old folder's way back refused too") << 2;
+    QTest::addColumn<bool>("made");      // a folder Site made again, with a file of the user's, as the new one is renamed
+    QTest::addColumn<bool>("damaged");   // Site's database bytes that are no database
+    QTest::newRow("the new folder's rename refused") << 1 << false << false;
+    QTest::newRow("the old folder's way back refused too") << 2 << false << false;
+    QTest::newRow("the same, a damaged project") << 2 << false << true;
+    QTest::newRow("a folder of the user's made at the name meanwhile") << 0 << true << false;
 }
 
 // A new project replacing Site on a disk that cannot exchange folders,
 // whose new folder cannot take the name: the save says why, the old project
 // goes back to its name, and where even that is refused the save says
-// where the old project is, and the next open puts it back.
+// where the old project is, and the next open puts it back. Where a folder
+// of the user's took the name meanwhile (a sync client), the save and the
+// open say where the old project is and what keeps it from its name; once
+// that is moved out, the next open puts it back, a damaged one too.
 void TestSaveIntegrity::failedReplacementSaysWhereTheProjectIs()
 {
     QFETCH(int, refused);
+    QFETCH(bool, made);
+    QFETCH(bool, damaged);
     const QString first = m_tmp->filePath("first");
     saveFirstProject(first);
     if (QTest::currentTestFailed())
         return;
     const QString site = first + "/Site";
+    if (damaged)
+        writeFile(site + "/panel.db", randomBytes());
     const QMap<QString, QByteArray> old = fileTree(site);
     {
         RecordingNotifier rec;
@@ -1658,6 +1718,8 @@ void TestSaveIntegrity::failedReplacementSaysWhereTheProjectIs()
                 return EINVAL;
             if (step == safefile::Step::Rename && target == site && ++renames > 1 && renames <= refused + 1)
                 return EIO;
+            if (made && step == safefile::Step::Rename && target == site && renames == 2)
+                writeFile(site + "/letter.txt", "Dear installer");
             return 0;
         });
         db.sSaveProject();
@@ -1665,19 +1727,43 @@ void TestSaveIntegrity::failedReplacementSaysWhereTheProjectIs()
         QVERIFY(!db.isSaved());
         QCOMPARE(rec.titles(), QStringList{"Save error"});
         const QString said = rec.messages.first().text;
-        QVERIFY2(said.contains(qt_error_string(EIO)), qPrintable(said));
+        QVERIFY2(said.contains(qt_error_string(made ? ENOTEMPTY : EIO)), qPrintable(said));
         const QStringList hidden = QDir(first).entryList({".Site.*"}, QDir::AllEntries | QDir::Hidden);
-        QCOMPARE(hidden.size(), refused - 1);
-        if (refused > 1) {
+        QCOMPARE(hidden.size(), made ? 1 : refused - 1);
+        if (refused > 1 || made) {
             QVERIFY2(said.contains(first + '/' + hidden.first()), qPrintable(said));
             QCOMPARE(fileTree(first + '/' + hidden.first()), old);
         } else {
             QCOMPARE(fileTree(site), old);
         }
+        if (made) {
+            QVERIFY2(said.contains(site + "/letter.txt") && !said.contains("puts it back"), qPrintable(said));
+            // The open says so too, and where the project is.
+            RecordingNotifier again;
+            MyDatabase next;
+            FakeMainWindow shown(next);
+            openedProject(next, again, site + ".prj");
+            QCOMPARE(shown.opens, 0);
+            QCOMPARE(again.titles(), QStringList{"Open database error"});
+            const QString open = again.messages.first().text;
+            QVERIFY2(open.contains(first + '/' + hidden.first()) && open.contains(site + "/letter.txt"),
+                     qPrintable(open));
+            QCOMPARE(readFile(site + "/letter.txt"), QByteArray("Dear installer"));
+            QVERIFY(QFile::remove(site + "/letter.txt"));
+        }
     }
     QStringList names;
-    checkOpened(first, &names, "Site", refused > 1);
-    QCOMPARE(names, Before);
+    if (damaged) {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        openedProject(db, rec, site + ".prj");
+        QCOMPARE(rec.titles(), QStringList{"Can not connect with database"});
+        QCOMPARE(fileTree(site), old);
+    } else {
+        checkOpened(first, &names, "Site", refused > 1 || made);
+        QCOMPARE(names, Before);
+    }
     QCOMPARE(hiddenKinds(first), QStringList());
 }
 
@@ -3954,20 +4040,6 @@ void TestSaveIntegrity::killedCleanUpLeavesNothing()
 
 namespace {
 
-// 3,000 bytes that are no database.
-QByteArray randomBytes()
-{
-    QByteArray bytes(3000, '\0');
-    quint32 x = 2463534242u;
-    for (char &c : bytes) {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        c = char(x);
-    }
-    return bytes;
-}
-
 // Puts another program's database (a table of notes) at dbFile.
 void othersDatabaseAt(const QString &dbFile)
 {
@@ -4166,8 +4238,9 @@ void TestSaveIntegrity::committedSaveAsIsReachable_data()
     }
 }
 
-// A Save As killed at any file operation from its commit on, then one
-// open in its folder (of the project it was made from; of the target it
+// A Save As killed at any file operation from its commit on, SQLite's
+// writes inside the database's transactions included, then one open in
+// its folder (of the project it was made from; of the target it
 // replaced): from the commit on, the new project opens by its marker (the
 // open beside a new folder gives it its marker and its pictures; the open
 // of a replaced project brings the new one back), before it the target is
@@ -4193,22 +4266,32 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
         changeOther(first, "random database");
     const QString target = onto ? "Other" : "New";
 
+    // SQLite writes alike on either disk: its steps are said on this one.
+    const bool databaseSteps = disk != "exFAT";
     QString run;
-    QCOMPARE(runChild(first, kind, -1, &run), 0);
+    QCOMPARE(runChild(first, kind, -1, &run, {}, databaseSteps), 0);
     const QStringList steps = stepsOf(run);
     QDir(run).removeRecursively();
-    // The writer's commit: at it the save has not committed yet.
+    const auto stepAt = [&steps](qsizetype i, safefile::Step kind, const char *file) {
+        return safefile::Step(steps.at(i).section(' ', 0, 0).toInt()) == kind && steps.at(i).endsWith(file);
+    };
+    // The writer's commit (where SQLite's writes are steps, the save has
+    // committed once the journal of its transaction is removed).
+    qsizetype writer = -1;
     qsizetype commit = -1;
     for (qsizetype i = 0; i < steps.size() && commit < 0; ++i) {
-        const QString &step = steps.at(i);
-        if (safefile::Step(step.section(' ', 0, 0).toInt()) == safefile::Step::Commit && step.endsWith("/panel.db"))
-            commit = i + 1;
+        if (writer < 0 && stepAt(i, safefile::Step::Commit, "/panel.db"))
+            writer = i + 1;
+        else if (writer > 0 && (!databaseSteps || stepAt(i, safefile::Step::Remove, "/panel.db-journal")))
+            commit = databaseSteps ? i + 1 : writer;
     }
-    QVERIFY2(commit > 0, qPrintable(steps.join('\n')));
-    for (qsizetype killAt = 1; killAt < commit - 1; ++killAt)
+    QVERIFY2(writer > 0 && commit >= writer, qPrintable("no commit among the steps:\n" + steps.join('\n')));
+    for (qsizetype killAt = 1; killAt < writer - 1; ++killAt)
         QDir(killedAt(run, killAt)).removeRecursively();
     const QByteArray damaged = readFile(first + "/Other/panel.db");
-    for (qsizetype killAt = commit - 1; killAt <= steps.size(); ++killAt) {
+    for (qsizetype killAt = writer - 1; killAt <= steps.size(); ++killAt) {
+        if (databaseSteps && midRun(steps, killAt))
+            continue;   // not kept: the run's last write stands for it
         const QByteArray where = QByteArray::number(killAt) + " of " + QByteArray::number(steps.size()) + ": "
                                  + steps.value(killAt - 1).toUtf8();
         const QString dir = killedAt(run, killAt);
@@ -4485,6 +4568,18 @@ void TestSaveIntegrity::othersDatabaseStaysAsItIs()
         QCOMPARE(win.opens, 1);
     }
     QCOMPARE(everyEntry(dir), before);
+    if (database != "held project")
+        return;
+    // The project itself opens once that program is done; until then it is in use.
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, dir + "/Other.prj");
+    QCOMPARE(win.opens, 0);
+    QCOMPARE(rec.titles(), QStringList{"Project in use"});
+    const QString text = rec.messages.first().text;
+    QVERIFY2(text.contains(other + "/panel.db") && text.contains(QString::number(holder->pid())), qPrintable(text));
+    QCOMPARE(readFile(other + "/panel.db"), before.value("Other/panel.db"));
 }
 
 void TestSaveIntegrity::fileThatCameDuringTheSaveStays_data()
@@ -4564,20 +4659,38 @@ void TestSaveIntegrity::fileThatCameDuringTheSaveStays()
     QCOMPARE(readFile(keptAt + "/letter.txt"), QByteArray("Dear installer"));
 }
 
+void TestSaveIntegrity::newerSaveNotPutBackIsSaid_data()
+{
+    QTest::addColumn<QString>("killed");   // where the Save As onto Other was killed
+    QTest::addColumn<bool>("damaged");     // Other's database bytes that are no database
+    QTest::addColumn<QString>("title");    // what the open says
+    QTest::newRow("at the exchange") << "exchange" << false << "Open project";
+    QTest::newRow("before its marker, a damaged project") << "marker" << true << "Can not connect with database";
+    QTest::newRow("between the renames of a disk that cannot exchange, the folder made again")
+        << "renames" << false << "Open database error";
+}
+
 // A Save As onto Other killed after its commit leaves the new project
-// hidden beside Other; a file of the installer's then put into Other keeps
-// it from being put in place: the open of Other says that a newer save is
-// there and where, opens the project as it was, and once the file is gone
-// the next open puts the newer save in place.
+// hidden beside Other; a file of the installer's then put into Other (or
+// into a folder Other made again) keeps it from being put in place: the
+// open of Other says that a newer save is there and where (and where the
+// project as it was before is, where it is hidden too), opens what is at
+// the name or says why it cannot, and once the file is gone the next
+// open puts the newer save in place.
 void TestSaveIntegrity::newerSaveNotPutBackIsSaid()
 {
+    QFETCH(QString, killed);
+    QFETCH(bool, damaged);
+    QFETCH(QString, title);
     const QString dir = m_tmp->filePath("D");
     saveFirstProject(dir);
     saveFirstProject(dir, "Other", OtherNames);
     if (QTest::currentTestFailed())
         return;
-    // The folders as a kill at the exchange leaves them.
-    const QString killed = m_tmp->filePath("killed");
+    if (damaged)
+        changeOther(dir, "random database");
+    // The folders as a kill there leaves them.
+    const QString copy = m_tmp->filePath("killed");
     {
         RecordingNotifier rec;
         MyDatabase db;
@@ -4586,37 +4699,49 @@ void TestSaveIntegrity::newerSaveNotPutBackIsSaid()
         changeSwitches(dir, win.current);
         db.sChangeNeedSave();
         rec.saveNames << dir + "/Other.prj";
+        int renames = 0;
         safefile::setFailureHook([&](safefile::Step step, const QString &path) {
-            if (step == safefile::Step::Exchange && path == dir + "/Other" && !QFileInfo::exists(killed))
-                copyTree(dir, killed);
+            if (killed == "renames" && step == safefile::Step::Exchange)
+                return EINVAL;
+            const bool at = killed == "exchange"  ? step == safefile::Step::Exchange && path == dir + "/Other"
+                            : killed == "marker" ? step == safefile::Step::Rename && path == dir + "/Other.prj"
+                                                 : step == safefile::Step::Rename && path == dir + "/Other" && ++renames == 2;
+            if (at && !QFileInfo::exists(copy))
+                copyTree(dir, copy);
             return 0;
         });
         db.sSaveAsProject();
         safefile::setFailureHook({});
     }
-    const QStringList hidden = QDir(killed).entryList({".Other.saving-*"}, QDir::Dirs | QDir::Hidden);
+    const QStringList hidden = QDir(copy).entryList({".Other.saving-*"}, QDir::Dirs | QDir::Hidden);
     QCOMPARE(hidden.size(), 1);
-    writeFile(killed + "/Other/notes.txt", "mine");
+    const QStringList before = QDir(copy).entryList({".Other.old-*"}, QDir::Dirs | QDir::Hidden);
+    QCOMPARE(before.size(), killed == "renames" ? 1 : 0);
+    const QString users = copy + (killed == "renames" ? "/Other/letter.txt" : "/Other/notes.txt");
+    writeFile(users, "mine");
     QStringList names;
     {
         RecordingNotifier rec;
         MyDatabase db;
         FakeMainWindow win(db);
-        openedProject(db, rec, killed + "/Other.prj");
-        QCOMPARE(win.opens, 1);
+        openedProject(db, rec, copy + "/Other.prj");
+        QCOMPARE(rec.titles(), QStringList{title});
+        const QString said = rec.messages.first().text;
+        QVERIFY2(said.contains(copy + '/' + hidden.first()) && said.contains(users), qPrintable(said));
+        QVERIFY2(before.isEmpty() || said.contains(copy + '/' + before.first()), qPrintable(said));
+        QCOMPARE(win.opens, killed == "exchange" ? 1 : 0);
         for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
             names << sw.node.name;
-        QCOMPARE(names, OtherNames);
-        QCOMPARE(rec.titles(), QStringList{"Open project"});
-        const QString said = rec.messages.first().text;
-        QVERIFY2(said.contains(killed + '/' + hidden.first()) && said.contains(killed + "/Other/notes.txt"),
-                 qPrintable(said));
+        QCOMPARE(names, killed == "exchange" ? OtherNames : QStringList());
     }
-    QVERIFY(QFileInfo::exists(killed + '/' + hidden.first()));
-    QVERIFY(QFile::remove(killed + "/Other/notes.txt"));
+    QVERIFY(QFileInfo::exists(copy + '/' + hidden.first()));
+    // What else the killed save left beside the project goes, as after any open.
+    QCOMPARE(QDir(copy).entryList({".Other.prj.*"}, QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(QFile::remove(users));
     names.clear();
-    checkOpened(killed, &names, "Other", true);
+    checkOpened(copy, &names, "Other", true);
     QCOMPARE(names, After);
+    QCOMPARE(QDir(copy).entryList({".Other*"}, QDir::AllEntries | QDir::Hidden), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestSaveIntegrity)
