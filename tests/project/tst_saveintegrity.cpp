@@ -329,13 +329,14 @@ bool midRun(const QStringList &steps, qsizetype n)
 // writer at its killAt-th file operation that changes the disk (never for
 // 0); for a negative killAt it is not killed but keeps the disk as a kill
 // at each of them from the -killAt-th on leaves it (killedAt(dir, n)), the
-// children of one run for those of many; for AskEachStep it says each one
-// on its standard output ("STEP <step> <target>") and is killed there where
-// the answer on its standard input is 'k'. databaseSteps: from the
-// writer's commit on, SQLite's own writes inside the database's
-// transactions are steps too (databasesteps.h), and the disk is kept from
-// the step before that commit on. It writes the operations
-// it made to dir/steps, one a line ("<step> <target>"):
+// children of one run for those of many, for FromCommit from the writer's
+// commit on; for AskEachStep it says each one on its standard output
+// ("STEP <step> <target>") and is killed there where the answer on its
+// standard input is 'k'. databaseSteps: from the writer's commit on,
+// SQLite's own writes inside the database's transactions are steps too
+// (databasesteps.h), the disk kept at the first and the last of a run of
+// writes to one file. It writes the operations it made to dir/steps, one a
+// line ("<step> <target>"):
 //   save in place          Site opened, changed (After) and saved;
 //   Save As to a new name  the same saved as New;
 //   new project replacing  a new project of switches named (After's
@@ -348,6 +349,7 @@ bool midRun(const QStringList &steps, qsizetype n)
 //   Save As onto a project Site opened, changed and saved as Other (the
 //                          project there, damaged or not, replaced).
 constexpr int AskEachStep = std::numeric_limits<int>::min();
+constexpr int FromCommit = AskEachStep + 1;
 
 void runKilled(const QString &dir, const QString &kind, int killAt, QStringList names, bool databaseSteps)
 {
@@ -364,9 +366,9 @@ void runKilled(const QString &dir, const QString &kind, int killAt, QStringList 
     bool committing = false;
     const auto hook = [&steps, &dir, &committing, killAt, noExchange, databaseSteps](safefile::Step step,
                                                                                      const QString &target) {
-        if (databaseSteps && step == safefile::Step::Commit && target.endsWith(QLatin1String("/panel.db"))) {
+        if (step == safefile::Step::Commit && target.endsWith(QLatin1String("/panel.db")) && !committing) {
             committing = true;
-            databasesteps::arm(true);
+            databasesteps::arm(databaseSteps);
         }
         if (changesTheDisk(step)) {
             steps << QString::number(int(step)) + QLatin1Char(' ') + target;
@@ -378,14 +380,9 @@ void runKilled(const QString &dir, const QString &kind, int killAt, QStringList 
                 char answer = 0;
                 if (::read(0, &answer, 1) == 1 && answer == 'k')
                     ::kill(::getpid(), SIGKILL);
-            } else if (killAt < 0 && steps.size() >= -killAt) {
+            } else if (killAt == FromCommit ? committing : (killAt < 0 && steps.size() >= -killAt)) {
                 snapshotTree(dir, killedAt(dir, steps.size()));
-                // Where the database's steps are said, only those from the
-                // one before the writer's commit are kept, and of a run of
-                // writes to one file the first and the last (a small disk).
-                if (databaseSteps && !committing)
-                    QDir(killedAt(dir, steps.size() - 2)).removeRecursively();
-                else if (databaseSteps && midRun(steps, steps.size() - 1))
+                if (databaseSteps && midRun(steps, steps.size() - 1))
                     QDir(killedAt(dir, steps.size() - 1)).removeRecursively();
             }
         }
@@ -4238,8 +4235,8 @@ void TestSaveIntegrity::committedSaveAsIsReachable_data()
     }
 }
 
-// A Save As killed at any file operation from its commit on, SQLite's
-// writes inside the database's transactions included, then one open in
+// A Save As killed at any file operation from its commit on (on this disk
+// SQLite's writes inside the database's transactions too), then one open in
 // its folder (of the project it was made from; of the target it
 // replaced): from the commit on, the new project opens by its marker (the
 // open beside a new folder gives it its marker and its pictures; the open
@@ -4269,7 +4266,7 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
     // SQLite writes alike on either disk: its steps are said on this one.
     const bool databaseSteps = disk != "exFAT";
     QString run;
-    QCOMPARE(runChild(first, kind, -1, &run, {}, databaseSteps), 0);
+    QCOMPARE(runChild(first, kind, FromCommit, &run, {}, databaseSteps), 0);
     const QStringList steps = stepsOf(run);
     QDir(run).removeRecursively();
     const auto stepAt = [&steps](qsizetype i, safefile::Step kind, const char *file) {
@@ -4286,10 +4283,8 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
             commit = databaseSteps ? i + 1 : writer;
     }
     QVERIFY2(writer > 0 && commit >= writer, qPrintable("no commit among the steps:\n" + steps.join('\n')));
-    for (qsizetype killAt = 1; killAt < writer - 1; ++killAt)
-        QDir(killedAt(run, killAt)).removeRecursively();
     const QByteArray damaged = readFile(first + "/Other/panel.db");
-    for (qsizetype killAt = writer - 1; killAt <= steps.size(); ++killAt) {
+    for (qsizetype killAt = writer; killAt <= steps.size(); ++killAt) {
         if (databaseSteps && midRun(steps, killAt))
             continue;   // not kept: the run's last write stands for it
         const QByteArray where = QByteArray::number(killAt) + " of " + QByteArray::number(steps.size()) + ": "
