@@ -276,7 +276,15 @@ QString notPutBackText(const recovery::NotPutBack &kept, bool opened)
         text << MyDatabase::tr("The project in %1 was opened instead.").arg(kept.dir);
     text << MyDatabase::tr("Move that out of %1 and open the project again to have the project in %2 put in place.")
                 .arg(kept.dir, kept.from);
-    return text.join(QLatin1Char(' '));
+    // Sentences follow each other after a blank, but for a full stop of a
+    // language that writes none after it.
+    QString joined;
+    for (const QString &sentence : std::as_const(text)) {
+        if (!joined.isEmpty() && !joined.endsWith(QChar(0x3002)))
+            joined += QLatin1Char(' ');
+        joined += sentence;
+    }
+    return joined;
 }
 
 // Asks whether the Save As onto target replaces the project in its folder,
