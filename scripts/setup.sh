@@ -4,7 +4,7 @@
 # linker the build uses when it is there; the disk tools of the tests).
 set -euo pipefail
 pkgs=(cmake g++ make ninja-build qt6-base-dev qt6-5compat-dev qt6-tools-dev qt6-tools-dev-tools
-      qt6-l10n-tools qt6-translations-l10n libqt6sql6-sqlite libgl-dev fonts-wqy-microhei
+      qt6-l10n-tools qt6-translations-l10n libqt6sql6-sqlite libsqlite3-dev libgl-dev fonts-wqy-microhei
       fonts-wqy-zenhei poppler-utils clang libclang-rt-dev lld exfatprogs exfat-fuse
       btrfs-progs)
 missing=()

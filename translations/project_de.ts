@@ -433,6 +433,70 @@
         <translation>Das Projekt konnte nicht auf den Datenträger %1 kopiert werden; der Datenträger enthält, was er vorher enthielt.
 %2</translation>
     </message>
+    <message>
+        <source>Can not write the folder %1.</source>
+        <translation>Der Ordner %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Can not write the folder %1: %2</source>
+        <translation>Der Ordner %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved over: another program, %3, is using its database %2. Nothing was saved; close that program first, or save under another name.</source>
+        <translation>%1 kann nicht überschrieben werden: Ein anderes Programm, %3, verwendet seine Datenbank %2. Es wurde nichts gespeichert; schließen Sie zuerst dieses Programm oder speichern Sie unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved over: another program is using its database %2. Nothing was saved; close that program first, or save under another name.</source>
+        <translation>%1 kann nicht überschrieben werden: Ein anderes Programm verwendet seine Datenbank %2. Es wurde nichts gespeichert; schließen Sie zuerst dieses Programm oder speichern Sie unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>A newer save of this project is in %1: a save that replaced the project was interrupted after it was complete.</source>
+        <translation>Eine neuere Speicherung dieses Projekts liegt in %1: Eine Speicherung, die das Projekt ersetzte, wurde unterbrochen, nachdem sie vollständig war.</translation>
+    </message>
+    <message>
+        <source>The project as it was before that save is in %1.</source>
+        <translation>Das Projekt, wie es vor dieser Speicherung war, liegt in %1.</translation>
+    </message>
+    <message>
+        <source>The project as it was saved before is in %1: a save that replaced it was interrupted.</source>
+        <translation>Das Projekt, wie es zuvor gespeichert war, liegt in %1: Eine Speicherung, die es ersetzte, wurde unterbrochen.</translation>
+    </message>
+    <message>
+        <source>It was not put in place, because %1 holds %2, which this program does not write there.</source>
+        <translation>Dieser Ordner wurde nicht an die Stelle des Projekts gesetzt, weil %1 den Eintrag %2 enthält, den dieses Programm dort nicht schreibt.</translation>
+    </message>
+    <message>
+        <source>The project in %1 was opened instead.</source>
+        <translation>Stattdessen wurde das Projekt in %1 geöffnet.</translation>
+    </message>
+    <message>
+        <source>Move that out of %1 and open the project again to have the project in %2 put in place.</source>
+        <translation>Entfernen Sie den Eintrag aus %1 und öffnen Sie das Projekt erneut, damit das Projekt aus %2 an seine Stelle gesetzt wird.</translation>
+    </message>
+    <message>
+        <source>The project folder %1 could not be replaced (%2): a folder %1 was made again while the project was saved, and it holds %4, which this program does not write there. The project as it was saved before is in %3 now. Move what is in %1 out of it and open the project again to have it put back.</source>
+        <translation>Der Projektordner %1 konnte nicht ersetzt werden (%2): Während des Speicherns wurde erneut ein Ordner %1 angelegt, und er enthält %4, das dieses Programm dort nicht schreibt. Das Projekt, wie es zuvor gespeichert war, liegt jetzt in %3. Verschieben Sie den Inhalt von %1 an einen anderen Ort und öffnen Sie das Projekt erneut, damit es wiederhergestellt wird.</translation>
+    </message>
+    <message>
+        <source>The project %1 cannot be opened: another program, %3, is using its database %2. Close that program first, then open the project again.</source>
+        <translation>Das Projekt %1 kann nicht geöffnet werden: Ein anderes Programm, %3, verwendet seine Datenbank %2. Schließen Sie zuerst dieses Programm und öffnen Sie das Projekt dann erneut.</translation>
+    </message>
+    <message>
+        <source>The project %1 cannot be opened: another program is using its database %2. Close that program first, then open the project again.</source>
+        <translation>Das Projekt %1 kann nicht geöffnet werden: Ein anderes Programm verwendet seine Datenbank %2. Schließen Sie zuerst dieses Programm und öffnen Sie das Projekt dann erneut.</translation>
+    </message>
+    <message>
+        <source>The project was saved in %1. Files that this program does not write came into that folder while it was saved; they were kept, with the project as it was before, in %2. Look at them there.</source>
+        <translation>Das Projekt wurde in %1 gespeichert. Während des Speicherns kamen Dateien in diesen Ordner, die dieses Programm nicht schreibt; sie wurden zusammen mit dem Projekt, wie es vorher war, in %2 aufbewahrt. Sehen Sie sie sich dort an.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the project that %2 opens. A project is saved in the folder named by its file name up to the first dot, so saving as %3 replaces that project, and %2 then opens this one.
+
+Replace the project in %1?</source>
+        <translation>Der Ordner %1 enthält das Projekt, das %2 öffnet. Ein Projekt wird in dem Ordner gespeichert, der nach seinem Dateinamen bis zum ersten Punkt benannt ist; das Speichern als %3 ersetzt daher dieses Projekt, und %2 öffnet danach dieses hier.
+
+Das Projekt in %1 ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

@@ -433,6 +433,70 @@
         <translation>工程无法复制到磁盘 %1；磁盘上的内容保持原样。
 %2</translation>
     </message>
+    <message>
+        <source>Can not write the folder %1.</source>
+        <translation>无法写入文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Can not write the folder %1: %2</source>
+        <translation>无法写入文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved over: another program, %3, is using its database %2. Nothing was saved; close that program first, or save under another name.</source>
+        <translation>不能覆盖保存 %1：另一个程序（%3）正在使用它的数据库 %2。未保存任何内容；请先关闭那个程序，或以其他名称保存。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved over: another program is using its database %2. Nothing was saved; close that program first, or save under another name.</source>
+        <translation>不能覆盖保存 %1：另一个程序正在使用它的数据库 %2。未保存任何内容；请先关闭那个程序，或以其他名称保存。</translation>
+    </message>
+    <message>
+        <source>A newer save of this project is in %1: a save that replaced the project was interrupted after it was complete.</source>
+        <translation>本工程有一个较新的保存，位于 %1：一次替换该工程的保存在完成后被中断。</translation>
+    </message>
+    <message>
+        <source>The project as it was before that save is in %1.</source>
+        <translation>该次保存之前的工程位于 %1。</translation>
+    </message>
+    <message>
+        <source>The project as it was saved before is in %1: a save that replaced it was interrupted.</source>
+        <translation>此前保存的工程位于 %1：一次替换它的保存被中断。</translation>
+    </message>
+    <message>
+        <source>It was not put in place, because %1 holds %2, which this program does not write there.</source>
+        <translation>它没有被放回原位，因为 %1 中有 %2，这不是本程序在那里写入的内容。</translation>
+    </message>
+    <message>
+        <source>The project in %1 was opened instead.</source>
+        <translation>因此打开的是 %1 中的工程。</translation>
+    </message>
+    <message>
+        <source>Move that out of %1 and open the project again to have the project in %2 put in place.</source>
+        <translation>请把它从 %1 中移走，然后再次打开工程，%2 中的工程就会被放回原位。</translation>
+    </message>
+    <message>
+        <source>The project folder %1 could not be replaced (%2): a folder %1 was made again while the project was saved, and it holds %4, which this program does not write there. The project as it was saved before is in %3 now. Move what is in %1 out of it and open the project again to have it put back.</source>
+        <translation>无法替换工程文件夹 %1（%2）：保存期间又新建了文件夹 %1，其中有 %4，这不是本程序在那里写入的内容。此前保存的工程现在位于 %3。请把 %1 中的内容移走，然后再次打开工程，它就会被恢复。</translation>
+    </message>
+    <message>
+        <source>The project %1 cannot be opened: another program, %3, is using its database %2. Close that program first, then open the project again.</source>
+        <translation>无法打开工程 %1：另一个程序（%3）正在使用它的数据库 %2。请先关闭那个程序，然后再次打开工程。</translation>
+    </message>
+    <message>
+        <source>The project %1 cannot be opened: another program is using its database %2. Close that program first, then open the project again.</source>
+        <translation>无法打开工程 %1：另一个程序正在使用它的数据库 %2。请先关闭那个程序，然后再次打开工程。</translation>
+    </message>
+    <message>
+        <source>The project was saved in %1. Files that this program does not write came into that folder while it was saved; they were kept, with the project as it was before, in %2. Look at them there.</source>
+        <translation>工程已保存在 %1。保存期间有不是本程序写入的文件放进了该文件夹；它们连同之前的工程一起保留在 %2 中。请在那里查看。</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the project that %2 opens. A project is saved in the folder named by its file name up to the first dot, so saving as %3 replaces that project, and %2 then opens this one.
+
+Replace the project in %1?</source>
+        <translation>文件夹 %1 中有 %2 所打开的工程。工程保存在以其文件名第一个点之前的部分命名的文件夹中，因此另存为 %3 会替换那个工程，之后 %2 打开的将是本工程。
+
+替换 %1 中的工程吗？</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

@@ -3,6 +3,8 @@
 #include "model/regularfile.h"
 #include "model/safefile.h"
 #include "model/uniquefd.h"
+#include "project/killedsaves.h"
+#include "project/procfacts.h"
 #include "project/projectlog.h"
 
 #include <QCoreApplication>
@@ -11,6 +13,7 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cerrno>
@@ -83,18 +86,15 @@ void withDatabaseIn(const QString &dir, DatabaseAccess access, const std::functi
     QSqlDatabase::removeDatabase(name);
 }
 
-DatabaseLook lookAtDatabase(const QString &dir)
+namespace {
+
+// What the database of the folder dir holds, read through a connection of
+// its own (ReadWrite only for a copy: it rolls back its journal).
+DatabaseLook readDatabase(const QString &dir, DatabaseAccess access)
 {
-    const FolderContents contents = folderContents(dir);
-    if (contents.kind != FolderContents::Folder || !contents.anyDatabase)
-        return {};
     DatabaseLook look{Committed::Unknown, false};
-    if (!contents.database || contents.oddDatabase)
-        return look;   // a journal without its database, or no regular file: not ours to judge
-    // Read only: a journal to roll back makes the read fail, it is never
-    // rolled back here. Locked by another program or no database at all:
-    // its first read fails.
-    withDatabaseIn(dir, DatabaseAccess::ReadOnly, [&look](QSqlDatabase &db) {
+    // Locked by another program or no database at all: its first read fails.
+    withDatabaseIn(dir, access, [&look](QSqlDatabase &db) {
         QSqlQuery q(db);
         if (!db.isOpen()
             || !q.exec(QStringLiteral("select count(*), count(case when name = 'panel_type' then 1 end) "
@@ -110,6 +110,94 @@ DatabaseLook lookAtDatabase(const QString &dir)
             look.committed = type.next() ? Committed::Yes : Committed::No;
     });
     return look;
+}
+
+// Where another program holds one of SQLite's locks on the database file
+// fd (the bytes SQLite locks, at 1 GiB): its process, 0 where the system
+// names none. A look that writes nothing and waits for nothing.
+std::optional<qint64> sqliteLockHolder(int fd)
+{
+    constexpr off_t LockBytes = 0x40000000;   // SQLite's pending byte, then its reserved and shared bytes
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = LockBytes;
+    lock.l_len = 512;
+    if (::fcntl(fd, F_GETLK, &lock) != 0 || lock.l_type == F_UNLCK)
+        return std::nullopt;
+    return lock.l_pid > 0 ? qint64(lock.l_pid) : 0;
+}
+
+// The database of the folder fd and its journal, copied into a folder of
+// this program's own and read there, its journal rolled back.
+DatabaseLook readCopy(int fd)
+{
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return {Committed::Unknown, false};
+    for (const char *file : {"panel.db", "panel.db-journal"}) {
+        const UniqueFd from(::openat(fd, file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat st;
+        const std::optional<regularfile::Head> whole =
+            from && ::fstat(from.get(), &st) == 0 ? regularfile::headOf(from.get(), st.st_size) : std::nullopt;
+        QFile copy(scratch.filePath(QString::fromLatin1(file)));
+        if (!whole || !whole->whole || !copy.open(QIODevice::WriteOnly) || copy.write(whole->bytes) != whole->bytes.size())
+            return {Committed::Unknown, false};
+    }
+    return readDatabase(scratch.path(), DatabaseAccess::ReadWrite);
+}
+
+} // namespace
+
+DatabaseLook lookAtDatabase(const QString &dir, HotJournal journal)
+{
+    const FolderContents contents = folderContents(dir);
+    if (contents.kind != FolderContents::Folder || !contents.anyDatabase)
+        return {};
+    DatabaseLook look{Committed::Unknown, false};
+    if (!contents.database || contents.oddDatabase)
+        return look;   // a journal without its database, or no regular file: not ours to judge
+    const UniqueFd fd(::open(QFile::encodeName(dir).constData(), FolderFlags));
+    const UniqueFd db(fd ? ::openat(fd.get(), "panel.db", O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1);
+    const std::optional<regularfile::Head> head = db ? regularfile::headOf(db.get(), 20) : std::nullopt;
+    if (!head)
+        return look;
+    struct stat log;
+    const bool logged = ::fstatat(fd.get(), "panel.db-wal", &log, AT_SYMLINK_NOFOLLOW) == 0 && log.st_size > 0;
+    if (isWalDatabase(head->bytes) || logged) {
+        look.othersTables = true;
+        return look;
+    }
+    if (const std::optional<qint64> holder = sqliteLockHolder(db.get())) {
+        look.locked = true;
+        look.lockHolder = *holder;
+        return look;
+    }
+    if (hasHotJournal(fd.get()))
+        return journal == HotJournal::ReadACopy ? readCopy(fd.get()) : look;
+    // Read only: nothing here is rolled back or made.
+    return readDatabase(dir, DatabaseAccess::ReadOnly);
+}
+
+ProjectLock::Holder databaseHolder(const DatabaseLook &look)
+{
+    ProjectLock::Holder holder;
+    holder.pid = look.lockHolder;
+    if (holder.pid > 0)
+        holder.program = QString::fromLocal8Bit(procfacts::commandName(holder.pid));
+    return holder;
+}
+
+bool hasHotJournal(int folderFd)
+{
+    // SQLite writes the header's first bytes last, once the journal is on
+    // the disk and before the database is written: a journal starting with
+    // a zero byte undoes nothing (SQLite reads past it).
+    const UniqueFd journal(::openat(folderFd, "panel.db-journal", O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st;
+    char first = 0;
+    return journal && ::fstat(journal.get(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0
+           && ::pread(journal.get(), &first, 1, 0) == 1 && first != 0;
 }
 
 Committed committedProject(const QString &dir)
@@ -136,7 +224,6 @@ Committed committedAfterRollback(const QString &dir)
     const UniqueFd fd(::open(QFile::encodeName(dir).constData(), FolderFlags));
     if (!fd)
         return committed;
-    bool journal = false;
     for (const char *file : DatabaseFiles) {
         struct stat st;
         if (::fstatat(fd.get(), file, &st, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -146,12 +233,11 @@ Committed committedAfterRollback(const QString &dir)
         }
         if (!S_ISREG(st.st_mode) || st.st_nlink > 1)
             return committed;
-        journal = journal || std::strcmp(file, "panel.db-journal") == 0;
     }
     // A first page not yet written (a journal of a new database's first
     // transaction) is what the rollback restores: no header is asked for.
     const std::optional<regularfile::Head> head = regularfile::headAt(fd.get(), "panel.db", 20);
-    if (!journal || (head && isWalDatabase(head->bytes)))
+    if (!hasHotJournal(fd.get()) || (head && isWalDatabase(head->bytes)))
         return committed;
     withDatabaseIn(dir, DatabaseAccess::ReadWrite, [](QSqlDatabase &db) {
         if (db.isOpen())
@@ -199,6 +285,21 @@ bool markGeneration(const QString &folder, const QString &dir, QString *errorTex
                            errorText);
 }
 
+namespace {
+
+// Whether the folder name in parent (at path), a project a save replaced
+// (a damaged one too), holds anything the program does not write there:
+// an entry not of its names, or another text or database under them.
+bool holdsOthers(int parent, const QString &name, const QString &path)
+{
+    const FolderContents c = folderContents(parent, name);
+    const UniqueFd fd(c.kind == FolderContents::Folder ? ::openat(parent, QFile::encodeName(name).constData(), FolderFlags)
+                                                       : -1);
+    return c.kind == FolderContents::Folder && (!c.ownOnly || !fd || holdsOthersContent(fd.get(), path, true));
+}
+
+} // namespace
+
 bool takeApart(int parentFd, const QString &name, const QString &dir, ProjectHold *held)
 {
     const QString project = QFileInfo(dir).fileName();
@@ -223,7 +324,7 @@ bool takeApart(int parentFd, const QString &name, const QString &dir, ProjectHol
 }
 
 Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &dir, QString *reason,
-                       QString *aside)
+                       QString *aside, QString *kept)
 {
     const UniqueFd parent = openParent(dir);
     if (!parent)
@@ -268,10 +369,21 @@ Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &d
     // The new folder's name is on the disk before the old project goes; the
     // old one stays for the next open's cleaning when that flush fails.
     QString flushError;
-    if (!safefile::syncNamesAt(parent.get(), parentPath, &flushError))
+    if (!safefile::syncNamesAt(parent.get(), parentPath, &flushError)) {
         qCDebug(lcProject) << "replaced folder not flushed, old project kept at" << old << flushError;
-    else if (!takeApart(parent.get(), old, dir, &target))
+    } else if (holdsOthers(parent.get(), old, beside(dir, old))) {
+        // What came into it while the project was saved stays, with the
+        // old project, as the old side of this replacement.
+        const QString oldSide = replacementFolderName(name, Replacement::Old, pid, n);
+        if (old != oldSide && renameIn(parent.get(), old, oldSide, beside(dir, oldSide)) == 0) {
+            target.renamed(beside(dir, oldSide));
+            old = oldSide;
+        }
+        *kept = beside(dir, old);
+        qCDebug(lcProject) << "old project folder holds other files, kept at" << old;
+    } else if (!takeApart(parent.get(), old, dir, &target)) {
         qCDebug(lcProject) << "old project folder left at" << old;
+    }
     // The old folder's lock goes with it; nothing at the name is removed.
     target = std::move(built);
     return lockFollowed ? Replaced::Done : Replaced::LockLost;
@@ -512,6 +624,43 @@ std::optional<recovery::RenameRefused> bringBack(int parent, const QString &chos
     return std::nullopt;
 }
 
+// Where the folder at the name holds what the program does not write, so
+// nothing takes its place: the newest save beside it that it would have
+// brought back, where nobody works on it and its database (read, nothing
+// written) holds a committed project, is named, and so is the project as
+// it was before that save where it is complete beside it too.
+Recovery newerSaveKept(const Sight &sight, const QString &dir, const Learnt &learnt)
+{
+    const Choice choice = choose(sight, std::nullopt, learnt);
+    if (sight.standing.kind != FolderContents::Folder || !choice)
+        return recovery::Nothing{};
+    const QString from = beside(dir, choice.usable->folder.name);
+    // A save once it has committed; the project that stood at the name
+    // also where its database cannot be read (damaged).
+    const auto complete = [](const QString &folder, Replacement kind) {
+        const Committed committed = ProjectLock::lookIn(folder).state == ProjectLock::Look::Held
+                                        ? Committed::No
+                                        : committedProject(folder);
+        return committed == Committed::Yes || (kind == Replacement::Old && committed == Committed::Unknown);
+    };
+    if (choice.locking != choice.usable || !complete(from, choice.usable->folder.kind))
+        return recovery::Nothing{};
+    const QString project = beside(dir, choice.usable->folder.project);
+    recovery::NotPutBack kept;
+    kept.dir = project;
+    kept.from = from;
+    kept.foreign = project + QLatin1Char('/') + sight.standing.foreign;
+    kept.interruptedSave = choice.usable->folder.kind == Replacement::Saving;
+    // The older ones follow it.
+    for (qsizetype i = choice.usable - sight.candidates.constData() + 1;
+         kept.interruptedSave && kept.before.isEmpty() && i < sight.candidates.size(); ++i) {
+        const Candidate &c = sight.candidates.at(i);
+        if (c.folder.kind == Replacement::Old && c.ownOnly && complete(beside(dir, c.folder.name), c.folder.kind))
+            kept.before = beside(dir, c.folder.name);
+    }
+    return kept;
+}
+
 // One attempt: a first look chooses, the folders it acts on are locked, a
 // second look (and their databases, read under their locks) must choose
 // the same; then it acts. None where something changed meanwhile: to be
@@ -527,7 +676,7 @@ std::optional<Recovery> recoverOnce(const QString &dir, ProjectHold &hold, const
     // 1. The first look chooses.
     const Sight first = look(parent.get(), dir, project, learnt);
     if (!first.mayMakeWay())
-        return recovery::Nothing{};
+        return newerSaveKept(first, dir, learnt);
     const Choice choice = choose(first, std::nullopt, learnt);
     if (!choice) {
         if (standingHoldsNoProject(first, standingPath(dir, first), learnt))
@@ -575,9 +724,13 @@ std::optional<Recovery> recoverOnce(const QString &dir, ProjectHold &hold, const
     const Choice decided = choose(second, standingProject, learnt);
     if (!decided || !decided.sameAs(choice))
         return lookAgain();
-    // A hidden save is complete once its database has committed.
+    // A hidden save is complete once its database has committed; the
+    // project that stood at the name, stepped aside, also where its
+    // database cannot be read (a damaged project is one).
     const QString &chosen = decided.usable->folder.name;
-    if (committedAfterRollback(found.from) != Committed::Yes) {
+    const Committed hidden = committedAfterRollback(found.from);
+    if (hidden != Committed::Yes
+        && !(hidden == Committed::Unknown && decided.usable->folder.kind == Replacement::Old)) {
         learnt.incomplete.insert(chosen);
         return lookAgain();
     }

@@ -32,14 +32,34 @@ void withDatabaseIn(const QString &dir, DatabaseAccess access, const std::functi
 // it looks at before it writes anything there.
 enum class Committed { No, Yes, Unknown };
 Committed committedProject(const QString &dir);
-// The same, and whether the database holds tables none of which is a
-// project's (another program's database; false where it cannot be read).
+// The same, and what else the database is. Nothing is written in dir: a
+// database in write-ahead-log mode (or with a log beside it that holds
+// something) is never opened, as a reader would make its log and index;
+// nor is one on which another program holds one of SQLite's locks. Where
+// a hot journal lies beside it, it is unknown, or (ReadACopy) read from a
+// copy of it and its journal made elsewhere and rolled back there: what it
+// holds, as its writer left it before the transaction the journal undoes.
 struct DatabaseLook
 {
     Committed committed = Committed::No;
+    // Another program's: in write-ahead-log mode (which the program never
+    // keeps), or holding tables none of which is a project's.
     bool othersTables = false;
+    // Another program holds one of SQLite's locks on it (in a transaction):
+    // it is in use, not damaged. lockHolder: its process, 0 where the
+    // system names none.
+    bool locked = false;
+    qint64 lockHolder = 0;
 };
-DatabaseLook lookAtDatabase(const QString &dir);
+// The program whose process look.lockHolder is, as a holder of a lock
+// (no process where the system names none).
+ProjectLock::Holder databaseHolder(const DatabaseLook &look);
+enum class HotJournal { Unread, ReadACopy };
+DatabaseLook lookAtDatabase(const QString &dir, HotJournal journal = HotJournal::Unread);
+// SQLite's hot journal: a rollback journal beside the database of the
+// folder fd that holds something and whose header is written (an empty
+// one, or one whose first byte is zero, is none).
+bool hasHotJournal(int folderFd);
 // Whether the folder dir, whose lock this program holds, holds a committed
 // project once a journal its gone writer left (of its commit, or of a later
 // transaction) is rolled back, as an open does. Never rolled back where a
@@ -70,11 +90,14 @@ bool markGeneration(const QString &folder, const QString &dir, QString *errorTex
 // Puts the complete folder that built holds in the place of the project
 // folder dir, which target holds: exchanged where the file system can,
 // elsewhere the old folder steps aside first. Once the new folder has the
-// name, the parent is flushed; then the old folder is renamed to say it is
-// being taken apart and removed (kept, for the next open's cleaning, when
-// the flush fails). Both folders stay locked by this program throughout.
-// target then holds the new folder, and built nothing. Where a rename
-// fails, *reason says why.
+// name, the parent is flushed; then the old folder is judged again and,
+// where it holds only what the program writes, renamed to say it is being
+// taken apart and removed (kept, for the next open's cleaning, when the
+// flush fails). One into which anything else came meanwhile (a file put
+// into the project's folder while it was saved) stays whole beside the
+// project as its old side, at *kept. Both folders stay locked by this
+// program throughout. target then holds the new folder, and built nothing.
+// Where a rename fails, *reason says why.
 enum class Replaced {
     Done,
     Failed,     // dir as it was
@@ -83,7 +106,7 @@ enum class Replaced {
     LockLost,   // in place, but dir's lock file is no longer the one held
 };
 Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &dir, QString *reason,
-                       QString *aside);
+                       QString *aside, QString *kept);
 
 // Takes the folder name in parent apart: renamed to a name that says so,
 // flushed, then removed. dir is the project folder it belongs to. held,
@@ -111,6 +134,16 @@ struct BroughtBack : Found
 {
     bool interruptedSave = false;   // from is the new project of the interrupted save, not the one before it
     QString newerKept;   // a later complete save that holds files not the program's, left as it is; empty when none
+};
+// A complete save in from, newer than the project at the name (or than
+// none), was not put back: the folder at dir holds what the program does
+// not write (foreign, an entry of it). The folder at the name is left as
+// it is.
+struct NotPutBack : Found
+{
+    QString foreign;
+    bool interruptedSave = false;   // from is the new project of an interrupted save, not the one before it
+    QString before;   // the project as it was before that save, also complete beside it; empty when none
 };
 // The lock of the folder held stopped it: of from, of a newer save in use,
 // or of the folder at the name.
@@ -148,17 +181,20 @@ struct RenameRefused : Found
 
 } // namespace recovery
 
-using Recovery = std::variant<recovery::Nothing, recovery::BroughtBack, recovery::InUse, recovery::Elsewhere,
-                              recovery::LockPath, recovery::NoLock, recovery::RenameRefused>;
+using Recovery = std::variant<recovery::Nothing, recovery::BroughtBack, recovery::NotPutBack, recovery::InUse,
+                              recovery::Elsewhere, recovery::LockPath, recovery::NoLock, recovery::RenameRefused>;
 
 // Where the project folder dir is missing or holds only the program's files
 // and no committed project, or holds a complete project older than a
 // complete one beside it, and replacements of it beside it hold complete
-// projects: puts the one of the highest generation back at dir, hold
+// projects (a save once committed; the project that stood at the name, a
+// damaged one too): puts the one of the highest generation back at dir, hold
 // taking its lock first (what stood at the name is taken apart once it is
 // there). hold then holds dir. Where that folder, or a newer one, is in use
 // by another program (opening or saving the project), nothing is changed:
-// an older one never comes back in its place. The decision is made once the
+// an older one never comes back in its place. Where the folder at dir holds
+// files not the program's, nothing is brought back; the complete one that
+// would have been, where nobody works on it, is named (NotPutBack). The decision is made once the
 // folders it acts on are locked, from a second look at the name and the
 // hidden folders; no database is opened before. takeOver: the program of
 // another computer the user chose to take the lock of (Elsewhere).

@@ -60,18 +60,12 @@ bool ownTexts(int fd)
         if (!version || !version->whole || version->bytes != SaveTransaction::versionText())
             return false;
     }
-    return !exists(fd, QFile::encodeName(generationFileName())) || generationIn(fd) >= 0;
-}
-
-// Whether the database of the folder fd has a journal (a file of it beside
-// it that holds something): what it holds is known only once that is
-// rolled back, by the holder of its folder's lock.
-bool hasJournal(int fd)
-{
-    return std::any_of(std::begin(DatabaseFiles) + 1, std::end(DatabaseFiles), [fd](const char *file) {
-        struct stat st;
-        return ::fstatat(fd, file, &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_size > 0;
-    });
+    const QByteArray mark = QFile::encodeName(generationFileName());
+    if (!exists(fd, mark))
+        return true;
+    // A mark, also one past the order's bound (damaged: never the newest).
+    const std::optional<Head> head = regularfile::headAt(fd, mark, 31);
+    return head && head->whole && generationOf(head->bytes);
 }
 
 // What a database file that is no database is in a folder: the user's,
@@ -80,13 +74,12 @@ bool hasJournal(int fd)
 enum class NoDatabase { Others, Damaged };
 
 // Whether the database in dir (open as fd) is no project's: not a
-// database file (but a damaged project's), one in write-ahead-log mode
-// (never opened: a reader writes its index), or one holding tables but
-// none of a project's. One that cannot be read is not judged, nor one
-// whose files are not all regular files (never opened), nor one with a
-// journal but where the holder of its folder's lock rolled back what it
-// could (rolledBack).
-bool othersDatabase(const QString &dir, int fd, bool rolledBack = false, NoDatabase noDatabase = NoDatabase::Others)
+// database file (but a damaged project's), one in write-ahead-log mode,
+// one holding tables but none of a project's (judged by what it holds, a
+// hot journal rolled back in a copy), or one another program holds a lock
+// on. One that cannot be read is not judged, nor one whose files are not
+// all regular files (never opened).
+bool othersDatabase(const QString &dir, int fd, NoDatabase noDatabase = NoDatabase::Others)
 {
     const bool regular = std::all_of(std::begin(DatabaseFiles), std::end(DatabaseFiles), [fd](const char *file) {
         struct stat st;
@@ -97,20 +90,11 @@ bool othersDatabase(const QString &dir, int fd, bool rolledBack = false, NoDatab
     const std::optional<Head> head = regularfile::headAt(fd, "panel.db", 20);
     if (!regular || !head)
         return false;
-    if (isWalDatabase(head->bytes))
-        return true;
-    if (hasJournal(fd) && !rolledBack)
-        return false;
-    if (!head->bytes.isEmpty() && !hasSqliteHeader(head->bytes))
+    // A first page not yet written is what a hot journal's rollback restores.
+    if (!head->bytes.isEmpty() && !hasSqliteHeader(head->bytes) && !hasHotJournal(fd))
         return noDatabase == NoDatabase::Others;
-    bool others = false;
-    withDatabaseIn(dir, DatabaseAccess::ReadOnly, [&others](QSqlDatabase &db) {
-        QSqlQuery q(db);
-        others = db.isOpen() && q.exec(QStringLiteral("select count(*), count(case when name = 'panel_type' then 1 end) "
-                                       "from sqlite_master where type = 'table'"))
-                 && q.next() && q.value(0).toInt() > 0 && q.value(1).toInt() == 0;
-    });
-    return others;
+    const DatabaseLook look = lookAtDatabase(dir, HotJournal::ReadACopy);
+    return look.othersTables || look.locked;
 }
 
 // What the database of a killed save's folder holds.
@@ -173,16 +157,6 @@ LockFile lockFileIn(int fd, QByteArray *text)
     return ProjectLock::isProgramsText(*text) ? LockFile::Programs : LockFile::Foreign;
 }
 
-// Whether the number text is what the program writes as a generation mark.
-bool isGenerationText(const QByteArray &text)
-{
-    const QByteArray digits = text.chopped(text.endsWith('\n') ? 1 : 0);
-    bool ok = false;
-    const int generation = digits.toInt(&ok);
-    return text.endsWith('\n') && !digits.isEmpty() && ok && generation >= 0 && generation <= MaxGeneration
-           && std::all_of(digits.cbegin(), digits.cend(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // Whether bytes, in a staging file of target in a folder's top, are what
 // the program writes there: its text, mark, lock text or database file
 // (whose journals it keeps only as a rollback journal), or nothing yet
@@ -194,8 +168,10 @@ bool isOwnStagedContent(const QString &target, const QByteArray &bytes)
         return true;
     if (target == QLatin1String("version"))
         return bytes == SaveTransaction::versionText();
-    if (target == generationFileName())
-        return isGenerationText(bytes);
+    if (target == generationFileName()) {
+        const std::optional<qint64> generation = generationOf(bytes);
+        return generation && *generation <= MaxGeneration;
+    }
     if (target == ProjectLock::fileName())
         return ProjectLock::isProgramsText(bytes);
     if (target == QLatin1String("panel.db"))
@@ -232,10 +208,9 @@ bool ownStagingFiles(int fd)
 enum class Content { Programs, Others, Unjudged };
 Content judge(int fd, const QString &dir, bool rolledBack = false, NoDatabase noDatabase = NoDatabase::Others)
 {
-    if (!ownTexts(fd) || (exists(fd, "panel.db") && othersDatabase(dir, fd, rolledBack, noDatabase))
-        || !ownStagingFiles(fd))
+    if (!ownTexts(fd) || (exists(fd, "panel.db") && othersDatabase(dir, fd, noDatabase)) || !ownStagingFiles(fd))
         return Content::Others;
-    return hasJournal(fd) && !rolledBack ? Content::Unjudged : Content::Programs;
+    return hasHotJournal(fd) && !rolledBack ? Content::Unjudged : Content::Programs;
 }
 
 // Where the folder fd holds no lock file, only staging files of one: those
@@ -371,9 +346,11 @@ void removeTakenApart(int parentFd, const QString &name, const QString &dir)
 
 } // namespace
 
-bool holdsOthersContent(int fd, const QString &dir)
+bool holdsOthersContent(int fd, const QString &dir, bool damagedProject)
 {
-    return !ownTexts(fd) || (exists(fd, "panel.db") && othersDatabase(dir, fd));
+    return !ownTexts(fd)
+           || (exists(fd, "panel.db")
+               && othersDatabase(dir, fd, damagedProject ? NoDatabase::Damaged : NoDatabase::Others));
 }
 
 void removeKilledSaves(int parentFd, const QString &parentPath)

@@ -33,8 +33,9 @@ void removeKilledSaves(int parentFd, const QString &parentPath);
 
 // Whether the folder fd (at dir) holds under the program's names what no
 // save writes there: a version or generation mark of other text, or a
-// database of another program (no database file, or one with tables but
-// none of a project's; one that cannot be read is not judged).
-bool holdsOthersContent(int fd, const QString &dir);
+// database of another program (no database file, but in a damaged
+// project, or one with tables but none of a project's; one that cannot be
+// read is not judged).
+bool holdsOthersContent(int fd, const QString &dir, bool damagedProject = false);
 
 } // namespace project

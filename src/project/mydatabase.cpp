@@ -253,6 +253,55 @@ QString recoveryRefusedText(const QString &dir, const Recovery &stopped)
         .arg(dir, from, QFileInfo(dir).fileName());
 }
 
+// Where the project a replacement left hidden is, that an open did not put
+// in place (see recovery::NotPutBack); opened: the folder at the name was
+// opened instead.
+QString notPutBackText(const recovery::NotPutBack &kept, bool opened)
+{
+    QStringList text;
+    if (kept.interruptedSave) {
+        text << MyDatabase::tr("A newer save of this project is in %1: a save that replaced the project was "
+                               "interrupted after it was complete.")
+                    .arg(kept.from);
+        if (!kept.before.isEmpty())
+            text << MyDatabase::tr("The project as it was before that save is in %1.").arg(kept.before);
+    } else {
+        text << MyDatabase::tr("The project as it was saved before is in %1: a save that replaced it was "
+                               "interrupted.")
+                    .arg(kept.from);
+    }
+    text << MyDatabase::tr("It was not put in place, because %1 holds %2, which this program does not write there.")
+                .arg(kept.dir, kept.foreign);
+    if (opened)
+        text << MyDatabase::tr("The project in %1 was opened instead.").arg(kept.dir);
+    text << MyDatabase::tr("Move that out of %1 and open the project again to have the project in %2 put in place.")
+                .arg(kept.dir, kept.from);
+    // Sentences follow each other after a blank, but for a full stop of a
+    // language that writes none after it.
+    QString joined;
+    for (const QString &sentence : std::as_const(text)) {
+        if (!joined.isEmpty() && !joined.endsWith(QChar(0x3002)))
+            joined += QLatin1Char(' ');
+        joined += sentence;
+    }
+    return joined;
+}
+
+// Asks whether the Save As onto target replaces the project in its folder,
+// which the marker opens opens: true when the installer says so.
+bool replaceOtherProjectChosen(const SaveTarget &target, const QString &opens)
+{
+    const QString text =
+        MyDatabase::tr("The folder %1 holds the project that %2 opens. A project is saved in the folder named by "
+                       "its file name up to the first dot, so saving as %3 replaces that project, and %2 then "
+                       "opens this one.\n\nReplace the project in %1?")
+            .arg(QDir::toNativeSeparators(target.dir), QDir::toNativeSeparators(opens),
+                 QDir::toNativeSeparators(target.marker));
+    return notifier().question(nullptr, MyDatabase::tr("Save project"), text, Notifier::Yes | Notifier::No,
+                               Notifier::No)
+           == Notifier::Yes;
+}
+
 // Why a list of pictures all in place stays in its database: the disk is
 // full, or the database's error.
 QString listLeftReason(bool full, const QString &error)
@@ -304,6 +353,17 @@ void reportSaveFailure(const SaveTransaction::Failure &failure, const SaveTarget
                                      .arg(failure.file, QDir::toNativeSeparators(failure.other)));
         break;
     case SaveTransaction::Step::Replace:
+        if (!failure.other.isEmpty() && !failure.foreign.isEmpty()) {
+            notifier().critical(nullptr, title,
+                                MyDatabase::tr("The project folder %1 could not be replaced (%2): a folder %1 was "
+                                               "made again while the project was saved, and it holds %4, which "
+                                               "this program does not write there. The project as it was saved "
+                                               "before is in %3 now. Move what is in %1 out of it and open the "
+                                               "project again to have it put back.")
+                                    .arg(failure.file, failure.reason, failure.other,
+                                         QDir::toNativeSeparators(failure.foreign)));
+            break;
+        }
         if (!failure.other.isEmpty()) {
             notifier().critical(nullptr, title,
                                 MyDatabase::tr("The project folder %1 could not be replaced (%2), and the project "
@@ -319,11 +379,14 @@ void reportSaveFailure(const SaveTransaction::Failure &failure, const SaveTarget
             break;
         }
         Q_FALLTHROUGH();
-    case SaveTransaction::Step::Folder:
-        notifier().critical(
-            nullptr, title,
-            keptText(MyDatabase::tr("Can not write the file %1.").arg(failure.file), target, earlierSave));
+    case SaveTransaction::Step::Folder: {
+        const QString folder = QDir::toNativeSeparators(failure.file);
+        const QString what = failure.reason.isEmpty()
+            ? MyDatabase::tr("Can not write the folder %1.").arg(folder)
+            : MyDatabase::tr("Can not write the folder %1: %2").arg(folder, failure.reason);
+        notifier().critical(nullptr, title, keptText(what, target, earlierSave));
         break;
+    }
     case SaveTransaction::Step::NameClash:
         notifier().warning(nullptr, MyDatabase::tr("Save project"),
                            MyDatabase::tr("The pictures %1 and %2 differ only in upper and lower case. A panel or a "
@@ -343,6 +406,17 @@ void reportSaveFailure(const SaveTransaction::Failure &failure, const SaveTarget
                                                 "cannot be saved over. Close it there first, or save under "
                                                 "another name.")
                                      .arg(failure.file, holderText(failure.holder)));
+        break;
+    case SaveTransaction::Step::DatabaseInUse:
+        notifier().warning(
+            nullptr, MyDatabase::tr("Project in use"),
+            failure.holder.pid > 0
+                ? MyDatabase::tr("%1 cannot be saved over: another program, %3, is using its database %2. Nothing "
+                                 "was saved; close that program first, or save under another name.")
+                      .arg(failure.file, QDir::toNativeSeparators(failure.other), otherProgramText(failure.holder))
+                : MyDatabase::tr("%1 cannot be saved over: another program is using its database %2. Nothing was "
+                                 "saved; close that program first, or save under another name.")
+                      .arg(failure.file, QDir::toNativeSeparators(failure.other)));
         break;
     case SaveTransaction::Step::LockFile:
         reportLockPath(QFileInfo(failure.file).path());
@@ -790,6 +864,8 @@ void MyDatabase::reportPendingPictures()
                           .arg(back->newerKept);
         notifier().information(nullptr, tr("Open project"), text);
     }
+    if (const auto *kept = std::get_if<recovery::NotPutBack>(&m_open.recovery))
+        notifier().warning(nullptr, tr("Open project"), notPutBackText(*kept, true));
     if (!m_open.listLeft.isEmpty()) {
         notifier().warning(nullptr, tr("Open project"),
                            tr("The project is complete and opened as it was saved, but %1, so the list of "
@@ -895,7 +971,10 @@ void MyDatabase::mOpenProjectDialog()
 
 bool MyDatabase::cancelOpen(const QString &title, const QString &text)
 {
-    if (!title.isEmpty())
+    // A save the open could not put in place is said where the open fails too.
+    if (const auto *kept = std::get_if<recovery::NotPutBack>(&m_open.recovery); kept && !title.isEmpty())
+        notifier().information(nullptr, title, text + QStringLiteral("\n\n") + notPutBackText(*kept, false));
+    else if (!title.isEmpty())
         notifier().information(nullptr, title, text);
     pendingAction = None;
     m_open.restore(*databaseHandler, projectOpen, saved);
@@ -965,7 +1044,8 @@ bool MyDatabase::recoverOpenFolder(const QString &path, const QString &real)
             break;
         }
     }
-    if (std::holds_alternative<recovery::Nothing>(r) || std::holds_alternative<recovery::BroughtBack>(r))
+    if (std::holds_alternative<recovery::Nothing>(r) || std::holds_alternative<recovery::BroughtBack>(r)
+        || std::holds_alternative<recovery::NotPutBack>(r))
         return true;
     if (const auto *lockPath = std::get_if<recovery::LockPath>(&r)) {
         reportLockPath(lockPath->held);
@@ -1058,9 +1138,29 @@ bool MyDatabase::recoverInterruptedSave()
         hold.openFolder(dir);
     }
     if (!databaseHandler->connectDatabase(dbFile, DatabaseHandler::Quietly,
-                                          hold.isLocked() ? DatabaseHandler::ReadWrite : DatabaseHandler::ReadOnly))
-        return cancelOpen(tr("Can not connect with database"),
-                          tr("Can not connect with database %1, database error!").arg(dbFile));
+                                          hold.isLocked() ? DatabaseHandler::ReadWrite : DatabaseHandler::ReadOnly,
+                                          &reason)) {
+        // Another program in a transaction on it: in use, not damaged.
+        const DatabaseLook look = lookAtDatabase(dir);
+        if (look.locked) {
+            const ProjectLock::Holder holder = databaseHolder(look);
+            return cancelOpen(tr("Project in use"),
+                              holder.pid > 0
+                                  ? tr("The project %1 cannot be opened: another program, %3, is using its "
+                                       "database %2. Close that program first, then open the project again.")
+                                        .arg(dir, dbFile, otherProgramText(holder))
+                                  : tr("The project %1 cannot be opened: another program is using its database "
+                                       "%2. Close that program first, then open the project again.")
+                                        .arg(dir, dbFile));
+        }
+        QString text = tr("Can not connect with database %1, database error!").arg(dbFile);
+        if (!reason.isEmpty())
+            text += QLatin1Char('\n') + reason;
+        // What killed saves left beside it goes as after any open.
+        if (hold.isLocked())
+            hold.folder().removeLeftoversBeside();
+        return cancelOpen(tr("Can not connect with database"), text);
+    }
     PendingOutcome pending;
     bool listRead = false;
     if (hold.isLocked()) {
@@ -1206,6 +1306,13 @@ bool MyDatabase::mSaveProject()
     const bool earlierSave = databaseHandler->hasProjectFolder();
     std::optional<SaveTransaction> attempt;
     attempt.emplace(*databaseHandler, target);
+    // A name with a dot saves in the folder of the name up to it: a project
+    // there that another marker opens is replaced only when the installer says so.
+    if (!saveInPlace && !saveToUdisk && attempt->check()) {
+        const QString opens = attempt->otherMarkerOfTarget();
+        if (!opens.isEmpty() && !replaceOtherProjectChosen(target, opens))
+            return false;
+    }
     if (!attempt->stage()) {
         attempt->rollback();
         const SaveTransaction::Failure failure = attempt->failure();
@@ -1269,6 +1376,12 @@ bool MyDatabase::mSaveProject()
                               "shows them from where the save left them, and the next open or save tries "
                               "again:\n%1")
                                .arg(save.unplaced().join(QLatin1Char('\n'))));
+    if (!save.keptAside().isEmpty())
+        notifier().warning(nullptr, tr("Save project"),
+                           tr("The project was saved in %1. Files that this program does not write came into "
+                              "that folder while it was saved; they were kept, with the project as it was before, "
+                              "in %2. Look at them there.")
+                               .arg(QDir::toNativeSeparators(target.dir), QDir::toNativeSeparators(save.keptAside())));
     if (!save.listLeft().isEmpty())
         notifier().warning(nullptr, tr("Save project"),
                            tr("The project was saved, but %1, so the list of pictures the save put in place "

@@ -100,24 +100,35 @@ bool isRootEntryName(const QString &name)
            || names.contains(staged) || isDatabaseFileName(staged);
 }
 
+// The entry path (below the folder looked at) is not the program's.
+void notOwn(FolderContents *c, const QString &path)
+{
+    if (c->ownOnly)
+        c->foreign = path;
+    c->ownOnly = false;
+}
+
 // Looks at the image folder fd of folder: *own stays true while each entry
 // is a regular file of the program's names.
 void lookAtImageFolder(int fd, ImageFolder folder, FolderContents *c)
 {
     for (const QByteArray &entry : contentsOf(fd)) {
         const QString name = QFile::decodeName(entry);
+        const QString path = imageFolderName(folder) + QLatin1Char('/') + name;
         struct stat st;
         if (::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
-            c->ownOnly = false;
+            notOwn(c, path);
             continue;
         }
         const QString staged = safefile::stagedTargetOf(name);
         if (!staged.isEmpty()) {
-            c->ownOnly = c->ownOnly && isPictureName(folder, staged);
+            if (!isPictureName(folder, staged))
+                notOwn(c, path);
             continue;
         }
         c->pictures = true;
-        c->ownOnly = c->ownOnly && isPictureName(folder, name);
+        if (!isPictureName(folder, name))
+            notOwn(c, path);
     }
 }
 
@@ -130,7 +141,7 @@ void lookAtImages(int fd, FolderContents *c)
         });
         const UniqueFd sub(kind == allImageFolders().cend() ? -1 : ::openat(fd, entry.constData(), SubFolderFlags));
         if (!sub) {
-            c->ownOnly = false;
+            notOwn(c, QStringLiteral("images/") + name);
             continue;
         }
         lookAtImageFolder(sub.get(), *kind, c);
@@ -376,6 +387,15 @@ QStringList ProjectFolder::removeLeftovers(const QSet<QString> &keep)
     return removeReplacementFolders(parent.get());
 }
 
+void ProjectFolder::removeLeftoversBeside()
+{
+    const UniqueFd parent = m_root ? openParent(m_dir) : UniqueFd();
+    if (!parent)
+        return;
+    removeMarkerLeftovers(parent.get());
+    removeKilledSaves(parent.get(), QFileInfo(m_dir).path());
+}
+
 void ProjectFolder::removeMarkerLeftovers(int parentFd)
 {
     // A marker's staging file is known by its name and a marker's text.
@@ -430,14 +450,16 @@ QStringList ProjectFolder::removeReplacementFolders(int parentFd)
         const FolderContents c = folderContents(parentFd, name);
         if (c.kind != FolderContents::Folder)
             continue;
-        if (!c.ownOnly) {
+        const UniqueFd fd(::openat(parentFd, QFile::encodeName(name).constData(), SubFolderFlags));
+        // A text or database of the user's put into the folder (an old
+        // project into which it came while a save replaced it) stays too.
+        if (!c.ownOnly || (fd && holdsOthersContent(fd.get(), self.path() + QLatin1Char('/') + name, true))) {
             qCDebug(lcProject) << "leftover folder holds other files, kept:" << name;
             left << self.path() + QLatin1Char('/') + name;
             continue;
         }
         // What is not complete goes; a complete project only once a newer
         // one stands at the name (by the generation the saves wrote).
-        const UniqueFd fd(::openat(parentFd, QFile::encodeName(name).constData(), SubFolderFlags));
         const int generation = fd ? generationIn(fd.get()) : -1;
         const bool complete = r.kind == Replacement::Saving ? generation >= 0 : r.kind == Replacement::Old && c.database;
         const bool goes = !complete || qMax(generation, 0) < own;
@@ -481,23 +503,23 @@ FolderContents folderContents(int parentFd, const QString &name)
             continue;
         c.empty = c.empty && ProjectLock::isLockFileName(inner);
         if (!looked) {
-            c.ownOnly = false;
+            notOwn(&c, inner);
             c.oddDatabase = c.oddDatabase || isDatabaseFileName(inner);
         } else if (inner == QLatin1String("images") && S_ISDIR(st.st_mode)) {
             const UniqueFd images(::openat(fd, entry.constData(), SubFolderFlags));
             if (!images) {
-                c.ownOnly = false;
+                notOwn(&c, inner);
                 continue;
             }
             lookAtImages(images.get(), &c);
         } else if (isDatabaseFileName(inner) && !S_ISREG(st.st_mode)) {
-            c.ownOnly = false;
+            notOwn(&c, inner);
             c.oddDatabase = true;
         } else if (!isRootEntryName(inner)
                    || !(S_ISREG(st.st_mode)
                         // What sits at the lock's path is the lock's to report.
                         || (ProjectLock::isLockFileName(inner) && !S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode)))) {
-            c.ownOnly = false;
+            notOwn(&c, inner);
         } else {
             c.database = c.database || inner == QLatin1String("panel.db");
             c.version = c.version || inner == QLatin1String("version");
@@ -710,13 +732,25 @@ QString generationFileName()
     return QStringLiteral(".panel.saved");
 }
 
+std::optional<qint64> generationOf(const QByteArray &text)
+{
+    // Read without a pattern: digits, then the line feed.
+    constexpr qsizetype MaxDigits = 18;
+    if (!text.endsWith('\n'))
+        return std::nullopt;
+    const QByteArray digits = text.chopped(1);
+    if (digits.isEmpty() || digits.size() > MaxDigits || (digits.size() > 1 && digits.front() == '0')
+        || !std::all_of(digits.cbegin(), digits.cend(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return digits.toLongLong();
+}
+
 int generationIn(int folderFd)
 {
     const std::optional<regularfile::Head> head =
         regularfile::headAt(folderFd, QFile::encodeName(generationFileName()), 31);
-    bool ok = false;
-    const int generation = head && !head->bytes.isEmpty() ? head->bytes.trimmed().toInt(&ok) : -1;
-    return ok && generation >= 0 && generation <= MaxGeneration ? generation : -1;
+    const std::optional<qint64> generation = head && head->whole ? generationOf(head->bytes) : std::nullopt;
+    return generation && *generation <= MaxGeneration ? int(*generation) : -1;
 }
 
 namespace {

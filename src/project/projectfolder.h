@@ -22,6 +22,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace project {
 
@@ -87,6 +88,10 @@ public:
     //  4. removeReplacementFolders: the hidden folders that saves replacing
     //     the project built beside it.
     QStringList removeLeftovers(const QSet<QString> &keep);
+    // Steps 2 and 3 alone, for the holder of the lock of a project whose
+    // database cannot be read (its own staging files and hidden folders
+    // are judged by what that database holds, and stay).
+    void removeLeftoversBeside();
 
 private:
     // The staging files of markers in the parent folder parentFd: its own
@@ -135,6 +140,7 @@ struct FolderContents
     bool oddDatabase = false;
     bool version = false;    // version, a regular file
     bool pictures = false;   // a picture in an image folder (not a staging file)
+    QString foreign;         // the first entry found that is not the program's, below the folder
 
     // A folder a save may replace or clear as a whole.
     bool isProjectFolder() const { return kind == Folder && ownOnly && (database || version); }
@@ -216,6 +222,10 @@ QString generationFileName();
 // A mark above this is damaged, never the newest; the order stops there
 // rather than wrap.
 constexpr int MaxGeneration = 1000000000;
+// The number a generation mark's text holds, where it is what the program
+// writes there (a number without a sign or leading zero, ended by a line
+// feed); none for any other text. One above MaxGeneration is damaged.
+std::optional<qint64> generationOf(const QByteArray &text);
 // The generation of the folder fd; -1 when it has no mark (or an
 // unreadable or damaged one).
 int generationIn(int folderFd);

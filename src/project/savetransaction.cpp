@@ -61,9 +61,11 @@ bool keepOld(const QString &path, std::optional<QByteArray> *old, QString *error
 // does not write (none where an entry or the folder itself is not the program's).
 struct Found
 {
-    enum Kind { Nothing, Empty, Leftover, Project, Foreign };
+    // DatabaseInUse: another program, holder, holds a lock on its database (file).
+    enum Kind { Nothing, Empty, Leftover, Project, Foreign, DatabaseInUse };
     Kind kind = Nothing;
     QString file;
+    ProjectLock::Holder holder = {};
 };
 
 using regularfile::Head;
@@ -87,23 +89,26 @@ bool isNoDatabase(const Head &head)
 
 // Judges the folder dir beside the marker, by the one rule of what a
 // project folder may hold and by what the files under the program's names
-// hold. A folder with nothing but a lock in it is empty; one holding only
-// what a killed save to a new folder leaves there before its database
-// (image folders without pictures, a version file or its staging file, a
-// lock), with no marker beside it, is taken as a new target. The program's
-// project holds the program's texts (marker, version, generation mark)
-// where they are, and a database that is not another program's: one with
-// a project's tables, none, or, beside the program's marker, one that
-// cannot be read (a damaged project is replaced as any other). A text of
-// another kind under the program's names, or a database of another
-// program's (or, without the program's marker, bytes that are no
-// database), is the user's: not the program's.
+// hold, writing nothing. A folder with nothing but a lock in it is empty;
+// one holding only what a killed save to a new folder leaves there before
+// its database (image folders without pictures, a version file or its
+// staging file, a lock), with no marker beside it, is taken as a new
+// target. The program's project holds the program's texts (marker,
+// version, generation mark) where they are, and a database that is not
+// another program's: one with a project's tables, none, or, beside the
+// program's marker, one that cannot be read (a damaged project is replaced
+// as any other). A text of another kind under the program's names, a
+// database of another program's (judged by what it holds, whatever lies
+// beside it), or (without the program's marker) bytes that are no
+// database, is the user's: not the program's; so is an entry not of the
+// program's names (the first found is named). A database another program
+// holds a lock on is in use.
 Found lookAt(const QString &dir, const QString &marker)
 {
     const FolderContents c = folderContents(dir);
     if (c.kind == FolderContents::Missing)
         return {};
-    if (c.kind != FolderContents::Folder || !c.ownOnly)
+    if (c.kind != FolderContents::Folder)
         return {Found::Foreign, {}};
     const QFileInfo markerInfo(marker);
     const UniqueFd parent = openParent(marker);
@@ -116,6 +121,8 @@ Found lookAt(const QString &dir, const QString &marker)
     if (!missingOrOwn(parent.get(), markerName, 512,
                       [](const Head &h) { return h.bytes.isEmpty() || (h.whole && isMarkerText(h.bytes)); }))
         return {Found::Foreign, marker};
+    if (!c.ownOnly)
+        return {Found::Foreign, c.foreign.isEmpty() ? QString() : dir + QLatin1Char('/') + c.foreign};
     if (c.empty)
         return {Found::Empty, {}};
     const UniqueFd fd(::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -127,27 +134,43 @@ Found lookAt(const QString &dir, const QString &marker)
     if (!missingOrOwn(fd.get(), "version", 63, text(SaveTransaction::versionText())))
         return {Found::Foreign, dir + QStringLiteral("/version")};
     const QString mark = generationFileName();
-    // A number, also one past the order's bound (damaged: never the newest).
-    const auto number = [](const Head &h) {
-        const QByteArray digits = h.bytes.trimmed();
-        return h.whole && std::all_of(digits.cbegin(), digits.cend(), [](char c) { return c >= '0' && c <= '9'; });
-    };
+    // A mark, also one past the order's bound (damaged: never the newest).
+    const auto number = [](const Head &h) { return h.whole && generationOf(h.bytes); };
     if (!missingOrOwn(fd.get(), QFile::encodeName(mark), 31, number))
         return {Found::Foreign, dir + QLatin1Char('/') + mark};
     if (c.database) {
         const QString db = dir + QStringLiteral("/panel.db");
-        // With a journal beside it, what it holds is known only once that is rolled back: not judged.
-        const bool journal = std::any_of(std::begin(DatabaseFiles) + 1, std::end(DatabaseFiles), [&fd](const char *name) {
-            struct stat j;
-            return ::fstatat(fd.get(), name, &j, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
-        });
-        const bool noDatabase = !missingOrOwn(fd.get(), "panel.db", 16, [](const Head &h) { return !isNoDatabase(h); });
-        if ((noDatabase && !marked) || (!journal && !noDatabase && lookAtDatabase(dir).othersTables))
+        // A first page not yet written is what a hot journal's rollback restores.
+        const bool noDatabase = !hasHotJournal(fd.get())
+                                && !missingOrOwn(fd.get(), "panel.db", 16, [](const Head &h) { return !isNoDatabase(h); });
+        if (noDatabase && !marked)
             return {Found::Foreign, db};
+        if (!noDatabase) {
+            const DatabaseLook look = lookAtDatabase(dir, HotJournal::ReadACopy);
+            if (look.othersTables)
+                return {Found::Foreign, db};
+            if (look.locked)
+                return {Found::DatabaseInUse, db, databaseHolder(look)};
+        }
     }
     if (!c.pictures && !c.anyDatabase && !marked)
         return {Found::Leftover, {}};
     return {c.isProjectFolder() ? Found::Project : Found::Foreign, {}};
+}
+
+// Why a save refuses the folder dir, in which it found what found says.
+SaveTransaction::Failure refusal(const QString &dir, const Found &found)
+{
+    SaveTransaction::Failure failure;
+    failure.file = dir;
+    failure.other = found.file;
+    if (found.kind != Found::DatabaseInUse) {
+        failure.step = SaveTransaction::Step::ForeignFolder;
+        return failure;
+    }
+    failure.step = SaveTransaction::Step::DatabaseInUse;
+    failure.holder = found.holder;
+    return failure;
 }
 
 // dir with its parent folder at its real path, each part spelt as its
@@ -220,7 +243,10 @@ QByteArray SaveTransaction::markerText(const QDateTime &when)
 
 bool SaveTransaction::fail(Step step, const QString &file, const QString &reason)
 {
-    m_failure = {step, file, reason, {}, {}, {}};
+    m_failure = Failure();
+    m_failure.step = step;
+    m_failure.file = file;
+    m_failure.reason = reason;
     return false;
 }
 
@@ -266,13 +292,24 @@ bool SaveTransaction::check()
     if (m_handler.held().covers(dir))
         return true;   // the open project's own folder
     const Found found = lookAt(dir, m_target.marker);
-    if (found.kind != Found::Foreign)
+    if (found.kind != Found::Foreign && found.kind != Found::DatabaseInUse)
         return true;
     if (!checkNotInUse())
         return false;
-    fail(Step::ForeignFolder, dir);
-    m_failure.other = found.file;
+    m_failure = refusal(dir, found);
     return false;
+}
+
+QString SaveTransaction::otherMarkerOfTarget() const
+{
+    const QString &dir = m_target.dir;
+    if (m_target.inPlace || m_target.copy || dir.isEmpty())
+        return QString();
+    const QString opens = dir + QStringLiteral(".prj");
+    if (QFileInfo(m_target.marker).fileName() == QFileInfo(opens).fileName())
+        return QString();
+    const bool project = m_handler.held().covers(dir) || lookAt(dir, opens).kind == Found::Project;
+    return project ? opens : QString();
 }
 
 bool SaveTransaction::checkNotInUse()
@@ -331,45 +368,43 @@ bool SaveTransaction::claimTarget()
     }
     if (!m_target.inPlace) {
         // One mkdir: whoever makes the folder made it; for everyone else it exists.
-        const int error = safefile::checkpoint(safefile::Step::Create, dir);
-        if (error == 0 && ::mkdir(QFile::encodeName(dir).constData(), 0777) == 0)
+        int error = safefile::checkpoint(safefile::Step::Create, dir);
+        if (error == 0 && ::mkdir(QFile::encodeName(dir).constData(), 0777) != 0)
+            error = errno;
+        if (error == 0)
             m_claimed = Target::MadeHere;
-        else if ((error ? error : errno) != EEXIST)
-            return fail(Step::Folder, dir);
+        else if (error != EEXIST)
+            return fail(Step::Folder, dir, qt_error_string(error));
     }
     // Another program that has the target open keeps it as it is.
     if (!lockTarget())
         return false;
     if (m_claimed == Target::MadeHere)
         return true;
-    QString foreign;
-    m_claimed = m_target.inPlace ? Target::InPlace : claimExisting(&foreign);
-    if (m_claimed != Target::Unclaimed)
+    if (m_target.inPlace) {
+        m_claimed = Target::InPlace;
         return true;
-    fail(Step::ForeignFolder, dir);
-    m_failure.other = foreign;
-    return false;
-}
-
-SaveTransaction::Target SaveTransaction::claimExisting(QString *foreign)
-{
-    const Found found = lookAt(m_target.dir, m_target.marker);
+    }
+    const Found found = lookAt(dir, m_target.marker);
     switch (found.kind) {
     case Found::Empty:
-        return Target::WasEmpty;
+        m_claimed = Target::WasEmpty;
+        return true;
     case Found::Leftover:
-        return Target::Leftover;   // nobody holds it: what a killed save left is this save's now
+        m_claimed = Target::Leftover;   // nobody holds it: what a killed save left is this save's now
+        return true;
     case Found::Project:
         // The new project is built beside it and takes its place once
         // complete: a failure leaves the project as it was, a damaged one too.
-        return Target::Replacing;
+        m_claimed = Target::Replacing;
+        return true;
     case Found::Nothing:
-        break;
     case Found::Foreign:
-        *foreign = found.file;
+    case Found::DatabaseInUse:
         break;
     }
-    return Target::Unclaimed;
+    m_failure = refusal(dir, found);
+    return false;
 }
 
 bool SaveTransaction::stage()
@@ -491,13 +526,19 @@ bool SaveTransaction::replaceTarget(Parameter_S &readBack, QList<PendingFile> &u
     const QString built = m_built.folder().path();
     QString reason;
     QString aside;
-    switch (replaceFolder(m_hold, m_built, dir, &reason, &aside)) {
+    switch (replaceFolder(m_hold, m_built, dir, &reason, &aside, &m_keptAside)) {
     case Replaced::Failed:
         return fail(Step::Replace, dir, reason);
-    case Replaced::OldAside:
+    case Replaced::OldAside: {
         fail(Step::Replace, dir, reason);
         m_failure.other = aside;
+        // A folder made at the name meanwhile (a sync client) holding what
+        // the program does not write keeps the old project from it.
+        const FolderContents c = folderContents(dir);
+        if (c.kind == FolderContents::Folder && !c.ownOnly)
+            m_failure.foreign = c.foreign.isEmpty() ? dir : dir + QLatin1Char('/') + c.foreign;
         return false;
+    }
     case Replaced::LockLost:
         // Saved, but another program may have the folder now: nothing more
         // is done there, and nothing may take it away.

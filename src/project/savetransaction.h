@@ -99,6 +99,8 @@ public:
         Folder,          // file: the folder that could not be made
         Version,         // file and reason
         InUse,           // file: the folder; holder: who has the project open
+        DatabaseInUse,   // file: the folder; other: its database, on which another program holds a lock;
+                         // holder: that program's process (pid 0 where the system names none) and name
         LockFile,        // file: the lock's path, where something not a regular file sits
         TakenOver,       // file: the open project's folder, whose lock is no longer this program's
         Connect,         // file: the database that could not be opened; reason
@@ -106,7 +108,8 @@ public:
         Marker,          // file and reason
         Generation,      // file and reason: the mark of the save's order
         Replace,         // file: the folder that could not be replaced; reason; other: where the old
-                         // project was left, where it could not take its name back
+                         // project was left, where it could not take its name back; foreign: an
+                         // entry not the program's in a folder made at the name meanwhile
         LockLost,        // file: the folder saved, whose lock is no longer this program's
         NameClash,       // file and other: two pictures FAT would take for one
         ReadOnly,        // file: the folder, where no lock can be made; refusal: why
@@ -120,6 +123,7 @@ public:
         QString file;
         QString reason;
         QString other;
+        QString foreign;
         ProjectLock::Holder holder;
         ProjectLock::Refusal refusal;
         bool full = false;   // the disk had no room
@@ -135,6 +139,12 @@ public:
     void takeOverLock(const ProjectLock::Holder &seen) { m_takeOver = seen; }
 
     bool check();
+    // A Save As writes the folder its marker names, the name up to the
+    // first dot ("Site.v2.prj" saves in Site). Where that folder holds a
+    // project (the open project's own among them) and the marker chosen is
+    // not the one that opens it: that marker ("Site.prj"), for the
+    // installer to be asked. Empty otherwise. Writes nothing.
+    QString otherMarkerOfTarget() const;
     bool stage();
     bool commit(const Parameter_S &record);
     void rollback();
@@ -155,6 +165,10 @@ public:
     // elsewhere (and on a copy, also with pictures not in place) the
     // commit fails with Unfinished and the rollback takes the folder away.
     const QString &listLeft() const { return m_listLeft; }
+    // After commit: where the folder it replaced was left whole, because
+    // files that the program does not write came into it while it saved
+    // (empty where none did).
+    const QString &keptAside() const { return m_keptAside; }
     bool listLeftFull() const { return m_listLeftFull; }
 
     // The marker file's text for a time, and the version file's.
@@ -183,10 +197,6 @@ private:
     // Makes or finds the target folder and takes its lock where the handler
     // does not hold it; then looks at what an existing folder holds.
     bool claimTarget();
-    // What the target folder found there is to this save; Unclaimed, with
-    // the file that is not the program's (*foreign, where one is), when it
-    // is not the program's.
-    Target claimExisting(QString *foreign);
     bool lockTarget();
     // Writes the marker, keeping the one it replaces for a rollback.
     bool writeMarker();
@@ -218,6 +228,7 @@ private:
     QStringList m_unplaced;
     QString m_listLeft;
     bool m_listLeftFull = false;
+    QString m_keptAside;
 
     ProjectHold m_hold;    // of the target, when the handler does not hold it
     ProjectHold m_built;   // of the folder built beside the target

@@ -512,20 +512,28 @@ void TestLifecycle::saveAsOntoADiskWithoutPermissions()
 void TestLifecycle::strangeDatabaseFilesAreRefusedAtOnce_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("fifo");   // else a folder
-    QTest::newRow("journal is a FIFO") << "panel.db-journal" << true;
-    QTest::newRow("write-ahead log is a FIFO") << "panel.db-wal" << true;
-    QTest::newRow("shared memory file is a FIFO") << "panel.db-shm" << true;
-    QTest::newRow("panel.db is a FIFO") << "panel.db" << true;
-    QTest::newRow("journal is a folder") << "panel.db-journal" << false;
+    QTest::addColumn<QString>("what");   // a "FIFO", a "folder", a "link to itself" or "200 MB of zeros"
+    QTest::addColumn<QString>("why");    // the reason the message gives
+    const QString notRegular = "/Bad/%1 is not a regular file.";
+    QTest::newRow("journal is a FIFO") << "panel.db-journal" << "FIFO" << notRegular;
+    QTest::newRow("write-ahead log is a FIFO") << "panel.db-wal" << "FIFO" << notRegular;
+    QTest::newRow("shared memory file is a FIFO") << "panel.db-shm" << "FIFO" << notRegular;
+    QTest::newRow("panel.db is a FIFO") << "panel.db" << "FIFO" << notRegular;
+    QTest::newRow("journal is a folder") << "panel.db-journal" << "folder" << notRegular;
+    QTest::newRow("panel.db is a folder") << "panel.db" << "folder" << notRegular;
+    QTest::newRow("panel.db is a link to itself") << "panel.db" << "link to itself" << notRegular;
+    QTest::newRow("panel.db is 200 MB of zeros") << "panel.db" << "200 MB of zeros" << "file is not a database";
 }
 
-// A project whose database or one of its journal files is no regular file
-// is refused with the usual message, without blocking in an open.
+// A project whose database or one of its journal files is no regular file,
+// or no database, is refused with the usual message and its reason, without
+// blocking in an open.
 void TestLifecycle::strangeDatabaseFilesAreRefusedAtOnce()
 {
     QFETCH(QString, name);
-    QFETCH(bool, fifo);
+    QFETCH(QString, what);
+    QFETCH(QString, why);
+    const bool fifo = what == "FIFO";
     RecordingNotifier rec;
     MyDatabase db;
     FakeMainWindow win(db);
@@ -536,18 +544,27 @@ void TestLifecycle::strangeDatabaseFilesAreRefusedAtOnce()
     if (name != "panel.db")
         QVERIFY(QFile::copy(m_tmp->path() + "/Good/panel.db", m_tmp->path() + "/Bad/panel.db"));
     const QByteArray special = QFile::encodeName(m_tmp->path() + "/Bad/" + name);
-    if (fifo)
+    if (fifo) {
         QCOMPARE(::mkfifo(special.constData(), 0600), 0);
-    else
+    } else if (what == "folder") {
         QVERIFY(QDir().mkdir(QFile::decodeName(special)));
+    } else if (what == "link to itself") {
+        QCOMPARE(::symlink(name.toUtf8().constData(), special.constData()), 0);
+    } else {
+        QFile zeros(QFile::decodeName(special));
+        QVERIFY(zeros.open(QIODevice::WriteOnly) && zeros.resize(200 << 20));
+    }
 
     FifoWatchdog watchdog(fifo ? QStringList{QFile::decodeName(special)} : QStringList());
     rec.messages.clear();
     rec.openNames << bad;
     db.sOpenProject();
     QVERIFY2(!watchdog.stop(), "the open blocked");
-    // One box: the open reports the refusal itself.
+    // One box: the open reports the refusal itself, and why.
     QCOMPARE(rec.titles(), QStringList{"Can not connect with database"});
+    if (why.contains("%1"))
+        why = m_tmp->path() + why.arg(name);
+    QVERIFY2(rec.messages.first().text.contains(why), qPrintable(rec.messages.first().text));
     QCOMPARE(db.getProjectFileName(), good);
     QVERIFY(db.isProjectOpen());
     QCOMPARE(win.current.page_s.page_l.size(), 1);

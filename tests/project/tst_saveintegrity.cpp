@@ -6,6 +6,7 @@
 
 #include "casefoldingdisk.h"
 #include "childprocess.h"
+#include "databasesteps.h"
 #include "fakemainwindow.h"
 #include "heldfile.h"
 #include "projectfiles.h"
@@ -40,7 +41,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <thread>
-#include <deque>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
@@ -158,6 +159,81 @@ void copyTree(const QString &from, const QString &to)
     }
 }
 
+// 3,000 bytes that are no database.
+QByteArray randomBytes()
+{
+    QByteArray bytes(3000, '\0');
+    quint32 x = 2463534242u;
+    for (char &c : bytes) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = char(x);
+    }
+    return bytes;
+}
+
+// Copies what the folder fromFd holds into the folder toFd as the disk
+// holds it this instant (see snapshotTree).
+void copyEntries(int fromFd, int toFd)
+{
+    for (const QByteArray &name : safefile::namesIn(fromFd)) {
+        struct stat st;
+        if (isFuseHiddenName(name) || ::fstatat(fromFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        const mode_t mode = st.st_mode & 07777;
+        if (S_ISDIR(st.st_mode)) {
+            if (::mkdirat(toFd, name.constData(), 0700) != 0)
+                continue;
+            const UniqueFd from(::openat(fromFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            const UniqueFd to(::openat(toFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (from && to)
+                copyEntries(from.get(), to.get());
+            ::fchmodat(toFd, name.constData(), mode, 0);
+        } else if (S_ISLNK(st.st_mode)) {
+            char target[4096];
+            const ssize_t n = ::readlinkat(fromFd, name.constData(), target, sizeof target - 1);
+            if (n >= 0) {
+                target[n] = '\0';
+                (void)!::symlinkat(target, toFd, name.constData());
+            }
+        } else if (S_ISREG(st.st_mode)) {
+            const UniqueFd from(::openat(fromFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            const UniqueFd to(::openat(toFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+            char buffer[65536];
+            ssize_t n = 0;
+            while (from && to && (n = ::read(from.get(), buffer, sizeof buffer)) > 0)
+                (void)!::write(to.get(), buffer, size_t(n));
+            if (to)
+                ::fchmod(to.get(), mode);
+        } else if (S_ISFIFO(st.st_mode)) {
+            ::mkfifoat(toFd, name.constData(), mode);
+        }
+    }
+}
+
+// Copies the folder from to the new folder to as the disk holds it this
+// instant, as a program killed now leaves it: every entry at every depth
+// with its bytes and its mode, links as links, but what a FUSE file system
+// keeps of a file removed while open (gone once the killed program's
+// files close).
+void snapshotTree(const QString &from, const QString &to)
+{
+    const UniqueFd source(::open(QFile::encodeName(from).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!source || ::mkdir(QFile::encodeName(to).constData(), 0700) != 0)
+        return;
+    const UniqueFd target(::open(QFile::encodeName(to).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (target)
+        copyEntries(source.get(), target.get());
+}
+
+// Where a run of runKilled in dir that kept the disk at each step left it
+// as a kill at its n-th step leaves it.
+QString killedAt(const QString &dir, qsizetype n)
+{
+    return dir + QStringLiteral("-at%1").arg(n);
+}
+
 QString openedProject(MyDatabase &db, RecordingNotifier &rec, const QString &marker)
 {
     rec.openNames << marker;
@@ -238,9 +314,29 @@ bool changesTheDisk(safefile::Step step)
     }
 }
 
+// Whether a kill before the n-th of steps (each "<step> <target>", the
+// first 1) stops a run of writes to one file in its middle: the steps
+// before and after it write that file too. What it leaves is what a kill
+// at the run's last write leaves, the file written a little less far.
+bool midRun(const QStringList &steps, qsizetype n)
+{
+    const QString write = QString::number(int(safefile::Step::Write)) + QLatin1Char(' ');
+    return n >= 2 && n < steps.size() && steps.at(n - 1).startsWith(write) && steps.at(n - 2) == steps.at(n - 1)
+           && steps.at(n) == steps.at(n - 1);
+}
+
 // Child: one operation on dir's project Site, killed by the seam below the
 // writer at its killAt-th file operation that changes the disk (never for
-// 0); writes those it made to dir/steps, one a line ("<step> <target>"):
+// 0); for a negative killAt it is not killed but keeps the disk as a kill
+// at each of them from the -killAt-th on leaves it (killedAt(dir, n)), the
+// children of one run for those of many, for FromCommit from the writer's
+// commit on; for AskEachStep it says each one on its standard output
+// ("STEP <step> <target>") and is killed there where the answer on its
+// standard input is 'k'. databaseSteps: from the writer's commit on,
+// SQLite's own writes inside the database's transactions are steps too
+// (databasesteps.h), the disk kept at the first and the last of a run of
+// writes to one file. It writes the operations it made to dir/steps, one a
+// line ("<step> <target>"):
 //   save in place          Site opened, changed (After) and saved;
 //   Save As to a new name  the same saved as New;
 //   new project replacing  a new project of switches named (After's
@@ -252,21 +348,43 @@ bool changesTheDisk(safefile::Step step)
 //                          dir/disk as to a disk;
 //   Save As onto a project Site opened, changed and saved as Other (the
 //                          project there, damaged or not, replaced).
-void runKilled(const QString &dir, const QString &kind, int killAt, QStringList names)
+constexpr int AskEachStep = std::numeric_limits<int>::min();
+constexpr int FromCommit = AskEachStep + 1;
+
+void runKilled(const QString &dir, const QString &kind, int killAt, QStringList names, bool databaseSteps)
 {
     if (names.isEmpty())
         names = After;
+    if (databaseSteps && !databasesteps::install())
+        ::_exit(5);
     QDir::setCurrent(dir);
     RecordingNotifier rec;
     MyDatabase db;
     FakeMainWindow win(db);
     QStringList steps;
     const bool noExchange = kind == ReplaceNoExchange;
-    const auto hook = [&steps, killAt, noExchange](safefile::Step step, const QString &target) {
+    bool committing = false;
+    const auto hook = [&steps, &dir, &committing, killAt, noExchange, databaseSteps](safefile::Step step,
+                                                                                     const QString &target) {
+        if (step == safefile::Step::Commit && target.endsWith(QLatin1String("/panel.db")) && !committing) {
+            committing = true;
+            databasesteps::arm(databaseSteps);
+        }
         if (changesTheDisk(step)) {
             steps << QString::number(int(step)) + QLatin1Char(' ') + target;
             if (steps.size() == killAt)
                 ::kill(::getpid(), SIGKILL);
+            if (killAt == AskEachStep) {
+                std::printf("STEP %d %s\n", int(step), qPrintable(target));
+                std::fflush(stdout);
+                char answer = 0;
+                if (::read(0, &answer, 1) == 1 && answer == 'k')
+                    ::kill(::getpid(), SIGKILL);
+            } else if (killAt == FromCommit ? committing : (killAt < 0 && steps.size() >= -killAt)) {
+                snapshotTree(dir, killedAt(dir, steps.size()));
+                if (databaseSteps && midRun(steps, steps.size() - 1))
+                    QDir(killedAt(dir, steps.size() - 1)).removeRecursively();
+            }
         }
         return noExchange && step == safefile::Step::Exchange ? EINVAL : 0;
     };
@@ -675,6 +793,14 @@ private slots:
     void committedSaveAsIsReachable();
     void hiddenSaveJudgedByItsCommit_data();
     void hiddenSaveJudgedByItsCommit();
+    void dottedNameAsksBeforeReplacing_data();
+    void dottedNameAsksBeforeReplacing();
+    void othersDatabaseStaysAsItIs_data();
+    void othersDatabaseStaysAsItIs();
+    void fileThatCameDuringTheSaveStays_data();
+    void fileThatCameDuringTheSaveStays();
+    void newerSaveNotPutBackIsSaid_data();
+    void newerSaveNotPutBackIsSaid();
     void cleanupTestCase();
 
 private:
@@ -696,14 +822,15 @@ private:
     // killed child, NotFinished for one that did not end, else its exit code.
     static constexpr int NotFinished = -2;
     int runChild(const QString &from, const QString &kind, int killAt, QString *dir,
-                 const QStringList &names = {});
+                 const QStringList &names = {}, bool databaseSteps = false);
     // The same in two halves, so that several children run at once.
     struct Child
     {
         QString dir;
         std::unique_ptr<QProcess> process;
     };
-    Child startChild(const QString &from, const QString &kind, int killAt, const QStringList &names = {});
+    Child startChild(const QString &from, const QString &kind, int killAt, const QStringList &names = {},
+                     bool databaseSteps = false);
     static int finish(Child &child);
     // After a killed operation of kind in dir: the projects open with each
     // control's own picture, and what follows (a save, a Save As to the new
@@ -713,7 +840,8 @@ private:
     // steps that `at` takes (given the step, its target and the folder the
     // operation ran in); empty when there is none.
     using StepTest = std::function<bool(safefile::Step, const QString &target, const QString &dir)>;
-    QString interrupted(const QString &first, const QString &kind, const StepTest &at, int n = 1);
+    QString interrupted(const QString &first, const QString &kind, const StepTest &at, int n = 1,
+                        const QStringList &names = {});
     // A copy of first with Site as a save killed right after its commit left it.
     QString interruptedAfterCommit(const QString &first)
     {
@@ -762,7 +890,7 @@ void TestSaveIntegrity::initTestCase()
     const QStringList child = qEnvironmentVariable(ChildVar).split(QLatin1Char('|'));
     if (child.value(0) == QLatin1String("kill"))
         runKilled(child.value(1), child.value(2), child.value(3).toInt(),
-                  child.value(4).split(QLatin1Char(','), Qt::SkipEmptyParts));
+                  child.value(4).split(QLatin1Char(','), Qt::SkipEmptyParts), child.value(5) == QLatin1String("database"));
     if (child.value(0) == QLatin1String("slow"))
         runSlowSaveAs(child.value(1));
     if (child.value(0) == QLatin1String("hold"))
@@ -858,14 +986,17 @@ void TestSaveIntegrity::checkOpened(MyDatabase &db, const FakeMainWindow &win, R
 }
 
 TestSaveIntegrity::Child TestSaveIntegrity::startChild(const QString &from, const QString &kind, int killAt,
-                                                      const QStringList &names)
+                                                      const QStringList &names, bool databaseSteps)
 {
     static int runs = 0;
     // Beside the folder copied: on its disk.
     Child child{QFileInfo(from).path() + QStringLiteral("/run%1").arg(runs++), std::make_unique<QProcess>()};
     copyTree(from, child.dir);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(ChildVar, QStringLiteral("kill|%1|%2|%3|%4").arg(child.dir, kind).arg(killAt).arg(names.join(',')));
+    env.insert(ChildVar, QStringLiteral("kill|%1|%2|%3|%4|%5")
+                             .arg(child.dir, kind)
+                             .arg(killAt)
+                             .arg(names.join(','), databaseSteps ? QStringLiteral("database") : QString()));
     child.process->setProcessEnvironment(env);
     child.process->start(QCoreApplication::applicationFilePath(), {QStringLiteral("staleLockIsTakenOver")});
     return child;
@@ -884,9 +1015,9 @@ int TestSaveIntegrity::finish(Child &child)
 }
 
 int TestSaveIntegrity::runChild(const QString &from, const QString &kind, int killAt, QString *dir,
-                                const QStringList &names)
+                                const QStringList &names, bool databaseSteps)
 {
-    Child child = startChild(from, kind, killAt, names);
+    Child child = startChild(from, kind, killAt, names, databaseSteps);
     *dir = child.dir;
     return finish(child);
 }
@@ -897,22 +1028,27 @@ static QStringList stepsOf(const QString &dir)
     return QString::fromUtf8(readFile(dir + "/steps")).split('\n', Qt::SkipEmptyParts);
 }
 
-QString TestSaveIntegrity::interrupted(const QString &first, const QString &kind, const StepTest &at, int n)
+QString TestSaveIntegrity::interrupted(const QString &first, const QString &kind, const StepTest &at, int n,
+                                       const QStringList &names)
 {
-    QString dir;
-    if (runChild(first, kind, 0, &dir) != 0)
-        return QString();
-    const QStringList steps = stepsOf(dir);
-    int killAt = 0;
-    for (int i = 0; i < steps.size() && killAt == 0; ++i) {
-        const auto step = safefile::Step(steps.at(i).section(' ', 0, 0).toInt());
-        if (at(step, steps.at(i).section(' ', 1), dir) && --n == 0)
-            killAt = i + 1;
+    // One child, which asks at each step whether it is killed there.
+    Child child = startChild(first, kind, AskEachStep, names);
+    QProcess &process = *child.process;
+    bool killed = false;
+    while (!killed && (process.canReadLine() || process.waitForReadyRead(120000))) {
+        while (!killed && process.canReadLine()) {
+            const QString line = QString::fromUtf8(process.readLine()).chopped(1);
+            if (!line.startsWith("STEP "))
+                continue;
+            const auto step = safefile::Step(line.section(' ', 1, 1).toInt());
+            killed = at(step, line.section(' ', 2), child.dir) && --n == 0;
+            process.write(killed ? "k" : "c");
+            process.waitForBytesWritten();
+        }
     }
-    if (killAt == 0 || runChild(first, kind, killAt, &dir) != -1)
+    if (finish(child) != -1 || !killed)
         return QString();
-    QFile::remove(dir + "/steps");
-    return dir;
+    return child.dir;
 }
 
 void TestSaveIntegrity::checkAfterKill(const QString &dir, const QString &kind, bool recovery, QSet<QString> *seen)
@@ -995,27 +1131,21 @@ void TestSaveIntegrity::killedOperationKeepsEveryPicture()
     // A replacement killed between its mark and the exchange leaves the newer save hidden beside the name.
     const bool recovery = kind == Replace || kind == ReplaceNoExchange || prepared == "between the renames";
 
-    // Uninterrupted, the operation gives its file operations.
-    QString dir;
-    QCOMPARE(runChild(first, kind, 0, &dir), 0);
-    const QStringList steps = stepsOf(dir);
+    // Uninterrupted, the operation gives its file operations, and the disk
+    // as a kill at each of them leaves it.
+    QString run;
+    QCOMPARE(runChild(first, kind, -1, &run), 0);
+    const QStringList steps = stepsOf(run);
     QVERIFY2(steps.size() > (kind == OpenList ? 1 : 20), qPrintable(steps.join('\n')));
-    QFile::remove(dir + "/steps");
+    QFile::remove(run + "/steps");
     QSet<QString> seen;
-    checkAfterKill(dir, kind, recovery, &seen);
+    checkAfterKill(run, kind, recovery, &seen);
     if (QTest::currentTestFailed())
         return;
-    // The children run a few at a time ahead of the checks, which run here in turn.
-    constexpr int Ahead = 4;
-    std::deque<Child> running;
-    int started = 0;
+    QDir(run).removeRecursively();
     for (int killAt = 1; killAt <= steps.size(); ++killAt) {
-        while (started < steps.size() && started < killAt + Ahead - 1)
-            running.push_back(startChild(first, kind, ++started));
-        Child child = std::move(running.front());
-        running.pop_front();
-        QCOMPARE(finish(child), -1);
-        dir = child.dir;
+        const QString dir = killedAt(run, killAt);
+        QVERIFY2(QFileInfo::exists(dir), qPrintable(dir));
         checkAfterKill(dir, kind, recovery, &seen);
         if (QTest::currentTestFailed()) {
             qWarning("killed at file operation %d of %d: %s", killAt, int(steps.size()),
@@ -1231,17 +1361,11 @@ void TestSaveIntegrity::interruptedReplacementsBringBackTheLastSave()
     QVERIFY(QDir(halfRemoved + "/images").removeRecursively());
     // The second, of other switches, killed before its second rename.
     const QStringList third{"F", "A", "E"};
-    QString dir;
-    QCOMPARE(runChild(one, ReplaceNoExchange, 0, &dir, third), 0);
-    const QStringList steps = stepsOf(dir);
-    int killAt = 0;
-    for (int i = 0, renames = 0; i < steps.size() && !killAt; ++i) {
-        if (steps.at(i) == QStringLiteral("%1 %2/Site").arg(int(safefile::Step::Rename)).arg(dir) && ++renames == 2)
-            killAt = i + 1;
-    }
-    QVERIFY(killAt > 0);
-    QCOMPARE(runChild(one, ReplaceNoExchange, killAt, &dir, third), -1);
-    QFile::remove(dir + "/steps");
+    const auto renameOfSite = [](safefile::Step step, const QString &target, const QString &in) {
+        return step == safefile::Step::Rename && target == in + "/Site";
+    };
+    const QString dir = interrupted(one, ReplaceNoExchange, renameOfSite, 2, third);
+    QVERIFY(!dir.isEmpty());
     QVERIFY(!QFileInfo::exists(dir + "/Site"));
     QFile db(dir + '/' + left.first() + "/panel.db");
     QVERIFY(db.open(QIODevice::ReadWrite));
@@ -1552,22 +1676,33 @@ void TestSaveIntegrity::recoveryThatFailsSaysWhy()
 void TestSaveIntegrity::failedReplacementSaysWhereTheProjectIs_data()
 {
     QTest::addColumn<int>("refused");   // renames to Site refused, from the second on
-    QTest::newRow("the new folder's rename refused") << 1;
-    QTest::newRow("the old folder's way back refused too") << 2;
+    QTest::addColumn<bool>("made");      // a folder Site made again, with a file of the user's, as the new one is renamed
+    QTest::addColumn<bool>("damaged");   // Site's database bytes that are no database
+    QTest::newRow("the new folder's rename refused") << 1 << false << false;
+    QTest::newRow("the old folder's way back refused too") << 2 << false << false;
+    QTest::newRow("the same, a damaged project") << 2 << false << true;
+    QTest::newRow("a folder of the user's made at the name meanwhile") << 0 << true << false;
 }
 
 // A new project replacing Site on a disk that cannot exchange folders,
 // whose new folder cannot take the name: the save says why, the old project
 // goes back to its name, and where even that is refused the save says
-// where the old project is, and the next open puts it back.
+// where the old project is, and the next open puts it back. Where a folder
+// of the user's took the name meanwhile (a sync client), the save and the
+// open say where the old project is and what keeps it from its name; once
+// that is moved out, the next open puts it back, a damaged one too.
 void TestSaveIntegrity::failedReplacementSaysWhereTheProjectIs()
 {
     QFETCH(int, refused);
+    QFETCH(bool, made);
+    QFETCH(bool, damaged);
     const QString first = m_tmp->filePath("first");
     saveFirstProject(first);
     if (QTest::currentTestFailed())
         return;
     const QString site = first + "/Site";
+    if (damaged)
+        writeFile(site + "/panel.db", randomBytes());
     const QMap<QString, QByteArray> old = fileTree(site);
     {
         RecordingNotifier rec;
@@ -1580,6 +1715,8 @@ void TestSaveIntegrity::failedReplacementSaysWhereTheProjectIs()
                 return EINVAL;
             if (step == safefile::Step::Rename && target == site && ++renames > 1 && renames <= refused + 1)
                 return EIO;
+            if (made && step == safefile::Step::Rename && target == site && renames == 2)
+                writeFile(site + "/letter.txt", "Dear installer");
             return 0;
         });
         db.sSaveProject();
@@ -1587,19 +1724,43 @@ void TestSaveIntegrity::failedReplacementSaysWhereTheProjectIs()
         QVERIFY(!db.isSaved());
         QCOMPARE(rec.titles(), QStringList{"Save error"});
         const QString said = rec.messages.first().text;
-        QVERIFY2(said.contains(qt_error_string(EIO)), qPrintable(said));
+        QVERIFY2(said.contains(qt_error_string(made ? ENOTEMPTY : EIO)), qPrintable(said));
         const QStringList hidden = QDir(first).entryList({".Site.*"}, QDir::AllEntries | QDir::Hidden);
-        QCOMPARE(hidden.size(), refused - 1);
-        if (refused > 1) {
+        QCOMPARE(hidden.size(), made ? 1 : refused - 1);
+        if (refused > 1 || made) {
             QVERIFY2(said.contains(first + '/' + hidden.first()), qPrintable(said));
             QCOMPARE(fileTree(first + '/' + hidden.first()), old);
         } else {
             QCOMPARE(fileTree(site), old);
         }
+        if (made) {
+            QVERIFY2(said.contains(site + "/letter.txt") && !said.contains("puts it back"), qPrintable(said));
+            // The open says so too, and where the project is.
+            RecordingNotifier again;
+            MyDatabase next;
+            FakeMainWindow shown(next);
+            openedProject(next, again, site + ".prj");
+            QCOMPARE(shown.opens, 0);
+            QCOMPARE(again.titles(), QStringList{"Open database error"});
+            const QString open = again.messages.first().text;
+            QVERIFY2(open.contains(first + '/' + hidden.first()) && open.contains(site + "/letter.txt"),
+                     qPrintable(open));
+            QCOMPARE(readFile(site + "/letter.txt"), QByteArray("Dear installer"));
+            QVERIFY(QFile::remove(site + "/letter.txt"));
+        }
     }
     QStringList names;
-    checkOpened(first, &names, "Site", refused > 1);
-    QCOMPARE(names, Before);
+    if (damaged) {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        openedProject(db, rec, site + ".prj");
+        QCOMPARE(rec.titles(), QStringList{"Can not connect with database"});
+        QCOMPARE(fileTree(site), old);
+    } else {
+        checkOpened(first, &names, "Site", refused > 1 || made);
+        QCOMPARE(names, Before);
+    }
     QCOMPARE(hiddenKinds(first), QStringList());
 }
 
@@ -3413,23 +3574,19 @@ QMap<QString, QByteArray> everyEntry(const QString &dir)
     return out;
 }
 
-// Another program that holds a process's lock (fcntl) on a file while it lives.
-class ProcessLockHolder
+// Another program: a child process that takes something (take, run in it,
+// says whether it took it) and holds it while this lives.
+class ChildHolding
 {
 public:
-    explicit ProcessLockHolder(const QString &path)
+    explicit ChildHolding(const std::function<bool()> &take)
     {
         int ready[2];
         if (::pipe(ready) != 0 || ::pipe(m_release) != 0)
             return;
-        const QByteArray name = QFile::encodeName(path);
         m_pid = ::fork();
         if (m_pid == 0) {
-            const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
-            struct flock range = {};
-            range.l_type = F_WRLCK;
-            range.l_whence = SEEK_SET;
-            const char said = fd >= 0 && ::fcntl(fd, F_SETLK, &range) == 0 ? 'y' : 'n';
+            const char said = take() ? 'y' : 'n';
             (void)!::write(ready[1], &said, 1);
             ::close(m_release[1]);
             char c;
@@ -3438,18 +3595,43 @@ public:
             ::_exit(0);
         }
         char said = 'n';
-        m_locked = m_pid > 0 && ::read(ready[0], &said, 1) == 1 && said == 'y';
+        m_held = m_pid > 0 && ::read(ready[0], &said, 1) == 1 && said == 'y';
         ::close(ready[0]);
         ::close(ready[1]);
         ::close(m_release[0]);
     }
-    ~ProcessLockHolder()
+    ~ChildHolding()
     {
         ::close(m_release[1]);
         if (m_pid > 0)
             ::waitpid(m_pid, nullptr, 0);
     }
-    bool isLocked() const { return m_locked; }
+    ChildHolding(const ChildHolding &) = delete;
+    ChildHolding &operator=(const ChildHolding &) = delete;
+    bool isHeld() const { return m_held; }
+    pid_t pid() const { return m_pid; }
+
+private:
+    pid_t m_pid = -1;
+    int m_release[2] = {-1, -1};
+    bool m_held = false;
+};
+
+// Another program that holds a process's lock (fcntl) on a file while it lives.
+class ProcessLockHolder : public ChildHolding
+{
+public:
+    explicit ProcessLockHolder(const QString &path)
+        : ChildHolding([name = QFile::encodeName(path)] {
+            const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+            struct flock range = {};
+            range.l_type = F_WRLCK;
+            range.l_whence = SEEK_SET;
+            return fd >= 0 && ::fcntl(fd, F_SETLK, &range) == 0;
+        })
+    {
+    }
+    bool isLocked() const { return isHeld(); }
     // Whether its lock is on the file at path now.
     bool holds(const QString &path) const
     {
@@ -3458,16 +3640,27 @@ public:
         range.l_type = F_WRLCK;
         range.l_whence = SEEK_SET;
         const bool held = fd >= 0 && ::fcntl(fd, F_GETLK, &range) == 0 && range.l_type != F_UNLCK
-                          && range.l_pid == m_pid;
+                          && range.l_pid == pid();
         if (fd >= 0)
             ::close(fd);
         return held;
     }
+};
 
-private:
-    pid_t m_pid = -1;
-    int m_release[2] = {-1, -1};
-    bool m_locked = false;
+// Another program that holds SQLite's lock on the database in folder, in
+// an exclusive transaction, while it lives.
+class TransactionHolder : public ChildHolding
+{
+public:
+    explicit TransactionHolder(const QString &folder)
+        : ChildHolding([folder] {
+            // The connection stays open, and its transaction with it, until the child ends.
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            db.setDatabaseName(folder + QStringLiteral("/panel.db"));
+            return db.open() && QSqlQuery(db).exec(QStringLiteral("begin exclusive"));
+        })
+    {
+    }
 };
 
 // The text the program writes into a lock file (of a program that ran).
@@ -3844,20 +4037,6 @@ void TestSaveIntegrity::killedCleanUpLeavesNothing()
 
 namespace {
 
-// 3,000 bytes that are no database.
-QByteArray randomBytes()
-{
-    QByteArray bytes(3000, '\0');
-    quint32 x = 2463534242u;
-    for (char &c : bytes) {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        c = char(x);
-    }
-    return bytes;
-}
-
 // Puts another program's database (a table of notes) at dbFile.
 void othersDatabaseAt(const QString &dbFile)
 {
@@ -3879,8 +4058,17 @@ void changeOther(const QString &dir, const QString &other)
         writeFile(o + ".prj", "");
     if (other == "no marker" || other.endsWith("no marker"))
         QVERIFY(QFile::remove(o + ".prj"));
-    if (other == "marker hello" || other == "marker hello, not a database, version my notes")
+    if (other == "marker hello" || other == "marker hello, not a database, version my notes"
+        || other == "notes, marker hello")
         writeFile(o + ".prj", "hello\n");
+    if (other.startsWith("notes")) {
+        QVERIFY(QDir(o).removeRecursively());
+        writeFile(o + "/todo.txt", "call the electrician\n");
+    }
+    if (other == "empty mark")
+        writeFile(o + "/.panel.saved", "");
+    if (other == "mark 5")
+        writeFile(o + "/.panel.saved", "5");
     if (other == "version my notes" || other == "marker hello, not a database, version my notes")
         writeFile(o + "/version", "my notes\n");
     if (other == "marker hello, not a database, version my notes")
@@ -3910,6 +4098,10 @@ void TestSaveIntegrity::saveAsTargetJudgedBeforeAnythingIsWritten_data()
     QTest::newRow("random bytes for a database, no marker") << "random database, no marker" << "Other/panel.db";
     QTest::newRow("marker hello, not a database, version my notes")
         << "marker hello, not a database, version my notes" << "Other.prj";
+    QTest::newRow("a folder of notes, a marker of the user's") << "notes, marker hello" << "Other.prj";
+    QTest::newRow("a folder of notes") << "notes" << "Other/todo.txt";
+    QTest::newRow("an empty generation mark") << "empty mark" << "Other/.panel.saved";
+    QTest::newRow("a generation mark without its line end") << "mark 5" << "Other/.panel.saved";
 }
 
 // A Save As onto a folder: the program's project there, a damaged one
@@ -3977,6 +4169,9 @@ void TestSaveIntegrity::failedSaveSaysSaveErrorAndWhy_data()
         << "Save As" << "" << "commit" << qt_error_string(ENOSPC);
     QTest::newRow("Save As onto a damaged project, the disk full at its commit")
         << "Save As" << "random database" << "commit" << qt_error_string(ENOSPC);
+    QTest::newRow("Save As to a new name in a folder that cannot be written")
+        << "Save As New" << "" << "new folder"
+        << "Can not write the folder %1/New: " + qt_error_string(EROFS);
 }
 
 // A save that fails says "Save error" with what holds and why, and leaves
@@ -4009,12 +4204,17 @@ void TestSaveIntegrity::failedSaveSaysSaveErrorAndWhy()
         std::optional<FullAtCommit> full;
         if (failing == "commit")
             full.emplace(1);
+        if (failing == "new folder")
+            safefile::setFailureHook([](safefile::Step step, const QString &target) {
+                return step == safefile::Step::Create && target.endsWith("/New") ? EROFS : 0;
+            });
         if (save == "in place") {
             db.sSaveProject();
         } else {
-            rec.saveNames << dir + "/Other.prj";
+            rec.saveNames << dir + (save == "Save As New" ? "/New.prj" : "/Other.prj");
             db.sSaveAsProject();
         }
+        safefile::setFailureHook({});
     }
     QCOMPARE(rec.titles(), QStringList{"Save error"});
     const QString text = rec.messages.first().text;
@@ -4035,8 +4235,9 @@ void TestSaveIntegrity::committedSaveAsIsReachable_data()
     }
 }
 
-// A Save As killed at any file operation from its commit on, then one
-// open in its folder (of the project it was made from; of the target it
+// A Save As killed at any file operation from its commit on (on this disk
+// SQLite's writes inside the database's transactions too), then one open in
+// its folder (of the project it was made from; of the target it
 // replaced): from the commit on, the new project opens by its marker (the
 // open beside a new folder gives it its marker and its pictures; the open
 // of a replaced project brings the new one back), before it the target is
@@ -4062,23 +4263,34 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
         changeOther(first, "random database");
     const QString target = onto ? "Other" : "New";
 
-    QString dir;
-    QCOMPARE(runChild(first, kind, 0, &dir), 0);
-    const QStringList steps = stepsOf(dir);
-    QDir(dir).removeRecursively();
-    // The writer's commit: at it the save has not committed yet.
+    // SQLite writes alike on either disk: its steps are said on this one.
+    const bool databaseSteps = disk != "exFAT";
+    QString run;
+    QCOMPARE(runChild(first, kind, FromCommit, &run, {}, databaseSteps), 0);
+    const QStringList steps = stepsOf(run);
+    QDir(run).removeRecursively();
+    const auto stepAt = [&steps](qsizetype i, safefile::Step kind, const char *file) {
+        return safefile::Step(steps.at(i).section(' ', 0, 0).toInt()) == kind && steps.at(i).endsWith(file);
+    };
+    // The writer's commit (where SQLite's writes are steps, the save has
+    // committed once the journal of its transaction is removed).
+    qsizetype writer = -1;
     qsizetype commit = -1;
     for (qsizetype i = 0; i < steps.size() && commit < 0; ++i) {
-        const QString &step = steps.at(i);
-        if (safefile::Step(step.section(' ', 0, 0).toInt()) == safefile::Step::Commit && step.endsWith("/panel.db"))
-            commit = i + 1;
+        if (writer < 0 && stepAt(i, safefile::Step::Commit, "/panel.db"))
+            writer = i + 1;
+        else if (writer > 0 && (!databaseSteps || stepAt(i, safefile::Step::Remove, "/panel.db-journal")))
+            commit = databaseSteps ? i + 1 : writer;
     }
-    QVERIFY2(commit > 0, qPrintable(steps.join('\n')));
+    QVERIFY2(writer > 0 && commit >= writer, qPrintable("no commit among the steps:\n" + steps.join('\n')));
     const QByteArray damaged = readFile(first + "/Other/panel.db");
-    for (qsizetype killAt = commit - 1; killAt <= steps.size(); ++killAt) {
+    for (qsizetype killAt = writer; killAt <= steps.size(); ++killAt) {
+        if (databaseSteps && midRun(steps, killAt))
+            continue;   // not kept: the run's last write stands for it
         const QByteArray where = QByteArray::number(killAt) + " of " + QByteArray::number(steps.size()) + ": "
                                  + steps.value(killAt - 1).toUtf8();
-        QCOMPARE(runChild(first, kind, int(killAt), &dir), -1);
+        const QString dir = killedAt(run, killAt);
+        QVERIFY2(QFileInfo::exists(dir), where.constData());
         const bool committed = killAt > commit;
         // The one open in the folder.
         QStringList names;
@@ -4196,6 +4408,335 @@ void TestSaveIntegrity::hiddenSaveJudgedByItsCommit()
         QCOMPARE(names, Before);
     }
     QCOMPARE(QDir(first).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestSaveIntegrity::dottedNameAsksBeforeReplacing_data()
+{
+    QTest::addColumn<QString>("saving");   // what is saved as Site.v2.prj: "Other" opened, "Site" itself, or
+                                           // "a new project"
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Other saved as Site.v2, answered no") << "Other" << int(Notifier::No);
+    QTest::newRow("Other saved as Site.v2, answered yes") << "Other" << int(Notifier::Yes);
+    QTest::newRow("Site itself saved as Site.v2, answered no") << "Site" << int(Notifier::No);
+    QTest::newRow("a new project's first save as Site.v2, answered no") << "a new project" << int(Notifier::No);
+}
+
+// A name with a dot saves in the folder of the name up to the first dot:
+// Site.v2.prj beside Site writes Site. The program asks first, naming the
+// folder and the marker that opens it; "no" leaves Site whole and makes no
+// marker, "yes" replaces it (Site.prj and Site.v2.prj then open the new one).
+void TestSaveIntegrity::dottedNameAsksBeforeReplacing()
+{
+    QFETCH(QString, saving);
+    QFETCH(int, answer);
+    const QString dir = m_tmp->filePath("D");
+    saveFirstProject(dir);
+    saveFirstProject(dir, "Other", OtherNames);
+    if (QTest::currentTestFailed())
+        return;
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    if (saving == "a new project") {
+        newProjectOf(db, win, rec, dir, "F", dir + "/Site.v2.prj");
+    } else {
+        openedProject(db, rec, dir + '/' + saving + ".prj");
+        QCOMPARE(win.opens, 1);
+        db.sChangeNeedSave();
+        rec.saveNames << dir + "/Site.v2.prj";
+    }
+    QMap<QString, QByteArray> site = everyEntry(dir + "/Site");
+    site.remove(".panel.lock");
+    const QByteArray marker = readFile(dir + "/Site.prj");
+    rec.answers << answer;
+    if (saving == "a new project")
+        db.sSaveProject();
+    else
+        db.sSaveAsProject();
+    QVERIFY(!rec.messages.isEmpty());
+    const QString asked = rec.messages.first().text;
+    QCOMPARE(rec.messages.first().title, QString("Save project"));
+    QVERIFY2(asked.contains(dir + "/Site ") && asked.contains(dir + "/Site.prj")
+                 && asked.contains(dir + "/Site.v2.prj"),
+             qPrintable(asked));
+    if (answer == Notifier::No) {
+        QCOMPARE(rec.messages.size(), 1);
+        QVERIFY(!db.isSaved());
+        QVERIFY(!QFileInfo::exists(dir + "/Site.v2.prj"));
+        QMap<QString, QByteArray> after = everyEntry(dir + "/Site");
+        after.remove(".panel.lock");
+        QCOMPARE(after, site);
+        QCOMPARE(readFile(dir + "/Site.prj"), marker);
+        return;
+    }
+    QCOMPARE(titlesBesideTwins(rec), (QStringList{"Save project", "Save ok"}));
+    QCOMPARE(db.getProjectFileName(), dir + "/Site.prj");
+    db.sCloseProject();
+    QStringList names;
+    checkOpened(dir, &names, "Site");
+    QCOMPARE(names, OtherNames);
+    QVERIFY(isMarkerText(readFile(dir + "/Site.v2.prj")));
+}
+
+void TestSaveIntegrity::othersDatabaseStaysAsItIs_data()
+{
+    QTest::addColumn<QString>("database");   // in the folder Other
+    QTest::addColumn<QString>("refusal");    // the refusal's title
+    QTest::newRow("another program's database in write-ahead-log mode, closed") << "wal closed" << "Save project";
+    QTest::newRow("another program's database in write-ahead-log mode, its log and index beside it")
+        << "wal open" << "Save project";
+    QTest::newRow("another program's database, its writer killed in a transaction")
+        << "hot journal" << "Save project";
+    QTest::newRow("the same beside the program's lock file") << "hot journal, lock file" << "Save project";
+    QTest::newRow("another program's database with an empty journal") << "empty journal" << "Save project";
+    QTest::newRow("another program's database in a transaction") << "held" << "Project in use";
+    QTest::newRow("the program's project, another program holding its database")
+        << "held project" << "Project in use";
+}
+
+// A folder holding another program's database, however that program left
+// it, is judged by what the database holds, read without writing: two
+// Save As onto it are refused naming the database, and they and an open
+// of the project beside it change nothing in it (no log, index or journal
+// made or rolled back). A database another program holds in a transaction
+// is in use, not damaged: a project of the program's too.
+void TestSaveIntegrity::othersDatabaseStaysAsItIs()
+{
+    QFETCH(QString, database);
+    QFETCH(QString, refusal);
+    const QString dir = m_tmp->filePath("D");
+    saveFirstProject(dir);
+    if (database == "held project")
+        saveFirstProject(dir, "Other", OtherNames);
+    if (QTest::currentTestFailed())
+        return;
+    const QString other = dir + "/Other";
+    QVERIFY(QDir().mkpath(other));
+    if (database == "wal open") {
+        makeFiles(other, {"panel.db=<wal db:notes>"});
+    } else if (database != "held project") {
+        othersDatabaseAt(other + "/panel.db");
+    }
+    if (database == "wal closed") {
+        withDatabase(other, [](QSqlDatabase &db) {
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("pragma journal_mode = wal") && q.next() && q.value(0) == "wal");
+            QVERIFY(q.exec("insert into notes values ('call the electrician')"));
+        });
+        QVERIFY(!QFileInfo::exists(other + "/panel.db-wal"));
+    }
+    if (database.startsWith("hot journal"))
+        QVERIFY(leaveHotJournal(other + "/panel.db"));
+    if (database == "hot journal, lock file")
+        makeFiles(other, {".panel.lock=<lock>"});
+    if (database == "empty journal")
+        writeFile(other + "/panel.db-journal", "");
+    std::optional<TransactionHolder> holder;
+    if (database.startsWith("held")) {
+        holder.emplace(other);
+        QVERIFY(holder->isHeld());
+    }
+    const QMap<QString, QByteArray> before = everyEntry(dir);
+    {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        openedProject(db, rec, dir + "/Site.prj");
+        QCOMPARE(win.opens, 1);
+        db.sChangeNeedSave();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            rec.messages.clear();
+            rec.saveNames << dir + "/Other.prj";
+            db.sSaveAsProject();
+            QCOMPARE(rec.titles(), QStringList{refusal});
+            const QString text = rec.messages.first().text;
+            QVERIFY2(text.contains(other + "/panel.db") && text.contains(other + ' '), qPrintable(text));
+        }
+        QCOMPARE(db.getProjectFileName(), dir + "/Site.prj");
+    }
+    {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        openedProject(db, rec, dir + "/Site.prj");
+        QCOMPARE(win.opens, 1);
+    }
+    QCOMPARE(everyEntry(dir), before);
+    if (database != "held project")
+        return;
+    // The project itself opens once that program is done; until then it is in use.
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, dir + "/Other.prj");
+    QCOMPARE(win.opens, 0);
+    QCOMPARE(rec.titles(), QStringList{"Project in use"});
+    const QString text = rec.messages.first().text;
+    QVERIFY2(text.contains(other + "/panel.db") && text.contains(QString::number(holder->pid())), qPrintable(text));
+    QCOMPARE(readFile(other + "/panel.db"), before.value("Other/panel.db"));
+}
+
+void TestSaveIntegrity::fileThatCameDuringTheSaveStays_data()
+{
+    QTest::addColumn<QString>("save");   // "Save As" onto Other, or a "copy" onto a disk's earlier copy
+    QTest::newRow("Save As onto a project") << "Save As";
+    QTest::newRow("copy onto an earlier copy on a disk") << "copy";
+}
+
+// Files put into the target folder while a save replaces it (by a sync
+// client, a colleague on the share) are never removed: the old folder is
+// judged again before it is taken apart, kept whole beside the project
+// where anything not the program's came into it, and the save says where.
+void TestSaveIntegrity::fileThatCameDuringTheSaveStays()
+{
+    QFETCH(QString, save);
+    const QString dir = m_tmp->filePath("D");
+    saveFirstProject(dir);
+    if (save == "Save As")
+        saveFirstProject(dir, "Other", OtherNames);
+    if (QTest::currentTestFailed())
+        return;
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, dir + "/Site.prj");
+    QCOMPARE(win.opens, 1);
+    const QString disk = dir + "/disk";
+    if (save == "copy") {
+        QVERIFY(QDir().mkpath(disk));
+        db.sSaveProjectToDisk(disk);
+        QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+        rec.messages.clear();
+    }
+    const QString target = save == "copy" ? disk + "/project" : dir + "/Other";
+    changeSwitches(dir, win.current);
+    db.sChangeNeedSave();
+    const QByteArray photo = randomBytes();
+    // Just before the marker is written, after the database committed.
+    safefile::setFailureHook([&](safefile::Step step, const QString &path) {
+        if (step == safefile::Step::Rename && path == target + ".prj" && !QFileInfo::exists(target + "/letter.txt")) {
+            writeFile(target + "/letter.txt", "Dear installer");
+            writeFile(target + "/photos/site1.jpg", photo);
+        }
+        return 0;
+    });
+    if (save == "copy") {
+        db.sSaveProjectToDisk(disk);
+    } else {
+        rec.saveNames << target + ".prj";
+        db.sSaveAsProject();
+    }
+    safefile::setFailureHook({});
+    QCOMPARE(titlesBesideTwins(rec), (QStringList{"Save project", "Save ok"}));
+    const QString name = QFileInfo(target).fileName();
+    const QStringList kept = QDir(QFileInfo(target).path()).entryList({'.' + name + ".old-*"}, QDir::Dirs | QDir::Hidden);
+    QCOMPARE(kept.size(), 1);
+    const QString keptAt = QFileInfo(target).path() + '/' + kept.first();
+    const QString said = rec.messages.first().text;
+    QVERIFY2(said.contains(keptAt) && said.contains(target), qPrintable(said));
+    QCOMPARE(readFile(keptAt + "/letter.txt"), QByteArray("Dear installer"));
+    QCOMPARE(readFile(keptAt + "/photos/site1.jpg"), photo);
+    QVERIFY(!QFileInfo::exists(target + "/letter.txt"));
+    db.sCloseProject();
+    // The new project opens; the next open names the folder kept and leaves it.
+    RecordingNotifier second;
+    MyDatabase next;
+    FakeMainWindow shown(next);
+    openedProject(next, second, target + ".prj");
+    QCOMPARE(shown.opens, 1);
+    QStringList names;
+    for (const SwitchData_S &sw : std::as_const(shown.current.page_s.switch_l))
+        names << sw.node.name;
+    QCOMPARE(names, After);
+    QCOMPARE(second.titles(), QStringList{"Open project"});
+    QVERIFY2(second.messages.first().text.contains(keptAt), qPrintable(second.messages.first().text));
+    QCOMPARE(readFile(keptAt + "/letter.txt"), QByteArray("Dear installer"));
+}
+
+void TestSaveIntegrity::newerSaveNotPutBackIsSaid_data()
+{
+    QTest::addColumn<QString>("killed");   // where the Save As onto Other was killed
+    QTest::addColumn<bool>("damaged");     // Other's database bytes that are no database
+    QTest::addColumn<QString>("title");    // what the open says
+    QTest::newRow("at the exchange") << "exchange" << false << "Open project";
+    QTest::newRow("before its marker, a damaged project") << "marker" << true << "Can not connect with database";
+    QTest::newRow("between the renames of a disk that cannot exchange, the folder made again")
+        << "renames" << false << "Open database error";
+}
+
+// A Save As onto Other killed after its commit leaves the new project
+// hidden beside Other; a file of the installer's then put into Other (or
+// into a folder Other made again) keeps it from being put in place: the
+// open of Other says that a newer save is there and where (and where the
+// project as it was before is, where it is hidden too), opens what is at
+// the name or says why it cannot, and once the file is gone the next
+// open puts the newer save in place.
+void TestSaveIntegrity::newerSaveNotPutBackIsSaid()
+{
+    QFETCH(QString, killed);
+    QFETCH(bool, damaged);
+    QFETCH(QString, title);
+    const QString dir = m_tmp->filePath("D");
+    saveFirstProject(dir);
+    saveFirstProject(dir, "Other", OtherNames);
+    if (QTest::currentTestFailed())
+        return;
+    if (damaged)
+        changeOther(dir, "random database");
+    // The folders as a kill there leaves them.
+    const QString copy = m_tmp->filePath("killed");
+    {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        openedProject(db, rec, dir + "/Site.prj");
+        changeSwitches(dir, win.current);
+        db.sChangeNeedSave();
+        rec.saveNames << dir + "/Other.prj";
+        int renames = 0;
+        safefile::setFailureHook([&](safefile::Step step, const QString &path) {
+            if (killed == "renames" && step == safefile::Step::Exchange)
+                return EINVAL;
+            const bool at = killed == "exchange"  ? step == safefile::Step::Exchange && path == dir + "/Other"
+                            : killed == "marker" ? step == safefile::Step::Rename && path == dir + "/Other.prj"
+                                                 : step == safefile::Step::Rename && path == dir + "/Other" && ++renames == 2;
+            if (at && !QFileInfo::exists(copy))
+                copyTree(dir, copy);
+            return 0;
+        });
+        db.sSaveAsProject();
+        safefile::setFailureHook({});
+    }
+    const QStringList hidden = QDir(copy).entryList({".Other.saving-*"}, QDir::Dirs | QDir::Hidden);
+    QCOMPARE(hidden.size(), 1);
+    const QStringList before = QDir(copy).entryList({".Other.old-*"}, QDir::Dirs | QDir::Hidden);
+    QCOMPARE(before.size(), killed == "renames" ? 1 : 0);
+    const QString users = copy + (killed == "renames" ? "/Other/letter.txt" : "/Other/notes.txt");
+    writeFile(users, "mine");
+    QStringList names;
+    {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        openedProject(db, rec, copy + "/Other.prj");
+        QCOMPARE(rec.titles(), QStringList{title});
+        const QString said = rec.messages.first().text;
+        QVERIFY2(said.contains(copy + '/' + hidden.first()) && said.contains(users), qPrintable(said));
+        QVERIFY2(before.isEmpty() || said.contains(copy + '/' + before.first()), qPrintable(said));
+        QCOMPARE(win.opens, killed == "exchange" ? 1 : 0);
+        for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
+            names << sw.node.name;
+        QCOMPARE(names, killed == "exchange" ? OtherNames : QStringList());
+    }
+    QVERIFY(QFileInfo::exists(copy + '/' + hidden.first()));
+    // What else the killed save left beside the project goes, as after any open.
+    QCOMPARE(QDir(copy).entryList({".Other.prj.*"}, QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(QFile::remove(users));
+    names.clear();
+    checkOpened(copy, &names, "Other", true);
+    QCOMPARE(names, After);
+    QCOMPARE(QDir(copy).entryList({".Other*"}, QDir::AllEntries | QDir::Hidden), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestSaveIntegrity)
