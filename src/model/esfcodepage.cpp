@@ -317,6 +317,9 @@ struct Entry {
     Han han;
     Languages languages;                   // whose words its letters are weighed in
     bool everyScript;                      // writes the letters of every language
+    // Its codec and those of otherCodecs, looked up once: a lookup by name
+    // costs more than reading a sample.
+    std::vector<QTextCodec *> codecs = {};
 };
 
 // The one list of the code pages ETS writes. Among readings alike that weigh
@@ -343,7 +346,7 @@ const std::vector<Entry> &entries()
         windows1252.insert(windows1252.end(), icelandic.cbegin(), icelandic.cend());
         Languages windows1254 = western();
         windows1254.insert(windows1254.end(), turkish.cbegin(), turkish.cend());
-        return std::vector<Entry>{
+        std::vector<Entry> list{
             {{"GB18030", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Chinese simplified (936)")}, {"GBK", "GB2312"}, 2,
              Han::Simplified, {}, false},
             {{"Big5", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Chinese traditional (950)")}, {}, 7, Han::Traditional, {},
@@ -359,6 +362,12 @@ const std::vector<Entry> &entries()
              false},
             {{"UTF-8", "UTF-8"}, {}, 0, Han::Either, everyLanguage, true},
         };
+        for (Entry &e : list) {
+            e.codecs.push_back(QTextCodec::codecForName(e.page.codec));
+            for (const QByteArray &other : e.otherCodecs)
+                e.codecs.push_back(QTextCodec::codecForName(other));
+        }
+        return list;
     }();
     return list;
 }
@@ -384,9 +393,8 @@ int gb18030Length(const QByteArray &data, qsizetype i)
 
 // Bytes read as GB18030, with code page 936's euro sign 0x80 (a character of
 // its own there; GB18030 has it at 0xA2 0xE3).
-QString fromGb18030(const QByteArray &data)
+QString fromGb18030(const QByteArray &data, QTextCodec *gb18030)
 {
-    QTextCodec *gb18030 = QTextCodec::codecForName("GB18030");
     if (!data.contains('\x80'))
         return gb18030->toUnicode(data);
     QByteArray bytes;
@@ -402,6 +410,19 @@ QString fromGb18030(const QByteArray &data)
     return gb18030->toUnicode(bytes);
 }
 
+// The codecs of the single-byte code pages, Windows-1250 to 1254, looked up
+// once: a lookup by name costs more than reading a sample.
+const std::vector<QTextCodec *> &singleByteCodecs()
+{
+    static const std::vector<QTextCodec *> codecs = [] {
+        std::vector<QTextCodec *> list;
+        for (const char *name : {"windows-1250", "windows-1251", "windows-1252", "windows-1253", "windows-1254"})
+            list.push_back(QTextCodec::codecForName(name));
+        return list;
+    }();
+    return codecs;
+}
+
 // Whether every single-byte code page reads the sign from one byte alike
 // (quotes, dashes, "°", "·"): where they differ ("¹", "№", "―", "ł"), a
 // sign of one reading is a letter of another.
@@ -409,12 +430,12 @@ bool signOfEveryCodePage(char32_t c)
 {
     static const std::vector<char32_t> alike = [] {
         std::vector<char32_t> list;
-        const char *const codecs[] = {"windows-1250", "windows-1251", "windows-1252", "windows-1253", "windows-1254"};
+        const std::vector<QTextCodec *> &codecs = singleByteCodecs();
         for (int byte = 0x80; byte <= 0xFF; ++byte) {
             const char b = char(byte);
-            const QString first = QTextCodec::codecForName(codecs[0])->toUnicode(&b, 1);
-            const bool same = std::all_of(std::begin(codecs), std::end(codecs), [&](const char *codec) {
-                return QTextCodec::codecForName(codec)->toUnicode(&b, 1) == first;
+            const QString first = codecs.front()->toUnicode(&b, 1);
+            const bool same = std::all_of(codecs.cbegin(), codecs.cend(), [&](QTextCodec *codec) {
+                return codec->toUnicode(&b, 1) == first;
             });
             if (same && first.size() == 1)
                 list.push_back(first.at(0).unicode());
@@ -433,11 +454,11 @@ bool writtenByACodePage(std::u32string_view word)
         std::vector<uchar> masks(Below, 0);
         for (char32_t c = 0; c < 0x80; ++c)
             masks[c] = 0x1F;
-        const char *const codecs[] = {"windows-1250", "windows-1251", "windows-1252", "windows-1253", "windows-1254"};
-        for (int k = 0; k < 5; ++k) {
+        const std::vector<QTextCodec *> &codecs = singleByteCodecs();
+        for (size_t k = 0; k < codecs.size(); ++k) {
             for (int byte = 0x80; byte <= 0xFF; ++byte) {
                 const char b = char(byte);
-                const QString c = QTextCodec::codecForName(codecs[k])->toUnicode(&b, 1);
+                const QString c = codecs[k]->toUnicode(&b, 1);
                 if (c.size() == 1 && c.at(0).unicode() < Below)
                     masks[c.at(0).unicode()] |= uchar(1u << k);
             }
@@ -1012,29 +1033,33 @@ const QList<CodePage> &codePages()
 
 const CodePage *find(const QByteArray &name)
 {
+    // The names of the list first: a lookup by name costs more than a sample's reading.
+    for (const Entry &e : entries()) {
+        const auto &others = e.otherCodecs;
+        if (name == e.page.codec || std::find(others.cbegin(), others.cend(), name) != others.cend())
+            return &e.page;
+    }
     QTextCodec *codec = name.isEmpty() ? nullptr : QTextCodec::codecForName(name);
     if (!codec)
         return nullptr;
     for (const Entry &e : entries()) {
-        if (codec == QTextCodec::codecForName(e.page.codec))
+        if (std::find(e.codecs.cbegin(), e.codecs.cend(), codec) != e.codecs.cend())
             return &e.page;
-        for (const QByteArray &other : e.otherCodecs) {
-            if (codec == QTextCodec::codecForName(other))
-                return &e.page;
-        }
     }
     return nullptr;
 }
 
 QString decode(const QByteArray &data, const CodePage &page)
 {
-    if (page.codec == "GB18030")
-        return fromGb18030(data);
     if (page.codec == "UTF-8") {
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
         return utf8.decode(data);
     }
-    return QTextCodec::codecForName(page.codec)->toUnicode(data);
+    const auto e = std::find_if(entries().cbegin(), entries().cend(), [&page](const Entry &k) {
+        return k.page.codec == page.codec;
+    });
+    QTextCodec *codec = e != entries().cend() ? e->codecs.front() : QTextCodec::codecForName(page.codec);
+    return page.codec == "GB18030" ? fromGb18030(data, codec) : codec->toUnicode(data);
 }
 
 QByteArray sample(const QByteArray &data)
