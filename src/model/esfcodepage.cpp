@@ -317,6 +317,9 @@ struct Entry {
     Han han;
     Languages languages;                   // whose words its letters are weighed in
     bool everyScript;                      // writes the letters of every language
+    // Its codec and those of otherCodecs, looked up once: a lookup by name
+    // costs more than reading a sample.
+    std::vector<QTextCodec *> codecs = {};
 };
 
 // The one list of the code pages ETS writes. Among readings alike that weigh
@@ -343,7 +346,7 @@ const std::vector<Entry> &entries()
         windows1252.insert(windows1252.end(), icelandic.cbegin(), icelandic.cend());
         Languages windows1254 = western();
         windows1254.insert(windows1254.end(), turkish.cbegin(), turkish.cend());
-        return std::vector<Entry>{
+        std::vector<Entry> list{
             {{"GB18030", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Chinese simplified (936)")}, {"GBK", "GB2312"}, 2,
              Han::Simplified, {}, false},
             {{"Big5", QT_TRANSLATE_NOOP("EsfCodePageDialog", "Chinese traditional (950)")}, {}, 7, Han::Traditional, {},
@@ -359,6 +362,12 @@ const std::vector<Entry> &entries()
              false},
             {{"UTF-8", "UTF-8"}, {}, 0, Han::Either, everyLanguage, true},
         };
+        for (Entry &e : list) {
+            e.codecs.push_back(QTextCodec::codecForName(e.page.codec));
+            for (const QByteArray &other : e.otherCodecs)
+                e.codecs.push_back(QTextCodec::codecForName(other));
+        }
+        return list;
     }();
     return list;
 }
@@ -384,9 +393,8 @@ int gb18030Length(const QByteArray &data, qsizetype i)
 
 // Bytes read as GB18030, with code page 936's euro sign 0x80 (a character of
 // its own there; GB18030 has it at 0xA2 0xE3).
-QString fromGb18030(const QByteArray &data)
+QString fromGb18030(const QByteArray &data, QTextCodec *gb18030)
 {
-    QTextCodec *gb18030 = QTextCodec::codecForName("GB18030");
     if (!data.contains('\x80'))
         return gb18030->toUnicode(data);
     QByteArray bytes;
@@ -402,6 +410,19 @@ QString fromGb18030(const QByteArray &data)
     return gb18030->toUnicode(bytes);
 }
 
+// The codecs of the single-byte code pages, Windows-1250 to 1254, looked up
+// once: a lookup by name costs more than reading a sample.
+const std::vector<QTextCodec *> &singleByteCodecs()
+{
+    static const std::vector<QTextCodec *> codecs = [] {
+        std::vector<QTextCodec *> list;
+        for (const char *name : {"windows-1250", "windows-1251", "windows-1252", "windows-1253", "windows-1254"})
+            list.push_back(QTextCodec::codecForName(name));
+        return list;
+    }();
+    return codecs;
+}
+
 // Whether every single-byte code page reads the sign from one byte alike
 // (quotes, dashes, "°", "·"): where they differ ("¹", "№", "―", "ł"), a
 // sign of one reading is a letter of another.
@@ -409,12 +430,12 @@ bool signOfEveryCodePage(char32_t c)
 {
     static const std::vector<char32_t> alike = [] {
         std::vector<char32_t> list;
-        const char *const codecs[] = {"windows-1250", "windows-1251", "windows-1252", "windows-1253", "windows-1254"};
+        const std::vector<QTextCodec *> &codecs = singleByteCodecs();
         for (int byte = 0x80; byte <= 0xFF; ++byte) {
             const char b = char(byte);
-            const QString first = QTextCodec::codecForName(codecs[0])->toUnicode(&b, 1);
-            const bool same = std::all_of(std::begin(codecs), std::end(codecs), [&](const char *codec) {
-                return QTextCodec::codecForName(codec)->toUnicode(&b, 1) == first;
+            const QString first = codecs.front()->toUnicode(&b, 1);
+            const bool same = std::all_of(codecs.cbegin(), codecs.cend(), [&](QTextCodec *codec) {
+                return codec->toUnicode(&b, 1) == first;
             });
             if (same && first.size() == 1)
                 list.push_back(first.at(0).unicode());
@@ -433,11 +454,11 @@ bool writtenByACodePage(std::u32string_view word)
         std::vector<uchar> masks(Below, 0);
         for (char32_t c = 0; c < 0x80; ++c)
             masks[c] = 0x1F;
-        const char *const codecs[] = {"windows-1250", "windows-1251", "windows-1252", "windows-1253", "windows-1254"};
-        for (int k = 0; k < 5; ++k) {
+        const std::vector<QTextCodec *> &codecs = singleByteCodecs();
+        for (size_t k = 0; k < codecs.size(); ++k) {
             for (int byte = 0x80; byte <= 0xFF; ++byte) {
                 const char b = char(byte);
-                const QString c = QTextCodec::codecForName(codecs[k])->toUnicode(&b, 1);
+                const QString c = codecs[k]->toUnicode(&b, 1);
                 if (c.size() == 1 && c.at(0).unicode() < Below)
                     masks[c.at(0).unicode()] |= uchar(1u << k);
             }
@@ -450,9 +471,23 @@ bool writtenByACodePage(std::u32string_view word)
     return all != 0;
 }
 
+// Whether the middle dot at i stands where names put it: between a word and
+// a number ("Raum·1", "KTV·2", "B1·灯"), between words or Chinese
+// characters ("Küche·Bad", Catalan's "l·l", "客厅·主灯", "包厢·KTV"), before
+// a full-width letter ("KTV·Ａ"), between spaces ("EG · Flur"). Not before a
+// letter that follows no letter or Chinese character ("3·A", "·s": a Chinese
+// character whose second byte is a letter, read in a single-byte code page).
+bool middleDotAsWritten(const Text &t, qsizetype i)
+{
+    const auto at = [&t](qsizetype k) { return k >= 0 && k < qsizetype(t.size()) ? t[size_t(k)] : char32_t(0); };
+    const auto letter = [&at](qsizetype k) { return at(k) != 0 && isAlphabetic(at(k)); };
+    return !letter(i + 1) || letter(i - 1) || isHan(at(i - 1));
+}
+
 // Whether every character beyond ASCII of the text is a letter or a sign of
 // the word around it: glued to a letter or a digit ("Phòng", "5è", "µg/m³",
-// "21 ºC", "°С"), a sign one of those names are written with.
+// "21 ºC", "°С"), a sign one of those names are written with, or a middle
+// dot where names put it ("Raum·1", "EG · Flur").
 bool lettersOfTheirWords(const Text &t)
 {
     constexpr std::u32string_view signs = U"°ºªµ²³‰€№±½’–—";
@@ -461,7 +496,9 @@ bool lettersOfTheirWords(const Text &t)
     };
     for (qsizetype i = 0; i < qsizetype(t.size()); ++i) {
         const char32_t c = t[size_t(i)];
-        if (!isAscii(c) && (!(isAlphabetic(c) || contains(signs, c)) || !(alphanumeric(i - 1) || alphanumeric(i + 1))))
+        if (isAscii(c) || (c == U'·' && middleDotAsWritten(t, i)))
+            continue;
+        if (!(isAlphabetic(c) || contains(signs, c)) || !(alphanumeric(i - 1) || alphanumeric(i + 1)))
             return false;
     }
     return true;
@@ -523,12 +560,12 @@ private:
             if (isAscii(c))
                 continue;
             const QChar::Category category = QChar::category(c);
-            if (c == 0xFFFD || category == QChar::Other_Control || category == QChar::Other_NotAssigned) {
+            // A private-use character is what a code page's user-defined
+            // area reads as: no one can type it without a font of their
+            // own, so no name holds one.
+            if (c == 0xFFFD || category == QChar::Other_Control || category == QChar::Other_NotAssigned
+                || category == QChar::Other_PrivateUse) {
                 ++w.lacked;
-            } else if (c >= 0xE000 && c <= 0xF8FF) {
-                // A private-use character: Windows maps a few bytes there
-                // (a code page's own extensions among them), no name holds one.
-                w.points += StraySign;
             } else if (isHan(c)) {
                 w.points += RareHanStep * hanRarity(c, e.han);
                 w.uncommonHan += !oftenInNames(c, e.han);
@@ -546,11 +583,13 @@ private:
                 // The micro sign as a unit's prefix ("µg/m³", "5 µA"), after
                 // no letter or sign beyond ASCII: a sign as written. Else it is
                 // a letter of no alphabet here ("µLED"), stray glued after a
-                // letter ("Kµche", "Sonosµø").
+                // letter ("Kµche", "Sonosµø") or before one ("µÆ": code page
+                // 936's "灯" read as Western).
             } else if (isLetter(c) && !isFullWidth(c)) {
                 if (scriptOf(c) == Script::Other && !e.everyScript)
                     w.points += ForeignScript;
-                if (scriptOf(c) == Script::Other && (gluedLetter(i, c) || (c == U'µ' && alphabetic(i - 1))))
+                if (scriptOf(c) == Script::Other
+                    && (gluedLetter(i, c) || (c == U'µ' && (alphabetic(i - 1) || alphabetic(i + 1)))))
                     w.points += StraySign;
             } else if (category == QChar::Symbol_Modifier || c == U'¦' || c == U'¬' || c == U'¤' || c == U'¶'
                        || (c >= 0x2500 && c <= 0x257F)) {
@@ -574,7 +613,7 @@ private:
     // ending the word ("°C", "°С", "ºF"), the sign glued after no letter.
     bool beforeUnit(qsizetype i) const
     {
-        return !alphabetic(i - 1) && contains(U"CFKСФК", at(i + 1)) && !alphabetic(i + 2) && !isDigit(at(i + 2));
+        return !alphabetic(i - 1) && contains(U"CFKСФК", at(i + 1)) && !alphabetic(i + 2);
     }
 
     // Whether the micro sign at i prefixes a unit: the letters after it up
@@ -643,9 +682,9 @@ private:
         const bool both = pairing || contains(U"…°", c);
         const bool afterLetter = both || contains(U"²³¹™®©%‰", c) || (c >= 0x2100 && c <= 0x214F)
             || (c >= 0x3300 && c <= 0x33FF);
-        // "3¥", "3·": signs that go before a number or after a word, never
+        // "3¥", "3§": signs that go before a number or after a word, never
         // right after a digit; a Chinese character after a digit makes them.
-        if (isDigit(at(i - 1)) && !alphanumeric(i + 1) && contains(U"£¥§©®«·", c))
+        if (isDigit(at(i - 1)) && !alphanumeric(i + 1) && contains(U"£¥§©®«", c))
             return true;
         // "°²", "»§": a sign glued after another but an opening one; "°Ë": a
         // degree sign before a letter beyond ASCII ("25°C" is right).
@@ -655,10 +694,8 @@ private:
             return true;
         if (c == U'°' && alphabetic(i + 1) && !isAscii(at(i + 1)) && !beforeUnit(i))
             return true;
-        // Between letters, a middle dot is Catalan's "l·l" alone.
         if (c == U'·')
-            return alphabetic(i - 1) != alphabetic(i + 1)
-                || (alphabetic(i - 1) && (!isAscii(at(i - 1)) || !isAscii(at(i + 1))));
+            return !middleDotAsWritten(t, i);
         // A power follows what it raises ("m²", "10³"), never a space or a sign.
         if (contains(U"²³¹", c) && !alphanumeric(i - 1))
             return true;
@@ -877,25 +914,13 @@ private:
     // letters ("K眉che", "Ph貌ng"), as Chinese words that hold Latin letters
     // seldom do; Latin letters before the characters ("LED灯", "2F走廊",
     // "Sonos音箱", "B眉") and capitals after them ("卡拉OK", "客LED") are how
-    // they mix. And a name's one Chinese character alone among the words of a
-    // Latin language, between spaces or the name's ends ("Temperatura 21 慢";
-    // not "客 A"), as short Chinese texts that hold such words seldom do.
+    // they mix. A character alone among Latin words ("Stair 灯", "Java 类")
+    // costs nothing more: where a short Chinese text holds one character
+    // among Latin words, it mostly stands alone so.
     void mixtures()
     {
         int latin = 0, greek = 0, cyrillic = 0, han = 0;
         bool latinAfterHan = false;
-        qsizetype name = 0, firstHan = 0;   // where the name and its first Chinese character start
-        // Between spaces or the name's ends.
-        const auto apart = [this](qsizetype k) { return at(k) == 0 || endsField(at(k)) || QChar::isSpace(at(k)); };
-        const auto small = [this](qsizetype k) { return latinLetter(k) && QChar::isLower(at(k)); };
-        // Two small Latin letters in a row: a word of a Latin language.
-        const auto latinWord = [&](qsizetype end) {
-            for (qsizetype k = name + 1; k < end; ++k) {
-                if (small(k) && small(k - 1))
-                    return true;
-            }
-            return false;
-        };
         for (qsizetype i = 0; i <= qsizetype(t.size()); ++i) {
             const char32_t c = at(i);
             if (c == 0 || endsField(c)) {
@@ -903,19 +928,15 @@ private:
                     w.mixed += lettermodel::mixedAlphabetBits(greek + cyrillic, latin);
                 if (latinAfterHan)
                     w.mixed += lettermodel::hanMixedBits(han, latin);
-                if (han == 1 && latin > 1 && apart(firstHan - 1) && apart(firstHan + 1) && latinWord(i))
-                    w.mixed += lettermodel::hanAloneBits();
                 latin = greek = cyrillic = han = 0;
                 latinAfterHan = false;
-                name = i + 1;
             } else if (isAscii(c)) {
                 if (isAsciiLetter(c)) {
                     ++latin;
                     latinAfterHan = latinAfterHan || han > 0;
                 }
             } else if (isHan(c)) {
-                if (han++ == 0)
-                    firstHan = i;
+                ++han;
                 if (!isHan(at(i - 1))) {
                     qsizetype end = i + 1;
                     while (isHan(at(end)))
@@ -1012,29 +1033,33 @@ const QList<CodePage> &codePages()
 
 const CodePage *find(const QByteArray &name)
 {
+    // The names of the list first: a lookup by name costs more than a sample's reading.
+    for (const Entry &e : entries()) {
+        const auto &others = e.otherCodecs;
+        if (name == e.page.codec || std::find(others.cbegin(), others.cend(), name) != others.cend())
+            return &e.page;
+    }
     QTextCodec *codec = name.isEmpty() ? nullptr : QTextCodec::codecForName(name);
     if (!codec)
         return nullptr;
     for (const Entry &e : entries()) {
-        if (codec == QTextCodec::codecForName(e.page.codec))
+        if (std::find(e.codecs.cbegin(), e.codecs.cend(), codec) != e.codecs.cend())
             return &e.page;
-        for (const QByteArray &other : e.otherCodecs) {
-            if (codec == QTextCodec::codecForName(other))
-                return &e.page;
-        }
     }
     return nullptr;
 }
 
 QString decode(const QByteArray &data, const CodePage &page)
 {
-    if (page.codec == "GB18030")
-        return fromGb18030(data);
     if (page.codec == "UTF-8") {
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
         return utf8.decode(data);
     }
-    return QTextCodec::codecForName(page.codec)->toUnicode(data);
+    const auto e = std::find_if(entries().cbegin(), entries().cend(), [&page](const Entry &k) {
+        return k.page.codec == page.codec;
+    });
+    QTextCodec *codec = e != entries().cend() ? e->codecs.front() : QTextCodec::codecForName(page.codec);
+    return page.codec == "GB18030" ? fromGb18030(data, codec) : codec->toUnicode(data);
 }
 
 QByteArray sample(const QByteArray &data)

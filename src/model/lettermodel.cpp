@@ -511,11 +511,6 @@ double hanGluedBits(bool betweenLetters)
     return HanGluedBits[betweenLetters ? 1 : 0];
 }
 
-double hanAloneBits()
-{
-    return HanAloneBits;
-}
-
 bool writtenLatinLetter(char32_t c)
 {
     return std::binary_search(std::begin(WrittenLatinLetters), std::end(WrittenLatinLetters), c);

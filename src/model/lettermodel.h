@@ -88,12 +88,6 @@ double hanMixedBits(int hanCharacters, int latinLetters);
 // ("小S") (lettermodel_data.inc).
 double hanGluedBits(bool betweenLetters);
 
-// What one Chinese character costs, in bits, that stands alone among the
-// words of a Latin language, the only one of its text, between spaces or the
-// text's ends ("Temperatura 21 慢"): how seldom short Chinese texts that hold
-// such words hold one so (lettermodel_data.inc).
-double hanAloneBits();
-
 // Whether the running text of some language writes the Latin letter, one
 // beyond the alphabets the tables hold (from U+0180 on, outside
 // U+1E00..U+1EFF): Vietnamese "ơ", Romanian "ș" do, "ǽ" and "ɴ" do not

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QTextCodec>
@@ -61,7 +62,10 @@ inline QByteArray exportBytes(const Entry &entry, const QByteArray &codePage)
             + end;
     if (codePage == "UTF-8")
         return text.toUtf8();
-    QTextCodec *codec = QTextCodec::codecForName(codePage);
+    // Looked up once a name: a lookup costs more than the export's reading.
+    static QHash<QByteArray, QTextCodec *> codecs;
+    const auto known = codecs.constFind(codePage);
+    QTextCodec *codec = known != codecs.cend() ? *known : *codecs.insert(codePage, QTextCodec::codecForName(codePage));
     if (!codec)
         return {};
     QTextCodec::ConverterState state;

@@ -8,8 +8,9 @@
 // code page 936's signs), each in its code page and in UTF-8, read right or
 // with the right code page tied; the hand-written units, signs and Chinese
 // names with Latin letters of tests/model/data/codepageunits.tsv read right
-// with nothing named, the short Chinese names of codepagemixed.tsv read
-// right. And single names that a one-letter word, a letter
+// with nothing named, the short Chinese names of codepagemixed.tsv and the
+// middle dots, user-defined characters and micro signs of codepagedots.tsv
+// read right. And single names that a one-letter word, a letter
 // among another language's words, an abbreviation, a unit or a sign make
 // hard, each read right by default, and what a reading names beside it.
 
@@ -292,13 +293,15 @@ private slots:
     // codepageunits.tsv read right with no other code page named (no other
     // reading of them is alike); the short Chinese names of
     // codepagemixed.tsv, whose bytes other code pages read as letters or
-    // signs, read right.
+    // signs, and the middle dots ("Raum·1", "KTV·2", "客厅·主灯", "KTV·Ａ"),
+    // user-defined characters and micro signs of codepagedots.tsv read
+    // right.
     void unitsCorpus_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QByteArray>("codePage");
         QTest::addColumn<bool>("nothingNamed");
-        for (const char *table : {"codepageunits", "codepagemixed"}) {
+        for (const char *table : {"codepageunits", "codepagemixed", "codepagedots"}) {
             const QList<codepagecorpus::Entry> entries =
                 codepagecorpus::read(testsupport::sourceDir() + "/tests/model/data/" + table + ".tsv");
             QVERIFY(!entries.isEmpty());
@@ -356,6 +359,59 @@ private slots:
                                                  << QByteArrayList();
         QTest::newRow("1252, Icelandic Bað") << QString() << QByteArray("windows-1252") << QStringList{u("Bað")}
                                              << QByteArray("windows-1254") << QByteArrayList{"windows-1252"};
+        // Names one of the chooser's rules decides, each read as it is and
+        // named beside as it is, so that a rule or weight moved either way
+        // changes a row.
+        const auto names = [](const char *name, const char *written, const QStringList &list, const char *read,
+                              const QByteArrayList &named) {
+            QTest::newRow(name) << QString() << QByteArray(written) << list << QByteArray(read) << named;
+        };
+        // A middle dot between a word and a number, a word or a Chinese
+        // character and a full-width letter, in UTF-8, 936 and Big5 (936's
+        // "·" is Big5's closing bracket "﹞", Big5's a user-defined character
+        // of 936).
+        names("UTF-8, Raum·1", "UTF-8", {"Raum·1"}, "UTF-8", {"GB18030", "Big5"});
+        names("936, KTV·2", "GB18030", {"KTV·2"}, "GB18030", {"Big5"});
+        names("936, LED·灯", "GB18030", {"LED·灯"}, "GB18030", {});
+        names("936, 包厢·KTV", "GB18030", {"包厢·KTV"}, "GB18030", {});
+        names("Big5, VIP·3", "Big5", {"VIP·3"}, "Big5", {});
+        // After a number a dot is a sign before a Chinese character, not
+        // before a letter that follows no letter ("新風" is Western "·s­·").
+        names("936, B1·灯", "GB18030", {"B1·灯"}, "GB18030", {});
+        names("Big5, 新風", "Big5", {"新風"}, "Big5", {});
+        // A user-defined character is no name's: Turkish "üz" is one in
+        // Big5.
+        names("1254, Rüzgâr m/s", "windows-1254", {"Rüzgâr m/s"}, "windows-1254", {"windows-1251", "windows-1253"});
+        // "µ" before a letter that is no unit (936's "灯" read as Western
+        // "µÆ", Central European "µĆ"), after a letter before one (Big5's
+        // "無" is Western "µL": "KTVµL·Ï"), before "mol" (photosynthetic
+        // light).
+        names("936, DALI 灯", "GB18030", {"DALI 灯"}, "GB18030", {});
+        names("Big5, KTV無煙", "Big5", {"KTV無煙"}, "Big5", {});
+        names("1252, Glasshouse PAR µmol", "windows-1252", {"Glasshouse PAR µmol"}, "windows-1252", {});
+        // A letter of no alphabet the code page's languages write ("灯" is
+        // Western "µÆ").
+        names("936, Dyson 灯 A", "GB18030", {"Dyson 灯 A"}, "GB18030", {"windows-1252", "windows-1254"});
+        // Capitals of 1251 ("门铃" is "ГЕБе") weigh their oddity.
+        names("936, 门铃", "GB18030", {"门铃"}, "GB18030", {"windows-1251"});
+        // An opening guillemet with no partner is atypical in every reading.
+        names("UTF-8, «Couloir étage", "UTF-8", {"«Couloir étage"}, "UTF-8", {});
+        // Vietnamese "ơ" is a letter running text writes, glued to Latin ones.
+        names("UTF-8, Vietnamese Bơm 1", "UTF-8", {"Bơm 1"}, "UTF-8", {});
+        // A run of Chinese characters before small Latin letters pays once
+        // ("花园pump" is 1251 "»ЁФ°pump").
+        names("936, 花园pump", "GB18030", {"花园pump"}, "windows-1251", {"GB18030"});
+        // "¿" is closed by a "?" of its own name only ("燈?" is Western
+        // "¿O?", "燈 B" "¿O B").
+        names("Big5, 燈 B and 燈?", "Big5", {"燈 B", "燈?"}, "windows-1252", {"Big5"});
+        // Valid UTF-8 whose characters beyond ASCII are letters, signs names
+        // are written with or middle dots is named where another reading is
+        // taken ("Filter 100µ": a micro sign before no unit is stray).
+        names("UTF-8, Filter 100µ", "UTF-8", {"Filter 100µ"}, "GB18030", {"Big5", "UTF-8"});
+        names("UTF-8, Filter 100µ and Raum·1", "UTF-8", {"Filter 100µ", "Raum·1"}, "GB18030", {"Big5", "UTF-8"});
+        // A capital and a letter beyond ASCII alone: "B眉" is how Chinese
+        // names are written; both other readings are named.
+        names("UTF-8, Bü", "UTF-8", {"Bü"}, "GB18030", {"Big5", "UTF-8"});
     }
     void namedBeside()
     {

@@ -38,8 +38,9 @@ bytes (a Chinese character's two) would be one by chance.
 Measured on the same text and written beside the counts: which mixtures of
 alphabets short texts hold (MixedShareBits), which mixtures of Chinese
 characters with Latin letters the short Chinese messages of the same
-packages hold (HanShareBits) and how often those that hold a word of a Latin
-language hold one Chinese character alone (HanAloneBits), how often a letter
+packages hold (HanShareBits) and, of those that hold a word of a Latin
+language and one Chinese character, how many hold it alone (a comment: no
+weight, since most do), how often a letter
 of a single-byte code page is followed by bytes that make UTF-8 by chance,
 and how often Spanish "¿" and "¡" are left without the mark that closes
 them. On a Chinese word list (wordlists.CHINESE_WORDS), whose words mix
@@ -403,8 +404,8 @@ def han_shares(folder):
     USB", not "LED灯"): the share of Chinese characters among its letters, in
     tenths. How many short messages hold Chinese characters. And how many of
     them hold a word of a Latin language too (two small Latin letters in a
-    row), and how many of those hold one Chinese character alone, their only
-    one, between spaces or their ends ("Java 类", "左 Alt")."""
+    row), how many of those hold one Chinese character, and how many of these
+    hold it alone, between spaces or their ends ("Java 类", "左 Alt")."""
     shares = collections.Counter()
     alone = collections.Counter()
     messages = 0
@@ -424,6 +425,7 @@ def han_shares(folder):
         if not any(is_small_latin(a) and is_small_latin(b) for a, b in zip(text, text[1:])):
             continue
         alone["messages"] += 1
+        alone["one"] += han == 1
         alone["alone"] += han == 1 and (first == 0 or text[first - 1].isspace()) \
             and (first + 1 == len(text) or text[first + 1].isspace())
     return shares, messages, alone
@@ -644,9 +646,10 @@ def main():
     out.write("constexpr double HanGluedBits[2] = {%.1f, %.1f};   // small letters after, letters on both sides\n"
               % tuple(math.log2((glued["words"] + 1) / (glued[k] + 0.5)) for k in ("small after", "both sides")))
     out.write("// Of the %d short Chinese messages that hold a word of a Latin language too (two\n"
-              "// small Latin letters in a row), %d hold one Chinese character alone, their only\n"
-              "// one, between spaces or their ends (\"Java 类\", \"左 Alt\"):\n" % (alone["messages"], alone["alone"]))
-    out.write("constexpr double HanAloneBits = %.1f;\n\n" % math.log2((alone["messages"] + 1) / (alone["alone"] + 0.5)))
+              "// small Latin letters in a row), %d hold one Chinese character, %d of them alone,\n"
+              "// between spaces or their ends (\"Java 类\", \"左 Alt\"): a character alone among\n"
+              "// Latin words is how such texts hold one, and weighs nothing.\n\n"
+              % (alone["messages"], alone["one"], alone["alone"]))
 
     written = sum(w for w, _ in inverted)
     unclosed = sum(u for _, u in inverted)
