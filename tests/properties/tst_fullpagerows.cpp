@@ -411,6 +411,60 @@ private slots:
                                              "  y=" + QString::number(r.pos.y())}));
         QCOMPARE(all.mid(4), rows);
     }
+
+    // The manual's Property window and the README's limits name each control
+    // that keeps no name, and quote what its rows show otherwise than the
+    // manual's "name", "coordinates", "x" and "y".
+    void documentsSayWhatKeepsNoName_data()
+    {
+        QTest::addColumn<int>("itemType");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("thermostat") << int(ThermostatItemType) << "thermostat";
+        QTest::newRow("air conditioner") << int(AirCondictionItemType) << "air conditioner";
+        QTest::newRow("background music") << int(BgMusicItemType) << "background music";
+        QTest::newRow("air meter") << int(AirMeterItemType) << "air meter";
+        QTest::newRow("RGB") << int(RgbItemType) << "RGB";
+    }
+    void documentsSayWhatKeepsNoName()
+    {
+        QFETCH(int, itemType);
+        QFETCH(QString, word);
+        PropertyHarness h(0);
+        h.press(h.add(itemType));
+        QTreeWidgetItem *name = h.row({vt("name")});
+        QVERIFY2(!name || !(name->flags() & Qt::ItemIsEditable), "keeps no name");
+        QStringList quoted;
+        if (!name)
+            quoted << "no \"name\" row";
+        for (int i = 0; i < h.tree.topLevelItemCount(); ++i) {
+            QTreeWidgetItem *group = h.tree.topLevelItem(i);
+            if (group->childCount() != 2 || group->child(0)->text(0).toLower() != "x"
+                || group->child(1)->text(0).toLower() != "y")
+                continue;
+            if (group->text(0) != vt("coordinates") || group->child(0)->text(0) != "x")
+                quoted << '"' + group->text(0) + '"' << '"' + group->child(0)->text(0) + '"'
+                       << '"' + group->child(1)->text(0) + '"';
+        }
+        const QString source = testsupport::sourceDir();
+        const QList<QPair<QString, QString>> documents = {
+            {"/doc/user-manual.md", "## The properties window"}, {"/README.md", "## What it does not do"}};
+        for (const auto &[file, heading] : documents) {
+            const QString text = QString::fromUtf8(readFile(source + file));
+            const qsizetype from = text.indexOf(heading);
+            QVERIFY2(from >= 0, qPrintable(file + ": " + heading));
+            const QString section = text.mid(from, text.indexOf("\n## ", from + 1) - from);
+            // The paragraph or list item saying that the control keeps no name.
+            QString said;
+            for (const QString &block : section.split(QRegularExpression("\n\n|\n- "))) {
+                const QString plain = block.simplified();
+                if (plain.contains("no name") && plain.contains(word, Qt::CaseInsensitive))
+                    said = plain;
+            }
+            QVERIFY2(!said.isEmpty(), qPrintable(file + " says that the " + word + " keeps no name"));
+            for (const QString &words : std::as_const(quoted))
+                QVERIFY2(said.contains(words), qPrintable(file + ": " + words + " in: " + said));
+        }
+    }
 };
 
 QTEST_MAIN(TstFullPageRows)

@@ -15,6 +15,8 @@
 #include "model/addressrules.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTreeWidgetItemIterator>
 #include <QSpinBox>
 #include <QtTest>
@@ -337,6 +339,96 @@ private slots:
                 h.cancel(editor);
         }
         QCOMPARE(kinds.join(' '), editors);
+    }
+
+    // An address or function code left unfinished is written as the empty
+    // text however its editor closes (Tab, Shift+Tab, a click on another row,
+    // the focus going elsewhere or to another window); Enter keeps the editor
+    // open until it is left, Escape keeps what was stored.
+    void unfinishedAddressLeft_data()
+    {
+        QTest::addColumn<int>("panelType");
+        QTest::addColumn<int>("itemType");
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QString>("complete");
+        QTest::addColumn<QString>("unfinished");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("stored");
+        const QStringList group = {"telegram setting", "telegram %1", "group addr. %1"};
+        for (const char *way : {"tab", "backtab", "click on another row", "focus to the tree",
+                                "another window", "enter, then focus to the tree"})
+            QTest::newRow(qPrintable(QString("custom group address, ") + way))
+                << 0 << int(CustomItemType) << group << "1/0/18" << "1/2" << way << "";
+        QTest::newRow("custom group address, escape")
+            << 0 << int(CustomItemType) << group << "1/0/18" << "1/2" << "escape" << "1/0/18";
+        QTest::newRow("thermostat address, click on another row")
+            << 0 << int(ThermostatItemType) << QStringList{"Object sensor", "Humidity", "Addr."}
+            << "1/0/18" << "1/" << "click on another row" << "";
+        QTest::newRow("rs485 custom function, tab")
+            << 50 << int(CustomItemType) << QStringList{"telegram setting", "Function"} << "0a/1F"
+            << "0a" << "tab" << "";
+        QTest::newRow("rs485 switch address, focus to the tree")
+            << 50 << int(SwitchItemType) << QStringList{"telegram setting", "Address"} << "12/34"
+            << "12/" << "focus to the tree" << "";
+    }
+    void unfinishedAddressLeft()
+    {
+        QFETCH(int, panelType);
+        QFETCH(int, itemType);
+        QFETCH(QStringList, path);
+        QFETCH(QString, complete);
+        QFETCH(QString, unfinished);
+        QFETCH(QString, way);
+        QFETCH(QString, stored);
+        PropertyHarness h(panelType);
+        NodeUI *item = h.add(itemType);
+        QVERIFY(item);
+        h.press(item);
+        QStringList captions;
+        for (const QString &caption : path) {
+            const QString shown = vt(qPrintable(caption));
+            captions << (caption.contains("%1") ? shown.arg(1) : shown);
+        }
+        h.tree.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.tree));
+        QWidget *editor = h.openEditor(h.row(captions));
+        QVERIFY(qobject_cast<QLineEdit *>(editor));
+        PropertyHarness::type(editor, complete);
+        h.commit(editor);
+        QCOMPARE(h.row(captions)->text(1), complete);
+
+        h.changes = 0;
+        QPointer<QWidget> line = h.openEditor(h.row(captions));
+        QVERIFY(line && line->hasFocus());
+        PropertyHarness::type(line, unfinished);
+        QCOMPARE(qobject_cast<QLineEdit *>(line.data())->text(), unfinished);
+        QWidget elsewhere;
+        if (way.startsWith("enter")) {
+            h.commit(line);
+            QVERIFY(line && line->isVisible());
+            QCOMPARE(h.row(captions)->text(1), complete);
+        }
+        if (way == "tab") {
+            QTest::keyClick(line, Qt::Key_Tab);
+        } else if (way == "backtab") {
+            QTest::keyClick(line, Qt::Key_Backtab, Qt::ShiftModifier);
+        } else if (way == "click on another row") {
+            QTreeWidgetItem *other = h.tree.topLevelItem(0);
+            QTest::mouseClick(h.tree.viewport(), Qt::LeftButton, {},
+                              h.tree.visualItemRect(other).center());
+        } else if (way.endsWith("focus to the tree")) {
+            h.tree.setFocus();
+        } else if (way == "another window") {
+            elsewhere.show();
+            elsewhere.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        } else if (way == "escape") {
+            QTest::keyClick(line, Qt::Key_Escape);
+        }
+        h.settle();
+        QVERIFY(!line || !line->isVisible());
+        QCOMPARE(h.row(captions)->text(1), stored);
+        QCOMPARE(h.changes > 0, stored != complete);
     }
 
     // While a curtain's button page is shown, no edit reaches a control:
