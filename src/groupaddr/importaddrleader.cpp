@@ -6,6 +6,7 @@
 #include "model/notifier.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QLocale>
 
 namespace {
@@ -48,6 +49,15 @@ void ImportAddrLeader::on_pushButton_import_addr_clicked()
 void ImportAddrLeader::on_pushButton_cancel_clicked()
 {
     close();
+}
+
+void ImportAddrLeader::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        on_pushButton_cancel_clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ImportAddrLeader::importFrom(const QString &path, EsfCodePageDialog::File file)

@@ -26,6 +26,10 @@ signals:
     // The imported entries in file order.
     void eSetGroupAddrData(QList<GroupAddrData> list);
 
+protected:
+    // Escape closes the window as Cancel does.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private slots:
     void on_pushButton_import_esf_clicked();
     void on_pushButton_import_addr_clicked();

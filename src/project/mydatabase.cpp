@@ -1413,11 +1413,12 @@ void MyDatabase::continueAfterSave(bool finished)
         saveToUdisk = false;
         if (!finished)
             break;
-        // A copy leaves the open project unsaved: the message says what was written.
+        // A copy leaves the open project unsaved: the message says what was
+        // written, naming the disk's folder without the separator after it.
         notifier().information(nullptr, tr("Save ok"),
                                copied ? tr("The project was copied to the disk %1. The open project "
                                            "itself was not saved.")
-                                            .arg(QDir::toNativeSeparators(m_disk_name))
+                                            .arg(QDir::toNativeSeparators(QDir::cleanPath(m_disk_name)))
                                       : tr("Database and project files have been saved."));
         break;
     }

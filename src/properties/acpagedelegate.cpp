@@ -43,7 +43,7 @@ QString beforeUnit(const QString &text, QChar unit)
 } // namespace
 
 AcPageDelegate::AcPageDelegate(QObject *parent, const Panel_S &panel)
-    : QItemDelegate(parent), m_panel(panel)
+    : CellDelegate(parent), m_panel(panel)
 {
 }
 

@@ -6,11 +6,11 @@
 // the length its group shows.
 
 #include "model/records.h"
+#include "properties/celldelegate.h"
 
-#include <QItemDelegate>
 #include <QStringList>
 
-class AcPageDelegate : public QItemDelegate
+class AcPageDelegate : public CellDelegate
 {
     Q_OBJECT
 public:

@@ -9,7 +9,7 @@
 using namespace celleditors;
 
 AircondictionDelegate::AircondictionDelegate(QObject *parent, const Panel_S &panel)
-    : QItemDelegate(parent), m_panel(panel)
+    : CellDelegate(parent), m_panel(panel)
 {
 }
 

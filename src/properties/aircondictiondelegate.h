@@ -5,11 +5,11 @@
 // edits. Captions are matched exactly.
 
 #include "model/records.h"
+#include "properties/celldelegate.h"
 
-#include <QItemDelegate>
 #include <QStringList>
 
-class AircondictionDelegate : public QItemDelegate
+class AircondictionDelegate : public CellDelegate
 {
     Q_OBJECT
 public:

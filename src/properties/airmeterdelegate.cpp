@@ -10,7 +10,7 @@
 using namespace celleditors;
 
 AirMeterDelegate::AirMeterDelegate(QObject *parent, const Panel_S &panel)
-    : QItemDelegate(parent), m_panel(panel)
+    : CellDelegate(parent), m_panel(panel)
 {
 }
 

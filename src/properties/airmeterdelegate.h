@@ -4,10 +4,9 @@
 // addresses and each function's sensor. Captions are matched exactly.
 
 #include "model/records.h"
+#include "properties/celldelegate.h"
 
-#include <QItemDelegate>
-
-class AirMeterDelegate : public QItemDelegate
+class AirMeterDelegate : public CellDelegate
 {
     Q_OBJECT
 public:

@@ -28,7 +28,7 @@ bool isComboKind(E kind)
 } // namespace
 
 BgMusicDelegate::BgMusicDelegate(QObject *parent, Panel_S panel)
-    : QItemDelegate(parent), panel(panel)
+    : CellDelegate(parent), panel(panel)
 {
 }
 

@@ -6,11 +6,11 @@
 // combos and the device address line edits.
 
 #include "model/records.h"
+#include "properties/celldelegate.h"
 
-#include <QItemDelegate>
 #include <QStringList>
 
-class BgMusicDelegate : public QItemDelegate
+class BgMusicDelegate : public CellDelegate
 {
     Q_OBJECT
 public:

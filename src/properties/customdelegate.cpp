@@ -14,7 +14,7 @@ using namespace celleditors;
 
 CustomDelegate::CustomDelegate(QObject *parent, Panel_S panel, const Customize_S &record,
                                const QSizeF &extent)
-    : QItemDelegate(parent), m_panel(panel), m_record(record), m_extent(extent)
+    : CellDelegate(parent), m_panel(panel), m_record(record), m_extent(extent)
 {
     qCDebug(lcProperties) << "CustomDelegate::CustomDelegate";
 }

@@ -6,11 +6,11 @@
 // taken when the rows were built, for the value ranges of the telegrams.
 
 #include "model/records.h"
+#include "properties/celldelegate.h"
 
-#include <QItemDelegate>
 #include <QPair>
 
-class CustomDelegate : public QItemDelegate
+class CustomDelegate : public CellDelegate
 {
     Q_OBJECT
 public:

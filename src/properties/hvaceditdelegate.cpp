@@ -47,7 +47,7 @@ bool isComboKind(E kind)
 
 } // namespace
 
-HvacEditDelegate::HvacEditDelegate(QObject *parent) : QItemDelegate(parent) {}
+HvacEditDelegate::HvacEditDelegate(QObject *parent) : CellDelegate(parent) {}
 
 HvacEditDelegate::~HvacEditDelegate() = default;
 

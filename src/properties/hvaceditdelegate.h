@@ -5,10 +5,11 @@
 // address line edits and the length and value of each address object. A
 // value editor ranges up to the largest value of the length its block shows.
 
-#include <QItemDelegate>
+#include "properties/celldelegate.h"
+
 #include <QStringList>
 
-class HvacEditDelegate : public QItemDelegate
+class HvacEditDelegate : public CellDelegate
 {
     Q_OBJECT
 public:

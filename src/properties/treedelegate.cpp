@@ -12,7 +12,7 @@
 using namespace celleditors;
 
 TreeDelegate::TreeDelegate(QObject *parent, Panel_S panel, const QSizeF &extent)
-    : QItemDelegate(parent), m_panel(panel), m_extent(extent)
+    : CellDelegate(parent), m_panel(panel), m_extent(extent)
 {
     connect(this, &TreeDelegate::Button2, this, &TreeDelegate::setButton2);
     connect(this, &TreeDelegate::Button3, this, &TreeDelegate::setButton3);

@@ -6,10 +6,9 @@
 // type (through Button2 / Button3).
 
 #include "model/records.h"
+#include "properties/celldelegate.h"
 
-#include <QItemDelegate>
-
-class TreeDelegate : public QItemDelegate
+class TreeDelegate : public CellDelegate
 {
     Q_OBJECT
 public:

@@ -351,11 +351,31 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // Cancel, and Escape wherever the focus stands in the window, close it
+    // and import nothing.
+    void cancelCloses_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("cancel") << "cancel";
+        QTest::newRow("escape") << "escape";
+        QTest::newRow("escape on a button") << "escape on pushButton_import_addr";
+    }
     void cancelCloses()
     {
+        QFETCH(QString, way);
         QPointer<ImportAddrLeader> w = new ImportAddrLeader;
         QSignalSpy spy(w.data(), &ImportAddrLeader::eSetGroupAddrData);
-        w->findChild<QPushButton *>("pushButton_cancel")->click();
+        if (way == "cancel") {
+            w->findChild<QPushButton *>("pushButton_cancel")->click();
+        } else {
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.data()));
+            QWidget *target = w.data();
+            if (way.startsWith("escape on "))
+                target = w->findChild<QPushButton *>(way.section(' ', 2));
+            QVERIFY(target);
+            QTest::keyClick(target, Qt::Key_Escape);
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(w.isNull());
         QCOMPARE(spy.count(), 0);

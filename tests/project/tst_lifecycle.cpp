@@ -5,6 +5,7 @@
 #include "fakemainwindow.h"
 #include "fifowatchdog.h"
 #include "projectfiles.h"
+#include "pseudotranslator.h"
 #include "recordingnotifier.h"
 #include "testsupport.h"
 
@@ -1090,6 +1091,10 @@ void TestLifecycle::copyToDisk()
     // Said as a copy, not as a save of the open project.
     QVERIFY2(rec.messages.first().text.startsWith("The project was copied to the disk " + m_tmp->path() + "/disk"),
              qPrintable(rec.messages.first().text));
+    // The disk's folder as the sentence names it, with no separator after it.
+    const QString disk = QDir::toNativeSeparators(m_tmp->path() + "/disk");
+    const char *const copied = "The project was copied to the disk %1. The open project itself was not saved.";
+    QCOMPARE(rec.messages.first().text, QString(copied).arg(disk));
     QVERIFY(QFileInfo(m_tmp->path() + "/disk/project.prj").isFile());
     QCOMPARE(readFile(m_tmp->path() + "/disk/project/version"), QByteArray("version 2.0.4"));
     QVERIFY(QFileInfo(m_tmp->path() + "/disk/project/panel.db").isFile());
@@ -1109,6 +1114,15 @@ void TestLifecycle::copyToDisk()
     QVERIFY(db.isSaved());
     QCOMPARE(win.recent.value(0), path);
     QCOMPARE(readFile(m_tmp->path() + "/Hall/images/general/100.png"), QByteArray("user picture"));
+    // And so in the other languages.
+    for (const QString &language : {QStringLiteral("German"), QStringLiteral("Chinese")}) {
+        InterfaceLanguage scope(language);
+        QVERIFY2(scope.isValid(), "build the translations first");
+        rec.messages.clear();
+        db.sSaveProjectToDisk(m_tmp->path() + "/disk/");
+        QCOMPARE(rec.messages.size(), 1);
+        QCOMPARE(rec.messages.first().text, QCoreApplication::translate("MyDatabase", copied).arg(disk));
+    }
 }
 
 void TestLifecycle::openRecentMissing()

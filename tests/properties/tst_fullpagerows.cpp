@@ -13,6 +13,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace propertytest;
 
 namespace {
@@ -410,6 +412,61 @@ private slots:
                                              "  x=" + QString::number(r.pos.x()),
                                              "  y=" + QString::number(r.pos.y())}));
         QCOMPARE(all.mid(4), rows);
+    }
+
+    // The manual's Property window and the README's limits name each control
+    // that keeps no name, and quote what its rows show otherwise than the
+    // manual's "name", "coordinates", "x" and "y".
+    void documentsSayWhatKeepsNoName()
+    {
+        const QString source = testsupport::sourceDir();
+        QList<QPair<QString, QStringList>> documents;   // file, its blocks saying "no name"
+        for (const auto &[file, heading] : {std::pair{"/doc/user-manual.md", "## The properties window"},
+                                            std::pair{"/README.md", "## What it does not do"}}) {
+            const QString text = QString::fromUtf8(readFile(source + file));
+            const qsizetype from = text.indexOf(heading);
+            QVERIFY2(from >= 0, qPrintable(QString(file) + ": " + heading));
+            QStringList blocks;   // paragraphs and list items
+            for (const QString &block : text.mid(from, text.indexOf("\n## ", from + 1) - from)
+                                            .split(QRegularExpression("\n\n|\n- "))) {
+                if (block.contains("no name"))
+                    blocks << block.simplified();
+            }
+            documents.append({QString(file), blocks});
+        }
+
+        PropertyHarness h(0);
+        for (const auto &kind : {std::pair{ThermostatItemType, "thermostat"},
+                                 std::pair{AirCondictionItemType, "air conditioner"},
+                                 std::pair{BgMusicItemType, "background music"},
+                                 std::pair{AirMeterItemType, "air meter"}, std::pair{RgbItemType, "RGB"}}) {
+            const QString word = kind.second;
+            NodeUI *item = h.add(kind.first);
+            h.press(item);
+            QCOMPARE(h.tree.listedItem(), static_cast<QGraphicsItem *>(item));
+            QTreeWidgetItem *name = h.row({vt("name")});
+            QVERIFY2(!name || !(name->flags() & Qt::ItemIsEditable), qPrintable(word));
+            QStringList quoted;
+            if (!name)
+                quoted << "no \"name\" row";
+            for (int i = 0; i < h.tree.topLevelItemCount(); ++i) {
+                QTreeWidgetItem *group = h.tree.topLevelItem(i);
+                if (group->childCount() != 2 || group->child(0)->text(0).toLower() != "x"
+                    || group->child(1)->text(0).toLower() != "y")
+                    continue;
+                if (group->text(0) != vt("coordinates") || group->child(0)->text(0) != "x")
+                    quoted << '"' + group->text(0) + '"' << '"' + group->child(0)->text(0) + '"'
+                           << '"' + group->child(1)->text(0) + '"';
+            }
+            for (const auto &[file, blocks] : std::as_const(documents)) {
+                const auto said = std::find_if(blocks.cbegin(), blocks.cend(), [&](const QString &block) {
+                    return block.contains(word, Qt::CaseInsensitive);
+                });
+                QVERIFY2(said != blocks.cend(), qPrintable(file + " says that the " + word + " keeps no name"));
+                for (const QString &words : std::as_const(quoted))
+                    QVERIFY2(said->contains(words), qPrintable(file + ": " + words + " in: " + *said));
+            }
+        }
     }
 };
 

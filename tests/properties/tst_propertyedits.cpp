@@ -15,6 +15,8 @@
 #include "model/addressrules.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTreeWidgetItemIterator>
 #include <QSpinBox>
 #include <QtTest>
@@ -337,6 +339,100 @@ private slots:
                 h.cancel(editor);
         }
         QCOMPARE(kinds.join(' '), editors);
+    }
+
+    // An address or function code left unfinished is written as the empty
+    // text however its editor closes (Tab, Shift+Tab, a click on another row,
+    // the focus going elsewhere or to another window); Enter keeps the editor
+    // open until it is left, Escape keeps what was stored.
+    void unfinishedAddressLeft_data()
+    {
+        QTest::addColumn<int>("panelType");
+        QTest::addColumn<int>("itemType");
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QString>("complete");
+        QTest::addColumn<QString>("unfinished");
+        QTest::addColumn<QStringList>("ways");
+        QTest::newRow("custom group address")
+            << 0 << int(CustomItemType) << QStringList{"telegram setting", "telegram %1", "group addr. %1"}
+            << "1/0/18" << "1/2"
+            << QStringList{"tab", "backtab", "click on another row", "focus to the tree", "another window",
+                           "enter, then focus to the tree", "escape"};
+        QTest::newRow("thermostat address")
+            << 0 << int(ThermostatItemType) << QStringList{"Object sensor", "Humidity", "Addr."} << "1/0/18"
+            << "1/" << QStringList{"click on another row"};
+        QTest::newRow("rs485 custom function")
+            << 50 << int(CustomItemType) << QStringList{"telegram setting", "Function"} << "0a/1F" << "0a"
+            << QStringList{"tab"};
+        QTest::newRow("rs485 switch address")
+            << 50 << int(SwitchItemType) << QStringList{"telegram setting", "Address"} << "12/34" << "12/"
+            << QStringList{"focus to the tree"};
+    }
+    void unfinishedAddressLeft()
+    {
+        QFETCH(int, panelType);
+        QFETCH(int, itemType);
+        QFETCH(QStringList, path);
+        QFETCH(QString, complete);
+        QFETCH(QString, unfinished);
+        QFETCH(QStringList, ways);
+        PropertyHarness h(panelType);
+        NodeUI *item = h.add(itemType);
+        QVERIFY(item);
+        h.press(item);
+        QStringList captions;
+        for (const QString &caption : path) {
+            const QString shown = vt(qPrintable(caption));
+            captions << (caption.contains("%1") ? shown.arg(1) : shown);
+        }
+        h.tree.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.tree));
+        for (const QString &way : ways) {
+            QWidget *editor = h.openEditor(h.row(captions));
+            QVERIFY2(qobject_cast<QLineEdit *>(editor), qPrintable(way));
+            PropertyHarness::type(editor, complete);
+            h.commit(editor);
+            QCOMPARE(h.row(captions)->text(1), complete);
+
+            h.changes = 0;
+            QPointer<QWidget> line = h.openEditor(h.row(captions));
+            QVERIFY2(line && line->hasFocus(), qPrintable(way));
+            PropertyHarness::type(line, unfinished);
+            QCOMPARE(qobject_cast<QLineEdit *>(line.data())->text(), unfinished);
+            QWidget elsewhere;
+            if (way.startsWith("enter")) {
+                h.commit(line);
+                QVERIFY2(line && line->isVisible(), qPrintable(way));
+                QCOMPARE(h.row(captions)->text(1), complete);
+            }
+            if (way == "tab") {
+                QTest::keyClick(line, Qt::Key_Tab);
+            } else if (way == "backtab") {
+                QTest::keyClick(line, Qt::Key_Backtab, Qt::ShiftModifier);
+            } else if (way == "click on another row") {
+                QTreeWidgetItem *other = h.tree.topLevelItem(0);
+                QTest::mouseClick(h.tree.viewport(), Qt::LeftButton, {},
+                                  h.tree.visualItemRect(other).center());
+            } else if (way.endsWith("focus to the tree")) {
+                h.tree.setFocus();
+            } else if (way == "another window") {
+                elsewhere.show();
+                elsewhere.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+            } else if (way == "escape") {
+                QTest::keyClick(line, Qt::Key_Escape);
+            }
+            h.settle();
+            QVERIFY2(!line || !line->isVisible(), qPrintable(way));
+            const QString stored = way == "escape" ? complete : QString();
+            QVERIFY2(h.row(captions)->text(1) == stored, qPrintable(way + ": " + h.row(captions)->text(1)));
+            QVERIFY2((h.changes > 0) == stored.isEmpty(), qPrintable(way));
+            if (way == "another window") {
+                elsewhere.hide();
+                h.tree.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&h.tree));
+            }
+        }
     }
 
     // While a curtain's button page is shown, no edit reaches a control:
