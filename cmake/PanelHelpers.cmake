@@ -46,13 +46,15 @@ endfunction()
 
 # panel_add_test(<name> [WIDGET_FREE] SOURCES <files...> LIBS <targets...>
 #                [ROWS_APART <function>...] [FUNCTIONS_APART <function>...]
-#                [SECONDS <seconds> [<entry> <seconds>]...])
+#                [REST_PARTS <n>] [SECONDS <seconds> [<entry> <seconds>]...])
 # A Qt Test executable registered with CTest, run headless. ROWS_APART: each
 # data row of the named test functions is a CTest entry of its own,
 # "<name>:<function>:<row>" ("<name>:<function>" for a function without
 # rows); FUNCTIONS_APART: each named function is one entry,
 # "<name>:<function>". They run side by side; the entry <name> runs every
-# other function (cmake/TestRows.cmake).
+# other function (cmake/TestRows.cmake). REST_PARTS: those other functions
+# are n entries, <name> and "<name>:rest-2" .. "<name>:rest-<n>", each
+# every n-th function in the program's order, with the properties of <name>.
 # SECONDS: what the entry <name> takes run alone on an idle machine (whole
 # seconds, rounded up), then pairs of another entry and its seconds: a
 # function apart (each of its rows) or "<function>:<row>" (that row, before
@@ -71,7 +73,7 @@ set(PANEL_TEST_MARGIN 40)
 set(PANEL_TEST_LEAST_LIMIT 120)
 
 function(panel_add_test name)
-  cmake_parse_arguments(T "WIDGET_FREE" "" "SOURCES;LIBS;ROWS_APART;FUNCTIONS_APART;SECONDS" ${ARGN})
+  cmake_parse_arguments(T "WIDGET_FREE" "REST_PARTS" "SOURCES;LIBS;ROWS_APART;FUNCTIONS_APART;SECONDS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test panel_testsupport ${T_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PANEL_BIN_DIR})
@@ -111,17 +113,28 @@ function(panel_add_test name)
     list(APPEND keys "${key}")
     list(APPEND seconds ${value})
   endwhile()
+  if(NOT T_REST_PARTS)
+    set(T_REST_PARTS 1)
+  elseif(NOT T_REST_PARTS MATCHES "^[1-9][0-9]*$" OR NOT (T_ROWS_APART OR T_FUNCTIONS_APART))
+    message(FATAL_ERROR "panel_add_test(${name}): REST_PARTS needs a number and ROWS_APART or FUNCTIONS_APART")
+  endif()
+  set(entries ${name})
   if(T_ROWS_APART OR T_FUNCTIONS_APART)
-    _panel_test_rows_apart(${name} "${T_ROWS_APART}" "${T_FUNCTIONS_APART}" "${keys}" "${seconds}")
+    _panel_test_rows_apart(${name} "${T_ROWS_APART}" "${T_FUNCTIONS_APART}" "${keys}" "${seconds}" ${T_REST_PARTS})
+    if(T_REST_PARTS GREATER 1)
+      foreach(part RANGE 2 ${T_REST_PARTS})
+        list(APPEND entries "${name}:rest-${part}")
+      endforeach()
+    endif()
   else()
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+  set_tests_properties(${entries} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
   list(FIND keys ${name} at)
   if(at GREATER_EQUAL 0)
     list(GET seconds ${at} value)
     _panel_test_limits(${value} limits)
-    set_tests_properties(${name} PROPERTIES ${limits})
+    set_tests_properties(${entries} PROPERTIES ${limits})
   endif()
   if(T_WIDGET_FREE)
     set_property(GLOBAL APPEND PROPERTY PANEL_WIDGET_FREE_TARGETS ${name})
@@ -161,19 +174,29 @@ function(panel_check_test_headers)
   endforeach()
 endfunction()
 
-# The entry <name> runs the functions neither in `functions` nor in `whole`.
+# The entry <name> runs the functions neither in `functions` nor in `whole`
+# (the first of `parts` shares of them; "<name>:rest-<k>" the k-th).
 # The rows of `functions` are listed by the program itself when ctest starts
 # (again after each build of it or change of these lists, cmake/TestRows.cmake),
 # and CTest adds an entry for each and for each function of `whole`, with the
 # properties the entry <name> has at the end of the folder, then the limits
 # of the seconds given for its row or else for its function (`keys` and
 # `seconds`, from SECONDS).
-function(_panel_test_rows_apart name functions whole keys seconds)
+function(_panel_test_rows_apart name functions whole keys seconds parts)
   set(rows ${CMAKE_CURRENT_BINARY_DIR}/${name}_rows.cmake)
   set(script ${PROJECT_SOURCE_DIR}/cmake/TestRows.cmake)
-  add_test(NAME ${name}
-           COMMAND ${CMAKE_COMMAND} -D MODE=rest -D "PROGRAM=$<TARGET_FILE:${name}>" -D ROWS=${rows} -P ${script}
-           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set(part 1)
+  while(part LESS_EQUAL parts)
+    set(entry ${name})
+    if(part GREATER 1)
+      set(entry "${name}:rest-${part}")
+    endif()
+    add_test(NAME ${entry}
+             COMMAND ${CMAKE_COMMAND} -D MODE=rest -D "PROGRAM=$<TARGET_FILE:${name}>" -D ROWS=${rows}
+                     -D PART=${part} -D PARTS=${parts} -P ${script}
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    math(EXPR part "${part} + 1")
+  endwhile()
   # Deferred to the end of the folder, where set_tests_properties() of the
   # entry <name> has run.
   cmake_language(EVAL CODE "cmake_language(DEFER CALL _panel_test_rows_include [==[${name}]==] [==[${functions}]==]

@@ -8,9 +8,9 @@
 #   (PANEL_TEST_REST) and "<function>:<row>" for each row of FUNCTIONS, or
 #   "<function>" for one without rows, and "<function>" for each of WHOLE
 #   (PANEL_TEST_ROWS).
-# cmake -D MODE=rest -D PROGRAM=<program> -D ROWS=<file> -P TestRows.cmake
-#   runs the functions of PANEL_TEST_REST, or every function when ROWS was
-#   never written.
+# cmake -D MODE=rest -D PROGRAM=<program> -D ROWS=<file> [-D PART=<k> -D PARTS=<n>] -P TestRows.cmake
+#   runs the functions of PANEL_TEST_REST (of them the k-th, (k+n)-th, ...),
+#   or every function when ROWS was never written (part 1 only).
 cmake_minimum_required(VERSION 3.25)
 
 if(MODE STREQUAL "list")
@@ -65,12 +65,28 @@ if(MODE STREQUAL "list")
   file(WRITE ${ROWS}.${tag} "set(PANEL_TEST_REST${rest})\nset(PANEL_TEST_ROWS${rows})\n")
   file(RENAME ${ROWS}.${tag} ${ROWS})
 elseif(MODE STREQUAL "rest")
+  if(NOT PARTS)
+    set(PART 1)
+    set(PARTS 1)
+  endif()
   set(PANEL_TEST_REST "")
   if(EXISTS ${ROWS})
     include(${ROWS})
+    set(share "")
+    set(at 0)
+    foreach(function IN LISTS PANEL_TEST_REST)
+      math(EXPR k "${at} % ${PARTS} + 1")
+      if(k EQUAL PART)
+        list(APPEND share ${function})
+      endif()
+      math(EXPR at "${at} + 1")
+    endforeach()
+    set(PANEL_TEST_REST ${share})
     if(NOT PANEL_TEST_REST)
       return()
     endif()
+  elseif(PART GREATER 1)
+    return()
   endif()
   execute_process(COMMAND ${PROGRAM} ${PANEL_TEST_REST} RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
