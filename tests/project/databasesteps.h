@@ -8,7 +8,7 @@
 // one of the database's transactions leaves what these steps show.
 //
 // install() makes a file system of SQLite's (a VFS) that wraps its default
-// the default, for the connections opened after it, in this process; false
+// and becomes the default, for the connections opened after it, in this process; false
 // where SQLite's default cannot be found (the toolkit's SQLite another
 // than the one linked here shows as no step said, see said()).
 namespace databasesteps {
