@@ -140,9 +140,20 @@ Script scriptOf(char32_t c)
     return Script::Other;
 }
 
+// The character's category, but the spacing accents Unicode counts as
+// modifier letters (U+02C6..U+02CF: "ˆ", "ˇ", "ˉ", "ˊ", "ˋ", "ˍ"), which no
+// alphabet writes as a letter: accents like "˘", "˙", "˜" beside them, the
+// circumflex and caron of the Windows code pages, the tone marks of the
+// Chinese ones.
+QChar::Category categoryOf(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Letter_Modifier && c >= 0x2C6 && c <= 0x2CF ? QChar::Symbol_Modifier : category;
+}
+
 bool isLetter(char32_t c)
 {
-    switch (QChar::category(c)) {
+    switch (categoryOf(c)) {
     case QChar::Letter_Uppercase: case QChar::Letter_Lowercase: case QChar::Letter_Titlecase:
     case QChar::Letter_Modifier: case QChar::Letter_Other:
         return true;
@@ -559,7 +570,7 @@ private:
             const char32_t c = t[size_t(i)];
             if (isAscii(c))
                 continue;
-            const QChar::Category category = QChar::category(c);
+            const QChar::Category category = categoryOf(c);
             // A private-use character is what a code page's user-defined
             // area reads as: no one can type it without a font of their
             // own, so no name holds one.
@@ -649,7 +660,7 @@ private:
     // A symbol, punctuation sign or number sign beyond ASCII, but a digit.
     static bool isSignBeyondAscii(char32_t c)
     {
-        return !isAscii(c) && isSymbolOrNumber(QChar::category(c)) && !QChar::isDigit(c);
+        return !isAscii(c) && isSymbolOrNumber(categoryOf(c)) && !QChar::isDigit(c);
     }
 
     // "3Ԫ", "LEDյ", "Garច", "TVǽ": a letter of an alphabet's rarer letters,
@@ -972,7 +983,7 @@ private:
                 w.atypical += signCount >= 2 && !letters;
                 signCount = 0;
                 letters = false;
-            } else if (isLetter(c) || QChar::isDigit(c)) {
+            } else if (isAscii(c) ? isAsciiLetter(c) || isDigit(c) : isLetter(c) || QChar::isDigit(c)) {
                 letters = true;
             } else if (!isAscii(c)) {
                 ++signCount;
