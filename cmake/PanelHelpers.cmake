@@ -55,8 +55,8 @@ endfunction()
 # other function (cmake/TestRows.cmake). REST_PARTS: those other functions
 # are n entries, <name> and "<name>:rest-2" .. "<name>:rest-<n>", each
 # every n-th function in the program's order, with the properties of <name>.
-# SECONDS: what the entry <name> takes run alone on an idle machine (whole
-# seconds, rounded up), then pairs of another entry and its seconds: a
+# SECONDS: what the entry <name> (each of its parts) takes run alone on an
+# idle machine (whole seconds, rounded up), then pairs of another entry and its seconds: a
 # function apart (each of its rows) or "<function>:<row>" (that row, before
 # its function). An entry's limit (TIMEOUT) is PANEL_TEST_MARGIN times its
 # seconds, at least PANEL_TEST_LEAST_LIMIT: beside as many busy processes
@@ -118,16 +118,12 @@ function(panel_add_test name)
   elseif(NOT T_REST_PARTS MATCHES "^[1-9][0-9]*$" OR NOT (T_ROWS_APART OR T_FUNCTIONS_APART))
     message(FATAL_ERROR "panel_add_test(${name}): REST_PARTS needs a number and ROWS_APART or FUNCTIONS_APART")
   endif()
-  set(entries ${name})
   if(T_ROWS_APART OR T_FUNCTIONS_APART)
-    _panel_test_rows_apart(${name} "${T_ROWS_APART}" "${T_FUNCTIONS_APART}" "${keys}" "${seconds}" ${T_REST_PARTS})
-    if(T_REST_PARTS GREATER 1)
-      foreach(part RANGE 2 ${T_REST_PARTS})
-        list(APPEND entries "${name}:rest-${part}")
-      endforeach()
-    endif()
+    _panel_test_rows_apart(${name} "${T_ROWS_APART}" "${T_FUNCTIONS_APART}" "${keys}" "${seconds}" ${T_REST_PARTS}
+                           entries)
   else()
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set(entries ${name})
   endif()
   set_tests_properties(${entries} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
   list(FIND keys ${name} at)
@@ -175,18 +171,19 @@ function(panel_check_test_headers)
 endfunction()
 
 # The entry <name> runs the functions neither in `functions` nor in `whole`
-# (the first of `parts` shares of them; "<name>:rest-<k>" the k-th).
+# (the first of `parts` shares of them; "<name>:rest-<k>" the k-th; their
+# names in `out`).
 # The rows of `functions` are listed by the program itself when ctest starts
 # (again after each build of it or change of these lists, cmake/TestRows.cmake),
 # and CTest adds an entry for each and for each function of `whole`, with the
 # properties the entry <name> has at the end of the folder, then the limits
 # of the seconds given for its row or else for its function (`keys` and
 # `seconds`, from SECONDS).
-function(_panel_test_rows_apart name functions whole keys seconds parts)
+function(_panel_test_rows_apart name functions whole keys seconds parts out)
   set(rows ${CMAKE_CURRENT_BINARY_DIR}/${name}_rows.cmake)
   set(script ${PROJECT_SOURCE_DIR}/cmake/TestRows.cmake)
-  set(part 1)
-  while(part LESS_EQUAL parts)
+  set(entries "")
+  foreach(part RANGE 1 ${parts})
     set(entry ${name})
     if(part GREATER 1)
       set(entry "${name}:rest-${part}")
@@ -195,8 +192,9 @@ function(_panel_test_rows_apart name functions whole keys seconds parts)
              COMMAND ${CMAKE_COMMAND} -D MODE=rest -D "PROGRAM=$<TARGET_FILE:${name}>" -D ROWS=${rows}
                      -D PART=${part} -D PARTS=${parts} -P ${script}
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    math(EXPR part "${part} + 1")
-  endwhile()
+    list(APPEND entries ${entry})
+  endforeach()
+  set(${out} ${entries} PARENT_SCOPE)
   # Deferred to the end of the folder, where set_tests_properties() of the
   # entry <name> has run.
   cmake_language(EVAL CODE "cmake_language(DEFER CALL _panel_test_rows_include [==[${name}]==] [==[${functions}]==]
