@@ -21,6 +21,12 @@ namespace procfacts {
 
 namespace {
 
+Hook &testHook()
+{
+    static Hook hook;
+    return hook;
+}
+
 // A file of the system, whole; empty where it cannot be read.
 QByteArray systemFile(const QByteArray &path)
 {
@@ -37,7 +43,8 @@ QByteArray systemFile(const QByteArray &path)
             break;
         text.append(buffer, n);
     }
-    return text;
+    const Hook &hook = testHook();
+    return hook ? hook(path, text) : text;
 }
 
 QByteArray processPath(qint64 pid, const char *name)
@@ -310,6 +317,39 @@ bool lockedOn(int fd, LockedOn *on)
     return true;
 }
 
+// How often the list of locks is read while it lacks the lock the kernel finds.
+constexpr int MaxListReads = 8;
+
+// The locks the system lists under the inode number ino, each once: a torn
+// read lists one twice under two line numbers.
+QList<Listed> listedUnder(quint64 ino)
+{
+    QList<Listed> numbered;
+    QList<QByteArray> seen;
+    for (const QByteArray &line : systemFile("/proc/locks").split('\n')) {
+        const std::optional<Listed> l = listedLock(line);
+        if (!l || l->ino != ino)
+            continue;
+        const QByteArray unnumbered = line.mid(line.indexOf(':') + 1).simplified();
+        if (seen.contains(unnumbered))
+            continue;
+        seen.append(unnumbered);
+        numbered.append(*l);
+    }
+    return numbered;
+}
+
+// Whether locks hold one of the kind the kernel found in the way (way;
+// F_UNLCK: none): an open file's or a process's, for writing or reading.
+bool names(const QList<LockEntry> &locks, const struct flock &way)
+{
+    if (way.l_type == F_UNLCK)
+        return true;
+    const bool write = way.l_type == F_WRLCK;
+    return std::any_of(locks.cbegin(), locks.cend(),
+                       [write](const LockEntry &e) { return e.kind != LockEntry::Flock && e.write == write; });
+}
+
 } // namespace
 
 QList<LockEntry> locksOn(int fd)
@@ -317,21 +357,41 @@ QList<LockEntry> locksOn(int fd)
     struct stat st;
     if (::fstat(fd, &st) != 0)
         return {};
-    QList<Listed> numbered;
-    for (const QByteArray &line : systemFile("/proc/locks").split('\n')) {
-        const std::optional<Listed> l = listedLock(line);
-        if (l && l->ino == quint64(st.st_ino))
-            numbered.append(*l);
-    }
     LockedOn on;
-    if (numbered.isEmpty() || !lockedOn(fd, &on))
-        return {};
+    bool onKnown = false;
     QList<LockEntry> locks;
-    for (const Listed &l : std::as_const(numbered)) {
-        if (l.dev == on.listed)
-            locks.append(l.entry);
+    std::optional<struct flock> way = lockInTheWay(fd);
+    for (int read = 1;; ++read) {
+        const QList<Listed> numbered = listedUnder(quint64(st.st_ino));
+        if (!numbered.isEmpty() && !onKnown) {
+            if (!lockedOn(fd, &on))
+                return {};
+            onKnown = true;
+        }
+        locks.clear();
+        for (const Listed &l : numbered) {
+            if (l.dev == on.listed)
+                locks.append(l.entry);
+        }
+        if (!way || names(locks, *way) || read == MaxListReads)
+            break;
+        // Torn, or that lock came or went meanwhile: the kernel is asked again.
+        way = lockInTheWay(fd);
+        if (way && names(locks, *way))
+            break;
     }
     return on.shared() && !locks.isEmpty() ? onlyThisFiles(fd, on, locks) : locks;
+}
+
+std::optional<bool> fcntlLocked(int fd)
+{
+    const std::optional<struct flock> way = lockInTheWay(fd);
+    return way ? std::optional<bool>(way->l_type != F_UNLCK) : std::nullopt;
+}
+
+void setTestHook(Hook hook)
+{
+    testHook() = std::move(hook);
 }
 
 qint64 openFileLockHolder(int fd, bool write)

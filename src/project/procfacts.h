@@ -5,6 +5,9 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 #include <sys/stat.h>
 
 // What the system tells about processes, users, locks and disks (mostly
@@ -35,6 +38,10 @@ struct LockEntry
 };
 // The locks on the file open as fd (a descriptor of any kind, O_PATH
 // included); none where the system lists none or the list cannot be read.
+// The system hands its list out a page at a time, letting go of it between
+// pages: a lock taken or let go meanwhile makes another appear twice or not
+// at all. A lock listed twice is taken once, and the list is read again
+// while it lacks the lock that the kernel, asked on the file, finds on it.
 // The system lists them under the device of the file's file system and its
 // inode number. Where one file system gives its files several devices, and
 // so the same inode number to several files (btrfs: its subvolumes and
@@ -47,9 +54,19 @@ QList<LockEntry> locksOn(int fd);
 // file open as fd, as the open files of the processes this one may look
 // into show it; 0 where none is seen.
 qint64 openFileLockHolder(int fd, bool write);
+// Whether the kernel, asked on the file open as fd itself, finds a lock of
+// another open file or process on it (of the kinds fcntl sees: a flock is
+// none of them); nothing where it cannot be asked.
+std::optional<bool> fcntlLocked(int fd);
 // Whether the list of locks names every lock on the files of the folder
 // dir: a disk of this computer's own (a network disk's locks of other
 // computers are not listed).
 bool locksListedFor(const QString &dir);
+
+// Test seam: hook is given the path of each file of the system read and
+// what was read, and returns what is taken as read (a list of locks torn by
+// locks coming and going, say). An empty hook removes it.
+using Hook = std::function<QByteArray(const QByteArray &path, const QByteArray &text)>;
+void setTestHook(Hook hook);
 
 } // namespace procfacts

@@ -38,7 +38,8 @@ enum class Guard {
 };
 
 // How often the lock path is looked at again when the file found there left
-// it meanwhile (its holder removed it as it let go, or a copy replaced it).
+// it meanwhile (its holder removed it as it let go, or a copy replaced it),
+// or its lock was let go as it was looked at.
 constexpr int MaxLockLooks = 8;
 // More than a lock's text ever holds.
 constexpr qint64 MaxText = 4096;
@@ -282,6 +283,7 @@ struct Holding
         Unknown,      // neither the system nor a copy replacing the file tells
         Program,      // a copy of the program holds it
         OthersOnly,   // only programs that are not this one hold a lock on it
+        LetGo,        // the lock looked for was let go meanwhile: neither the list nor the kernel has one
     };
     By by = Unknown;
     ProjectLock::Holder holder;
@@ -298,7 +300,17 @@ Holding holding(int fd, const struct stat &st, const QString &dir)
         h.holder = *replacing;
         return h;
     }
-    QList<LockEntry> entries = locksOnFile(fd, QFile::encodeName(ProjectLock::pathIn(dir)), st);
+    const QByteArray path = QFile::encodeName(ProjectLock::pathIn(dir));
+    const UniqueFd byPath(fd >= 0 ? -1 : ::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    const int file = fd >= 0 ? fd : byPath.get();
+    QList<LockEntry> entries = locksOnFile(fd, path, st);
+    // Where the kernel finds none on it, an open file's or a process's lock
+    // listed was let go since; where nothing is left, the lock in the way is gone.
+    if (file >= 0 && procfacts::fcntlLocked(file) == false) {
+        entries.removeIf([](const LockEntry &e) { return e.kind != LockEntry::Flock; });
+        if (entries.isEmpty())
+            h.by = Holding::LetGo;
+    }
     if (entries.isEmpty())
         return h;
     const auto ofACopy = [](const LockEntry &e) { return e.pid > 0 && isThisProgram(e.pid); };
@@ -308,9 +320,7 @@ Holding holding(int fd, const struct stat &st, const QString &dir)
         for (LockEntry &e : entries) {
             if (e.kind != LockEntry::OpenFile || !e.write || e.pid > 0)
                 continue;
-            const UniqueFd named(fd >= 0 ? -1 : ::open(QFile::encodeName(ProjectLock::pathIn(dir)).constData(),
-                                                       O_PATH | O_NOFOLLOW | O_CLOEXEC));
-            if (const qint64 pid = procfacts::openFileLockHolder(fd >= 0 ? fd : named.get(), true))
+            if (const qint64 pid = procfacts::openFileLockHolder(file, true))
                 e.pid = pid;
             break;
         }
@@ -393,12 +403,20 @@ int writeText(int fd, const QString &path, const QByteArray &text)
 {
     if (const int error = seam(ProjectLock::Call::Write, path))
         return error;
-    // Written over what it held, then cut to its length: never emptied on the way.
-    const ssize_t n = ::pwrite(fd, text.constData(), size_t(text.size()), 0);
+    // Written over what it held, then cut to its length: never emptied on
+    // the way. A shorter text is written with line feeds to the old length,
+    // so that what is left before the cut is still the text.
+    struct stat st;
+    QByteArray whole = text;
+    if (::fstat(fd, &st) == 0 && st.st_size > whole.size() && st.st_size <= MaxText)
+        whole.append(QByteArray(qsizetype(st.st_size) - whole.size(), '\n'));
+    const ssize_t n = ::pwrite(fd, whole.constData(), size_t(whole.size()), 0);
     if (n < 0)
         return errno;
-    if (n != text.size())
+    if (n != whole.size())
         return ENOSPC;   // the disk took only part of it
+    if (const int error = seam(ProjectLock::Call::Cut, path))
+        return error;
     return ::ftruncate(fd, off_t(text.size())) == 0 ? 0 : errno;
 }
 
@@ -623,11 +641,19 @@ bool isHexGroups(const QByteArray &line, std::initializer_list<int> groups)
 
 bool ProjectLock::isProgramsText(const QByteArray &text)
 {
-    if (text.size() > MaxText || !text.endsWith('\n'))
+    if (text.size() > MaxText)
         return false;
-    const QList<QByteArray> lines = text.chopped(1).split('\n');
-    if (lines.size() != LineCount)
+    // Its lines, then only line feeds (what a rewrite cut short leaves).
+    qsizetype end = 0;
+    for (int line = 0; line < LineCount; ++line) {
+        end = text.indexOf('\n', end);
+        if (end < 0)
+            return false;
+        ++end;
+    }
+    if (std::any_of(text.cbegin() + end, text.cend(), [](char c) { return c != '\n'; }))
         return false;
+    const QList<QByteArray> lines = text.left(end - 1).split('\n');
     const QByteArray &host = lines.at(HostLine);
     const QByteArray &since = lines.at(SinceLine);
     const QDateTime time = QDateTime::fromString(QString::fromLatin1(since), Qt::ISODate);
@@ -887,6 +913,11 @@ ProjectLock::Turn ProjectLock::busyFile(Taking &t)
     // it before the look at who holds it): the file at the path now is another.
     if (!pathNames(t.name, t.fd.fd()))
         return Turn::again();
+    // Its holder let go of it meanwhile: it is locked again.
+    if (h.by == Holding::LetGo) {
+        qCDebug(lcProject) << "lock file let go of as it was looked at:" << t.path;
+        return Turn::again();
+    }
     // Only the file looked at is taken (lockExisting()): a lock on it, of
     // whoever, keeps it as it is.
     if (t.existing) {
@@ -967,8 +998,10 @@ ProjectLock::Turn ProjectLock::create(Taking &t)
     if (error != 0)
         return refuse(t, error);
     // Another copy makes it: it holds it until it has the lock's name.
-    if (lockWhole(fd, t.path, LockedFile::Kind::Write) == LockedFile::Answer::Busy)
-        return inUse(holding(fd.fd(), st, t.dir).holder);
+    if (lockWhole(fd, t.path, LockedFile::Kind::Write) == LockedFile::Answer::Busy) {
+        const Holding h = holding(fd.fd(), st, t.dir);
+        return h.by == Holding::LetGo ? Turn::again() : inUse(h.holder);
+    }
     // A copy put the one it held in place meanwhile: the file at that name now is another.
     if (!pathNames(freshName, fd.fd()))
         return Turn::again();

@@ -25,7 +25,10 @@ namespace project {
 // A lock file whose lock nobody holds is taken, whatever it says; its text
 // (process, program, computer, machine, boot, since when, the folder it
 // locks) only names the holder in messages, and the folder it locks tells
-// a lock file shared by a link from the folder's own. A new lock file is
+// a lock file shared by a link from the folder's own. A text is written
+// over the one before, a shorter one with line feeds to the old length,
+// then the file is cut to it: what a kill leaves is one text or the other.
+// A new lock file is
 // made under a name of its own and takes the lock's name with its text
 // (but on a full disk, where the system's lock holds without it), so none
 // is left without it. Nothing here waits: a lock path that is no regular
@@ -46,8 +49,10 @@ namespace project {
 // whose copy holds it there (a copy of the project made with links while
 // it was open). Who holds a lock is told by the system where it says (the
 // process that holds it, an open-file lock's by the process whose open
-// file holds it), else by the file's text where it names a copy that runs
-// here; a copy replacing the file is named from the new file it holds
+// file holds it; a lock the system's list lacks, or lists after it was let
+// go, is checked with the kernel, and one let go while it was looked at is
+// looked at again), else by the file's text where it names a copy that
+// runs here; a copy replacing the file is named from the new file it holds
 // beside it, and one that locks the old file meanwhile steps back. A new
 // lock file never takes the name over a file that came there meanwhile.
 //
@@ -181,8 +186,9 @@ public:
     // its own name, the computer's name, machine and boot ids (where the
     // system gives them), the time it was taken (UTC, to the second) and
     // the folder it locks (a number, where the system gives it), each line
-    // ended by a line feed. Another program's text, one with a line more or
-    // less, or none, is not.
+    // ended by a line feed; empty lines after them are what a rewrite to a
+    // shorter text left where it was stopped before its cut. Another
+    // program's text, one with a line more or less, or none, is not.
     static bool isProgramsText(const QByteArray &text);
     // The holder a lock text names (nobody where it names none).
     static Holder holderIn(const QByteArray &text);
@@ -196,8 +202,9 @@ public:
     // place of one that is not the program's own, Rename its renaming to
     // the lock's name; Write the writing of its text (an error there is
     // ignored where the system holds the lock of a file already there, and
-    // for lack of room, of a new one). An empty hook removes it.
-    enum class Call { Open, Lock, Replace, Write, Rename };
+    // for lack of room, of a new one), Cut the cutting of the file to the
+    // text's length once it is written. An empty hook removes it.
+    enum class Call { Open, Lock, Replace, Write, Rename, Cut };
     using Hook = std::function<int(Call call, const QString &path)>;
     static void setTestHook(Hook hook);
 

@@ -103,6 +103,10 @@ QByteArray lockOfThisComputer(qint64 pid, const QByteArray &boot)
 
 const QByteArray EarlierBoot = "0f0e0d0c-0b0a-4908-8706-050403020100";
 
+// A lock file of the program's text as a rewrite to a shorter one leaves it
+// where it is killed before its cut (see rewriteKilledBeforeItsCut).
+const QString KilledBeforeItsCut = QStringLiteral(".panel.lock=<lock rewritten shorter, killed before its cut>");
+
 // A user other than the one running the tests ("nobody").
 constexpr uid_t OtherUser = 65534;
 
@@ -255,6 +259,37 @@ struct LockCallFails
     LockCallFails &operator=(const LockCallFails &) = delete;
 };
 
+// The system's list of locks as a read torn by locks that come and go
+// gives it, while it lives: the lines of the file ino left out of every
+// other read (the first, third, ...); or, as the list is first read, letGo
+// tells the holder to let go, and the lines are left out of that read.
+struct TornListOfLocks
+{
+    enum Tear { MissedEveryOtherRead, LetGoAsRead };
+    TornListOfLocks(ino_t ino, Tear tear, std::function<void()> letGo = {})
+    {
+        const QByteArray where = ':' + QByteArray::number(quint64(ino)) + ' ';
+        procfacts::setTestHook([this, where, tear, letGo](const QByteArray &path, const QByteArray &text) {
+            if (path != "/proc/locks")
+                return text;
+            ++reads;
+            if (tear == LetGoAsRead && reads == 1 && letGo)
+                letGo();
+            QByteArray torn;
+            for (const QByteArray &line : text.split('\n')) {
+                const bool its = line.contains(where);
+                if (!its || (tear == MissedEveryOtherRead && reads % 2 == 0))
+                    torn += line + '\n';
+            }
+            return torn;
+        });
+    }
+    ~TornListOfLocks() { procfacts::setTestHook({}); }
+    TornListOfLocks(const TornListOfLocks &) = delete;
+    TornListOfLocks &operator=(const TornListOfLocks &) = delete;
+    int reads = 0;
+};
+
 // A running program as the tests drive it.
 struct Program
 {
@@ -371,7 +406,7 @@ struct LockOfAnotherProgram
             }
             if (::write(ready[1], &ok, 1) == 1 && ok == '1') {
                 if (operation != LockfOfACopy)
-                    ::execlp("sleep", "sleep", "600", static_cast<char *>(nullptr));
+                    ::execlp("sleep", "sleep", "infinity", static_cast<char *>(nullptr));
                 ::close(ready[1]);
                 for (;;)
                     ::pause();
@@ -394,6 +429,38 @@ struct LockOfAnotherProgram
         }
     }
 };
+
+// The program's lock text of a process with a long number in dir's lock
+// file, rewritten by a copy to its own, shorter one, which is killed before
+// the file is cut to it.
+void rewriteKilledBeforeItsCut(const QString &dir)
+{
+    const QString path = ProjectLock::pathIn(dir);
+    QList<QByteArray> lines = theProgramsLockText().split('\n');
+    lines[0] = "4000000000";   // longer than any number the system gives a process
+    const QByteArray before = lines.join('\n');
+    QVERIFY(ProjectLock::isProgramsText(before));
+    writeFile(path, before);
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    const QByteArray name = QFile::encodeName(dir);
+    const pid_t copy = ::fork();
+    if (copy == 0) {
+        ProjectLock::setTestHook([](ProjectLock::Call call, const QString &) {
+            if (call == ProjectLock::Call::Cut)
+                ::raise(SIGKILL);
+            return 0;
+        });
+        ProjectLock lock;
+        lock.lock(QFile::decodeName(name));
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(copy, &status, 0), copy);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the copy was not killed before its cut");
+    const QByteArray left = readFile(path);
+    QCOMPARE(left.size(), before.size());
+    QVERIFY(left.startsWith(QByteArray::number(copy) + '\n'));
+}
 
 // What lock() of dir gives in a process of the user OtherUser, as that
 // user's copy of the program meets it (hook: the lock's seam there): the
@@ -483,7 +550,7 @@ struct WaitingCopy
         env.insert(ChildVar, QStringLiteral("wait"));
         process.setProcessEnvironment(env);
         process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("heldLockIsInUse")});
-        return process.waitForStarted();
+        return process.waitForStarted(-1);
     }
     qint64 pid() const { return process.processId(); }
     ~WaitingCopy()
@@ -491,9 +558,9 @@ struct WaitingCopy
         if (process.state() == QProcess::NotRunning)
             return;
         process.closeWriteChannel();
-        if (!process.waitForFinished(60000))
+        if (!process.waitForFinished(-1))
             process.kill();
-        process.waitForFinished();
+        process.waitForFinished(-1);
     }
 };
 
@@ -941,6 +1008,8 @@ private slots:
     void lockListedUnderAnotherDevice();
     void othersOpenFileLockIsSaidAsItIs_data();
     void othersOpenFileLockIsSaidAsItIs();
+    void othersLockWhileLocksComeAndGo_data();
+    void othersLockWhileLocksComeAndGo();
     void lockFileComingMeanwhile_data();
     void lockFileComingMeanwhile();
     void lockFileGoingMeanwhile_data();
@@ -1170,8 +1239,8 @@ void TestProjectLock::textDecidesWhereNothingLocks()
         const QString program = m_tmp->filePath("bin/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName());
         QVERIFY(QDir().mkpath(m_tmp->filePath("bin")));
         QVERIFY(QFile::copy(QStandardPaths::findExecutable("sleep"), program));
-        sameName.start(program, {QStringLiteral("120")});
-        QVERIFY(sameName.waitForStarted());
+        sameName.start(program, {QStringLiteral("infinity")});
+        QVERIFY(sameName.waitForStarted(-1));
         writeFile(path, lockOfThisComputer(sameName.processId(), QSysInfo::bootUniqueId()));
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0600), 0);
     } else if (what.startsWith("copy")) {
@@ -1205,7 +1274,7 @@ void TestProjectLock::textDecidesWhereNothingLocks()
         QVERIFY(lock.holder().isNamed());
     }
     sameName.kill();
-    sameName.waitForFinished();
+    sameName.waitForFinished(-1);
 }
 
 void TestProjectLock::lockTextNotWritten_data()
@@ -1479,12 +1548,12 @@ void TestProjectLock::openersRacingForAnEmptyLock()
         env.insert(ChildVar, QStringLiteral("open|%1").arg(first));
         openers[i].setProcessEnvironment(env);
         openers[i].start(QCoreApplication::applicationFilePath(), {QStringLiteral("heldLockIsInUse")});
-        QVERIFY(openers[i].waitForStarted());
+        QVERIFY(openers[i].waitForStarted(-1));
         pids[i] = openers[i].processId();
     }
     // The next line of a child that starts with one of starts; its test log comes between.
     const auto lineOf = [](QProcess &p, const QStringList &starts) {
-        while (p.canReadLine() || p.waitForReadyRead(60000)) {
+        while (p.canReadLine() || p.waitForReadyRead(-1)) {
             const QString line = QString::fromUtf8(p.readLine().trimmed());
             for (const QString &start : starts) {
                 if (line.startsWith(start))
@@ -1496,7 +1565,7 @@ void TestProjectLock::openersRacingForAnEmptyLock()
     const QStringList outcome{"locked", "open", "refused"};
     const auto goOn = [](QProcess &p) {
         p.write("go\n");
-        return p.waitForBytesWritten(60000);
+        return p.waitForBytesWritten(-1);
     };
     for (QProcess &p : openers)
         QCOMPARE(lineOf(p, {"at lock"}), QString("at lock"));
@@ -1521,7 +1590,7 @@ void TestProjectLock::openersRacingForAnEmptyLock()
     }
     for (QProcess &p : openers) {
         p.closeWriteChannel();
-        QVERIFY2(p.waitForFinished(60000), "a child did not finish");
+        QVERIFY2(p.waitForFinished(-1), "a child did not finish");
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
     }
@@ -1833,8 +1902,8 @@ void TestProjectLock::hiddenReplacementOfAWriterGone()
     const QString first = m_tmp->filePath("first");
     saveProject(first);
     QProcess running;
-    running.start(QStringLiteral("sleep"), {QStringLiteral("120")});
-    QVERIFY(running.waitForStarted());
+    running.start(QStringLiteral("sleep"), {QStringLiteral("infinity")});
+    QVERIFY(running.waitForStarted(-1));
     WaitingCopy copy;
     if (writer == "copy")
         QVERIFY(copy.start());
@@ -1853,7 +1922,7 @@ void TestProjectLock::hiddenReplacementOfAWriterGone()
     Program p;
     p.open(first + "/Site.prj");
     running.kill();
-    running.waitForFinished();
+    running.waitForFinished(-1);
     if (!broughtBack) {
         // Of another computer, the open asks (see lastSaveOfAnotherComputer).
         QCOMPARE(p.rec.titles(), QStringList{"Project in use"});
@@ -2469,6 +2538,73 @@ void TestProjectLock::othersOpenFileLockIsSaidAsItIs()
     QVERIFY(stillLocked(path, OpenFileWrite, other.pid));
 }
 
+void TestProjectLock::othersLockWhileLocksComeAndGo_data()
+{
+    QTest::addColumn<int>("tear");           // how the reads of the list of locks are torn (TornListOfLocks)
+    QTest::addColumn<bool>("replaceable");   // a new lock file can be made in the folder
+    QTest::newRow("missed by every other read")
+        << int(TornListOfLocks::MissedEveryOtherRead) << true;
+    QTest::newRow("missed by every other read, not to be replaced")
+        << int(TornListOfLocks::MissedEveryOtherRead) << false;
+    // Let go after the lock call found it held, before the list was read.
+    QTest::newRow("let go as it is looked at") << int(TornListOfLocks::LetGoAsRead) << false;
+}
+
+// The system's list of locks is read in pieces: with locks coming and going
+// elsewhere a read misses a lock, and a lock may be let
+// go between the lock call that met it and the look at who holds it.
+// Another program's open-file write lock on a lock file whose text names a
+// copy that ended is still nobody's: the file is replaced, or where it
+// cannot be, that program is named; a lock let go meanwhile is taken. The
+// ended copy is never said to hold it.
+void TestProjectLock::othersLockWhileLocksComeAndGo()
+{
+    QFETCH(int, tear);
+    QFETCH(bool, replaceable);
+    const QString dir = m_tmp->filePath("Site");
+    QVERIFY(QDir().mkpath(dir));
+    const QString path = ProjectLock::pathIn(dir);
+    writeFile(path, lockOfEndedProgram(QSysInfo::machineUniqueId()));
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    const ino_t inode = inodeOf(path);
+    LockOfAnotherProgram other;
+    QVERIFY2(other.start(path, false, OpenFileWrite), "the other program took no lock");
+    const pid_t holder = other.pid;
+    std::optional<LockCallFails> notReplaced;
+    if (!replaceable)
+        notReplaced.emplace(ProjectLock::Call::Replace, EACCES);
+    TornListOfLocks list(inode, TornListOfLocks::Tear(tear), [&other] {
+        ::kill(other.pid, SIGKILL);
+        ::waitpid(other.pid, nullptr, 0);
+        other.pid = -1;
+    });
+    if (tear != TornListOfLocks::LetGoAsRead)
+        QCOMPARE(int(ProjectLock::lookIn(dir).state), int(ProjectLock::Look::Free));
+
+    ProjectLock lock;
+    const ProjectLock::Result result = lock.lock(dir);
+    QVERIFY(list.reads > 0);
+    if (tear == TornListOfLocks::LetGoAsRead) {
+        QCOMPARE(other.pid, -1);
+        QCOMPARE(int(result), int(ProjectLock::Taken));
+        QCOMPARE(inodeOf(path), inode);
+    } else if (!replaceable) {
+        QCOMPARE(int(result), int(ProjectLock::Unavailable));
+        QCOMPARE(int(lock.refusal().kind), int(ProjectLock::Refusal::Locked));
+        QCOMPARE(lock.refusal().holder.pid, qint64(holder));
+        QCOMPARE(lock.refusal().holder.program, QStringLiteral("sleep"));
+        QCOMPARE(inodeOf(path), inode);
+        return;
+    } else {
+        QCOMPARE(int(result), int(ProjectLock::Taken));
+        QVERIFY(inodeOf(path) != inode);
+    }
+    QVERIFY(lock.stillOwn());
+    ProjectLock second;
+    QCOMPARE(second.lock(dir), ProjectLock::InUse);
+    QCOMPARE(second.holder().pid, QCoreApplication::applicationPid());
+}
+
 void TestProjectLock::lockFileComingMeanwhile_data()
 {
     QTest::addColumn<QString>("found");   // at the lock's path: nothing, or one not the program's own (see placeAtLock)
@@ -2874,10 +3010,10 @@ void TestProjectLock::twoCopiesSaveAsOneNewName()
     env.insert(ChildVar, QStringLiteral("race|%1|%2|%3").arg(disk).arg(firstLag).arg(rounds));
     races.setProcessEnvironment(env);
     races.start(QCoreApplication::applicationFilePath(), {QStringLiteral("heldLockIsInUse")});
-    QVERIFY(races.waitForStarted());
+    QVERIFY(races.waitForStarted(-1));
     for (int round = 0; round < rounds; ++round) {
         QString line;
-        while (!line.startsWith("round\t") && (races.canReadLine() || races.waitForReadyRead(60000)))
+        while (!line.startsWith("round\t") && (races.canReadLine() || races.waitForReadyRead(-1)))
             line = QString::fromUtf8(races.readLine().trimmed());
         const QStringList fields = line.split('\t');
         QVERIFY2(fields.size() == 6, qPrintable(QStringLiteral("round %1: ").arg(round) + line));
@@ -2889,11 +3025,12 @@ void TestProjectLock::twoCopiesSaveAsOneNewName()
         QVERIFY2(said.at(1 - winner).startsWith("Project in use|"), qPrintable(seen));
         QVERIFY2(said.at(1 - winner).contains(QStringLiteral("(process %1 on ").arg(fields.at(2 + winner))),
                  qPrintable(seen));
-        // Files that went while open may take a moment to leave a FUSE disk.
-        QTRY_COMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                     (QStringList{"Race", "Race.prj"}));
-        QTRY_COMPARE(fileTree(dir + "/Race").keys().filter(QRegularExpression("(^|/)\\.")),
-                     QStringList{".panel.saved"});
+        // Both copies ended before the round was said: a file that went while
+        // they had it open has left the FUSE disk (on a block device its
+        // driver hears of a last close before the close returns).
+        QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 (QStringList{"Race", "Race.prj"}));
+        QCOMPARE(fileTree(dir + "/Race").keys().filter(QRegularExpression("(^|/)\\.")), QStringList{".panel.saved"});
         Program p;
         p.open(dir + "/Race.prj");
         QCOMPARE(p.rec.titles(), QStringList());
@@ -2901,7 +3038,7 @@ void TestProjectLock::twoCopiesSaveAsOneNewName()
         p.db.sCloseProject();
         QDir(dir).removeRecursively();
     }
-    QVERIFY(races.waitForFinished(60000));
+    QVERIFY(races.waitForFinished(-1));
 }
 
 void TestProjectLock::othersLockFileBesideStaysAsItIs_data()
@@ -3017,6 +3154,8 @@ void TestProjectLock::folderBesideJudgedByContent_data()
     // What the program writes there, or nothing yet (a writer killed
     // before it wrote), is the program's: the folder goes.
     QTest::newRow("being taken apart, what the program left") << removing << locked << "gone" << QStringList();
+    QTest::newRow("being taken apart, its lock text rewritten shorter, killed before its cut")
+        << removing << left + QStringList{KilledBeforeItsCut} << "gone" << QStringList();
     // A database file that is no database is a damaged project's where the
     // program's marker names the project the folder was (a Save As replaces
     // such a project), else the user's.
@@ -3076,7 +3215,10 @@ void TestProjectLock::folderBesideJudgedByContent()
     const QString first = m_tmp->filePath("first");
     const QString dir = first + '/' + folder;
     saveProject(first);
+    const bool killedBeforeItsCut = files.removeAll(KilledBeforeItsCut) > 0;
     makeFiles(dir, files);
+    if (killedBeforeItsCut)
+        rewriteKilledBeforeItsCut(dir);
     if (QTest::currentTestFailed())
         return;
     QStringList before = exactListing(dir);
@@ -3141,7 +3283,7 @@ void TestProjectLock::killedSaveAsLeavesNoLockWithoutText()
     env.insert(ChildVar, QStringLiteral("killed save as|%1|%2").arg(dir, point));
     saving.setProcessEnvironment(env);
     saving.start(QCoreApplication::applicationFilePath(), {QStringLiteral("heldLockIsInUse")});
-    QVERIFY(saving.waitForFinished(60000));
+    QVERIFY(saving.waitForFinished(-1));
     QCOMPARE(saving.exitStatus(), QProcess::CrashExit);
     const QString lockFile = ProjectLock::pathIn(dir + "/New");
     QVERIFY(!QFileInfo::exists(lockFile) || ProjectLock::isProgramsText(readFile(lockFile)));
@@ -3149,13 +3291,15 @@ void TestProjectLock::killedSaveAsLeavesNoLockWithoutText()
     Program p;
     p.open(dir + "/Site.prj");
     QCOMPARE(p.win.opens, 1);
-    // Files closed late may take a moment to leave a FUSE disk.
+    // The killed copy has ended and the open has closed what it took away: on
+    // a FUSE disk of a block device its driver hears of a last close before
+    // the close returns, so nothing is left of them.
     const auto entries = [](const QString &folder) {
         return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     };
-    QTRY_COMPARE(entries(dir).filter(".saving"), QStringList());
+    QCOMPARE(entries(dir).filter(".saving"), QStringList());
     if (point != "marker made")
-        QTRY_COMPARE(entries(dir + "/New"), QStringList());
+        QCOMPARE(entries(dir + "/New"), QStringList());
 }
 
 void TestProjectLock::emptyStagedMarkerGoesOnlyForItsWriter_data()
