@@ -14,7 +14,8 @@
 #include <utility>
 
 
-// The storage side of a project: its folder "D/N" beside the marker "D/N.prj",
+// The storage side of a project: its folder "D/N" beside its marker "D/N.prj"
+// (or "D/N.v2.prj": the folder is the name up to the first dot),
 // the ten image folders, and the connection to "D/N/panel.db" (under its own
 // connection name, never the catalogue's) that the writer and loader use.
 class DatabaseHandler : public QObject
@@ -43,8 +44,9 @@ public:
     // for the folder "D/Haus 1".
     QString getProjectFileName() const { return m_marker; }
     QString getDatabaseFileName() const { return m_prj_dir_name + QStringLiteral("/panel.db"); }
-    void setOpenPath(const QString &path) { m_open_dir_name = path; }
-    QString getOpenPath() const { return m_open_dir_name; }
+    // The marker an open from the recent projects opens.
+    void setOpenPath(const QString &path) { m_open_marker = path; }
+    QString getOpenPath() const { return m_open_marker; }
 
     // "D/N.prj" (or "D/N") -> folder "D/N", as named and worked on; the
     // marker is file ("D/N.prj" for "D/N"). Refuses (false, nothing
@@ -146,7 +148,7 @@ private:
     QString m_prj_dir_name;
     QString m_shown_dir_name;
     QString m_marker;
-    QString m_open_dir_name;
+    QString m_open_marker;
     bool m_hasFolder = false;
     project::ProjectHold m_held;
     project::TableRegistry m_tables = project::standardTableSteps();
