@@ -490,12 +490,24 @@
         <translation>Das Projekt wurde in %1 gespeichert. Während des Speicherns kamen Dateien in diesen Ordner, die dieses Programm nicht schreibt; sie wurden zusammen mit dem Projekt, wie es vorher war, in %2 aufbewahrt. Sehen Sie sie sich dort an.</translation>
     </message>
     <message>
-        <source>The folder %1 holds the project that %2 opens. A project is saved in the folder named by its file name up to the first dot, so saving as %3 replaces that project, and %2 then opens this one.
-
-Replace the project in %1?</source>
-        <translation>Der Ordner %1 enthält das Projekt, das %2 öffnet. Ein Projekt wird in dem Ordner gespeichert, der nach seinem Dateinamen bis zum ersten Punkt benannt ist; das Speichern als %3 ersetzt daher dieses Projekt, und %2 öffnet danach dieses hier.
-
-Das Projekt in %1 ersetzen?</translation>
+        <source>The folder %1 holds a project that no .prj file opens. A project is saved in the folder named by its file name up to the first dot, so saving as %2 replaces that project.</source>
+        <translation>Der Ordner %1 enthält ein Projekt, das keine .prj-Datei öffnet. Ein Projekt wird in dem Ordner gespeichert, der nach seinem Dateinamen bis zum ersten Punkt benannt ist; das Speichern als %2 ersetzt daher dieses Projekt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the project that %2 opens. A project is saved in the folder named by its file name up to the first dot, so saving as %3 replaces that project, and %2 then opens this one.</source>
+        <translation>Der Ordner %1 enthält das Projekt, das %2 öffnet. Ein Projekt wird in dem Ordner gespeichert, der nach seinem Dateinamen bis zum ersten Punkt benannt ist; das Speichern als %3 ersetzt daher dieses Projekt, und %2 öffnet danach dieses hier.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the project that these files open:
+%2
+A project is saved in the folder named by its file name up to the first dot, so saving as %3 replaces that project, and these files then open this one.</source>
+        <translation>Der Ordner %1 enthält das Projekt, das diese Dateien öffnen:
+%2
+Ein Projekt wird in dem Ordner gespeichert, der nach seinem Dateinamen bis zum ersten Punkt benannt ist; das Speichern als %3 ersetzt daher dieses Projekt, und diese Dateien öffnen danach dieses hier.</translation>
+    </message>
+    <message>
+        <source>Replace the project in %1?</source>
+        <translation>Das Projekt in %1 ersetzen?</translation>
     </message>
 </context>
 <context>

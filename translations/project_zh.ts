@@ -490,12 +490,24 @@
         <translation>工程已保存在 %1。保存期间有不是本程序写入的文件放进了该文件夹；它们连同之前的工程一起保留在 %2 中。请在那里查看。</translation>
     </message>
     <message>
-        <source>The folder %1 holds the project that %2 opens. A project is saved in the folder named by its file name up to the first dot, so saving as %3 replaces that project, and %2 then opens this one.
-
-Replace the project in %1?</source>
-        <translation>文件夹 %1 中有 %2 所打开的工程。工程保存在以其文件名第一个点之前的部分命名的文件夹中，因此另存为 %3 会替换那个工程，之后 %2 打开的将是本工程。
-
-替换 %1 中的工程吗？</translation>
+        <source>The folder %1 holds a project that no .prj file opens. A project is saved in the folder named by its file name up to the first dot, so saving as %2 replaces that project.</source>
+        <translation>文件夹 %1 中有一个没有任何 .prj 文件打开的工程。工程保存在以其文件名第一个点之前的部分命名的文件夹中，因此另存为 %2 会替换那个工程。</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the project that %2 opens. A project is saved in the folder named by its file name up to the first dot, so saving as %3 replaces that project, and %2 then opens this one.</source>
+        <translation>文件夹 %1 中有 %2 所打开的工程。工程保存在以其文件名第一个点之前的部分命名的文件夹中，因此另存为 %3 会替换那个工程，之后 %2 打开的将是本工程。</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the project that these files open:
+%2
+A project is saved in the folder named by its file name up to the first dot, so saving as %3 replaces that project, and these files then open this one.</source>
+        <translation>文件夹 %1 中有以下文件所打开的工程：
+%2
+工程保存在以其文件名第一个点之前的部分命名的文件夹中，因此另存为 %3 会替换那个工程，之后这些文件打开的将是本工程。</translation>
+    </message>
+    <message>
+        <source>Replace the project in %1?</source>
+        <translation>替换 %1 中的工程吗？</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,7 @@ DatabaseHandler::DatabaseHandler(QObject *parent)
     m_panel.panel_size = QSize(320, 240);
     m_prj_dir_name = placeholderName();
     m_shown_dir_name = m_prj_dir_name;
+    m_marker = markerNamedBy(m_shown_dir_name);
 }
 
 DatabaseHandler::~DatabaseHandler()
@@ -49,6 +50,7 @@ void DatabaseHandler::resetProjectName()
 {
     m_prj_dir_name = placeholderName();
     m_shown_dir_name = m_prj_dir_name;
+    m_marker = markerNamedBy(m_shown_dir_name);
     m_hasFolder = false;
     m_held.release();
 }
@@ -60,6 +62,30 @@ QString DatabaseHandler::projectDirFor(const QString &file)
     if (base.isEmpty())
         return QString();
     return fi.path() + QLatin1Char('/') + base;
+}
+
+QStringList DatabaseHandler::markersOpening(const QString &dir)
+{
+    const QFileInfo folder(dir);
+    const QString name = folder.fileName();
+    struct stat at;
+    if (name.isEmpty() || ::stat(QFile::encodeName(dir).constData(), &at) != 0 || !S_ISDIR(at.st_mode))
+        return {};
+    const QDir parent(folder.path());
+    QStringList markers;
+    for (const QString &entry : parent.entryList({QStringLiteral("*.prj")}, QDir::Files | QDir::Hidden, QDir::Name)) {
+        const QString base = entry.section(QLatin1Char('.'), 0, 0);
+        if (base.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        // Where the disk folds case "site.v1.prj" reaches "Site" too: the folder its name reaches decides.
+        struct stat reached;
+        if (base != name
+            && (::stat(QFile::encodeName(parent.filePath(base)).constData(), &reached) != 0
+                || reached.st_dev != at.st_dev || reached.st_ino != at.st_ino))
+            continue;
+        markers << parent.filePath(entry);
+    }
+    return markers;
 }
 
 bool DatabaseHandler::setProjectPath(const QString &file)
@@ -74,6 +100,8 @@ bool DatabaseHandler::setProjectPath(const QString &file, const QString &realDir
         return false;
     m_prj_dir_name = realDir;
     m_shown_dir_name = dir;
+    // "D/N" names no marker of its own: its folder's.
+    m_marker = QFileInfo(file).fileName().contains(QLatin1Char('.')) ? file : markerNamedBy(dir);
     m_hasFolder = true;
     return true;
 }

@@ -14,7 +14,8 @@
 #include <utility>
 
 
-// The storage side of a project: its folder "D/N" beside the marker "D/N.prj",
+// The storage side of a project: its folder "D/N" beside its marker "D/N.prj"
+// (or "D/N.v2.prj": the folder is the name up to the first dot),
 // the ten image folders, and the connection to "D/N/panel.db" (under its own
 // connection name, never the catalogue's) that the writer and loader use.
 class DatabaseHandler : public QObject
@@ -38,14 +39,18 @@ public:
     void resetProjectName();
     // The folder worked on (its real path where it was resolved).
     QString getProjectDirName() const { return m_prj_dir_name; }
-    // The marker as the user named it (title, recent projects, Save dialog).
-    QString getProjectFileName() const { return m_shown_dir_name + QStringLiteral(".prj"); }
+    // The marker the project was saved as or opened by, as the user named it
+    // (title, recent projects, Save dialog, messages): "D/Haus 1.OG.prj"
+    // for the folder "D/Haus 1".
+    QString getProjectFileName() const { return m_marker; }
     QString getDatabaseFileName() const { return m_prj_dir_name + QStringLiteral("/panel.db"); }
-    void setOpenPath(const QString &path) { m_open_dir_name = path; }
-    QString getOpenPath() const { return m_open_dir_name; }
+    // The marker an open from the recent projects opens.
+    void setOpenPath(const QString &path) { m_open_marker = path; }
+    QString getOpenPath() const { return m_open_marker; }
 
-    // "D/N.prj" (or "D/N") -> folder "D/N", as named and worked on. Refuses
-    // (false, nothing changed) a name whose base name is empty.
+    // "D/N.prj" (or "D/N") -> folder "D/N", as named and worked on; the
+    // marker is file ("D/N.prj" for "D/N"). Refuses (false, nothing
+    // changed) a name whose base name is empty.
     bool setProjectPath(const QString &file);
     // Works on the folder at realDir, the folder that file names (resolved
     // through links); file stays the name shown.
@@ -55,6 +60,12 @@ public:
     bool setShownPath(const QString &file, const QString &realDir);
     // Folder "D/N" for "D/N.prj"; empty when the base name is empty.
     static QString projectDirFor(const QString &file);
+    // The marker that names the folder dir where none was chosen: "D/N.prj".
+    static QString markerNamedBy(const QString &dir) { return dir + QStringLiteral(".prj"); }
+    // The files "D/N*.prj" beside the folder dir that open it (their
+    // name up to the first dot reaches dir), sorted by name; reads the
+    // parent folder only.
+    static QStringList markersOpening(const QString &dir);
     // The real path of the folder dir, through every link on its way (the
     // folder itself may be missing: its parent is resolved then).
     static QString realPathOf(const QString &dir);
@@ -136,7 +147,8 @@ private:
     Panel_S m_panel;
     QString m_prj_dir_name;
     QString m_shown_dir_name;
-    QString m_open_dir_name;
+    QString m_marker;
+    QString m_open_marker;
     bool m_hasFolder = false;
     project::ProjectHold m_held;
     project::TableRegistry m_tables = project::standardTableSteps();

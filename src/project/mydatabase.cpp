@@ -61,20 +61,20 @@ QString sinceText(const ProjectLock::Holder &holder)
     return holder.since.toString(QStringLiteral("yyyy-MM-dd hh:mm"));
 }
 
-QString takenOverText(const QString &dir)
+QString takenOverText(const QString &named)
 {
     return MyDatabase::tr("The project %1 has been taken over elsewhere: its lock file is no longer the one this "
                           "program holds. Nothing was saved there; save your changes under another name to keep "
                           "them.")
-        .arg(dir);
+        .arg(named);
 }
 
-// Says that the open project was taken over; true when the user chooses
-// to save it under another name.
-bool saveAsChosen(const QString &dir)
+// Says that the open project (named by its marker) was taken over; true
+// when the user chooses to save it under another name.
+bool saveAsChosen(const QString &named)
 {
     const int answer = notifier().messageWithButtons(
-        Notifier::Warning, nullptr, MyDatabase::tr("Project taken over"), takenOverText(dir),
+        Notifier::Warning, nullptr, MyDatabase::tr("Project taken over"), takenOverText(named),
         {{MyDatabase::tr("Save As..."), Notifier::Save}, {MyDatabase::tr("Cancel"), Notifier::Cancel}},
         Notifier::Cancel);
     return answer == Notifier::Save;
@@ -119,19 +119,20 @@ QString readOnlyReason(const QString &dir, const ProjectLock::Refusal &refusal)
         .arg(lockFile, error);
 }
 
-QString notSavedText(const QString &dir, const ProjectLock::Refusal &refusal)
+// Why nothing was saved of the project named (its marker) in dir.
+QString notSavedText(const QString &named, const QString &dir, const ProjectLock::Refusal &refusal)
 {
     return MyDatabase::tr("The project %1 cannot be written here, so nothing was saved. %2 Save it under another "
                           "name to keep your changes.")
-        .arg(dir, readOnlyReason(dir, refusal));
+        .arg(named, readOnlyReason(dir, refusal));
 }
 
-// Says that nothing can be saved in dir and why; true when the user
-// chooses to save under another name.
-bool saveAsInstead(const QString &dir, const ProjectLock::Refusal &refusal)
+// Says that nothing can be saved of the project named in dir and why;
+// true when the user chooses to save under another name.
+bool saveAsInstead(const QString &named, const QString &dir, const ProjectLock::Refusal &refusal)
 {
     const int answer = notifier().messageWithButtons(
-        Notifier::Warning, nullptr, MyDatabase::tr("Project read-only"), notSavedText(dir, refusal),
+        Notifier::Warning, nullptr, MyDatabase::tr("Project read-only"), notSavedText(named, dir, refusal),
         {{MyDatabase::tr("Save As..."), Notifier::Save}, {MyDatabase::tr("Cancel"), Notifier::Cancel}},
         Notifier::Cancel);
     return answer == Notifier::Save;
@@ -147,23 +148,23 @@ void reportLockPath(const QString &dir)
 }
 
 // "The project ... is locked by panelconfig (process 4711) on the computer pc-7 since ...".
-QString lockedElsewhereText(const QString &dir, const ProjectLock::Holder &holder)
+QString lockedElsewhereText(const QString &named, const ProjectLock::Holder &holder)
 {
     return MyDatabase::tr("The project %1 is locked by %2 (process %3) on the computer %4 since %5.")
-        .arg(dir, programOf(holder))
+        .arg(named, programOf(holder))
         .arg(holder.pid)
         .arg(holder.host, sinceText(holder));
 }
 
-// Asks whether the lock of another computer on the project dir goes; true
-// when the user chooses to save over the project anyway.
-bool saveOverChosen(const QString &dir, const ProjectLock::Holder &holder)
+// Asks whether the lock of another computer on the project named goes;
+// true when the user chooses to save over the project anyway.
+bool saveOverChosen(const QString &named, const ProjectLock::Holder &holder)
 {
     const QString what = MyDatabase::tr("This computer cannot tell whether the project is still open there. If it "
                                         "is not, you can save over it anyway; its lock is then taken over.");
     const int answer = notifier().messageWithButtons(
         Notifier::Question, nullptr, MyDatabase::tr("Project in use"),
-        lockedElsewhereText(dir, holder) + QStringLiteral("\n\n") + what,
+        lockedElsewhereText(named, holder) + QStringLiteral("\n\n") + what,
         {{MyDatabase::tr("Save anyway"), Notifier::Ignore}, {MyDatabase::tr("Cancel"), Notifier::Cancel}},
         Notifier::Cancel);
     return answer == Notifier::Ignore;
@@ -185,13 +186,13 @@ OpenChoice askOpenChoice(const QString &text, const QString &takeOver)
     return answer == Notifier::Ignore ? OpenChoice::TakeOver : OpenChoice::Cancel;
 }
 
-// Asks what becomes of the lock of another computer on the project dir.
-OpenChoice openChosen(const QString &dir, const ProjectLock::Holder &holder)
+// Asks what becomes of the lock of another computer on the project named.
+OpenChoice openChosen(const QString &named, const ProjectLock::Holder &holder)
 {
     const QString what = MyDatabase::tr("This computer cannot tell whether the project is still open there. You can "
                                         "open it read-only; or, if it is not open there, open it anyway: its lock "
                                         "is then taken over.");
-    return askOpenChoice(lockedElsewhereText(dir, holder) + QStringLiteral("\n\n") + what,
+    return askOpenChoice(lockedElsewhereText(named, holder) + QStringLiteral("\n\n") + what,
                          MyDatabase::tr("Open anyway"));
 }
 
@@ -211,10 +212,11 @@ OpenChoice lastSaveChosen(const QString &dir, const QString &from, const Project
     return askOpenChoice(who + QStringLiteral("\n\n") + what, MyDatabase::tr("Take over"));
 }
 
-// Why the last save of the project dir, which an interrupted replacement
-// left hidden beside it, cannot be brought back: the recovery stopped by a
-// lock of another copy or computer, by no lock, or by a rename refused.
-QString recoveryRefusedText(const QString &dir, const Recovery &stopped)
+// Why the last save of the project named (its marker) in dir, which an
+// interrupted replacement left hidden beside it, cannot be brought back:
+// the recovery stopped by a lock of another copy or computer, by no lock,
+// or by a rename refused.
+QString recoveryRefusedText(const QString &named, const QString &dir, const Recovery &stopped)
 {
     if (const auto *r = std::get_if<recovery::InUse>(&stopped)) {
         // Whether a save was interrupted or runs this moment cannot be told while another holds it.
@@ -222,23 +224,23 @@ QString recoveryRefusedText(const QString &dir, const Recovery &stopped)
             return MyDatabase::tr("The project %1 is in use: another copy of the program (%2) holds its save in %3. "
                                   "It may be opening or saving the project this moment; open the project again once "
                                   "it has done so.")
-                .arg(dir, holderText(r->holder), r->from);
+                .arg(named, holderText(r->holder), r->from);
         return MyDatabase::tr("The project %1 is in use: another copy of the program (%2) holds %3. It may be opening "
                               "or saving the project this moment; open the project again once it has done so. Its "
                               "save in %4 was left as it is.")
-            .arg(dir, holderText(r->holder), r->held, r->from);
+            .arg(named, holderText(r->holder), r->held, r->from);
     }
-    const auto cannotBePutBack = [&dir](const recovery::Found &r, const QString &why) {
+    const auto cannotBePutBack = [&named](const recovery::Found &r, const QString &why) {
         return MyDatabase::tr("A save that replaced the project %1 was interrupted, and its last save, in %2, cannot "
                               "be put back: %3")
-            .arg(dir, r.from, why);
+            .arg(named, r.from, why);
     };
     QString from;
     if (const auto *r = std::get_if<recovery::RenameRefused>(&stopped)) {
         if (r->error != EROFS)
             return MyDatabase::tr("A save that replaced the project %1 was interrupted, and its last save, in %2, "
                                   "cannot be put back: renaming %3 to %4 was refused (%5).")
-                .arg(dir, r->from, r->renamed, r->renamedTo, qt_error_string(r->error));
+                .arg(named, r->from, r->renamed, r->renamedTo, qt_error_string(r->error));
         from = r->from;
     } else if (const auto *r = std::get_if<recovery::NoLock>(&stopped)) {
         if (r->refusal.error != EROFS && r->refusal.kind != ProjectLock::Refusal::Folder)
@@ -288,15 +290,31 @@ QString notPutBackText(const recovery::NotPutBack &kept, bool opened)
 }
 
 // Asks whether the Save As onto target replaces the project in its folder,
-// which the marker opens opens: true when the installer says so.
-bool replaceOtherProjectChosen(const SaveTarget &target, const QString &opens)
+// which the files in opens open (none: no marker opens it): true when the
+// installer says so.
+bool replaceOtherProjectChosen(const SaveTarget &target, const QStringList &opens)
 {
-    const QString text =
-        MyDatabase::tr("The folder %1 holds the project that %2 opens. A project is saved in the folder named by "
-                       "its file name up to the first dot, so saving as %3 replaces that project, and %2 then "
-                       "opens this one.\n\nReplace the project in %1?")
-            .arg(QDir::toNativeSeparators(target.dir), QDir::toNativeSeparators(opens),
-                 QDir::toNativeSeparators(target.marker));
+    const QString dir = QDir::toNativeSeparators(target.dir);
+    const QString chosen = QDir::toNativeSeparators(target.marker);
+    QStringList markers;
+    for (const QString &marker : opens)
+        markers << QDir::toNativeSeparators(marker);
+    QString text;
+    if (markers.isEmpty())
+        text = MyDatabase::tr("The folder %1 holds a project that no .prj file opens. A project is saved in the folder "
+                              "named by its file name up to the first dot, so saving as %2 replaces that project.")
+                   .arg(dir, chosen);
+    else if (markers.size() == 1)
+        text = MyDatabase::tr("The folder %1 holds the project that %2 opens. A project is saved in the folder named by "
+                              "its file name up to the first dot, so saving as %3 replaces that project, and %2 then "
+                              "opens this one.")
+                   .arg(dir, markers.first(), chosen);
+    else
+        text = MyDatabase::tr("The folder %1 holds the project that these files open:\n%2\nA project is saved in the "
+                              "folder named by its file name up to the first dot, so saving as %3 replaces that "
+                              "project, and these files then open this one.")
+                   .arg(dir, markers.join(QLatin1Char('\n')), chosen);
+    text += QStringLiteral("\n\n") + MyDatabase::tr("Replace the project in %1?").arg(dir);
     return notifier().question(nullptr, MyDatabase::tr("Save project"), text, Notifier::Yes | Notifier::No,
                                Notifier::No)
            == Notifier::Yes;
@@ -401,11 +419,11 @@ void reportSaveFailure(const SaveTransaction::Failure &failure, const SaveTarget
                                                 "(of another user, or in a container) holds the lock of its lock "
                                                 "file, so it cannot be saved over. Close it there first, or save "
                                                 "under another name.")
-                                     .arg(failure.file)
+                                     .arg(target.named)
                                : MyDatabase::tr("The project %1 is open in another copy of the program (%2) and "
                                                 "cannot be saved over. Close it there first, or save under "
                                                 "another name.")
-                                     .arg(failure.file, holderText(failure.holder)));
+                                     .arg(target.named, holderText(failure.holder)));
         break;
     case SaveTransaction::Step::DatabaseInUse:
         notifier().warning(
@@ -422,7 +440,7 @@ void reportSaveFailure(const SaveTransaction::Failure &failure, const SaveTarget
         reportLockPath(QFileInfo(failure.file).path());
         break;
     case SaveTransaction::Step::TakenOver:
-        notifier().warning(nullptr, MyDatabase::tr("Project taken over"), takenOverText(failure.file));
+        notifier().warning(nullptr, MyDatabase::tr("Project taken over"), takenOverText(target.named));
         break;
     case SaveTransaction::Step::LockLost:
         notifier().warning(nullptr, MyDatabase::tr("Project taken over"),
@@ -432,7 +450,8 @@ void reportSaveFailure(const SaveTransaction::Failure &failure, const SaveTarget
                                .arg(failure.file));
         break;
     case SaveTransaction::Step::ReadOnly:
-        notifier().warning(nullptr, MyDatabase::tr("Project read-only"), notSavedText(failure.file, failure.refusal));
+        notifier().warning(nullptr, MyDatabase::tr("Project read-only"),
+                           notSavedText(target.named, failure.file, failure.refusal));
         break;
     case SaveTransaction::Step::Version:
     case SaveTransaction::Step::Marker:
@@ -832,13 +851,10 @@ void MyDatabase::sOpenOver()
 void MyDatabase::reportPendingPictures()
 {
     if (!m_open.readOnly.isEmpty()) {
-        // A last save read where it lies is the project of its name.
-        const QString project = m_open.viewOnly ? DatabaseHandler::projectDirFor(databaseHandler->getProjectFileName())
-                                                : databaseHandler->getProjectDirName();
         notifier().warning(nullptr, tr("Project read-only"),
                            tr("The project %1 is opened read-only: nothing can be saved there. %2 Save it under "
                               "another name to keep your changes.")
-                               .arg(project, m_open.readOnly));
+                               .arg(databaseHandler->getProjectFileName(), m_open.readOnly));
         m_open.readOnly.clear();
     }
     const auto *back = std::get_if<recovery::BroughtBack>(&m_open.recovery);
@@ -933,15 +949,21 @@ void MyDatabase::sOpenRecentProject()
 
 void MyDatabase::openRecentProject(const QString &path)
 {
-    const QFileInfo fi(path);
-    if (!fi.exists()) {
-        m_open.fromRecent = false;
-        notifier().information(nullptr, tr("Project Not Exist"), tr("Cannot find and open project %1.").arg(path));
-        return;
+    QString marker = path;
+    if (!QFileInfo::exists(marker)) {
+        // An entry named by its folder ("D/N.prj" for a project saved as
+        // "D/N.v2.prj") opens by a marker that opens that folder.
+        const QStringList markers = DatabaseHandler::markersOpening(DatabaseHandler::projectDirFor(path));
+        if (markers.isEmpty()) {
+            m_open.fromRecent = false;
+            notifier().information(nullptr, tr("Project Not Exist"), tr("Cannot find and open project %1.").arg(path));
+            return;
+        }
+        marker = markers.first();
     }
     pendingAction = OpenProject;
     m_open.start(true);
-    databaseHandler->setOpenPath(fi.path() + QLatin1Char('/') + fi.fileName().section(QLatin1Char('.'), 0, 0));
+    databaseHandler->setOpenPath(marker);
     if (projectOpen && !saved)
         mSaveOrNotDialog();
     else
@@ -1052,8 +1074,8 @@ bool MyDatabase::recoverOpenFolder(const QString &path, const QString &real)
         return cancelOpen();
     }
     if (std::holds_alternative<recovery::InUse>(r))
-        return cancelOpen(tr("Project in use"), recoveryRefusedText(dir, r));
-    return cancelOpen(tr("Open project folder error"), recoveryRefusedText(dir, r));
+        return cancelOpen(tr("Project in use"), recoveryRefusedText(path, dir, r));
+    return cancelOpen(tr("Open project folder error"), recoveryRefusedText(path, dir, r));
 }
 
 // Another copy of the program that has the project open is its writer; a
@@ -1073,7 +1095,7 @@ bool MyDatabase::takeOpenLock()
     ProjectLock::Result locked = hold.covers(dir) ? ProjectLock::Taken : hold.lock(dir);
     if (locked == ProjectLock::InUse && hold.holder().mayTakeOver) {
         const ProjectLock::Holder seen = hold.holder();
-        switch (openChosen(dir, seen)) {
+        switch (openChosen(databaseHandler->getProjectFileName(), seen)) {
         case OpenChoice::Cancel:
             return cancelOpen();
         case OpenChoice::ReadOnly:
@@ -1093,9 +1115,9 @@ bool MyDatabase::takeOpenLock()
                           hold.holder().unseen
                               ? tr("The project %1 is in use: a program that this computer cannot see (of another "
                                    "user, or in a container) holds the lock of its lock file. Close it there first.")
-                                    .arg(dir)
+                                    .arg(databaseHandler->getProjectFileName())
                               : tr("The project %1 is open in another copy of the program (%2). Close it there first.")
-                                    .arg(dir, holderText(hold.holder())));
+                                    .arg(databaseHandler->getProjectFileName(), holderText(hold.holder())));
     if (locked == ProjectLock::NotAFile) {
         reportLockPath(dir);
         return cancelOpen();
@@ -1148,10 +1170,10 @@ bool MyDatabase::recoverInterruptedSave()
                               holder.pid > 0
                                   ? tr("The project %1 cannot be opened: another program, %3, is using its "
                                        "database %2. Close that program first, then open the project again.")
-                                        .arg(dir, dbFile, otherProgramText(holder))
+                                        .arg(databaseHandler->getProjectFileName(), dbFile, otherProgramText(holder))
                                   : tr("The project %1 cannot be opened: another program is using its database "
                                        "%2. Close that program first, then open the project again.")
-                                        .arg(dir, dbFile));
+                                        .arg(databaseHandler->getProjectFileName(), dbFile));
         }
         QString text = tr("Can not connect with database %1, database error!").arg(dbFile);
         if (!reason.isEmpty())
@@ -1292,7 +1314,7 @@ bool MyDatabase::mSaveProject()
 {
     SaveTarget target;
     if (saveInPlace) {
-        target = SaveTarget::openFolder(databaseHandler->getProjectDirName());
+        target = SaveTarget::openFolder(databaseHandler->getProjectDirName(), databaseHandler->getProjectFileName());
     } else if (saveToUdisk) {
         target = SaveTarget::disk(m_disk_name);
     } else {
@@ -1309,8 +1331,8 @@ bool MyDatabase::mSaveProject()
     // A name with a dot saves in the folder of the name up to it: a project
     // there that another marker opens is replaced only when the installer says so.
     if (!saveInPlace && !saveToUdisk && attempt->check()) {
-        const QString opens = attempt->otherMarkerOfTarget();
-        if (!opens.isEmpty() && !replaceOtherProjectChosen(target, opens))
+        const std::optional<QStringList> opens = attempt->otherMarkersOfTarget();
+        if (opens && !replaceOtherProjectChosen(target, *opens))
             return false;
     }
     if (!attempt->stage()) {
@@ -1321,8 +1343,8 @@ bool MyDatabase::mSaveProject()
         if (failure.step == SaveTransaction::Step::TakenOver
             || (failure.step == SaveTransaction::Step::ReadOnly && !saveToUdisk)) {
             const bool saveAs = failure.step == SaveTransaction::Step::TakenOver
-                ? saveAsChosen(failure.file)
-                : saveAsInstead(failure.file, failure.refusal);
+                ? saveAsChosen(target.named)
+                : saveAsInstead(target.named, failure.file, failure.refusal);
             if (!saveAs)
                 return false;
             saveInPlace = false;
@@ -1334,7 +1356,7 @@ bool MyDatabase::mSaveProject()
         }
         // Another computer's lock is taken over when the user says so, by
         // the save itself, which keeps it.
-        if (!saveOverChosen(target.dir, failure.holder))
+        if (!saveOverChosen(target.named, failure.holder))
             return false;
         attempt.emplace(*databaseHandler, target);
         attempt->takeOverLock(failure.holder);

@@ -184,12 +184,13 @@ QString withRealParent(const QString &dir)
 
 } // namespace
 
-SaveTarget SaveTarget::openFolder(const QString &projectDir)
+SaveTarget SaveTarget::openFolder(const QString &projectDir, const QString &named)
 {
     SaveTarget t;
     t.inPlace = true;
     t.path = projectDir;
     t.dir = projectDir;
+    t.named = named.isEmpty() ? DatabaseHandler::markerNamedBy(projectDir) : named;
     return t;
 }
 
@@ -198,6 +199,7 @@ SaveTarget SaveTarget::saveAs(const QString &marker)
     SaveTarget t;
     t.path = marker;
     t.marker = marker;
+    t.named = marker;
     t.dir = DatabaseHandler::projectDirFor(marker);
     if (t.dir.isEmpty())
         return t;
@@ -209,6 +211,7 @@ SaveTarget SaveTarget::saveAs(const QString &marker)
     const QString stored = QFileInfo(t.dir).fileName();
     if (base != stored && fatnames::key(base) == fatnames::key(stored))
         t.marker = typed.path() + QLatin1Char('/') + stored + typed.fileName().mid(base.size());
+    t.named = t.marker;
     return t;
 }
 
@@ -300,16 +303,24 @@ bool SaveTransaction::check()
     return false;
 }
 
-QString SaveTransaction::otherMarkerOfTarget() const
+std::optional<QStringList> SaveTransaction::otherMarkersOfTarget() const
 {
     const QString &dir = m_target.dir;
     if (m_target.inPlace || m_target.copy || dir.isEmpty())
-        return QString();
-    const QString opens = dir + QStringLiteral(".prj");
-    if (QFileInfo(m_target.marker).fileName() == QFileInfo(opens).fileName())
-        return QString();
-    const bool project = m_handler.held().covers(dir) || lookAt(dir, opens).kind == Found::Project;
-    return project ? opens : QString();
+        return std::nullopt;
+    // The folder's own name ("Site.prj"), or a marker that opens it already.
+    const QString chosen = QFileInfo(m_target.marker).fileName();
+    if (chosen == QFileInfo(DatabaseHandler::markerNamedBy(dir)).fileName())
+        return std::nullopt;
+    const QStringList opens = DatabaseHandler::markersOpening(dir);
+    for (const QString &marker : opens) {
+        if (QFileInfo(marker).fileName() == chosen)
+            return std::nullopt;
+    }
+    const QString judged = opens.isEmpty() ? DatabaseHandler::markerNamedBy(dir) : opens.first();
+    if (m_handler.held().covers(dir) || lookAt(dir, judged).kind == Found::Project)
+        return opens;
+    return std::nullopt;
 }
 
 bool SaveTransaction::checkNotInUse()

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -18,8 +19,9 @@ namespace project {
 // marker, the others write both.
 struct SaveTarget
 {
-    // The open project's folder.
-    static SaveTarget openFolder(const QString &projectDir);
+    // The open project's folder, named by its marker (its folder's
+    // "D/N.prj" where none is given).
+    static SaveTarget openFolder(const QString &projectDir, const QString &named = QString());
     // The marker chosen in the Save dialog; the folder beside it is worked
     // on at the real path of D (the folder itself is never followed), and
     // the marker spelt as the disk stores that folder.
@@ -35,6 +37,7 @@ struct SaveTarget
     QString path;     // what was given: the folder in place, else the marker
     QString marker;   // empty in place
     QString dir;      // the project folder; empty when the marker's base name is empty
+    QString named;    // the marker messages name the project by
 };
 
 // One save of a project onto its target, through the handler's connection.
@@ -141,10 +144,11 @@ public:
     bool check();
     // A Save As writes the folder its marker names, the name up to the
     // first dot ("Site.v2.prj" saves in Site). Where that folder holds a
-    // project (the open project's own among them) and the marker chosen is
-    // not the one that opens it: that marker ("Site.prj"), for the
-    // installer to be asked. Empty otherwise. Writes nothing.
-    QString otherMarkerOfTarget() const;
+    // project (the open project's own among them) that the marker chosen
+    // does not open yet: the markers beside it that open it ("Site.v1.prj"),
+    // none where no marker does, for the installer to be asked. Nothing
+    // otherwise. Writes nothing.
+    std::optional<QStringList> otherMarkersOfTarget() const;
     bool stage();
     bool commit(const Parameter_S &record);
     void rollback();

@@ -148,15 +148,21 @@ private slots:
     {
         QTest::addColumn<QString>("protocol");
         QTest::addColumn<int>("type");
-        QTest::newRow("KNX") << "knx" << 0;
-        QTest::newRow("RS485") << "rs485" << 50;
+        QTest::addColumn<QString>("name");       // the file saved as
+        QTest::addColumn<bool>("fromRecent");    // opened again from the recent list, else with Open
+        QTest::newRow("KNX") << "knx" << 0 << "site.prj" << false;
+        QTest::newRow("RS485") << "rs485" << 50 << "site.prj" << false;
+        QTest::newRow("KNX, a name with dots, from the recent list") << "knx" << 0 << "Haus 1.OG.prj" << true;
+        QTest::newRow("RS485, a name with dots, with Open") << "rs485" << 50 << "Haus 2.OG.prj" << false;
     }
 
     void saveCloseAndOpenAgain()
     {
         QFETCH(QString, protocol);
         QFETCH(int, type);
-        const QString file = QDir::current().filePath(protocol + "/site.prj");
+        QFETCH(QString, name);
+        QFETCH(bool, fromRecent);
+        const QString file = QDir::current().filePath(protocol + '/' + name);
         QDir().mkpath(QFileInfo(file).path());
         RecordingNotifier rec;
         MainWindow mw;
@@ -172,15 +178,21 @@ private slots:
         rec.saveNames << file;
         mw.findChild<QAction *>("saveAction")->trigger();
         QVERIFY2(rec.titles().contains("Save ok"), qPrintable(rec.titles().join(", ")));
-        QCOMPARE(mw.screenSubWindow()->windowTitle(), QDir::current().filePath(protocol + "/site.prj"));
+        QCOMPARE(mw.screenSubWindow()->windowTitle(), file);
         QCOMPARE(mw.recentFiles().value(0), file);
 
         mw.findChild<QAction *>("closeAction")->trigger();
         QCOMPARE(editor(mw)->pageCount(), 0);
         QCOMPARE(mw.screenSubWindow()->windowTitle(), QString(" "));
 
-        rec.openNames << file;
-        mw.findChild<QAction *>("openAction")->trigger();
+        const int said = int(rec.messages.size());
+        if (fromRecent) {
+            mw.recentMenu()->actions().value(0)->trigger();
+        } else {
+            rec.openNames << file;
+            mw.findChild<QAction *>("openAction")->trigger();
+        }
+        QCOMPARE(rec.titles().mid(said), QStringList());
         QCOMPARE(mw.currentPanel().panel_type, type);
         QCOMPARE(editor(mw)->pageCount(), 2);
         // The opened pages take the project's label colour.

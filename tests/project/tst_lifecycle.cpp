@@ -108,6 +108,8 @@ private slots:
     void projectWithoutPagesNeverPrompts();
     void copyToDisk();
     void openRecentMissing();
+    void dottedNameIsRemembered_data();
+    void dottedNameIsRemembered();
     void clearedRecordHasNoPagesOrControls();
 
 private:
@@ -904,7 +906,7 @@ void TestLifecycle::saveDialogAddsSuffix()
     db.sSaveProject();
     QVERIFY(QFileInfo(m_tmp->path() + "/a.b.prj").isFile());
     QVERIFY(QFileInfo(m_tmp->path() + "/a/panel.db").isFile());
-    QCOMPARE(db.getProjectFileName(), m_tmp->path() + "/a.prj");
+    QCOMPARE(db.getProjectFileName(), m_tmp->path() + "/a.b.prj");
 }
 
 void TestLifecycle::newProjectReplacesOnlyOldProjectFolder()
@@ -1135,6 +1137,52 @@ void TestLifecycle::openRecentMissing()
     QCOMPARE(rec.titles(), QStringList{"Project Not Exist"});
     QCOMPARE(rec.messages.first().text, "Cannot find and open project " + m_tmp->path() + "/Gone.prj.");
     QCOMPARE(win.closes + win.opens, 0);
+}
+
+void TestLifecycle::dottedNameIsRemembered_data()
+{
+    QTest::addColumn<QString>("opened");   // what opens the project again: the recent entry the save
+                                           // made, the Open dialog, or an entry an earlier version made
+    QTest::newRow("the recent entry of the first save") << "recent";
+    QTest::newRow("Open") << "open";
+    QTest::newRow("an earlier version's entry, named by the folder") << "earlier entry";
+}
+
+// A project saved as "Haus 1.OG.prj" lives in the folder "Haus 1" and is
+// named by its marker: title, recent entry; that entry opens it, as the
+// entry "Haus 1.prj" earlier versions wrote does.
+void TestLifecycle::dottedNameIsRemembered()
+{
+    QFETCH(QString, opened);
+    const QString marker = m_tmp->path() + "/Haus 1.OG.prj";
+    {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        QCOMPARE(savedProject(db, win, rec, "Haus 1.OG"), marker);
+        QCOMPARE(rec.titles(), QStringList{"Save ok"});
+        QVERIFY(QFileInfo(m_tmp->path() + "/Haus 1/panel.db").isFile());
+        QVERIFY(!QFileInfo::exists(m_tmp->path() + "/Haus 1.prj"));
+        QCOMPARE(db.getProjectFileName(), marker);
+        QCOMPARE(win.recent, QStringList{marker});
+        db.sCloseProject();
+    }
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    if (opened == "recent") {
+        db.openRecentProject(marker);
+    } else if (opened == "open") {
+        rec.openNames << marker;
+        db.sOpenProject();
+    } else {
+        db.openRecentProject(m_tmp->path() + "/Haus 1.prj");
+    }
+    QVERIFY2(rec.messages.isEmpty(), qPrintable(rec.titles().join(", ") + ": " + rec.messages.value(0).text));
+    QCOMPARE(win.opens, 1);
+    QCOMPARE(win.current.page_s.page_l.value(0).page_name, QString("Hall"));
+    QCOMPARE(db.getProjectFileName(), marker);
+    QCOMPARE(win.recent, QStringList{marker});
 }
 
 void TestLifecycle::clearedRecordHasNoPagesOrControls()

@@ -1018,6 +1018,8 @@ private slots:
     void lockPathNoRegularFileIsNeverOpened();
     void copyWithLinksOfAnOpenProject_data();
     void copyWithLinksOfAnOpenProject();
+    void inUseNamesTheMarkerChosen_data();
+    void inUseNamesTheMarkerChosen();
     void lastSaveOfAnotherComputer_data();
     void lastSaveOfAnotherComputer();
     void storedName_data();
@@ -2807,6 +2809,35 @@ void TestProjectLock::copyWithLinksOfAnOpenProject()
     QCOMPARE(third.win.opens, 0);
 }
 
+void TestProjectLock::inUseNamesTheMarkerChosen_data()
+{
+    QTest::addColumn<bool>("saving");   // a Save As onto it, else an open of it
+    QTest::newRow("open") << false;
+    QTest::newRow("Save As") << true;
+}
+
+// A project open in one copy, opened or saved over in another by the
+// marker "Site.v1.prj": "Project in use" names that marker, not the folder.
+void TestProjectLock::inUseNamesTheMarkerChosen()
+{
+    QFETCH(bool, saving);
+    const QString first = m_tmp->filePath("first");
+    saveProject(first);
+    const QString marker = first + "/Site.v1.prj";
+    QVERIFY(QFile::rename(first + "/Site.prj", marker));
+    Program holder;
+    holder.open(marker);
+    QCOMPARE(holder.win.opens, 1);
+    Program other;
+    if (saving)
+        other.saveOverOrOpen(marker, true);
+    else
+        other.open(marker);
+    QCOMPARE(other.rec.titles(), QStringList{"Project in use"});
+    const QString said = other.rec.messages.first().text;
+    QVERIFY2(said.contains("The project " + marker + " is open in another copy"), qPrintable(said));
+}
+
 void TestProjectLock::lastSaveOfAnotherComputer_data()
 {
     QTest::addColumn<int>("answer");
@@ -2871,7 +2902,7 @@ void TestProjectLock::lastSaveOfAnotherComputer()
     if (answer == Notifier::Open) {
         QCOMPARE(p.rec.titles(), (QStringList{"Project in use", "Project read-only"}));
         const QString said = p.rec.messages.at(1).text;
-        QVERIFY2(said.contains(project + " is opened read-only") && said.contains(last), qPrintable(said));
+        QVERIFY2(said.contains(project + ".prj is opened read-only") && said.contains(last), qPrintable(said));
         QVERIFY(!p.db.handler()->held().isLocked());
         QCOMPARE(fileTree(first), tree);
         // Save asks for a name, and the hidden folders stay as they are.

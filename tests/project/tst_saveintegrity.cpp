@@ -4418,40 +4418,54 @@ void TestSaveIntegrity::dottedNameAsksBeforeReplacing_data()
 {
     QTest::addColumn<QString>("saving");   // what is saved as Site.v2.prj: "Other" opened, "Site" itself, or
                                            // "a new project"
+    QTest::addColumn<QString>("marker");   // the file beside Site that opens it, or "none"
     QTest::addColumn<int>("answer");
-    QTest::newRow("Other saved as Site.v2, answered no") << "Other" << int(Notifier::No);
-    QTest::newRow("Other saved as Site.v2, answered yes") << "Other" << int(Notifier::Yes);
-    QTest::newRow("Site itself saved as Site.v2, answered no") << "Site" << int(Notifier::No);
-    QTest::newRow("a new project's first save as Site.v2, answered no") << "a new project" << int(Notifier::No);
+    QTest::newRow("Other saved as Site.v2, answered no") << "Other" << "Site.prj" << int(Notifier::No);
+    QTest::newRow("Other saved as Site.v2, answered yes") << "Other" << "Site.prj" << int(Notifier::Yes);
+    QTest::newRow("Site itself saved as Site.v2, answered no") << "Site" << "Site.prj" << int(Notifier::No);
+    QTest::newRow("a new project's first save as Site.v2, answered no")
+        << "a new project" << "Site.prj" << int(Notifier::No);
+    QTest::newRow("Site opened by Site.v1 saved as Site.v2, answered no") << "Site" << "Site.v1.prj"
+                                                                           << int(Notifier::No);
+    QTest::newRow("Other saved as Site.v2 where Site.v1 opens Site, answered yes")
+        << "Other" << "Site.v1.prj" << int(Notifier::Yes);
+    QTest::newRow("Other saved as Site.v2 where no file opens Site, answered no")
+        << "Other" << "none" << int(Notifier::No);
 }
 
 // A name with a dot saves in the folder of the name up to the first dot:
 // Site.v2.prj beside Site writes Site. The program asks first, naming the
-// folder and the marker that opens it; "no" leaves Site whole and makes no
-// marker, "yes" replaces it (Site.prj and Site.v2.prj then open the new one).
+// folder and the markers that open it (or that none does); "no" leaves
+// Site whole and makes no marker, "yes" replaces it (the markers beside
+// it and Site.v2.prj then open the new one, which is named Site.v2.prj).
 void TestSaveIntegrity::dottedNameAsksBeforeReplacing()
 {
     QFETCH(QString, saving);
+    QFETCH(QString, marker);
     QFETCH(int, answer);
     const QString dir = m_tmp->filePath("D");
     saveFirstProject(dir);
     saveFirstProject(dir, "Other", OtherNames);
     if (QTest::currentTestFailed())
         return;
+    if (marker == "none")
+        QVERIFY(QFile::remove(dir + "/Site.prj"));
+    else if (marker != "Site.prj")
+        QVERIFY(QFile::rename(dir + "/Site.prj", dir + '/' + marker));
     RecordingNotifier rec;
     MyDatabase db;
     FakeMainWindow win(db);
     if (saving == "a new project") {
         newProjectOf(db, win, rec, dir, "F", dir + "/Site.v2.prj");
     } else {
-        openedProject(db, rec, dir + '/' + saving + ".prj");
+        openedProject(db, rec, dir + '/' + (saving == "Site" ? marker : saving + ".prj"));
         QCOMPARE(win.opens, 1);
         db.sChangeNeedSave();
         rec.saveNames << dir + "/Site.v2.prj";
     }
     QMap<QString, QByteArray> site = everyEntry(dir + "/Site");
     site.remove(".panel.lock");
-    const QByteArray marker = readFile(dir + "/Site.prj");
+    const QByteArray markerBytes = readFile(dir + '/' + marker);
     rec.answers << answer;
     if (saving == "a new project")
         db.sSaveProject();
@@ -4460,9 +4474,13 @@ void TestSaveIntegrity::dottedNameAsksBeforeReplacing()
     QVERIFY(!rec.messages.isEmpty());
     const QString asked = rec.messages.first().text;
     QCOMPARE(rec.messages.first().title, QString("Save project"));
-    QVERIFY2(asked.contains(dir + "/Site ") && asked.contains(dir + "/Site.prj")
-                 && asked.contains(dir + "/Site.v2.prj"),
-             qPrintable(asked));
+    QVERIFY2(asked.contains(dir + "/Site ") && asked.contains(dir + "/Site.v2.prj"), qPrintable(asked));
+    // The files that open Site are named; a file that is not there never is.
+    if (marker == "none")
+        QVERIFY2(asked.contains("no .prj file opens") && !asked.contains(dir + "/Site.prj"), qPrintable(asked));
+    else
+        QVERIFY2(asked.contains(dir + '/' + marker) && (marker == "Site.prj" || !asked.contains(dir + "/Site.prj")),
+                 qPrintable(asked));
     if (answer == Notifier::No) {
         QCOMPARE(rec.messages.size(), 1);
         QVERIFY(!db.isSaved());
@@ -4470,16 +4488,21 @@ void TestSaveIntegrity::dottedNameAsksBeforeReplacing()
         QMap<QString, QByteArray> after = everyEntry(dir + "/Site");
         after.remove(".panel.lock");
         QCOMPARE(after, site);
-        QCOMPARE(readFile(dir + "/Site.prj"), marker);
+        QCOMPARE(readFile(dir + '/' + marker), markerBytes);
         return;
     }
     QCOMPARE(titlesBesideTwins(rec), (QStringList{"Save project", "Save ok"}));
-    QCOMPARE(db.getProjectFileName(), dir + "/Site.prj");
+    // Named by the file chosen, in the title and the recent entry.
+    QCOMPARE(db.getProjectFileName(), dir + "/Site.v2.prj");
+    QCOMPARE(win.recent.value(0), dir + "/Site.v2.prj");
     db.sCloseProject();
     QStringList names;
-    checkOpened(dir, &names, "Site");
+    checkOpened(dir, &names, marker.chopped(4));
     QCOMPARE(names, OtherNames);
     QVERIFY(isMarkerText(readFile(dir + "/Site.v2.prj")));
+    names.clear();
+    checkOpened(dir, &names, "Site.v2");
+    QCOMPARE(names, OtherNames);
 }
 
 void TestSaveIntegrity::othersDatabaseStaysAsItIs_data()
