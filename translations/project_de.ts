@@ -244,8 +244,30 @@
         <translation>Ein Speichern, das den Ordner dieses Projekts ersetzte, wurde unterbrochen, nachdem das neue Projekt vollständig war. Dieses Speichern, gefunden in %1, wurde als %2 wiederhergestellt.</translation>
     </message>
     <message>
-        <source>A save that replaced this project&apos;s folder was interrupted before the new project was complete. The project as it was saved before, found in %1, has been put back as %2.</source>
-        <translation>Ein Speichern, das den Ordner dieses Projekts ersetzte, wurde unterbrochen, bevor das neue Projekt vollständig war. Das Projekt, wie es zuvor gespeichert war, gefunden in %1, wurde als %2 wiederhergestellt.</translation>
+        <source>The project in %1 has no mark that tells when it was saved, so it cannot be told whether it or the complete save of this project in %2 is newer. Both were kept as they are.</source>
+        <translation>Das Projekt in %1 hat keine Markierung, die sagt, wann es gespeichert wurde; daher lässt sich nicht sagen, ob es oder das vollständige Speichern dieses Projekts in %2 neuer ist. Beide wurden unverändert behalten.</translation>
+    </message>
+    <message>
+        <source>The project in %1 was opened. Once it is saved, it is the newest, and the save in %2 is removed; to keep that one, copy it elsewhere first.</source>
+        <translation>Das Projekt in %1 wurde geöffnet. Sobald es gespeichert wird, ist es das neueste, und das Speichern in %2 wird entfernt; um jenes zu behalten, kopieren Sie es vorher an einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>The project in %1 cannot be saved over: another program has put its database %2 in write-ahead-log mode, which this program never writes, and what such a database holds cannot be read without changing it. Nothing was saved; please choose another name.</source>
+        <translation>Das Projekt in %1 kann nicht überschrieben werden: Ein anderes Programm hat seine Datenbank %2 in den Write-Ahead-Log-Modus versetzt, den dieses Programm nie schreibt, und der Inhalt einer solchen Datenbank lässt sich nicht lesen, ohne sie zu ändern. Es wurde nichts gespeichert; bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>A save that replaced this project&apos;s folder did not finish. The project as it was saved before, found in %1, has been put back as %2.</source>
+        <translation>Ein Speichern, das den Ordner dieses Projekts ersetzte, wurde nicht abgeschlossen. Das Projekt, wie es zuvor gespeichert war, gefunden in %1, wurde als %2 wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>These folders beside the project hold the project as it was before a save replaced it, kept aside with files that this program does not write, which came into the project&apos;s folder while it was saved. They were left as they are; look at them and remove them yourself:
+%1</source>
+        <translation>Diese Ordner neben dem Projekt enthalten das Projekt, wie es war, bevor ein Speichern es ersetzte, beiseitegelegt mit Dateien, die dieses Programm nicht schreibt und die während des Speicherns in den Projektordner kamen. Sie wurden unverändert gelassen; bitte prüfen und selbst entfernen:
+%1</translation>
+    </message>
+    <message>
+        <source>The project %1 cannot be opened: its database %2 holds no project; it is empty or damaged.</source>
+        <translation>Das Projekt %1 kann nicht geöffnet werden: Seine Datenbank %2 enthält kein Projekt; sie ist leer oder beschädigt.</translation>
     </message>
     <message>
         <source>A save that replaced this project&apos;s folder was interrupted. The project as it was saved before, found in %1, has been put back as %2.</source>

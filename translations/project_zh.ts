@@ -244,8 +244,30 @@
         <translation>替换此工程文件夹的保存在新工程已完整写入后被中断。该次保存（位于 %1）已恢复为 %2。</translation>
     </message>
     <message>
-        <source>A save that replaced this project&apos;s folder was interrupted before the new project was complete. The project as it was saved before, found in %1, has been put back as %2.</source>
-        <translation>替换此工程文件夹的保存在新工程完整写入之前被中断。此前保存的工程（位于 %1）已恢复为 %2。</translation>
+        <source>The project in %1 has no mark that tells when it was saved, so it cannot be told whether it or the complete save of this project in %2 is newer. Both were kept as they are.</source>
+        <translation>%1 中的工程没有表明其保存时间的标记，因此无法判断它与 %2 中此工程的完整保存哪一个更新。两者均保持原样。</translation>
+    </message>
+    <message>
+        <source>The project in %1 was opened. Once it is saved, it is the newest, and the save in %2 is removed; to keep that one, copy it elsewhere first.</source>
+        <translation>已打开 %1 中的工程。保存后它即为最新，%2 中的保存将被删除；如需保留后者，请先将其复制到别处。</translation>
+    </message>
+    <message>
+        <source>The project in %1 cannot be saved over: another program has put its database %2 in write-ahead-log mode, which this program never writes, and what such a database holds cannot be read without changing it. Nothing was saved; please choose another name.</source>
+        <translation>无法覆盖 %1 中的工程：另一个程序已将其数据库 %2 切换为预写日志（WAL）模式，本程序从不写入这种模式，而且不修改这种数据库就无法读取其内容。未保存任何内容；请选择其他名称。</translation>
+    </message>
+    <message>
+        <source>A save that replaced this project&apos;s folder did not finish. The project as it was saved before, found in %1, has been put back as %2.</source>
+        <translation>替换此工程文件夹的保存未完成。此前保存的工程（位于 %1）已恢复为 %2。</translation>
+    </message>
+    <message>
+        <source>These folders beside the project hold the project as it was before a save replaced it, kept aside with files that this program does not write, which came into the project&apos;s folder while it was saved. They were left as they are; look at them and remove them yourself:
+%1</source>
+        <translation>工程旁边的以下文件夹保存着被某次保存替换之前的工程，连同保存期间进入工程文件夹、并非本程序写入的文件一起被留在一旁。它们保持原样；请检查后自行删除：
+%1</translation>
+    </message>
+    <message>
+        <source>The project %1 cannot be opened: its database %2 holds no project; it is empty or damaged.</source>
+        <translation>无法打开工程 %1：其数据库 %2 中没有工程；数据库为空或已损坏。</translation>
     </message>
     <message>
         <source>A save that replaced this project&apos;s folder was interrupted. The project as it was saved before, found in %1, has been put back as %2.</source>

@@ -3,6 +3,7 @@
 #include "model/regularfile.h"
 #include "model/safefile.h"
 #include "model/uniquefd.h"
+#include "project/folderlook.h"
 #include "project/killedsaves.h"
 #include "project/procfacts.h"
 #include "project/projectlog.h"
@@ -92,7 +93,7 @@ namespace {
 // its own (ReadWrite only for a copy: it rolls back its journal).
 DatabaseLook readDatabase(const QString &dir, DatabaseAccess access)
 {
-    DatabaseLook look{Committed::Unknown, false};
+    DatabaseLook look{Committed::Unknown};
     // Locked by another program or no database at all: its first read fails.
     withDatabaseIn(dir, access, [&look](QSqlDatabase &db) {
         QSqlQuery q(db);
@@ -102,7 +103,8 @@ DatabaseLook readDatabase(const QString &dir, DatabaseAccess access)
             || !q.next())
             return;
         const bool hasTable = q.value(1).toInt() > 0;
-        look.othersTables = q.value(0).toInt() > 0 && !hasTable;
+        if (q.value(0).toInt() > 0 && !hasTable)
+            look.kind = DatabaseLook::Kind::OthersTables;
         QSqlQuery type(db);
         if (!hasTable)
             look.committed = Committed::No;
@@ -134,7 +136,7 @@ DatabaseLook readCopy(int fd)
 {
     QTemporaryDir scratch;
     if (!scratch.isValid())
-        return {Committed::Unknown, false};
+        return {Committed::Unknown};
     for (const char *file : {"panel.db", "panel.db-journal"}) {
         const UniqueFd from(::openat(fd, file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat st;
@@ -142,7 +144,7 @@ DatabaseLook readCopy(int fd)
             from && ::fstat(from.get(), &st) == 0 ? regularfile::headOf(from.get(), st.st_size) : std::nullopt;
         QFile copy(scratch.filePath(QString::fromLatin1(file)));
         if (!whole || !whole->whole || !copy.open(QIODevice::WriteOnly) || copy.write(whole->bytes) != whole->bytes.size())
-            return {Committed::Unknown, false};
+            return {Committed::Unknown};
     }
     return readDatabase(scratch.path(), DatabaseAccess::ReadWrite);
 }
@@ -154,7 +156,7 @@ DatabaseLook lookAtDatabase(const QString &dir, HotJournal journal)
     const FolderContents contents = folderContents(dir);
     if (contents.kind != FolderContents::Folder || !contents.anyDatabase)
         return {};
-    DatabaseLook look{Committed::Unknown, false};
+    DatabaseLook look{Committed::Unknown};
     if (!contents.database || contents.oddDatabase)
         return look;   // a journal without its database, or no regular file: not ours to judge
     const UniqueFd fd(::open(QFile::encodeName(dir).constData(), FolderFlags));
@@ -165,7 +167,7 @@ DatabaseLook lookAtDatabase(const QString &dir, HotJournal journal)
     struct stat log;
     const bool logged = ::fstatat(fd.get(), "panel.db-wal", &log, AT_SYMLINK_NOFOLLOW) == 0 && log.st_size > 0;
     if (isWalDatabase(head->bytes) || logged) {
-        look.othersTables = true;
+        look.kind = DatabaseLook::Kind::Wal;
         return look;
     }
     if (const std::optional<qint64> holder = sqliteLockHolder(db.get())) {
@@ -292,10 +294,8 @@ namespace {
 // an entry not of its names, or another text or database under them.
 bool holdsOthers(int parent, const QString &name, const QString &path)
 {
-    const FolderContents c = folderContents(parent, name);
-    const UniqueFd fd(c.kind == FolderContents::Folder ? ::openat(parent, QFile::encodeName(name).constData(), FolderFlags)
-                                                       : -1);
-    return c.kind == FolderContents::Folder && (!c.ownOnly || !fd || holdsOthersContent(fd.get(), path, true));
+    const FolderLook look = lookAtFolder(parent, name, path);
+    return look.contents.kind == FolderContents::Folder && !look.programs(true);
 }
 
 } // namespace
@@ -514,7 +514,10 @@ Choice choose(const Sight &sight, std::optional<bool> committed, const Learnt &l
 {
     const bool standingCounts = sight.standing.kind == FolderContents::Folder && sight.standing.database
                                 && committed.value_or(!learnt.standingUncommitted);
-    const int standingGeneration = standingCounts ? qMax(sight.standingMark, 0) : -1;
+    // A project at the name whose mark tells no age is never taken for older.
+    if (standingCounts && sight.standingMark < 0)
+        return {};
+    const int standingGeneration = standingCounts ? sight.standingMark : -1;
     Choice choice;
     for (const Candidate &c : sight.candidates) {
         if (c.generation <= standingGeneration)
@@ -624,6 +627,35 @@ std::optional<recovery::RenameRefused> bringBack(int parent, const QString &chos
     return std::nullopt;
 }
 
+// Whether the hidden folder (of kind) holds a complete save, read without
+// writing: a save once it has committed; the project that stood at the
+// name also where its database cannot be read (damaged). One whose lock
+// is held is being written.
+bool completeSave(const QString &folder, Replacement kind)
+{
+    const Committed committed =
+        ProjectLock::lookIn(folder).state == ProjectLock::Look::Held ? Committed::No : committedProject(folder);
+    return committed == Committed::Yes || (kind == Replacement::Old && committed == Committed::Unknown);
+}
+
+// Where the project at the name counts but its mark tells no age: the
+// complete save beside it that would have been brought back otherwise,
+// where nobody works on it, is named; both stay as they are.
+Recovery ageUnknown(const Sight &sight, const QString &dir, const Learnt &learnt)
+{
+    if (sight.standing.kind != FolderContents::Folder || !sight.standing.database || sight.standingMark >= 0
+        || learnt.standingUncommitted)
+        return recovery::Nothing{};
+    const Choice choice = choose(sight, false, learnt);
+    if (!choice || choice.locking != choice.usable)
+        return recovery::Nothing{};
+    const QString from = beside(dir, choice.usable->folder.name);
+    if (!completeSave(from, choice.usable->folder.kind))
+        return recovery::Nothing{};
+    qCDebug(lcProject) << "project at the name has no generation, save beside it kept:" << from;
+    return recovery::AgeUnknown{{beside(dir, choice.usable->folder.project), from}};
+}
+
 // Where the folder at the name holds what the program does not write, so
 // nothing takes its place: the newest save beside it that it would have
 // brought back, where nobody works on it and its database (read, nothing
@@ -635,15 +667,7 @@ Recovery newerSaveKept(const Sight &sight, const QString &dir, const Learnt &lea
     if (sight.standing.kind != FolderContents::Folder || !choice)
         return recovery::Nothing{};
     const QString from = beside(dir, choice.usable->folder.name);
-    // A save once it has committed; the project that stood at the name
-    // also where its database cannot be read (damaged).
-    const auto complete = [](const QString &folder, Replacement kind) {
-        const Committed committed = ProjectLock::lookIn(folder).state == ProjectLock::Look::Held
-                                        ? Committed::No
-                                        : committedProject(folder);
-        return committed == Committed::Yes || (kind == Replacement::Old && committed == Committed::Unknown);
-    };
-    if (choice.locking != choice.usable || !complete(from, choice.usable->folder.kind))
+    if (choice.locking != choice.usable || !completeSave(from, choice.usable->folder.kind))
         return recovery::Nothing{};
     const QString project = beside(dir, choice.usable->folder.project);
     recovery::NotPutBack kept;
@@ -655,7 +679,7 @@ Recovery newerSaveKept(const Sight &sight, const QString &dir, const Learnt &lea
     for (qsizetype i = choice.usable - sight.candidates.constData() + 1;
          kept.interruptedSave && kept.before.isEmpty() && i < sight.candidates.size(); ++i) {
         const Candidate &c = sight.candidates.at(i);
-        if (c.folder.kind == Replacement::Old && c.ownOnly && complete(beside(dir, c.folder.name), c.folder.kind))
+        if (c.folder.kind == Replacement::Old && c.ownOnly && completeSave(beside(dir, c.folder.name), c.folder.kind))
             kept.before = beside(dir, c.folder.name);
     }
     return kept;
@@ -675,13 +699,15 @@ std::optional<Recovery> recoverOnce(const QString &dir, ProjectHold &hold, const
 
     // 1. The first look chooses.
     const Sight first = look(parent.get(), dir, project, learnt);
-    if (!first.mayMakeWay())
-        return newerSaveKept(first, dir, learnt);
+    if (!first.mayMakeWay()) {
+        const Recovery kept = newerSaveKept(first, dir, learnt);
+        return std::holds_alternative<recovery::Nothing>(kept) ? ageUnknown(first, dir, learnt) : kept;
+    }
     const Choice choice = choose(first, std::nullopt, learnt);
     if (!choice) {
         if (standingHoldsNoProject(first, standingPath(dir, first), learnt))
             return std::nullopt;
-        return recovery::Nothing{};
+        return ageUnknown(first, dir, learnt);
     }
     // On a disk that folds case the project takes the spelling its hidden folders keep.
     const recovery::Found found{beside(dir, choice.usable->folder.project), beside(dir, choice.usable->folder.name)};

@@ -42,9 +42,13 @@ Committed committedProject(const QString &dir);
 struct DatabaseLook
 {
     Committed committed = Committed::No;
-    // Another program's: in write-ahead-log mode (which the program never
-    // keeps), or holding tables none of which is a project's.
-    bool othersTables = false;
+    // What kind of database it is: of the program's kind (a project's
+    // tables, or none yet), another program's (tables none of which is a
+    // project's), or in write-ahead-log mode (which the program never
+    // keeps: what it holds is not read).
+    enum class Kind { Own, OthersTables, Wal };
+    Kind kind = Kind::Own;
+    bool othersKind() const { return kind != Kind::Own; }
     // Another program holds one of SQLite's locks on it (in a transaction):
     // it is in use, not damaged. lockHolder: its process, 0 where the
     // system names none.
@@ -145,6 +149,12 @@ struct NotPutBack : Found
     bool interruptedSave = false;   // from is the new project of an interrupted save, not the one before it
     QString before;   // the project as it was before that save, also complete beside it; empty when none
 };
+// The project at the name (dir) has no readable generation mark, so which
+// of it and the complete save in from is newer cannot be told: both are
+// kept as they are, and dir is opened.
+struct AgeUnknown : Found
+{
+};
 // The lock of the folder held stopped it: of from, of a newer save in use,
 // or of the folder at the name.
 struct Stopped : Found
@@ -181,8 +191,9 @@ struct RenameRefused : Found
 
 } // namespace recovery
 
-using Recovery = std::variant<recovery::Nothing, recovery::BroughtBack, recovery::NotPutBack, recovery::InUse,
-                              recovery::Elsewhere, recovery::LockPath, recovery::NoLock, recovery::RenameRefused>;
+using Recovery = std::variant<recovery::Nothing, recovery::BroughtBack, recovery::NotPutBack, recovery::AgeUnknown,
+                              recovery::InUse, recovery::Elsewhere, recovery::LockPath, recovery::NoLock,
+                              recovery::RenameRefused>;
 
 // Where the project folder dir is missing or holds only the program's files
 // and no committed project, or holds a complete project older than a
@@ -194,7 +205,10 @@ using Recovery = std::variant<recovery::Nothing, recovery::BroughtBack, recovery
 // by another program (opening or saving the project), nothing is changed:
 // an older one never comes back in its place. Where the folder at dir holds
 // files not the program's, nothing is brought back; the complete one that
-// would have been, where nobody works on it, is named (NotPutBack). The decision is made once the
+// would have been, where nobody works on it, is named (NotPutBack). A
+// committed project at dir without a readable generation mark is never
+// taken for older: nothing is brought back, and a complete save beside it
+// that would have been is named (AgeUnknown). The decision is made once the
 // folders it acts on are locked, from a second look at the name and the
 // hidden folders; no database is opened before. takeOver: the program of
 // another computer the user chose to take the lock of (Elsewhere).

@@ -4,6 +4,7 @@
 #include "model/safefile.h"
 #include "model/uniquefd.h"
 #include "project/databasehandler.h"
+#include "project/folderlook.h"
 #include "project/folderreplacement.h"
 #include "project/pendingimages.h"
 #include "project/projecthold.h"
@@ -51,51 +52,10 @@ QSet<QString> markedFolders(const QList<QByteArray> &names)
 
 using regularfile::Head;
 
-// Whether the files of the folder fd that a save writes whole hold what it
-// writes there: its version text and its mark, where they are.
-bool ownTexts(int fd)
-{
-    if (exists(fd, "version")) {
-        const std::optional<Head> version = regularfile::headAt(fd, "version", 63);
-        if (!version || !version->whole || version->bytes != SaveTransaction::versionText())
-            return false;
-    }
-    const QByteArray mark = QFile::encodeName(generationFileName());
-    if (!exists(fd, mark))
-        return true;
-    // A mark, also one past the order's bound (damaged: never the newest).
-    const std::optional<Head> head = regularfile::headAt(fd, mark, 31);
-    return head && head->whole && generationOf(head->bytes);
-}
-
 // What a database file that is no database is in a folder: the user's,
 // or, in a project's own folder (its marker the program's), a damaged
 // project, the program's as a Save As judges one.
 enum class NoDatabase { Others, Damaged };
-
-// Whether the database in dir (open as fd) is no project's: not a
-// database file (but a damaged project's), one in write-ahead-log mode,
-// one holding tables but none of a project's (judged by what it holds, a
-// hot journal rolled back in a copy), or one another program holds a lock
-// on. One that cannot be read is not judged, nor one whose files are not
-// all regular files (never opened).
-bool othersDatabase(const QString &dir, int fd, NoDatabase noDatabase = NoDatabase::Others)
-{
-    const bool regular = std::all_of(std::begin(DatabaseFiles), std::end(DatabaseFiles), [fd](const char *file) {
-        struct stat st;
-        if (::fstatat(fd, file, &st, AT_SYMLINK_NOFOLLOW) != 0)
-            return errno == ENOENT;
-        return S_ISREG(st.st_mode);
-    });
-    const std::optional<Head> head = regularfile::headAt(fd, "panel.db", 20);
-    if (!regular || !head)
-        return false;
-    // A first page not yet written is what a hot journal's rollback restores.
-    if (!head->bytes.isEmpty() && !hasSqliteHeader(head->bytes) && !hasHotJournal(fd))
-        return noDatabase == NoDatabase::Others;
-    const DatabaseLook look = lookAtDatabase(dir, HotJournal::ReadACopy);
-    return look.othersTables || look.locked;
-}
 
 // What the database of a killed save's folder holds.
 struct SavedThere
@@ -169,8 +129,7 @@ bool isOwnStagedContent(const QString &target, const QByteArray &bytes)
     if (target == QLatin1String("version"))
         return bytes == SaveTransaction::versionText();
     if (target == generationFileName()) {
-        const std::optional<qint64> generation = generationOf(bytes);
-        return generation && *generation <= MaxGeneration;
+        return GenerationMark::of(bytes).counts();
     }
     if (target == ProjectLock::fileName())
         return ProjectLock::isProgramsText(bytes);
@@ -206,9 +165,9 @@ bool ownStagingFiles(int fd)
 // journal where it could.
 // noDatabase: what a database file that is no database is there.
 enum class Content { Programs, Others, Unjudged };
-Content judge(int fd, const QString &dir, bool rolledBack = false, NoDatabase noDatabase = NoDatabase::Others)
+Content judge(const FolderLook &look, int fd, bool rolledBack = false, NoDatabase noDatabase = NoDatabase::Others)
 {
-    if (!ownTexts(fd) || (exists(fd, "panel.db") && othersDatabase(dir, fd, noDatabase)) || !ownStagingFiles(fd))
+    if (!look.programs(noDatabase == NoDatabase::Damaged) || !ownStagingFiles(fd))
         return Content::Others;
     return hasHotJournal(fd) && !rolledBack ? Content::Unjudged : Content::Programs;
 }
@@ -234,11 +193,10 @@ std::optional<FolderContents> judgedOwnUnderLock(int parentFd, const QString &na
         return std::nullopt;
     hold.openFolder(dir);
     committedAfterRollback(dir);
-    const FolderContents c = folderContents(parentFd, name);
-    if (c.kind != FolderContents::Folder || !c.ownOnly
-        || judge(hold.folder().fd(), dir, true, noDatabase) != Content::Programs)
+    const FolderLook look = lookAtFolder(parentFd, name, dir);
+    if (judge(look, hold.folder().fd(), true, noDatabase) != Content::Programs)
         return std::nullopt;
-    return c;
+    return look.contents;
 }
 
 // The folder name in parentFd (dir), found without a marker, holding the
@@ -323,7 +281,7 @@ void removeTakenApart(int parentFd, const QString &name, const QString &dir)
     const LockFile lock = lockFileIn(fd.get(), &lockText);
     const NoDatabase noDatabase =
         markedByProgram(parentFd, projectTakenApart(name)) ? NoDatabase::Damaged : NoDatabase::Others;
-    const Content content = judge(fd.get(), dir, false, noDatabase);
+    const Content content = judge(lookAtFolder(c, fd.get(), dir), fd.get(), false, noDatabase);
     if (lock == LockFile::Foreign || content == Content::Others
         || (lock == LockFile::Absent && content == Content::Unjudged))
         return;
@@ -348,9 +306,8 @@ void removeTakenApart(int parentFd, const QString &name, const QString &dir)
 
 bool holdsOthersContent(int fd, const QString &dir, bool damagedProject)
 {
-    return !ownTexts(fd)
-           || (exists(fd, "panel.db")
-               && othersDatabase(dir, fd, damagedProject ? NoDatabase::Damaged : NoDatabase::Others));
+    const FolderLook look = lookIntoFolder(fd, dir);
+    return !look.ownTexts() || look.othersDatabase(damagedProject);
 }
 
 void removeKilledSaves(int parentFd, const QString &parentPath)
@@ -391,7 +348,7 @@ void removeKilledSaves(int parentFd, const QString &parentPath)
                 removeLockLeftovers(fd.get());
             break;
         case LockFile::Programs:
-            if (judge(fd.get(), dir) != Content::Others)
+            if (judge(lookAtFolder(c, fd.get(), dir), fd.get()) != Content::Others)
                 cleanKilledSave(parentFd, name, dir, lockText);
             break;
         }

@@ -289,6 +289,22 @@ QString notPutBackText(const recovery::NotPutBack &kept, bool opened)
     return joined;
 }
 
+// Where the project at its name has no mark of its age (see
+// recovery::AgeUnknown): both it and the save beside it were kept.
+QString ageUnknownText(const recovery::AgeUnknown &kept, bool opened)
+{
+    QString text = MyDatabase::tr("The project in %1 has no mark that tells when it was saved, so it cannot be told "
+                                  "whether it or the complete save of this project in %2 is newer. Both were kept "
+                                  "as they are.")
+                       .arg(kept.dir, kept.from);
+    if (opened)
+        text += QLatin1Char(' ')
+                + MyDatabase::tr("The project in %1 was opened. Once it is saved, it is the newest, and the save in "
+                                 "%2 is removed; to keep that one, copy it elsewhere first.")
+                      .arg(kept.dir, kept.from);
+    return text;
+}
+
 // Asks whether the Save As onto target replaces the project in its folder,
 // which the files in opens open (none: no marker opens it): true when the
 // installer says so.
@@ -435,6 +451,14 @@ void reportSaveFailure(const SaveTransaction::Failure &failure, const SaveTarget
                 : MyDatabase::tr("%1 cannot be saved over: another program is using its database %2. Nothing was "
                                  "saved; close that program first, or save under another name.")
                       .arg(failure.file, QDir::toNativeSeparators(failure.other)));
+        break;
+    case SaveTransaction::Step::WalDatabase:
+        notifier().warning(nullptr, MyDatabase::tr("Save project"),
+                           MyDatabase::tr("The project in %1 cannot be saved over: another program has put its "
+                                          "database %2 in write-ahead-log mode, which this program never writes, "
+                                          "and what such a database holds cannot be read without changing it. "
+                                          "Nothing was saved; please choose another name.")
+                               .arg(failure.file, QDir::toNativeSeparators(failure.other)));
         break;
     case SaveTransaction::Step::LockFile:
         reportLockPath(QFileInfo(failure.file).path());
@@ -865,9 +889,9 @@ void MyDatabase::reportPendingPictures()
             text = tr("A save that replaced this project's folder was interrupted after the new project was complete. "
                       "That save, found in %1, has been put back as %2.")
                        .arg(back->from, dir);
-        else if (back->newerKept.isEmpty())
-            text = tr("A save that replaced this project's folder was interrupted before the new project was complete. "
-                      "The project as it was saved before, found in %1, has been put back as %2.")
+        else if (back->newerKept.isEmpty())   // interrupted, or failed and said so
+            text = tr("A save that replaced this project's folder did not finish. The project as it was saved "
+                      "before, found in %1, has been put back as %2.")
                        .arg(back->from, dir);
         else   // a later save is there, but not the program's alone
             text = tr("A save that replaced this project's folder was interrupted. The project as it was saved "
@@ -882,6 +906,9 @@ void MyDatabase::reportPendingPictures()
     }
     if (const auto *kept = std::get_if<recovery::NotPutBack>(&m_open.recovery))
         notifier().warning(nullptr, tr("Open project"), notPutBackText(*kept, true));
+    const auto *unknown = std::get_if<recovery::AgeUnknown>(&m_open.recovery);
+    if (unknown)
+        notifier().warning(nullptr, tr("Open project"), ageUnknownText(*unknown, true));
     if (!m_open.listLeft.isEmpty()) {
         notifier().warning(nullptr, tr("Open project"),
                            tr("The project is complete and opened as it was saved, but %1, so the list of "
@@ -910,12 +937,33 @@ void MyDatabase::reportPendingPictures()
     }
     if (back)
         m_open.keptFolders.removeAll(back->newerKept);   // said with the recovery
-    if (!m_open.keptFolders.isEmpty()) {
+    if (unknown)
+        m_open.keptFolders.removeAll(unknown->from);
+    // The old side of a replacement holds the project as it was before;
+    // a save that found files of the user's in it kept it so.
+    const QString project = QFileInfo(databaseHandler->getProjectDirName()).fileName();
+    const auto oldSide = [&project](const QString &path) {
+        qint64 pid = 0;
+        Replacement kind = Replacement::Saving;
+        return isReplacementFolder(QFileInfo(path).fileName(), project, &pid, &kind) && kind == Replacement::Old;
+    };
+    const auto split = std::stable_partition(m_open.keptFolders.begin(), m_open.keptFolders.end(), oldSide);
+    const QStringList keptOld(m_open.keptFolders.begin(), split);
+    const QStringList keptOther(split, m_open.keptFolders.end());
+    if (!keptOld.isEmpty()) {
+        notifier().warning(nullptr, tr("Open project"),
+                           tr("These folders beside the project hold the project as it was before a save replaced "
+                              "it, kept aside with files that this program does not write, which came into the "
+                              "project's folder while it was saved. They were left as they are; look at them and "
+                              "remove them yourself:\n%1")
+                               .arg(keptOld.join(QLatin1Char('\n'))));
+    }
+    if (!keptOther.isEmpty()) {
         notifier().warning(nullptr, tr("Open project"),
                            tr("These folders beside the project are named like what an interrupted save leaves, "
                               "but they hold other files too. They were left as they are; look at them and "
                               "remove them yourself:\n%1")
-                               .arg(m_open.keptFolders.join(QLatin1Char('\n'))));
+                               .arg(keptOther.join(QLatin1Char('\n'))));
     }
     m_open.recovery = Recovery();
     m_open.unwritable = false;
@@ -996,6 +1044,8 @@ bool MyDatabase::cancelOpen(const QString &title, const QString &text)
     // A save the open could not put in place is said where the open fails too.
     if (const auto *kept = std::get_if<recovery::NotPutBack>(&m_open.recovery); kept && !title.isEmpty())
         notifier().information(nullptr, title, text + QStringLiteral("\n\n") + notPutBackText(*kept, false));
+    else if (const auto *unknown = std::get_if<recovery::AgeUnknown>(&m_open.recovery); unknown && !title.isEmpty())
+        notifier().information(nullptr, title, text + QStringLiteral("\n\n") + ageUnknownText(*unknown, false));
     else if (!title.isEmpty())
         notifier().information(nullptr, title, text);
     pendingAction = None;
@@ -1067,7 +1117,7 @@ bool MyDatabase::recoverOpenFolder(const QString &path, const QString &real)
         }
     }
     if (std::holds_alternative<recovery::Nothing>(r) || std::holds_alternative<recovery::BroughtBack>(r)
-        || std::holds_alternative<recovery::NotPutBack>(r))
+        || std::holds_alternative<recovery::NotPutBack>(r) || std::holds_alternative<recovery::AgeUnknown>(r))
         return true;
     if (const auto *lockPath = std::get_if<recovery::LockPath>(&r)) {
         reportLockPath(lockPath->held);
@@ -1134,7 +1184,6 @@ bool MyDatabase::takeOpenLock()
 // place are read from where it holds them.
 bool MyDatabase::recoverInterruptedSave()
 {
-    const QString dir = databaseHandler->getProjectDirName();
     const QString dbFile = databaseHandler->getDatabaseFileName();
     const QFileInfo dbInfo(dbFile);
     // One that is there but no regular file is refused by connectDatabase.
@@ -1142,47 +1191,74 @@ bool MyDatabase::recoverInterruptedSave()
         return cancelOpen(tr("Open database error"),
                           tr("Can not connect with database %1,database not exist!").arg(dbFile));
     ProjectHold &hold = openHold();
+    return ownDatabaseFiles(hold) && connectOpened(hold) && finishLastSave(hold);
+}
+
+// What the open writes (an interrupted save finished, a journal rolled
+// back) never reaches a copy made with hard links. Where the project
+// cannot have files of its own (a full disk), it opens read-only.
+bool MyDatabase::ownDatabaseFiles(ProjectHold &hold)
+{
+    const QString dir = databaseHandler->getProjectDirName();
+    const QString dbFile = databaseHandler->getDatabaseFileName();
     QString reason;
-    // What the open writes (an interrupted save finished, a journal rolled
-    // back) never reaches a copy made with hard links. Where the project
-    // cannot have files of its own (a full disk), it opens read-only.
-    if (hold.isLocked() && !DatabaseHandler::ownDatabaseFiles(hold.folder().fd(), dir, &reason)) {
-        if (m_open.heldAlready)
-            return cancelOpen(tr("Open database error"),
-                              tr("The database %1 is also reached under another name (a copy made with hard links), "
-                                 "and a file of its own could not be made for this project: %2")
-                                  .arg(dbFile, reason));
-        qCDebug(lcProject) << "no database files of its own, opened read-only:" << reason;
-        m_open.readOnly = tr("Its database is also reached under another name (a copy made with hard links), and "
-                             "no file of its own could be made for it: %1.")
-                              .arg(reason);
-        hold.release();
-        hold.openFolder(dir);
+    if (!hold.isLocked() || DatabaseHandler::ownDatabaseFiles(hold.folder().fd(), dir, &reason))
+        return true;
+    if (m_open.heldAlready)
+        return cancelOpen(tr("Open database error"),
+                          tr("The database %1 is also reached under another name (a copy made with hard links), "
+                             "and a file of its own could not be made for this project: %2")
+                              .arg(dbFile, reason));
+    qCDebug(lcProject) << "no database files of its own, opened read-only:" << reason;
+    m_open.readOnly = tr("Its database is also reached under another name (a copy made with hard links), and "
+                         "no file of its own could be made for it: %1.")
+                          .arg(reason);
+    hold.release();
+    hold.openFolder(dir);
+    return true;
+}
+
+// Connects the database: read-write under the lock, else read-only. One
+// that cannot be connected is in use by another program or damaged.
+bool MyDatabase::connectOpened(ProjectHold &hold)
+{
+    const QString dir = databaseHandler->getProjectDirName();
+    const QString dbFile = databaseHandler->getDatabaseFileName();
+    QString reason;
+    if (databaseHandler->connectDatabase(dbFile, DatabaseHandler::Quietly,
+                                         hold.isLocked() ? DatabaseHandler::ReadWrite : DatabaseHandler::ReadOnly,
+                                         &reason))
+        return true;
+    // Another program in a transaction on it: in use, not damaged.
+    const DatabaseLook look = lookAtDatabase(dir);
+    if (look.locked) {
+        const ProjectLock::Holder holder = databaseHolder(look);
+        return cancelOpen(tr("Project in use"),
+                          holder.pid > 0
+                              ? tr("The project %1 cannot be opened: another program, %3, is using its "
+                                   "database %2. Close that program first, then open the project again.")
+                                    .arg(databaseHandler->getProjectFileName(), dbFile, otherProgramText(holder))
+                              : tr("The project %1 cannot be opened: another program is using its database "
+                                   "%2. Close that program first, then open the project again.")
+                                    .arg(databaseHandler->getProjectFileName(), dbFile));
     }
-    if (!databaseHandler->connectDatabase(dbFile, DatabaseHandler::Quietly,
-                                          hold.isLocked() ? DatabaseHandler::ReadWrite : DatabaseHandler::ReadOnly,
-                                          &reason)) {
-        // Another program in a transaction on it: in use, not damaged.
-        const DatabaseLook look = lookAtDatabase(dir);
-        if (look.locked) {
-            const ProjectLock::Holder holder = databaseHolder(look);
-            return cancelOpen(tr("Project in use"),
-                              holder.pid > 0
-                                  ? tr("The project %1 cannot be opened: another program, %3, is using its "
-                                       "database %2. Close that program first, then open the project again.")
-                                        .arg(databaseHandler->getProjectFileName(), dbFile, otherProgramText(holder))
-                                  : tr("The project %1 cannot be opened: another program is using its database "
-                                       "%2. Close that program first, then open the project again.")
-                                        .arg(databaseHandler->getProjectFileName(), dbFile));
-        }
-        QString text = tr("Can not connect with database %1, database error!").arg(dbFile);
-        if (!reason.isEmpty())
-            text += QLatin1Char('\n') + reason;
-        // What killed saves left beside it goes as after any open.
-        if (hold.isLocked())
-            hold.folder().removeLeftoversBeside();
-        return cancelOpen(tr("Can not connect with database"), text);
-    }
+    QString text = tr("Can not connect with database %1, database error!").arg(dbFile);
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    // What killed saves left beside it goes as after any open.
+    if (hold.isLocked())
+        hold.folder().removeLeftoversBeside();
+    return cancelOpen(tr("Can not connect with database"), text);
+}
+
+// Finishes the list of pictures the last save left (reads it, without the
+// lock), refuses a database that holds no project, and removes what
+// interrupted saves left beside the project.
+bool MyDatabase::finishLastSave(ProjectHold &hold)
+{
+    const QString dir = databaseHandler->getProjectDirName();
+    const QString dbFile = databaseHandler->getDatabaseFileName();
+    QString reason;
     PendingOutcome pending;
     bool listRead = false;
     if (hold.isLocked()) {
@@ -1207,11 +1283,17 @@ bool MyDatabase::recoverInterruptedSave()
         return cancelOpen(tr("Open database error"), tr("Can not read database %1, database error!").arg(dbFile));
     }
     // A save into a new folder that was killed before its commit leaves
-    // a database without any table.
+    // a database without any table; marked as a save marks the folder it
+    // wrote, the folder held a project: its database was emptied or
+    // damaged since.
     if (databaseHandler->database().tables().isEmpty())
         return cancelOpen(tr("Open project"),
-                          tr("The save into %1 was interrupted before it was complete; nothing was saved there.")
-                              .arg(dir));
+                          generationMarkIn(dir).kind == GenerationMark::Number
+                              ? tr("The project %1 cannot be opened: its database %2 holds no project; it is empty "
+                                   "or damaged.")
+                                    .arg(dir, dbFile)
+                              : tr("The save into %1 was interrupted before it was complete; nothing was saved there.")
+                                    .arg(dir));
     if (hold.isLocked())
         m_open.keptFolders = hold.folder().removeLeftovers(stagedFiles(pending.remaining));
     hold.setReads(PendingReads(pending.remaining));
@@ -1332,8 +1414,11 @@ bool MyDatabase::mSaveProject()
     // there that another marker opens is replaced only when the installer says so.
     if (!saveInPlace && !saveToUdisk && attempt->check()) {
         const std::optional<QStringList> opens = attempt->otherMarkersOfTarget();
-        if (opens && !replaceOtherProjectChosen(target, *opens))
-            return false;
+        if (opens) {
+            if (!replaceOtherProjectChosen(target, *opens))
+                return false;
+            attempt.emplace(*databaseHandler, target);   // looked at again after the question
+        }
     }
     if (!attempt->stage()) {
         attempt->rollback();

@@ -147,6 +147,9 @@ private:
     bool recoverOpenFolder(const QString &path, const QString &real);
     bool takeOpenLock();
     bool recoverInterruptedSave();
+    bool ownDatabaseFiles(project::ProjectHold &hold);
+    bool connectOpened(project::ProjectHold &hold);
+    bool finishLastSave(project::ProjectHold &hold);
     bool loadOpened();
     bool repairOpened();
     // The one way out of an open that does not go on: says title / text

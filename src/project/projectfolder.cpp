@@ -3,6 +3,7 @@
 #include "model/regularfile.h"
 #include "model/safefile.h"
 #include "project/databasehandler.h"
+#include "project/folderlook.h"
 #include "project/killedsaves.h"
 #include "project/projectlock.h"
 #include "project/projectlog.h"
@@ -447,20 +448,20 @@ QStringList ProjectFolder::removeReplacementFolders(int parentFd)
         // Those being taken apart are judged as removeKilledSaves judges them.
         if (r.kind == Replacement::Removing || replacementInUse(m_dir, name, r.pid))
             continue;
-        const FolderContents c = folderContents(parentFd, name);
+        const FolderLook look = lookAtFolder(parentFd, name, self.path() + QLatin1Char('/') + name);
+        const FolderContents &c = look.contents;
         if (c.kind != FolderContents::Folder)
             continue;
-        const UniqueFd fd(::openat(parentFd, QFile::encodeName(name).constData(), SubFolderFlags));
         // A text or database of the user's put into the folder (an old
         // project into which it came while a save replaced it) stays too.
-        if (!c.ownOnly || (fd && holdsOthersContent(fd.get(), self.path() + QLatin1Char('/') + name, true))) {
+        if (!look.programs(true)) {
             qCDebug(lcProject) << "leftover folder holds other files, kept:" << name;
             left << self.path() + QLatin1Char('/') + name;
             continue;
         }
         // What is not complete goes; a complete project only once a newer
         // one stands at the name (by the generation the saves wrote).
-        const int generation = fd ? generationIn(fd.get()) : -1;
+        const int generation = look.mark.generation();
         const bool complete = r.kind == Replacement::Saving ? generation >= 0 : r.kind == Replacement::Old && c.database;
         const bool goes = !complete || qMax(generation, 0) < own;
         if (!goes) {
@@ -745,12 +746,31 @@ std::optional<qint64> generationOf(const QByteArray &text)
     return digits.toLongLong();
 }
 
+GenerationMark GenerationMark::of(const QByteArray &text)
+{
+    const std::optional<qint64> number = generationOf(text);
+    return number ? GenerationMark{Number, *number} : GenerationMark{Damaged};
+}
+
+GenerationMark generationMarkAt(int folderFd)
+{
+    const QByteArray name = QFile::encodeName(generationFileName());
+    struct stat st;
+    if (::fstatat(folderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
+        return {};
+    const std::optional<regularfile::Head> head = regularfile::headAt(folderFd, name, 31);
+    return head && head->whole ? GenerationMark::of(head->bytes) : GenerationMark{GenerationMark::Damaged};
+}
+
+GenerationMark generationMarkIn(const QString &dir)
+{
+    const UniqueFd fd(::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    return fd ? generationMarkAt(fd.get()) : GenerationMark{GenerationMark::Damaged};
+}
+
 int generationIn(int folderFd)
 {
-    const std::optional<regularfile::Head> head =
-        regularfile::headAt(folderFd, QFile::encodeName(generationFileName()), 31);
-    const std::optional<qint64> generation = head && head->whole ? generationOf(head->bytes) : std::nullopt;
-    return generation && *generation <= MaxGeneration ? int(*generation) : -1;
+    return generationMarkAt(folderFd).generation();
 }
 
 namespace {

@@ -226,6 +226,26 @@ constexpr int MaxGeneration = 1000000000;
 // writes there (a number without a sign or leading zero, ended by a line
 // feed); none for any other text. One above MaxGeneration is damaged.
 std::optional<qint64> generationOf(const QByteArray &text);
+// A folder's generation mark, read once: none, damaged (unreadable, or a
+// text the program does not write there), or a number, which counts in
+// the order only up to MaxGeneration (one above is the program's text
+// but damaged: never the newest).
+struct GenerationMark
+{
+    enum Kind { None, Damaged, Number };
+    Kind kind = None;
+    qint64 number = 0;
+
+    static GenerationMark of(const QByteArray &text);
+    // The mark tells its folder's place in the order.
+    bool counts() const { return kind == Number && number <= MaxGeneration; }
+    // The generation it gives its folder; -1 where it tells none.
+    int generation() const { return counts() ? int(number) : -1; }
+    // What a save writes there (a number, also one past the bound).
+    bool ownText() const { return kind == Number; }
+};
+GenerationMark generationMarkAt(int folderFd);
+GenerationMark generationMarkIn(const QString &dir);
 // The generation of the folder fd; -1 when it has no mark (or an
 // unreadable or damaged one).
 int generationIn(int folderFd);

@@ -6,6 +6,7 @@
 #include "model/savedimages.h"
 #include "model/uniquefd.h"
 #include "project/databasehandler.h"
+#include "project/folderlook.h"
 #include "project/folderreplacement.h"
 #include "project/pendingimages.h"
 #include "project/projectfolder.h"
@@ -62,7 +63,9 @@ bool keepOld(const QString &path, std::optional<QByteArray> *old, QString *error
 struct Found
 {
     // DatabaseInUse: another program, holder, holds a lock on its database (file).
-    enum Kind { Nothing, Empty, Leftover, Project, Foreign, DatabaseInUse };
+    // Wal: beside the program's marker, a database another program put in
+    // write-ahead-log mode (file).
+    enum Kind { Nothing, Empty, Leftover, Project, Foreign, DatabaseInUse, Wal };
     Kind kind = Nothing;
     QString file;
     ProjectLock::Holder holder = {};
@@ -81,12 +84,6 @@ bool missingOrOwn(int fd, const QByteArray &name, qsizetype size, const std::fun
     return head && own(*head);
 }
 
-// A database file that SQLite never wrote: bytes, but not its header.
-bool isNoDatabase(const Head &head)
-{
-    return !head.bytes.isEmpty() && !hasSqliteHeader(head.bytes);
-}
-
 // Judges the folder dir beside the marker, by the one rule of what a
 // project folder may hold and by what the files under the program's names
 // hold, writing nothing. A folder with nothing but a lock in it is empty;
@@ -103,9 +100,9 @@ bool isNoDatabase(const Head &head)
 // database, is the user's: not the program's; so is an entry not of the
 // program's names (the first found is named). A database another program
 // holds a lock on is in use.
-Found lookAt(const QString &dir, const QString &marker)
+Found lookAt(const FolderLook &look, const QString &dir, const QString &marker)
 {
-    const FolderContents c = folderContents(dir);
+    const FolderContents &c = look.contents;
     if (c.kind == FolderContents::Missing)
         return {};
     if (c.kind != FolderContents::Folder)
@@ -125,37 +122,35 @@ Found lookAt(const QString &dir, const QString &marker)
         return {Found::Foreign, c.foreign.isEmpty() ? QString() : dir + QLatin1Char('/') + c.foreign};
     if (c.empty)
         return {Found::Empty, {}};
-    const UniqueFd fd(::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!fd)
+    if (!look.opened)
         return {Found::Foreign, {}};
-    const auto text = [](const QByteArray &own) {
-        return [own](const Head &h) { return h.whole && h.bytes == own; };
-    };
-    if (!missingOrOwn(fd.get(), "version", 63, text(SaveTransaction::versionText())))
+    if (!look.ownVersion)
         return {Found::Foreign, dir + QStringLiteral("/version")};
-    const QString mark = generationFileName();
     // A mark, also one past the order's bound (damaged: never the newest).
-    const auto number = [](const Head &h) { return h.whole && generationOf(h.bytes); };
-    if (!missingOrOwn(fd.get(), QFile::encodeName(mark), 31, number))
-        return {Found::Foreign, dir + QLatin1Char('/') + mark};
+    if (look.mark.kind == GenerationMark::Damaged)
+        return {Found::Foreign, dir + QLatin1Char('/') + generationFileName()};
     if (c.database) {
         const QString db = dir + QStringLiteral("/panel.db");
+        using Database = FolderLook::Database;
         // A first page not yet written is what a hot journal's rollback restores.
-        const bool noDatabase = !hasHotJournal(fd.get())
-                                && !missingOrOwn(fd.get(), "panel.db", 16, [](const Head &h) { return !isNoDatabase(h); });
+        const bool noDatabase = look.database == Database::NoDatabase || look.database == Database::Unreadable;
         if (noDatabase && !marked)
             return {Found::Foreign, db};
-        if (!noDatabase) {
-            const DatabaseLook look = lookAtDatabase(dir, HotJournal::ReadACopy);
-            if (look.othersTables)
-                return {Found::Foreign, db};
-            if (look.locked)
-                return {Found::DatabaseInUse, db, databaseHolder(look)};
-        }
+        if (look.database == Database::Wal && marked)
+            return {Found::Wal, db};
+        if (look.database == Database::Wal || look.database == Database::Others)
+            return {Found::Foreign, db};
+        if (look.database == Database::InUse)
+            return {Found::DatabaseInUse, db, databaseHolder(look.look)};
     }
     if (!c.pictures && !c.anyDatabase && !marked)
         return {Found::Leftover, {}};
     return {c.isProjectFolder() ? Found::Project : Found::Foreign, {}};
+}
+
+Found lookAt(const QString &dir, const QString &marker)
+{
+    return lookAt(lookAtFolder(dir), dir, marker);
 }
 
 // Why a save refuses the folder dir, in which it found what found says.
@@ -164,6 +159,10 @@ SaveTransaction::Failure refusal(const QString &dir, const Found &found)
     SaveTransaction::Failure failure;
     failure.file = dir;
     failure.other = found.file;
+    if (found.kind == Found::Wal) {
+        failure.step = SaveTransaction::Step::WalDatabase;
+        return failure;
+    }
     if (found.kind != Found::DatabaseInUse) {
         failure.step = SaveTransaction::Step::ForeignFolder;
         return failure;
@@ -294,8 +293,10 @@ bool SaveTransaction::check()
         return fail(Step::ForeignFolder, dir);
     if (m_handler.held().covers(dir))
         return true;   // the open project's own folder
-    const Found found = lookAt(dir, m_target.marker);
-    if (found.kind != Found::Foreign && found.kind != Found::DatabaseInUse)
+    if (!m_look)
+        m_look = lookAtFolder(dir);
+    const Found found = lookAt(*m_look, dir, m_target.marker);
+    if (found.kind != Found::Foreign && found.kind != Found::DatabaseInUse && found.kind != Found::Wal)
         return true;
     if (!checkNotInUse())
         return false;
@@ -318,7 +319,7 @@ std::optional<QStringList> SaveTransaction::otherMarkersOfTarget() const
             return std::nullopt;
     }
     const QString judged = opens.isEmpty() ? DatabaseHandler::markerNamedBy(dir) : opens.first();
-    if (m_handler.held().covers(dir) || lookAt(dir, judged).kind == Found::Project)
+    if (m_handler.held().covers(dir) || lookAt(m_look ? *m_look : lookAtFolder(dir), dir, judged).kind == Found::Project)
         return opens;
     return std::nullopt;
 }
@@ -412,6 +413,7 @@ bool SaveTransaction::claimTarget()
     case Found::Nothing:
     case Found::Foreign:
     case Found::DatabaseInUse:
+    case Found::Wal:
         break;
     }
     m_failure = refusal(dir, found);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/records.h"
+#include "project/folderlook.h"
 #include "project/projecthold.h"
 
 #include <QByteArray>
@@ -104,6 +105,8 @@ public:
         InUse,           // file: the folder; holder: who has the project open
         DatabaseInUse,   // file: the folder; other: its database, on which another program holds a lock;
                          // holder: that program's process (pid 0 where the system names none) and name
+        WalDatabase,     // file: the folder, a project beside the program's marker; other: its database,
+                         // which another program put in write-ahead-log mode
         LockFile,        // file: the lock's path, where something not a regular file sits
         TakenOver,       // file: the open project's folder, whose lock is no longer this program's
         Connect,         // file: the database that could not be opened; reason
@@ -141,6 +144,9 @@ public:
     // failed stage() named: the next stage() takes it over instead of locking.
     void takeOverLock(const ProjectLock::Holder &seen) { m_takeOver = seen; }
 
+    // Whether the target may be saved onto, by one look at it before its
+    // lock is taken (kept for the calls that follow: the look under its
+    // lock decides once it is taken). Writes nothing.
     bool check();
     // A Save As writes the folder its marker names, the name up to the
     // first dot ("Site.v2.prj" saves in Site). Where that folder holds a
@@ -233,6 +239,7 @@ private:
     QString m_listLeft;
     bool m_listLeftFull = false;
     QString m_keptAside;
+    std::optional<FolderLook> m_look;   // the target as check() found it, before its lock
 
     ProjectHold m_hold;    // of the target, when the handler does not hold it
     ProjectHold m_built;   // of the folder built beside the target

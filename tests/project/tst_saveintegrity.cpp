@@ -749,6 +749,7 @@ private slots:
     void killedSaveLeavesNothingOfItsOwn();
     void writerThisCopyCannotSeeKeepsItsFiles_data();
     void writerThisCopyCannotSeeKeepsItsFiles();
+    void interruptedSaveAsSaysSo_data();
     void interruptedSaveAsSaysSo();
     void secondProgramNeitherSavesNorOpens();
     void failedSaveAsLeavesAProjectWhole_data();
@@ -768,6 +769,8 @@ private slots:
     void newerSaveMarkedWhileTheRecoveryLocks();
     void unreadableDatabaseAtTheNameIsAProject_data();
     void unreadableDatabaseAtTheNameIsAProject();
+    void projectOfNoKnownAgeKeepsTheSaveBeside_data();
+    void projectOfNoKnownAgeKeepsTheSaveBeside();
     void generationsNeverTie_data();
     void generationsNeverTie();
     void nearlyFullDiskSaveIsFinishedOrSaysWhy_data();
@@ -1760,6 +1763,8 @@ void TestSaveIntegrity::failedReplacementSaysWhereTheProjectIs()
     } else {
         checkOpened(first, &names, "Site", refused > 1 || made);
         QCOMPARE(names, Before);
+        // The save failed and said so; its new project was complete.
+        QVERIFY2(!m_said.contains("before the new project was complete"), qPrintable(m_said));
     }
     QCOMPARE(hiddenKinds(first), QStringList());
 }
@@ -2863,10 +2868,20 @@ void TestSaveIntegrity::writerThisCopyCannotSeeKeepsItsFiles()
     QCOMPARE(names, Before);
 }
 
+void TestSaveIntegrity::interruptedSaveAsSaysSo_data()
+{
+    QTest::addColumn<QByteArray>("mark");   // the folder's generation mark; empty: none
+    QTest::newRow("killed before its commit") << QByteArray();
+    QTest::newRow("saved, its database emptied since") << QByteArray("1\n");
+}
+
 // A Save As into a new folder killed before its commit leaves a database
-// without tables there: opening it says what happened.
+// without tables there: opening it says what happened. Where the folder is
+// marked as a save marks it, the save ended: the database is empty or
+// damaged, and the open says so.
 void TestSaveIntegrity::interruptedSaveAsSaysSo()
 {
+    QFETCH(QByteArray, mark);
     const QString dir = m_tmp->filePath("New");
     DatabaseHandler h;
     h.setProjectPath(dir + ".prj");
@@ -2874,6 +2889,8 @@ void TestSaveIntegrity::interruptedSaveAsSaysSo()
     writeFile(dir + "/version", "version 2.0.4");
     writeFile(dir + "/panel.db", QByteArray());
     writeFile(dir + ".prj", "marker");
+    if (!mark.isEmpty())
+        writeFile(dir + "/.panel.saved", mark);
 
     RecordingNotifier rec;
     MyDatabase db;
@@ -2881,8 +2898,12 @@ void TestSaveIntegrity::interruptedSaveAsSaysSo()
     openedProject(db, rec, dir + ".prj");
     QCOMPARE(win.opens, 0);
     QCOMPARE(rec.titles(), QStringList{"Open project"});
-    QVERIFY2(rec.messages.first().text.contains("interrupted") && rec.messages.first().text.contains("nothing was saved"),
-             qPrintable(rec.messages.first().text));
+    const QString said = rec.messages.first().text;
+    if (mark.isEmpty())
+        QVERIFY2(said.contains("interrupted") && said.contains("nothing was saved"), qPrintable(said));
+    else
+        QVERIFY2(said.contains(dir + "/panel.db") && said.contains("empty or damaged") && !said.contains("interrupted"),
+                 qPrintable(said));
 }
 
 void TestSaveIntegrity::hardLinkedCopyKeepsItsContent_data()
@@ -3201,6 +3222,59 @@ void TestSaveIntegrity::unreadableDatabaseAtTheNameIsAProject()
     QStringList names;
     checkOpened(first, &names);
     QCOMPARE(names, After);
+}
+
+void TestSaveIntegrity::projectOfNoKnownAgeKeepsTheSaveBeside_data()
+{
+    QTest::addColumn<QString>("mark");   // Site's mark's text; "deleted", or "copied": Site without its hidden files
+    QTest::newRow("mark deleted") << "deleted";
+    QTest::newRow("mark empty") << "";
+    QTest::newRow("mark +5") << "+5\n";
+    QTest::newRow("mark past the bound") << "2147483647\n";
+    QTest::newRow("copied without its hidden files") << "copied";
+}
+
+// Site, whose mark tells no age, beside a complete save marked as a
+// replacement killed before its renames leaves it: neither is taken for
+// the older. Site opens, the other stays whole and is named; once Site is
+// saved it is the newest, and the other goes.
+void TestSaveIntegrity::projectOfNoKnownAgeKeepsTheSaveBeside()
+{
+    QFETCH(QString, mark);
+    const QString first = m_tmp->filePath("first");
+    const QString hidden = hiddenSaveBeside(first, "1", "2");
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!hidden.isEmpty());
+    const QString site = first + "/Site";
+    if (mark == "deleted" || mark == "copied")
+        QVERIFY(QFile::remove(site + "/.panel.saved"));
+    else
+        writeFile(site + "/.panel.saved", mark.toUtf8());
+    if (mark == "copied") {
+        QDirIterator it(site, {".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            QVERIFY(QFile::remove(it.next()));
+    }
+    const QMap<QString, QByteArray> kept = fileTree(hidden);
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, site + ".prj");
+    QCOMPARE(win.opens, 1);
+    QCOMPARE(rec.titles(), QStringList{"Open project"});
+    const QString said = rec.messages.first().text;
+    QVERIFY2(said.contains(site) && said.contains(hidden) && !said.contains("put back"), qPrintable(said));
+    QStringList names;
+    for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
+        names << sw.node.name;
+    QCOMPARE(names, Before);
+    QCOMPARE(fileTree(hidden), kept);
+    rec.messages.clear();
+    db.sChangeNeedSave();
+    db.sSaveProject();
+    QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+    QVERIFY(!QFileInfo::exists(hidden));
 }
 
 void TestSaveIntegrity::generationsNeverTie_data()
@@ -4519,6 +4593,9 @@ void TestSaveIntegrity::othersDatabaseStaysAsItIs_data()
     QTest::newRow("another program's database in a transaction") << "held" << "Project in use";
     QTest::newRow("the program's project, another program holding its database")
         << "held project" << "Project in use";
+    // Refused, saying why: what it holds is not read.
+    QTest::newRow("the program's project put in write-ahead-log mode by another program")
+        << "wal project" << "Save project";
 }
 
 // A folder holding another program's database, however that program left
@@ -4533,7 +4610,8 @@ void TestSaveIntegrity::othersDatabaseStaysAsItIs()
     QFETCH(QString, refusal);
     const QString dir = m_tmp->filePath("D");
     saveFirstProject(dir);
-    if (database == "held project")
+    const bool program = database.endsWith("project");
+    if (program)
         saveFirstProject(dir, "Other", OtherNames);
     if (QTest::currentTestFailed())
         return;
@@ -4541,8 +4619,15 @@ void TestSaveIntegrity::othersDatabaseStaysAsItIs()
     QVERIFY(QDir().mkpath(other));
     if (database == "wal open") {
         makeFiles(other, {"panel.db=<wal db:notes>"});
-    } else if (database != "held project") {
+    } else if (!program) {
         othersDatabaseAt(other + "/panel.db");
+    }
+    if (database == "wal project") {
+        withDatabase(other, [](QSqlDatabase &db) {
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("pragma journal_mode = wal") && q.next() && q.value(0) == "wal");
+        });
     }
     if (database == "wal closed") {
         withDatabase(other, [](QSqlDatabase &db) {
@@ -4579,6 +4664,7 @@ void TestSaveIntegrity::othersDatabaseStaysAsItIs()
             QCOMPARE(rec.titles(), QStringList{refusal});
             const QString text = rec.messages.first().text;
             QVERIFY2(text.contains(other + "/panel.db") && text.contains(other + ' '), qPrintable(text));
+            QVERIFY2(database != "wal project" || text.contains("write-ahead-log"), qPrintable(text));
         }
         QCOMPARE(db.getProjectFileName(), dir + "/Site.prj");
     }
@@ -4677,7 +4763,9 @@ void TestSaveIntegrity::fileThatCameDuringTheSaveStays()
         names << sw.node.name;
     QCOMPARE(names, After);
     QCOMPARE(second.titles(), QStringList{"Open project"});
-    QVERIFY2(second.messages.first().text.contains(keptAt), qPrintable(second.messages.first().text));
+    // Named as the save named it, not as what an interrupted one leaves.
+    QVERIFY2(second.messages.first().text.contains(keptAt) && !second.messages.first().text.contains("interrupted"),
+             qPrintable(second.messages.first().text));
     QCOMPARE(readFile(keptAt + "/letter.txt"), QByteArray("Dear installer"));
 }
 

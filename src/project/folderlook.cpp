@@ -1,0 +1,101 @@
+#include "project/folderlook.h"
+
+#include "model/regularfile.h"
+#include "model/uniquefd.h"
+#include "project/savetransaction.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <iterator>
+#include <sys/stat.h>
+
+namespace project {
+
+namespace {
+
+// The version file of the folder fd is missing or holds the program's text.
+bool ownVersionIn(int fd)
+{
+    struct stat st;
+    if (::fstatat(fd, "version", &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
+        return true;
+    const std::optional<regularfile::Head> version = regularfile::headAt(fd, "version", 63);
+    return version && version->whole && version->bytes == SaveTransaction::versionText();
+}
+
+FolderLook::Database databaseIn(int fd)
+{
+    using Database = FolderLook::Database;
+    const bool regular = std::all_of(std::begin(DatabaseFiles), std::end(DatabaseFiles), [fd](const char *file) {
+        struct stat st;
+        if (::fstatat(fd, file, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno == ENOENT;
+        return S_ISREG(st.st_mode);
+    });
+    const std::optional<regularfile::Head> head = regularfile::headAt(fd, "panel.db", 20);
+    if (!regular || !head)
+        return Database::Unreadable;
+    // A first page not yet written is what a hot journal's rollback restores.
+    if (!head->bytes.isEmpty() && !hasSqliteHeader(head->bytes) && !hasHotJournal(fd))
+        return Database::NoDatabase;
+    return Database::Own;
+}
+
+constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+} // namespace
+
+FolderLook lookAtFolder(FolderContents contents, int fd, const QString &dir)
+{
+    FolderLook look;
+    if (contents.kind == FolderContents::Folder && fd >= 0 && contents.ownOnly)
+        look = lookIntoFolder(fd, dir);
+    look.contents = std::move(contents);
+    look.opened = look.contents.kind == FolderContents::Folder && fd >= 0;
+    return look;
+}
+
+FolderLook lookIntoFolder(int fd, const QString &dir)
+{
+    FolderLook look;
+    look.ownVersion = ownVersionIn(fd);
+    look.mark = generationMarkAt(fd);
+    struct stat st;
+    const bool database = ::fstatat(fd, "panel.db", &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+    if (!look.ownTexts() || !database)
+        return look;
+    look.database = databaseIn(fd);
+    if (look.database != FolderLook::Database::Own)
+        return look;
+    look.look = lookAtDatabase(dir, HotJournal::ReadACopy);
+    if (look.look.kind == DatabaseLook::Kind::Wal)
+        look.database = FolderLook::Database::Wal;
+    else if (look.look.kind == DatabaseLook::Kind::OthersTables)
+        look.database = FolderLook::Database::Others;
+    else if (look.look.locked)
+        look.database = FolderLook::Database::InUse;
+    return look;
+}
+
+FolderLook lookAtFolder(int parentFd, const QString &name, const QString &path)
+{
+    FolderContents contents = folderContents(parentFd, name);
+    const UniqueFd fd(contents.kind == FolderContents::Folder
+                          ? ::openat(parentFd, QFile::encodeName(name).constData(), FolderFlags)
+                          : -1);
+    return lookAtFolder(std::move(contents), fd ? fd.get() : -1, path);
+}
+
+FolderLook lookAtFolder(const QString &dir)
+{
+    const UniqueFd parent = openParent(dir);
+    if (!parent)
+        return {};
+    return lookAtFolder(parent.get(), QFileInfo(dir).fileName(), dir);
+}
+
+} // namespace project

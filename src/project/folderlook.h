@@ -1,0 +1,68 @@
+#pragma once
+
+// Whether a folder is the program's, decided in one place: one look over
+// its entries (the one rule of what a project folder may hold), the texts
+// under the program's names and its database, writing nothing.
+
+#include "project/folderreplacement.h"
+#include "project/projectfolder.h"
+
+#include <QString>
+
+namespace project {
+
+struct FolderLook
+{
+    // What its panel.db is; judged only where every entry is the
+    // program's and its texts are what the program writes.
+    enum class Database {
+        None,         // no panel.db, or not judged
+        Unreadable,   // its files cannot be read, or one is no regular file
+        NoDatabase,   // bytes SQLite never wrote (and no hot journal whose rollback writes its first page)
+        Own,          // of the program's kind: a project's tables, none yet, or not known
+        Others,       // tables none of which is a project's
+        Wal,          // in write-ahead-log mode, which the program never keeps
+        InUse,        // another program holds one of SQLite's locks on it (look.lockHolder)
+    };
+
+    FolderContents contents;
+    bool opened = false;      // a folder, opened to be looked into
+    GenerationMark mark;
+    bool ownVersion = true;   // no version file, or the program's text
+    Database database = Database::None;
+    DatabaseLook look;        // where the database was read
+
+    // The version text and the mark (also one past the order's bound,
+    // damaged) are what the program writes there, where they are.
+    bool ownTexts() const { return ownVersion && mark.kind != GenerationMark::Damaged; }
+    // Its database is another program's: of another kind, held by it, or,
+    // but in a damaged project (whose marker is the program's), bytes
+    // that are no database. One that cannot be read is not judged.
+    bool othersDatabase(bool damagedProject) const
+    {
+        return database == Database::Others || database == Database::Wal || database == Database::InUse
+               || (database == Database::NoDatabase && !damagedProject);
+    }
+    // A folder holding only what the program writes there (but staging
+    // files, which are judged by their writer's clean-up).
+    bool programs(bool damagedProject) const
+    {
+        return contents.kind == FolderContents::Folder && contents.ownOnly && opened && ownTexts()
+               && !othersDatabase(damagedProject);
+    }
+};
+
+// Looks at the folder name in parentFd (at path): its entries, then, where
+// they are all the program's, its texts, then, where those are the
+// program's too, its database (a hot journal rolled back in a copy).
+FolderLook lookAtFolder(int parentFd, const QString &name, const QString &path);
+FolderLook lookAtFolder(const QString &dir);
+// The same where its entries are known (contents) and the folder is open
+// as fd.
+FolderLook lookAtFolder(FolderContents contents, int fd, const QString &path);
+// Only what the files under the program's names in the folder fd (at
+// path) hold, whatever else it holds: its texts and, where they are the
+// program's, its database (contents stays unset).
+FolderLook lookIntoFolder(int fd, const QString &path);
+
+} // namespace project
