@@ -395,6 +395,15 @@ void reportSaveFailure(const SaveTransaction::Failure &failure, const SaveTarget
                                .arg(QDir::toNativeSeparators(failure.file), QDir::toNativeSeparators(failure.other)));
         break;
     case SaveTransaction::Step::InUse:
+        if (target.inPlace) {
+            notifier().warning(
+                nullptr, MyDatabase::tr("Project in use"),
+                keptText(MyDatabase::tr("Another copy of the program (%2) is using its database %1. Close the "
+                                        "project there first, then save again.")
+                             .arg(QDir::toNativeSeparators(failure.other), holderText(failure.holder)),
+                         target, earlierSave));
+            break;
+        }
         notifier().warning(nullptr, MyDatabase::tr("Project in use"),
                            failure.holder.unseen
                                ? MyDatabase::tr("The project %1 is in use: a program that this computer cannot see "
@@ -408,6 +417,19 @@ void reportSaveFailure(const SaveTransaction::Failure &failure, const SaveTarget
                                      .arg(failure.file, holderText(failure.holder)));
         break;
     case SaveTransaction::Step::DatabaseInUse:
+        if (target.inPlace) {
+            notifier().warning(
+                nullptr, MyDatabase::tr("Project in use"),
+                keptText(failure.holder.pid > 0
+                             ? MyDatabase::tr("Another program, %2, is using its database %1. Close that program "
+                                              "first, then save again.")
+                                   .arg(QDir::toNativeSeparators(failure.other), otherProgramText(failure.holder))
+                             : MyDatabase::tr("Another program is using its database %1. Close that program first, "
+                                              "then save again.")
+                                   .arg(QDir::toNativeSeparators(failure.other)),
+                         target, earlierSave));
+            break;
+        }
         notifier().warning(
             nullptr, MyDatabase::tr("Project in use"),
             failure.holder.pid > 0

@@ -168,6 +168,13 @@ SaveTransaction::Failure refusal(const QString &dir, const Found &found)
         failure.step = SaveTransaction::Step::ForeignFolder;
         return failure;
     }
+    // A copy of the program reads the database while it opens the project
+    // or looks at it before a save, before or after it holds the lock.
+    if (ProjectLock::runsThisProgram(found.holder.pid)) {
+        failure.step = SaveTransaction::Step::InUse;
+        failure.holder = ProjectLock::processHolder(found.holder.pid);
+        return failure;
+    }
     failure.step = SaveTransaction::Step::DatabaseInUse;
     failure.holder = found.holder;
     return failure;
@@ -280,7 +287,7 @@ bool SaveTransaction::check()
     if (!checkFileNames())
         return false;
     if (m_target.inPlace)
-        return true;
+        return checkDatabaseFree();
     // A folder another copy of the program holds is in use, whatever a look
     // into it finds while that copy writes there (its files come and go):
     // the lock decides, before the walk and after one that finds it foreign.
@@ -290,7 +297,7 @@ bool SaveTransaction::check()
     if (marker.isSymLink() || marker.isDir())
         return fail(Step::ForeignFolder, dir);
     if (m_handler.held().covers(dir))
-        return true;   // the open project's own folder
+        return checkDatabaseFree();   // the open project's own folder
     const Found found = lookAt(dir, m_target.marker);
     if (found.kind != Found::Foreign && found.kind != Found::DatabaseInUse)
         return true;
@@ -321,6 +328,19 @@ bool SaveTransaction::checkNotInUse()
         return true;
     fail(Step::InUse, m_target.dir);
     m_failure.holder = look.holder;
+    return false;
+}
+
+bool SaveTransaction::checkDatabaseFree()
+{
+    const std::optional<qint64> pid = databaseLockHolder(m_target.dir);
+    if (!pid)
+        return true;
+    DatabaseLook look;
+    look.locked = true;
+    look.lockHolder = *pid;
+    m_failure = refusal(m_target.dir, {Found::DatabaseInUse, m_target.dir + QStringLiteral("/panel.db"),
+                                       databaseHolder(look)});
     return false;
 }
 

@@ -52,7 +52,10 @@ struct SaveTarget
 //             there, where that is why: a marker, version or generation
 //             mark of other text, another program's database), a folder
 //             that is a link or a file, and a marker that is a link or a
-//             folder; it writes nothing.
+//             folder; and a database another program holds one of
+//             SQLite's locks on (DatabaseInUse), the open project's too (a
+//             copy of the program holding it: InUse, whatever moment of its
+//             own open or save it is in); it writes nothing.
 //   stage()   checks, then claims the target folder: where the handler
 //             does not hold it (the open project's folder), a new folder is
 //             made with one mkdir (one that exists then is looked at by the
@@ -98,7 +101,8 @@ public:
         ForeignFolder,   // file: the folder
         Folder,          // file: the folder that could not be made
         Version,         // file and reason
-        InUse,           // file: the folder; holder: who has the project open
+        InUse,           // file: the folder; holder: who has the project open; other: its database,
+                         // where that copy was seen by its lock on it
         DatabaseInUse,   // file: the folder; other: its database, on which another program holds a lock;
                          // holder: that program's process (pid 0 where the system names none) and name
         LockFile,        // file: the lock's path, where something not a regular file sits
@@ -194,6 +198,10 @@ private:
     // Fails with InUse (false) where another copy of the program holds the
     // target folder's lock.
     bool checkNotInUse();
+    // Fails with DatabaseInUse (or InUse, for a copy of the program) where
+    // another process holds one of SQLite's locks on the database of the
+    // open project's folder, which the save writes into.
+    bool checkDatabaseFree();
     // Makes or finds the target folder and takes its lock where the handler
     // does not hold it; then looks at what an existing folder holds.
     bool claimTarget();

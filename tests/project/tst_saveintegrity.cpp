@@ -577,8 +577,9 @@ void runHolder(const QString &dir)
 }
 
 // Leaves dbFile with a journal to roll back: a writer that grew the
-// database inside a transaction, past its cache, killed before it ended.
-bool leaveHotJournal(const QString &dbFile)
+// database inside a transaction (after first, where given), past its
+// cache, killed before it ended.
+bool leaveHotJournal(const QString &dbFile, const QString &first = QString())
 {
     const pid_t child = ::fork();
     if (child == 0) {
@@ -586,7 +587,8 @@ bool leaveHotJournal(const QString &dbFile)
         db.setDatabaseName(dbFile);
         if (db.open()) {
             QSqlQuery q(db);
-            if (q.exec("pragma cache_size = 10") && q.exec("begin") && q.exec("create table filler(data blob)")
+            if (q.exec("pragma cache_size = 10") && q.exec("begin") && (first.isEmpty() || q.exec(first))
+                && q.exec("create table filler(data blob)")
                 && q.prepare("insert into filler values (?)")) {
                 for (int i = 0; i < 16; ++i) {
                     q.addBindValue(QByteArray(64 * 1024, char('a' + i)));
@@ -801,6 +803,8 @@ private slots:
     void fileThatCameDuringTheSaveStays();
     void newerSaveNotPutBackIsSaid_data();
     void newerSaveNotPutBackIsSaid();
+    void databaseHolderIsNamed_data();
+    void databaseHolderIsNamed();
     void cleanupTestCase();
 
 private:
@@ -3647,17 +3651,47 @@ public:
     }
 };
 
-// Another program that holds SQLite's lock on the database in folder, in
-// an exclusive transaction, while it lives.
-class TransactionHolder : public ChildHolding
+// Another program that holds one of SQLite's locks on the database in
+// folder while it lives: in a read transaction ("read"), BEGIN IMMEDIATE
+// ("immediate") or an exclusive transaction ("exclusive").
+class TransactionHolder
 {
 public:
-    explicit TransactionHolder(const QString &folder)
+    explicit TransactionHolder(const QString &folder, const QString &kind = QStringLiteral("exclusive"))
+    {
+        m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/sqliteholder"),
+                        {folder + QStringLiteral("/panel.db"), kind});
+        m_held = m_process.waitForStarted() && m_process.waitForReadyRead(60000)
+                 && m_process.readLine().trimmed() == "held";
+    }
+    ~TransactionHolder()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(60000))
+            m_process.kill();
+    }
+    TransactionHolder(const TransactionHolder &) = delete;
+    TransactionHolder &operator=(const TransactionHolder &) = delete;
+    bool isHeld() const { return m_held; }
+    qint64 pid() const { return m_process.processId(); }
+
+private:
+    QProcess m_process;
+    bool m_held = false;
+};
+
+// A copy of the program (this test, forked) that reads the database in
+// folder in a read transaction while it lives, holding no project lock.
+class CopyReading : public ChildHolding
+{
+public:
+    explicit CopyReading(const QString &folder)
         : ChildHolding([folder] {
-            // The connection stays open, and its transaction with it, until the child ends.
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("copy"));
             db.setDatabaseName(folder + QStringLiteral("/panel.db"));
-            return db.open() && QSqlQuery(db).exec(QStringLiteral("begin exclusive"));
+            QSqlQuery q(db);
+            return db.open() && q.exec(QStringLiteral("begin"))
+                   && q.exec(QStringLiteral("select count(*) from sqlite_master")) && q.next();
         })
     {
     }
@@ -3716,7 +3750,9 @@ void TestSaveIntegrity::saveAsAtWorkKeepsItsFolder()
 void TestSaveIntegrity::othersFolderBesideStaysAsItIs_data()
 {
     QTest::addColumn<QString>("database");   // in the folder Notes: "notes" (another program's, a table notes),
-                                             // "a user's file" (and no database), or none
+                                             // "a user's file" (and no database), one with "no tables, read
+                                             // by another program" (as a save killed before its commit
+                                             // leaves it), or none
     QTest::addColumn<QString>("lock");       // its .panel.lock: "its own" text, "the program's" text, or "empty"
     QTest::addColumn<bool>("held");          // another process holds a process's lock (fcntl) on it
     QTest::addColumn<bool>("marker");        // Notes.prj beside it: a project, its own to clean
@@ -3729,6 +3765,8 @@ void TestSaveIntegrity::othersFolderBesideStaysAsItIs_data()
     QTest::newRow("a project's lock file left alone beside its marker") << "" << "the program's" << false << true;
     QTest::newRow("a user's file beside a lock file of the program's text")
         << "a user's file" << "the program's" << false << false;
+    QTest::newRow("a killed save's folder whose database another program reads")
+        << "no tables, read by another program" << "the program's" << false << false;
 }
 
 // A folder of another program beside the project, that holds a panel.db
@@ -3759,6 +3797,16 @@ void TestSaveIntegrity::othersFolderBesideStaysAsItIs()
             QVERIFY(q.exec("create table notes (id integer primary key, text)"));
             QVERIFY(q.exec("insert into notes (text) values ('call the electrician')"));
         });
+    }
+    std::optional<TransactionHolder> reader;
+    if (database.startsWith("no tables")) {
+        withDatabase(notes, [](QSqlDatabase &db) {
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec("pragma user_version = 0"));
+            QVERIFY(QSqlQuery(db).exec("create table t (x)") && QSqlQuery(db).exec("drop table t"));
+        });
+        reader.emplace(notes, "read");
+        QVERIFY(reader->isHeld());
     }
     const QString lockFile = ProjectLock::pathIn(notes);
     const QByteArray text = lock == "its own"        ? QByteArray("locked by notes-app 2.1\n")
@@ -4492,6 +4540,8 @@ void TestSaveIntegrity::othersDatabaseStaysAsItIs_data()
     QTest::newRow("another program's database, its writer killed in a transaction")
         << "hot journal" << "Save project";
     QTest::newRow("the same beside the program's lock file") << "hot journal, lock file" << "Save project";
+    QTest::newRow("another program's database of many tables, its writer killed making a project's table")
+        << "hot journal, a project's table" << "Save project";
     QTest::newRow("another program's database with an empty journal") << "empty journal" << "Save project";
     QTest::newRow("another program's database in a transaction") << "held" << "Project in use";
     QTest::newRow("the program's project, another program holding its database")
@@ -4530,8 +4580,22 @@ void TestSaveIntegrity::othersDatabaseStaysAsItIs()
         });
         QVERIFY(!QFileInfo::exists(other + "/panel.db-wal"));
     }
-    if (database.startsWith("hot journal"))
+    if (database == "hot journal, a project's table") {
+        // Its schema spans pages beyond the first, so that the killed
+        // writer's new table reaches the file: read without its journal,
+        // the database is no database.
+        withDatabase(other, [](QSqlDatabase &db) {
+            QVERIFY(db.open());
+            for (int i = 0; i < 60; ++i)
+                QVERIFY(QSqlQuery(db).exec(QStringLiteral("create table notes_%1_%2 (id integer primary key, "
+                                                          "text_%3)")
+                                               .arg(i)
+                                               .arg(QString(40, 'x'), QString(60, 'y'))));
+        });
+        QVERIFY(leaveHotJournal(other + "/panel.db", "create table panel_type(type, x)"));
+    } else if (database.startsWith("hot journal")) {
         QVERIFY(leaveHotJournal(other + "/panel.db"));
+    }
     if (database == "hot journal, lock file")
         makeFiles(other, {".panel.lock=<lock>"});
     if (database == "empty journal")
@@ -4741,6 +4805,95 @@ void TestSaveIntegrity::newerSaveNotPutBackIsSaid()
     checkOpened(copy, &names, "Other", true);
     QCOMPARE(names, After);
     QCOMPARE(QDir(copy).entryList({".Other*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
+void TestSaveIntegrity::databaseHolderIsNamed_data()
+{
+    QTest::addColumn<QString>("save");     // "Save As" onto the project Other, or "in place" of Site
+    QTest::addColumn<QString>("holder");   // "copy": a copy of the program reading it; else another
+                                           // program's transaction: "read", "immediate", "exclusive"
+    QTest::newRow("Save As, a copy of the program reading it") << "Save As" << "copy";
+    QTest::newRow("Save As, another program reading it") << "Save As" << "read";
+    QTest::newRow("Save As, another program in BEGIN IMMEDIATE") << "Save As" << "immediate";
+    QTest::newRow("in place, a copy of the program reading it") << "in place" << "copy";
+    QTest::newRow("in place, another program reading it") << "in place" << "read";
+    QTest::newRow("in place, another program in BEGIN IMMEDIATE") << "in place" << "immediate";
+    QTest::newRow("in place, another program in an exclusive transaction") << "in place" << "exclusive";
+}
+
+// A save onto a project whose database another process holds one of
+// SQLite's locks on (in any transaction) is refused before anything is
+// written (no lock of the target's taken, not a byte changed), naming who
+// holds it: a copy of the program as a copy, whatever it is doing (here:
+// reading it before it holds the lock, as its own check of a Save As
+// does), another program by its process and name. In place, the previous
+// save is kept; once that program is done the save goes through.
+void TestSaveIntegrity::databaseHolderIsNamed()
+{
+    QFETCH(QString, save);
+    QFETCH(QString, holder);
+    const QString dir = m_tmp->filePath("D");
+    saveFirstProject(dir);
+    saveFirstProject(dir, "Other", OtherNames);
+    if (QTest::currentTestFailed())
+        return;
+    const QString target = dir + (save == "Save As" ? "/Other" : "/Site");
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, dir + "/Site.prj");
+    QCOMPARE(win.opens, 1);
+    changeSwitches(dir, win.current);
+    db.sChangeNeedSave();
+    std::optional<CopyReading> copy;
+    std::optional<TransactionHolder> other;
+    qint64 pid = 0;
+    if (holder == "copy") {
+        copy.emplace(target);
+        QVERIFY(copy->isHeld());
+        pid = copy->pid();
+    } else {
+        other.emplace(target, holder);
+        QVERIFY(other->isHeld());
+        pid = other->pid();
+    }
+    const QMap<QString, QByteArray> before = everyEntry(dir);
+    QStringList locked;
+    ProjectLock::setTestHook([&locked, &target](ProjectLock::Call, const QString &path) {
+        if (path.startsWith(target + '/'))
+            locked << path;
+        return 0;
+    });
+    rec.messages.clear();
+    if (save == "Save As") {
+        rec.saveNames << dir + "/Other.prj";
+        db.sSaveAsProject();
+    } else {
+        db.sSaveProject();
+    }
+    ProjectLock::setTestHook({});
+    QCOMPARE(rec.titles(), QStringList{"Project in use"});
+    const QString text = rec.messages.first().text;
+    QVERIFY2(text.contains(QString::number(pid)), qPrintable(text));
+    if (holder == "copy") {
+        QVERIFY2(text.contains("another copy of the program", Qt::CaseInsensitive)
+                     && !text.contains("another program", Qt::CaseInsensitive),
+                 qPrintable(text));
+    } else {
+        QVERIFY2(text.contains("sqliteholder") && text.contains(target + "/panel.db"), qPrintable(text));
+    }
+    if (save == "in place")
+        QVERIFY2(text.contains("the previous save is kept"), qPrintable(text));
+    QCOMPARE(locked, QStringList());
+    QCOMPARE(everyEntry(dir), before);
+    QVERIFY(!db.isSaved());
+    if (save != "in place")
+        return;
+    copy.reset();
+    other.reset();
+    rec.messages.clear();
+    db.sSaveProject();
+    QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
 }
 
 QTEST_GUILESS_MAIN(TestSaveIntegrity)
