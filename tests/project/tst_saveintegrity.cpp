@@ -4102,6 +4102,11 @@ void changeOther(const QString &dir, const QString &other)
     const QString o = dir + "/Other";
     if (other.startsWith("random database"))
         writeFile(o + "/panel.db", randomBytes());
+    // Beside a database in rollback mode, as the program keeps it.
+    if (other == "empty log")
+        writeFile(o + "/panel.db-wal", "");
+    if (other == "log")
+        writeFile(o + "/panel.db-wal", randomBytes());
     if (other == "empty marker")
         writeFile(o + ".prj", "");
     if (other == "no marker" || other.endsWith("no marker"))
@@ -4154,6 +4159,8 @@ void TestSaveIntegrity::saveAsTargetJudgedBeforeAnythingIsWritten_data()
     QTest::newRow("a generation mark without its line end") << "mark 5" << "Other/.panel.saved";
     QTest::newRow("a generation mark with a sign") << "mark text +5" << "Other/.panel.saved";
     QTest::newRow("a generation mark with a leading zero") << "mark text 05" << "Other/.panel.saved";
+    QTest::newRow("an empty log beside its database") << "empty log" << "";
+    QTest::newRow("a log that holds something beside its database") << "log" << "Other/panel.db";
 }
 
 // A Save As onto a folder: the program's project there, a damaged one
