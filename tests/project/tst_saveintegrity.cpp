@@ -4122,6 +4122,8 @@ void changeOther(const QString &dir, const QString &other)
         writeFile(o + "/.panel.saved", "");
     if (other == "mark 5")
         writeFile(o + "/.panel.saved", "5");
+    if (other == "mark 17")
+        writeFile(o + "/.panel.saved", "17");
     if (other.startsWith("mark text "))
         writeFile(o + "/.panel.saved", other.mid(10).toLatin1() + '\n');
     if (other == "version my notes" || other == "marker hello, not a database, version my notes")
@@ -4157,6 +4159,7 @@ void TestSaveIntegrity::saveAsTargetJudgedBeforeAnythingIsWritten_data()
     QTest::newRow("a folder of notes") << "notes" << "Other/todo.txt";
     QTest::newRow("an empty generation mark") << "empty mark" << "Other/.panel.saved";
     QTest::newRow("a generation mark without its line end") << "mark 5" << "Other/.panel.saved";
+    QTest::newRow("a generation mark of two digits without its line end") << "mark 17" << "Other/.panel.saved";
     QTest::newRow("a generation mark with a sign") << "mark text +5" << "Other/.panel.saved";
     QTest::newRow("a generation mark with a leading zero") << "mark text 05" << "Other/.panel.saved";
     QTest::newRow("an empty log beside its database") << "empty log" << "";
