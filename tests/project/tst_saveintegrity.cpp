@@ -4737,10 +4737,19 @@ void TestSaveIntegrity::newerSaveNotPutBackIsSaid_data()
     QTest::addColumn<QString>("killed");   // where the Save As onto Other was killed
     QTest::addColumn<bool>("damaged");     // Other's database bytes that are no database
     QTest::addColumn<QString>("title");    // what the open says
-    QTest::newRow("at the exchange") << "exchange" << false << "Open project";
-    QTest::newRow("before its marker, a damaged project") << "marker" << true << "Can not connect with database";
+    QTest::addColumn<QString>("beside");   // the hidden folders then: "newer in use" (a copy holds the
+                                           // newer save's lock), the "old side damaged" (its database
+                                           // no database), the "old side holding a user's file", or as left
+    QTest::newRow("at the exchange") << "exchange" << false << "Open project" << "";
+    QTest::newRow("before its marker, a damaged project") << "marker" << true << "Can not connect with database"
+                                                          << "";
     QTest::newRow("between the renames of a disk that cannot exchange, the folder made again")
-        << "renames" << false << "Open database error";
+        << "renames" << false << "Open database error" << "";
+    QTest::newRow("at the exchange, the newer save in use by a copy") << "exchange" << false << "" << "newer in use";
+    QTest::newRow("between the renames, the old side damaged")
+        << "renames" << false << "Open database error" << "old side damaged";
+    QTest::newRow("between the renames, the old side holding a user's file")
+        << "renames" << false << "Open database error" << "old side holding a user's file";
 }
 
 // A Save As onto Other killed after its commit leaves the new project
@@ -4749,12 +4758,16 @@ void TestSaveIntegrity::newerSaveNotPutBackIsSaid_data()
 // open of Other says that a newer save is there and where (and where the
 // project as it was before is, where it is hidden too), opens what is at
 // the name or says why it cannot, and once the file is gone the next
-// open puts the newer save in place.
+// open puts the newer save in place. A newer save that a copy of the
+// program holds is not named (it may be at work); the project as it was
+// before is named where it is complete (a damaged one too), never where it
+// holds a file of the user's.
 void TestSaveIntegrity::newerSaveNotPutBackIsSaid()
 {
     QFETCH(QString, killed);
     QFETCH(bool, damaged);
     QFETCH(QString, title);
+    QFETCH(QString, beside);
     const QString dir = m_tmp->filePath("D");
     saveFirstProject(dir);
     saveFirstProject(dir, "Other", OtherNames);
@@ -4792,22 +4805,43 @@ void TestSaveIntegrity::newerSaveNotPutBackIsSaid()
     QCOMPARE(before.size(), killed == "renames" ? 1 : 0);
     const QString users = copy + (killed == "renames" ? "/Other/letter.txt" : "/Other/notes.txt");
     writeFile(users, "mine");
+    std::optional<ChildHolding> newerHeld;
+    if (beside == "newer in use") {
+        newerHeld.emplace([newer = copy + '/' + hidden.first()] {
+            static ProjectLock lock;
+            return lock.lock(newer) == ProjectLock::Taken;
+        });
+        QVERIFY(newerHeld->isHeld());
+    }
+    if (beside == "old side damaged")
+        writeFile(copy + '/' + before.first() + "/panel.db", randomBytes());
+    const QString oldUsers = copy + '/' + before.value(0) + "/letter to keep.txt";
+    if (beside == "old side holding a user's file")
+        writeFile(oldUsers, "mine too");
+    const bool beforeNamed = !before.isEmpty() && beside != "old side holding a user's file";
     QStringList names;
     {
         RecordingNotifier rec;
         MyDatabase db;
         FakeMainWindow win(db);
         openedProject(db, rec, copy + "/Other.prj");
-        QCOMPARE(rec.titles(), QStringList{title});
-        const QString said = rec.messages.first().text;
-        QVERIFY2(said.contains(copy + '/' + hidden.first()) && said.contains(users), qPrintable(said));
-        QVERIFY2(before.isEmpty() || said.contains(copy + '/' + before.first()), qPrintable(said));
+        QCOMPARE(rec.titles(), title.isEmpty() ? QStringList() : QStringList{title});
+        const QString said = rec.messages.value(0).text;
+        QCOMPARE(said.contains(copy + '/' + hidden.first()), !newerHeld);
+        QVERIFY2(newerHeld || said.contains(users), qPrintable(said));
+        QVERIFY2(before.isEmpty() || said.contains(copy + '/' + before.first()) == beforeNamed, qPrintable(said));
         QCOMPARE(win.opens, killed == "exchange" ? 1 : 0);
         for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
             names << sw.node.name;
         QCOMPARE(names, killed == "exchange" ? OtherNames : QStringList());
     }
+    newerHeld.reset();
     QVERIFY(QFileInfo::exists(copy + '/' + hidden.first()));
+    if (beside == "old side holding a user's file") {
+        // Kept whole, with the user's file, whatever the open does beside it.
+        QCOMPARE(readFile(oldUsers), QByteArray("mine too"));
+        return;
+    }
     // What else the killed save left beside the project goes, as after any open.
     QCOMPARE(QDir(copy).entryList({".Other.prj.*"}, QDir::Files | QDir::Hidden), QStringList());
     QVERIFY(QFile::remove(users));
