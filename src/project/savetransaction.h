@@ -172,7 +172,7 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 //             holds (InUse: its lock decides, not what it holds while that
 //             copy writes there), a folder that is neither empty, nor the
 //             program's project, nor what a killed save to a new folder
-//             left there (ForeignFolder; other: the file under the
+//             left there (ForeignFolder; what: the file under the
 //             program's names that holds what the program does not write
 //             there, where that is why: a marker, version or generation
 //             mark of other text, another program's database), a folder
