@@ -464,6 +464,18 @@
         <translation>Der Ordner %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
+        <source>Another copy of the program (%2) is using its database %1. Close the project there first, then save again.</source>
+        <translation>Eine andere Kopie des Programms (%2) verwendet seine Datenbank %1. Schließen Sie das Projekt dort zuerst und speichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Another program, %2, is using its database %1. Close that program first, then save again.</source>
+        <translation>Ein anderes Programm, %2, verwendet seine Datenbank %1. Schließen Sie zuerst dieses Programm und speichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Another program is using its database %1. Close that program first, then save again.</source>
+        <translation>Ein anderes Programm verwendet seine Datenbank %1. Schließen Sie zuerst dieses Programm und speichern Sie dann erneut.</translation>
+    </message>
+    <message>
         <source>%1 cannot be saved over: another program, %3, is using its database %2. Nothing was saved; close that program first, or save under another name.</source>
         <translation>%1 kann nicht überschrieben werden: Ein anderes Programm, %3, verwendet seine Datenbank %2. Es wurde nichts gespeichert; schließen Sie zuerst dieses Programm oder speichern Sie unter einem anderen Namen.</translation>
     </message>

@@ -464,6 +464,18 @@
         <translation>无法写入文件夹 %1：%2</translation>
     </message>
     <message>
+        <source>Another copy of the program (%2) is using its database %1. Close the project there first, then save again.</source>
+        <translation>程序的另一个副本（%2）正在使用它的数据库 %1。请先在那里关闭项目，然后再保存。</translation>
+    </message>
+    <message>
+        <source>Another program, %2, is using its database %1. Close that program first, then save again.</source>
+        <translation>另一个程序（%2）正在使用它的数据库 %1。请先关闭那个程序，然后再保存。</translation>
+    </message>
+    <message>
+        <source>Another program is using its database %1. Close that program first, then save again.</source>
+        <translation>另一个程序正在使用它的数据库 %1。请先关闭那个程序，然后再保存。</translation>
+    </message>
+    <message>
         <source>%1 cannot be saved over: another program, %3, is using its database %2. Nothing was saved; close that program first, or save under another name.</source>
         <translation>不能覆盖保存 %1：另一个程序（%3）正在使用它的数据库 %2。未保存任何内容；请先关闭那个程序，或以其他名称保存。</translation>
     </message>

@@ -181,6 +181,13 @@ DatabaseLook lookAtDatabase(const QString &dir, HotJournal journal)
     return readDatabase(dir, DatabaseAccess::ReadOnly);
 }
 
+std::optional<qint64> databaseLockHolder(const QString &dir)
+{
+    const UniqueFd db(::open(QFile::encodeName(dir + QStringLiteral("/panel.db")).constData(),
+                             O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    return db ? sqliteLockHolder(db.get()) : std::nullopt;
+}
+
 ProjectLock::Holder databaseHolder(const DatabaseLook &look)
 {
     ProjectLock::Holder holder;

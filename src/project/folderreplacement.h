@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <variant>
 
 namespace project {
@@ -55,6 +56,10 @@ struct DatabaseLook
     bool locked = false;
     qint64 lockHolder = 0;
 };
+// Where another process holds one of SQLite's locks on the database of the
+// folder dir (a read transaction too): its process, 0 where the system
+// names none. Looked at without reading the database.
+std::optional<qint64> databaseLockHolder(const QString &dir);
 // The program whose process look.lockHolder is, as a holder of a lock
 // (no process where the system names none).
 ProjectLock::Holder databaseHolder(const DatabaseLook &look);

@@ -357,149 +357,193 @@ QString keptText(const QString &what, const SaveTarget &target, bool earlierSave
                        : MyDatabase::tr("The project could not be saved; it has no earlier save.\n%1").arg(what);
 }
 
-// Tells the user why a save onto target did not happen; earlierSave: the
-// project has a save of its own, which a failed save leaves as it was.
-void reportSaveFailure(const SaveTransaction::Failure &failure, const SaveTarget &target, bool earlierSave)
+// Tells the user why a save onto target did not happen, one kind of
+// failure at a time; earlierSave: the project has a save of its own, which
+// a failed save leaves as it was.
+class SaveFailureReport
 {
-    const QString title = MyDatabase::tr("Save error");
-    switch (failure.step) {
-    case SaveTransaction::Step::None:
-        break;
-    case SaveTransaction::Step::Connect: {
-        QString what = MyDatabase::tr("Can not connect with database %1, database error!").arg(failure.file);
-        if (!failure.reason.isEmpty())
-            what += QLatin1Char('\n') + failure.reason;
-        notifier().critical(nullptr, title, keptText(what, target, earlierSave));
-        break;
+public:
+    SaveFailureReport(const SaveTarget &target, bool earlierSave)
+        : m_target(target)
+        , m_earlierSave(earlierSave)
+    {
     }
-    case SaveTransaction::Step::EmptyName:
+
+    void operator()(const savefailure::None &) const {}
+
+    void operator()(const savefailure::Connect &f) const
+    {
+        QString what = MyDatabase::tr("Can not connect with database %1, database error!").arg(f.file);
+        if (!f.reason.isEmpty())
+            what += QLatin1Char('\n') + f.reason;
+        critical(what);
+    }
+
+    void operator()(const savefailure::EmptyName &f) const
+    {
         notifier().warning(nullptr, MyDatabase::tr("Save project"),
-                           MyDatabase::tr("The project name of %1 is empty.").arg(failure.file));
-        break;
-    case SaveTransaction::Step::ForeignFolder:
+                           MyDatabase::tr("The project name of %1 is empty.").arg(f.file));
+    }
+
+    void operator()(const savefailure::ForeignFolder &f) const
+    {
         notifier().warning(nullptr, MyDatabase::tr("Save project"),
-                           failure.other.isEmpty()
+                           f.what.isEmpty()
                                ? MyDatabase::tr("%1 exists and is not a project folder. Please choose another name.")
-                                     .arg(failure.file)
+                                     .arg(f.file)
                                : MyDatabase::tr("%1 exists but is not a project of this program: %2 holds what this "
                                                 "program does not write there. Nothing was saved; please choose "
                                                 "another name.")
-                                     .arg(failure.file, QDir::toNativeSeparators(failure.other)));
-        break;
-    case SaveTransaction::Step::Replace:
-        if (!failure.other.isEmpty() && !failure.foreign.isEmpty()) {
-            notifier().critical(nullptr, title,
+                                     .arg(f.file, QDir::toNativeSeparators(f.what)));
+    }
+
+    void operator()(const savefailure::Replace &f) const
+    {
+        if (!f.aside.isEmpty() && !f.foreign.isEmpty())
+            notifier().critical(nullptr, title(),
                                 MyDatabase::tr("The project folder %1 could not be replaced (%2): a folder %1 was "
                                                "made again while the project was saved, and it holds %4, which "
                                                "this program does not write there. The project as it was saved "
                                                "before is in %3 now. Move what is in %1 out of it and open the "
                                                "project again to have it put back.")
-                                    .arg(failure.file, failure.reason, failure.other,
-                                         QDir::toNativeSeparators(failure.foreign)));
-            break;
-        }
-        if (!failure.other.isEmpty()) {
-            notifier().critical(nullptr, title,
+                                    .arg(f.file, f.reason, f.aside, QDir::toNativeSeparators(f.foreign)));
+        else if (!f.aside.isEmpty())
+            notifier().critical(nullptr, title(),
                                 MyDatabase::tr("The project folder %1 could not be replaced (%2), and the project "
                                                "as it was saved before could not take its name back: it is in %3 "
                                                "now. The next open of the project puts it back.")
-                                    .arg(failure.file, failure.reason, failure.other));
-            break;
-        }
-        if (!failure.reason.isEmpty()) {
-            notifier().critical(nullptr, title,
+                                    .arg(f.file, f.reason, f.aside));
+        else if (!f.reason.isEmpty())
+            notifier().critical(nullptr, title(),
                                 MyDatabase::tr("The project folder %1 could not be replaced (%2); it is as it was.")
-                                    .arg(failure.file, failure.reason));
-            break;
-        }
-        Q_FALLTHROUGH();
-    case SaveTransaction::Step::Folder: {
-        const QString folder = QDir::toNativeSeparators(failure.file);
-        const QString what = failure.reason.isEmpty()
-            ? MyDatabase::tr("Can not write the folder %1.").arg(folder)
-            : MyDatabase::tr("Can not write the folder %1: %2").arg(folder, failure.reason);
-        notifier().critical(nullptr, title, keptText(what, target, earlierSave));
-        break;
+                                    .arg(f.file, f.reason));
+        else
+            (*this)(savefailure::Folder{f.file, {}});
     }
-    case SaveTransaction::Step::NameClash:
+
+    void operator()(const savefailure::Folder &f) const
+    {
+        const QString folder = QDir::toNativeSeparators(f.file);
+        critical(f.reason.isEmpty() ? MyDatabase::tr("Can not write the folder %1.").arg(folder)
+                                    : MyDatabase::tr("Can not write the folder %1: %2").arg(folder, f.reason));
+    }
+
+    void operator()(const savefailure::NameClash &f) const
+    {
         notifier().warning(nullptr, MyDatabase::tr("Save project"),
                            MyDatabase::tr("The pictures %1 and %2 differ only in upper and lower case. A panel or a "
                                           "removable disk (FAT) cannot keep both. Rename one of them and save "
                                           "again; nothing was saved.")
-                               .arg(QDir::toNativeSeparators(failure.file), QDir::toNativeSeparators(failure.other)));
-        break;
-    case SaveTransaction::Step::InUse:
-        notifier().warning(nullptr, MyDatabase::tr("Project in use"),
-                           failure.holder.unseen
-                               ? MyDatabase::tr("The project %1 is in use: a program that this computer cannot see "
-                                                "(of another user, or in a container) holds the lock of its lock "
-                                                "file, so it cannot be saved over. Close it there first, or save "
-                                                "under another name.")
-                                     .arg(target.named)
-                               : MyDatabase::tr("The project %1 is open in another copy of the program (%2) and "
-                                                "cannot be saved over. Close it there first, or save under "
-                                                "another name.")
-                                     .arg(target.named, holderText(failure.holder)));
-        break;
-    case SaveTransaction::Step::DatabaseInUse:
-        notifier().warning(
-            nullptr, MyDatabase::tr("Project in use"),
-            failure.holder.pid > 0
-                ? MyDatabase::tr("%1 cannot be saved over: another program, %3, is using its database %2. Nothing "
-                                 "was saved; close that program first, or save under another name.")
-                      .arg(failure.file, QDir::toNativeSeparators(failure.other), otherProgramText(failure.holder))
-                : MyDatabase::tr("%1 cannot be saved over: another program is using its database %2. Nothing was "
-                                 "saved; close that program first, or save under another name.")
-                      .arg(failure.file, QDir::toNativeSeparators(failure.other)));
-        break;
-    case SaveTransaction::Step::WalDatabase:
+                               .arg(QDir::toNativeSeparators(f.file), QDir::toNativeSeparators(f.other)));
+    }
+
+    void operator()(const savefailure::InUse &f) const
+    {
+        if (m_target.inPlace) {
+            inUse(keptText(MyDatabase::tr("Another copy of the program (%2) is using its database %1. Close the "
+                                          "project there first, then save again.")
+                               .arg(QDir::toNativeSeparators(f.database), holderText(f.holder)),
+                           m_target, m_earlierSave));
+            return;
+        }
+        inUse(f.holder.unseen
+                  ? MyDatabase::tr("The project %1 is in use: a program that this computer cannot see "
+                                   "(of another user, or in a container) holds the lock of its lock "
+                                   "file, so it cannot be saved over. Close it there first, or save "
+                                   "under another name.")
+                        .arg(m_target.named)
+                  : MyDatabase::tr("The project %1 is open in another copy of the program (%2) and "
+                                   "cannot be saved over. Close it there first, or save under "
+                                   "another name.")
+                        .arg(m_target.named, holderText(f.holder)));
+    }
+
+    void operator()(const savefailure::DatabaseInUse &f) const
+    {
+        const QString database = QDir::toNativeSeparators(f.database);
+        const bool named = f.holder.pid > 0;
+        if (m_target.inPlace) {
+            inUse(keptText(named ? MyDatabase::tr("Another program, %2, is using its database %1. Close that program "
+                                                  "first, then save again.")
+                                       .arg(database, otherProgramText(f.holder))
+                                 : MyDatabase::tr("Another program is using its database %1. Close that program first, "
+                                                  "then save again.")
+                                       .arg(database),
+                           m_target, m_earlierSave));
+            return;
+        }
+        inUse(named ? MyDatabase::tr("%1 cannot be saved over: another program, %3, is using its database %2. Nothing "
+                                     "was saved; close that program first, or save under another name.")
+                          .arg(f.file, database, otherProgramText(f.holder))
+                    : MyDatabase::tr("%1 cannot be saved over: another program is using its database %2. Nothing was "
+                                     "saved; close that program first, or save under another name.")
+                          .arg(f.file, database));
+    }
+
+    void operator()(const savefailure::WalDatabase &f) const
+    {
         notifier().warning(nullptr, MyDatabase::tr("Save project"),
                            MyDatabase::tr("The project in %1 cannot be saved over: another program has put its "
                                           "database %2 in write-ahead-log mode, which this program never writes, "
                                           "and what such a database holds cannot be read without changing it. "
                                           "Nothing was saved; please choose another name.")
-                               .arg(failure.file, QDir::toNativeSeparators(failure.other)));
-        break;
-    case SaveTransaction::Step::LockFile:
-        reportLockPath(QFileInfo(failure.file).path());
-        break;
-    case SaveTransaction::Step::TakenOver:
-        notifier().warning(nullptr, MyDatabase::tr("Project taken over"), takenOverText(target.named));
-        break;
-    case SaveTransaction::Step::LockLost:
+                               .arg(f.file, QDir::toNativeSeparators(f.database)));
+    }
+
+    void operator()(const savefailure::LockFile &f) const { reportLockPath(QFileInfo(f.file).path()); }
+
+    void operator()(const savefailure::TakenOver &f) const
+    {
+        notifier().warning(nullptr, MyDatabase::tr("Project taken over"), takenOverText(m_target.named));
+    }
+
+    void operator()(const savefailure::LockLost &f) const
+    {
         notifier().warning(nullptr, MyDatabase::tr("Project taken over"),
                            MyDatabase::tr("The project was saved in %1, but the lock file there is no longer the one "
                                           "this program holds: another program may have the project open. Close "
                                           "the project here and open it again before you change it.")
-                               .arg(failure.file));
-        break;
-    case SaveTransaction::Step::ReadOnly:
-        notifier().warning(nullptr, MyDatabase::tr("Project read-only"),
-                           notSavedText(target.named, failure.file, failure.refusal));
-        break;
-    case SaveTransaction::Step::Version:
-    case SaveTransaction::Step::Marker:
-    case SaveTransaction::Step::Generation: {
-        const QString what = failure.reason.isEmpty()
-            ? MyDatabase::tr("Can not write the file %1.").arg(failure.file)
-            : MyDatabase::tr("Can not write file %1: %2").arg(failure.file, failure.reason);
-        notifier().critical(nullptr, title, keptText(what, target, earlierSave));
-        break;
+                               .arg(f.file));
     }
-    case SaveTransaction::Step::Database:
-        notifier().critical(nullptr, title, keptText(failure.reason, target, earlierSave));
-        break;
-    case SaveTransaction::Step::Unfinished: {
-        const QString why = failure.reason.isEmpty()
-            ? MyDatabase::tr("these pictures could not be put in place:\n%1").arg(failure.other)
-            : listLeftReason(failure.full, failure.reason);
-        notifier().critical(nullptr, title,
-                            keptText(MyDatabase::tr("The save into %1 could not be finished: %2.")
-                                         .arg(QDir::toNativeSeparators(failure.file), why),
-                                     target, earlierSave));
-        break;
+
+    void operator()(const savefailure::ReadOnly &f) const
+    {
+        notifier().warning(nullptr, MyDatabase::tr("Project read-only"), notSavedText(m_target.named, f.file, f.refusal));
     }
+
+    // The version file, the marker and the generation mark.
+    void operator()(const savefailure::FileNotWritten &f) const
+    {
+        critical(f.reason.isEmpty() ? MyDatabase::tr("Can not write the file %1.").arg(f.file)
+                                    : MyDatabase::tr("Can not write file %1: %2").arg(f.file, f.reason));
     }
+
+    void operator()(const savefailure::Database &f) const { critical(f.reason); }
+
+    void operator()(const savefailure::Unfinished &f) const
+    {
+        const QString why = f.reason.isEmpty()
+            ? MyDatabase::tr("these pictures could not be put in place:\n%1").arg(f.pictures)
+            : listLeftReason(f.full, f.reason);
+        critical(MyDatabase::tr("The save into %1 could not be finished: %2.").arg(QDir::toNativeSeparators(f.file), why));
+    }
+
+private:
+    static QString title() { return MyDatabase::tr("Save error"); }
+    // what went wrong, after what holds after it.
+    void critical(const QString &what) const
+    {
+        notifier().critical(nullptr, title(), keptText(what, m_target, m_earlierSave));
+    }
+    static void inUse(const QString &text) { notifier().warning(nullptr, MyDatabase::tr("Project in use"), text); }
+
+    const SaveTarget &m_target;
+    const bool m_earlierSave;
+};
+
+void reportSaveFailure(const SaveTransaction::Failure &failure, const SaveTarget &target, bool earlierSave)
+{
+    std::visit(SaveFailureReport(target, earlierSave), failure.kind());
 }
 
 // A name for a page recreated at number: the new-page name with the first
@@ -1392,66 +1436,97 @@ void MyDatabase::sSaveProjectToDisk(QString disk)
     mSaveProject();
 }
 
+std::optional<SaveTarget> MyDatabase::chosenSaveTarget()
+{
+    if (saveInPlace)
+        return SaveTarget::openFolder(databaseHandler->getProjectDirName(), databaseHandler->getProjectFileName());
+    if (saveToUdisk)
+        return SaveTarget::disk(m_disk_name);
+    const QString chosen =
+        notifier().saveFileName(nullptr, tr("Save project"), databaseHandler->getProjectFileName(), prjFilter());
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return SaveTarget::saveAs(withSuffix(chosen, QStringLiteral("prj")));
+}
+
 bool MyDatabase::mSaveProject()
 {
-    SaveTarget target;
-    if (saveInPlace) {
-        target = SaveTarget::openFolder(databaseHandler->getProjectDirName(), databaseHandler->getProjectFileName());
-    } else if (saveToUdisk) {
-        target = SaveTarget::disk(m_disk_name);
-    } else {
-        const QString chosen = notifier().saveFileName(nullptr, tr("Save project"),
-                                                       databaseHandler->getProjectFileName(), prjFilter());
-        if (chosen.isEmpty())
-            return false;   // cancelled: nothing written, nothing reported
-        target = SaveTarget::saveAs(withSuffix(chosen, QStringLiteral("prj")));
-    }
+    const std::optional<SaveTarget> target = chosenSaveTarget();
+    if (!target)
+        return false;   // cancelled: nothing written, nothing reported
 
     const bool earlierSave = databaseHandler->hasProjectFolder();
     std::optional<SaveTransaction> attempt;
-    attempt.emplace(*databaseHandler, target);
+    attempt.emplace(*databaseHandler, *target);
     // A name with a dot saves in the folder of the name up to it: a project
     // there that another marker opens is replaced only when the installer says so.
     if (!saveInPlace && !saveToUdisk && attempt->check()) {
         const std::optional<QStringList> opens = attempt->otherMarkersOfTarget();
         if (opens) {
-            if (!replaceOtherProjectChosen(target, *opens))
+            if (!replaceOtherProjectChosen(*target, *opens))
                 return false;
-            attempt.emplace(*databaseHandler, target);   // looked at again after the question
+            attempt.emplace(*databaseHandler, *target);   // looked at again after the question
         }
     }
-    if (!attempt->stage()) {
-        attempt->rollback();
-        const SaveTransaction::Failure failure = attempt->failure();
-        // Nothing can be saved there: Save As is offered instead (but for a
-        // copy to a disk, which has one name).
-        if (failure.step == SaveTransaction::Step::TakenOver
-            || (failure.step == SaveTransaction::Step::ReadOnly && !saveToUdisk)) {
-            const bool saveAs = failure.step == SaveTransaction::Step::TakenOver
-                ? saveAsChosen(target.named)
-                : saveAsInstead(target.named, failure.file, failure.refusal);
-            if (!saveAs)
-                return false;
-            saveInPlace = false;
-            return mSaveProject();
-        }
-        if (failure.step != SaveTransaction::Step::InUse || !failure.holder.mayTakeOver) {
-            reportSaveFailure(failure, target, earlierSave);
-            return false;
-        }
-        // Another computer's lock is taken over when the user says so, by
-        // the save itself, which keeps it.
-        if (!saveOverChosen(target.named, failure.holder))
-            return false;
-        attempt.emplace(*databaseHandler, target);
-        attempt->takeOverLock(failure.holder);
-        if (!attempt->stage()) {
-            attempt->rollback();
-            reportSaveFailure(attempt->failure(), target, earlierSave);
-            return false;
-        }
-    }
+    bool savedInstead = false;
+    if (!stageSave(attempt, earlierSave, &savedInstead))
+        return savedInstead;
     SaveTransaction &save = *attempt;
+    if (!commitSave(save, earlierSave))
+        return false;
+
+    // A copy leaves the open project as it was: its folder, title, unsaved
+    // mark, recent entry and pictures.
+    if (!target->copy) {
+        emit eSetRecentFile(databaseHandler->getProjectFileName());
+        saved = true;
+        if (save.savedProject())
+            emit eProjectSaved(*save.savedProject());
+    }
+    reportSavedWithLeftovers(save);
+    // "Save ok" only for what is finished.
+    continueAfterSave(save.listLeft().isEmpty());
+    return true;
+}
+
+bool MyDatabase::stageSave(std::optional<SaveTransaction> &attempt, bool earlierSave, bool *savedInstead)
+{
+    const SaveTarget target = attempt->target();
+    if (attempt->stage())
+        return true;
+    attempt->rollback();
+    const SaveTransaction::Failure failure = attempt->failure();
+    // Nothing can be saved there: Save As is offered instead (but for a
+    // copy to a disk, which has one name).
+    const auto *readOnly = failure.as<savefailure::ReadOnly>();
+    if (failure.as<savefailure::TakenOver>() || (readOnly && !saveToUdisk)) {
+        const bool saveAs = readOnly ? saveAsInstead(target.named, failure.file(), readOnly->refusal) : saveAsChosen(target.named);
+        if (saveAs) {
+            saveInPlace = false;
+            *savedInstead = mSaveProject();
+        }
+        return false;
+    }
+    const auto *inUse = failure.as<savefailure::InUse>();
+    if (!inUse || !inUse->holder.mayTakeOver) {
+        reportSaveFailure(failure, target, earlierSave);
+        return false;
+    }
+    // Another computer's lock is taken over when the user says so, by
+    // the save itself, which keeps it.
+    if (!saveOverChosen(target.named, inUse->holder))
+        return false;
+    attempt.emplace(*databaseHandler, target);
+    attempt->takeOverLock(inUse->holder);
+    if (attempt->stage())
+        return true;
+    attempt->rollback();
+    reportSaveFailure(attempt->failure(), target, earlierSave);
+    return false;
+}
+
+bool MyDatabase::commitSave(SaveTransaction &save, bool earlierSave)
+{
     // The main window answers at once with the gathered project.
     m_gathered.reset();
     m_gathering = true;
@@ -1464,19 +1539,15 @@ bool MyDatabase::mSaveProject()
         return false;
     }
     if (!save.commit(*record)) {
-        reportSaveFailure(save.failure(), target, earlierSave);
+        reportSaveFailure(save.failure(), save.target(), earlierSave);
         save.rollback();
         return false;
     }
+    return true;
+}
 
-    // A copy leaves the open project as it was: its folder, title, unsaved
-    // mark, recent entry and pictures.
-    if (!target.copy) {
-        emit eSetRecentFile(databaseHandler->getProjectFileName());
-        saved = true;
-        if (save.savedProject())
-            emit eProjectSaved(*save.savedProject());
-    }
+void MyDatabase::reportSavedWithLeftovers(const SaveTransaction &save)
+{
     if (!save.unplaced().isEmpty())
         notifier().warning(nullptr, tr("Save project"),
                            tr("The project was saved, but these pictures could not be put in place. The project "
@@ -1488,7 +1559,8 @@ bool MyDatabase::mSaveProject()
                            tr("The project was saved in %1. Files that this program does not write came into "
                               "that folder while it was saved; they were kept, with the project as it was before, "
                               "in %2. Look at them there.")
-                               .arg(QDir::toNativeSeparators(target.dir), QDir::toNativeSeparators(save.keptAside())));
+                               .arg(QDir::toNativeSeparators(save.target().dir),
+                                    QDir::toNativeSeparators(save.keptAside())));
     if (!save.listLeft().isEmpty())
         notifier().warning(nullptr, tr("Save project"),
                            tr("The project was saved, but %1, so the list of pictures the save put in place "
@@ -1500,9 +1572,6 @@ bool MyDatabase::mSaveProject()
         notifier().warning(nullptr, tr("Save project"),
                            tr("These images could not be copied into the project:\n%1")
                                .arg(missing.join(QLatin1Char('\n'))));
-    // "Save ok" only for what is finished.
-    continueAfterSave(save.listLeft().isEmpty());
-    return true;
 }
 
 void MyDatabase::sSaveAllSettings(Parameter_S *para_s)

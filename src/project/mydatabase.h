@@ -38,6 +38,11 @@
 
 #include <optional>
 
+namespace project {
+struct SaveTarget;
+class SaveTransaction;
+} // namespace project
+
 class DatabaseHandler;
 
 class MyDatabase : public QObject
@@ -133,6 +138,19 @@ private:
     // dialog give, then continues the pending action; false when the save
     // did not complete (the target is as it was).
     bool mSaveProject();
+    // The target the save flags or the Save dialog give; none where the
+    // dialog was cancelled.
+    std::optional<project::SaveTarget> chosenSaveTarget();
+    // Stages attempt; true once staged. Otherwise it has said why, or
+    // offered what can be done instead (a Save As, or taking over another
+    // computer's lock, which stages it again): *savedInstead is then
+    // whether that Save As saved.
+    bool stageSave(std::optional<project::SaveTransaction> &attempt, bool earlierSave, bool *savedInstead);
+    // Gathers the project from the main window and commits the staged
+    // save; says why where the commit fails.
+    bool commitSave(project::SaveTransaction &save, bool earlierSave);
+    // What a committed save left undone or kept, said beside "Save ok".
+    void reportSavedWithLeftovers(const project::SaveTransaction &save);
     void mOpenProjectDialog();
     void mOpenProject();
     // The open's steps before the open project is closed, in order; each

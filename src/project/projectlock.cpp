@@ -672,6 +672,16 @@ ProjectLock::Holder ProjectLock::holderIn(const QByteArray &text)
     return parseHolder(text, -1);
 }
 
+bool ProjectLock::runsThisProgram(qint64 pid)
+{
+    return pid > 0 && isThisProgram(pid);
+}
+
+ProjectLock::Holder ProjectLock::processHolder(qint64 pid)
+{
+    return holderOf(pid);
+}
+
 bool ProjectLock::covers(const QString &dir) const
 {
     if (!m_file)

@@ -192,6 +192,12 @@ public:
     static bool isProgramsText(const QByteArray &text);
     // The holder a lock text names (nobody where it names none).
     static Holder holderIn(const QByteArray &text);
+    // Whether the process pid of this computer runs this program (a copy of
+    // it, or this one).
+    static bool runsThisProgram(qint64 pid);
+    // The process pid of this computer as a holder: its program, the
+    // computer and the user it runs as, where another.
+    static Holder processHolder(qint64 pid);
 
     // Test seam: called before each of these system calls with the lock
     // file's path; a non-zero return makes the call fail with it as errno

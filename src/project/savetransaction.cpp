@@ -156,20 +156,15 @@ Found lookAt(const QString &dir, const QString &marker)
 // Why a save refuses the folder dir, in which it found what found says.
 SaveTransaction::Failure refusal(const QString &dir, const Found &found)
 {
-    SaveTransaction::Failure failure;
-    failure.file = dir;
-    failure.other = found.file;
-    if (found.kind == Found::Wal) {
-        failure.step = SaveTransaction::Step::WalDatabase;
-        return failure;
-    }
-    if (found.kind != Found::DatabaseInUse) {
-        failure.step = SaveTransaction::Step::ForeignFolder;
-        return failure;
-    }
-    failure.step = SaveTransaction::Step::DatabaseInUse;
-    failure.holder = found.holder;
-    return failure;
+    if (found.kind == Found::Wal)
+        return savefailure::WalDatabase{dir, found.file};
+    if (found.kind != Found::DatabaseInUse)
+        return savefailure::ForeignFolder{dir, found.file};
+    // A copy of the program reads the database while it opens the project
+    // or looks at it before a save, before or after it holds the lock.
+    if (ProjectLock::runsThisProgram(found.holder.pid))
+        return savefailure::InUse{dir, ProjectLock::processHolder(found.holder.pid), found.file};
+    return savefailure::DatabaseInUse{dir, found.file, found.holder};
 }
 
 // dir with its parent folder at its real path, each part spelt as its
@@ -243,12 +238,9 @@ QByteArray SaveTransaction::markerText(const QDateTime &when)
     return markerHead() + stamp.toUtf8() + "\n#\n" + line + "\n";
 }
 
-bool SaveTransaction::fail(Step step, const QString &file, const QString &reason)
+bool SaveTransaction::fail(Failure failure)
 {
-    m_failure = Failure();
-    m_failure.step = step;
-    m_failure.file = file;
-    m_failure.reason = reason;
+    m_failure = std::move(failure);
     return false;
 }
 
@@ -278,11 +270,11 @@ bool SaveTransaction::check()
 {
     const QString &dir = m_target.dir;
     if (dir.isEmpty())
-        return fail(Step::EmptyName, m_target.path);
+        return fail(savefailure::EmptyName{m_target.path});
     if (!checkFileNames())
         return false;
     if (m_target.inPlace)
-        return true;
+        return checkDatabaseFree();
     // A folder another copy of the program holds is in use, whatever a look
     // into it finds while that copy writes there (its files come and go):
     // the lock decides, before the walk and after one that finds it foreign.
@@ -290,9 +282,9 @@ bool SaveTransaction::check()
         return false;
     const QFileInfo marker(m_target.marker);
     if (marker.isSymLink() || marker.isDir())
-        return fail(Step::ForeignFolder, dir);
+        return fail(savefailure::ForeignFolder{dir, {}});
     if (m_handler.held().covers(dir))
-        return true;   // the open project's own folder
+        return checkDatabaseFree();   // the open project's own folder
     if (!m_look)
         m_look = lookAtFolder(dir);
     const Found found = lookAt(*m_look, dir, m_target.marker);
@@ -331,8 +323,19 @@ bool SaveTransaction::checkNotInUse()
     const ProjectLock::Look look = ProjectLock::lookIn(m_target.dir);
     if (look.state != ProjectLock::Look::Held)
         return true;
-    fail(Step::InUse, m_target.dir);
-    m_failure.holder = look.holder;
+    return fail(savefailure::InUse{m_target.dir, look.holder, {}});
+}
+
+bool SaveTransaction::checkDatabaseFree()
+{
+    const std::optional<qint64> pid = databaseLockHolder(m_target.dir);
+    if (!pid)
+        return true;
+    DatabaseLook look;
+    look.locked = true;
+    look.lockHolder = *pid;
+    m_failure = refusal(m_target.dir, {Found::DatabaseInUse, m_target.dir + QStringLiteral("/panel.db"),
+                                       databaseHolder(look)});
     return false;
 }
 
@@ -341,9 +344,7 @@ bool SaveTransaction::checkFileNames()
     const auto clash = DatabaseHandler::screensaverNameClash();
     if (!clash)
         return true;
-    fail(Step::NameClash, clash->first);
-    m_failure.other = clash->second;
-    return false;
+    return fail(savefailure::NameClash{clash->first, clash->second});
 }
 
 bool SaveTransaction::lockTarget()
@@ -353,17 +354,13 @@ bool SaveTransaction::lockTarget()
     case ProjectLock::Taken:
         return true;
     case ProjectLock::InUse:
-        fail(Step::InUse, dir);
-        m_failure.holder = m_hold.holder();
-        return false;
+        return fail(savefailure::InUse{dir, m_hold.holder(), {}});
     case ProjectLock::NotAFile:
-        return fail(Step::LockFile, ProjectLock::pathIn(dir));
+        return fail(savefailure::LockFile{ProjectLock::pathIn(dir)});
     case ProjectLock::Unavailable:
-        fail(Step::ReadOnly, dir);
-        m_failure.refusal = m_hold.projectLock().refusal();
-        return false;
+        return fail(savefailure::ReadOnly{dir, m_hold.projectLock().refusal()});
     }
-    return fail(Step::Folder, ProjectLock::pathIn(dir));
+    return fail(savefailure::Folder{ProjectLock::pathIn(dir), {}});
 }
 
 bool SaveTransaction::claimTarget()
@@ -374,7 +371,7 @@ bool SaveTransaction::claimTarget()
     // and this one writes nothing there.
     if (m_handler.held().covers(dir)) {
         if (!m_handler.held().projectLock().stillOwn())
-            return fail(Step::TakenOver, dir);
+            return fail(savefailure::TakenOver{dir});
         m_claimed = m_target.inPlace ? Target::InPlace : Target::OwnFolder;
         return true;
     }
@@ -386,7 +383,7 @@ bool SaveTransaction::claimTarget()
         if (error == 0)
             m_claimed = Target::MadeHere;
         else if (error != EEXIST)
-            return fail(Step::Folder, dir, qt_error_string(error));
+            return fail(savefailure::Folder{dir, qt_error_string(error)});
     }
     // Another program that has the target open keeps it as it is.
     if (!lockTarget())
@@ -429,10 +426,10 @@ bool SaveTransaction::stage()
         return false;
     const QString &dir = m_target.dir;
     if (builtBeside() && !makeReplacementFolder(dir, m_built))
-        return fail(Step::Folder, dir);
+        return fail(savefailure::Folder{dir, {}});
     const QString buildDir = builtBeside() ? m_built.folder().path() : dir;
     if (!DatabaseHandler::makeProjectDirs(buildDir))
-        return fail(Step::Folder, dir);
+        return fail(savefailure::Folder{dir, {}});
     ProjectHold &into = written();
     if (into.folder().path() != buildDir || !into.folder().isOpen())
         into.openFolder(buildDir);
@@ -440,15 +437,15 @@ bool SaveTransaction::stage()
     const QString versionFile = buildDir + QStringLiteral("/version");
     QString reason;
     if (!writeWhole(versionFile, versionText(), &reason))
-        return fail(Step::Version, versionFile, reason);
+        return fail(savefailure::Version{{versionFile, reason}});
 
     const QString dbFile = buildDir + QStringLiteral("/panel.db");
     // A database another name also reaches (a copy made with hard links)
     // is never written through: the project gets a file of its own first.
     if (!DatabaseHandler::ownDatabaseFiles(into.folder().fd(), buildDir, &reason))
-        return fail(Step::Database, dbFile, reason);
+        return fail(savefailure::Database{dbFile, reason});
     if (!m_handler.connectDatabase(dbFile, DatabaseHandler::Quietly, DatabaseHandler::ReadWrite, &reason))
-        return fail(Step::Connect, dbFile, reason);
+        return fail(savefailure::Connect{dbFile, reason});
     return true;
 }
 
@@ -474,7 +471,7 @@ bool SaveTransaction::commit(const Parameter_S &record)
     ProjectFolder &folder = written().folder();
     if (!m_handler.exportsql(record, folder)) {
         qCDebug(lcProject) << "save failed:" << m_handler.lastErrors();
-        return fail(Step::Database, QString(), m_handler.lastErrors().join(QLatin1Char('\n')));
+        return fail(savefailure::Database{QString(), m_handler.lastErrors().join(QLatin1Char('\n'))});
     }
     // The pictures were numbered anew: the project as saved names their files.
     Parameter_S readBack;
@@ -523,10 +520,7 @@ bool SaveTransaction::checkFinished(const QList<PendingFile> &unplaced)
         QStringList targets;
         for (const PendingFile &f : unplaced)
             targets << f.target;
-        fail(Step::Unfinished, m_target.dir, listLeft);
-        m_failure.other = targets.join(QLatin1Char('\n'));
-        m_failure.full = full;
-        return false;
+        return fail(savefailure::Unfinished{m_target.dir, listLeft, full, targets.join(QLatin1Char('\n'))});
     }
     m_listLeft = listLeft;
     m_listLeftFull = full;
@@ -541,23 +535,22 @@ bool SaveTransaction::replaceTarget(Parameter_S &readBack, QList<PendingFile> &u
     QString aside;
     switch (replaceFolder(m_hold, m_built, dir, &reason, &aside, &m_keptAside)) {
     case Replaced::Failed:
-        return fail(Step::Replace, dir, reason);
+        return fail(savefailure::Replace{dir, reason, {}, {}});
     case Replaced::OldAside: {
-        fail(Step::Replace, dir, reason);
-        m_failure.other = aside;
         // A folder made at the name meanwhile (a sync client) holding what
         // the program does not write keeps the old project from it.
         const FolderContents c = folderContents(dir);
+        QString foreign;
         if (c.kind == FolderContents::Folder && !c.ownOnly)
-            m_failure.foreign = c.foreign.isEmpty() ? dir : dir + QLatin1Char('/') + c.foreign;
-        return false;
+            foreign = c.foreign.isEmpty() ? dir : dir + QLatin1Char('/') + c.foreign;
+        return fail(savefailure::Replace{dir, reason, aside, foreign});
     }
     case Replaced::LockLost:
         // Saved, but another program may have the folder now: nothing more
         // is done there, and nothing may take it away.
         m_hold.release();
         m_state = State::Lost;
-        return fail(Step::LockLost, dir);
+        return fail(savefailure::LockLost{dir});
     case Replaced::Done:
         break;
     }
@@ -575,9 +568,9 @@ bool SaveTransaction::writeMarker()
         return true;
     QString reason;
     if (!keepOld(m_target.marker, &m_oldMarker, &reason))
-        return fail(Step::Marker, m_target.marker, reason);
+        return fail(savefailure::Marker{{m_target.marker, reason}});
     if (!writeWhole(m_target.marker, markerText(QDateTime::currentDateTime()), &reason, &isMarkerText))
-        return fail(Step::Marker, m_target.marker, reason);
+        return fail(savefailure::Marker{{m_target.marker, reason}});
     m_markerWritten = true;
     return true;
 }
@@ -589,11 +582,11 @@ bool SaveTransaction::markTarget()
         // A folder of this save's own, taken away by a rollback.
         const QString built = m_built.folder().path();
         return markGeneration(built, m_target.dir, &reason)
-               || fail(Step::Generation, built + QLatin1Char('/') + generationFileName(), reason);
+               || fail(savefailure::Generation{{built + QLatin1Char('/') + generationFileName(), reason}});
     }
     const QString mark = m_target.dir + QLatin1Char('/') + generationFileName();
     if (!keepOld(mark, &m_oldMark, &reason) || !markGeneration(m_target.dir, m_target.dir, &reason))
-        return fail(Step::Generation, mark, reason);
+        return fail(savefailure::Generation{{mark, reason}});
     m_markWritten = true;
     return true;
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <variant>
 
 class DatabaseHandler;
 
@@ -41,6 +42,138 @@ struct SaveTarget
     QString named;    // the marker messages name the project by
 };
 
+// Why a save did not happen: one type per kind, each holding what its
+// message names. file is where it happened.
+namespace savefailure {
+
+struct None
+{
+    QString file;
+};
+// file: the target's path, whose base name is empty.
+struct EmptyName
+{
+    QString file;
+};
+// file: the folder; what: the file under the program's names that holds
+// what the program does not write there, where that is why.
+struct ForeignFolder
+{
+    QString file;
+    QString what;
+};
+// file: the folder that could not be made or written.
+struct Folder
+{
+    QString file;
+    QString reason;
+};
+// A file of the program's that could not be written.
+struct FileNotWritten
+{
+    QString file;
+    QString reason;
+};
+struct Version : FileNotWritten
+{
+};
+// file: the folder; holder: the copy of the program that has the project
+// open; database: its database, where that copy was seen by its lock on it.
+struct InUse
+{
+    QString file;
+    ProjectLock::Holder holder;
+    QString database;
+};
+// file: the folder; another program (holder; pid 0 where the system names
+// none) holds one of SQLite's locks on its database.
+struct DatabaseInUse
+{
+    QString file;
+    QString database;
+    ProjectLock::Holder holder;
+};
+// file: the folder, a project beside the program's marker; database: its
+// database, which another program put in write-ahead-log mode.
+struct WalDatabase
+{
+    QString file;
+    QString database;
+};
+// file: the lock's path, where something not a regular file sits.
+struct LockFile
+{
+    QString file;
+};
+// file: the open project's folder, whose lock is no longer this program's.
+struct TakenOver
+{
+    QString file;
+};
+// file: the database that could not be opened.
+struct Connect
+{
+    QString file;
+    QString reason;
+};
+// reason: the writer's errors, one a line.
+struct Database
+{
+    QString file;
+    QString reason;
+};
+struct Marker : FileNotWritten
+{
+};
+// The mark of the save's order.
+struct Generation : FileNotWritten
+{
+};
+// file: the folder that could not be replaced; aside: where the old
+// project was left, where it could not take its name back; foreign: an
+// entry not the program's in a folder made at the name meanwhile.
+struct Replace
+{
+    QString file;
+    QString reason;
+    QString aside;
+    QString foreign;
+};
+// file: the folder saved, whose lock is no longer this program's.
+struct LockLost
+{
+    QString file;
+};
+// file and other: two pictures FAT would take for one.
+struct NameClash
+{
+    QString file;
+    QString other;
+};
+// file: the folder, where no lock can be made; refusal: why.
+struct ReadOnly
+{
+    QString file;
+    ProjectLock::Refusal refusal;
+};
+// file: the folder made or built for the save, whose list of pictures
+// could not go (reason; full: for lack of space) or, on a copy, whose
+// pictures could not all be put in place (pictures: them, one a line).
+struct Unfinished
+{
+    QString file;
+    QString reason;
+    bool full = false;
+    QString pictures;
+};
+
+// In the order of SaveTransaction::Step.
+using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse, DatabaseInUse, WalDatabase, LockFile,
+                          TakenOver,
+                          Connect, Database, Marker, Generation, Replace, LockLost, NameClash, ReadOnly, Unfinished>;
+
+} // namespace savefailure
+
 // One save of a project onto its target, through the handler's connection.
 // It emits nothing and shows nothing: each step returns false and leaves
 // failure() for the caller to report.
@@ -51,12 +184,15 @@ struct SaveTarget
 //             holds (InUse: its lock decides, not what it holds while that
 //             copy writes there), a folder that is neither empty, nor the
 //             program's project, nor what a killed save to a new folder
-//             left there (ForeignFolder; other: the file under the
+//             left there (ForeignFolder; what: the file under the
 //             program's names that holds what the program does not write
 //             there, where that is why: a marker, version or generation
 //             mark of other text, another program's database), a folder
 //             that is a link or a file, and a marker that is a link or a
-//             folder; it writes nothing.
+//             folder; and a database another program holds one of
+//             SQLite's locks on (DatabaseInUse), the open project's too (a
+//             copy of the program holding it: InUse, whatever moment of its
+//             own open or save it is in); it writes nothing.
 //   stage()   checks, then claims the target folder: where the handler
 //             does not hold it (the open project's folder), a new folder is
 //             made with one mkdir (one that exists then is looked at by the
@@ -96,44 +232,54 @@ struct SaveTarget
 class SaveTransaction
 {
 public:
+    // The kinds of failure (savefailure), in their order.
     enum class Step {
         None,
-        EmptyName,       // file: the target's path
-        ForeignFolder,   // file: the folder
-        Folder,          // file: the folder that could not be made
-        Version,         // file and reason
-        InUse,           // file: the folder; holder: who has the project open
-        DatabaseInUse,   // file: the folder; other: its database, on which another program holds a lock;
-                         // holder: that program's process (pid 0 where the system names none) and name
-        WalDatabase,     // file: the folder, a project beside the program's marker; other: its database,
-                         // which another program put in write-ahead-log mode
-        LockFile,        // file: the lock's path, where something not a regular file sits
-        TakenOver,       // file: the open project's folder, whose lock is no longer this program's
-        Connect,         // file: the database that could not be opened; reason
-        Database,        // reason: the writer's errors, one a line
-        Marker,          // file and reason
-        Generation,      // file and reason: the mark of the save's order
-        Replace,         // file: the folder that could not be replaced; reason; other: where the old
-                         // project was left, where it could not take its name back; foreign: an
-                         // entry not the program's in a folder made at the name meanwhile
-        LockLost,        // file: the folder saved, whose lock is no longer this program's
-        NameClash,       // file and other: two pictures FAT would take for one
-        ReadOnly,        // file: the folder, where no lock can be made; refusal: why
-        Unfinished,      // file: the folder made or built for the save, whose list of pictures
-                         // could not go (reason, full: for lack of space) or, on a copy, whose
-                         // pictures could not all be put in place (other: them, one a line)
+        EmptyName,
+        ForeignFolder,
+        Folder,
+        Version,
+        InUse,
+        DatabaseInUse,
+        WalDatabase,
+        LockFile,
+        TakenOver,
+        Connect,
+        Database,
+        Marker,
+        Generation,
+        Replace,
+        LockLost,
+        NameClash,
+        ReadOnly,
+        Unfinished,
     };
-    struct Failure
+    class Failure
     {
-        Step step = Step::None;
-        QString file;
-        QString reason;
-        QString other;
-        QString foreign;
-        ProjectLock::Holder holder;
-        ProjectLock::Refusal refusal;
-        bool full = false;   // the disk had no room
+    public:
+        Failure() = default;
+        template <typename Kind>
+        Failure(Kind kind)
+            : m_kind(std::move(kind))
+        {
+        }
+        Step step() const { return Step(m_kind.index()); }
+        QString file() const
+        {
+            return std::visit([](const auto &kind) { return kind.file; }, m_kind);
+        }
+        // The failure as its kind, where it is of that kind.
+        template <typename Kind>
+        const Kind *as() const
+        {
+            return std::get_if<Kind>(&m_kind);
+        }
+        const savefailure::Kind &kind() const { return m_kind; }
+
+    private:
+        savefailure::Kind m_kind;
     };
+    static_assert(std::variant_size_v<savefailure::Kind> == std::size_t(Step::Unfinished) + 1);
 
     SaveTransaction(DatabaseHandler &handler, const SaveTarget &target);
     ~SaveTransaction();
@@ -198,12 +344,17 @@ private:
         Replacing,     // a project folder the new project is built beside and replaces
         OwnFolder,     // the open project's folder, chosen as a Save As target
     };
-    bool fail(Step step, const QString &file, const QString &reason = QString());
+    // Keeps failure for the caller; false.
+    bool fail(Failure failure);
     // Refuses a save whose pictures would clash on a FAT file system.
     bool checkFileNames();
     // Fails with InUse (false) where another copy of the program holds the
     // target folder's lock.
     bool checkNotInUse();
+    // Fails with DatabaseInUse (or InUse, for a copy of the program) where
+    // another process holds one of SQLite's locks on the database of the
+    // open project's folder, which the save writes into.
+    bool checkDatabaseFree();
     // Makes or finds the target folder and takes its lock where the handler
     // does not hold it; then looks at what an existing folder holds.
     bool claimTarget();

@@ -577,8 +577,9 @@ void runHolder(const QString &dir)
 }
 
 // Leaves dbFile with a journal to roll back: a writer that grew the
-// database inside a transaction, past its cache, killed before it ended.
-bool leaveHotJournal(const QString &dbFile)
+// database inside a transaction (after first, where given), past its
+// cache, killed before it ended.
+bool leaveHotJournal(const QString &dbFile, const QString &first = QString())
 {
     const pid_t child = ::fork();
     if (child == 0) {
@@ -586,7 +587,8 @@ bool leaveHotJournal(const QString &dbFile)
         db.setDatabaseName(dbFile);
         if (db.open()) {
             QSqlQuery q(db);
-            if (q.exec("pragma cache_size = 10") && q.exec("begin") && q.exec("create table filler(data blob)")
+            if (q.exec("pragma cache_size = 10") && q.exec("begin") && (first.isEmpty() || q.exec(first))
+                && q.exec("create table filler(data blob)")
                 && q.prepare("insert into filler values (?)")) {
                 for (int i = 0; i < 16; ++i) {
                     q.addBindValue(QByteArray(64 * 1024, char('a' + i)));
@@ -804,6 +806,8 @@ private slots:
     void fileThatCameDuringTheSaveStays();
     void newerSaveNotPutBackIsSaid_data();
     void newerSaveNotPutBackIsSaid();
+    void databaseHolderIsNamed_data();
+    void databaseHolderIsNamed();
     void cleanupTestCase();
 
 private:
@@ -3721,17 +3725,47 @@ public:
     }
 };
 
-// Another program that holds SQLite's lock on the database in folder, in
-// an exclusive transaction, while it lives.
-class TransactionHolder : public ChildHolding
+// Another program that holds one of SQLite's locks on the database in
+// folder while it lives: in a read transaction ("read"), BEGIN IMMEDIATE
+// ("immediate") or an exclusive transaction ("exclusive").
+class TransactionHolder
 {
 public:
-    explicit TransactionHolder(const QString &folder)
+    explicit TransactionHolder(const QString &folder, const QString &kind = QStringLiteral("exclusive"))
+    {
+        m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/sqliteholder"),
+                        {folder + QStringLiteral("/panel.db"), kind});
+        m_held = m_process.waitForStarted() && m_process.waitForReadyRead(60000)
+                 && m_process.readLine().trimmed() == "held";
+    }
+    ~TransactionHolder()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(60000))
+            m_process.kill();
+    }
+    TransactionHolder(const TransactionHolder &) = delete;
+    TransactionHolder &operator=(const TransactionHolder &) = delete;
+    bool isHeld() const { return m_held; }
+    qint64 pid() const { return m_process.processId(); }
+
+private:
+    QProcess m_process;
+    bool m_held = false;
+};
+
+// A copy of the program (this test, forked) that reads the database in
+// folder in a read transaction while it lives, holding no project lock.
+class CopyReading : public ChildHolding
+{
+public:
+    explicit CopyReading(const QString &folder)
         : ChildHolding([folder] {
-            // The connection stays open, and its transaction with it, until the child ends.
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("copy"));
             db.setDatabaseName(folder + QStringLiteral("/panel.db"));
-            return db.open() && QSqlQuery(db).exec(QStringLiteral("begin exclusive"));
+            QSqlQuery q(db);
+            return db.open() && q.exec(QStringLiteral("begin"))
+                   && q.exec(QStringLiteral("select count(*) from sqlite_master")) && q.next();
         })
     {
     }
@@ -3790,7 +3824,9 @@ void TestSaveIntegrity::saveAsAtWorkKeepsItsFolder()
 void TestSaveIntegrity::othersFolderBesideStaysAsItIs_data()
 {
     QTest::addColumn<QString>("database");   // in the folder Notes: "notes" (another program's, a table notes),
-                                             // "a user's file" (and no database), or none
+                                             // "a user's file" (and no database), one with "no tables, read
+                                             // by another program" (as a save killed before its commit
+                                             // leaves it), or none
     QTest::addColumn<QString>("lock");       // its .panel.lock: "its own" text, "the program's" text, or "empty"
     QTest::addColumn<bool>("held");          // another process holds a process's lock (fcntl) on it
     QTest::addColumn<bool>("marker");        // Notes.prj beside it: a project, its own to clean
@@ -3803,6 +3839,8 @@ void TestSaveIntegrity::othersFolderBesideStaysAsItIs_data()
     QTest::newRow("a project's lock file left alone beside its marker") << "" << "the program's" << false << true;
     QTest::newRow("a user's file beside a lock file of the program's text")
         << "a user's file" << "the program's" << false << false;
+    QTest::newRow("a killed save's folder whose database another program reads")
+        << "no tables, read by another program" << "the program's" << false << false;
 }
 
 // A folder of another program beside the project, that holds a panel.db
@@ -3833,6 +3871,16 @@ void TestSaveIntegrity::othersFolderBesideStaysAsItIs()
             QVERIFY(q.exec("create table notes (id integer primary key, text)"));
             QVERIFY(q.exec("insert into notes (text) values ('call the electrician')"));
         });
+    }
+    std::optional<TransactionHolder> reader;
+    if (database.startsWith("no tables")) {
+        withDatabase(notes, [](QSqlDatabase &db) {
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec("pragma user_version = 0"));
+            QVERIFY(QSqlQuery(db).exec("create table t (x)") && QSqlQuery(db).exec("drop table t"));
+        });
+        reader.emplace(notes, "read");
+        QVERIFY(reader->isHeld());
     }
     const QString lockFile = ProjectLock::pathIn(notes);
     const QByteArray text = lock == "its own"        ? QByteArray("locked by notes-app 2.1\n")
@@ -4128,6 +4176,11 @@ void changeOther(const QString &dir, const QString &other)
     const QString o = dir + "/Other";
     if (other.startsWith("random database"))
         writeFile(o + "/panel.db", randomBytes());
+    // Beside a database in rollback mode, as the program keeps it.
+    if (other == "empty log")
+        writeFile(o + "/panel.db-wal", "");
+    if (other == "log")
+        writeFile(o + "/panel.db-wal", randomBytes());
     if (other == "empty marker")
         writeFile(o + ".prj", "");
     if (other == "no marker" || other.endsWith("no marker"))
@@ -4143,6 +4196,8 @@ void changeOther(const QString &dir, const QString &other)
         writeFile(o + "/.panel.saved", "");
     if (other == "mark 5")
         writeFile(o + "/.panel.saved", "5");
+    if (other == "mark 17")
+        writeFile(o + "/.panel.saved", "17");
     if (other.startsWith("mark text "))
         writeFile(o + "/.panel.saved", other.mid(10).toLatin1() + '\n');
     if (other == "version my notes" || other == "marker hello, not a database, version my notes")
@@ -4178,8 +4233,11 @@ void TestSaveIntegrity::saveAsTargetJudgedBeforeAnythingIsWritten_data()
     QTest::newRow("a folder of notes") << "notes" << "Other/todo.txt";
     QTest::newRow("an empty generation mark") << "empty mark" << "Other/.panel.saved";
     QTest::newRow("a generation mark without its line end") << "mark 5" << "Other/.panel.saved";
+    QTest::newRow("a generation mark of two digits without its line end") << "mark 17" << "Other/.panel.saved";
     QTest::newRow("a generation mark with a sign") << "mark text +5" << "Other/.panel.saved";
     QTest::newRow("a generation mark with a leading zero") << "mark text 05" << "Other/.panel.saved";
+    QTest::newRow("an empty log beside its database") << "empty log" << "";
+    QTest::newRow("a log that holds something beside its database") << "log" << "Other/panel.db";
 }
 
 // A Save As onto a folder: the program's project there, a damaged one
@@ -4589,6 +4647,8 @@ void TestSaveIntegrity::othersDatabaseStaysAsItIs_data()
     QTest::newRow("another program's database, its writer killed in a transaction")
         << "hot journal" << "Save project";
     QTest::newRow("the same beside the program's lock file") << "hot journal, lock file" << "Save project";
+    QTest::newRow("another program's database of many tables, its writer killed making a project's table")
+        << "hot journal, a project's table" << "Save project";
     QTest::newRow("another program's database with an empty journal") << "empty journal" << "Save project";
     QTest::newRow("another program's database in a transaction") << "held" << "Project in use";
     QTest::newRow("the program's project, another program holding its database")
@@ -4638,8 +4698,22 @@ void TestSaveIntegrity::othersDatabaseStaysAsItIs()
         });
         QVERIFY(!QFileInfo::exists(other + "/panel.db-wal"));
     }
-    if (database.startsWith("hot journal"))
+    if (database == "hot journal, a project's table") {
+        // Its schema spans pages beyond the first, so that the killed
+        // writer's new table reaches the file: read without its journal,
+        // the database is no database.
+        withDatabase(other, [](QSqlDatabase &db) {
+            QVERIFY(db.open());
+            for (int i = 0; i < 60; ++i)
+                QVERIFY(QSqlQuery(db).exec(QStringLiteral("create table notes_%1_%2 (id integer primary key, "
+                                                          "text_%3)")
+                                               .arg(i)
+                                               .arg(QString(40, 'x'), QString(60, 'y'))));
+        });
+        QVERIFY(leaveHotJournal(other + "/panel.db", "create table panel_type(type, x)"));
+    } else if (database.startsWith("hot journal")) {
         QVERIFY(leaveHotJournal(other + "/panel.db"));
+    }
     if (database == "hot journal, lock file")
         makeFiles(other, {".panel.lock=<lock>"});
     if (database == "empty journal")
@@ -4774,10 +4848,19 @@ void TestSaveIntegrity::newerSaveNotPutBackIsSaid_data()
     QTest::addColumn<QString>("killed");   // where the Save As onto Other was killed
     QTest::addColumn<bool>("damaged");     // Other's database bytes that are no database
     QTest::addColumn<QString>("title");    // what the open says
-    QTest::newRow("at the exchange") << "exchange" << false << "Open project";
-    QTest::newRow("before its marker, a damaged project") << "marker" << true << "Can not connect with database";
+    QTest::addColumn<QString>("beside");   // the hidden folders then: "newer in use" (a copy holds the
+                                           // newer save's lock), the "old side damaged" (its database
+                                           // no database), the "old side holding a user's file", or as left
+    QTest::newRow("at the exchange") << "exchange" << false << "Open project" << "";
+    QTest::newRow("before its marker, a damaged project") << "marker" << true << "Can not connect with database"
+                                                          << "";
     QTest::newRow("between the renames of a disk that cannot exchange, the folder made again")
-        << "renames" << false << "Open database error";
+        << "renames" << false << "Open database error" << "";
+    QTest::newRow("at the exchange, the newer save in use by a copy") << "exchange" << false << "" << "newer in use";
+    QTest::newRow("between the renames, the old side damaged")
+        << "renames" << false << "Open database error" << "old side damaged";
+    QTest::newRow("between the renames, the old side holding a user's file")
+        << "renames" << false << "Open database error" << "old side holding a user's file";
 }
 
 // A Save As onto Other killed after its commit leaves the new project
@@ -4786,12 +4869,16 @@ void TestSaveIntegrity::newerSaveNotPutBackIsSaid_data()
 // open of Other says that a newer save is there and where (and where the
 // project as it was before is, where it is hidden too), opens what is at
 // the name or says why it cannot, and once the file is gone the next
-// open puts the newer save in place.
+// open puts the newer save in place. A newer save that a copy of the
+// program holds is not named (it may be at work); the project as it was
+// before is named where it is complete (a damaged one too), never where it
+// holds a file of the user's.
 void TestSaveIntegrity::newerSaveNotPutBackIsSaid()
 {
     QFETCH(QString, killed);
     QFETCH(bool, damaged);
     QFETCH(QString, title);
+    QFETCH(QString, beside);
     const QString dir = m_tmp->filePath("D");
     saveFirstProject(dir);
     saveFirstProject(dir, "Other", OtherNames);
@@ -4829,22 +4916,43 @@ void TestSaveIntegrity::newerSaveNotPutBackIsSaid()
     QCOMPARE(before.size(), killed == "renames" ? 1 : 0);
     const QString users = copy + (killed == "renames" ? "/Other/letter.txt" : "/Other/notes.txt");
     writeFile(users, "mine");
+    std::optional<ChildHolding> newerHeld;
+    if (beside == "newer in use") {
+        newerHeld.emplace([newer = copy + '/' + hidden.first()] {
+            static ProjectLock lock;
+            return lock.lock(newer) == ProjectLock::Taken;
+        });
+        QVERIFY(newerHeld->isHeld());
+    }
+    if (beside == "old side damaged")
+        writeFile(copy + '/' + before.first() + "/panel.db", randomBytes());
+    const QString oldUsers = copy + '/' + before.value(0) + "/letter to keep.txt";
+    if (beside == "old side holding a user's file")
+        writeFile(oldUsers, "mine too");
+    const bool beforeNamed = !before.isEmpty() && beside != "old side holding a user's file";
     QStringList names;
     {
         RecordingNotifier rec;
         MyDatabase db;
         FakeMainWindow win(db);
         openedProject(db, rec, copy + "/Other.prj");
-        QCOMPARE(rec.titles(), QStringList{title});
-        const QString said = rec.messages.first().text;
-        QVERIFY2(said.contains(copy + '/' + hidden.first()) && said.contains(users), qPrintable(said));
-        QVERIFY2(before.isEmpty() || said.contains(copy + '/' + before.first()), qPrintable(said));
+        QCOMPARE(rec.titles(), title.isEmpty() ? QStringList() : QStringList{title});
+        const QString said = rec.messages.value(0).text;
+        QCOMPARE(said.contains(copy + '/' + hidden.first()), !newerHeld);
+        QVERIFY2(newerHeld || said.contains(users), qPrintable(said));
+        QVERIFY2(before.isEmpty() || said.contains(copy + '/' + before.first()) == beforeNamed, qPrintable(said));
         QCOMPARE(win.opens, killed == "exchange" ? 1 : 0);
         for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
             names << sw.node.name;
         QCOMPARE(names, killed == "exchange" ? OtherNames : QStringList());
     }
+    newerHeld.reset();
     QVERIFY(QFileInfo::exists(copy + '/' + hidden.first()));
+    if (beside == "old side holding a user's file") {
+        // Kept whole, with the user's file, whatever the open does beside it.
+        QCOMPARE(readFile(oldUsers), QByteArray("mine too"));
+        return;
+    }
     // What else the killed save left beside the project goes, as after any open.
     QCOMPARE(QDir(copy).entryList({".Other.prj.*"}, QDir::Files | QDir::Hidden), QStringList());
     QVERIFY(QFile::remove(users));
@@ -4852,6 +4960,95 @@ void TestSaveIntegrity::newerSaveNotPutBackIsSaid()
     checkOpened(copy, &names, "Other", true);
     QCOMPARE(names, After);
     QCOMPARE(QDir(copy).entryList({".Other*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
+void TestSaveIntegrity::databaseHolderIsNamed_data()
+{
+    QTest::addColumn<QString>("save");     // "Save As" onto the project Other, or "in place" of Site
+    QTest::addColumn<QString>("holder");   // "copy": a copy of the program reading it; else another
+                                           // program's transaction: "read", "immediate", "exclusive"
+    QTest::newRow("Save As, a copy of the program reading it") << "Save As" << "copy";
+    QTest::newRow("Save As, another program reading it") << "Save As" << "read";
+    QTest::newRow("Save As, another program in BEGIN IMMEDIATE") << "Save As" << "immediate";
+    QTest::newRow("in place, a copy of the program reading it") << "in place" << "copy";
+    QTest::newRow("in place, another program reading it") << "in place" << "read";
+    QTest::newRow("in place, another program in BEGIN IMMEDIATE") << "in place" << "immediate";
+    QTest::newRow("in place, another program in an exclusive transaction") << "in place" << "exclusive";
+}
+
+// A save onto a project whose database another process holds one of
+// SQLite's locks on (in any transaction) is refused before anything is
+// written (no lock of the target's taken, not a byte changed), naming who
+// holds it: a copy of the program as a copy, whatever it is doing (here:
+// reading it before it holds the lock, as its own check of a Save As
+// does), another program by its process and name. In place, the previous
+// save is kept; once that program is done the save goes through.
+void TestSaveIntegrity::databaseHolderIsNamed()
+{
+    QFETCH(QString, save);
+    QFETCH(QString, holder);
+    const QString dir = m_tmp->filePath("D");
+    saveFirstProject(dir);
+    saveFirstProject(dir, "Other", OtherNames);
+    if (QTest::currentTestFailed())
+        return;
+    const QString target = dir + (save == "Save As" ? "/Other" : "/Site");
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, dir + "/Site.prj");
+    QCOMPARE(win.opens, 1);
+    changeSwitches(dir, win.current);
+    db.sChangeNeedSave();
+    std::optional<CopyReading> copy;
+    std::optional<TransactionHolder> other;
+    qint64 pid = 0;
+    if (holder == "copy") {
+        copy.emplace(target);
+        QVERIFY(copy->isHeld());
+        pid = copy->pid();
+    } else {
+        other.emplace(target, holder);
+        QVERIFY(other->isHeld());
+        pid = other->pid();
+    }
+    const QMap<QString, QByteArray> before = everyEntry(dir);
+    QStringList locked;
+    ProjectLock::setTestHook([&locked, &target](ProjectLock::Call, const QString &path) {
+        if (path.startsWith(target + '/'))
+            locked << path;
+        return 0;
+    });
+    rec.messages.clear();
+    if (save == "Save As") {
+        rec.saveNames << dir + "/Other.prj";
+        db.sSaveAsProject();
+    } else {
+        db.sSaveProject();
+    }
+    ProjectLock::setTestHook({});
+    QCOMPARE(rec.titles(), QStringList{"Project in use"});
+    const QString text = rec.messages.first().text;
+    QVERIFY2(text.contains(QString::number(pid)), qPrintable(text));
+    if (holder == "copy") {
+        QVERIFY2(text.contains("another copy of the program", Qt::CaseInsensitive)
+                     && !text.contains("another program", Qt::CaseInsensitive),
+                 qPrintable(text));
+    } else {
+        QVERIFY2(text.contains("sqliteholder") && text.contains(target + "/panel.db"), qPrintable(text));
+    }
+    if (save == "in place")
+        QVERIFY2(text.contains("the previous save is kept"), qPrintable(text));
+    QCOMPARE(locked, QStringList());
+    QCOMPARE(everyEntry(dir), before);
+    QVERIFY(!db.isSaved());
+    if (save != "in place")
+        return;
+    copy.reset();
+    other.reset();
+    rec.messages.clear();
+    db.sSaveProject();
+    QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
 }
 
 QTEST_GUILESS_MAIN(TestSaveIntegrity)

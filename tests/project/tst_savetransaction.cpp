@@ -84,6 +84,22 @@ QStringList hiddenEntries(const QString &dir)
     return QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+// The reason a failure of a kind that gives one says.
+QString reasonOf(const SaveTransaction::Failure &failure)
+{
+    if (const auto *f = failure.as<savefailure::Version>())
+        return f->reason;
+    if (const auto *f = failure.as<savefailure::Marker>())
+        return f->reason;
+    if (const auto *f = failure.as<savefailure::Generation>())
+        return f->reason;
+    if (const auto *f = failure.as<savefailure::Database>())
+        return f->reason;
+    if (const auto *f = failure.as<savefailure::Connect>())
+        return f->reason;
+    return QString();
+}
+
 } // namespace
 
 class TestSaveTransaction : public QObject
@@ -266,12 +282,12 @@ void TestSaveTransaction::checkRefuses()
     h.setProjectPath(path("Mine.prj"));
     SaveTransaction save(h, SaveTarget::saveAs(path(name)));
     QCOMPARE(save.check(), refusal == Step::None);
-    QCOMPARE(save.failure().step, refusal);
+    QCOMPARE(save.failure().step(), refusal);
     if (refusal == Step::None)
         return;
-    QCOMPARE(save.failure().file, refusal == Step::EmptyName ? path(name) : path("Site"));
+    QCOMPARE(save.failure().file(), refusal == Step::EmptyName ? path(name) : path("Site"));
     QVERIFY(!save.stage());
-    QCOMPARE(save.failure().step, refusal);
+    QCOMPARE(save.failure().step(), refusal);
     save.rollback();
     QCOMPARE(fileTree(m_tmp->path()), before);
     QCOMPARE(h.getProjectFileName(), path("Mine.prj"));
@@ -338,14 +354,14 @@ void TestSaveTransaction::failedStepLeavesTargetAsItWas()
                              || failing == Step::None);
         if (staged && failing != Step::None)
             QVERIFY(!save.commit(record({"Hall", "Kitchen"}, path("user.png"))));
-        QCOMPARE(save.failure().step, failing);
+        QCOMPARE(save.failure().step(), failing);
         QVERIFY(!save.isCommitted());
         if (failing == Step::Version || failing == Step::Marker || failing == Step::Generation)
-            QVERIFY2(save.failure().reason.contains(qt_error_string(ENOSPC)), qPrintable(save.failure().reason));
+            QVERIFY2(reasonOf(save.failure()).contains(qt_error_string(ENOSPC)), qPrintable(reasonOf(save.failure())));
         if (failing == Step::Database)
-            QVERIFY(save.failure().reason.contains("injected"));
+            QVERIFY(reasonOf(save.failure()).contains("injected"));
         if (failing == Step::Connect)
-            QVERIFY2(save.failure().reason.contains("panel.db-journal"), qPrintable(save.failure().reason));
+            QVERIFY2(reasonOf(save.failure()).contains("panel.db-journal"), qPrintable(reasonOf(save.failure())));
         if (failing != Step::None)
             save.rollback();   // else the transaction rolls back as it goes
     }
@@ -380,8 +396,10 @@ void TestSaveTransaction::namesOneOnFatStopEverySave()
     RecordingNotifier rec;
     SaveTransaction save(h, target);
     QVERIFY(!save.check());
-    QCOMPARE(save.failure().step, Step::NameClash);
-    QStringList named{save.failure().file, save.failure().other};
+    QCOMPARE(save.failure().step(), Step::NameClash);
+    const auto *clash = save.failure().as<savefailure::NameClash>();
+    QVERIFY(clash);
+    QStringList named{clash->file, clash->other};
     named.sort();
     QCOMPARE(named, QStringList({"screensaver_dir/BILD.png", "screensaver_dir/Bild.png"}));
     QVERIFY(!save.stage());
@@ -418,7 +436,7 @@ void TestSaveTransaction::commitReplacesTarget()
     QVERIFY(save.stage());
     QVERIFY(save.commit(record({"Hall", "Kitchen"}, path("user.png"))));
     QVERIFY(save.isCommitted());
-    QCOMPARE(save.failure().step, Step::None);
+    QCOMPARE(save.failure().step(), Step::None);
     save.rollback();   // nothing to undo once committed
 
     // A copy leaves the handler at the project it had.
@@ -466,7 +484,7 @@ void TestSaveTransaction::lostLockGivesTheSaveUp()
     });
     QVERIFY(!save.commit(record({"Hall", "Kitchen"}, path("user.png"))));
     safefile::setFailureHook({});
-    QCOMPARE(save.failure().step, Step::LockLost);
+    QCOMPARE(save.failure().step(), Step::LockLost);
     QVERIFY(!save.isCommitted());
     save.rollback();
     QCOMPARE(savedPages(target.dir), (QStringList{"Hall", "Kitchen"}));

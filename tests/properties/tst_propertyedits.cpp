@@ -343,8 +343,9 @@ private slots:
 
     // An address or function code left unfinished is written as the empty
     // text however its editor closes (Tab, Shift+Tab, a click on another row,
-    // the focus going elsewhere or to another window); Enter keeps the editor
-    // open until it is left, Escape keeps what was stored.
+    // the focus going elsewhere or to another window), Tab moving on to the
+    // cell after it and Shift+Tab back to the one before; Enter keeps the
+    // editor open until it is left, Escape keeps what was stored.
     void unfinishedAddressLeft_data()
     {
         QTest::addColumn<int>("panelType");
@@ -405,6 +406,7 @@ private slots:
                 QVERIFY2(line && line->isVisible(), qPrintable(way));
                 QCOMPARE(h.row(captions)->text(1), complete);
             }
+            const QRect cell = h.tree.visualItemRect(h.row(captions));
             if (way == "tab") {
                 QTest::keyClick(line, Qt::Key_Tab);
             } else if (way == "backtab") {
@@ -421,6 +423,12 @@ private slots:
                 QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
             } else if (way == "escape") {
                 QTest::keyClick(line, Qt::Key_Escape);
+            }
+            if (way == "tab" || way == "backtab") {
+                // Tab goes on to the cell after it, Shift+Tab back to the one before.
+                const QRect now = h.tree.visualRect(h.tree.currentIndex());
+                const bool after = now.top() > cell.top() || (now.top() == cell.top() && now.left() > cell.left());
+                QVERIFY2(h.tree.currentIndex().isValid() && after == (way == "tab"), qPrintable(way));
             }
             h.settle();
             QVERIFY2(!line || !line->isVisible(), qPrintable(way));
