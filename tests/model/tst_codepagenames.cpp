@@ -10,7 +10,8 @@
 // names with Latin letters of tests/model/data/codepageunits.tsv read right
 // with nothing named, the short Chinese names of codepagemixed.tsv and the
 // middle dots, user-defined characters and micro signs of codepagedots.tsv
-// read right. And single names that a one-letter word, a letter
+// read right, and so do the abbreviations with their points of
+// codepagepoints.tsv ("EG.Eßz.Pendel"). And single names that a one-letter word, a letter
 // among another language's words, an abbreviation, a unit or a sign make
 // hard, each read right by default, and what a reading names beside it.
 
@@ -294,14 +295,15 @@ private slots:
     // reading of them is alike); the short Chinese names of
     // codepagemixed.tsv, whose bytes other code pages read as letters or
     // signs, and the middle dots ("Raum·1", "KTV·2", "客厅·主灯", "KTV·Ａ"),
-    // user-defined characters and micro signs of codepagedots.tsv read
-    // right.
+    // user-defined characters and micro signs of codepagedots.tsv, and the
+    // abbreviations with their points of codepagepoints.tsv ("Eßz.Lt", whose
+    // "ßz" is one Chinese character in code page 936) read right.
     void unitsCorpus_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QByteArray>("codePage");
         QTest::addColumn<bool>("nothingNamed");
-        for (const char *table : {"codepageunits", "codepagemixed", "codepagedots"}) {
+        for (const char *table : {"codepageunits", "codepagemixed", "codepagedots", "codepagepoints"}) {
             const QList<codepagecorpus::Entry> entries =
                 codepagecorpus::read(testsupport::sourceDir() + "/tests/model/data/" + table + ".tsv");
             QVERIFY(!entries.isEmpty());
