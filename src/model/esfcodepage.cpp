@@ -82,6 +82,9 @@ constexpr double Utf8SequenceBits = 9.0;
 // read well ("·|Ді«З" for "會議室", "TV«×" for "TV度"); a name seldom holds one,
 // so it costs as much as readings alike may differ.
 constexpr double AtypicalBits = 4.0;
+// A name whose words are all this short is made of abbreviations (and short
+// words): where one of them has no vowel, the choice is a guess.
+constexpr int ShortWordLetters = 3;
 // --- Characters ---
 
 using Text = std::u32string;
@@ -530,7 +533,21 @@ struct Weight {
     double evidence = 0;   // of the words in their best language, in bits
     double prior = 0;      // that language's prior, which evidence holds
     double mixed = 0;      // bits of names that mix Latin letters with few of another alphabet
+    // The words weighed: the longest's letters, how many have no vowel
+    // ("Кхн", "Θρμ", "Ytk"), and their letters beyond ASCII.
+    int longestWord = 0;
+    int withoutVowels = 0;
+    int lettersBeyondAscii = 0;
 };
+
+// Whether the letter is a vowel of its alphabet, accented or not.
+bool isVowel(char32_t c)
+{
+    constexpr std::u32string_view vowels = U"aeiouæøœıαεηιουωаеёиоуыэюяіїєў";
+    const QString decomposed = QChar::decomposition(c);
+    const char32_t base = decomposed.isEmpty() ? c : char32_t(decomposed.at(0).unicode());
+    return contains(vowels, char32_t(QChar::toLower(base)));
+}
 
 class Reading
 {
@@ -774,6 +791,15 @@ private:
                 --i;
             word(i, end);
             i = end;
+        }
+        for (const Weighed &word : weighed) {
+            const qsizetype end = word.end - (at(word.end - 1) == U'.');
+            if (word.kind == AfterNumber || end <= word.begin)
+                continue;
+            w.longestWord = std::max(w.longestWord, int(end - word.begin));
+            w.withoutVowels += std::none_of(t.cbegin() + word.begin, t.cbegin() + end, isVowel);
+            w.lettersBeyondAscii += int(std::count_if(t.cbegin() + word.begin, t.cbegin() + end,
+                                                      [](char32_t c) { return !isAscii(c); }));
         }
         if (!e.languages.empty() && !weighed.empty()) {
             addEvidence();
@@ -1268,6 +1294,29 @@ Choice choose(const QByteArray &data)
             || (chinese(s) && chinese(*best) && s.weight.uncommonHan != best->weight.uncommonHan))
             continue;
         choice.tiedWith.append(&s.entry->page);
+    }
+    // A short name made of abbreviations without vowels ("Кхн.Свт", "υπν",
+    // "EG Θρμ Γρφ"): no language writes its words so, and the letters of such
+    // a word weigh alike in the alphabets of several code pages ("хрн" in
+    // 1251). The choice is a guess: every other reading whose letters the
+    // name could be (no stray sign, atypical sign or mixed alphabets) is
+    // named, up to what a stray sign costs for each letter beyond ASCII of
+    // its words ("Улн.Цщт" for "Σλν.Φως"; not "EG Ãñì", far heavier).
+    if (best->weight.withoutVowels > 0 && best->weight.longestWord <= ShortWordLetters
+        && best->weight.lettersBeyondAscii > 0) {
+        const double reach = AlikeBits + BitsPerPoint * best->weight.lettersBeyondAscii;
+        for (const Scored &s : scored) {
+            if (&s == best || s.text == best->text || s.weight.points > 0 || s.weight.atypical > 0 || s.weight.mixed > 0
+                || s.bits > best->bits + reach || choice.tiedWith.contains(&s.entry->page))
+                continue;
+            choice.tiedWith.append(&s.entry->page);
+        }
+        const auto order = [](const CodePage *page) {
+            return std::find_if(entries().cbegin(), entries().cend(), [page](const Entry &k) { return &k.page == page; });
+        };
+        std::sort(choice.tiedWith.begin(), choice.tiedWith.end(),
+                  [&order](const CodePage *a, const CodePage *b) { return order(a) < order(b); });
+        choice.guess = !choice.tiedWith.isEmpty();
     }
     // Valid UTF-8 whose letters read as letters of the words around them is
     // at least named, however its words weigh.

@@ -428,6 +428,47 @@ private slots:
         QVERIFY2(r.codePage == codePage && r.tiedWith == named, qPrintable(codepagecorpus::describe(r)));
     }
 
+    // A short name made of abbreviations without vowels is never read
+    // silently: the code pages whose letters it could be are named and the
+    // choice is said to be a guess ("Кхн.Свт" is Greek "Κυν.Ρβς" too, Greek
+    // "υπν" Cyrillic "хрн"); a reading that holds a word of its language
+    // ("Φως") is chosen or named. Fuller names read as they do.
+    void shortAbbreviations_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("codePage");   // the one read
+        QTest::addColumn<QByteArrayList>("named");
+        QTest::addColumn<bool>("guess");
+        const auto row = [](const char *written, const char *name, const char *read, const QByteArrayList &named,
+                            bool guess) {
+            QTest::addRow("%s %s", written, name) << QByteArray(written) << QString::fromUtf8(name) << QByteArray(read)
+                                                  << named << guess;
+        };
+        const char *greek = "windows-1253", *cyrillic = "windows-1251";
+        row(greek, "Σλν.Φως", greek, {cyrillic}, true);
+        row(greek, "Κζν.Φως", greek, {cyrillic}, true);
+        row(greek, "EG Θρμ Γρφ", cyrillic, {greek}, true);
+        row(greek, "EG Ρλ Σαλ", cyrillic, {greek}, true);
+        row(greek, "υπν", cyrillic, {greek}, true);
+        row(cyrillic, "Кхн.Свт", cyrillic, {greek}, true);
+        row("windows-1254", "Ytk.Işk", "windows-1252", {"windows-1254"}, true);
+        row(greek, "Σαλ.Φως", greek, {}, false);
+        row(greek, "ΣΑΛ.ΦΩΣ", greek, {}, false);
+        row(greek, "Υπν.Ρολ", cyrillic, {greek}, true);
+    }
+    void shortAbbreviations()
+    {
+        QFETCH(QByteArray, written);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, codePage);
+        QFETCH(QByteArrayList, named);
+        QFETCH(bool, guess);
+        const groupaddrio::ReadResult r = readExport(written, "Project", "Light.GF", {name});
+        QVERIFY2(r.codePage == codePage && r.tiedWith == named && r.guess == guess,
+                 qPrintable(codepagecorpus::describe(r) + (r.guess ? ", a guess" : "")));
+    }
+
 private:
     // An export as ETS writes it, in the code page, read with the one chosen.
     groupaddrio::ReadResult readExport(const QByteArray &codePage, const QString &project, const QString &groups,
