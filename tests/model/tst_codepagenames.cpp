@@ -411,6 +411,11 @@ private slots:
         // taken ("Filter 100µ": a micro sign before no unit is stray).
         names("UTF-8, Filter 100µ", "UTF-8", {"Filter 100µ"}, "GB18030", {"Big5", "UTF-8"});
         names("UTF-8, Filter 100µ and Raum·1", "UTF-8", {"Filter 100µ", "Raum·1"}, "GB18030", {"Big5", "UTF-8"});
+        // The spacing accents counted as modifier letters end at U+02CF
+        // ("ˏ", a sign: stray after a blank, so GB18030's reading is alike);
+        // U+02D0 ("ː") is a letter of no alphabet here, which UTF-8 writes.
+        names("UTF-8, Lampe ˏ", "UTF-8", {"Lampe ˏ"}, "UTF-8", {"GB18030"});
+        names("UTF-8, Bad ː 1", "UTF-8", {"Bad ː 1"}, "UTF-8", {});
         // A capital and a letter beyond ASCII alone: "B眉" is how Chinese
         // names are written; both other readings are named.
         names("UTF-8, Bü", "UTF-8", {"Bü"}, "GB18030", {"Big5", "UTF-8"});
