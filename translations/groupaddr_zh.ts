@@ -86,6 +86,10 @@
         <translation>按以下每种代码页读出的文件都同样合理：%1。请检查名称；如显示不正确，请选择写出该文件的电脑所用的代码页。</translation>
     </message>
     <message>
+        <source>The names are too short to tell their code page: the one chosen is a guess.</source>
+        <translation>名称太短，无法判断其代码页：所选代码页只是猜测。</translation>
+    </message>
+    <message>
         <source>, </source>
         <comment>between code page names</comment>
         <translation>、</translation>

@@ -86,6 +86,8 @@ EsfCodePageDialog::EsfCodePageDialog(const QString &path, File file, const group
                           "wrong, choose the one of the PC that wrote the file.")
                            .arg(others.join(tr(", ", "between code page names"))));
     }
+    if (read.guess && !others.isEmpty())
+        m_tie->setText(m_tie->text() + ' ' + tr("The names are too short to tell their code page: the one chosen is a guess."));
     layout->addWidget(m_tie);
 
     layout->addWidget(new QLabel(tr("Names as read in this code page:"), this));

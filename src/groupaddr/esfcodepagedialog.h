@@ -43,7 +43,7 @@ private:
     groupaddrio::ReadResult m_result;
     QByteArray m_chosen;   // the code page the program chose
     QComboBox *m_codePage;
-    QLabel *m_tie;
+    QLabel *m_tie;   // the other code pages named, and whether the one chosen is a guess
     QTreeWidget *m_names;
     QDialogButtonBox *m_buttons;
 };

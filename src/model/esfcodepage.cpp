@@ -82,6 +82,9 @@ constexpr double Utf8SequenceBits = 9.0;
 // read well ("·|Ді«З" for "會議室", "TV«×" for "TV度"); a name seldom holds one,
 // so it costs as much as readings alike may differ.
 constexpr double AtypicalBits = 4.0;
+// A name whose words are all this short is made of abbreviations (and short
+// words): where one of them has no vowel, the choice is a guess.
+constexpr int ShortWordLetters = 3;
 // --- Characters ---
 
 using Text = std::u32string;
@@ -530,7 +533,21 @@ struct Weight {
     double evidence = 0;   // of the words in their best language, in bits
     double prior = 0;      // that language's prior, which evidence holds
     double mixed = 0;      // bits of names that mix Latin letters with few of another alphabet
+    // The words weighed: the longest's letters, how many have no vowel
+    // ("Кхн", "Θρμ", "Ytk"), and their letters beyond ASCII.
+    int longestWord = 0;
+    int withoutVowels = 0;
+    int lettersBeyondAscii = 0;
 };
+
+// Whether the letter is a vowel of its alphabet, accented or not.
+bool isVowel(char32_t c)
+{
+    constexpr std::u32string_view vowels = U"aeiouæøœıαεηιουωаеёиоуыэюяіїєў";
+    const QString decomposed = QChar::decomposition(c);
+    const char32_t base = decomposed.isEmpty() ? c : char32_t(decomposed.at(0).unicode());
+    return contains(vowels, char32_t(QChar::toLower(base)));
+}
 
 class Reading
 {
@@ -759,7 +776,7 @@ private:
                 qsizetype end = i + 1;
                 while (alphabetic(end))
                     ++end;
-                word(i, end, false);
+                word(i, end);
                 i = end;
                 continue;
             }
@@ -772,8 +789,17 @@ private:
                 ++end;
             if (signInWord(i - 1))
                 --i;
-            word(i, end, at(end) == U'.');   // "Υπν.": an abbreviation
+            word(i, end);
             i = end;
+        }
+        for (const Weighed &word : weighed) {
+            const qsizetype end = word.end - (at(word.end - 1) == U'.');
+            if (word.kind == AfterNumber || end <= word.begin)
+                continue;
+            w.longestWord = std::max(w.longestWord, int(end - word.begin));
+            w.withoutVowels += std::none_of(t.cbegin() + word.begin, t.cbegin() + end, isVowel);
+            w.lettersBeyondAscii += int(std::count_if(t.cbegin() + word.begin, t.cbegin() + end,
+                                                      [](char32_t c) { return !isAscii(c); }));
         }
         if (!e.languages.empty() && !weighed.empty()) {
             addEvidence();
@@ -785,9 +811,33 @@ private:
         }
     }
 
-    // An abbreviated word is weighed with its "." (lettermodel.h).
-    void word(qsizetype begin, qsizetype end, bool abbreviated)
+    // How a word weighs, by what stands around it.
+    enum Kind {
+        Plain,
+        AfterNumber,    // glued after a number ("2ème", "4ªA")
+        Joining,        // before a point glued to more of its name ("EG.Eßz.Pendel", "Eßzi.Lt")
+        Abbreviation,   // before a point, a blank and more of its name ("Eßz. Pendel", "Дет. 1")
+        FullStop        // before a point that ends its name ("Temp.", "izq.")
+    };
+    Kind kindOf(qsizetype begin, qsizetype end) const
     {
+        if (afterNumber(begin))
+            return AfterNumber;
+        if (at(end) != U'.')
+            return Plain;
+        const auto more = [this](qsizetype k) { return at(k) != 0 && !endsField(at(k)); };
+        if (more(end + 1) && !QChar::isSpace(at(end + 1)))
+            return Joining;
+        qsizetype k = end + 1;
+        while (at(k) == U' ')
+            ++k;
+        return more(k) ? Abbreviation : FullStop;
+    }
+
+    // A word before a point is weighed with its "." (lettermodel.h).
+    void word(qsizetype begin, qsizetype end)
+    {
+        const bool abbreviated = at(end) == U'.';
         bool ascii = false;
         uint scripts = 0;   // a bit per Script
         int beyondAscii = 0;
@@ -809,7 +859,7 @@ private:
             // The ASCII words of a name the readings differ in weigh in the
             // language too; an ETS type ("EIS 1 'Switching'") is no name.
             if (m_nameBeyondAscii)
-                weighed.push_back({begin, end + abbreviated, afterNumber(begin)});
+                weighed.push_back({begin, end + abbreviated, kindOf(begin, end)});
             return;
         }
         if (ascii)
@@ -837,7 +887,7 @@ private:
         if (scripts == 1u << int(Script::Latin) && beyondAscii == end - begin && isDigit(at(end))
             && !afterNumber(begin))
             w.points += StraySign;
-        weighed.push_back({begin, end + abbreviated, afterNumber(begin)});
+        weighed.push_back({begin, end + abbreviated, kindOf(begin, end)});
     }
 
     // A word of two or three capitals ("ΣΑΛ", "КВ", "SÀM"), or of a capital
@@ -859,8 +909,8 @@ private:
     // best (each word once, times how often it occurs).
     void addEvidence()
     {
-        // What is glued after a number apart from the same letters standing alone.
-        std::unordered_map<std::u32string_view, int> distinct[2];
+        // Each kind apart from the same letters of another.
+        std::unordered_map<std::u32string_view, int> distinct[FullStop + 1];
         for (const Weighed &word : weighed) {
             const std::u32string_view letters(t.data() + word.begin, size_t(word.end - word.begin));
             // A word of Latin letters, ASCII among them, that no single-byte
@@ -870,7 +920,7 @@ private:
             if (e.everyScript && !writtenByACodePage(letters)
                 && std::any_of(letters.cbegin(), letters.cend(), isAsciiLetter))
                 continue;
-            ++distinct[word.afterNumber][letters];
+            ++distinct[word.kind][letters];
         }
         // Word by word, so that what all languages share is weighed once a word.
         thread_local std::vector<double> bits;
@@ -878,28 +928,41 @@ private:
         thread_local std::vector<double> asWord;
         asWord.resize(e.languages.size());
         thread_local std::u32string cut;
-        for (const auto &[word, count] : distinct[1]) {
+        for (const auto &[word, count] : distinct[AfterNumber]) {
             for (size_t k = 0; k < e.languages.size(); ++k)
                 bits[k] += count * lettermodel::evidenceAfterNumber(e.languages[k], word);
         }
-        for (const auto &[word, count] : distinct[0]) {
-            for (size_t k = 0; k < e.languages.size(); ++k)
-                asWord[k] = lettermodel::evidence(e.languages[k], word);
-            // As likely a word as an abbreviation: the mean of their chances.
-            // An abbreviation cuts a word ("ΣΑΛ" for "σαλόνι") or is made
-            // of words' first letters ("SÀM" for "salle à manger").
-            if (mayBeAbbreviation(word)) {
-                cut.assign(word).push_back(U'.');
+        // A word that may be an abbreviation ("ΣΑΛ" for "σαλόνι", "SÀM" for
+        // "salle à manger"), and one before a point glued to more of its name
+        // ("Eßz.Lt", "Whg3.Küche.Licht": a point that ends an abbreviation or
+        // joins parts), is as likely a word, a cut word or initials, each
+        // letter a word's first: the mean of their chances. Before a point
+        // and a blank it ends an abbreviation: the word weighs as the likelier
+        // of a cut word and initials ("Eßz. Pendel", "Дет. 1"). Before a
+        // point that ends the name it is a cut word ("Temp."), or before a
+        // full stop.
+        for (const Kind kind : {Plain, Joining, Abbreviation, FullStop}) {
+            for (const auto &[word, count] : distinct[kind]) {
+                const std::u32string_view letters = kind == Plain ? word : word.substr(0, word.size() - 1);
                 for (size_t k = 0; k < e.languages.size(); ++k) {
+                    const int language = e.languages[k];
+                    if (kind == FullStop || (kind == Plain && !mayBeAbbreviation(letters))) {
+                        asWord[k] = lettermodel::evidence(language, word);
+                        continue;
+                    }
+                    cut.assign(letters).push_back(U'.');
+                    const double cutWord = lettermodel::evidence(language, cut);
                     double initials = 0;
-                    for (const char32_t c : word)
-                        initials += lettermodel::evidence(e.languages[k], std::u32string{c, U'.'});
-                    asWord[k] = std::log2((std::exp2(asWord[k]) + std::exp2(lettermodel::evidence(e.languages[k], cut))
-                                           + std::exp2(initials)) / 3);
+                    for (const char32_t c : letters)
+                        initials += lettermodel::evidence(language, std::u32string{c, U'.'});
+                    asWord[k] = kind == Abbreviation
+                        ? std::max(cutWord, initials)
+                        : std::log2((std::exp2(lettermodel::evidence(language, letters)) + std::exp2(cutWord)
+                                     + std::exp2(initials)) / 3);
                 }
+                for (size_t k = 0; k < e.languages.size(); ++k)
+                    bits[k] += count * asWord[k];
             }
-            for (size_t k = 0; k < e.languages.size(); ++k)
-                bits[k] += count * asWord[k];
         }
         double best = -std::numeric_limits<double>::infinity();
         // Bytes valid in UTF-8 as the language's letters seldom make them.
@@ -1024,7 +1087,7 @@ private:
     bool m_nameBeyondAscii = false;   // the field of the word being read holds a character beyond ASCII
     struct Weighed {
         qsizetype begin, end;
-        bool afterNumber;   // glued after a number
+        Kind kind;
     };
     std::vector<Weighed> weighed;   // words of one alphabet, and ordinal indicators after a number
 };
@@ -1231,6 +1294,29 @@ Choice choose(const QByteArray &data)
             || (chinese(s) && chinese(*best) && s.weight.uncommonHan != best->weight.uncommonHan))
             continue;
         choice.tiedWith.append(&s.entry->page);
+    }
+    // A short name made of abbreviations without vowels ("Кхн.Свт", "υπν",
+    // "EG Θρμ Γρφ"): no language writes its words so, and the letters of such
+    // a word weigh alike in the alphabets of several code pages ("хрн" in
+    // 1251). The choice is a guess: every other reading whose letters the
+    // name could be (no stray sign, atypical sign or mixed alphabets) is
+    // named, up to what a stray sign costs for each letter beyond ASCII of
+    // its words ("Улн.Цщт" for "Σλν.Φως"; not "EG Ãñì", far heavier).
+    if (best->weight.withoutVowels > 0 && best->weight.longestWord <= ShortWordLetters
+        && best->weight.lettersBeyondAscii > 0) {
+        const double reach = AlikeBits + BitsPerPoint * best->weight.lettersBeyondAscii;
+        for (const Scored &s : scored) {
+            if (&s == best || s.text == best->text || s.weight.points > 0 || s.weight.atypical > 0 || s.weight.mixed > 0
+                || s.bits > best->bits + reach || choice.tiedWith.contains(&s.entry->page))
+                continue;
+            choice.tiedWith.append(&s.entry->page);
+        }
+        const auto order = [](const CodePage *page) {
+            return std::find_if(entries().cbegin(), entries().cend(), [page](const Entry &k) { return &k.page == page; });
+        };
+        std::sort(choice.tiedWith.begin(), choice.tiedWith.end(),
+                  [&order](const CodePage *a, const CodePage *b) { return order(a) < order(b); });
+        choice.guess = !choice.tiedWith.isEmpty();
     }
     // Valid UTF-8 whose letters read as letters of the words around them is
     // at least named, however its words weigh.

@@ -114,6 +114,7 @@ QString esfText(const QByteArray &data, const esfcodepage::CodePage *named, Read
     result->codePageFrom = ReadResult::Chosen;
     for (const esfcodepage::CodePage *tied : choice.tiedWith)
         result->tiedWith.append(tied->codec);
+    result->guess = choice.guess;
     return esfcodepage::decode(data, *choice.page);
 }
 

@@ -265,7 +265,8 @@ private:
 private slots:
     // The code-page window takes the keyboard when it opens: arrows change the
     // code page, Enter imports, Escape imports nothing. A tie that remains is
-    // said and every other code page named.
+    // said and every other code page named; a guess on names too short to tell
+    // is said to be one.
     void codePageWindowByKeys_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -287,6 +288,12 @@ private slots:
             << in("windows-1251", "Dom\r\nLight.Floor.1/0/1\tВХ\t(1 Bit)\tLow\t\r\n")
             << "in each of these: Chinese simplified (936), Chinese traditional (950), Greek (1253)."
             << int(Qt::Key_Return) << QStringList{QString::fromUtf8("1/0/1;ВХ;1 Bit")};
+        // Greek "υπν" (a bedroom) reads as Cyrillic "хрн" too: too short to tell.
+        QTest::newRow("a guess, Enter")
+            << in("windows-1253", "Spiti\r\nLight.Floor.1/0/1\tυπν\t(1 Bit)\tLow\t\r\n")
+            << "reads as plausibly in Greek (1253). Check the names; if they look wrong, choose Greek (1253). The "
+               "names are too short to tell their code page: the one chosen is a guess."
+            << int(Qt::Key_Return) << QStringList{QString::fromUtf8("1/0/1;хрн;1 Bit")};
         QTest::newRow("no tie") << in("windows-1251", "Haus\r\nLight.Floor.1/0/1\tСвет люстра\t(1 Bit)\tLow\t\r\n")
                                 << "" << int(Qt::Key_Enter)
                                 << QStringList{QString::fromUtf8("1/0/1;Свет люстра;1 Bit")};

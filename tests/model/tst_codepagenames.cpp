@@ -10,7 +10,8 @@
 // names with Latin letters of tests/model/data/codepageunits.tsv read right
 // with nothing named, the short Chinese names of codepagemixed.tsv and the
 // middle dots, user-defined characters and micro signs of codepagedots.tsv
-// read right. And single names that a one-letter word, a letter
+// read right, and so do the abbreviations with their points of
+// codepagepoints.tsv ("EG.Eßz.Pendel"). And single names that a one-letter word, a letter
 // among another language's words, an abbreviation, a unit or a sign make
 // hard, each read right by default, and what a reading names beside it.
 
@@ -294,14 +295,15 @@ private slots:
     // reading of them is alike); the short Chinese names of
     // codepagemixed.tsv, whose bytes other code pages read as letters or
     // signs, and the middle dots ("Raum·1", "KTV·2", "客厅·主灯", "KTV·Ａ"),
-    // user-defined characters and micro signs of codepagedots.tsv read
-    // right.
+    // user-defined characters and micro signs of codepagedots.tsv, and the
+    // abbreviations with their points of codepagepoints.tsv ("Eßz.Lt", whose
+    // "ßz" is one Chinese character in code page 936) read right.
     void unitsCorpus_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QByteArray>("codePage");
         QTest::addColumn<bool>("nothingNamed");
-        for (const char *table : {"codepageunits", "codepagemixed", "codepagedots"}) {
+        for (const char *table : {"codepageunits", "codepagemixed", "codepagedots", "codepagepoints"}) {
             const QList<codepagecorpus::Entry> entries =
                 codepagecorpus::read(testsupport::sourceDir() + "/tests/model/data/" + table + ".tsv");
             QVERIFY(!entries.isEmpty());
@@ -409,6 +411,11 @@ private slots:
         // taken ("Filter 100µ": a micro sign before no unit is stray).
         names("UTF-8, Filter 100µ", "UTF-8", {"Filter 100µ"}, "GB18030", {"Big5", "UTF-8"});
         names("UTF-8, Filter 100µ and Raum·1", "UTF-8", {"Filter 100µ", "Raum·1"}, "GB18030", {"Big5", "UTF-8"});
+        // The spacing accents counted as modifier letters end at U+02CF
+        // ("ˏ", a sign: stray after a blank, so GB18030's reading is alike);
+        // U+02D0 ("ː") is a letter of no alphabet here, which UTF-8 writes.
+        names("UTF-8, Lampe ˏ", "UTF-8", {"Lampe ˏ"}, "UTF-8", {"GB18030"});
+        names("UTF-8, Bad ː 1", "UTF-8", {"Bad ː 1"}, "UTF-8", {});
         // A capital and a letter beyond ASCII alone: "B眉" is how Chinese
         // names are written; both other readings are named.
         names("UTF-8, Bü", "UTF-8", {"Bü"}, "GB18030", {"Big5", "UTF-8"});
@@ -424,6 +431,47 @@ private slots:
             file.isEmpty() ? readExport(written, "Project", "Light.GF", names)
                            : groupaddrio::importEsf(testsupport::sourceDir() + "/tests/model/data/" + file);
         QVERIFY2(r.codePage == codePage && r.tiedWith == named, qPrintable(codepagecorpus::describe(r)));
+    }
+
+    // A short name made of abbreviations without vowels is never read
+    // silently: the code pages whose letters it could be are named and the
+    // choice is said to be a guess ("Кхн.Свт" is Greek "Κυν.Ρβς" too, Greek
+    // "υπν" Cyrillic "хрн"); a reading that holds a word of its language
+    // ("Φως") is chosen or named. Fuller names read as they do.
+    void shortAbbreviations_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("codePage");   // the one read
+        QTest::addColumn<QByteArrayList>("named");
+        QTest::addColumn<bool>("guess");
+        const auto row = [](const char *written, const char *name, const char *read, const QByteArrayList &named,
+                            bool guess) {
+            QTest::addRow("%s %s", written, name) << QByteArray(written) << QString::fromUtf8(name) << QByteArray(read)
+                                                  << named << guess;
+        };
+        const char *greek = "windows-1253", *cyrillic = "windows-1251";
+        row(greek, "Σλν.Φως", greek, {cyrillic}, true);
+        row(greek, "Κζν.Φως", greek, {cyrillic}, true);
+        row(greek, "EG Θρμ Γρφ", cyrillic, {greek}, true);
+        row(greek, "EG Ρλ Σαλ", cyrillic, {greek}, true);
+        row(greek, "υπν", cyrillic, {greek}, true);
+        row(cyrillic, "Кхн.Свт", cyrillic, {greek}, true);
+        row("windows-1254", "Ytk.Işk", "windows-1252", {"windows-1254"}, true);
+        row(greek, "Σαλ.Φως", greek, {}, false);
+        row(greek, "ΣΑΛ.ΦΩΣ", greek, {}, false);
+        row(greek, "Υπν.Ρολ", cyrillic, {greek}, true);
+    }
+    void shortAbbreviations()
+    {
+        QFETCH(QByteArray, written);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, codePage);
+        QFETCH(QByteArrayList, named);
+        QFETCH(bool, guess);
+        const groupaddrio::ReadResult r = readExport(written, "Project", "Light.GF", {name});
+        QVERIFY2(r.codePage == codePage && r.tiedWith == named && r.guess == guess,
+                 qPrintable(codepagecorpus::describe(r) + (r.guess ? ", a guess" : "")));
     }
 
 private:
