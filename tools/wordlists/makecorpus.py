@@ -585,8 +585,8 @@ def english_export(rng, code_page, count):
     or function in place of its English one ("Stair 灯", "会议室 Downlight"),
     spaced or glued; names in small letters but the first, each word
     capitalised, or capitals."""
-    words, chinese = namewords.ENGLISH_NAMES, namewords.CHINESE[code_page]
-    english = {"room": words.rooms, "function": words.functions, "short": words.short}
+    vocab, chinese = namewords.ENGLISH_NAMES, namewords.CHINESE[code_page]
+    english = {"room": vocab.rooms, "function": vocab.functions, "short": vocab.short}
     case = rng.choices(("sentence", "title", "capitals"), (45, 45, 10))[0]
 
     def name(with_chinese):
@@ -620,7 +620,8 @@ def make_english_corpus(args):
     sets = word_sets()
     header = ["ETS exports of English names with one Chinese word, as a Chinese PC writes them, for the",
               f"code-page chooser's tests, made by tools/wordlists/makecorpus.py --english (seed {ENGLISH_SEED})",
-              "from the English and Chinese rooms, functions and abbreviations of namewords.py;"]
+              "from the English and Chinese rooms, functions and abbreviations of namewords.py; the running",
+              "text of each language (runningtext.py) for what the names read as elsewhere:"]
     sources = TextSources()
     for lang in list(wordlists.LANGUAGES) + ["en"]:
         header.append(f"{lang} text: {sources.read_from(lang)}")
