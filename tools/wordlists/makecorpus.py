@@ -3,9 +3,11 @@
 
     tools/wordlists/makecorpus.py [--out tests/model/data/codepagecorpus.tsv] [--rows 10]
     tools/wordlists/makecorpus.py --names [--out tests/model/data/codepagenames.tsv] [--rows 3]
+    tools/wordlists/makecorpus.py --english [--out tests/model/data/codepageenglish.tsv] [--rows 75]
 
 Needs the packages wordlists.py names (wordlists.py --packages), and for
---names the running text runningtext.py reads. Both draw with a fixed seed.
+--names and --english the running text runningtext.py reads (--english
+only that). Each draws with a fixed seed.
 
 Words (the default): for each language of wordlists.LANGUAGES, short sets of
 group-address names from the language's dictionary words: one, two or three
@@ -21,6 +23,13 @@ in Cyrillic and Greek names; exports of 1 to 12 names, some in capitals,
 some with every accent left off but one. Chinese exports beside them, in
 code page 936 (GB18030) and 950 (Big5): short room and function names, and
 English names with the code page's signs ("Meeting room №1").
+
+English (--english): exports a Chinese PC writes, in code page 936
+(GB18030) and 950 (Big5), of 1 to 12 English names as installers write them
+(namewords.ENGLISH_NAMES: rooms, functions, abbreviations, numbers), one of
+which holds one Chinese room or function in place of its English one
+("Stair 灯"), spaced or glued; 525 exports a code page, 2,100 files with
+their UTF-8 twins.
 
 The output is one UTF-8 table, a row per export: id, language, the code page
 the language's PCs write, the ETS line form (ets3: a project line, lines
@@ -479,55 +488,147 @@ def chinese_export(rng, code_page, count):
             return names
 
 
-def make_names_corpus(args):
+class TextSources:
+    """The running text read, per language: what the header says of it."""
+
+    def __init__(self):
+        self.packages = set()
+
+    def read_from(self, lang):
+        files = collections.Counter()
+        for kind, package, version, n in runningtext.sources(lang):
+            files[kind] += n
+            self.packages.add(f"{package} {version}")
+        return ", ".join(f"{kind} {n} files" for kind, n in files.items())
+
+    def header(self):
+        lines = ["The packages the text is read from:"]
+        line = ""
+        for package in sorted(self.packages):
+            if line and len(line) + len(package) > 100:
+                lines.append(line.rstrip(","))
+                line = ""
+            line += (" " if line else "") + package + ","
+        lines.append(line.rstrip(","))
+        lines.append("Read elsewhere as: where every word of the names read in another single-byte code page is")
+        lines.append("one its language's running text writes more than once (or, of ASCII letters, English text).")
+        return lines
+
+
+def word_sets():
+    """The words of the languages' running text, English's shared by all."""
     english = {w.lower() for w in text_words("en")}
     english |= {w.lower() for name in namewords.ENGLISH + namewords.LATIN_MARKS for w in ALPHABETIC.findall(name)}
-    sets = WordSets(text_words, english)
+    return WordSets(text_words, english)
+
+
+def make_rows(makers, seed, per_export, rows_per_count, sets):
+    """A row per export: of each maker (language, code page, export(rng, count)),
+    rows_per_count exports of each number of names in per_export."""
+    rows = []
+    digits = len(str(len(per_export) * rows_per_count))
+    for lang, code_page, export in makers:
+        rng = random.Random(f"{seed}-{lang}")
+        number = 0
+        for _ in range(rows_per_count):
+            for count in per_export:
+                number += 1
+                names = export(rng, count)
+                rows.append([f"{lang}-{number:0{digits}d}", lang, code_page, FORMS[number % len(FORMS)],
+                             sets.plausible(names, code_page)] + names)
+    return rows
+
+
+def make_names_corpus(args):
+    sets = word_sets()
     english_share = english_shares()
     header = ["Names of group addresses as installers write them, for the code-page chooser's tests, made by",
               f"tools/wordlists/makecorpus.py --names (seed {NAMES_SEED}) from the rooms, functions and",
               "abbreviations of namewords.py and the words of each language's running text (runningtext.py):"]
-    rows = []
-    digits = len(str(len(NAMES_PER_EXPORT) * args.rows))
-
-    packages = set()
-
-    def read_from(lang):
-        files = collections.Counter()
-        for kind, package, version, n in runningtext.sources(lang):
-            files[kind] += n
-            packages.add(f"{package} {version}")
-        return ", ".join(f"{kind} {n} files" for kind, n in files.items())
-
+    sources = TextSources()
     makers = []   # (language, code page, export(rng, count))
     for lang, language in wordlists.LANGUAGES.items():
-        header.append(f"{lang}: {read_from(lang)}")
+        header.append(f"{lang}: {sources.read_from(lang)}")
         maker = NameMaker(lang, RunningText(lang, english_share))
         makers.append((lang, language.code_page, maker.export))
         print(f"{lang}: {len(maker.text.words)} words of running text, {len(maker.text.short)} short",
               file=sys.stderr)
     for lang, code_page in (("zh-CN", "GB18030"), ("zh-TW", "Big5")):
         makers.append((lang, code_page, lambda rng, count, page=code_page: chinese_export(rng, page, count)))
-    for lang, code_page, export in makers:
-        rng = random.Random(f"{NAMES_SEED}-{lang}")
-        number = 0
-        for _ in range(args.rows):
-            for count in NAMES_PER_EXPORT:
-                number += 1
-                names = export(rng, count)
-                rows.append([f"{lang}-{number:0{digits}d}", lang, code_page, FORMS[number % len(FORMS)],
-                             sets.plausible(names, code_page)] + names)
-    header.append(f"English text, to leave out the words English writes as often: {read_from('en')}")
-    header.append("The packages the text is read from:")
-    line = ""
-    for package in sorted(packages):
-        if line and len(line) + len(package) > 100:
-            header.append(line.rstrip(","))
-            line = ""
-        line += (" " if line else "") + package + ","
-    header.append(line.rstrip(","))
-    header.append("Read elsewhere as: where every word of the names read in another single-byte code page is")
-    header.append("one its language's running text writes more than once (or, of ASCII letters, English text).")
+    rows = make_rows(makers, NAMES_SEED, NAMES_PER_EXPORT, args.rows, sets)
+    header.append(f"English text, to leave out the words English writes as often: {sources.read_from('en')}")
+    header.extend(sources.header())
+    write_table(args.out, header, rows)
+    return 0
+
+
+# English names with one Chinese word (--english).
+
+ENGLISH_SEED = 20261216
+ENGLISH_PER_EXPORT = (1, 1, 2, 3, 5, 8, 12)
+ENGLISH_ROWS_PER_COUNT = 75
+# How an English name is made: (weight, slots).
+ENGLISH_TEMPLATES = (
+    (30, ("room", "function")),
+    (10, ("function", "room")),
+    (12, ("room", "number", "function")),
+    (10, ("room", "function", "number")),
+    (10, ("short", "room", "function")),
+    (10, ("short", "function")),
+    (8, ("room", "short")),
+    (10, ("room",)),
+)
+
+
+def english_export(rng, code_page, count):
+    """count English names a Chinese PC writes, one of them with a Chinese room
+    or function in place of its English one ("Stair 灯", "会议室 Downlight"),
+    spaced or glued; names in small letters but the first, each word
+    capitalised, or capitals."""
+    vocab, chinese = namewords.ENGLISH_NAMES, namewords.CHINESE[code_page]
+    english = {"room": vocab.rooms, "function": vocab.functions, "short": vocab.short}
+    case = rng.choices(("sentence", "title", "capitals"), (45, 45, 10))[0]
+
+    def name(with_chinese):
+        slots = rng.choices(ENGLISH_TEMPLATES, [w for w, _ in ENGLISH_TEMPLATES])[0][1]
+        words = [str(rng.randint(1, 12)) if kind == "number" else rng.choice(english[kind]) for kind in slots]
+        if case == "capitals":
+            words = [w.upper() for w in words]
+        elif case == "title":
+            words = [" ".join(w[:1].upper() + w[1:] for w in word.split(" ")) for word in words]
+        else:
+            words[0] = words[0][:1].upper() + words[0][1:]
+        if not with_chinese:
+            return " ".join(words)
+        # The Chinese word stands for a room or a function, or follows a lone room.
+        if slots == ("room",):
+            words.append(rng.choice(chinese.functions))
+        else:
+            k = rng.choice([i for i, kind in enumerate(slots) if kind in ("room", "function")])
+            words[k] = rng.choice(chinese.rooms if slots[k] == "room" else chinese.functions)
+        glue = " " if rng.random() < 0.8 else ""
+        text = words[0]
+        for a, b in zip(words, words[1:]):
+            text += (glue if not (a.isascii() and b.isascii()) else " ") + b
+        return text
+
+    k = rng.randrange(count)
+    return [name(i == k) for i in range(count)]
+
+
+def make_english_corpus(args):
+    sets = word_sets()
+    header = ["ETS exports of English names with one Chinese word, as a Chinese PC writes them, for the",
+              f"code-page chooser's tests, made by tools/wordlists/makecorpus.py --english (seed {ENGLISH_SEED})",
+              "from the English and Chinese rooms, functions and abbreviations of namewords.py; the running",
+              "text of each language (runningtext.py) for what the names read as elsewhere:"]
+    sources = TextSources()
+    for lang in list(wordlists.LANGUAGES) + ["en"]:
+        header.append(f"{lang} text: {sources.read_from(lang)}")
+    makers = [(lang, code_page, lambda rng, count, page=code_page: english_export(rng, page, count))
+              for lang, code_page in (("zh-CN", "GB18030"), ("zh-TW", "Big5"))]
+    rows = make_rows(makers, ENGLISH_SEED, ENGLISH_PER_EXPORT, args.rows, sets)
+    header.extend(sources.header())
     write_table(args.out, header, rows)
     return 0
 
@@ -538,12 +639,19 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--names", action="store_true",
                         help="names as installers write them (codepagenames.tsv), not dictionary words")
+    parser.add_argument("--english", action="store_true",
+                        help="English names with one Chinese word (codepageenglish.tsv)")
     parser.add_argument("--out", help="the table (default: tests/model/data/codepagecorpus.tsv, "
-                                      "or codepagenames.tsv with --names)")
+                                      "codepagenames.tsv with --names, codepageenglish.tsv with --english)")
     parser.add_argument("--rows", type=int,
                         help="exports of each number of names per language (a larger sample to measure on; "
-                             f"default {ROWS_PER_COUNT}, with --names {NAMES_ROWS_PER_COUNT})")
+                             f"default {ROWS_PER_COUNT}, with --names {NAMES_ROWS_PER_COUNT}, "
+                             f"with --english {ENGLISH_ROWS_PER_COUNT})")
     args = parser.parse_args()
+    if args.english:
+        args.out = args.out or os.path.join(data, "codepageenglish.tsv")
+        args.rows = ENGLISH_ROWS_PER_COUNT if args.rows is None else args.rows
+        return make_english_corpus(args)
     missing = [lang.package for code, lang in wordlists.LANGUAGES.items() if wordlists.source(code) is None]
     if missing:
         print("apt-get install " + " ".join(sorted(set(missing))), file=sys.stderr)

@@ -6,6 +6,7 @@ them and from the words of the language's running text.
     namewords.VOCABULARY["fr"].rooms      # ("séjour", "salon", ..., "salle à manger", ...)
     namewords.VOCABULARY["fr"].functions  # ("éclairage", "lumière", "volet", ...)
     namewords.VOCABULARY["fr"].short      # ("Ch.", "SdB", "Ecl.", ...): abbreviations
+    namewords.ENGLISH_NAMES.rooms         # ("living room", "kitchen", ...): English names' words
     namewords.CHINESE["GB18030"]          # rooms, functions, English names with the code page's signs
 
 Entries are small letters where the language writes them so (German nouns
@@ -233,6 +234,21 @@ ENGLISH = ("Light", "Dimmer", "Status", "Switch", "Scene", "Blind", "Valve", "He
            "Alarm", "Setpoint", "Fan", "Spot", "Downlight", "Master", "Central", "All off", "On/Off")
 LATIN_MARKS = ("LED", "DALI", "KNX", "RGB", "RGBW", "CO2", "PIR", "HVAC", "TV", "USB", "DMX", "Wi-Fi", "UV",
                "AV", "A1", "B2")
+
+# English names as installers write them where English is the project's
+# language (a hotel's, an office's, a villa's on a Chinese PC): rooms,
+# functions and their abbreviations, floors. makecorpus.py --english puts
+# one Chinese word among them.
+ENGLISH_NAMES = _v("living room|kitchen|master bedroom|bedroom|guest room|bathroom|toilet|hall|lobby|corridor|"
+                   "stair|staircase|garage|garden|terrace|balcony|basement|study|dining room|laundry|store room|"
+                   "office|meeting room|reception|lift lobby|car park|gym|pool|suite|entrance|pantry|roof|"
+                   "kids room|walk-in closet|family room|lounge|porch|driveway|plant room",
+                   "light|lights|downlight|spot|spotlight|LED strip|pendant|wall light|chandelier|curtain|"
+                   "sheer|blind|shutter|AC|aircon|floor heating|fresh air|scene|all on|all off|temperature|"
+                   "dimmer|switch|status|socket|fan|feedback|setpoint|on/off|up/down|stop|valve|mode|"
+                   "humidity|sensor|PIR|alarm|door|gate|music",
+                   "GF|1F|2F|3F|B1|LR|MBR|BR1|BR2|Kit|Bth|WC|Lt|Lts|DL|Crt|Blnd|FCU|AHU|Corr.|Rm 1|Rm 2|"
+                   "Rm.|Ext.|Temp.|Sw.|Fb")
 
 # The Chinese code pages: rooms and functions (a name is a room and a
 # function run together or apart, with a floor or number), English words,

@@ -36,6 +36,8 @@ Command line:
     runningtext.py --sources [LANG...]       kind, package, version, files, words
     runningtext.py LANG [--top N]            count and word, most frequent first
     runningtext.py LANG --segments           the segments, one a line
+    runningtext.py [LANG...] --signs CHARS   how often each sign is written, and before a letter
+                                             (every language where none is named)
 """
 
 import argparse
@@ -400,8 +402,10 @@ def _main():
     parser.add_argument("--sources", action="store_true", help="print what each language's text is read from")
     parser.add_argument("--segments", action="store_true", help="print the segments of the text")
     parser.add_argument("--top", type=int, default=0, help="print only the N most frequent words")
+    parser.add_argument("--signs", metavar="CHARS",
+                        help="how often the text writes each of the signs, and before a letter, per language")
     args = parser.parse_args()
-    langs = args.lang or (LANGUAGES if args.sources else [])
+    langs = args.lang or (LANGUAGES if args.sources or args.signs else [])
     unknown = [lang for lang in langs if lang not in LANGUAGES]
     if unknown or not langs:
         parser.error("name a language: " + " ".join(LANGUAGES))
@@ -412,6 +416,22 @@ def _main():
             for kind, package, version, files in sources(lang):
                 out.write(f"{lang}\t{kind}\t{package}\t{version}\t{files}\n")
             out.write(f"{lang}\twords\t{total}\n")
+        return 0
+    if args.signs:
+        written = {sign: collections.Counter() for sign in args.signs}
+        before_letter = {sign: collections.Counter() for sign in args.signs}
+        for lang in langs:
+            for _, text in segments(lang):
+                text = unicodedata.normalize("NFC", text)
+                for i, c in enumerate(text):
+                    if c in written:
+                        written[c][lang] += 1
+                        before_letter[c][lang] += text[i + 1:i + 2].isalpha()
+        for sign in args.signs:
+            per = " ".join(f"{lang} {n}" + (f" ({before_letter[sign][lang]} before a letter)"
+                                            if before_letter[sign][lang] else "")
+                           for lang, n in written[sign].items())
+            out.write(f"{sign}\t{sum(written[sign].values())}\t{sum(before_letter[sign].values())}\t{per}\n")
         return 0
     for lang in langs:
         if args.segments:
