@@ -169,12 +169,13 @@ void TestProjectFolder::setProjectPath_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("dir");
-    QTest::newRow("plain") << "/p/Hall.prj" << true << "/p/Hall";
-    QTest::newRow("several dots") << "/work/main.backup.prj" << true << "/work/main";
-    QTest::newRow("no folder part") << "a.b.prj" << true << "./a";
-    QTest::newRow("folder itself") << "/p/Hall" << true << "/p/Hall";
-    QTest::newRow("empty base name") << "/p/.prj" << false << "untitled";
-    QTest::newRow("only suffix") << ".prj" << false << "untitled";
+    QTest::addColumn<QString>("marker");   // what the project is named by
+    QTest::newRow("plain") << "/p/Hall.prj" << true << "/p/Hall" << "/p/Hall.prj";
+    QTest::newRow("several dots") << "/work/main.backup.prj" << true << "/work/main" << "/work/main.backup.prj";
+    QTest::newRow("no folder part") << "a.b.prj" << true << "./a" << "a.b.prj";
+    QTest::newRow("folder itself") << "/p/Hall" << true << "/p/Hall" << "/p/Hall.prj";
+    QTest::newRow("empty base name") << "/p/.prj" << false << "untitled" << "untitled.prj";
+    QTest::newRow("only suffix") << ".prj" << false << "untitled" << "untitled.prj";
 }
 
 void TestProjectFolder::setProjectPath()
@@ -182,12 +183,13 @@ void TestProjectFolder::setProjectPath()
     QFETCH(QString, file);
     QFETCH(bool, accepted);
     QFETCH(QString, dir);
+    QFETCH(QString, marker);
     DatabaseHandler h;
     QCOMPARE(h.setProjectPath(file), accepted);
     QCOMPARE(h.getProjectDirName(), dir);
     QCOMPARE(h.hasProjectFolder(), accepted);
+    QCOMPARE(h.getProjectFileName(), marker);
     if (accepted) {
-        QCOMPARE(h.getProjectFileName(), dir + ".prj");
         QCOMPARE(h.getDatabaseFileName(), dir + "/panel.db");
         QCOMPARE(h.paths().folder(ImageFolder::Catalog), dir + "/images/catalog");
     }
