@@ -44,6 +44,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <cstdio>
 #include <sys/wait.h>
@@ -773,6 +774,7 @@ private slots:
     void unreadableDatabaseAtTheNameIsAProject();
     void projectOfNoKnownAgeKeepsTheSaveBeside_data();
     void projectOfNoKnownAgeKeepsTheSaveBeside();
+    void saveAsCopiesAHotJournalOnceBeforeItsLock();
     void generationsNeverTie_data();
     void generationsNeverTie();
     void nearlyFullDiskSaveIsFinishedOrSaysWhy_data();
@@ -3279,6 +3281,60 @@ void TestSaveIntegrity::projectOfNoKnownAgeKeepsTheSaveBeside()
     db.sSaveProject();
     QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
     QVERIFY(!QFileInfo::exists(hidden));
+}
+
+// A Save As onto a project whose database has a journal to roll back reads
+// it from a copy (made in a folder of its own under TMPDIR): once before it
+// writes anything (then again under the target's lock, which decides).
+void TestSaveIntegrity::saveAsCopiesAHotJournalOnceBeforeItsLock()
+{
+    const QString dir = m_tmp->filePath("D");
+    saveFirstProject(dir);
+    saveFirstProject(dir, "Other", After);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(leaveHotJournal(dir + "/Other/panel.db"));
+    const QString scratch = m_tmp->filePath("scratch");
+    QVERIFY(QDir().mkpath(scratch));
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, dir + "/Site.prj");
+    QCOMPARE(win.opens, 1);
+    db.sChangeNeedSave();
+    const UniqueFd watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+    QVERIFY(watch && ::inotify_add_watch(watch.get(), QFile::encodeName(scratch).constData(), IN_CREATE) >= 0);
+    // Folders made in scratch so far.
+    const auto made = [&watch] {
+        int folders = 0;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t n = 0;
+        while ((n = ::read(watch.get(), buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                folders += (event->mask & IN_ISDIR) ? 1 : 0;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return folders;
+    };
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(scratch));
+    int copies = -1;
+    safefile::setFailureHook([&](safefile::Step, const QString &) {
+        if (copies < 0)
+            copies = made();
+        return 0;
+    });
+    rec.saveNames << dir + "/Other.prj";
+    db.sSaveAsProject();
+    safefile::setFailureHook({});
+    if (tmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmp);
+    QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+    QCOMPARE(copies, 1);
 }
 
 void TestSaveIntegrity::generationsNeverTie_data()
