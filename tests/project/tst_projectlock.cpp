@@ -462,6 +462,27 @@ void rewriteKilledBeforeItsCut(const QString &dir)
     QVERIFY(left.startsWith(QByteArray::number(copy) + '\n'));
 }
 
+// lock() gave result where another program, a process pid of "sleep" run
+// by user (empty: this one), holds a lock on the lock file that is not of
+// the program's kind, and the file cannot be replaced: that program is named.
+void refusedNaming(const ProjectLock &lock, ProjectLock::Result result, qint64 pid, const QString &user)
+{
+    QCOMPARE(int(result), int(ProjectLock::Unavailable));
+    QCOMPARE(int(lock.refusal().kind), int(ProjectLock::Refusal::Locked));
+    QCOMPARE(lock.refusal().holder.pid, pid);
+    QCOMPARE(lock.refusal().holder.program, QStringLiteral("sleep"));
+    QCOMPARE(lock.refusal().holder.user, user);
+}
+
+// lock holds the lock of dir: another copy is told that this one holds it.
+void holdsAgainstACopy(const ProjectLock &lock, const QString &dir)
+{
+    QVERIFY(lock.stillOwn());
+    ProjectLock second;
+    QCOMPARE(second.lock(dir), ProjectLock::InUse);
+    QCOMPARE(second.holder().pid, QCoreApplication::applicationPid());
+}
+
 // What lock() of dir gives in a process of the user OtherUser, as that
 // user's copy of the program meets it (hook: the lock's seam there): the
 // result and the kind of refusal; nothing where no such process could be
@@ -2270,20 +2291,13 @@ void TestProjectLock::lockOfAnotherKindIsNobodys()
     ProjectLock lock;
     const ProjectLock::Result result = lock.lock(dir);
     if (!replaceable) {
-        QCOMPARE(int(result), int(ProjectLock::Unavailable));
-        QCOMPARE(int(lock.refusal().kind), int(ProjectLock::Refusal::Locked));
-        QCOMPARE(lock.refusal().holder.pid, qint64(other.pid));
-        QCOMPARE(lock.refusal().holder.program, QStringLiteral("sleep"));
-        QCOMPARE(lock.refusal().holder.user, otherUser ? QStringLiteral("nobody") : QString());
+        refusedNaming(lock, result, other.pid, otherUser ? QStringLiteral("nobody") : QString());
         QCOMPARE(inodeOf(path), inode);
         return;
     }
     QCOMPARE(int(result), int(ProjectLock::Taken));
     QVERIFY(inodeOf(path) != inode);
-    QVERIFY(lock.stillOwn());
-    ProjectLock second;
-    QCOMPARE(second.lock(dir), ProjectLock::InUse);
-    QCOMPARE(second.holder().pid, QCoreApplication::applicationPid());
+    holdsAgainstACopy(lock, dir);
 }
 
 // A copy of another user replaces a stale lock file that it may not open
@@ -2591,20 +2605,14 @@ void TestProjectLock::othersLockWhileLocksComeAndGo()
         QCOMPARE(int(result), int(ProjectLock::Taken));
         QCOMPARE(inodeOf(path), inode);
     } else if (!replaceable) {
-        QCOMPARE(int(result), int(ProjectLock::Unavailable));
-        QCOMPARE(int(lock.refusal().kind), int(ProjectLock::Refusal::Locked));
-        QCOMPARE(lock.refusal().holder.pid, qint64(holder));
-        QCOMPARE(lock.refusal().holder.program, QStringLiteral("sleep"));
+        refusedNaming(lock, result, holder, QString());
         QCOMPARE(inodeOf(path), inode);
         return;
     } else {
         QCOMPARE(int(result), int(ProjectLock::Taken));
         QVERIFY(inodeOf(path) != inode);
     }
-    QVERIFY(lock.stillOwn());
-    ProjectLock second;
-    QCOMPARE(second.lock(dir), ProjectLock::InUse);
-    QCOMPARE(second.holder().pid, QCoreApplication::applicationPid());
+    holdsAgainstACopy(lock, dir);
 }
 
 void TestProjectLock::lockFileComingMeanwhile_data()
