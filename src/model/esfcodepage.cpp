@@ -950,14 +950,15 @@ private:
         // letter a word's first: the mean of their chances. Before a point
         // and a blank it ends an abbreviation: the word weighs as the likelier
         // of a cut word and initials ("Eßz. Pendel", "Дет. 1"). Before a
-        // point that ends the name it is a cut word ("Temp."), or before a
-        // full stop.
+        // point that ends the name, an abbreviation's or a full stop, it is
+        // a cut word ("Temp.").
         for (const Kind kind : {Plain, Joining, Abbreviation, FullStop}) {
             for (const auto &[word, count] : distinct[kind]) {
                 const std::u32string_view letters = kind == Plain ? word : word.substr(0, word.size() - 1);
+                const bool asItIs = kind == FullStop || (kind == Plain && !mayBeAbbreviation(letters));
                 for (size_t k = 0; k < e.languages.size(); ++k) {
                     const int language = e.languages[k];
-                    if (kind == FullStop || (kind == Plain && !mayBeAbbreviation(letters))) {
+                    if (asItIs) {
                         asWord[k] = lettermodel::evidence(language, word);
                         continue;
                     }
@@ -1328,7 +1329,7 @@ Choice choose(const QByteArray &data)
     // 1251). The choice is a guess: every other reading whose letters the
     // name could be (no stray sign, atypical sign or mixed alphabets) is
     // named, up to what a stray sign costs for each letter beyond ASCII of
-    // its words ("Улн.Цщт" for "Σλν.Φως"; not "EG Ãñì", far heavier).
+    // its words ("Улн.Цщт" for "Σλν.Φως"; not "EG Čńě", far heavier).
     if (best->weight.withoutVowels > 0 && best->weight.longestWord <= ShortWordLetters
         && best->weight.lettersBeyondAscii > 0) {
         const double reach = AlikeBits + BitsPerPoint * best->weight.lettersBeyondAscii;
