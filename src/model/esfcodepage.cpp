@@ -540,13 +540,22 @@ struct Weight {
     int lettersBeyondAscii = 0;
 };
 
-// Whether the letter is a vowel of its alphabet, accented or not.
+// Whether the letter is a vowel of its alphabet, accented or not. A table
+// below U+0500, where the letters of every code page lie.
 bool isVowel(char32_t c)
 {
-    constexpr std::u32string_view vowels = U"aeiouæøœıαεηιουωаеёиоуыэюяіїєў";
-    const QString decomposed = QChar::decomposition(c);
-    const char32_t base = decomposed.isEmpty() ? c : char32_t(decomposed.at(0).unicode());
-    return contains(vowels, char32_t(QChar::toLower(base)));
+    constexpr char32_t Below = 0x500;
+    static const std::vector<bool> table = [] {
+        constexpr std::u32string_view vowels = U"aeiouæøœıαεηιουωаеёиоуыэюяіїєў";
+        std::vector<bool> list(Below);
+        for (char32_t k = 0; k < Below; ++k) {
+            const QString decomposed = QChar::decomposition(k);
+            const char32_t base = decomposed.isEmpty() ? k : char32_t(decomposed.at(0).unicode());
+            list[k] = contains(vowels, char32_t(QChar::toLower(base)));
+        }
+        return list;
+    }();
+    return c < Below && table[c];
 }
 
 class Reading
@@ -797,6 +806,8 @@ private:
             if (word.kind == AfterNumber || end <= word.begin)
                 continue;
             w.longestWord = std::max(w.longestWord, int(end - word.begin));
+            if (w.longestWord > ShortWordLetters)
+                break;   // no guess: what follows is not needed
             w.withoutVowels += std::none_of(t.cbegin() + word.begin, t.cbegin() + end, isVowel);
             w.lettersBeyondAscii += int(std::count_if(t.cbegin() + word.begin, t.cbegin() + end,
                                                       [](char32_t c) { return !isAscii(c); }));
@@ -939,14 +950,15 @@ private:
         // letter a word's first: the mean of their chances. Before a point
         // and a blank it ends an abbreviation: the word weighs as the likelier
         // of a cut word and initials ("Eßz. Pendel", "Дет. 1"). Before a
-        // point that ends the name it is a cut word ("Temp."), or before a
-        // full stop.
+        // point that ends the name, an abbreviation's or a full stop, it is
+        // a cut word ("Temp.").
         for (const Kind kind : {Plain, Joining, Abbreviation, FullStop}) {
             for (const auto &[word, count] : distinct[kind]) {
                 const std::u32string_view letters = kind == Plain ? word : word.substr(0, word.size() - 1);
+                const bool asItIs = kind == FullStop || (kind == Plain && !mayBeAbbreviation(letters));
                 for (size_t k = 0; k < e.languages.size(); ++k) {
                     const int language = e.languages[k];
-                    if (kind == FullStop || (kind == Plain && !mayBeAbbreviation(letters))) {
+                    if (asItIs) {
                         asWord[k] = lettermodel::evidence(language, word);
                         continue;
                     }
@@ -954,7 +966,7 @@ private:
                     const double cutWord = lettermodel::evidence(language, cut);
                     double initials = 0;
                     for (const char32_t c : letters)
-                        initials += lettermodel::evidence(language, std::u32string{c, U'.'});
+                        initials += initialEvidence(language, c);
                     asWord[k] = kind == Abbreviation
                         ? std::max(cutWord, initials)
                         : std::log2((std::exp2(lettermodel::evidence(language, letters)) + std::exp2(cutWord)
@@ -973,6 +985,22 @@ private:
                 best = evidence, w.prior = prior;
         }
         w.evidence = best;
+    }
+
+    // The evidence of the letter as a word's first, abbreviated ("S." of
+    // "SÀM"), each letter below U+0500 weighed once a language.
+    static double initialEvidence(int language, char32_t c)
+    {
+        constexpr char32_t Below = 0x500;
+        if (c >= Below)
+            return lettermodel::evidence(language, std::u32string{c, U'.'});
+        thread_local std::vector<double> known;
+        if (known.empty())
+            known.assign(std::size(lettermodel::Languages) * Below, std::numeric_limits<double>::quiet_NaN());
+        double &bits = known[size_t(language) * Below + c];
+        if (std::isnan(bits))
+            bits = lettermodel::evidence(language, std::u32string{c, U'.'});
+        return bits;
     }
 
     // Each name (a field between tabs, semicolons or line ends) that mixes
@@ -1301,7 +1329,7 @@ Choice choose(const QByteArray &data)
     // 1251). The choice is a guess: every other reading whose letters the
     // name could be (no stray sign, atypical sign or mixed alphabets) is
     // named, up to what a stray sign costs for each letter beyond ASCII of
-    // its words ("Улн.Цщт" for "Σλν.Φως"; not "EG Ãñì", far heavier).
+    // its words ("Улн.Цщт" for "Σλν.Φως"; not "EG Čńě", far heavier).
     if (best->weight.withoutVowels > 0 && best->weight.longestWord <= ShortWordLetters
         && best->weight.lettersBeyondAscii > 0) {
         const double reach = AlikeBits + BitsPerPoint * best->weight.lettersBeyondAscii;
