@@ -532,48 +532,27 @@ Text textOf(const QString &s)
     return Text(ucs4.cbegin(), ucs4.cend());
 }
 
-// Whether every character beyond ASCII of the text is a letter (Latin ones
-// only where latinOnly) of a word that holds it between ASCII letters
-// ("Bøður", "Trëppen"), or, where besideAsciiWord, of a word of two such
-// letters or more in a name that holds a word of ASCII letters ("Сад Light",
-// "TV Σαλ"); and the text holds one.
-bool lettersAmongAscii(const Text &t, bool latinOnly, bool besideAsciiWord)
+// Whether every character beyond ASCII of the text is a letter of a word
+// that holds it between ASCII letters ("Bøður", "Trëppen") or, where
+// othersAlone, of a word of such letters only ("Сад Light", "TV Σαλ"); and
+// the text holds one.
+bool lettersAmongAscii(const Text &t, bool othersAlone)
 {
-    const auto endsField = [](char32_t c) { return c == U'\t' || c == U'\n' || c == U';'; };
     bool any = false;
-    for (size_t field = 0; field < t.size();) {
-        size_t end = field;
-        while (end < t.size() && !endsField(t[end]))
-            ++end;
-        bool asciiWord = false, wordOfOthers = false;
-        for (size_t i = field; i < end;) {
-            const char32_t c = t[i];
-            if (!isAlphabetic(c)) {
-                if (!isAscii(c))
-                    return false;
-                ++i;
-                continue;
-            }
-            size_t k = i, others = 0;
-            while (k < end && isAlphabetic(t[k])) {
-                if (!isAscii(t[k]) && latinOnly && alphabetOf(t[k]) != Script::Latin)
-                    return false;
-                others += !isAscii(t[k]);
-                ++k;
-            }
-            if (others == 0) {
-                asciiWord = true;
-            } else if (others == k - i && others >= 2 && besideAsciiWord) {
-                wordOfOthers = true;
-            } else if (!isAscii(t[i]) || !isAscii(t[k - 1])) {
+    for (size_t i = 0; i < t.size();) {
+        if (!isAlphabetic(t[i])) {
+            if (!isAscii(t[i]))
                 return false;
-            }
-            any = any || others > 0;
-            i = k;
+            ++i;
+            continue;
         }
-        if (wordOfOthers && !asciiWord)
+        size_t k = i, others = 0;
+        for (; k < t.size() && isAlphabetic(t[k]); ++k)
+            others += !isAscii(t[k]);
+        if (others > 0 && !(othersAlone && others == k - i) && (!isAscii(t[i]) || !isAscii(t[k - 1])))
             return false;
-        field = end + 1;
+        any = any || others > 0;
+        i = k;
     }
     return any;
 }
@@ -1315,7 +1294,7 @@ Choice choose(const QByteArray &data)
         const Weight weight = Reading(t, e, sequences).weigh();
         if (e.everyScript && sequences > 0) {
             utf8Letters = lettersOfTheirWords(t);
-            utf8AmongAscii = lettersAmongAscii(t, false, true);
+            utf8AmongAscii = lettersAmongAscii(t, true);
         }
         const double bits = BitsPerPoint * weight.points + AtypicalBits * weight.atypical + weight.mixed - weight.evidence;
         scored.push_back({&e, weight, text, bits});
@@ -1443,15 +1422,13 @@ Choice choose(const QByteArray &data)
     }
     // A Chinese reading of a Latin word's letters ("Bøður" as Big5 "B斸ur",
     // "Trëppen" as GB18030 "Tr雙pen": a word of a language the letter tables
-    // lack) names beside it the Latin reading that weighs least, whose
-    // letters beyond ASCII stand between ASCII ones, with no sign, mixture
-    // or atypical sign.
+    // lack) names beside it the single-byte reading that weighs least whose
+    // letters beyond ASCII stand between ASCII ones, with no sign points.
     if (chinese(*best)) {
         const Scored *latin = nullptr;
         for (const Scored &s : scored) {
-            if (!s.entry->languages.empty() && !s.entry->everyScript && s.weight.points == 0 && s.weight.atypical == 0
-                && s.weight.mixed == 0 && lettersAmongAscii(textOf(s.text), true, false)
-                && (!latin || before(s, *latin)))
+            if (!s.entry->languages.empty() && !s.entry->everyScript && s.weight.points == 0
+                && lettersAmongAscii(textOf(s.text), false) && (!latin || before(s, *latin)))
                 latin = &s;
         }
         if (latin && !choice.tiedWith.contains(&latin->entry->page))
