@@ -1375,7 +1375,7 @@ Choice choose(const QByteArray &data)
         const double reach = best->bits + WithoutVowelBits * best->weight.withoutVowels;
         const Scored *vowelled = nullptr;
         for (const Scored &s : scored) {
-            if (s.weight.shortName() && s.weight.withoutVowels == 0 && s.weight.atypical <= best->weight.atypical
+            if (s.weight.shortName() && s.weight.withoutVowels == 0 && s.weight.atypical == best->weight.atypical
                 && s.bits <= reach && (!vowelled || before(s, *vowelled)))
                 vowelled = &s;
         }
