@@ -85,6 +85,14 @@ constexpr double AtypicalBits = 4.0;
 // A name whose words are all this short is made of abbreviations (and short
 // words): where one of them has no vowel, the choice is a guess.
 constexpr int ShortWordLetters = 3;
+// Where the reading chosen of such a name has words without a vowel
+// (Cyrillic "ДЩМ.СПЛ") and another reading of the same bytes has a vowel in
+// every word ("ΔΩΜ.ΡΟΛ"), the other is taken if it weighs at most this
+// many bits more for each of those words: an abbreviation mostly keeps its
+// word's first vowel, and the letters of words this short tell two
+// alphabets apart by little.
+constexpr double WithoutVowelBits = 2.5;
+
 // --- Characters ---
 
 using Text = std::u32string;
@@ -518,6 +526,37 @@ bool lettersOfTheirWords(const Text &t)
     return true;
 }
 
+Text textOf(const QString &s)
+{
+    const QList<uint> ucs4 = s.toUcs4();
+    return Text(ucs4.cbegin(), ucs4.cend());
+}
+
+// Whether every character beyond ASCII of the text is a letter of a word
+// that holds it between ASCII letters ("Bøður", "Trëppen") or, where
+// othersAlone, of a word of such letters only ("Сад Light", "TV Σαλ"); and
+// the text holds one.
+bool lettersAmongAscii(const Text &t, bool othersAlone)
+{
+    bool any = false;
+    for (size_t i = 0; i < t.size();) {
+        if (!isAlphabetic(t[i])) {
+            if (!isAscii(t[i]))
+                return false;
+            ++i;
+            continue;
+        }
+        size_t k = i, others = 0;
+        for (; k < t.size() && isAlphabetic(t[k]); ++k)
+            others += !isAscii(t[k]);
+        if (others > 0 && !(othersAlone && others == k - i) && (!isAscii(t[i]) || !isAscii(t[k - 1])))
+            return false;
+        any = any || others > 0;
+        i = k;
+    }
+    return any;
+}
+
 // --- Weighing a reading ---
 
 // Bytes the code page lacks (a C1 control, a malformed sequence, a code
@@ -533,11 +572,15 @@ struct Weight {
     double evidence = 0;   // of the words in their best language, in bits
     double prior = 0;      // that language's prior, which evidence holds
     double mixed = 0;      // bits of names that mix Latin letters with few of another alphabet
-    // The words weighed: the longest's letters, how many have no vowel
-    // ("Кхн", "Θρμ", "Ytk"), and their letters beyond ASCII.
+    // The words weighed that hold a letter beyond ASCII: the longest's
+    // letters, how many have no vowel ("Кхн", "Θρμ", "Işk" has one), and
+    // their letters beyond ASCII.
     int longestWord = 0;
     int withoutVowels = 0;
     int lettersBeyondAscii = 0;
+
+    // Whether these are the words of a short name: no word of more than ShortWordLetters.
+    bool shortName() const { return lettersBeyondAscii > 0 && longestWord <= ShortWordLetters; }
 };
 
 // Whether the letter is a vowel of its alphabet, accented or not. A table
@@ -546,7 +589,7 @@ bool isVowel(char32_t c)
 {
     constexpr char32_t Below = 0x500;
     static const std::vector<bool> table = [] {
-        constexpr std::u32string_view vowels = U"aeiouæøœıαεηιουωаеёиоуыэюяіїєў";
+        constexpr std::u32string_view vowels = U"aeiouyæøœıαεηιουωаеёиоуыэюяіїєў";
         std::vector<bool> list(Below);
         for (char32_t k = 0; k < Below; ++k) {
             const QString decomposed = QChar::decomposition(k);
@@ -629,7 +672,9 @@ private:
                     && (gluedLetter(i, c) || (c == U'µ' && (alphabetic(i - 1) || alphabetic(i + 1)))))
                     w.points += StraySign;
             } else if (category == QChar::Symbol_Modifier || c == U'¦' || c == U'¬' || c == U'¤' || c == U'¶'
-                       || (c >= 0x2500 && c <= 0x257F)) {
+                       || c == 0xAD || (c >= 0x2500 && c <= 0x257F)) {
+                // 0xAD: a soft hyphen, which no installer types into a name
+                // (UTF-8's "í" is Windows-1250 "Ă" and one).
                 w.points += StraySign;
             } else if (isSymbolOrNumber(category) && !isFullWidth(c) && !(c >= 0x3000 && c <= 0x303F)) {
                 const bool stray = gluedSign(i, c, category);
@@ -752,13 +797,14 @@ private:
     // "dysjunkcj¹"): a letter read as a sign, weighed in the word as a letter
     // its language never writes. Not so a sign every single-byte code page
     // reads alike from its byte ("l’entrée", "Küche–Bad", "25°C"): the
-    // installer typed it; nor a unit after a letter ("m²", "m³"), nor
-    // Spanish "¿", "¡" before one.
+    // installer typed it, but a soft hyphen, which none types ("RĂ­omh":
+    // UTF-8's "Ríomh" read as Windows-1250); nor a unit after a letter
+    // ("m²", "m³"), nor Spanish "¿", "¡" before one.
     bool signInWord(qsizetype i) const
     {
         const char32_t c = at(i);
         // UTF-8 reads every sign as written: none of its signs is a letter misread.
-        if (e.everyScript || isAscii(c) || !isSignBeyondAscii(c) || signOfEveryCodePage(c))
+        if (e.everyScript || isAscii(c) || (c != 0xAD && (!isSignBeyondAscii(c) || signOfEveryCodePage(c))))
             return false;
         if (alphabetic(i - 1))
             return alphabetic(i + 1) || !contains(U"²³", c);
@@ -803,7 +849,10 @@ private:
         }
         for (const Weighed &word : weighed) {
             const qsizetype end = word.end - (at(word.end - 1) == U'.');
-            if (word.kind == AfterNumber || end <= word.begin)
+            // ASCII words ("WC", "Light") read alike in every code page: they
+            // neither make nor hide a guess.
+            if (word.kind == AfterNumber || end <= word.begin
+                || std::all_of(t.cbegin() + word.begin, t.cbegin() + end, isAscii))
                 continue;
             w.longestWord = std::max(w.longestWord, int(end - word.begin));
             if (w.longestWord > ShortWordLetters)
@@ -1238,13 +1287,15 @@ Choice choose(const QByteArray &data)
     };
     std::vector<Scored> scored;
     bool utf8Letters = false;   // valid UTF-8 whose characters beyond ASCII are letters of their words
+    bool utf8AmongAscii = false;   // valid UTF-8 of letters among ASCII ones ("Сад Light", "Bøður")
     for (const Entry &e : entries()) {
         const QString text = decode(sampled, e.page);
-        const QList<uint> ucs4 = text.toUcs4();
-        const Text t(ucs4.cbegin(), ucs4.cend());
+        const Text t = textOf(text);
         const Weight weight = Reading(t, e, sequences).weigh();
-        if (e.everyScript && sequences > 0)
+        if (e.everyScript && sequences > 0) {
             utf8Letters = lettersOfTheirWords(t);
+            utf8AmongAscii = lettersAmongAscii(t, true);
+        }
         const double bits = BitsPerPoint * weight.points + AtypicalBits * weight.atypical + weight.mixed - weight.evidence;
         scored.push_back({&e, weight, text, bits});
         qCDebug(lcModel) << "code page" << e.page.codec << "lacked" << weight.lacked << "points" << weight.points
@@ -1281,9 +1332,18 @@ Choice choose(const QByteArray &data)
         }
         chineseEvidence = lightest ? -std::clamp(-lightest->weight.evidence, 0.0, AlikeBits) : 0.0;
     }
+    // Valid UTF-8 of Latin, Cyrillic or Greek letters among ASCII ones
+    // ("Сад Light", "TV Σαλ", "Bøður") is what it reads as: a Chinese reading
+    // of it glues characters to Latin words or between their letters ("小邪写
+    // Light", "B酶冒ur"), and weighs no less than the UTF-8 one, which comes
+    // first in the order of the code pages.
+    const auto utf8 = std::find_if(scored.cbegin(), scored.cend(), [](const Scored &s) { return s.entry->everyScript; });
     for (Scored &s : scored) {
-        if (chinese(s))
+        if (chinese(s)) {
             s.bits -= chineseEvidence;
+            if (utf8AmongAscii && utf8 != scored.cend())
+                s.bits = std::max(s.bits, utf8->bits);
+        }
         qCDebug(lcModel) << "code page" << s.entry->page.codec << "weighs" << s.bits;
     }
     // Among the readings alike in weight: the fewest atypical signs; between
@@ -1306,6 +1366,20 @@ Choice choose(const QByteArray &data)
     for (const Scored &s : scored) {
         if (alike(s) && (!best || before(s, *best)))
             best = &s;
+    }
+    // A short name whose reading chosen has words without a vowel: a reading
+    // with a vowel in every word, within WithoutVowelBits of it for each such
+    // word, is taken instead ("ΔΩΜ.ΡΟΛ", not Cyrillic "ДЩМ.СПЛ"; "ВХ", not
+    // Greek "ΒΥ", 2.9 bits heavier). The one it displaces stays named.
+    if (best->weight.shortName() && best->weight.withoutVowels > 0) {
+        const double reach = best->bits + WithoutVowelBits * best->weight.withoutVowels;
+        const Scored *vowelled = nullptr;
+        for (const Scored &s : scored) {
+            if (s.weight.shortName() && s.weight.withoutVowels == 0 && s.weight.atypical == best->weight.atypical
+                && s.bits <= reach && (!vowelled || before(s, *vowelled)))
+                vowelled = &s;
+        }
+        best = vowelled ? vowelled : best;
     }
     Choice choice;
     choice.page = &best->entry->page;
@@ -1346,10 +1420,23 @@ Choice choose(const QByteArray &data)
                   [&order](const CodePage *a, const CodePage *b) { return order(a) < order(b); });
         choice.guess = !choice.tiedWith.isEmpty();
     }
+    // A Chinese reading of a Latin word's letters ("Bøður" as Big5 "B斸ur",
+    // "Trëppen" as GB18030 "Tr雙pen": a word of a language the letter tables
+    // lack) names beside it the single-byte reading that weighs least whose
+    // letters beyond ASCII stand between ASCII ones, with no sign points.
+    if (chinese(*best)) {
+        const Scored *latin = nullptr;
+        for (const Scored &s : scored) {
+            if (!s.entry->languages.empty() && !s.entry->everyScript && s.weight.points == 0
+                && lettersAmongAscii(textOf(s.text), false) && (!latin || before(s, *latin)))
+                latin = &s;
+        }
+        if (latin && !choice.tiedWith.contains(&latin->entry->page))
+            choice.tiedWith.append(&latin->entry->page);
+    }
     // Valid UTF-8 whose letters read as letters of the words around them is
     // at least named, however its words weigh.
     if (utf8Letters && !best->entry->everyScript) {
-        const auto utf8 = std::find_if(scored.cbegin(), scored.cend(), [](const Scored &s) { return s.entry->everyScript; });
         if (!choice.tiedWith.contains(&utf8->entry->page))
             choice.tiedWith.append(&utf8->entry->page);   // the last of codePages()
     }

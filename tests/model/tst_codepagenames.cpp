@@ -419,6 +419,21 @@ private slots:
         // A capital and a letter beyond ASCII alone: "B眉" is how Chinese
         // names are written; both other readings are named.
         names("UTF-8, Bü", "UTF-8", {"Bü"}, "GB18030", {"Big5", "UTF-8"});
+        // Valid UTF-8 of letters beside an ASCII word or between ASCII
+        // letters is read as such, not as Chinese glued to Latin letters
+        // ("小邪写 Light", "B酶冒ur"), which stays named.
+        names("UTF-8, Сад Light", "UTF-8", {"Сад Light"}, "UTF-8", {"GB18030"});
+        names("UTF-8, TV Σαλ", "UTF-8", {"TV Σαλ"}, "UTF-8", {"GB18030"});
+        names("UTF-8, Faroese Bøður", "UTF-8", {"Bøður"}, "UTF-8", {"GB18030", "Big5"});
+        names("UTF-8, Luxembourgish Trëppen", "UTF-8", {"Trëppen"}, "UTF-8", {"GB18030", "Big5"});
+        // A word of a language the letter tables lack, read as Chinese: the
+        // Latin reading is named.
+        names("1252, Faroese Bøður", "windows-1252", {"Bøður"}, "Big5", {"windows-1252"});
+        names("1252, Luxembourgish Trëppen", "windows-1252", {"Trëppen"}, "GB18030",
+              {"Big5", "windows-1251", "windows-1253", "windows-1252"});
+        // A soft hyphen is no name's: UTF-8's "í" is Windows-1250 "Ă" and one.
+        names("UTF-8, Irish Ríomh", "UTF-8", {"Ríomh"}, "UTF-8", {"GB18030", "Big5"});
+        names("UTF-8, Irish Príomh", "UTF-8", {"Príomh"}, "UTF-8", {});
     }
     void namedBeside()
     {
@@ -437,7 +452,8 @@ private slots:
     // silently: the code pages whose letters it could be are named and the
     // choice is said to be a guess ("Кхн.Свт" is Greek "Κυν.Ρβς" too, Greek
     // "υπν" Cyrillic "хрн"); a reading that holds a word of its language
-    // ("Φως") is chosen or named. Fuller names read as they do.
+    // ("Φως") is chosen or named. Fuller names read as they do, and so do
+    // names whose only words without a vowel are ASCII.
     void shortAbbreviations_data()
     {
         QTest::addColumn<QByteArray>("written");
@@ -457,10 +473,22 @@ private slots:
         row(greek, "EG Ρλ Σαλ", cyrillic, {greek}, true);
         row(greek, "υπν", cyrillic, {greek}, true);
         row(cyrillic, "Кхн.Свт", cyrillic, {greek}, true);
-        row("windows-1254", "Ytk.Işk", "windows-1252", {"windows-1254"}, true);
         row(greek, "Σαλ.Φως", greek, {}, false);
         row(greek, "ΣΑΛ.ΦΩΣ", greek, {}, false);
-        row(greek, "Υπν.Ρολ", cyrillic, {greek}, true);
+        // A reading with a vowel in every word goes before one with none in
+        // some, where it weighs little more ("ДЩМ.СПЛ", "Хрн.Спл").
+        row(greek, "Υπν.Ρολ", greek, {cyrillic}, false);
+        row(greek, "ΔΩΜ.ΡΟΛ", greek, {cyrillic}, false);
+        row(greek, "Θερ.Ρολ", greek, {cyrillic}, false);
+        row(greek, "Δωμ.Ρολ", greek, {cyrillic}, false);
+        // ASCII words and numbers neither make nor hide a guess ("Ytk" is
+        // ASCII, "Işk" has a vowel; "EG Θρμ Γρφ" above is one).
+        row("windows-1254", "Ytk.Işk", "windows-1252", {"windows-1254"}, false);
+        row(cyrillic, "WC Кух", cyrillic, {greek}, false);
+        row(cyrillic, "PC Кух 1", cyrillic, {greek}, false);
+        row(greek, "TV Σαλ", greek, {cyrillic}, false);
+        row(greek, "WC Φως", greek, {}, false);
+        row("windows-1250", "WC Dół", "windows-1250", {}, false);
     }
     void shortAbbreviations()
     {

@@ -4,6 +4,7 @@
     tools/wordlists/makecorpus.py [--out tests/model/data/codepagecorpus.tsv] [--rows 10]
     tools/wordlists/makecorpus.py --names [--out tests/model/data/codepagenames.tsv] [--rows 3]
     tools/wordlists/makecorpus.py --english [--out tests/model/data/codepageenglish.tsv] [--rows 75]
+    tools/wordlists/makecorpus.py --abbreviations [--out tests/model/data/codepageabbreviations.tsv] [--rows 120]
 
 Needs the packages wordlists.py names (wordlists.py --packages), and for
 --names and --english the running text runningtext.py reads (--english
@@ -30,6 +31,13 @@ English (--english): exports a Chinese PC writes, in code page 936
 which holds one Chinese room or function in place of its English one
 ("Stair 灯"), spaced or glued; 525 exports a code page, 2,100 files with
 their UTF-8 twins.
+
+Abbreviations (--abbreviations): short Greek and Russian names of
+abbreviations joined by points ("Δωμ.Ρολ", "ΘΕΡ.ΦΩΣ", "Кух.Свт", "Спл.2"),
+cut from the rooms and functions of namewords.py: each word cut after its
+first vowels and the consonants after them, to three letters or to its
+first consonants, in capitals, capitalised or small; one or two names an export.
+Needs no package.
 
 The output is one UTF-8 table, a row per export: id, language, the code page
 the language's PCs write, the ETS line form (ets3: a project line, lines
@@ -633,6 +641,69 @@ def make_english_corpus(args):
     return 0
 
 
+# Short abbreviations joined by points (--abbreviations).
+
+ABBREVIATIONS_SEED = 20261217
+ABBREVIATIONS_PER_EXPORT = (1, 1, 2)
+ABBREVIATIONS_ROWS_PER_COUNT = 120
+VOWELS = set("aeiouαεηιουωаеёиоуыэюяіїє")
+
+
+def is_vowel(c):
+    return unicodedata.normalize("NFD", c)[0].lower() in VOWELS
+
+
+def abbreviation(rng, word):
+    """The word cut as installers cut it: after its first vowels and the consonants
+    after them, to four letters at most ("σαλ", "κουζ", "θερμ"), to three letters
+    ("κου"), or to its first consonants ("κζν", "свт")."""
+    word = word.split(" ")[0].split("-")[0]
+    kind = rng.random()
+    if kind < 0.4:
+        k = next((i for i, c in enumerate(word) if is_vowel(c)), 0) + 1
+        while k < len(word) and is_vowel(word[k]):
+            k += 1
+        while k < min(len(word), 4) and not is_vowel(word[k]):
+            k += 1
+        return word[:k]
+    if kind < 0.75:
+        return word[:3]
+    consonants = word[0] + "".join(c for c in word[1:] if not is_vowel(c))
+    return consonants[:rng.choice((2, 3, 3))]
+
+
+def abbreviations_export(rng, lang, count):
+    vocab = namewords.VOCABULARY[lang]
+    case = rng.choices(("capitals", "capitalised", "small"), (35, 55, 10))[0]
+
+    def name():
+        parts = [abbreviation(rng, rng.choice(vocab.rooms)), abbreviation(rng, rng.choice(vocab.functions))]
+        if rng.random() < 0.2:
+            parts.insert(0, abbreviation(rng, rng.choice(vocab.rooms)))
+        if case == "capitals":
+            parts = [upper(p, lang) for p in parts]
+        elif case == "capitalised":
+            parts = [capitalised(p, lang) for p in parts]
+        if rng.random() < 0.15:
+            parts[rng.randrange(len(parts))] += str(rng.randint(1, 4))
+        elif rng.random() < 0.1:
+            parts.append(str(rng.randint(1, 4)))
+        return ".".join(parts)
+
+    return [name() for _ in range(count)]
+
+
+def make_abbreviations_corpus(args):
+    header = ["Short Greek and Russian names of abbreviations joined by points, for the code-page chooser's",
+              f"tests, made by tools/wordlists/makecorpus.py --abbreviations (seed {ABBREVIATIONS_SEED}) from",
+              "the rooms and functions of namewords.py."]
+    makers = [(lang, wordlists.LANGUAGES[lang].code_page,
+               lambda rng, count, lang=lang: abbreviations_export(rng, lang, count)) for lang in ("el", "ru")]
+    rows = make_rows(makers, ABBREVIATIONS_SEED, ABBREVIATIONS_PER_EXPORT, args.rows, WordSets(lambda lang: (), set()))
+    write_table(args.out, header, rows)
+    return 0
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     data = os.path.normpath(os.path.join(here, "..", "..", "tests", "model", "data"))
@@ -647,7 +718,13 @@ def main():
                         help="exports of each number of names per language (a larger sample to measure on; "
                              f"default {ROWS_PER_COUNT}, with --names {NAMES_ROWS_PER_COUNT}, "
                              f"with --english {ENGLISH_ROWS_PER_COUNT})")
+    parser.add_argument("--abbreviations", action="store_true",
+                        help="short Greek and Russian abbreviations joined by points (codepageabbreviations.tsv)")
     args = parser.parse_args()
+    if args.abbreviations:
+        args.out = args.out or os.path.join(data, "codepageabbreviations.tsv")
+        args.rows = ABBREVIATIONS_ROWS_PER_COUNT if args.rows is None else args.rows
+        return make_abbreviations_corpus(args)
     if args.english:
         args.out = args.out or os.path.join(data, "codepageenglish.tsv")
         args.rows = ENGLISH_ROWS_PER_COUNT if args.rows is None else args.rows
