@@ -9,6 +9,7 @@
 #include "databasesteps.h"
 #include "fakemainwindow.h"
 #include "heldfile.h"
+#include "holders.h"
 #include "projectfiles.h"
 #include "recordingnotifier.h"
 #include "testsupport.h"
@@ -145,19 +146,6 @@ QStringList stagingFiles(const QString &dir)
             found << path;
     }
     return found;
-}
-
-void copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(path);
-        if (QFileInfo(path).isDir())
-            QDir().mkpath(target);
-        else
-            writeFile(target, readFile(path));
-    }
 }
 
 // 3,000 bytes that are no database.
@@ -3695,62 +3683,6 @@ QString TestSaveIntegrity::foldingFolder(std::optional<QTemporaryDir> &where)
 
 namespace {
 
-// Every entry below dir with its bytes (folders "<dir>"), lock files too.
-QMap<QString, QByteArray> everyEntry(const QString &dir)
-{
-    QMap<QString, QByteArray> out;
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        out.insert(QDir(dir).relativeFilePath(path), QFileInfo(path).isDir() ? "<dir>" : readFile(path));
-    }
-    return out;
-}
-
-// Another program: a child process that takes something (take, run in it,
-// says whether it took it) and holds it while this lives.
-class ChildHolding
-{
-public:
-    explicit ChildHolding(const std::function<bool()> &take)
-    {
-        int ready[2];
-        if (::pipe(ready) != 0 || ::pipe(m_release) != 0)
-            return;
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            const char said = take() ? 'y' : 'n';
-            (void)!::write(ready[1], &said, 1);
-            ::close(m_release[1]);
-            char c;
-            while (::read(m_release[0], &c, 1) > 0) {
-            }
-            ::_exit(0);
-        }
-        char said = 'n';
-        m_held = m_pid > 0 && ::read(ready[0], &said, 1) == 1 && said == 'y';
-        ::close(ready[0]);
-        ::close(ready[1]);
-        ::close(m_release[0]);
-    }
-    ~ChildHolding()
-    {
-        ::close(m_release[1]);
-        if (m_pid > 0)
-            ::waitpid(m_pid, nullptr, 0);
-    }
-    ChildHolding(const ChildHolding &) = delete;
-    ChildHolding &operator=(const ChildHolding &) = delete;
-    bool isHeld() const { return m_held; }
-    pid_t pid() const { return m_pid; }
-
-private:
-    pid_t m_pid = -1;
-    int m_release[2] = {-1, -1};
-    bool m_held = false;
-};
-
 // Another program that holds a process's lock (fcntl) on a file while it lives.
 class ProcessLockHolder : public ChildHolding
 {
@@ -3779,35 +3711,6 @@ public:
             ::close(fd);
         return held;
     }
-};
-
-// Another program that holds one of SQLite's locks on the database in
-// folder while it lives: in a read transaction ("read"), BEGIN IMMEDIATE
-// ("immediate") or an exclusive transaction ("exclusive").
-class TransactionHolder
-{
-public:
-    explicit TransactionHolder(const QString &folder, const QString &kind = QStringLiteral("exclusive"))
-    {
-        m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/sqliteholder"),
-                        {folder + QStringLiteral("/panel.db"), kind});
-        m_held = m_process.waitForStarted() && m_process.waitForReadyRead(60000)
-                 && m_process.readLine().trimmed() == "held";
-    }
-    ~TransactionHolder()
-    {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(60000))
-            m_process.kill();
-    }
-    TransactionHolder(const TransactionHolder &) = delete;
-    TransactionHolder &operator=(const TransactionHolder &) = delete;
-    bool isHeld() const { return m_held; }
-    qint64 pid() const { return m_process.processId(); }
-
-private:
-    QProcess m_process;
-    bool m_held = false;
 };
 
 // A copy of the program (this test, forked) that reads the database in
