@@ -167,7 +167,6 @@ struct Unfinished
     QString pictures;
 };
 
-// In the order of SaveTransaction::Step.
 using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse, DatabaseInUse, WalDatabase, LockFile,
                           TakenOver,
                           Connect, Database, Marker, Generation, Replace, LockLost, NameClash, ReadOnly, Unfinished>;
@@ -232,28 +231,6 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 class SaveTransaction
 {
 public:
-    // The kinds of failure (savefailure), in their order.
-    enum class Step {
-        None,
-        EmptyName,
-        ForeignFolder,
-        Folder,
-        Version,
-        InUse,
-        DatabaseInUse,
-        WalDatabase,
-        LockFile,
-        TakenOver,
-        Connect,
-        Database,
-        Marker,
-        Generation,
-        Replace,
-        LockLost,
-        NameClash,
-        ReadOnly,
-        Unfinished,
-    };
     class Failure
     {
     public:
@@ -263,7 +240,6 @@ public:
             : m_kind(std::move(kind))
         {
         }
-        Step step() const { return Step(m_kind.index()); }
         QString file() const
         {
             return std::visit([](const auto &kind) { return kind.file; }, m_kind);
@@ -274,12 +250,16 @@ public:
         {
             return std::get_if<Kind>(&m_kind);
         }
+        template <typename Kind>
+        bool is() const
+        {
+            return std::holds_alternative<Kind>(m_kind);
+        }
         const savefailure::Kind &kind() const { return m_kind; }
 
     private:
         savefailure::Kind m_kind;
     };
-    static_assert(std::variant_size_v<savefailure::Kind> == std::size_t(Step::Unfinished) + 1);
 
     SaveTransaction(DatabaseHandler &handler, const SaveTarget &target);
     ~SaveTransaction();
