@@ -1065,9 +1065,14 @@ void TestSaveIntegrity::checkAfterKill(const QString &dir, const QString &kind, 
     checkOpened(db, win, rec, dir, &names, "Site", recovery);
     if (QTest::currentTestFailed())
         return;
+    QStringList titles{"Save ok"};
     if (kind == SaveAsNew) {
         QCOMPARE(names, Before);
-        // A Save As to that name succeeds, whatever the killed one left there.
+        // A Save As to that name succeeds, whatever the killed one left there;
+        // a project it saved that no file opens yet is replaced once confirmed.
+        if (!QFileInfo::exists(dir + "/New.prj") && committedProject(dir + "/New") == Committed::Yes)
+            titles.prepend("Save project");
+        rec.answers << Notifier::Yes;
         rec.saveNames << dir + "/New.prj";
         db.sSaveAsProject();
     } else {
@@ -1077,8 +1082,7 @@ void TestSaveIntegrity::checkAfterKill(const QString &dir, const QString &kind, 
         db.sChangeNeedSave();
         db.sSaveProject();
     }
-    QVERIFY2(titlesBesideTwins(rec) == QStringList{"Save ok"},
-             qPrintable(rec.titles().join(", ") + ": " + rec.messages.value(0).text));
+    QVERIFY2(titlesBesideTwins(rec) == titles, qPrintable(rec.titles().join(", ") + ": " + rec.messages.value(0).text));
     QCOMPARE(stagingFiles(dir + "/Site"), QStringList());
     // Nothing of the killed operation is left beside the projects.
     QCOMPARE(QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
@@ -4225,6 +4229,9 @@ void TestSaveIntegrity::saveAsTargetJudgedBeforeAnythingIsWritten()
         changeSwitches(dir, win.current);
         db.sChangeNeedSave();
         rec.saveNames << dir + "/Other.prj";
+        // A project that no file opens is replaced once the installer confirmed it.
+        const bool asked = other == "no marker";
+        rec.answers << Notifier::Yes;
         db.sSaveAsProject();
         if (!named.isEmpty()) {
             QCOMPARE(rec.titles(), QStringList{"Save project"});
@@ -4237,7 +4244,7 @@ void TestSaveIntegrity::saveAsTargetJudgedBeforeAnythingIsWritten()
             QCOMPARE(after, before);
             return;
         }
-        QVERIFY2(titlesBesideTwins(rec) == QStringList{"Save ok"},
+        QVERIFY2(titlesBesideTwins(rec) == (asked ? QStringList{"Save project", "Save ok"} : QStringList{"Save ok"}),
                  qPrintable(rec.titles().join(", ") + ": " + rec.messages.value(0).text));
         QCOMPARE(db.getProjectFileName(), dir + "/Other.prj");
     }
