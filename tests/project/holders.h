@@ -30,78 +30,6 @@ inline QMap<QString, QByteArray> everyEntry(const QString &dir)
     return out;
 }
 
-// Another program: a child process that takes something (take, run in it,
-// says whether it took it) and holds it while this lives.
-class ChildHolding
-{
-public:
-    explicit ChildHolding(const std::function<bool()> &take)
-    {
-        int ready[2];
-        if (::pipe(ready) != 0 || ::pipe(m_release) != 0)
-            return;
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            const char said = take() ? 'y' : 'n';
-            (void)!::write(ready[1], &said, 1);
-            ::close(m_release[1]);
-            char c;
-            while (::read(m_release[0], &c, 1) > 0) {
-            }
-            ::_exit(0);
-        }
-        char said = 'n';
-        m_held = m_pid > 0 && ::read(ready[0], &said, 1) == 1 && said == 'y';
-        ::close(ready[0]);
-        ::close(ready[1]);
-        ::close(m_release[0]);
-    }
-    ~ChildHolding()
-    {
-        ::close(m_release[1]);
-        if (m_pid > 0)
-            ::waitpid(m_pid, nullptr, 0);
-    }
-    ChildHolding(const ChildHolding &) = delete;
-    ChildHolding &operator=(const ChildHolding &) = delete;
-    bool isHeld() const { return m_held; }
-    pid_t pid() const { return m_pid; }
-
-private:
-    pid_t m_pid = -1;
-    int m_release[2] = {-1, -1};
-    bool m_held = false;
-};
-
-// Another program that holds one of SQLite's locks on the database in
-// folder while it lives: in a read transaction ("read"), BEGIN IMMEDIATE
-// ("immediate") or an exclusive transaction ("exclusive").
-class TransactionHolder
-{
-public:
-    explicit TransactionHolder(const QString &folder, const QString &kind = QStringLiteral("exclusive"))
-    {
-        m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/sqliteholder"),
-                        {folder + QStringLiteral("/panel.db"), kind});
-        m_held = m_process.waitForStarted() && m_process.waitForReadyRead(60000)
-                 && m_process.readLine().trimmed() == "held";
-    }
-    ~TransactionHolder()
-    {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(60000))
-            m_process.kill();
-    }
-    TransactionHolder(const TransactionHolder &) = delete;
-    TransactionHolder &operator=(const TransactionHolder &) = delete;
-    bool isHeld() const { return m_held; }
-    qint64 pid() const { return m_process.processId(); }
-
-private:
-    QProcess m_process;
-    bool m_held = false;
-};
-
 // Another process that holds one thing at a time for as long as this
 // lives, so that one process stands for many holders in turn: take, run in
 // it for each request, takes what the request names once what it held
@@ -161,6 +89,51 @@ private:
     pid_t m_pid = -1;
     int m_requests = -1;
     int m_replies = -1;
+};
+
+// Another program: a child process that takes something (take, run in it,
+// says whether it took it) and holds it while this lives.
+class ChildHolding : public ChildServing
+{
+public:
+    explicit ChildHolding(const std::function<bool()> &take)
+        : ChildServing([take](const QByteArray &request) { return request.isEmpty() || take(); })
+        , m_held(hold("take"))
+    {
+    }
+    bool isHeld() const { return m_held; }
+
+private:
+    bool m_held = false;
+};
+
+// Another program that holds one of SQLite's locks on the database in
+// folder while it lives: in a read transaction ("read"), BEGIN IMMEDIATE
+// ("immediate") or an exclusive transaction ("exclusive").
+class TransactionHolder
+{
+public:
+    explicit TransactionHolder(const QString &folder, const QString &kind = QStringLiteral("exclusive"))
+    {
+        m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/sqliteholder"),
+                        {folder + QStringLiteral("/panel.db"), kind});
+        m_held = m_process.waitForStarted() && m_process.waitForReadyRead(60000)
+                 && m_process.readLine().trimmed() == "held";
+    }
+    ~TransactionHolder()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(60000))
+            m_process.kill();
+    }
+    TransactionHolder(const TransactionHolder &) = delete;
+    TransactionHolder &operator=(const TransactionHolder &) = delete;
+    bool isHeld() const { return m_held; }
+    qint64 pid() const { return m_process.processId(); }
+
+private:
+    QProcess m_process;
+    bool m_held = false;
 };
 
 // Another program that holds one of SQLite's locks (kind, as
