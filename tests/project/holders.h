@@ -107,37 +107,9 @@ private:
     bool m_held = false;
 };
 
-// Another program that holds one of SQLite's locks on the database in
-// folder while it lives: in a read transaction ("read"), BEGIN IMMEDIATE
-// ("immediate") or an exclusive transaction ("exclusive").
-class TransactionHolder
-{
-public:
-    explicit TransactionHolder(const QString &folder, const QString &kind = QStringLiteral("exclusive"))
-    {
-        m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/sqliteholder"),
-                        {folder + QStringLiteral("/panel.db"), kind});
-        m_held = m_process.waitForStarted() && m_process.waitForReadyRead(60000)
-                 && m_process.readLine().trimmed() == "held";
-    }
-    ~TransactionHolder()
-    {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(60000))
-            m_process.kill();
-    }
-    TransactionHolder(const TransactionHolder &) = delete;
-    TransactionHolder &operator=(const TransactionHolder &) = delete;
-    bool isHeld() const { return m_held; }
-    qint64 pid() const { return m_process.processId(); }
-
-private:
-    QProcess m_process;
-    bool m_held = false;
-};
-
-// Another program that holds one of SQLite's locks (kind, as
-// TransactionHolder) on one database at a time, for as long as this lives.
+// Another program that holds one of SQLite's locks on one database at a
+// time, for as long as this lives: in a read transaction ("read"), BEGIN
+// IMMEDIATE ("immediate") or an exclusive transaction ("exclusive").
 class TransactionServing
 {
 public:
@@ -167,4 +139,20 @@ public:
 
 private:
     QProcess m_process;
+};
+
+// Another program that holds one of SQLite's locks (kind) on the database in
+// folder while it lives.
+class TransactionHolder : public TransactionServing
+{
+public:
+    explicit TransactionHolder(const QString &folder, const QString &kind = QStringLiteral("exclusive"))
+        : TransactionServing(kind)
+        , m_held(hold(folder))
+    {
+    }
+    bool isHeld() const { return m_held; }
+
+private:
+    bool m_held = false;
 };

@@ -1,13 +1,10 @@
-// Another program on a project's database: holds one of SQLite's locks on
-// it until its standard input ends.
-//   sqliteholder <database> read|immediate|exclusive
-// read: a read transaction (SQLite's shared lock); immediate: BEGIN
-// IMMEDIATE (reserved); exclusive: BEGIN EXCLUSIVE. Says "held" on its
-// standard output once it holds it.
+// Another program on projects' databases: holds one of SQLite's locks on the
+// database named by each line of its standard input in turn, letting go of
+// the one before, and says "held" (or "failed"); an empty line lets go
+// ("released"). It ends with its standard input.
 //   sqliteholder read|immediate|exclusive
-// Holds the database named by each line of its standard input in turn,
-// letting go of the one before, and says "held" (or "failed"); an empty
-// line lets go ("released").
+// read: a read transaction (SQLite's shared lock); immediate: BEGIN
+// IMMEDIATE (reserved); exclusive: BEGIN EXCLUSIVE.
 
 #include <sqlite3.h>
 
@@ -35,34 +32,21 @@ sqlite3 *held(const char *path, const char *sql)
     return nullptr;
 }
 
-void say(const char *what)
-{
-    std::puts(what);
-    std::fflush(stdout);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const char *sql = argc == 2 || argc == 3 ? statementOf(argv[argc - 1]) : nullptr;
+    const char *sql = argc == 2 ? statementOf(argv[1]) : nullptr;
     if (!sql)
         return 2;
     sqlite3 *db = nullptr;
-    if (argc == 3) {
-        if (!(db = held(argv[1], sql)))
-            return 1;
-        say("held");
-        while (std::fgetc(stdin) != EOF) {
-        }
-    } else {
-        char line[4096];
-        while (std::fgets(line, sizeof line, stdin)) {
-            line[std::strcspn(line, "\n")] = '\0';
-            sqlite3_close(db);
-            db = line[0] ? held(line, sql) : nullptr;
-            say(!line[0] ? "released" : db ? "held" : "failed");
-        }
+    char line[4096];
+    while (std::fgets(line, sizeof line, stdin)) {
+        line[std::strcspn(line, "\n")] = '\0';
+        sqlite3_close(db);
+        db = line[0] ? held(line, sql) : nullptr;
+        std::puts(!line[0] ? "released" : db ? "held" : "failed");
+        std::fflush(stdout);
     }
     sqlite3_close(db);
     return 0;
