@@ -23,8 +23,9 @@ bool ownVersionIn(int fd)
     struct stat st;
     if (::fstatat(fd, "version", &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
         return true;
-    const std::optional<regularfile::Head> version = regularfile::headAt(fd, "version", 63);
-    return version && version->whole && version->bytes == SaveTransaction::versionText();
+    const QByteArray text = SaveTransaction::versionText();
+    const std::optional<regularfile::Head> version = regularfile::headAt(fd, "version", text.size());
+    return version && version->whole && version->bytes == text;
 }
 
 FolderLook::Database databaseIn(int fd)

@@ -49,7 +49,6 @@ struct DatabaseLook
     // keeps: what it holds is not read).
     enum class Kind { Own, OthersTables, Wal };
     Kind kind = Kind::Own;
-    bool othersKind() const { return kind != Kind::Own; }
     // Another program holds one of SQLite's locks on it (in a transaction):
     // it is in use, not damaged. lockHolder: its process, 0 where the
     // system names none.

@@ -305,6 +305,16 @@ QString ageUnknownText(const recovery::AgeUnknown &kept, bool opened)
     return text;
 }
 
+// What names the project a Save As target reaches, as it exists: the file
+// chosen, else the one file that opens the folder, else the folder.
+QString existingNameOf(const SaveTarget &target)
+{
+    if (target.inPlace || QFileInfo::exists(target.marker))
+        return target.named;
+    const QStringList opening = DatabaseHandler::markersOpening(target.dir);
+    return opening.size() == 1 ? opening.first() : target.dir;
+}
+
 // Asks whether the Save As onto target replaces the project in its folder,
 // which the files in opens open (none: no marker opens it): true when the
 // installer says so.
@@ -446,16 +456,17 @@ public:
                            m_target, m_earlierSave));
             return;
         }
+        const QString named = existingNameOf(m_target);
         inUse(f.holder.unseen
                   ? MyDatabase::tr("The project %1 is in use: a program that this computer cannot see "
                                    "(of another user, or in a container) holds the lock of its lock "
                                    "file, so it cannot be saved over. Close it there first, or save "
                                    "under another name.")
-                        .arg(m_target.named)
+                        .arg(named)
                   : MyDatabase::tr("The project %1 is open in another copy of the program (%2) and "
                                    "cannot be saved over. Close it there first, or save under "
                                    "another name.")
-                        .arg(m_target.named, holderText(f.holder)));
+                        .arg(named, holderText(f.holder)));
     }
 
     void operator()(const savefailure::DatabaseInUse &f) const
@@ -1446,7 +1457,10 @@ std::optional<SaveTarget> MyDatabase::chosenSaveTarget()
         notifier().saveFileName(nullptr, tr("Save project"), databaseHandler->getProjectFileName(), prjFilter());
     if (chosen.isEmpty())
         return std::nullopt;
-    return SaveTarget::saveAs(withSuffix(chosen, QStringLiteral("prj")));
+    // The dialog asks before it returns a file that exists, about that very
+    // file only: not about one its name gets ".prj" added to.
+    const QString marker = withSuffix(chosen, QStringLiteral("prj"));
+    return SaveTarget::saveAs(marker, marker == chosen && QFileInfo::exists(chosen));
 }
 
 bool MyDatabase::mSaveProject()
@@ -1458,10 +1472,10 @@ bool MyDatabase::mSaveProject()
     const bool earlierSave = databaseHandler->hasProjectFolder();
     std::optional<SaveTransaction> attempt;
     attempt.emplace(*databaseHandler, *target);
-    // A name with a dot saves in the folder of the name up to it: a project
-    // there that another marker opens is replaced only when the installer says so.
+    // A project in the folder the name chosen reaches (up to its first dot)
+    // is replaced only once the installer confirmed it.
     if (!saveInPlace && !saveToUdisk && attempt->check()) {
-        const std::optional<QStringList> opens = attempt->otherMarkersOfTarget();
+        const std::optional<QStringList> opens = attempt->replacementToConfirm();
         if (opens) {
             if (!replaceOtherProjectChosen(*target, *opens))
                 return false;
@@ -1514,7 +1528,7 @@ bool MyDatabase::stageSave(std::optional<SaveTransaction> &attempt, bool earlier
     }
     // Another computer's lock is taken over when the user says so, by
     // the save itself, which keeps it.
-    if (!saveOverChosen(target.named, inUse->holder))
+    if (!saveOverChosen(existingNameOf(target), inUse->holder))
         return false;
     attempt.emplace(*databaseHandler, target);
     attempt->takeOverLock(inUse->holder);

@@ -241,8 +241,6 @@ struct GenerationMark
     bool counts() const { return kind == Number && number <= MaxGeneration; }
     // The generation it gives its folder; -1 where it tells none.
     int generation() const { return counts() ? int(number) : -1; }
-    // What a save writes there (a number, also one past the bound).
-    bool ownText() const { return kind == Number; }
 };
 GenerationMark generationMarkAt(int folderFd);
 GenerationMark generationMarkIn(const QString &dir);

@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <functional>
 #include <iterator>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -65,7 +64,8 @@ struct Found
     // DatabaseInUse: another program, holder, holds a lock on its database (file).
     // Wal: beside the program's marker, a database another program put in
     // write-ahead-log mode (file).
-    enum Kind { Nothing, Empty, Leftover, Project, Foreign, DatabaseInUse, Wal };
+    // InUse: another copy of the program, holder, holds the folder's lock.
+    enum Kind { Nothing, Empty, Leftover, Project, Foreign, DatabaseInUse, Wal, InUse };
     Kind kind = Nothing;
     QString file;
     ProjectLock::Holder holder = {};
@@ -73,51 +73,78 @@ struct Found
 
 using regularfile::Head;
 
-// Whether the file name in the folder fd is missing, or a regular file whose
-// first bytes (at most size) own takes for what the program writes there.
-bool missingOrOwn(int fd, const QByteArray &name, qsizetype size, const std::function<bool(const Head &)> &own)
+// A marker's first bytes: nothing, or the program's marker text.
+bool isOwnMarker(const Head &head)
 {
-    struct stat st;
-    if (::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
-        return true;
-    const std::optional<Head> head = regularfile::headAt(fd, name, size);
-    return head && own(*head);
+    return head.bytes.isEmpty() || (head.whole && isMarkerText(head.bytes));
 }
 
-// Judges the folder dir beside the marker, by the one rule of what a
-// project folder may hold and by what the files under the program's names
-// hold, writing nothing. A folder with nothing but a lock in it is empty;
+std::optional<Head> markerHead(int parentFd, const QString &marker)
+{
+    return regularfile::headAt(parentFd, QFile::encodeName(QFileInfo(marker).fileName()), 512);
+}
+
+// Whether one of the files that open a folder is the program's marker.
+bool ownMarkerAmong(const QStringList &files)
+{
+    return std::any_of(files.cbegin(), files.cend(), [](const QString &file) {
+        const UniqueFd parent = openParent(file);
+        const std::optional<Head> head = parent ? markerHead(parent.get(), file) : std::nullopt;
+        return head && isOwnMarker(*head);
+    });
+}
+
+// Whether the file path is one of files (the same file, however spelt).
+bool sameFileAmong(const QString &path, const QStringList &files)
+{
+    struct stat chosen;
+    if (::stat(QFile::encodeName(path).constData(), &chosen) != 0)
+        return false;
+    return std::any_of(files.cbegin(), files.cend(), [&chosen](const QString &file) {
+        struct stat st;
+        return ::stat(QFile::encodeName(file).constData(), &st) == 0 && st.st_dev == chosen.st_dev
+               && st.st_ino == chosen.st_ino;
+    });
+}
+
+// Judges the folder dir that the marker chosen names, by the one rule of
+// what a project folder may hold and by what the files under the
+// program's names hold, writing nothing; marked: a file that opens it is
+// the program's marker (the one chosen, which may not exist yet, decides
+// nothing of the folder). A folder with nothing but a lock in it is empty;
 // one holding only what a killed save to a new folder leaves there before
 // its database (image folders without pictures, a version file or its
-// staging file, a lock), with no marker beside it, is taken as a new
-// target. The program's project holds the program's texts (marker,
-// version, generation mark) where they are, and a database that is not
-// another program's: one with a project's tables, none, or, beside the
-// program's marker, one that cannot be read (a damaged project is replaced
-// as any other). A text of another kind under the program's names, a
-// database of another program's (judged by what it holds, whatever lies
-// beside it), or (without the program's marker) bytes that are no
-// database, is the user's: not the program's; so is an entry not of the
-// program's names (the first found is named). A database another program
-// holds a lock on is in use.
-Found lookAt(const FolderLook &look, const QString &dir, const QString &marker)
+// staging file, a lock), with no marker opening it, is taken as a new
+// target. The program's project holds the program's texts (version,
+// generation mark) where they are, and a database that is not another
+// program's: one with a project's tables, none, or, where marked, one that
+// cannot be read (a damaged project is replaced as any other). A text of
+// another kind under the program's names, a database of another program's
+// (judged by what it holds, whatever lies beside it), or (not marked)
+// bytes that are no database, is the user's: not the program's; so is an
+// entry not of the program's names (the first found is named), and the
+// marker chosen where it holds what the program does not write there (it
+// would be written over). A database another program holds a lock on is
+// in use.
+Found lookAt(const FolderLook &look, const QString &dir, const QString &marker, bool marked)
 {
     const FolderContents &c = look.contents;
     if (c.kind == FolderContents::Missing)
         return {};
     if (c.kind != FolderContents::Folder)
         return {Found::Foreign, {}};
-    const QFileInfo markerInfo(marker);
     const UniqueFd parent = openParent(marker);
     if (!parent)
         return {Found::Foreign, {}};
     struct stat st;
-    const QByteArray markerName = QFile::encodeName(markerInfo.fileName());
-    const bool marked = ::fstatat(parent.get(), markerName.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
-    // Nothing, or the program's marker text.
-    if (!missingOrOwn(parent.get(), markerName, 512,
-                      [](const Head &h) { return h.bytes.isEmpty() || (h.whole && isMarkerText(h.bytes)); }))
-        return {Found::Foreign, marker};
+    const bool chosenExists = ::fstatat(parent.get(), QFile::encodeName(QFileInfo(marker).fileName()).constData(),
+                                        &st, AT_SYMLINK_NOFOLLOW) == 0
+                              || errno != ENOENT;
+    if (chosenExists) {
+        const std::optional<Head> head = markerHead(parent.get(), marker);
+        if (!head || !isOwnMarker(*head))
+            return {Found::Foreign, marker};
+    }
     if (!c.ownOnly)
         return {Found::Foreign, c.foreign.isEmpty() ? QString() : dir + QLatin1Char('/') + c.foreign};
     if (c.empty)
@@ -150,7 +177,66 @@ Found lookAt(const FolderLook &look, const QString &dir, const QString &marker)
 
 Found lookAt(const QString &dir, const QString &marker)
 {
-    return lookAt(lookAtFolder(dir), dir, marker);
+    return lookAt(lookAtFolder(dir), dir, marker, ownMarkerAmong(DatabaseHandler::markersOpening(dir)));
+}
+
+// What a Save As does with its target folder, by the rule above
+// SaveTransaction: saved, replaced as the file dialog confirmed, replaced
+// once the installer confirms it, or refused.
+SaveTransaction::Verdict decide(const Found &found, bool confirmedByDialog)
+{
+    switch (found.kind) {
+    case Found::Nothing:
+    case Found::Empty:
+    case Found::Leftover:
+        return SaveTransaction::Verdict::Save;
+    case Found::Project:
+        return confirmedByDialog ? SaveTransaction::Verdict::Replace : SaveTransaction::Verdict::Confirm;
+    case Found::Foreign:
+    case Found::DatabaseInUse:
+    case Found::Wal:
+    case Found::InUse:
+        break;
+    }
+    return SaveTransaction::Verdict::Refuse;
+}
+
+// The copy of the program that holds the lock of the folder dir, where
+// one does (not this one).
+std::optional<ProjectLock::Holder> copyHolding(DatabaseHandler &handler, const QString &dir)
+{
+    if (handler.held().covers(dir))
+        return std::nullopt;
+    const ProjectLock::Look look = ProjectLock::lookIn(dir);
+    if (look.state != ProjectLock::Look::Held)
+        return std::nullopt;
+    return look.holder;
+}
+
+// What a Save As onto target finds at its folder before its lock, which the
+// files in opening open (the look into it kept in look).
+Found lookAtTarget(DatabaseHandler &handler, const SaveTarget &target, const QStringList &opening,
+                   std::optional<FolderLook> &look)
+{
+    const QString &dir = target.dir;
+    // A folder another copy of the program holds is in use, whatever a look
+    // into it finds while that copy writes there (its files come and go):
+    // the lock decides, before the walk and after one that finds it foreign.
+    if (const std::optional<ProjectLock::Holder> holder = copyHolding(handler, dir))
+        return {Found::InUse, {}, *holder};
+    const QFileInfo marker(target.marker);
+    if (marker.isSymLink() || marker.isDir())
+        return {Found::Foreign, {}};
+    if (handler.held().covers(dir))
+        return {Found::Project, {}};
+    if (!look)
+        look = lookAtFolder(dir);
+    const Found found = lookAt(*look, dir, target.marker, ownMarkerAmong(opening));
+    if (decide(found, false) != SaveTransaction::Verdict::Refuse)
+        return found;
+    if (const std::optional<ProjectLock::Holder> holder = copyHolding(handler, dir))
+        return {Found::InUse, {}, *holder};
+    return found;
 }
 
 // Why a save refuses the folder dir, in which it found what found says.
@@ -158,6 +244,8 @@ SaveTransaction::Failure refusal(const QString &dir, const Found &found)
 {
     if (found.kind == Found::Wal)
         return savefailure::WalDatabase{dir, found.file};
+    if (found.kind == Found::InUse)
+        return savefailure::InUse{dir, found.holder, {}};
     if (found.kind != Found::DatabaseInUse)
         return savefailure::ForeignFolder{dir, found.file};
     // A copy of the program reads the database while it opens the project
@@ -188,12 +276,13 @@ SaveTarget SaveTarget::openFolder(const QString &projectDir, const QString &name
     return t;
 }
 
-SaveTarget SaveTarget::saveAs(const QString &marker)
+SaveTarget SaveTarget::saveAs(const QString &marker, bool confirmed)
 {
     SaveTarget t;
     t.path = marker;
     t.marker = marker;
     t.named = marker;
+    t.confirmed = confirmed;
     t.dir = DatabaseHandler::projectDirFor(marker);
     if (t.dir.isEmpty())
         return t;
@@ -268,6 +357,7 @@ bool SaveTransaction::builtBeside() const
 
 bool SaveTransaction::check()
 {
+    m_verdict = Verdict::Save;
     const QString &dir = m_target.dir;
     if (dir.isEmpty())
         return fail(savefailure::EmptyName{m_target.path});
@@ -275,55 +365,26 @@ bool SaveTransaction::check()
         return false;
     if (m_target.inPlace)
         return checkDatabaseFree();
-    // A folder another copy of the program holds is in use, whatever a look
-    // into it finds while that copy writes there (its files come and go):
-    // the lock decides, before the walk and after one that finds it foreign.
-    if (!checkNotInUse())
+    // The open project's own folder is written as a save in place writes it.
+    if (m_handler.held().covers(dir) && !checkDatabaseFree())
         return false;
-    const QFileInfo marker(m_target.marker);
-    if (marker.isSymLink() || marker.isDir())
-        return fail(savefailure::ForeignFolder{dir, {}});
-    if (m_handler.held().covers(dir))
-        return checkDatabaseFree();   // the open project's own folder
-    if (!m_look)
-        m_look = lookAtFolder(dir);
-    const Found found = lookAt(*m_look, dir, m_target.marker);
-    if (found.kind != Found::Foreign && found.kind != Found::DatabaseInUse && found.kind != Found::Wal)
+    m_opening = DatabaseHandler::markersOpening(dir);
+    // The file dialog asked about the marker chosen only where it existed;
+    // a copy replaces the disk's earlier copy by its own rule.
+    const bool confirmed = m_target.copy || (m_target.confirmed && sameFileAmong(m_target.marker, m_opening));
+    const Found found = lookAtTarget(m_handler, m_target, m_opening, m_look);
+    m_verdict = decide(found, confirmed);
+    if (m_verdict != Verdict::Refuse)
         return true;
-    if (!checkNotInUse())
-        return false;
     m_failure = refusal(dir, found);
     return false;
 }
 
-std::optional<QStringList> SaveTransaction::otherMarkersOfTarget() const
+std::optional<QStringList> SaveTransaction::replacementToConfirm() const
 {
-    const QString &dir = m_target.dir;
-    if (m_target.inPlace || m_target.copy || dir.isEmpty())
+    if (m_verdict != Verdict::Confirm)
         return std::nullopt;
-    // The folder's own name ("Site.prj"), or a marker that opens it already.
-    const QString chosen = QFileInfo(m_target.marker).fileName();
-    if (chosen == QFileInfo(DatabaseHandler::markerNamedBy(dir)).fileName())
-        return std::nullopt;
-    const QStringList opens = DatabaseHandler::markersOpening(dir);
-    for (const QString &marker : opens) {
-        if (QFileInfo(marker).fileName() == chosen)
-            return std::nullopt;
-    }
-    const QString judged = opens.isEmpty() ? DatabaseHandler::markerNamedBy(dir) : opens.first();
-    if (m_handler.held().covers(dir) || lookAt(m_look ? *m_look : lookAtFolder(dir), dir, judged).kind == Found::Project)
-        return opens;
-    return std::nullopt;
-}
-
-bool SaveTransaction::checkNotInUse()
-{
-    if (m_handler.held().covers(m_target.dir))
-        return true;
-    const ProjectLock::Look look = ProjectLock::lookIn(m_target.dir);
-    if (look.state != ProjectLock::Look::Held)
-        return true;
-    return fail(savefailure::InUse{m_target.dir, look.holder, {}});
+    return m_opening;
 }
 
 bool SaveTransaction::checkDatabaseFree()
@@ -411,6 +472,7 @@ bool SaveTransaction::claimTarget()
     case Found::Foreign:
     case Found::DatabaseInUse:
     case Found::Wal:
+    case Found::InUse:
         break;
     }
     m_failure = refusal(dir, found);

@@ -26,8 +26,9 @@ struct SaveTarget
     static SaveTarget openFolder(const QString &projectDir, const QString &named = QString());
     // The marker chosen in the Save dialog; the folder beside it is worked
     // on at the real path of D (the folder itself is never followed), and
-    // the marker spelt as the disk stores that folder.
-    static SaveTarget saveAs(const QString &marker);
+    // the marker spelt as the disk stores that folder. confirmed: the
+    // dialog returned this very file, which existed (it asked before).
+    static SaveTarget saveAs(const QString &marker, bool confirmed = false);
     // "project.prj" at the top of a removable disk.
     static SaveTarget disk(const QString &diskFolder);
 
@@ -40,6 +41,7 @@ struct SaveTarget
     QString marker;   // empty in place
     QString dir;      // the project folder; empty when the marker's base name is empty
     QString named;    // the marker messages name the project by
+    bool confirmed = false;   // the file dialog asked before it returned the marker
 };
 
 // Why a save did not happen: one type per kind, each holding what its
@@ -167,12 +169,32 @@ struct Unfinished
     QString pictures;
 };
 
-// In the order of SaveTransaction::Step.
 using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse, DatabaseInUse, WalDatabase, LockFile,
                           TakenOver,
                           Connect, Database, Marker, Generation, Replace, LockLost, NameClash, ReadOnly, Unfinished>;
 
 } // namespace savefailure
+
+// What a Save As (or a new project's first save) does with the folder its
+// marker names, the name up to the first dot ("Site.v2.prj" writes Site), is
+// decided by one rule from what was seen on disk, never from the name typed:
+//   - nothing there, an empty folder (nothing, or a lock), or what a killed
+//     save to a new name left there (no file opens it): saved, nothing asked;
+//   - the user's files, another program's database, a database in
+//     write-ahead-log mode or one another program holds, or a folder another
+//     copy of the program holds: refused with that reason before anything is
+//     asked, whatever name reaches the folder;
+//   - the program's project (a damaged one, and the open project's own
+//     folder, too): replaced only once the installer confirmed it, by the
+//     file dialog's own question where the file chosen existed when the
+//     dialog returned it and opens the folder, else by the program's
+//     question naming the files that open the folder, or saying that none
+//     does.
+// A folder is the program's by what it holds and by the files that open it
+// (a database that cannot be read is a damaged project where one of them
+// holds the program's marker text), never by the file chosen, which may not
+// exist yet. The file chosen, where it exists holding what the program does
+// not write there, is refused too: it would be written over.
 
 // One save of a project onto its target, through the handler's connection.
 // It emits nothing and shows nothing: each step returns false and leaves
@@ -232,28 +254,6 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 class SaveTransaction
 {
 public:
-    // The kinds of failure (savefailure), in their order.
-    enum class Step {
-        None,
-        EmptyName,
-        ForeignFolder,
-        Folder,
-        Version,
-        InUse,
-        DatabaseInUse,
-        WalDatabase,
-        LockFile,
-        TakenOver,
-        Connect,
-        Database,
-        Marker,
-        Generation,
-        Replace,
-        LockLost,
-        NameClash,
-        ReadOnly,
-        Unfinished,
-    };
     class Failure
     {
     public:
@@ -263,7 +263,6 @@ public:
             : m_kind(std::move(kind))
         {
         }
-        Step step() const { return Step(m_kind.index()); }
         QString file() const
         {
             return std::visit([](const auto &kind) { return kind.file; }, m_kind);
@@ -274,12 +273,21 @@ public:
         {
             return std::get_if<Kind>(&m_kind);
         }
+        template <typename Kind>
+        bool is() const
+        {
+            return std::holds_alternative<Kind>(m_kind);
+        }
         const savefailure::Kind &kind() const { return m_kind; }
 
     private:
         savefailure::Kind m_kind;
     };
-    static_assert(std::variant_size_v<savefailure::Kind> == std::size_t(Step::Unfinished) + 1);
+
+    // What check() found a Save As may do with its target (see the rule
+    // above): save, replace (the file dialog confirmed it), replace once
+    // the installer confirms it, or refuse.
+    enum class Verdict { Save, Replace, Confirm, Refuse };
 
     SaveTransaction(DatabaseHandler &handler, const SaveTarget &target);
     ~SaveTransaction();
@@ -294,13 +302,11 @@ public:
     // lock is taken (kept for the calls that follow: the look under its
     // lock decides once it is taken). Writes nothing.
     bool check();
-    // A Save As writes the folder its marker names, the name up to the
-    // first dot ("Site.v2.prj" saves in Site). Where that folder holds a
-    // project (the open project's own among them) that the marker chosen
-    // does not open yet: the markers beside it that open it ("Site.v1.prj"),
-    // none where no marker does, for the installer to be asked. Nothing
-    // otherwise. Writes nothing.
-    std::optional<QStringList> otherMarkersOfTarget() const;
+    // After check(), where the installer must confirm that the Save As
+    // replaces the project in its folder (see decide()): the files that
+    // open that folder ("Site.v1.prj"), none where no file does, for the
+    // question to name. Nothing otherwise.
+    std::optional<QStringList> replacementToConfirm() const;
     bool stage();
     bool commit(const Parameter_S &record);
     void rollback();
@@ -348,9 +354,6 @@ private:
     bool fail(Failure failure);
     // Refuses a save whose pictures would clash on a FAT file system.
     bool checkFileNames();
-    // Fails with InUse (false) where another copy of the program holds the
-    // target folder's lock.
-    bool checkNotInUse();
     // Fails with DatabaseInUse (or InUse, for a copy of the program) where
     // another process holds one of SQLite's locks on the database of the
     // open project's folder, which the save writes into.
@@ -391,6 +394,8 @@ private:
     bool m_listLeftFull = false;
     QString m_keptAside;
     std::optional<FolderLook> m_look;   // the target as check() found it, before its lock
+    Verdict m_verdict = Verdict::Save;
+    QStringList m_opening;              // the files that open the target folder, as check() found them
 
     ProjectHold m_hold;    // of the target, when the handler does not hold it
     ProjectHold m_built;   // of the folder built beside the target

@@ -50,6 +50,20 @@ inline QMap<QString, QByteArray> fileTree(const QString &dir)
     return out;
 }
 
+// Copies the folder from, with all it holds, to the folder to.
+inline void copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(path);
+        if (QFileInfo(path).isDir())
+            QDir().mkpath(target);
+        else
+            writeFile(target, readFile(path));
+    }
+}
+
 // The text this program writes into a lock file.
 inline QByteArray theProgramsLockText()
 {

@@ -1149,8 +1149,8 @@ void TestLifecycle::dottedNameIsRemembered_data()
 }
 
 // A project saved as "Haus 1.OG.prj" lives in the folder "Haus 1" and is
-// named by its marker: title, recent entry; that entry opens it, as the
-// entry "Haus 1.prj" earlier versions wrote does.
+// named by its marker: title, recent entry, a failed save's message; that
+// entry opens it, as the entry "Haus 1.prj" earlier versions wrote does.
 void TestLifecycle::dottedNameIsRemembered()
 {
     QFETCH(QString, opened);
@@ -1183,6 +1183,14 @@ void TestLifecycle::dottedNameIsRemembered()
     QCOMPARE(win.current.page_s.page_l.value(0).page_name, QString("Hall"));
     QCOMPARE(db.getProjectFileName(), marker);
     QCOMPARE(win.recent, QStringList{marker});
+    // A save in place that fails names it so too (its lock file gone: taken over elsewhere).
+    QVERIFY(QFile::remove(ProjectLock::pathIn(m_tmp->path() + "/Haus 1")));
+    db.sChangeNeedSave();
+    rec.answers << Notifier::Cancel;
+    db.sSaveProject();
+    QCOMPARE(rec.titles(), QStringList{"Project taken over"});
+    const QString text = rec.messages.first().text;
+    QVERIFY2(text.contains(marker) && !text.contains(m_tmp->path() + "/Haus 1.prj"), qPrintable(text));
 }
 
 void TestLifecycle::clearedRecordHasNoPagesOrControls()

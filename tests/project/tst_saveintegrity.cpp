@@ -9,6 +9,7 @@
 #include "databasesteps.h"
 #include "fakemainwindow.h"
 #include "heldfile.h"
+#include "holders.h"
 #include "projectfiles.h"
 #include "recordingnotifier.h"
 #include "testsupport.h"
@@ -145,19 +146,6 @@ QStringList stagingFiles(const QString &dir)
             found << path;
     }
     return found;
-}
-
-void copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(path);
-        if (QFileInfo(path).isDir())
-            QDir().mkpath(target);
-        else
-            writeFile(target, readFile(path));
-    }
 }
 
 // 3,000 bytes that are no database.
@@ -1077,9 +1065,14 @@ void TestSaveIntegrity::checkAfterKill(const QString &dir, const QString &kind, 
     checkOpened(db, win, rec, dir, &names, "Site", recovery);
     if (QTest::currentTestFailed())
         return;
+    QStringList titles{"Save ok"};
     if (kind == SaveAsNew) {
         QCOMPARE(names, Before);
-        // A Save As to that name succeeds, whatever the killed one left there.
+        // A Save As to that name succeeds, whatever the killed one left there;
+        // a project it saved that no file opens yet is replaced once confirmed.
+        if (!QFileInfo::exists(dir + "/New.prj") && committedProject(dir + "/New") == Committed::Yes)
+            titles.prepend("Save project");
+        rec.answers << Notifier::Yes;
         rec.saveNames << dir + "/New.prj";
         db.sSaveAsProject();
     } else {
@@ -1089,8 +1082,7 @@ void TestSaveIntegrity::checkAfterKill(const QString &dir, const QString &kind, 
         db.sChangeNeedSave();
         db.sSaveProject();
     }
-    QVERIFY2(titlesBesideTwins(rec) == QStringList{"Save ok"},
-             qPrintable(rec.titles().join(", ") + ": " + rec.messages.value(0).text));
+    QVERIFY2(titlesBesideTwins(rec) == titles, qPrintable(rec.titles().join(", ") + ": " + rec.messages.value(0).text));
     QCOMPARE(stagingFiles(dir + "/Site"), QStringList());
     // Nothing of the killed operation is left beside the projects.
     QCOMPARE(QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
@@ -3695,62 +3687,6 @@ QString TestSaveIntegrity::foldingFolder(std::optional<QTemporaryDir> &where)
 
 namespace {
 
-// Every entry below dir with its bytes (folders "<dir>"), lock files too.
-QMap<QString, QByteArray> everyEntry(const QString &dir)
-{
-    QMap<QString, QByteArray> out;
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        out.insert(QDir(dir).relativeFilePath(path), QFileInfo(path).isDir() ? "<dir>" : readFile(path));
-    }
-    return out;
-}
-
-// Another program: a child process that takes something (take, run in it,
-// says whether it took it) and holds it while this lives.
-class ChildHolding
-{
-public:
-    explicit ChildHolding(const std::function<bool()> &take)
-    {
-        int ready[2];
-        if (::pipe(ready) != 0 || ::pipe(m_release) != 0)
-            return;
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            const char said = take() ? 'y' : 'n';
-            (void)!::write(ready[1], &said, 1);
-            ::close(m_release[1]);
-            char c;
-            while (::read(m_release[0], &c, 1) > 0) {
-            }
-            ::_exit(0);
-        }
-        char said = 'n';
-        m_held = m_pid > 0 && ::read(ready[0], &said, 1) == 1 && said == 'y';
-        ::close(ready[0]);
-        ::close(ready[1]);
-        ::close(m_release[0]);
-    }
-    ~ChildHolding()
-    {
-        ::close(m_release[1]);
-        if (m_pid > 0)
-            ::waitpid(m_pid, nullptr, 0);
-    }
-    ChildHolding(const ChildHolding &) = delete;
-    ChildHolding &operator=(const ChildHolding &) = delete;
-    bool isHeld() const { return m_held; }
-    pid_t pid() const { return m_pid; }
-
-private:
-    pid_t m_pid = -1;
-    int m_release[2] = {-1, -1};
-    bool m_held = false;
-};
-
 // Another program that holds a process's lock (fcntl) on a file while it lives.
 class ProcessLockHolder : public ChildHolding
 {
@@ -3779,35 +3715,6 @@ public:
             ::close(fd);
         return held;
     }
-};
-
-// Another program that holds one of SQLite's locks on the database in
-// folder while it lives: in a read transaction ("read"), BEGIN IMMEDIATE
-// ("immediate") or an exclusive transaction ("exclusive").
-class TransactionHolder
-{
-public:
-    explicit TransactionHolder(const QString &folder, const QString &kind = QStringLiteral("exclusive"))
-    {
-        m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/sqliteholder"),
-                        {folder + QStringLiteral("/panel.db"), kind});
-        m_held = m_process.waitForStarted() && m_process.waitForReadyRead(60000)
-                 && m_process.readLine().trimmed() == "held";
-    }
-    ~TransactionHolder()
-    {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(60000))
-            m_process.kill();
-    }
-    TransactionHolder(const TransactionHolder &) = delete;
-    TransactionHolder &operator=(const TransactionHolder &) = delete;
-    bool isHeld() const { return m_held; }
-    qint64 pid() const { return m_process.processId(); }
-
-private:
-    QProcess m_process;
-    bool m_held = false;
 };
 
 // A copy of the program (this test, forked) that reads the database in
@@ -4322,6 +4229,9 @@ void TestSaveIntegrity::saveAsTargetJudgedBeforeAnythingIsWritten()
         changeSwitches(dir, win.current);
         db.sChangeNeedSave();
         rec.saveNames << dir + "/Other.prj";
+        // A project that no file opens is replaced once the installer confirmed it.
+        const bool asked = other == "no marker";
+        rec.answers << Notifier::Yes;
         db.sSaveAsProject();
         if (!named.isEmpty()) {
             QCOMPARE(rec.titles(), QStringList{"Save project"});
@@ -4334,7 +4244,7 @@ void TestSaveIntegrity::saveAsTargetJudgedBeforeAnythingIsWritten()
             QCOMPARE(after, before);
             return;
         }
-        QVERIFY2(titlesBesideTwins(rec) == QStringList{"Save ok"},
+        QVERIFY2(titlesBesideTwins(rec) == (asked ? QStringList{"Save project", "Save ok"} : QStringList{"Save ok"}),
                  qPrintable(rec.titles().join(", ") + ": " + rec.messages.value(0).text));
         QCOMPARE(db.getProjectFileName(), dir + "/Other.prj");
     }

@@ -24,11 +24,18 @@
 
 using namespace project;
 
-using Step = SaveTransaction::Step;
-Q_DECLARE_METATYPE(SaveTransaction::Step)
+namespace sf = savefailure;
+Q_DECLARE_METATYPE(savefailure::Kind)
 Q_DECLARE_METATYPE(SaveTarget)
 
 namespace {
+
+// Whether failure is of the kind Kind.
+template <typename Kind>
+bool is(const sf::Kind &failure)
+{
+    return std::holds_alternative<Kind>(failure);
+}
 
 // A KNX project of the 800 x 480 model with named pages and a picture of
 // the user's as its background.
@@ -232,20 +239,20 @@ void TestSaveTransaction::checkRefuses_data()
 {
     QTest::addColumn<QString>("name");        // marker chosen, below the temporary folder
     QTest::addColumn<QString>("setup");       // what is there before
-    QTest::addColumn<Step>("refusal");
-    QTest::newRow("nothing there") << "Site.prj" << "" << Step::None;
-    QTest::newRow("empty folder") << "Site.prj" << "empty folder" << Step::None;
-    QTest::newRow("project folder") << "Site.prj" << "project" << Step::None;
-    QTest::newRow("empty base name") << ".prj" << "" << Step::EmptyName;
-    QTest::newRow("folder of documents") << "Site.prj" << "documents" << Step::ForeignFolder;
-    QTest::newRow("file named like the folder") << "Site.prj" << "file" << Step::ForeignFolder;
-    QTest::newRow("folder is a link to a project") << "Site.prj" << "folder link" << Step::ForeignFolder;
-    QTest::newRow("folder is a link to nothing") << "Site.prj" << "broken link" << Step::ForeignFolder;
-    QTest::newRow("marker is a link") << "Site.prj" << "marker link" << Step::ForeignFolder;
-    QTest::newRow("marker is a folder") << "Site.prj" << "marker folder" << Step::ForeignFolder;
+    QTest::addColumn<sf::Kind>("refusal");
+    QTest::newRow("nothing there") << "Site.prj" << "" << sf::Kind{sf::None{}};
+    QTest::newRow("empty folder") << "Site.prj" << "empty folder" << sf::Kind{sf::None{}};
+    QTest::newRow("project folder") << "Site.prj" << "project" << sf::Kind{sf::None{}};
+    QTest::newRow("empty base name") << ".prj" << "" << sf::Kind{sf::EmptyName{}};
+    QTest::newRow("folder of documents") << "Site.prj" << "documents" << sf::Kind{sf::ForeignFolder{}};
+    QTest::newRow("file named like the folder") << "Site.prj" << "file" << sf::Kind{sf::ForeignFolder{}};
+    QTest::newRow("folder is a link to a project") << "Site.prj" << "folder link" << sf::Kind{sf::ForeignFolder{}};
+    QTest::newRow("folder is a link to nothing") << "Site.prj" << "broken link" << sf::Kind{sf::ForeignFolder{}};
+    QTest::newRow("marker is a link") << "Site.prj" << "marker link" << sf::Kind{sf::ForeignFolder{}};
+    QTest::newRow("marker is a folder") << "Site.prj" << "marker folder" << sf::Kind{sf::ForeignFolder{}};
     // What a look finds while another copy writes there (its files come and
     // go as it saves) decides nothing: its lock does.
-    QTest::newRow("folder another copy holds while it writes") << "Site.prj" << "held, writing" << Step::InUse;
+    QTest::newRow("folder another copy holds while it writes") << "Site.prj" << "held, writing" << sf::Kind{sf::InUse{}};
 }
 
 // A refused target is left alone, and so is the handler.
@@ -253,7 +260,7 @@ void TestSaveTransaction::checkRefuses()
 {
     QFETCH(QString, name);
     QFETCH(QString, setup);
-    QFETCH(Step, refusal);
+    QFETCH(sf::Kind, refusal);
     if (setup == "empty folder")
         QVERIFY(QDir().mkdir(path("Site")));
     if (setup == "project" || setup == "folder link")
@@ -281,13 +288,13 @@ void TestSaveTransaction::checkRefuses()
     DatabaseHandler h;
     h.setProjectPath(path("Mine.prj"));
     SaveTransaction save(h, SaveTarget::saveAs(path(name)));
-    QCOMPARE(save.check(), refusal == Step::None);
-    QCOMPARE(save.failure().step(), refusal);
-    if (refusal == Step::None)
+    QCOMPARE(save.check(), is<sf::None>(refusal));
+    QCOMPARE(save.failure().kind().index(), refusal.index());
+    if (is<sf::None>(refusal))
         return;
-    QCOMPARE(save.failure().file(), refusal == Step::EmptyName ? path(name) : path("Site"));
+    QCOMPARE(save.failure().file(), is<sf::EmptyName>(refusal) ? path(name) : path("Site"));
     QVERIFY(!save.stage());
-    QCOMPARE(save.failure().step(), refusal);
+    QCOMPARE(save.failure().kind().index(), refusal.index());
     save.rollback();
     QCOMPARE(fileTree(m_tmp->path()), before);
     QCOMPARE(h.getProjectFileName(), path("Mine.prj"));
@@ -297,23 +304,19 @@ void TestSaveTransaction::checkRefuses()
 void TestSaveTransaction::failedStepLeavesTargetAsItWas_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<Step>("failing");   // None: staged, then given up without a record
+    QTest::addColumn<sf::Kind>("failing");   // None: staged, then given up without a record
     for (const QString &kind : targetKinds) {
-        QList<Step> steps{Step::Version, Step::Generation, Step::Database, Step::None};
+        QList<std::pair<const char *, sf::Kind>> steps{{"version file fails", sf::Version{}},
+                                                       {"generation mark fails", sf::Generation{}},
+                                                       {"database write fails", sf::Database{}},
+                                                       {"given up after staging", sf::None{}}};
         if (kind == "in place")
-            steps << Step::Folder << Step::Connect;
+            steps << std::pair{"an image folder cannot be made", sf::Kind{sf::Folder{}}}
+                  << std::pair{"database cannot be opened", sf::Kind{sf::Connect{}}};
         else
-            steps << Step::Marker;
-        for (const Step step : steps) {
-            const char *what = step == Step::Version      ? "version file fails"
-                               : step == Step::Generation ? "generation mark fails"
-                               : step == Step::Database   ? "database write fails"
-                               : step == Step::Marker   ? "marker fails"
-                               : step == Step::Folder   ? "an image folder cannot be made"
-                               : step == Step::Connect  ? "database cannot be opened"
-                                                        : "given up after staging";
+            steps << std::pair{"marker fails", sf::Kind{sf::Marker{}}};
+        for (const auto &[what, step] : std::as_const(steps))
             QTest::newRow(qPrintable(kind + ", " + what)) << kind << step;
-        }
     }
 }
 
@@ -323,23 +326,23 @@ void TestSaveTransaction::failedStepLeavesTargetAsItWas_data()
 void TestSaveTransaction::failedStepLeavesTargetAsItWas()
 {
     QFETCH(QString, kind);
-    QFETCH(Step, failing);
+    QFETCH(sf::Kind, failing);
     DatabaseHandler h;
     const SaveTarget target = prepare(kind, h);
-    if (failing == Step::Folder) {
+    if (is<sf::Folder>(failing)) {
         QVERIFY(QDir(target.dir + "/images/switch").removeRecursively());
         writeFile(target.dir + "/images/switch", "a file where a folder belongs");
     }
-    if (failing == Step::Connect)
+    if (is<sf::Connect>(failing))
         QVERIFY(QDir().mkdir(target.dir + "/panel.db-journal"));
-    if (failing == Step::Database)
+    if (is<sf::Database>(failing))
         h.setTableSteps(failingTables());
     std::optional<FullDisk> full;
-    if (failing == Step::Version)
+    if (is<sf::Version>(failing))
         full.emplace(safefile::Step::Write, "/version");
-    if (failing == Step::Marker)
+    if (is<sf::Marker>(failing))
         full.emplace(safefile::Step::Write, ".prj");
-    if (failing == Step::Generation)
+    if (is<sf::Generation>(failing))
         full.emplace(safefile::Step::Write, "/.panel.saved");
     const QMap<QString, QByteArray> before = fileTree(m_tmp->path());
     const QString projectFile = h.getProjectFileName();
@@ -350,19 +353,19 @@ void TestSaveTransaction::failedStepLeavesTargetAsItWas()
         SaveTransaction save(h, target);
         QVERIFY(save.check());
         const bool staged = save.stage();
-        QCOMPARE(staged, failing == Step::Database || failing == Step::Marker || failing == Step::Generation
-                             || failing == Step::None);
-        if (staged && failing != Step::None)
+        QCOMPARE(staged, is<sf::Database>(failing) || is<sf::Marker>(failing) || is<sf::Generation>(failing)
+                             || is<sf::None>(failing));
+        if (staged && !is<sf::None>(failing))
             QVERIFY(!save.commit(record({"Hall", "Kitchen"}, path("user.png"))));
-        QCOMPARE(save.failure().step(), failing);
+        QCOMPARE(save.failure().kind().index(), failing.index());
         QVERIFY(!save.isCommitted());
-        if (failing == Step::Version || failing == Step::Marker || failing == Step::Generation)
+        if (is<sf::Version>(failing) || is<sf::Marker>(failing) || is<sf::Generation>(failing))
             QVERIFY2(reasonOf(save.failure()).contains(qt_error_string(ENOSPC)), qPrintable(reasonOf(save.failure())));
-        if (failing == Step::Database)
+        if (is<sf::Database>(failing))
             QVERIFY(reasonOf(save.failure()).contains("injected"));
-        if (failing == Step::Connect)
+        if (is<sf::Connect>(failing))
             QVERIFY2(reasonOf(save.failure()).contains("panel.db-journal"), qPrintable(reasonOf(save.failure())));
-        if (failing != Step::None)
+        if (!is<sf::None>(failing))
             save.rollback();   // else the transaction rolls back as it goes
     }
     full.reset();
@@ -396,7 +399,7 @@ void TestSaveTransaction::namesOneOnFatStopEverySave()
     RecordingNotifier rec;
     SaveTransaction save(h, target);
     QVERIFY(!save.check());
-    QCOMPARE(save.failure().step(), Step::NameClash);
+    QVERIFY(save.failure().is<sf::NameClash>());
     const auto *clash = save.failure().as<savefailure::NameClash>();
     QVERIFY(clash);
     QStringList named{clash->file, clash->other};
@@ -436,7 +439,7 @@ void TestSaveTransaction::commitReplacesTarget()
     QVERIFY(save.stage());
     QVERIFY(save.commit(record({"Hall", "Kitchen"}, path("user.png"))));
     QVERIFY(save.isCommitted());
-    QCOMPARE(save.failure().step(), Step::None);
+    QVERIFY(save.failure().is<sf::None>());
     save.rollback();   // nothing to undo once committed
 
     // A copy leaves the handler at the project it had.
@@ -484,7 +487,7 @@ void TestSaveTransaction::lostLockGivesTheSaveUp()
     });
     QVERIFY(!save.commit(record({"Hall", "Kitchen"}, path("user.png"))));
     safefile::setFailureHook({});
-    QCOMPARE(save.failure().step(), Step::LockLost);
+    QVERIFY(save.failure().is<sf::LockLost>());
     QVERIFY(!save.isCommitted());
     save.rollback();
     QCOMPARE(savedPages(target.dir), (QStringList{"Hall", "Kitchen"}));
