@@ -7,6 +7,7 @@
 #include "project/killedsaves.h"
 #include "project/procfacts.h"
 #include "project/projectlog.h"
+#include "project/savetransaction.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -776,9 +777,16 @@ std::optional<Recovery> recoverOnce(const QString &dir, ProjectHold &hold, const
         hold.release();
         return *refused;
     }
-    return recovery::BroughtBack{
+    recovery::BroughtBack back{
         found, decided.usable->folder.kind == Replacement::Saving,
-        decided.newest != decided.usable ? beside(dir, decided.newest->folder.name) : QString()};
+        decided.newest != decided.usable ? beside(dir, decided.newest->folder.name) : QString(), {}};
+    // The interrupted save finishes under the name it was given, which the
+    // staging file of the marker its writer left says.
+    const QString staged =
+        back.interruptedSave ? markerStagedBy(parent.get(), found.dir, decided.usable->folder.pid) : QString();
+    if (!staged.isEmpty() && (writeKilledSavesMarker(staged) || (QFileInfo(staged).isFile() && !QFileInfo(staged).isSymLink())))
+        back.marker = staged;
+    return back;
 }
 
 } // namespace

@@ -3036,7 +3036,7 @@ void TestSaveIntegrity::hiddenFolderIsLookedAtBeforeItsDatabase_data()
     QTest::addColumn<QStringList>("opened");  // the switches opened; none: not opened
     QTest::addColumn<QStringList>("titles");
     QTest::newRow("name missing, a newer save beside")
-        << "missing" << true << "FIFO" << After << QStringList{"Open project", "Open project"};
+        << "missing" << true << "FIFO" << After << QStringList{"Open project"};
     QTest::newRow("name missing, nothing else")
         << "missing" << false << "link" << QStringList() << QStringList{"Open project folder error"};
     QTest::newRow("the name older") << "older" << false << "FIFO" << Before << QStringList{"Open project"};
