@@ -294,6 +294,24 @@ const QString OpenList = QStringLiteral("open finishing a list");
 const QString CopyToEmptyDisk = QStringLiteral("copy to an empty disk");
 const QString SaveAsOnto = QStringLiteral("Save As onto a project");
 const QString SaveAsOntoDamaged = QStringLiteral("Save As onto a damaged project");
+const QString SaveAsNewDotted = QStringLiteral("Save As to a new name with a dot");
+const QString SaveAsOntoDotted = QStringLiteral("Save As onto a project under a name with a dot");
+
+// The file a Save As of kind saves as.
+QString savedAs(const QString &kind)
+{
+    if (kind == SaveAsNewDotted)
+        return QStringLiteral("New.v2.prj");
+    if (kind == SaveAsOntoDotted)
+        return QStringLiteral("Other.v2.prj");
+    return kind == SaveAsNew ? QStringLiteral("New.prj") : QStringLiteral("Other.prj");
+}
+
+bool isSaveAs(const QString &kind)
+{
+    return kind == SaveAsNew || kind == SaveAsOnto || kind == SaveAsOntoDamaged || kind == SaveAsNewDotted
+           || kind == SaveAsOntoDotted;
+}
 
 const QStringList Before{"A", "B", "C", "D", "E"};
 const QStringList After{"B", "D", "C", "E", "F"};
@@ -348,7 +366,9 @@ bool midRun(const QStringList &steps, qsizetype n)
 //   copy to an empty disk  Site opened, changed and copied to the folder
 //                          dir/disk as to a disk;
 //   Save As onto a project Site opened, changed and saved as Other (the
-//                          project there, damaged or not, replaced).
+//                          project there, damaged or not, replaced), or as
+//                          Other.v2 (replacing it once asked);
+//   ... to a new name with a dot  saved as New.v2.
 constexpr int AskEachStep = std::numeric_limits<int>::min();
 constexpr int FromCommit = AskEachStep + 1;
 
@@ -405,13 +425,14 @@ void runKilled(const QString &dir, const QString &kind, int killAt, QStringList 
             openedProject(db, rec, dir + QStringLiteral("/Site.prj"));
             changeSwitches(dir, win.current);
             db.sChangeNeedSave();
-            const bool onto = kind == SaveAsOnto || kind == SaveAsOntoDamaged;
-            rec.saveNames << dir + (onto ? QStringLiteral("/Other.prj") : QStringLiteral("/New.prj"));
+            rec.saveNames << dir + QLatin1Char('/') + savedAs(kind);
+            if (kind == SaveAsOntoDotted)
+                rec.answers << Notifier::Yes;   // Other replaced, as asked
             if (kind == CopyToEmptyDisk)
                 QDir().mkpath(dir + QStringLiteral("/disk"));
         }
         safefile::setFailureHook(hook);
-        if (kind == SaveAsNew || kind == SaveAsOnto || kind == SaveAsOntoDamaged)
+        if (isSaveAs(kind))
             db.sSaveAsProject();
         else if (kind == CopyToEmptyDisk)
             db.sSaveProjectToDisk(dir + QStringLiteral("/disk"));
@@ -4422,7 +4443,7 @@ void TestSaveIntegrity::committedSaveAsIsReachable_data()
     QTest::addColumn<QString>("kind");   // of runKilled
     QTest::addColumn<QString>("disk");   // "this disk", or "exFAT" (through FUSE)
     for (const QString &disk : {QStringLiteral("this disk"), QStringLiteral("exFAT")}) {
-        for (const QString &kind : {SaveAsNew, SaveAsOnto, SaveAsOntoDamaged})
+        for (const QString &kind : {SaveAsNew, SaveAsOnto, SaveAsOntoDamaged, SaveAsNewDotted, SaveAsOntoDotted})
             QTest::newRow(qPrintable(kind + ", " + disk)) << kind << disk;
     }
 }
@@ -4430,10 +4451,11 @@ void TestSaveIntegrity::committedSaveAsIsReachable_data()
 // A Save As killed at any file operation from its commit on (on this disk
 // SQLite's writes inside the database's transactions too), then one open in
 // its folder (of the project it was made from; of the target it
-// replaced): from the commit on, the new project opens by its marker (the
-// open beside a new folder gives it its marker and its pictures; the open
-// of a replaced project brings the new one back), before it the target is
-// as it was; nothing of the save is left beside the projects.
+// replaced): from the commit on, the new project opens by the marker it
+// was saved as (the open beside a new folder gives it that marker and its
+// pictures; the open of a replaced project brings the new one back and,
+// where it writes that marker, opens by it), before it the target is as
+// it was; nothing of the save is left beside the projects.
 void TestSaveIntegrity::committedSaveAsIsReachable()
 {
     QFETCH(QString, kind);
@@ -4446,14 +4468,14 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
             QSKIP(qPrintable(m_foldingDisk->why()));
     }
     saveFirstProject(first);
-    const bool onto = kind != SaveAsNew;
+    const bool onto = kind != SaveAsNew && kind != SaveAsNewDotted;
     if (onto)
         saveFirstProject(first, "Other", OtherNames);
     if (QTest::currentTestFailed())
         return;
     if (kind == SaveAsOntoDamaged)
         changeOther(first, "random database");
-    const QString target = onto ? "Other" : "New";
+    const QString marker = savedAs(kind);
 
     // SQLite writes alike on either disk: its steps are said on this one.
     const bool databaseSteps = disk != "exFAT";
@@ -4487,12 +4509,18 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
         // The one open in the folder.
         QStringList names;
         RecordingNotifier rec;
+        const bool markerThere = QFileInfo::exists(dir + '/' + marker);
         {
             MyDatabase db;
             FakeMainWindow win(db);
             openedProject(db, rec, dir + (onto ? "/Other.prj" : "/Site.prj"));
             for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
                 names << sw.node.name;
+            // Brought back under the name it was saved as.
+            if (onto && committed && !markerThere) {
+                QCOMPARE(db.getProjectFileName(), dir + '/' + marker);
+                QCOMPARE(win.recent.value(0), dir + '/' + marker);
+            }
             if (kind == SaveAsOntoDamaged && !committed) {
                 QVERIFY2(rec.titles().contains("Can not connect with database"), where.constData());
                 QCOMPARE(readFile(dir + "/Other/panel.db"), damaged);
@@ -4507,12 +4535,14 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
             QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QVERIFY2(hidden.isEmpty(), qPrintable(where + " " + hidden.join(' ')));
         if (committed) {
-            QVERIFY2(isMarkerText(readFile(dir + '/' + target + ".prj")), where.constData());
+            QVERIFY2(isMarkerText(readFile(dir + '/' + marker)), where.constData());
+            // Its folder's own marker where it was not saved as that.
+            QVERIFY2(onto || marker == "New.prj" || !QFileInfo::exists(dir + "/New.prj"), where.constData());
             names.clear();
-            checkOpened(dir, &names, target);
+            checkOpened(dir, &names, marker.chopped(4));
             QVERIFY2(names == After, qPrintable(where + " " + names.join(',')));
         } else if (!onto) {
-            QVERIFY2(!QFileInfo::exists(dir + "/New") && !QFileInfo::exists(dir + "/New.prj"), where.constData());
+            QVERIFY2(!QFileInfo::exists(dir + "/New") && !QFileInfo::exists(dir + '/' + marker), where.constData());
         }
         if (QTest::currentTestFailed())
             return;
