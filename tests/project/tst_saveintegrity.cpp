@@ -296,6 +296,7 @@ const QString SaveAsOnto = QStringLiteral("Save As onto a project");
 const QString SaveAsOntoDamaged = QStringLiteral("Save As onto a damaged project");
 const QString SaveAsNewDotted = QStringLiteral("Save As to a new name with a dot");
 const QString SaveAsOntoDotted = QStringLiteral("Save As onto a project under a name with a dot");
+const QString SaveAsOwnDotted = QStringLiteral("Save As of the project under a name with a dot");
 
 // The file a Save As of kind saves as.
 QString savedAs(const QString &kind)
@@ -304,17 +305,20 @@ QString savedAs(const QString &kind)
         return QStringLiteral("New.v2.prj");
     if (kind == SaveAsOntoDotted)
         return QStringLiteral("Other.v2.prj");
+    if (kind == SaveAsOwnDotted)
+        return QStringLiteral("Site.v2.prj");
     return kind == SaveAsNew ? QStringLiteral("New.prj") : QStringLiteral("Other.prj");
 }
 
 bool isSaveAs(const QString &kind)
 {
     return kind == SaveAsNew || kind == SaveAsOnto || kind == SaveAsOntoDamaged || kind == SaveAsNewDotted
-           || kind == SaveAsOntoDotted;
+           || kind == SaveAsOntoDotted || kind == SaveAsOwnDotted;
 }
 
 const QStringList Before{"A", "B", "C", "D", "E"};
 const QStringList After{"B", "D", "C", "E", "F"};
+const QStringList OtherNames{"F", "A", "E"};   // of the project Other
 
 // The calls that change what is on the disk: a kill anywhere else leaves
 // the files of the call before it.
@@ -368,7 +372,9 @@ bool midRun(const QStringList &steps, qsizetype n)
 //   Save As onto a project Site opened, changed and saved as Other (the
 //                          project there, damaged or not, replaced), or as
 //                          Other.v2 (replacing it once asked);
-//   ... to a new name with a dot  saved as New.v2.
+//   ... to a new name with a dot  saved as New.v2;
+//   ... of the project under a name with a dot  saved as Site.v2 (its own
+//                          folder, once asked).
 constexpr int AskEachStep = std::numeric_limits<int>::min();
 constexpr int FromCommit = AskEachStep + 1;
 
@@ -426,8 +432,8 @@ void runKilled(const QString &dir, const QString &kind, int killAt, QStringList 
             changeSwitches(dir, win.current);
             db.sChangeNeedSave();
             rec.saveNames << dir + QLatin1Char('/') + savedAs(kind);
-            if (kind == SaveAsOntoDotted)
-                rec.answers << Notifier::Yes;   // Other replaced, as asked
+            if (kind == SaveAsOntoDotted || kind == SaveAsOwnDotted)
+                rec.answers << Notifier::Yes;   // the project replaced, as asked
             if (kind == CopyToEmptyDisk)
                 QDir().mkpath(dir + QStringLiteral("/disk"));
         }
@@ -3665,44 +3671,60 @@ void TestSaveIntegrity::finishedListOpensOnAFullDisk()
 
 void TestSaveIntegrity::markerOfAKilledSaveAsGoes_data()
 {
+    QTest::addColumn<QString>("kind");   // of runKilled
+    QTest::addColumn<int>("step");       // at which the write of its marker is killed
     QTest::addColumn<QString>("next");   // what the user does next in that folder
-    QTest::newRow("opens another project") << "open";
-    QTest::newRow("saves a new project") << "save";
+    const int rename = int(safefile::Step::Rename);
+    const int write = int(safefile::Step::Write);
+    QTest::newRow("killed as it named its marker, then another project opened") << SaveAsNew << rename << "open";
+    QTest::newRow("killed as it named its marker, then a new project saved") << SaveAsNew << rename << "save";
+    // Killed before its commit, the staging file still empty: its writer
+    // held the lock of the folder the marker names.
+    QTest::newRow("killed before it wrote its marker, then its folder opened")
+        << SaveAsOwnDotted << write << "open Site.prj";
+    QTest::newRow("killed before it wrote the marker of a project it replaces, then that project opened")
+        << SaveAsOntoDotted << write << "open Other.prj";
 }
 
-// A Save As to a new name killed before its marker took the name leaves
-// the marker's staging file among the user's projects: the next open or
-// save in that folder takes it away.
+// A Save As killed before its marker took the name leaves the marker's
+// staging file among the user's projects: the next open or save in that
+// folder takes it away.
 void TestSaveIntegrity::markerOfAKilledSaveAsGoes()
 {
+    QFETCH(QString, kind);
+    QFETCH(int, step);
     QFETCH(QString, next);
     QString dir = m_tmp->filePath("first");
     saveFirstProject(dir);
+    if (kind == SaveAsOntoDotted)
+        saveFirstProject(dir, "Other", OtherNames);
     if (QTest::currentTestFailed())
         return;
-    dir = interrupted(dir, SaveAsNew, [](safefile::Step step, const QString &target, const QString &in) {
-        return step == safefile::Step::Rename && target == in + "/New.prj";
+    const QString marker = savedAs(kind);
+    dir = interrupted(dir, kind, [step, &marker](safefile::Step at, const QString &target, const QString &in) {
+        return at == safefile::Step(step) && target == in + '/' + marker;
     });
     QVERIFY(!dir.isEmpty());
-    const auto hidden = [&dir] {
-        return QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const auto staged = [&dir, &marker] {
+        return QDir(dir).entryList({'.' + marker + ".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     };
-    QVERIFY2(hidden().size() == 1 && hidden().first().startsWith(".New.prj."), qPrintable(hidden().join(", ")));
+    QCOMPARE(staged().size(), 1);
+    QCOMPARE(readFile(dir + '/' + staged().first()).isEmpty(), step == int(safefile::Step::Write));
 
     RecordingNotifier rec;
     MyDatabase db;
     FakeMainWindow win(db);
-    if (next == "open") {
-        openedProject(db, rec, dir + "/Site.prj");
+    if (next.startsWith("open")) {
+        openedProject(db, rec, dir + '/' + (next == "open" ? QString("Site.prj") : next.section(' ', 1)));
         QCOMPARE(win.opens, 1);
     } else {
-        newProjectOf(db, win, rec, dir, "A", dir + "/Other.prj");
+        newProjectOf(db, win, rec, dir, "A", dir + "/Third.prj");
         db.sSaveProject();
     }
-    QCOMPARE(titlesBesideTwins(rec), next == "open" ? QStringList() : QStringList{"Save ok"});
-    QCOMPARE(hidden(), QStringList());
+    QCOMPARE(titlesBesideTwins(rec), next == "save" ? QStringList{"Save ok"} : QStringList());
+    QCOMPARE(staged(), QStringList());
+    QCOMPARE(QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
-
 
 QString TestSaveIntegrity::foldingFolder(std::optional<QTemporaryDir> &where)
 {
@@ -4286,8 +4308,6 @@ void changeOther(const QString &dir, const QString &other)
     if (other == "others database")
         othersDatabaseAt(o + "/panel.db");
 }
-
-const QStringList OtherNames{"F", "A", "E"};
 
 } // namespace
 
