@@ -648,11 +648,13 @@ bool completeSave(const QString &folder, Replacement kind)
 
 // Where the project at the name counts but its mark tells no age: the
 // complete save beside it that would have been brought back otherwise,
-// where nobody works on it, is named; both stay as they are.
+// where nobody works on it (nor on a newer one), is named; both stay as
+// they are. Where the folder at the name is known to hold no project, a
+// save not put back is said as such (recoverOnce() asks newerSaveKept()
+// first).
 Recovery ageUnknown(const Sight &sight, const QString &dir, const Learnt &learnt)
 {
-    if (sight.standing.kind != FolderContents::Folder || !sight.standing.database || sight.standingMark >= 0
-        || learnt.standingUncommitted)
+    if (sight.standing.kind != FolderContents::Folder || !sight.standing.database || sight.standingMark >= 0)
         return recovery::Nothing{};
     const Choice choice = choose(sight, false, learnt);
     if (!choice || choice.locking != choice.usable)

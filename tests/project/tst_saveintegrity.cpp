@@ -655,6 +655,17 @@ void emptyPanelType(const QString &folder)
     });
 }
 
+// Until the test hook is reset: a file of the user's comes into folder as
+// its lock (or that of a folder in it) is taken.
+void notesComeAsItIsLocked(const QString &folder)
+{
+    ProjectLock::setTestHook([folder](ProjectLock::Call call, const QString &path) {
+        if (call == ProjectLock::Call::Lock && path.startsWith(folder + '/') && !QFileInfo::exists(folder + "/notes.txt"))
+            writeFile(folder + "/notes.txt", "mine");
+        return 0;
+    });
+}
+
 // Whether the database in folder still holds a save's list of pictures.
 bool holdsList(const QString &folder)
 {
@@ -801,6 +812,8 @@ private slots:
     void unreadableDatabaseAtTheNameIsAProject();
     void projectOfNoKnownAgeKeepsTheSaveBeside_data();
     void projectOfNoKnownAgeKeepsTheSaveBeside();
+    void projectOfNoKnownAgeNamesOnlyASaveLeft_data();
+    void projectOfNoKnownAgeNamesOnlyASaveLeft();
     void saveAsCopiesAHotJournalOnceBeforeItsLock();
     void generationsNeverTie_data();
     void generationsNeverTie();
@@ -3297,7 +3310,7 @@ void TestSaveIntegrity::projectOfNoKnownAgeKeepsTheSaveBeside()
     QCOMPARE(win.opens, 1);
     QCOMPARE(rec.titles(), QStringList{"Open project"});
     const QString said = rec.messages.first().text;
-    QVERIFY2(said.contains(site) && said.contains(hidden) && !said.contains("put back"), qPrintable(said));
+    QVERIFY2(said.contains(site) && said.contains(hidden + " is hidden") && !said.contains("put back"), qPrintable(said));
     QStringList names;
     for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
         names << sw.node.name;
@@ -3308,6 +3321,65 @@ void TestSaveIntegrity::projectOfNoKnownAgeKeepsTheSaveBeside()
     db.sSaveProject();
     QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
     QVERIFY(!QFileInfo::exists(hidden));
+}
+
+void TestSaveIntegrity::projectOfNoKnownAgeNamesOnlyASaveLeft_data()
+{
+    QTest::addColumn<QString>("beside");   // besides Site, its mark deleted, and a complete save beside it
+    QTest::addColumn<QString>("said");     // what the open says: "nothing", "no known age", "not put back"
+    QTest::newRow("a newer save at work beside them, a file of the user's in it") << "newer at work" << "nothing";
+    QTest::newRow("the save beside at work") << "at work" << "nothing";
+    QTest::newRow("the save beside holding a version of other text") << "other version" << "no known age";
+    QTest::newRow("Site holding no project, a file of the user's coming into it as it is looked at")
+        << "user's file" << "not put back";
+}
+
+// Site's mark tells no age. The complete save beside it is named as one
+// of no known age only where nobody works on it (nor on a newer one), in
+// one paragraph that no list of folders repeats; where Site is known to
+// hold no project, a save that cannot take its place is said as not put back.
+void TestSaveIntegrity::projectOfNoKnownAgeNamesOnlyASaveLeft()
+{
+    QFETCH(QString, beside);
+    QFETCH(QString, said);
+    const QString first = m_tmp->filePath("first");
+    const QString site = first + "/Site";
+    const QString hidden = hiddenSaveBeside(first, "1", "2");
+    QVERIFY(!hidden.isEmpty() && QFile::remove(site + "/.panel.saved"));
+    ProjectLock writer;
+    if (beside == "newer at work") {
+        const QString newer = first + "/.Site.saving-" + QString::number(endedProcess()) + "-1";
+        copyTree(hidden, newer);
+        writeFile(newer + "/.panel.saved", "3\n");
+        writeFile(newer + "/notes.txt", "mine");
+        QCOMPARE(writer.lock(newer), ProjectLock::Taken);
+    }
+    if (beside == "at work")
+        QCOMPARE(writer.lock(hidden), ProjectLock::Taken);
+    if (beside == "other version")
+        writeFile(hidden + "/version", "version 2.0.4 and my notes");
+    if (beside == "user's file") {
+        emptyPanelType(site);
+        notesComeAsItIsLocked(site);
+    }
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, site + ".prj");
+    ProjectLock::setTestHook({});
+    const QString text = rec.messages.isEmpty() ? QString() : rec.messages.last().text;
+    if (said == "nothing") {
+        QCOMPARE(rec.titles(), QStringList());
+        QCOMPARE(win.opens, 1);
+    } else if (said == "no known age") {
+        QCOMPARE(rec.titles(), QStringList{"Open project"});
+        QVERIFY2(text.contains(hidden + " is hidden") && !text.contains("\n\n"), qPrintable(text));
+    } else {
+        QCOMPARE(rec.messages.size(), 1);
+        QVERIFY2(text.contains("not put in place") && text.contains(site + "/notes.txt") && text.contains(hidden),
+                 qPrintable(text));
+    }
+    QVERIFY(QFileInfo::exists(hidden + "/panel.db"));
 }
 
 // A Save As onto a project whose database has a journal to roll back reads
@@ -4606,11 +4678,7 @@ void TestSaveIntegrity::hiddenSaveJudgedByItsCommit()
         writeFile(folder + "/panel.db", randomBytes());
     // As the open locks the hidden folder, a file of the user's comes into it.
     if (hidden == "uncommitted, user's file")
-        ProjectLock::setTestHook([&folder](ProjectLock::Call call, const QString &path) {
-            if (call == ProjectLock::Call::Lock && path.startsWith(folder) && !QFileInfo::exists(folder + "/notes.txt"))
-                writeFile(folder + "/notes.txt", "mine");
-            return 0;
-        });
+        notesComeAsItIsLocked(folder);
     if (hidden == "unmarked") {
         QVERIFY(QFile::remove(folder + "/.panel.saved"));
         QVERIFY(QFile::remove(folder + "/panel.db"));
