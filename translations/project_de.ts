@@ -244,8 +244,12 @@
         <translation>Ein Speichern, das den Ordner dieses Projekts ersetzte, wurde unterbrochen, nachdem das neue Projekt vollständig war. Dieses Speichern, gefunden in %1, wurde als %2 wiederhergestellt.</translation>
     </message>
     <message>
-        <source>The project in %1 has no mark that tells when it was saved, so it cannot be told whether it or the complete save of this project in %2 is newer. Both were kept as they are.</source>
-        <translation>Das Projekt in %1 hat keine Markierung, die sagt, wann es gespeichert wurde; daher lässt sich nicht sagen, ob es oder das vollständige Speichern dieses Projekts in %2 neuer ist. Beide wurden unverändert behalten.</translation>
+        <source>A save that replaced this project&apos;s folder was interrupted after the new project was complete. That save, found in %1, has been put back as %2, and the project is opened by %3, the file it was saved as.</source>
+        <translation>Ein Speichern, das den Ordner dieses Projekts ersetzte, wurde unterbrochen, nachdem das neue Projekt vollständig war. Dieses Speichern, gefunden in %1, wurde als %2 wiederhergestellt, und das Projekt wird über %3 geöffnet, die Datei, unter der es gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>The project in %1 has no mark that tells when it was saved, so it cannot be told whether it or the complete save of this project in %2 is newer. Both were kept as they are. The folder %2 is hidden (its name begins with a dot): have the file manager show hidden files to find it.</source>
+        <translation>Das Projekt in %1 hat keine Markierung, die sagt, wann es gespeichert wurde; daher lässt sich nicht sagen, ob es oder das vollständige Speichern dieses Projekts in %2 neuer ist. Beide wurden unverändert behalten. Der Ordner %2 ist versteckt (sein Name beginnt mit einem Punkt): Lassen Sie den Dateimanager versteckte Dateien anzeigen, um ihn zu finden.</translation>
     </message>
     <message>
         <source>The project in %1 was opened. Once it is saved, it is the newest, and the save in %2 is removed; to keep that one, copy it elsewhere first.</source>

@@ -244,8 +244,12 @@
         <translation>替换此工程文件夹的保存在新工程已完整写入后被中断。该次保存（位于 %1）已恢复为 %2。</translation>
     </message>
     <message>
-        <source>The project in %1 has no mark that tells when it was saved, so it cannot be told whether it or the complete save of this project in %2 is newer. Both were kept as they are.</source>
-        <translation>%1 中的工程没有表明其保存时间的标记，因此无法判断它与 %2 中此工程的完整保存哪一个更新。两者均保持原样。</translation>
+        <source>A save that replaced this project&apos;s folder was interrupted after the new project was complete. That save, found in %1, has been put back as %2, and the project is opened by %3, the file it was saved as.</source>
+        <translation>替换此工程文件夹的保存在新工程已完整写入后被中断。该次保存（位于 %1）已恢复为 %2，工程通过保存时所用的文件 %3 打开。</translation>
+    </message>
+    <message>
+        <source>The project in %1 has no mark that tells when it was saved, so it cannot be told whether it or the complete save of this project in %2 is newer. Both were kept as they are. The folder %2 is hidden (its name begins with a dot): have the file manager show hidden files to find it.</source>
+        <translation>%1 中的工程没有表明其保存时间的标记，因此无法判断它与 %2 中此工程的完整保存哪一个更新。两者均保持原样。文件夹 %2 是隐藏的（其名称以点开头）：请让文件管理器显示隐藏文件以找到它。</translation>
     </message>
     <message>
         <source>The project in %1 was opened. Once it is saved, it is the newest, and the save in %2 is removed; to keep that one, copy it elsewhere first.</source>

@@ -330,33 +330,55 @@ bool syncNamesAt(int dirfd, const QString &folder, QString *errorText)
     return error ? failErrno(errorText, error) : true;
 }
 
-bool write(const QString &path, const QByteArray &data, QString *errorText, const LeftoverTest &isLeftover)
+bool Pending::stage(const QString &path, const QByteArray &data, QString *errorText, const LeftoverTest &isLeftover)
 {
+    discard();
     const QFileInfo info(path);
-    const QString folder = info.path();
-    const QString name = info.fileName();
-    const UniqueFd folderFd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folderFd)
+    m_folderPath = info.path();
+    m_name = info.fileName();
+    m_folder = UniqueFd(::open(QFile::encodeName(m_folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!m_folder)
         return failErrno(errorText, errno);
-    const int dirfd = folderFd.get();
+    const int dirfd = m_folder.get();
     if (isLeftover) {
+        const QString &name = m_name;
         removeLeftoversAt(
             dirfd, {[&name](const QString &leftover) { return stagedTargetOf(leftover) == name; }, false, {}},
             isLeftover);
     }
-    QString staged;
-    UniqueFd held;
-    bool ok = stageAt(dirfd, folder, name, data, &staged, errorText, &held);
-    if (ok && !placeAt(dirfd, folder, staged, name, errorText)) {
-        discardAt(dirfd, staged);
-        ok = false;
-    }
-    held.reset();
+    if (stageAt(dirfd, m_folderPath, m_name, data, &m_staged, errorText, &m_held))
+        return true;
+    m_staged.clear();
+    return false;
+}
+
+bool Pending::place(QString *errorText)
+{
+    if (m_staged.isEmpty())
+        return fail(errorText, QStringLiteral("nothing staged"));
+    const bool ok = placeAt(m_folder.get(), m_folderPath, m_staged, m_name, errorText);
+    if (ok)
+        m_staged.clear();
+    discard();
     // The new name itself reaches the disk with its folder; the file is
     // replaced whether or not that flush succeeds.
     if (ok)
-        syncNamesAt(dirfd, folder);
+        syncNamesAt(m_folder.get(), m_folderPath);
     return ok;
+}
+
+void Pending::discard()
+{
+    if (!m_staged.isEmpty())
+        discardAt(m_folder.get(), m_staged);
+    m_staged.clear();
+    m_held.reset();
+}
+
+bool write(const QString &path, const QByteArray &data, QString *errorText, const LeftoverTest &isLeftover)
+{
+    Pending pending;
+    return pending.stage(path, data, errorText, isLeftover) && pending.place(errorText);
 }
 
 void setFailureHook(FailureHook hook)

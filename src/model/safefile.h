@@ -32,6 +32,32 @@ using LeftoverTest = std::function<bool(const QByteArray &bytes)>;
 bool write(const QString &path, const QByteArray &data, QString *errorText = nullptr,
            const LeftoverTest &isLeftover = {});
 
+// write() in two steps, for a file that takes its name only once something
+// else is done: stage() writes the new file beside path (as write() does,
+// leftovers first) and keeps holding its lock; place() renames it over
+// path. What is staged and not placed is removed by discard() and when this
+// goes; a process killed in between leaves it under its staging name.
+class Pending
+{
+public:
+    Pending() = default;
+    Pending(const Pending &) = delete;
+    Pending &operator=(const Pending &) = delete;
+    ~Pending() { discard(); }
+    bool stage(const QString &path, const QByteArray &data, QString *errorText = nullptr,
+               const LeftoverTest &isLeftover = {});
+    bool place(QString *errorText = nullptr);
+    void discard();
+    bool isStaged() const { return !m_staged.isEmpty(); }
+
+private:
+    UniqueFd m_folder;
+    QString m_folderPath;
+    QString m_name;
+    QString m_staged;
+    UniqueFd m_held;
+};
+
 // A new hidden name beside target for a write of this process:
 // ".<name>.<pid>-<n>.saving". A writer makes its file with it only where no
 // file has it yet (a writer in another process namespace may have the same

@@ -7,6 +7,7 @@
 #include "project/killedsaves.h"
 #include "project/procfacts.h"
 #include "project/projectlog.h"
+#include "project/savetransaction.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -647,11 +648,13 @@ bool completeSave(const QString &folder, Replacement kind)
 
 // Where the project at the name counts but its mark tells no age: the
 // complete save beside it that would have been brought back otherwise,
-// where nobody works on it, is named; both stay as they are.
+// where nobody works on it (nor on a newer one), is named; both stay as
+// they are. Where the folder at the name is known to hold no project, a
+// save not put back is said as such (recoverOnce() asks newerSaveKept()
+// first).
 Recovery ageUnknown(const Sight &sight, const QString &dir, const Learnt &learnt)
 {
-    if (sight.standing.kind != FolderContents::Folder || !sight.standing.database || sight.standingMark >= 0
-        || learnt.standingUncommitted)
+    if (sight.standing.kind != FolderContents::Folder || !sight.standing.database || sight.standingMark >= 0)
         return recovery::Nothing{};
     const Choice choice = choose(sight, false, learnt);
     if (!choice || choice.locking != choice.usable)
@@ -776,9 +779,16 @@ std::optional<Recovery> recoverOnce(const QString &dir, ProjectHold &hold, const
         hold.release();
         return *refused;
     }
-    return recovery::BroughtBack{
+    recovery::BroughtBack back{
         found, decided.usable->folder.kind == Replacement::Saving,
-        decided.newest != decided.usable ? beside(dir, decided.newest->folder.name) : QString()};
+        decided.newest != decided.usable ? beside(dir, decided.newest->folder.name) : QString(), {}};
+    // The interrupted save finishes under the name it was given, which the
+    // staging file of the marker its writer left says.
+    const QString staged =
+        back.interruptedSave ? markerStagedBy(parent.get(), found.dir, decided.usable->folder.pid) : QString();
+    if (!staged.isEmpty() && (writeKilledSavesMarker(staged) || (QFileInfo(staged).isFile() && !QFileInfo(staged).isSymLink())))
+        back.marker = staged;
+    return back;
 }
 
 } // namespace

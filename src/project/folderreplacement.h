@@ -142,6 +142,9 @@ struct BroughtBack : Found
 {
     bool interruptedSave = false;   // from is the new project of the interrupted save, not the one before it
     QString newerKept;   // a later complete save that holds files not the program's, left as it is; empty when none
+    // The marker the interrupted save was given (its writer staged it), now
+    // there and opening dir; empty where it left none.
+    QString marker;
 };
 // A complete save in from, newer than the project at the name (or than
 // none), was not put back: the folder at dir holds what the program does
@@ -214,7 +217,8 @@ using Recovery = std::variant<recovery::Nothing, recovery::BroughtBack, recovery
 // taken for older: nothing is brought back, and a complete save beside it
 // that would have been is named (AgeUnknown). The decision is made once the
 // folders it acts on are locked, from a second look at the name and the
-// hidden folders; no database is opened before. takeOver: the program of
+// hidden folders; no database is opened before. An interrupted save
+// brought back gets the marker its writer staged, where missing. takeOver: the program of
 // another computer the user chose to take the lock of (Elsewhere).
 Recovery recoverReplacedFolder(const QString &dir, ProjectHold &hold,
                                const ProjectLock::Holder *takeOver = nullptr);

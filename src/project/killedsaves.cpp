@@ -199,11 +199,25 @@ std::optional<FolderContents> judgedOwnUnderLock(int parentFd, const QString &na
     return look.contents;
 }
 
+// Whether the file name in the parent of dir is the staging file of a
+// marker naming dir (folded as a disk may fold names) of the writer pid.
+bool isMarkerStagedBy(const QString &name, const QString &dir, qint64 pid)
+{
+    qint64 writer = 0;
+    const QString target = safefile::stagedTargetOf(name, &writer);
+    const QString parentPath = QFileInfo(dir).path();
+    return pid > 0 && writer == pid && target.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive)
+           && DatabaseHandler::projectDirFor(parentPath + QLatin1Char('/') + target).toCaseFolded() == dir.toCaseFolded();
+}
+
 // The folder name in parentFd (dir), found without a marker, holding the
 // program's files only, its lock file of the program's text and nothing of
-// another program's: judged again under its lock.
+// another program's: judged again under its lock. The markers its writer
+// (named by that text, of this computer) staged beside it are its own.
 void cleanKilledSave(int parentFd, const QString &name, const QString &dir, const QByteArray &lockText)
 {
+    const ProjectLock::Holder named = ProjectLock::holderIn(lockText);
+    const qint64 writer = named.ofThisComputer() ? named.pid : 0;
     ProjectHold hold;
     // Its writer holds the lock while it works there, as does a copy that
     // has it open.
@@ -220,11 +234,18 @@ void cleanKilledSave(int parentFd, const QString &name, const QString &dir, cons
     // Nothing saved there: what the killed save made goes as a whole, where
     // it holds nothing but that (its texts were judged under the lock).
     if (saved.committed == Committed::No && !saved.tables && !c->pictures) {
-        if (takeApart(parentFd, name, dir, &hold))
+        if (takeApart(parentFd, name, dir, &hold)) {
             qCDebug(lcProject) << "folder of a killed save removed:" << dir;
+            safefile::removeLeftoversAt(
+                parentFd,
+                {[&](const QString &file) { return isMarkerStagedBy(file, dir, writer); }, false,
+                 &safefile::everyWriterGone},
+                [](const QByteArray &bytes) { return bytes.isEmpty() || isMarkerText(bytes); });
+        }
     } else if (saved.committed == Committed::Yes) {
-        // Saved there: it gets its pictures and its marker.
-        completeKilledSave(hold, dir);
+        // Saved there: it gets its pictures and the marker it was saved as.
+        const QString staged = markerStagedBy(parentFd, dir, writer);
+        completeKilledSave(hold, dir, staged.isEmpty() ? DatabaseHandler::markerNamedBy(dir) : staged);
     } else {
         qCDebug(lcProject) << "leftovers of a killed save removed:" << dir;
     }
@@ -304,10 +325,15 @@ void removeTakenApart(int parentFd, const QString &name, const QString &dir)
 
 } // namespace
 
-bool holdsOthersContent(int fd, const QString &dir, bool damagedProject)
+QString markerStagedBy(int parentFd, const QString &dir, qint64 pid)
 {
-    const FolderLook look = lookIntoFolder(fd, dir);
-    return !look.ownTexts() || look.othersDatabase(damagedProject);
+    QSet<QString> markers;
+    for (const QByteArray &entry : safefile::namesIn(parentFd)) {
+        const QString name = QFile::decodeName(entry);
+        if (isMarkerStagedBy(name, dir, pid))
+            markers.insert(QFileInfo(dir).path() + QLatin1Char('/') + safefile::stagedTargetOf(name));
+    }
+    return markers.size() == 1 ? *markers.cbegin() : QString();
 }
 
 void removeKilledSaves(int parentFd, const QString &parentPath)

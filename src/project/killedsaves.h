@@ -17,12 +17,14 @@ namespace project {
 // staging files its gone writer left go, but the staged pictures that the
 // list of a committed database there names (all staged pictures where the
 // database cannot be read), and a committed project there gets its pictures
-// and its marker (completeKilledSave()). A folder that then holds only what a save
+// and the marker its writer staged, else its own (completeKilledSave()).
+// A folder that then holds only what a save
 // killed before its commit writes (a database without a table, the
 // program's version text and mark, no picture; or nothing but the lock)
 // goes as a whole; one holding anything else (another program's database,
 // a file of the user's under the program's name or a staging name) stays as
-// it is, its lock file untouched. A folder holding no lock file, only
+// it is, its lock file untouched (one that goes takes its writer's staged
+// markers with it). A folder holding no lock file, only
 // staging files of one (a copy killed as it made it), loses those whose
 // writer is gone. Folders being taken apart (".X.removing-<pid>-<n>") are
 // judged the same way (but that a database file holding no database is a
@@ -31,11 +33,9 @@ namespace project {
 // nobody holds their lock.
 void removeKilledSaves(int parentFd, const QString &parentPath);
 
-// Whether the folder fd (at dir) holds under the program's names what no
-// save writes there: a version or generation mark of other text, or a
-// database of another program (no database file, but in a damaged
-// project, or one with tables but none of a project's; one that cannot be
-// read is not judged).
-bool holdsOthersContent(int fd, const QString &dir, bool damagedProject = false);
+// The marker that the writer pid of a save into the project folder dir
+// (in parentFd) staged before its commit, as its staging file's name gives
+// it: a marker naming dir. Empty where it staged none, or several.
+QString markerStagedBy(int parentFd, const QString &dir, qint64 pid);
 
 } // namespace project

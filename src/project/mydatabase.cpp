@@ -295,7 +295,8 @@ QString ageUnknownText(const recovery::AgeUnknown &kept, bool opened)
 {
     QString text = MyDatabase::tr("The project in %1 has no mark that tells when it was saved, so it cannot be told "
                                   "whether it or the complete save of this project in %2 is newer. Both were kept "
-                                  "as they are.")
+                                  "as they are. The folder %2 is hidden (its name begins with a dot): have the file "
+                                  "manager show hidden files to find it.")
                        .arg(kept.dir, kept.from);
     if (opened)
         text += QLatin1Char(' ')
@@ -313,6 +314,35 @@ QString existingNameOf(const SaveTarget &target)
         return target.named;
     const QStringList opening = DatabaseHandler::markersOpening(target.dir);
     return opening.size() == 1 ? opening.first() : target.dir;
+}
+
+// Which save an open put back at dir, and from where.
+QString broughtBackText(const recovery::BroughtBack &back, const QString &dir)
+{
+    QString text;
+    if (back.interruptedSave && !back.marker.isEmpty())
+        text = MyDatabase::tr("A save that replaced this project's folder was interrupted after the new project was "
+                              "complete. That save, found in %1, has been put back as %2, and the project is opened "
+                              "by %3, the file it was saved as.")
+                   .arg(back.from, dir, QDir::toNativeSeparators(back.marker));
+    else if (back.interruptedSave)
+        text = MyDatabase::tr("A save that replaced this project's folder was interrupted after the new project was "
+                              "complete. That save, found in %1, has been put back as %2.")
+                   .arg(back.from, dir);
+    else if (back.newerKept.isEmpty())   // interrupted, or failed and said so
+        text = MyDatabase::tr("A save that replaced this project's folder did not finish. The project as it was saved "
+                              "before, found in %1, has been put back as %2.")
+                   .arg(back.from, dir);
+    else   // a later save is there, but not the program's alone
+        text = MyDatabase::tr("A save that replaced this project's folder was interrupted. The project as it was "
+                              "saved before, found in %1, has been put back as %2.")
+                   .arg(back.from, dir);
+    if (!back.newerKept.isEmpty())
+        text += QStringLiteral("\n\n")
+                + MyDatabase::tr("A later save, in %1, also holds files that are not the program's, so it was left as "
+                                 "it is; look at it.")
+                      .arg(back.newerKept);
+    return text;
 }
 
 // Asks whether the Save As onto target replaces the project in its folder,
@@ -503,7 +533,7 @@ public:
 
     void operator()(const savefailure::LockFile &f) const { reportLockPath(QFileInfo(f.file).path()); }
 
-    void operator()(const savefailure::TakenOver &f) const
+    void operator()(const savefailure::TakenOver &) const
     {
         notifier().warning(nullptr, MyDatabase::tr("Project taken over"), takenOverText(m_target.named));
     }
@@ -922,74 +952,48 @@ void MyDatabase::sOpenOver()
         m_open.droppedPages = 0;
         mended = true;
     }
-    reportPendingPictures();
+    reportOpened();
     if (mended)
         emit eMendedOnOpen();
 }
 
-void MyDatabase::reportPendingPictures()
+void MyDatabase::reportOpened()
 {
-    if (!m_open.readOnly.isEmpty()) {
-        notifier().warning(nullptr, tr("Project read-only"),
-                           tr("The project %1 is opened read-only: nothing can be saved there. %2 Save it under "
-                              "another name to keep your changes.")
-                               .arg(databaseHandler->getProjectFileName(), m_open.readOnly));
-        m_open.readOnly.clear();
-    }
+    // One message: a paragraph for each thing the open found.
+    QStringList said;
+    bool warning = false;
+    const auto add = [&said, &warning](const QString &text, bool warns = true) {
+        said << text;
+        warning = warning || warns;
+    };
+    const bool readOnly = !m_open.readOnly.isEmpty();
+    if (readOnly)
+        add(tr("The project %1 is opened read-only: nothing can be saved there. %2 Save it under another name to "
+               "keep your changes.")
+                .arg(databaseHandler->getProjectFileName(), m_open.readOnly));
     const auto *back = std::get_if<recovery::BroughtBack>(&m_open.recovery);
-    if (back) {
-        const QString dir = databaseHandler->getProjectDirName();
-        QString text;
-        if (back->interruptedSave)
-            text = tr("A save that replaced this project's folder was interrupted after the new project was complete. "
-                      "That save, found in %1, has been put back as %2.")
-                       .arg(back->from, dir);
-        else if (back->newerKept.isEmpty())   // interrupted, or failed and said so
-            text = tr("A save that replaced this project's folder did not finish. The project as it was saved "
-                      "before, found in %1, has been put back as %2.")
-                       .arg(back->from, dir);
-        else   // a later save is there, but not the program's alone
-            text = tr("A save that replaced this project's folder was interrupted. The project as it was saved "
-                      "before, found in %1, has been put back as %2.")
-                       .arg(back->from, dir);
-        if (!back->newerKept.isEmpty())
-            text += QStringLiteral("\n\n")
-                    + tr("A later save, in %1, also holds files that are not the program's, so it was left as it "
-                         "is; look at it.")
-                          .arg(back->newerKept);
-        notifier().information(nullptr, tr("Open project"), text);
-    }
+    if (back)
+        add(broughtBackText(*back, databaseHandler->getProjectDirName()), false);
     if (const auto *kept = std::get_if<recovery::NotPutBack>(&m_open.recovery))
-        notifier().warning(nullptr, tr("Open project"), notPutBackText(*kept, true));
+        add(notPutBackText(*kept, true));
     const auto *unknown = std::get_if<recovery::AgeUnknown>(&m_open.recovery);
     if (unknown)
-        notifier().warning(nullptr, tr("Open project"), ageUnknownText(*unknown, true));
-    if (!m_open.listLeft.isEmpty()) {
-        notifier().warning(nullptr, tr("Open project"),
-                           tr("The project is complete and opened as it was saved, but %1, so the list of "
-                              "pictures its last save put in place could not be removed from its database. The "
-                              "list goes at its next open or save.")
-                               .arg(m_open.listLeft));
-    }
-    if (m_open.unwritable) {
-        notifier().warning(nullptr, tr("Open project"),
-                           tr("The last save of this project was not completed, and the project cannot be "
-                              "written here. It is shown as that save left it; save it under another name "
-                              "to keep it."));
-    }
-    if (!m_open.unplaced.isEmpty()) {
-        notifier().warning(nullptr, tr("Open project"),
-                           tr("These pictures of the last save could not be put in place. They are shown from "
-                              "where the save left them, and the next open or save tries again:\n%1")
-                               .arg(m_open.unplaced.join(QLatin1Char('\n'))));
-    }
-    if (!m_open.refused.isEmpty()) {
-        notifier().warning(nullptr, tr("Open project"),
-                           tr("These entries of the last save were not acted on, because they name no picture "
-                              "in the project's own image folders. They are kept in the project until its next "
-                              "save:\n%1")
-                               .arg(m_open.refused.join(QLatin1Char('\n'))));
-    }
+        add(ageUnknownText(*unknown, true));
+    if (!m_open.listLeft.isEmpty())
+        add(tr("The project is complete and opened as it was saved, but %1, so the list of pictures its last save "
+               "put in place could not be removed from its database. The list goes at its next open or save.")
+                .arg(m_open.listLeft));
+    if (m_open.unwritable)
+        add(tr("The last save of this project was not completed, and the project cannot be written here. It is "
+               "shown as that save left it; save it under another name to keep it."));
+    if (!m_open.unplaced.isEmpty())
+        add(tr("These pictures of the last save could not be put in place. They are shown from where the save left "
+               "them, and the next open or save tries again:\n%1")
+                .arg(m_open.unplaced.join(QLatin1Char('\n'))));
+    if (!m_open.refused.isEmpty())
+        add(tr("These entries of the last save were not acted on, because they name no picture in the project's own "
+               "image folders. They are kept in the project until its next save:\n%1")
+                .arg(m_open.refused.join(QLatin1Char('\n'))));
     if (back)
         m_open.keptFolders.removeAll(back->newerKept);   // said with the recovery
     if (unknown)
@@ -1005,21 +1009,24 @@ void MyDatabase::reportPendingPictures()
     const auto split = std::stable_partition(m_open.keptFolders.begin(), m_open.keptFolders.end(), oldSide);
     const QStringList keptOld(m_open.keptFolders.begin(), split);
     const QStringList keptOther(split, m_open.keptFolders.end());
-    if (!keptOld.isEmpty()) {
-        notifier().warning(nullptr, tr("Open project"),
-                           tr("These folders beside the project hold the project as it was before a save replaced "
-                              "it, kept aside with files that this program does not write, which came into the "
-                              "project's folder while it was saved. They were left as they are; look at them and "
-                              "remove them yourself:\n%1")
-                               .arg(keptOld.join(QLatin1Char('\n'))));
+    if (!keptOld.isEmpty())
+        add(tr("These folders beside the project hold the project as it was before a save replaced it, kept aside "
+               "with files that this program does not write, which came into the project's folder while it was "
+               "saved. They were left as they are; look at them and remove them yourself:\n%1")
+                .arg(keptOld.join(QLatin1Char('\n'))));
+    if (!keptOther.isEmpty())
+        add(tr("These folders beside the project are named like what an interrupted save leaves, but they hold "
+               "other files too. They were left as they are; look at them and remove them yourself:\n%1")
+                .arg(keptOther.join(QLatin1Char('\n'))));
+    if (!said.isEmpty()) {
+        const QString title = readOnly ? tr("Project read-only") : tr("Open project");
+        const QString text = said.join(QStringLiteral("\n\n"));
+        if (warning)
+            notifier().warning(nullptr, title, text);
+        else
+            notifier().information(nullptr, title, text);
     }
-    if (!keptOther.isEmpty()) {
-        notifier().warning(nullptr, tr("Open project"),
-                           tr("These folders beside the project are named like what an interrupted save leaves, "
-                              "but they hold other files too. They were left as they are; look at them and "
-                              "remove them yourself:\n%1")
-                               .arg(keptOther.join(QLatin1Char('\n'))));
-    }
+    m_open.readOnly.clear();
     m_open.recovery = Recovery();
     m_open.unwritable = false;
     m_open.listLeft.clear();
@@ -1136,12 +1143,17 @@ bool MyDatabase::findOpenFolder(const QString &path)
         return false;
     if (m_open.viewOnly)
         return true;
-    if (const auto *back = std::get_if<recovery::BroughtBack>(&m_open.recovery))
+    QString marker = path;
+    if (const auto *back = std::get_if<recovery::BroughtBack>(&m_open.recovery)) {
         real = back->dir;
+        // It opens by the name it was saved as.
+        if (!back->marker.isEmpty())
+            marker = back->marker;
+    }
     const QFileInfo folder(real);
     if (!folder.isDir() || folder.isSymLink())
         return cancelOpen(tr("Open project folder error"), tr("Can not open folder %1, folder does not exist!").arg(dir));
-    databaseHandler->setProjectPath(path, real);
+    databaseHandler->setProjectPath(marker, real);
     return true;
 }
 

@@ -178,8 +178,9 @@ private:
     // Continues the pending action after a save; "Save ok" is said only
     // for a finished one.
     void continueAfterSave(bool finished);
-    // Says what the open found of an unfinished list of the last save.
-    void reportPendingPictures();
+    // Says in one message what the open found (read-only, an interrupted
+    // save put back or kept, the last save's list unfinished, folders kept).
+    void reportOpened();
     void endProgram();
 
     bool saved = true;

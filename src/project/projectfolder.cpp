@@ -383,8 +383,9 @@ QStringList ProjectFolder::removeLeftovers(const QSet<QString> &keep)
     if (!parent)
         return {};
     const QFileInfo self(m_dir);
-    removeMarkerLeftovers(parent.get());
+    // A killed save's folder first: it gets the marker its writer staged.
     removeKilledSaves(parent.get(), self.path());
+    removeMarkerLeftovers(parent.get());
     return removeReplacementFolders(parent.get());
 }
 
@@ -393,8 +394,8 @@ void ProjectFolder::removeLeftoversBeside()
     const UniqueFd parent = m_root ? openParent(m_dir) : UniqueFd();
     if (!parent)
         return;
-    removeMarkerLeftovers(parent.get());
     removeKilledSaves(parent.get(), QFileInfo(m_dir).path());
+    removeMarkerLeftovers(parent.get());
 }
 
 void ProjectFolder::removeMarkerLeftovers(int parentFd)
@@ -404,11 +405,17 @@ void ProjectFolder::removeMarkerLeftovers(int parentFd)
         return safefile::stagedTargetOf(name).endsWith(QLatin1String(".prj")) && holdsMarkerText(parentFd, name);
     };
     const QFileInfo self(m_dir);
-    const QString marker = self.fileName() + QStringLiteral(".prj");
-    // Its own marker's writer held this folder's lock, as this clean-up does
-    // now: one killed before it wrote leaves an empty file, which goes too.
+    const QString parentPath = self.path();
+    // The folder the marker of a staging file names; empty for ".prj", no save's.
+    const auto namedFolder = [&parentPath](const QString &name) {
+        return DatabaseHandler::projectDirFor(parentPath + QLatin1Char('/') + safefile::stagedTargetOf(name));
+    };
+    // Every writer of a marker naming this folder held this folder's lock,
+    // as this clean-up does now: one killed before it wrote leaves an empty
+    // file, which goes too.
     safefile::removeLeftoversAt(parentFd, {[&](const QString &name) {
-                                               return safefile::stagedTargetOf(name) == marker
+                                               return safefile::stagedTargetOf(name).endsWith(QLatin1String(".prj"))
+                                                      && namedFolder(name) == m_dir
                                                       && (holdsAMarker(name) || isEmptyFile(parentFd, name));
                                            },
                                            true, &safefile::everyWriterGone});
@@ -416,11 +423,6 @@ void ProjectFolder::removeMarkerLeftovers(int parentFd)
     // leaves that marker's staging file among the user's projects; it wrote
     // it holding the lock of the folder the marker names. Killed before it
     // wrote, it left it empty: its own where that lock still names it.
-    const QString parentPath = self.path();
-    // The folder the marker of a staging file names; empty for ".prj", no save's.
-    const auto namedFolder = [&parentPath](const QString &name) {
-        return DatabaseHandler::projectDirFor(parentPath + QLatin1Char('/') + safefile::stagedTargetOf(name));
-    };
     const auto leftByASave = [&](const QString &name) {
         qint64 pid = 0;
         if (!safefile::stagedTargetOf(name, &pid).endsWith(QLatin1String(".prj")))

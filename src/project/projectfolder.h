@@ -82,9 +82,10 @@ public:
     // holder of the lock of a complete project. Gives the hidden folders
     // left because they hold something else.
     //  1. removeStagingFiles: in the folder and its image folders;
-    //  2. removeMarkerLeftovers: of the markers beside it;
-    //  3. removeKilledSaves (killedsaves.h): in the folders beside it
-    //     without a marker;
+    //  2. removeKilledSaves (killedsaves.h): in the folders beside it
+    //     without a marker (a committed one gets the marker its writer
+    //     staged);
+    //  3. removeMarkerLeftovers: of the markers beside it;
     //  4. removeReplacementFolders: the hidden folders that saves replacing
     //     the project built beside it.
     QStringList removeLeftovers(const QSet<QString> &keep);
@@ -94,9 +95,9 @@ public:
     void removeLeftoversBeside();
 
 private:
-    // The staging files of markers in the parent folder parentFd: its own
-    // marker's where they hold a marker's text or nothing (its writer held
-    // this folder's lock, as the clean-up does), any other project's where
+    // The staging files of markers in the parent folder parentFd: those of
+    // markers naming this folder where they hold a marker's text or nothing
+    // (their writer held this folder's lock, as the clean-up does), any other project's where
     // their writer is gone (where nothing locks, as the lock of the folder
     // that marker names tells) and they hold a marker's text, or nothing
     // where the lock file of the folder that marker names, of the

@@ -524,7 +524,12 @@ bool SaveTransaction::commit(const Parameter_S &record)
     // beside it, or, built beside the target, is brought back by the open of
     // the target's).
     const bool markerFirst = m_claimed == Target::OwnFolder;
-    if (markerFirst && !writeMarker())
+    if (markerFirst && !(stageMarker() && placeMarker()))
+        return false;
+    // Elsewhere the marker is staged before the commit and takes its name
+    // after it: a save killed between leaves the name it was given beside
+    // the projects, under its staging name.
+    if (!markerFirst && !stageMarker())
         return false;
     // The folder written is marked above every folder of its project
     // before its database commits: the commit makes it the newest save.
@@ -545,7 +550,7 @@ bool SaveTransaction::commit(const Parameter_S &record)
     QList<PendingFile> unplaced = m_handler.lastUnplaced();
     if (!checkFinished(unplaced))
         return false;
-    if (!markerFirst && !writeMarker())
+    if (!markerFirst && !placeMarker())
         return false;
     if (builtBeside() && !replaceTarget(readBack, unplaced))
         return false;
@@ -624,14 +629,25 @@ bool SaveTransaction::replaceTarget(Parameter_S &readBack, QList<PendingFile> &u
     return true;
 }
 
-bool SaveTransaction::writeMarker()
+bool SaveTransaction::stageMarker()
 {
     if (m_target.inPlace)
         return true;
     QString reason;
-    if (!keepOld(m_target.marker, &m_oldMarker, &reason))
-        return fail(savefailure::Marker{{m_target.marker, reason}});
-    if (!writeWhole(m_target.marker, markerText(QDateTime::currentDateTime()), &reason, &isMarkerText))
+    if (QFileInfo(m_target.marker).isSymLink())
+        reason = QStringLiteral("%1 is a symbolic link").arg(m_target.marker);
+    else if (keepOld(m_target.marker, &m_oldMarker, &reason)
+             && m_marker.stage(m_target.marker, markerText(QDateTime::currentDateTime()), &reason, &isMarkerText))
+        return true;
+    return fail(savefailure::Marker{{m_target.marker, reason}});
+}
+
+bool SaveTransaction::placeMarker()
+{
+    if (m_target.inPlace)
+        return true;
+    QString reason;
+    if (!m_marker.place(&reason))
         return fail(savefailure::Marker{{m_target.marker, reason}});
     m_markerWritten = true;
     return true;
@@ -659,6 +675,7 @@ void SaveTransaction::rollback()
         return;
     m_state = State::RolledBack;
     m_handler.closeDatabase();
+    m_marker.discard();
     // What was written beside and in the target is put back as it was.
     const auto putBack = [](bool written, const QString &path, const std::optional<QByteArray> &old) {
         QString reason;
@@ -695,7 +712,25 @@ void SaveTransaction::rollback()
     m_hold.release();
 }
 
-bool completeKilledSave(ProjectHold &hold, const QString &dir)
+bool writeKilledSavesMarker(const QString &marker)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(marker).constData(), &st) == 0 || errno != ENOENT)
+        return false;
+    // Every writer of this marker held the lock of the folder it names, held
+    // by the caller now: what they left at its staging name, a marker or
+    // nothing yet, goes.
+    const auto leftover = [](const QByteArray &bytes) { return bytes.isEmpty() || isMarkerText(bytes); };
+    QString reason;
+    if (!writeWhole(marker, SaveTransaction::markerText(QDateTime::currentDateTime()), &reason, leftover)) {
+        qCDebug(lcProject) << "marker of a killed save not written:" << marker << reason;
+        return false;
+    }
+    qCDebug(lcProject) << "killed save given its marker:" << marker;
+    return true;
+}
+
+bool completeKilledSave(ProjectHold &hold, const QString &dir, const QString &marker)
 {
     QString reason;
     // Written only through files of its own (not a copy made with hard links).
@@ -707,19 +742,7 @@ bool completeKilledSave(ProjectHold &hold, const QString &dir)
     }
     if (!done)
         qCDebug(lcProject) << "pictures of a killed save not finished:" << dir << reason;
-    const QString marker = dir + QStringLiteral(".prj");
-    struct stat st;
-    if (::lstat(QFile::encodeName(marker).constData(), &st) == 0 || errno != ENOENT)
-        return false;
-    // Every writer of this marker held the folder's lock, held here now: what
-    // they left at its staging name, a marker or nothing yet, goes.
-    const auto leftover = [](const QByteArray &bytes) { return bytes.isEmpty() || isMarkerText(bytes); };
-    if (!writeWhole(marker, SaveTransaction::markerText(QDateTime::currentDateTime()), &reason, leftover)) {
-        qCDebug(lcProject) << "marker of a killed save not written:" << marker << reason;
-        return false;
-    }
-    qCDebug(lcProject) << "killed save given its marker:" << marker;
-    return done;
+    return writeKilledSavesMarker(marker) && done;
 }
 
 } // namespace project

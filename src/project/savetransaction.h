@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/records.h"
+#include "model/safefile.h"
 #include "project/folderlook.h"
 #include "project/projecthold.h"
 
@@ -231,7 +232,8 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 //             stays in a folder it made or built, or on a copy, the save
 //             fails: Unfinished), writes the marker (first where it writes
 //             into the open project's folder under another marker, else
-//             after the commit) and puts a folder built beside the target
+//             under its staging name before the commit, renamed after it)
+//             and puts a folder built beside the target
 //             in its place; then removes what interrupted saves of the
 //             target left (but the pictures it could not place). The
 //             handler then holds the target (its lock, folder and picture
@@ -250,7 +252,8 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 // Killed after its commit, a save stays reachable: a folder it made gets
 // its marker and its pictures from the next open or save beside it
 // (completeKilledSave()); one built beside the target is brought back by
-// the next open of the target (recoverReplacedFolder()).
+// the next open of the target (recoverReplacedFolder()). Either gets the
+// marker chosen, which its staging file's name gives.
 class SaveTransaction
 {
 public:
@@ -362,8 +365,10 @@ private:
     // does not hold it; then looks at what an existing folder holds.
     bool claimTarget();
     bool lockTarget();
-    // Writes the marker, keeping the one it replaces for a rollback.
-    bool writeMarker();
+    // Writes the marker beside the target under its staging name, keeping
+    // the one it replaces for a rollback; then gives it the marker's name.
+    bool stageMarker();
+    bool placeMarker();
     // Marks the generation of the folder written (the target's, keeping the
     // mark it replaces, or the one built beside it).
     bool markTarget();
@@ -399,6 +404,7 @@ private:
 
     ProjectHold m_hold;    // of the target, when the handler does not hold it
     ProjectHold m_built;   // of the folder built beside the target
+    safefile::Pending m_marker;   // staged, until it takes its name
     // What rollback puts back.
     bool m_markerWritten = false;
     std::optional<QByteArray> m_oldMarker;   // the marker it replaced
@@ -409,10 +415,15 @@ private:
 
 // A save into a folder of its own (dir, which hold holds: its lock taken,
 // the folder open) was killed after its database committed, before its
-// marker took its name: its list of pictures is finished and its marker
-// "dir.prj" written where no entry has that name, so that it opens by the
-// marker as it was saved. False where either could not be done (the next
-// open or save beside it tries again).
-bool completeKilledSave(ProjectHold &hold, const QString &dir);
+// marker took its name: its list of pictures is finished and marker (the
+// one it was saved as, a marker naming dir) written where no entry has that
+// name, so that it opens by the marker as it was saved. False where either
+// could not be done (the next open or save beside it tries again).
+bool completeKilledSave(ProjectHold &hold, const QString &dir, const QString &marker);
+// Writes marker, of a save killed before it did, where no entry has that
+// name; its staging files that gone writers left (a marker or nothing)
+// go. For the holder of the lock of the folder it names. False where it
+// was there or could not be written.
+bool writeKilledSavesMarker(const QString &marker);
 
 } // namespace project

@@ -11,7 +11,7 @@
 #include "model/records.h"
 #include "project/cataloguelink.h"
 #include "project/databasehandler.h"
-#include "project/killedsaves.h"
+#include "project/folderlook.h"
 #include "project/projectfolder.h"
 #include "project/projectloader.h"
 #include "project/projectlock.h"
@@ -531,7 +531,8 @@ void TestProjectFolder::othersContentUnderTheProgramsNames()
     makeFiles("X", files);
     const UniqueFd fd(::open("X", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     QVERIFY(fd);
-    QCOMPARE(holdsOthersContent(fd.get(), m_tmp->filePath("X")), others);
+    const FolderLook look = lookIntoFolder(fd.get(), m_tmp->filePath("X"));
+    QCOMPARE(!look.ownTexts() || look.othersDatabase(false), others);
 }
 
 void TestProjectFolder::generationsRenumberedAtTheBound_data()

@@ -282,9 +282,31 @@ const QString OpenList = QStringLiteral("open finishing a list");
 const QString CopyToEmptyDisk = QStringLiteral("copy to an empty disk");
 const QString SaveAsOnto = QStringLiteral("Save As onto a project");
 const QString SaveAsOntoDamaged = QStringLiteral("Save As onto a damaged project");
+const QString SaveAsNewDotted = QStringLiteral("Save As to a new name with a dot");
+const QString SaveAsOntoDotted = QStringLiteral("Save As onto a project under a name with a dot");
+const QString SaveAsOwnDotted = QStringLiteral("Save As of the project under a name with a dot");
+
+// The file a Save As of kind saves as.
+QString savedAs(const QString &kind)
+{
+    if (kind == SaveAsNewDotted)
+        return QStringLiteral("New.v2.prj");
+    if (kind == SaveAsOntoDotted)
+        return QStringLiteral("Other.v2.prj");
+    if (kind == SaveAsOwnDotted)
+        return QStringLiteral("Site.v2.prj");
+    return kind == SaveAsNew ? QStringLiteral("New.prj") : QStringLiteral("Other.prj");
+}
+
+bool isSaveAs(const QString &kind)
+{
+    return kind == SaveAsNew || kind == SaveAsOnto || kind == SaveAsOntoDamaged || kind == SaveAsNewDotted
+           || kind == SaveAsOntoDotted || kind == SaveAsOwnDotted;
+}
 
 const QStringList Before{"A", "B", "C", "D", "E"};
 const QStringList After{"B", "D", "C", "E", "F"};
+const QStringList OtherNames{"F", "A", "E"};   // of the project Other
 
 // The calls that change what is on the disk: a kill anywhere else leaves
 // the files of the call before it.
@@ -336,7 +358,11 @@ bool midRun(const QStringList &steps, qsizetype n)
 //   copy to an empty disk  Site opened, changed and copied to the folder
 //                          dir/disk as to a disk;
 //   Save As onto a project Site opened, changed and saved as Other (the
-//                          project there, damaged or not, replaced).
+//                          project there, damaged or not, replaced), or as
+//                          Other.v2 (replacing it once asked);
+//   ... to a new name with a dot  saved as New.v2;
+//   ... of the project under a name with a dot  saved as Site.v2 (its own
+//                          folder, once asked).
 constexpr int AskEachStep = std::numeric_limits<int>::min();
 constexpr int FromCommit = AskEachStep + 1;
 
@@ -393,13 +419,14 @@ void runKilled(const QString &dir, const QString &kind, int killAt, QStringList 
             openedProject(db, rec, dir + QStringLiteral("/Site.prj"));
             changeSwitches(dir, win.current);
             db.sChangeNeedSave();
-            const bool onto = kind == SaveAsOnto || kind == SaveAsOntoDamaged;
-            rec.saveNames << dir + (onto ? QStringLiteral("/Other.prj") : QStringLiteral("/New.prj"));
+            rec.saveNames << dir + QLatin1Char('/') + savedAs(kind);
+            if (kind == SaveAsOntoDotted || kind == SaveAsOwnDotted)
+                rec.answers << Notifier::Yes;   // the project replaced, as asked
             if (kind == CopyToEmptyDisk)
                 QDir().mkpath(dir + QStringLiteral("/disk"));
         }
         safefile::setFailureHook(hook);
-        if (kind == SaveAsNew || kind == SaveAsOnto || kind == SaveAsOntoDamaged)
+        if (isSaveAs(kind))
             db.sSaveAsProject();
         else if (kind == CopyToEmptyDisk)
             db.sSaveProjectToDisk(dir + QStringLiteral("/disk"));
@@ -616,6 +643,17 @@ void emptyPanelType(const QString &folder)
     });
 }
 
+// Until the test hook is reset: a file of the user's comes into folder as
+// its lock (or that of a folder in it) is taken.
+void notesComeAsItIsLocked(const QString &folder)
+{
+    ProjectLock::setTestHook([folder](ProjectLock::Call call, const QString &path) {
+        if (call == ProjectLock::Call::Lock && path.startsWith(folder + '/') && !QFileInfo::exists(folder + "/notes.txt"))
+            writeFile(folder + "/notes.txt", "mine");
+        return 0;
+    });
+}
+
 // Whether the database in folder still holds a save's list of pictures.
 bool holdsList(const QString &folder)
 {
@@ -762,6 +800,8 @@ private slots:
     void unreadableDatabaseAtTheNameIsAProject();
     void projectOfNoKnownAgeKeepsTheSaveBeside_data();
     void projectOfNoKnownAgeKeepsTheSaveBeside();
+    void projectOfNoKnownAgeNamesOnlyASaveLeft_data();
+    void projectOfNoKnownAgeNamesOnlyASaveLeft();
     void saveAsCopiesAHotJournalOnceBeforeItsLock();
     void generationsNeverTie_data();
     void generationsNeverTie();
@@ -3028,7 +3068,7 @@ void TestSaveIntegrity::hiddenFolderIsLookedAtBeforeItsDatabase_data()
     QTest::addColumn<QStringList>("opened");  // the switches opened; none: not opened
     QTest::addColumn<QStringList>("titles");
     QTest::newRow("name missing, a newer save beside")
-        << "missing" << true << "FIFO" << After << QStringList{"Open project", "Open project"};
+        << "missing" << true << "FIFO" << After << QStringList{"Open project"};
     QTest::newRow("name missing, nothing else")
         << "missing" << false << "link" << QStringList() << QStringList{"Open project folder error"};
     QTest::newRow("the name older") << "older" << false << "FIFO" << Before << QStringList{"Open project"};
@@ -3262,7 +3302,7 @@ void TestSaveIntegrity::projectOfNoKnownAgeKeepsTheSaveBeside()
     QCOMPARE(win.opens, 1);
     QCOMPARE(rec.titles(), QStringList{"Open project"});
     const QString said = rec.messages.first().text;
-    QVERIFY2(said.contains(site) && said.contains(hidden) && !said.contains("put back"), qPrintable(said));
+    QVERIFY2(said.contains(site) && said.contains(hidden + " is hidden") && !said.contains("put back"), qPrintable(said));
     QStringList names;
     for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
         names << sw.node.name;
@@ -3273,6 +3313,65 @@ void TestSaveIntegrity::projectOfNoKnownAgeKeepsTheSaveBeside()
     db.sSaveProject();
     QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
     QVERIFY(!QFileInfo::exists(hidden));
+}
+
+void TestSaveIntegrity::projectOfNoKnownAgeNamesOnlyASaveLeft_data()
+{
+    QTest::addColumn<QString>("beside");   // besides Site, its mark deleted, and a complete save beside it
+    QTest::addColumn<QString>("said");     // what the open says: "nothing", "no known age", "not put back"
+    QTest::newRow("a newer save at work beside them, a file of the user's in it") << "newer at work" << "nothing";
+    QTest::newRow("the save beside at work") << "at work" << "nothing";
+    QTest::newRow("the save beside holding a version of other text") << "other version" << "no known age";
+    QTest::newRow("Site holding no project, a file of the user's coming into it as it is looked at")
+        << "user's file" << "not put back";
+}
+
+// Site's mark tells no age. The complete save beside it is named as one
+// of no known age only where nobody works on it (nor on a newer one), in
+// one paragraph that no list of folders repeats; where Site is known to
+// hold no project, a save that cannot take its place is said as not put back.
+void TestSaveIntegrity::projectOfNoKnownAgeNamesOnlyASaveLeft()
+{
+    QFETCH(QString, beside);
+    QFETCH(QString, said);
+    const QString first = m_tmp->filePath("first");
+    const QString site = first + "/Site";
+    const QString hidden = hiddenSaveBeside(first, "1", "2");
+    QVERIFY(!hidden.isEmpty() && QFile::remove(site + "/.panel.saved"));
+    ProjectLock writer;
+    if (beside == "newer at work") {
+        const QString newer = first + "/.Site.saving-" + QString::number(endedProcess()) + "-1";
+        copyTree(hidden, newer);
+        writeFile(newer + "/.panel.saved", "3\n");
+        writeFile(newer + "/notes.txt", "mine");
+        QCOMPARE(writer.lock(newer), ProjectLock::Taken);
+    }
+    if (beside == "at work")
+        QCOMPARE(writer.lock(hidden), ProjectLock::Taken);
+    if (beside == "other version")
+        writeFile(hidden + "/version", "version 2.0.4 and my notes");
+    if (beside == "user's file") {
+        emptyPanelType(site);
+        notesComeAsItIsLocked(site);
+    }
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, site + ".prj");
+    ProjectLock::setTestHook({});
+    const QString text = rec.messages.isEmpty() ? QString() : rec.messages.last().text;
+    if (said == "nothing") {
+        QCOMPARE(rec.titles(), QStringList());
+        QCOMPARE(win.opens, 1);
+    } else if (said == "no known age") {
+        QCOMPARE(rec.titles(), QStringList{"Open project"});
+        QVERIFY2(text.contains(hidden + " is hidden") && !text.contains("\n\n"), qPrintable(text));
+    } else {
+        QCOMPARE(rec.messages.size(), 1);
+        QVERIFY2(text.contains("not put in place") && text.contains(site + "/notes.txt") && text.contains(hidden),
+                 qPrintable(text));
+    }
+    QVERIFY(QFileInfo::exists(hidden + "/panel.db"));
 }
 
 // A Save As onto a project whose database has a journal to roll back reads
@@ -3636,44 +3735,60 @@ void TestSaveIntegrity::finishedListOpensOnAFullDisk()
 
 void TestSaveIntegrity::markerOfAKilledSaveAsGoes_data()
 {
+    QTest::addColumn<QString>("kind");   // of runKilled
+    QTest::addColumn<int>("step");       // at which the write of its marker is killed
     QTest::addColumn<QString>("next");   // what the user does next in that folder
-    QTest::newRow("opens another project") << "open";
-    QTest::newRow("saves a new project") << "save";
+    const int rename = int(safefile::Step::Rename);
+    const int write = int(safefile::Step::Write);
+    QTest::newRow("killed as it named its marker, then another project opened") << SaveAsNew << rename << "open";
+    QTest::newRow("killed as it named its marker, then a new project saved") << SaveAsNew << rename << "save";
+    // Killed before its commit, the staging file still empty: its writer
+    // held the lock of the folder the marker names.
+    QTest::newRow("killed before it wrote its marker, then its folder opened")
+        << SaveAsOwnDotted << write << "open Site.prj";
+    QTest::newRow("killed before it wrote the marker of a project it replaces, then that project opened")
+        << SaveAsOntoDotted << write << "open Other.prj";
 }
 
-// A Save As to a new name killed before its marker took the name leaves
-// the marker's staging file among the user's projects: the next open or
-// save in that folder takes it away.
+// A Save As killed before its marker took the name leaves the marker's
+// staging file among the user's projects: the next open or save in that
+// folder takes it away.
 void TestSaveIntegrity::markerOfAKilledSaveAsGoes()
 {
+    QFETCH(QString, kind);
+    QFETCH(int, step);
     QFETCH(QString, next);
     QString dir = m_tmp->filePath("first");
     saveFirstProject(dir);
+    if (kind == SaveAsOntoDotted)
+        saveFirstProject(dir, "Other", OtherNames);
     if (QTest::currentTestFailed())
         return;
-    dir = interrupted(dir, SaveAsNew, [](safefile::Step step, const QString &target, const QString &in) {
-        return step == safefile::Step::Rename && target == in + "/New.prj";
+    const QString marker = savedAs(kind);
+    dir = interrupted(dir, kind, [step, &marker](safefile::Step at, const QString &target, const QString &in) {
+        return at == safefile::Step(step) && target == in + '/' + marker;
     });
     QVERIFY(!dir.isEmpty());
-    const auto hidden = [&dir] {
-        return QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const auto staged = [&dir, &marker] {
+        return QDir(dir).entryList({'.' + marker + ".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     };
-    QVERIFY2(hidden().size() == 1 && hidden().first().startsWith(".New.prj."), qPrintable(hidden().join(", ")));
+    QCOMPARE(staged().size(), 1);
+    QCOMPARE(readFile(dir + '/' + staged().first()).isEmpty(), step == int(safefile::Step::Write));
 
     RecordingNotifier rec;
     MyDatabase db;
     FakeMainWindow win(db);
-    if (next == "open") {
-        openedProject(db, rec, dir + "/Site.prj");
+    if (next.startsWith("open")) {
+        openedProject(db, rec, dir + '/' + (next == "open" ? QString("Site.prj") : next.section(' ', 1)));
         QCOMPARE(win.opens, 1);
     } else {
-        newProjectOf(db, win, rec, dir, "A", dir + "/Other.prj");
+        newProjectOf(db, win, rec, dir, "A", dir + "/Third.prj");
         db.sSaveProject();
     }
-    QCOMPARE(titlesBesideTwins(rec), next == "open" ? QStringList() : QStringList{"Save ok"});
-    QCOMPARE(hidden(), QStringList());
+    QCOMPARE(titlesBesideTwins(rec), next == "save" ? QStringList{"Save ok"} : QStringList());
+    QCOMPARE(staged(), QStringList());
+    QCOMPARE(QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
-
 
 QString TestSaveIntegrity::foldingFolder(std::optional<QTemporaryDir> &where)
 {
@@ -4173,8 +4288,6 @@ void changeOther(const QString &dir, const QString &other)
         othersDatabaseAt(o + "/panel.db");
 }
 
-const QStringList OtherNames{"F", "A", "E"};
-
 } // namespace
 
 void TestSaveIntegrity::saveAsTargetJudgedBeforeAnythingIsWritten_data()
@@ -4332,7 +4445,7 @@ void TestSaveIntegrity::committedSaveAsIsReachable_data()
     QTest::addColumn<QString>("kind");   // of runKilled
     QTest::addColumn<QString>("disk");   // "this disk", or "exFAT" (through FUSE)
     for (const QString &disk : {QStringLiteral("this disk"), QStringLiteral("exFAT")}) {
-        for (const QString &kind : {SaveAsNew, SaveAsOnto, SaveAsOntoDamaged})
+        for (const QString &kind : {SaveAsNew, SaveAsOnto, SaveAsOntoDamaged, SaveAsNewDotted, SaveAsOntoDotted})
             QTest::newRow(qPrintable(kind + ", " + disk)) << kind << disk;
     }
 }
@@ -4340,10 +4453,11 @@ void TestSaveIntegrity::committedSaveAsIsReachable_data()
 // A Save As killed at any file operation from its commit on (on this disk
 // SQLite's writes inside the database's transactions too), then one open in
 // its folder (of the project it was made from; of the target it
-// replaced): from the commit on, the new project opens by its marker (the
-// open beside a new folder gives it its marker and its pictures; the open
-// of a replaced project brings the new one back), before it the target is
-// as it was; nothing of the save is left beside the projects.
+// replaced): from the commit on, the new project opens by the marker it
+// was saved as (the open beside a new folder gives it that marker and its
+// pictures; the open of a replaced project brings the new one back and,
+// where it writes that marker, opens by it), before it the target is as
+// it was; nothing of the save is left beside the projects.
 void TestSaveIntegrity::committedSaveAsIsReachable()
 {
     QFETCH(QString, kind);
@@ -4356,14 +4470,14 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
             QSKIP(qPrintable(m_foldingDisk->why()));
     }
     saveFirstProject(first);
-    const bool onto = kind != SaveAsNew;
+    const bool onto = kind != SaveAsNew && kind != SaveAsNewDotted;
     if (onto)
         saveFirstProject(first, "Other", OtherNames);
     if (QTest::currentTestFailed())
         return;
     if (kind == SaveAsOntoDamaged)
         changeOther(first, "random database");
-    const QString target = onto ? "Other" : "New";
+    const QString marker = savedAs(kind);
 
     // SQLite writes alike on either disk: its steps are said on this one.
     const bool databaseSteps = disk != "exFAT";
@@ -4397,12 +4511,18 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
         // The one open in the folder.
         QStringList names;
         RecordingNotifier rec;
+        const bool markerThere = QFileInfo::exists(dir + '/' + marker);
         {
             MyDatabase db;
             FakeMainWindow win(db);
             openedProject(db, rec, dir + (onto ? "/Other.prj" : "/Site.prj"));
             for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
                 names << sw.node.name;
+            // Brought back under the name it was saved as.
+            if (onto && committed && !markerThere) {
+                QCOMPARE(db.getProjectFileName(), dir + '/' + marker);
+                QCOMPARE(win.recent.value(0), dir + '/' + marker);
+            }
             if (kind == SaveAsOntoDamaged && !committed) {
                 QVERIFY2(rec.titles().contains("Can not connect with database"), where.constData());
                 QCOMPARE(readFile(dir + "/Other/panel.db"), damaged);
@@ -4417,12 +4537,14 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
             QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QVERIFY2(hidden.isEmpty(), qPrintable(where + " " + hidden.join(' ')));
         if (committed) {
-            QVERIFY2(isMarkerText(readFile(dir + '/' + target + ".prj")), where.constData());
+            QVERIFY2(isMarkerText(readFile(dir + '/' + marker)), where.constData());
+            // Its folder's own marker where it was not saved as that.
+            QVERIFY2(onto || marker == "New.prj" || !QFileInfo::exists(dir + "/New.prj"), where.constData());
             names.clear();
-            checkOpened(dir, &names, target);
+            checkOpened(dir, &names, marker.chopped(4));
             QVERIFY2(names == After, qPrintable(where + " " + names.join(',')));
         } else if (!onto) {
-            QVERIFY2(!QFileInfo::exists(dir + "/New") && !QFileInfo::exists(dir + "/New.prj"), where.constData());
+            QVERIFY2(!QFileInfo::exists(dir + "/New") && !QFileInfo::exists(dir + '/' + marker), where.constData());
         }
         if (QTest::currentTestFailed())
             return;
@@ -4466,11 +4588,7 @@ void TestSaveIntegrity::hiddenSaveJudgedByItsCommit()
         writeFile(folder + "/panel.db", randomBytes());
     // As the open locks the hidden folder, a file of the user's comes into it.
     if (hidden == "uncommitted, user's file")
-        ProjectLock::setTestHook([&folder](ProjectLock::Call call, const QString &path) {
-            if (call == ProjectLock::Call::Lock && path.startsWith(folder) && !QFileInfo::exists(folder + "/notes.txt"))
-                writeFile(folder + "/notes.txt", "mine");
-            return 0;
-        });
+        notesComeAsItIsLocked(folder);
     if (hidden == "unmarked") {
         QVERIFY(QFile::remove(folder + "/.panel.saved"));
         QVERIFY(QFile::remove(folder + "/panel.db"));
