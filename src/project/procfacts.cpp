@@ -13,6 +13,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -215,34 +216,30 @@ struct LockedOn
     bool shared() const { return listed != st.st_dev; }
 };
 
-// The locks the process pid holds through its open files on the file on,
-// as their fdinfo lists them; nothing where its files cannot be looked into
-// (another user's process, one that ended).
+// The locks the process pid holds through its open files of the file on
+// (those the system finds to be that very file), as their fdinfo lists
+// them; nothing where its files cannot be looked into (another user's
+// process, one that ended). Only the fdinfo of such a file is read: that of
+// a file with many locks lists them all.
 std::optional<QList<LockEntry>> locksThrough(const QByteArray &pid, const LockedOn &on)
 {
     const QByteArray fds = "/proc/" + pid + "/fd";
-    DIR *dir = ::opendir(fds.constData());
+    const UniqueFd folder(::open(fds.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    DIR *dir = folder ? ::fdopendir(::dup(folder.get())) : nullptr;
     if (!dir)
         return std::nullopt;
     QList<LockEntry> locks;
     while (const struct dirent *e = ::readdir(dir)) {
-        if (e->d_name[0] == '.')
+        struct stat target;
+        if (e->d_name[0] == '.' || ::fstatat(folder.get(), e->d_name, &target, 0) != 0
+            || target.st_dev != on.st.st_dev || target.st_ino != on.st.st_ino)
             continue;
-        QList<LockEntry> through;
         for (const QByteArray &line : fdInfo(pid, e->d_name).split('\n')) {
             if (!line.startsWith("lock:"))
                 continue;
-            const std::optional<Listed> l = listedLock(line.mid(5));
-            if (l && l->dev == on.listed && l->ino == quint64(on.st.st_ino))
-                through.append(l->entry);
+            if (const std::optional<Listed> l = listedLock(line.mid(5)))
+                locks.append(l->entry);
         }
-        // Another file of the same number on the file system is another subvolume's.
-        struct stat target;
-        if (!through.isEmpty() && on.shared()
-            && (::stat((fds + '/' + e->d_name).constData(), &target) != 0 || target.st_dev != on.st.st_dev
-                || target.st_ino != on.st.st_ino))
-            continue;
-        locks += through;
     }
     ::closedir(dir);
     return locks;
@@ -253,33 +250,14 @@ bool sameLock(const LockEntry &a, const LockEntry &b)
     return a.kind == b.kind && a.write == b.write;
 }
 
-// The lock that the kernel, asked on the file itself, finds in the way of a
-// write lock (the first of them; F_UNLCK where none is); nothing where it
-// cannot be asked. A flock is never in the way of one.
-std::optional<struct flock> lockInTheWay(int fd)
-{
-#ifdef F_OFD_GETLK
-    // A description of its own, which holds no lock of the caller's.
-    const UniqueFd own(::open(("/proc/self/fd/" + QByteArray::number(fd)).constData(),
-                              O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct flock range;
-    std::memset(&range, 0, sizeof range);
-    range.l_type = F_WRLCK;
-    range.l_whence = SEEK_SET;
-    if (own && ::fcntl(own.get(), F_OFD_GETLK, &range) == 0)
-        return range;
-#else
-    (void)fd;
-#endif
-    return std::nullopt;
-}
-
-// Of the locks listed on the file on open as fd, which another file of its
-// file system may have, those that are this file's.
-QList<LockEntry> onlyThisFiles(int fd, const LockedOn &on, const QList<LockEntry> &listed)
+// Of the locks listed on the file on, which another file of its file
+// system may have, those that are this file's: a process's where it holds
+// such a lock through this file; where its process cannot be looked into
+// (an open-file lock names none), where the kernel finds one of its kind
+// on this file (a flock is kept: nothing tells it apart).
+QList<LockEntry> onlyThisFiles(const KernelLocks &kernel, const LockedOn &on, const QList<LockEntry> &listed)
 {
     QHash<qint64, std::optional<QList<LockEntry>>> byProcess;
-    std::optional<std::optional<struct flock>> asked;
     QList<LockEntry> locks;
     for (const LockEntry &e : listed) {
         if (e.pid > 0) {
@@ -292,18 +270,12 @@ QList<LockEntry> onlyThisFiles(int fd, const LockedOn &on, const QList<LockEntry
                 continue;
             }
         }
-        // Its process cannot be looked into (an open-file lock names none):
-        // the kernel tells whether this file has such a lock, but of a flock.
-        if (!asked)
-            asked = lockInTheWay(fd);
-        const std::optional<struct flock> &way = *asked;
-        if (e.kind == LockEntry::Flock || !way) {
+        if (e.kind == LockEntry::Flock || !kernel.asked) {
             locks.append(e);
             continue;
         }
-        const bool openFile = way->l_pid == -1;
-        if (way->l_type != F_UNLCK && (e.kind == LockEntry::OpenFile) == openFile
-            && (way->l_type == F_WRLCK) == e.write && (openFile || way->l_pid == e.pid))
+        const std::optional<LockEntry> &way = kernel.inTheWay;
+        if (way && sameLock(*way, e) && (way->kind == LockEntry::OpenFile || way->pid == e.pid))
             locks.append(e);
     }
     return locks;
@@ -317,76 +289,124 @@ bool lockedOn(int fd, LockedOn *on)
     return true;
 }
 
-// How often the list of locks is read while it lacks the lock the kernel finds.
-constexpr int MaxListReads = 8;
-
-// The locks the system lists under the inode number ino, each once: a torn
-// read lists one twice under two line numbers.
-QList<Listed> listedUnder(quint64 ino)
+// The locks the system lists on the file on, each once: a torn read lists
+// one twice under two line numbers. One read of the whole list.
+QList<LockEntry> listedOn(const LockedOn &on)
 {
-    QList<Listed> numbered;
+    QList<LockEntry> locks;
     QList<QByteArray> seen;
     for (const QByteArray &line : systemFile("/proc/locks").split('\n')) {
         const std::optional<Listed> l = listedLock(line);
-        if (!l || l->ino != ino)
+        if (!l || l->ino != quint64(on.st.st_ino) || l->dev != on.listed)
             continue;
         const QByteArray unnumbered = line.mid(line.indexOf(':') + 1).simplified();
         if (seen.contains(unnumbered))
             continue;
         seen.append(unnumbered);
-        numbered.append(*l);
+        locks.append(l->entry);
     }
-    return numbered;
+    return locks;
 }
 
-// Whether locks hold one of the kind the kernel found in the way (way;
-// F_UNLCK: none): an open file's or a process's, for writing or reading.
-bool names(const QList<LockEntry> &locks, const struct flock &way)
+// Whether locks account for what the kernel found: the lock in its way,
+// an open file's or a process's, of the same kind and, for a process's,
+// its process (a flock, or a read lock for a write lock, is another lock);
+// a flock where it found one.
+bool accountFor(const QList<LockEntry> &locks, const KernelLocks &kernel)
 {
-    if (way.l_type == F_UNLCK)
-        return true;
-    const bool write = way.l_type == F_WRLCK;
-    return std::any_of(locks.cbegin(), locks.cend(),
-                       [write](const LockEntry &e) { return e.kind != LockEntry::Flock && e.write == write; });
+    const std::optional<LockEntry> &way = kernel.inTheWay;
+    const bool lockSeen = !way || std::any_of(locks.cbegin(), locks.cend(), [&way](const LockEntry &e) {
+        return e.kind != LockEntry::Flock && e.kind == way->kind && e.write == way->write
+               && (way->kind == LockEntry::OpenFile || e.pid == way->pid);
+    });
+    const bool flockSeen = !kernel.flock || std::any_of(locks.cbegin(), locks.cend(), [](const LockEntry &e) {
+        return e.kind == LockEntry::Flock;
+    });
+    return lockSeen && flockSeen;
 }
 
 } // namespace
 
-QList<LockEntry> locksOn(int fd)
+KernelLocks askKernel(int fd)
 {
-    struct stat st;
-    if (::fstat(fd, &st) != 0)
-        return {};
-    LockedOn on;
-    bool onKnown = false;
-    QList<LockEntry> locks;
-    std::optional<struct flock> way = lockInTheWay(fd);
-    for (int read = 1;; ++read) {
-        const QList<Listed> numbered = listedUnder(quint64(st.st_ino));
-        if (!numbered.isEmpty() && !onKnown) {
-            if (!lockedOn(fd, &on))
-                return {};
-            onKnown = true;
-        }
-        locks.clear();
-        for (const Listed &l : numbered) {
-            if (l.dev == on.listed)
-                locks.append(l.entry);
-        }
-        if (!way || names(locks, *way) || read == MaxListReads)
-            break;
-        // Torn, or that lock came or went meanwhile: the kernel is asked again.
-        way = lockInTheWay(fd);
-        if (way && names(locks, *way))
-            break;
+    KernelLocks kernel;
+#ifdef F_OFD_GETLK
+    // An open file of its own, which holds no lock of the caller's.
+    const UniqueFd own(::open(("/proc/self/fd/" + QByteArray::number(fd)).constData(),
+                              O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct flock range;
+    std::memset(&range, 0, sizeof range);
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    if (!own || ::fcntl(own.get(), F_OFD_GETLK, &range) != 0)
+        return kernel;
+    kernel.asked = true;
+    if (range.l_type != F_UNLCK) {
+        LockEntry way;
+        way.kind = range.l_pid == -1 ? LockEntry::OpenFile : LockEntry::Posix;
+        way.pid = range.l_pid;
+        way.write = range.l_type == F_WRLCK;
+        kernel.inTheWay = way;
     }
-    return on.shared() && !locks.isEmpty() ? onlyThisFiles(fd, on, locks) : locks;
+    // A flock of any kind is in the way of an exclusive one, let go at once.
+    int error;
+    do
+        error = ::flock(own.get(), LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+    while (error == EINTR);
+    if (error == 0)
+        ::flock(own.get(), LOCK_UN);
+    kernel.flock = error == EWOULDBLOCK;
+#else
+    (void)fd;
+#endif
+    return kernel;
 }
 
-std::optional<bool> fcntlLocked(int fd)
+QList<LockEntry> locksOn(int fd, const QList<qint64> &likely)
 {
-    const std::optional<struct flock> way = lockInTheWay(fd);
-    return way ? std::optional<bool>(way->l_type != F_UNLCK) : std::nullopt;
+    LockedOn on;
+    if (::fstat(fd, &on.st) != 0)
+        return {};
+    on.listed = on.st.st_dev;
+    KernelLocks kernel = askKernel(fd);
+    if (kernel.asked && !kernel.inTheWay && !kernel.flock)
+        return {};
+    // The processes named, and the one whose lock the kernel found, looked
+    // into first: their own open files of it tell without the list.
+    QList<qint64> processes;
+    for (const qint64 pid : likely) {
+        if (pid > 0 && !processes.contains(pid))
+            processes.append(pid);
+    }
+    if (kernel.inTheWay && kernel.inTheWay->pid > 0 && !processes.contains(kernel.inTheWay->pid))
+        processes.append(kernel.inTheWay->pid);
+    QList<LockEntry> locks;
+    for (const qint64 pid : std::as_const(processes)) {
+        if (const std::optional<QList<LockEntry>> held = locksThrough(QByteArray::number(pid), on)) {
+            for (LockEntry e : *held) {
+                e.pid = pid;   // an open-file lock too: the process whose file holds it
+                locks.append(e);
+            }
+        }
+    }
+    if (kernel.asked && accountFor(locks, kernel))
+        return locks;
+    if (!lockedOn(fd, &on))
+        return {};
+    locks = listedOn(on);
+    if (on.shared() && !locks.isEmpty())
+        locks = onlyThisFiles(kernel, on, locks);
+    // Asked again: a lock listed that the kernel no longer finds was let go
+    // since; one it finds that the list missed (a torn read) is added.
+    kernel = askKernel(fd);
+    if (!kernel.asked)
+        return locks;
+    locks.removeIf([&kernel](const LockEntry &e) {
+        return e.kind == LockEntry::Flock ? !kernel.flock : !kernel.inTheWay;
+    });
+    if (kernel.inTheWay && !accountFor(locks, KernelLocks{true, kernel.inTheWay, false}))
+        locks.append(*kernel.inTheWay);
+    return locks;
 }
 
 void setTestHook(Hook hook)
@@ -397,9 +417,10 @@ void setTestHook(Hook hook)
 qint64 openFileLockHolder(int fd, bool write)
 {
     LockedOn on;
-    DIR *proc = lockedOn(fd, &on) ? ::opendir("/proc") : nullptr;
+    DIR *proc = ::fstat(fd, &on.st) == 0 ? ::opendir("/proc") : nullptr;
     if (!proc)
         return 0;
+    on.listed = on.st.st_dev;
     qint64 holder = 0;
     while (const struct dirent *e = ::readdir(proc)) {
         bool number = false;

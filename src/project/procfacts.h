@@ -36,28 +36,40 @@ struct LockEntry
     qint64 pid = 0;   // the process that took it; -1 for open-file locks, which no process owns
     bool write = false;
 };
+// What the kernel, asked on the file open as fd itself (through an open
+// file of its own, which holds no lock), finds on it: the first lock of
+// another open file or process in the way of a write lock, and whether a
+// flock is there (one is tried and let go at once). Not asked where no such
+// open file can be had (another user's file) or the kernel has no
+// open-file locks.
+struct KernelLocks
+{
+    bool asked = false;
+    std::optional<LockEntry> inTheWay;   // pid -1: an open file's
+    bool flock = false;
+};
+KernelLocks askKernel(int fd);
 // The locks on the file open as fd (a descriptor of any kind, O_PATH
-// included); none where the system lists none or the list cannot be read.
-// The system hands its list out a page at a time, letting go of it between
-// pages: a lock taken or let go meanwhile makes another appear twice or not
-// at all. A lock listed twice is taken once, and the list is read again
-// while it lacks the lock that the kernel, asked on the file, finds on it.
-// The system lists them under the device of the file's file system and its
-// inode number. Where one file system gives its files several devices, and
-// so the same inode number to several files (btrfs: its subvolumes and
-// snapshots), a lock listed is this file's only where its process has this
-// file open with that lock, or, where that cannot be seen, where the
-// kernel asked on this file finds such a lock; a lock that neither tells
-// apart is kept.
-QList<LockEntry> locksOn(int fd);
+// included), as far as they account for what the kernel finds on it: none
+// where it finds none. The processes likely, and the one whose lock the
+// kernel names, are looked into first: the locks they hold through their
+// own open files of it (an open-file lock with their process). Where those
+// do not account for it, the system's list is read, once: a lock listed
+// twice (the system hands the list out a page at a time, letting go of it
+// between pages) is taken once, one the kernel no longer finds was let go
+// since, and the one it finds that the read missed is added as the kernel
+// names it. The system lists locks under the device of the file's file
+// system and its inode number. Where one file system gives its files
+// several devices, and so the same inode number to several files (btrfs:
+// its subvolumes and snapshots), a lock listed is this file's only where
+// its process has this file open with that lock, or, where that cannot be
+// seen, where the kernel asked on this file finds such a lock; a lock that
+// neither tells apart is kept. None where nothing can be told.
+QList<LockEntry> locksOn(int fd, const QList<qint64> &likely = {});
 // A process that holds an open-file lock (a write lock where write) on the
 // file open as fd, as the open files of the processes this one may look
-// into show it; 0 where none is seen.
+// into show it (only those of that very file are read); 0 where none is seen.
 qint64 openFileLockHolder(int fd, bool write);
-// Whether the kernel, asked on the file open as fd itself, finds a lock of
-// another open file or process on it (of the kinds fcntl sees: a flock is
-// none of them); nothing where it cannot be asked.
-std::optional<bool> fcntlLocked(int fd);
 // Whether the list of locks names every lock on the files of the folder
 // dir: a disk of this computer's own (a network disk's locks of other
 // computers are not listed).

@@ -191,10 +191,13 @@ QString otherUser(qint64 uid)
     return procfacts::userName(uid);
 }
 
-// The holder the system names: the process pid of this computer.
+// The holder the system names: the process pid of this computer (nobody
+// where it names none).
 ProjectLock::Holder holderOf(qint64 pid)
 {
     ProjectLock::Holder h;
+    if (pid <= 0)
+        return h;
     h.pid = pid;
     h.host = hostName();
     h.program = QString::fromLocal8Bit(procfacts::commandName(pid));
@@ -205,16 +208,17 @@ ProjectLock::Holder holderOf(qint64 pid)
 }
 
 // The locks on the file st at path, open as fd where it could be opened (-1:
-// another user's file, looked at through a descriptor that only names it).
-QList<LockEntry> locksOnFile(int fd, const QByteArray &path, const struct stat &st)
+// another user's file, looked at through a descriptor that only names it);
+// likely: the process its text names, looked into first.
+QList<LockEntry> locksOnFile(int fd, const QByteArray &path, const struct stat &st, qint64 likely)
 {
     if (fd >= 0)
-        return procfacts::locksOn(fd);
+        return procfacts::locksOn(fd, {likely});
     const UniqueFd named(::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat now;
     if (!named || ::fstat(named.get(), &now) != 0 || !sameFile(now, st))
         return {};
-    return procfacts::locksOn(named.get());
+    return procfacts::locksOn(named.get(), {likely});
 }
 
 // A lock that keeps the project: the program's own kind, an open-file write
@@ -229,11 +233,12 @@ bool keepsProject(const LockEntry &e)
 }
 
 // Whether a copy of the program holds the file st at path, open as file
-// (none where it could not be opened): as the system lists its locks, else
-// as it answers for file (a disk whose locks it does not list).
-bool heldByAProgram(LockedFile *file, const QByteArray &path, const struct stat &st)
+// (none where it could not be opened), whose text names likely: as the
+// system tells its locks, else as it answers for file (a disk whose locks
+// it does not list).
+bool heldByAProgram(LockedFile *file, const QByteArray &path, const struct stat &st, qint64 likely)
 {
-    const QList<LockEntry> entries = locksOnFile(file ? file->fd() : -1, path, st);
+    const QList<LockEntry> entries = locksOnFile(file ? file->fd() : -1, path, st, likely);
     if (!entries.isEmpty())
         return std::any_of(entries.cbegin(), entries.cend(), keepsProject);
     return file && file->valid() && file->writeLock() == LockedFile::WriteLock::OpenFile;
@@ -258,10 +263,10 @@ std::optional<ProjectLock::Holder> replacerBeside(const QString &dir, ino_t own,
         const QByteArray path = QFile::encodeName(dir) + '/' + entry;
         LockedFile fd(UniqueFd(::openat(folder.get(), entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)));
         ProjectLock::Holder h = fd ? parseHolder(readText(fd.fd()), fd.fd()) : ProjectLock::Holder();
-        if (style == Style::NoLocks ? !h.runsHere() : !heldByAProgram(&fd, path, st))
+        if (style == Style::NoLocks ? !h.runsHere() : !heldByAProgram(&fd, path, st, h.pid))
             continue;
         if (!h.isNamed()) {
-            const QList<LockEntry> entries = locksOnFile(fd.fd(), path, st);
+            const QList<LockEntry> entries = locksOnFile(fd.fd(), path, st, 0);
             const auto named = std::find_if(entries.cbegin(), entries.cend(),
                                             [](const LockEntry &e) { return e.pid > 0; });
             if (named != entries.cend())
@@ -303,19 +308,17 @@ Holding holding(int fd, const struct stat &st, const QString &dir)
     const QByteArray path = QFile::encodeName(ProjectLock::pathIn(dir));
     const UniqueFd byPath(fd >= 0 ? -1 : ::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     const int file = fd >= 0 ? fd : byPath.get();
-    QList<LockEntry> entries = locksOnFile(fd, path, st);
-    // Where the kernel finds none on it, an open file's or a process's lock
-    // listed was let go since; where nothing is left, the lock in the way is gone.
-    if (file >= 0 && procfacts::fcntlLocked(file) == false) {
-        entries.removeIf([](const LockEntry &e) { return e.kind != LockEntry::Flock; });
-        if (entries.isEmpty())
+    QList<LockEntry> entries = locksOnFile(fd, path, st, h.holder.pid);
+    if (entries.isEmpty()) {
+        // Where the kernel finds none on it, the lock in the way is gone.
+        const procfacts::KernelLocks kernel = file >= 0 ? procfacts::askKernel(file) : procfacts::KernelLocks();
+        if (kernel.asked && !kernel.inTheWay && !kernel.flock)
             h.by = Holding::LetGo;
-    }
-    if (entries.isEmpty())
         return h;
+    }
     const auto ofACopy = [](const LockEntry &e) { return e.pid > 0 && isThisProgram(e.pid); };
-    // An open-file lock names no process: where no copy's lock is beside it,
-    // the process that holds it, where one can be seen.
+    // An open-file lock that names no process: where no copy's lock is
+    // beside it, the process that holds it, where one can be seen.
     if (std::none_of(entries.cbegin(), entries.cend(), ofACopy)) {
         for (LockEntry &e : entries) {
             if (e.kind != LockEntry::OpenFile || !e.write || e.pid > 0)
@@ -1077,7 +1080,7 @@ ProjectLock::Turn ProjectLock::replace(Taking &t)
     }
     // The file looked at is no longer at the lock's path, or a copy of the
     // program took it meanwhile: to be looked at again.
-    const bool taken = (t.guard == Guard::LockList && heldByAProgram(nullptr, t.name, t.st))
+    const bool taken = (t.guard == Guard::LockList && heldByAProgram(nullptr, t.name, t.st, 0))
                        || (t.guard == Guard::Text && readText(t.fd.fd()) != t.text);
     if (!pathIs(t.name, t.st) || taken) {
         ::unlink(freshName.constData());
