@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -117,7 +118,8 @@ DatabaseLook readDatabase(const QString &dir, DatabaseAccess access)
 
 // Where another program holds one of SQLite's locks on the database file
 // fd (the bytes SQLite locks, at 1 GiB): its process, 0 where the system
-// names none. A look that writes nothing and waits for nothing.
+// names none. A look that writes nothing and waits for nothing (the locks
+// of this process are none the system names).
 std::optional<qint64> sqliteLockHolder(int fd)
 {
     constexpr off_t LockBytes = 0x40000000;   // SQLite's pending byte, then its reserved and shared bytes
@@ -130,6 +132,55 @@ std::optional<qint64> sqliteLockHolder(int fd)
         return std::nullopt;
     return lock.l_pid > 0 ? qint64(lock.l_pid) : 0;
 }
+
+// The file name in the folder fd, open for a look: through a descriptor
+// this process has of that very file already (its database connection's),
+// else through one of its own. A close of any descriptor of a file lets go
+// of every POSIX lock the process holds on it, SQLite's among them, so a
+// file this process has open is never opened and closed for a look.
+class LookedAtFile
+{
+public:
+    LookedAtFile(int folderFd, const char *name)
+    {
+        struct stat st;
+        if (::fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            return;
+        m_fd = openAlready(st);
+        if (m_fd < 0) {
+            m_own.reset(::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            m_fd = m_own.get();
+        }
+    }
+    int get() const { return m_fd; }
+    explicit operator bool() const { return m_fd >= 0; }
+
+private:
+    // A descriptor of this process's of the file st; -1 where none is open.
+    static int openAlready(const struct stat &st)
+    {
+        const UniqueFd fds(::open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        DIR *dir = fds ? ::fdopendir(::dup(fds.get())) : nullptr;
+        if (!dir)
+            return -1;
+        int found = -1;
+        while (const struct dirent *e = ::readdir(dir)) {
+            bool number = false;
+            const int fd = QByteArray(e->d_name).toInt(&number);
+            struct stat open;
+            if (number && fd != ::dirfd(dir) && ::fstat(fd, &open) == 0 && open.st_dev == st.st_dev
+                && open.st_ino == st.st_ino) {
+                found = fd;
+                break;
+            }
+        }
+        ::closedir(dir);
+        return found;
+    }
+
+    int m_fd = -1;
+    UniqueFd m_own;
+};
 
 // The database of the folder fd and its journal, copied into a folder of
 // this program's own and read there, its journal rolled back.
@@ -161,7 +212,7 @@ DatabaseLook lookAtDatabase(const QString &dir, HotJournal journal)
     if (!contents.database || contents.oddDatabase)
         return look;   // a journal without its database, or no regular file: not ours to judge
     const UniqueFd fd(::open(QFile::encodeName(dir).constData(), FolderFlags));
-    const UniqueFd db(fd ? ::openat(fd.get(), "panel.db", O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1);
+    const LookedAtFile db(fd ? fd.get() : -1, "panel.db");
     const std::optional<regularfile::Head> head = db ? regularfile::headOf(db.get(), 20) : std::nullopt;
     if (!head)
         return look;
@@ -184,18 +235,9 @@ DatabaseLook lookAtDatabase(const QString &dir, HotJournal journal)
 
 std::optional<qint64> databaseLockHolder(const QString &dir)
 {
-    const UniqueFd db(::open(QFile::encodeName(dir + QStringLiteral("/panel.db")).constData(),
-                             O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const UniqueFd folder(::open(QFile::encodeName(dir).constData(), FolderFlags));
+    const LookedAtFile db(folder ? folder.get() : -1, "panel.db");
     return db ? sqliteLockHolder(db.get()) : std::nullopt;
-}
-
-ProjectLock::Holder databaseHolder(const DatabaseLook &look)
-{
-    ProjectLock::Holder holder;
-    holder.pid = look.lockHolder;
-    if (holder.pid > 0)
-        holder.program = QString::fromLocal8Bit(procfacts::commandName(holder.pid));
-    return holder;
 }
 
 bool hasHotJournal(int folderFd)

@@ -57,11 +57,10 @@ struct DatabaseLook
 };
 // Where another process holds one of SQLite's locks on the database of the
 // folder dir (a read transaction too): its process, 0 where the system
-// names none. Looked at without reading the database.
+// names none. Looked at without reading the database, through this
+// process's own descriptor of it where it has one open (its connection's):
+// one opened and closed there would let go of SQLite's locks.
 std::optional<qint64> databaseLockHolder(const QString &dir);
-// The program whose process look.lockHolder is, as a holder of a lock
-// (no process where the system names none).
-ProjectLock::Holder databaseHolder(const DatabaseLook &look);
 enum class HotJournal { Unread, ReadACopy };
 DatabaseLook lookAtDatabase(const QString &dir, HotJournal journal = HotJournal::Unread);
 // SQLite's hot journal: a rollback journal beside the database of the

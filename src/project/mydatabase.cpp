@@ -1299,7 +1299,7 @@ bool MyDatabase::connectOpened(ProjectHold &hold)
     // Another program in a transaction on it: in use, not damaged.
     const DatabaseLook look = lookAtDatabase(dir);
     if (look.locked) {
-        const ProjectLock::Holder holder = databaseHolder(look);
+        const ProjectLock::Holder holder = ProjectLock::processHolder(look.lockHolder);
         return cancelOpen(tr("Project in use"),
                           holder.pid > 0
                               ? tr("The project %1 cannot be opened: another program, %3, is using its "

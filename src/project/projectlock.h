@@ -196,7 +196,8 @@ public:
     // it, or this one).
     static bool runsThisProgram(qint64 pid);
     // The process pid of this computer as a holder: its program, the
-    // computer and the user it runs as, where another.
+    // computer and the user it runs as, where another; nobody for no
+    // process (0). The one way a holder is made from a process.
     static Holder processHolder(qint64 pid);
 
     // Test seam: called before each of these system calls with the lock

@@ -168,7 +168,7 @@ Found lookAt(const FolderLook &look, const QString &dir, const QString &marker, 
         if (look.database == Database::Wal || look.database == Database::Others)
             return {Found::Foreign, db};
         if (look.database == Database::InUse)
-            return {Found::DatabaseInUse, db, databaseHolder(look.look)};
+            return {Found::DatabaseInUse, db, ProjectLock::processHolder(look.look.lockHolder)};
     }
     if (!c.pictures && !c.anyDatabase && !marked)
         return {Found::Leftover, {}};
@@ -251,7 +251,7 @@ SaveTransaction::Failure refusal(const QString &dir, const Found &found)
     // A copy of the program reads the database while it opens the project
     // or looks at it before a save, before or after it holds the lock.
     if (ProjectLock::runsThisProgram(found.holder.pid))
-        return savefailure::InUse{dir, ProjectLock::processHolder(found.holder.pid), found.file};
+        return savefailure::InUse{dir, found.holder, found.file};
     return savefailure::DatabaseInUse{dir, found.file, found.holder};
 }
 
@@ -392,11 +392,8 @@ bool SaveTransaction::checkDatabaseFree()
     const std::optional<qint64> pid = databaseLockHolder(m_target.dir);
     if (!pid)
         return true;
-    DatabaseLook look;
-    look.locked = true;
-    look.lockHolder = *pid;
     m_failure = refusal(m_target.dir, {Found::DatabaseInUse, m_target.dir + QStringLiteral("/panel.db"),
-                                       databaseHolder(look)});
+                                       ProjectLock::processHolder(*pid)});
     return false;
 }
 

@@ -23,6 +23,7 @@
 #include "project/pendingimages.h"
 #include "project/projectfolder.h"
 #include "project/projectlock.h"
+#include "project/savetransaction.h"
 #include "project/tablesteps.h"
 
 #include <QColor>
@@ -838,6 +839,8 @@ private slots:
     void newerSaveNotPutBackIsSaid();
     void databaseHolderIsNamed_data();
     void databaseHolderIsNamed();
+    void ownTransactionOutlivesTheCheck_data();
+    void ownTransactionOutlivesTheCheck();
     void cleanupTestCase();
 
 private:
@@ -5133,6 +5136,53 @@ void TestSaveIntegrity::databaseHolderIsNamed()
     rec.messages.clear();
     db.sSaveProject();
     QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+}
+
+void TestSaveIntegrity::ownTransactionOutlivesTheCheck_data()
+{
+    QTest::addColumn<QString>("check");         // "in place", "Save As over itself", or "look" at its database
+    QTest::addColumn<QString>("transaction");   // the program's own: "read" (shared) or "immediate" (reserved)
+    QTest::addColumn<QString>("other");         // what another program then cannot begin
+    for (const char *check : {"in place", "Save As over itself", "look"}) {
+        QTest::addRow("%s, in a read transaction", check) << check << "read" << "exclusive";
+        QTest::addRow("%s, in BEGIN IMMEDIATE", check) << check << "immediate" << "immediate";
+    }
+}
+
+// The check before a save (and a look at a database) asks about SQLite's
+// locks on the open project's database while the program's own connection
+// holds one in a transaction: it finds nobody else, and the connection's
+// lock stays, so another program still cannot write. A close of another
+// descriptor of that file would have let go of it.
+void TestSaveIntegrity::ownTransactionOutlivesTheCheck()
+{
+    QFETCH(QString, check);
+    QFETCH(QString, transaction);
+    QFETCH(QString, other);
+    const QString dir = m_tmp->filePath("D");
+    saveFirstProject(dir);
+    if (QTest::currentTestFailed())
+        return;
+    const QString folder = dir + "/Site";
+    DatabaseHandler handler;
+    QVERIFY(handler.setProjectPath(dir + "/Site.prj"));
+    QCOMPARE(handler.held().lock(folder), ProjectLock::Taken);
+    QVERIFY(handler.connectDatabase(folder + "/panel.db", DatabaseHandler::Quietly));
+    QSqlQuery q(handler.database());
+    QVERIFY(q.exec(transaction == "read" ? "begin" : "begin immediate"));
+    QVERIFY(q.exec("select count(*) from sqlite_master") && q.next());
+    if (check == "look") {
+        QCOMPARE(int(lookAtDatabase(folder).locked), int(false));
+    } else {
+        SaveTransaction t(handler, check == "in place" ? SaveTarget::openFolder(folder, dir + "/Site.prj")
+                                                       : SaveTarget::saveAs(dir + "/Site.prj"));
+        QVERIFY(t.check());
+    }
+    QVERIFY(!TransactionHolder(folder, other).isHeld());
+    q.finish();
+    QVERIFY(handler.database().rollback());
+    QVERIFY(TransactionHolder(folder, other).isHeld());
+    handler.closeDatabase();
 }
 
 QTEST_GUILESS_MAIN(TestSaveIntegrity)
