@@ -289,13 +289,32 @@ bool lockedOn(int fd, LockedOn *on)
     return true;
 }
 
+// The read of the list of locks that the question asked now keeps (see
+// OneListRead); none while no question keeps one.
+std::optional<QByteArray> *&keptList()
+{
+    static thread_local std::optional<QByteArray> *kept = nullptr;
+    return kept;
+}
+
+// The system's list of locks: read once for the question asked now.
+QByteArray listOfLocks()
+{
+    std::optional<QByteArray> *kept = keptList();
+    if (!kept)
+        return systemFile("/proc/locks");
+    if (!*kept)
+        *kept = systemFile("/proc/locks");
+    return **kept;
+}
+
 // The locks the system lists on the file on, each once: a torn read lists
 // one twice under two line numbers. One read of the whole list.
 QList<LockEntry> listedOn(const LockedOn &on)
 {
     QList<LockEntry> locks;
     QList<QByteArray> seen;
-    for (const QByteArray &line : systemFile("/proc/locks").split('\n')) {
+    for (const QByteArray &line : listOfLocks().split('\n')) {
         const std::optional<Listed> l = listedLock(line);
         if (!l || l->ino != quint64(on.st.st_ino) || l->dev != on.listed)
             continue;
@@ -316,7 +335,7 @@ bool accountFor(const QList<LockEntry> &locks, const KernelLocks &kernel)
 {
     const std::optional<LockEntry> &way = kernel.inTheWay;
     const bool lockSeen = !way || std::any_of(locks.cbegin(), locks.cend(), [&way](const LockEntry &e) {
-        return e.kind != LockEntry::Flock && e.kind == way->kind && e.write == way->write
+        return e.kind == way->kind && e.write == way->write
                && (way->kind == LockEntry::OpenFile || e.pid == way->pid);
     });
     const bool flockSeen = !kernel.flock || std::any_of(locks.cbegin(), locks.cend(), [](const LockEntry &e) {
@@ -407,6 +426,19 @@ QList<LockEntry> locksOn(int fd, const QList<qint64> &likely)
     if (kernel.inTheWay && !accountFor(locks, KernelLocks{true, kernel.inTheWay, false}))
         locks.append(*kernel.inTheWay);
     return locks;
+}
+
+OneListRead::OneListRead()
+    : m_outer(keptList() != nullptr)
+{
+    if (!m_outer)
+        keptList() = &m_read;
+}
+
+OneListRead::~OneListRead()
+{
+    if (!m_outer)
+        keptList() = nullptr;
 }
 
 void setTestHook(Hook hook)

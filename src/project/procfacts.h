@@ -66,6 +66,21 @@ KernelLocks askKernel(int fd);
 // seen, where the kernel asked on this file finds such a lock; a lock that
 // neither tells apart is kept. None where nothing can be told.
 QList<LockEntry> locksOn(int fd, const QList<qint64> &likely = {});
+// While one lives (on this thread), the system's list of locks is read at
+// most once: locksOn() reuses that read, and asks the kernel anew. For one
+// question, such as who holds a project's lock, however often it looks.
+class OneListRead
+{
+public:
+    OneListRead();
+    ~OneListRead();
+    OneListRead(const OneListRead &) = delete;
+    OneListRead &operator=(const OneListRead &) = delete;
+
+private:
+    bool m_outer = false;   // one made before lives on
+    std::optional<QByteArray> m_read;
+};
 // A process that holds an open-file lock (a write lock where write) on the
 // file open as fd, as the open files of the processes this one may look
 // into show it (only those of that very file are read); 0 where none is seen.

@@ -705,6 +705,7 @@ bool ProjectLock::stillOwn() const
 
 ProjectLock::Look ProjectLock::lookIn(const QString &dir)
 {
+    const procfacts::OneListRead oneRead;
     Look look;
     const QString path = pathIn(dir);
     const QByteArray name = QFile::encodeName(path);
@@ -818,6 +819,8 @@ ProjectLock::Result ProjectLock::take(const QString &dir, const Holder *seen, co
         const Refusal::Kind kind = file ? notOwn(st) : Refusal::None;
         return refuse(kind == Refusal::None || kind == Refusal::OpenToOthers ? Refusal::Folder : kind, error);
     }
+    // However often the lock path is looked at, the system's list of locks is read once.
+    const procfacts::OneListRead oneRead;
     static constexpr Step steps[] = {&ProjectLock::openFile, &ProjectLock::lockFile, &ProjectLock::decideByText,
                                      &ProjectLock::replaceForeign, &ProjectLock::holdFile};
     Taking t(dir, seen, existing);

@@ -261,11 +261,13 @@ struct LockCallFails
 
 // The system's list of locks as a read torn by locks that come and go
 // gives it, while it lives: the lines of the file ino left out of every
-// other read (the first, third, ...); or, as the list is first read, letGo
-// tells the holder to let go, and the lines are left out of that read.
+// other read (the first, third, ...), or its open-file locks' lines left
+// out of every read, or its write locks listed as the read locks that a
+// read taken earlier saw; or, as the list is first read, letGo tells the
+// holder to let go, and the lines are left out of that read.
 struct TornListOfLocks
 {
-    enum Tear { MissedEveryOtherRead, LetGoAsRead };
+    enum Tear { MissedEveryOtherRead, OpenFileLocksMissed, ListedAsReadLocks, LetGoAsRead };
     TornListOfLocks(ino_t ino, Tear tear, std::function<void()> letGo = {})
     {
         const QByteArray where = ':' + QByteArray::number(quint64(ino)) + ' ';
@@ -275,11 +277,26 @@ struct TornListOfLocks
             ++reads;
             if (tear == LetGoAsRead && reads == 1 && letGo)
                 letGo();
+            const auto missed = [&](const QByteArray &line) {
+                switch (tear) {
+                case MissedEveryOtherRead:
+                    return reads % 2 == 1;
+                case OpenFileLocksMissed:
+                    return line.contains("OFDLCK");
+                case ListedAsReadLocks:
+                    return false;
+                case LetGoAsRead:
+                    return true;
+                }
+                return false;
+            };
             QByteArray torn;
-            for (const QByteArray &line : text.split('\n')) {
-                const bool its = line.contains(where);
-                if (!its || (tear == MissedEveryOtherRead && reads % 2 == 0))
-                    torn += line + '\n';
+            for (QByteArray line : text.split('\n')) {
+                if (line.contains(where) && missed(line))
+                    continue;
+                if (line.contains(where) && tear == ListedAsReadLocks)
+                    line.replace("WRITE", "READ ");
+                torn += line + '\n';
             }
             return torn;
         });
@@ -344,18 +361,20 @@ bool lineArrives()
 // The operations of LockOfAnotherProgram beside flock's: a process's POSIX
 // write lock (lockf), as another program than this one may hold; the same
 // of a process that goes on running this program; an open-file read lock;
-// an open-file write lock.
+// an open-file write lock; the same of a process that goes on running this
+// program.
 constexpr int Lockf = -1;
 constexpr int LockfOfACopy = -2;
 constexpr int OpenFileRead = -3;
 constexpr int OpenFileWrite = -4;
+constexpr int OpenFileWriteOfACopy = -5;
 
 // Takes the lock operation names on fd without waiting; true when taken.
 bool lockAs(int fd, int operation)
 {
     if (operation == Lockf || operation == LockfOfACopy)
         return ::lockf(fd, F_TLOCK, 0) == 0;
-    if (operation != OpenFileRead && operation != OpenFileWrite)
+    if (operation != OpenFileRead && operation != OpenFileWrite && operation != OpenFileWriteOfACopy)
         return ::flock(fd, operation) == 0;
     struct flock range = {};
     range.l_type = operation == OpenFileRead ? F_RDLCK : F_WRLCK;
@@ -384,7 +403,8 @@ bool stillLocked(const QString &path, int operation, pid_t pid)
 // A process of a program that is not this one (by default of another user,
 // who may only read the project, with a shared lock) holding a lock on a
 // file: a flock, or one of the operations above; of another user started
-// by root only. But for LockfOfACopy it runs "sleep" once it holds it.
+// by root only. It runs "sleep" once it holds it, but for the operations
+// of a copy, which go on running this program.
 struct LockOfAnotherProgram
 {
     pid_t pid = -1;
@@ -399,13 +419,14 @@ struct LockOfAnotherProgram
             char ok = '0';
             if (!otherUser
                 || (::setgroups(0, nullptr) == 0 && ::setgid(OtherUser) == 0 && ::setuid(OtherUser) == 0)) {
-                const bool posix = operation == Lockf || operation == LockfOfACopy || operation == OpenFileWrite;
+                const bool ofACopy = operation == LockfOfACopy || operation == OpenFileWriteOfACopy;
+                const bool posix = operation == Lockf || operation == OpenFileWrite || ofACopy;
                 const int fd = ::open(name.constData(), posix ? O_RDWR : O_RDONLY);
                 if (fd >= 0 && lockAs(fd, operation))
                     ok = '1';
             }
             if (::write(ready[1], &ok, 1) == 1 && ok == '1') {
-                if (operation != LockfOfACopy)
+                if (operation != LockfOfACopy && operation != OpenFileWriteOfACopy)
                     ::execlp("sleep", "sleep", "infinity", static_cast<char *>(nullptr));
                 ::close(ready[1]);
                 for (;;)
@@ -1031,6 +1052,7 @@ private slots:
     void othersOpenFileLockIsSaidAsItIs();
     void othersLockWhileLocksComeAndGo_data();
     void othersLockWhileLocksComeAndGo();
+    void lockMakerLettingGoMeanwhile();
     void lockFileComingMeanwhile_data();
     void lockFileComingMeanwhile();
     void lockFileGoingMeanwhile_data();
@@ -2558,12 +2580,19 @@ void TestProjectLock::othersLockWhileLocksComeAndGo_data()
 {
     QTest::addColumn<int>("tear");           // how the reads of the list of locks are torn (TornListOfLocks)
     QTest::addColumn<bool>("replaceable");   // a new lock file can be made in the folder
+    QTest::addColumn<bool>("copy");          // a copy holds the open-file write lock, another program a
+                                             // flock beside it
     QTest::newRow("missed by every other read")
-        << int(TornListOfLocks::MissedEveryOtherRead) << true;
+        << int(TornListOfLocks::MissedEveryOtherRead) << true << false;
     QTest::newRow("missed by every other read, not to be replaced")
-        << int(TornListOfLocks::MissedEveryOtherRead) << false;
+        << int(TornListOfLocks::MissedEveryOtherRead) << false << false;
     // Let go after the lock call found it held, before the list was read.
-    QTest::newRow("let go as it is looked at") << int(TornListOfLocks::LetGoAsRead) << false;
+    QTest::newRow("let go as it is looked at") << int(TornListOfLocks::LetGoAsRead) << false << false;
+    // What the list names is not the write lock the kernel finds.
+    QTest::newRow("listed as a read lock, not to be replaced")
+        << int(TornListOfLocks::ListedAsReadLocks) << false << false;
+    QTest::newRow("a copy's missed, another program's flock listed")
+        << int(TornListOfLocks::OpenFileLocksMissed) << true << true;
 }
 
 // The system's list of locks is read in pieces: with locks coming and going
@@ -2572,19 +2601,24 @@ void TestProjectLock::othersLockWhileLocksComeAndGo_data()
 // Another program's open-file write lock on a lock file whose text names a
 // copy that ended is still nobody's: the file is replaced, or where it
 // cannot be, that program is named; a lock let go meanwhile is taken. The
-// ended copy is never said to hold it.
+// ended copy is never said to hold it. A copy's is the project's, whatever
+// other lock the list names.
 void TestProjectLock::othersLockWhileLocksComeAndGo()
 {
     QFETCH(int, tear);
     QFETCH(bool, replaceable);
+    QFETCH(bool, copy);
     const QString dir = m_tmp->filePath("Site");
     QVERIFY(QDir().mkpath(dir));
     const QString path = ProjectLock::pathIn(dir);
     writeFile(path, lockOfEndedProgram(QSysInfo::machineUniqueId()));
     QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0600), 0);
     const ino_t inode = inodeOf(path);
+    LockOfAnotherProgram flocked;
+    if (copy)
+        QVERIFY2(flocked.start(path, false, LOCK_EX), "the other program took no flock");
     LockOfAnotherProgram other;
-    QVERIFY2(other.start(path, false, OpenFileWrite), "the other program took no lock");
+    QVERIFY2(other.start(path, false, copy ? OpenFileWriteOfACopy : OpenFileWrite), "no open-file lock taken");
     const pid_t holder = other.pid;
     std::optional<LockCallFails> notReplaced;
     if (!replaceable)
@@ -2594,12 +2628,22 @@ void TestProjectLock::othersLockWhileLocksComeAndGo()
         ::waitpid(other.pid, nullptr, 0);
         other.pid = -1;
     });
-    if (tear != TornListOfLocks::LetGoAsRead)
-        QCOMPARE(int(ProjectLock::lookIn(dir).state), int(ProjectLock::Look::Free));
+    if (tear != TornListOfLocks::LetGoAsRead) {
+        const ProjectLock::Look look = ProjectLock::lookIn(dir);
+        QCOMPARE(int(look.state), int(copy ? ProjectLock::Look::Held : ProjectLock::Look::Free));
+        if (copy)
+            QCOMPARE(look.holder.pid, qint64(holder));
+    }
 
     ProjectLock lock;
     const ProjectLock::Result result = lock.lock(dir);
     QVERIFY(list.reads > 0);
+    if (copy) {
+        QCOMPARE(int(result), int(ProjectLock::InUse));
+        QCOMPARE(lock.holder().pid, qint64(holder));
+        QCOMPARE(inodeOf(path), inode);
+        return;
+    }
     if (tear == TornListOfLocks::LetGoAsRead) {
         QCOMPARE(other.pid, -1);
         QCOMPARE(int(result), int(ProjectLock::Taken));
@@ -2612,6 +2656,29 @@ void TestProjectLock::othersLockWhileLocksComeAndGo()
         QCOMPARE(int(result), int(ProjectLock::Taken));
         QVERIFY(inodeOf(path) != inode);
     }
+    holdsAgainstACopy(lock, dir);
+}
+
+// Another copy makes the lock file (it holds the staging file that every
+// copy making one shares) and lets go of it as this one looks who holds
+// it: this one makes the lock file and holds it, never told it is in use.
+void TestProjectLock::lockMakerLettingGoMeanwhile()
+{
+    const QString dir = m_tmp->filePath("Site");
+    QVERIFY(QDir().mkpath(dir));
+    const QString staging = safefile::sharedStagingNameFor(ProjectLock::pathIn(dir));
+    writeFile(staging, QByteArray());
+    QCOMPARE(::chmod(QFile::encodeName(staging).constData(), 0600), 0);
+    LockOfAnotherProgram maker;
+    QVERIFY2(maker.start(staging, false, OpenFileWriteOfACopy), "no open-file lock taken");
+    TornListOfLocks list(inodeOf(staging), TornListOfLocks::LetGoAsRead, [&maker] {
+        ::kill(maker.pid, SIGKILL);
+        ::waitpid(maker.pid, nullptr, 0);
+        maker.pid = -1;
+    });
+    ProjectLock lock;
+    QCOMPARE(lock.lock(dir), ProjectLock::Taken);
+    QCOMPARE(maker.pid, -1);
     holdsAgainstACopy(lock, dir);
 }
 
