@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 // Runs program with the test's environment plus `extra` until it ends, or
 // kills it after timeoutMs; false when it had to be killed. The toolkit gets
 // a runtime folder of its own, so that a quiet child writes nothing to stderr.
@@ -23,4 +27,22 @@ inline bool runToEnd(QProcess &process, const QString &program, const QStringLis
     process.kill();
     process.waitForFinished();
     return false;
+}
+
+// Called in a child just forked from the test, whose process is parent
+// (after any change of its user, which would undo it): the child is killed
+// when the test ends, however it ends (also when killed at its time limit).
+// False where the test has ended already.
+inline bool endsWithTheTest(pid_t parent)
+{
+    return ::prctl(PR_SET_PDEATHSIG, SIGKILL) == 0 && ::getppid() == parent;
+}
+
+// The same for the child that process starts next.
+inline void endsWithTheTest(QProcess &process)
+{
+    process.setChildProcessModifier([parent = ::getpid()] {
+        if (!endsWithTheTest(parent))
+            ::_exit(127);
+    });
 }

@@ -12,6 +12,7 @@
 // project.
 
 #include "casefoldingdisk.h"
+#include "childprocess.h"
 #include "fakemainwindow.h"
 #include "fifowatchdog.h"
 #include "projectfiles.h"
@@ -414,11 +415,12 @@ struct LockOfAnotherProgram
         if (::pipe2(ready, O_CLOEXEC) != 0)
             return false;
         const QByteArray name = QFile::encodeName(path);
+        const pid_t test = ::getpid();
         pid = ::fork();
         if (pid == 0) {
             char ok = '0';
-            if (!otherUser
-                || (::setgroups(0, nullptr) == 0 && ::setgid(OtherUser) == 0 && ::setuid(OtherUser) == 0)) {
+            if ((!otherUser || (::setgroups(0, nullptr) == 0 && ::setgid(OtherUser) == 0 && ::setuid(OtherUser) == 0))
+                && endsWithTheTest(test)) {
                 const bool ofACopy = operation == LockfOfACopy || operation == OpenFileWriteOfACopy;
                 const bool posix = operation == Lockf || operation == OpenFileWrite || ofACopy;
                 const int fd = ::open(name.constData(), posix ? O_RDWR : O_RDONLY);
@@ -1947,6 +1949,7 @@ void TestProjectLock::hiddenReplacementOfAWriterGone()
     const QString first = m_tmp->filePath("first");
     saveProject(first);
     QProcess running;
+    endsWithTheTest(running);
     running.start(QStringLiteral("sleep"), {QStringLiteral("infinity")});
     QVERIFY(running.waitForStarted(-1));
     WaitingCopy copy;
