@@ -37,7 +37,7 @@ FolderLook::Database databaseIn(int fd)
             return errno == ENOENT;
         return S_ISREG(st.st_mode);
     });
-    const std::optional<regularfile::Head> head = regularfile::headAt(fd, "panel.db", 20);
+    const std::optional<regularfile::Head> head = databaseHead(fd, 20);
     if (!regular || !head)
         return Database::Unreadable;
     // A first page not yet written is what a hot journal's rollback restores.

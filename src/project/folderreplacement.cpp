@@ -190,7 +190,7 @@ DatabaseLook readCopy(int fd)
     if (!scratch.isValid())
         return {Committed::Unknown};
     for (const char *file : {"panel.db", "panel.db-journal"}) {
-        const UniqueFd from(::openat(fd, file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        const LookedAtFile from(fd, file);
         struct stat st;
         const std::optional<regularfile::Head> whole =
             from && ::fstat(from.get(), &st) == 0 ? regularfile::headOf(from.get(), st.st_size) : std::nullopt;
@@ -212,8 +212,14 @@ DatabaseLook lookAtDatabase(const QString &dir, HotJournal journal)
     if (!contents.database || contents.oddDatabase)
         return look;   // a journal without its database, or no regular file: not ours to judge
     const UniqueFd fd(::open(QFile::encodeName(dir).constData(), FolderFlags));
-    const LookedAtFile db(fd ? fd.get() : -1, "panel.db");
-    const std::optional<regularfile::Head> head = db ? regularfile::headOf(db.get(), 20) : std::nullopt;
+    std::optional<regularfile::Head> head;
+    std::optional<qint64> holder;
+    {
+        // Let go of before a connection opens it.
+        const LookedAtFile db(fd ? fd.get() : -1, "panel.db");
+        head = db ? regularfile::headOf(db.get(), 20) : std::nullopt;
+        holder = db ? sqliteLockHolder(db.get()) : std::nullopt;
+    }
     if (!head)
         return look;
     struct stat log;
@@ -222,7 +228,7 @@ DatabaseLook lookAtDatabase(const QString &dir, HotJournal journal)
         look.kind = DatabaseLook::Kind::Wal;
         return look;
     }
-    if (const std::optional<qint64> holder = sqliteLockHolder(db.get())) {
+    if (holder) {
         look.locked = true;
         look.lockHolder = *holder;
         return look;
@@ -231,6 +237,12 @@ DatabaseLook lookAtDatabase(const QString &dir, HotJournal journal)
         return journal == HotJournal::ReadACopy ? readCopy(fd.get()) : look;
     // Read only: nothing here is rolled back or made.
     return readDatabase(dir, DatabaseAccess::ReadOnly);
+}
+
+std::optional<regularfile::Head> databaseHead(int folderFd, qsizetype size)
+{
+    const LookedAtFile db(folderFd, "panel.db");
+    return db ? regularfile::headOf(db.get(), size) : std::nullopt;
 }
 
 std::optional<qint64> databaseLockHolder(const QString &dir)
@@ -288,7 +300,7 @@ Committed committedAfterRollback(const QString &dir)
     }
     // A first page not yet written (a journal of a new database's first
     // transaction) is what the rollback restores: no header is asked for.
-    const std::optional<regularfile::Head> head = regularfile::headAt(fd.get(), "panel.db", 20);
+    const std::optional<regularfile::Head> head = databaseHead(fd.get(), 20);
     if (!hasHotJournal(fd.get()) || (head && isWalDatabase(head->bytes)))
         return committed;
     withDatabaseIn(dir, DatabaseAccess::ReadWrite, [](QSqlDatabase &db) {

@@ -7,6 +7,7 @@
 // marks its folder complete with after its last picture, and the locks the
 // writers hold in them. No clock and no listing order decides anything.
 
+#include "model/regularfile.h"
 #include "project/projecthold.h"
 
 #include <QSqlDatabase>
@@ -61,6 +62,9 @@ struct DatabaseLook
 // process's own descriptor of it where it has one open (its connection's):
 // one opened and closed there would let go of SQLite's locks.
 std::optional<qint64> databaseLockHolder(const QString &dir);
+// The first size bytes of the database of the folder fd, read as
+// databaseLockHolder() asks; none where it cannot be read.
+std::optional<regularfile::Head> databaseHead(int folderFd, qsizetype size);
 enum class HotJournal { Unread, ReadACopy };
 DatabaseLook lookAtDatabase(const QString &dir, HotJournal journal = HotJournal::Unread);
 // SQLite's hot journal: a rollback journal beside the database of the

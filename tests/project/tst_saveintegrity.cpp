@@ -18,6 +18,7 @@
 #include "model/panelparameter.h"
 #include "model/safefile.h"
 #include "project/databasehandler.h"
+#include "project/folderlook.h"
 #include "project/folderreplacement.h"
 #include "project/mydatabase.h"
 #include "project/pendingimages.h"
@@ -5140,16 +5141,17 @@ void TestSaveIntegrity::databaseHolderIsNamed()
 
 void TestSaveIntegrity::ownTransactionOutlivesTheCheck_data()
 {
-    QTest::addColumn<QString>("check");         // "in place", "Save As over itself", or "look" at its database
+    QTest::addColumn<QString>("check");         // "in place", "Save As over itself", a "look" at its database or
+                                                // at its "folder"
     QTest::addColumn<QString>("transaction");   // the program's own: "read" (shared) or "immediate" (reserved)
     QTest::addColumn<QString>("other");         // what another program then cannot begin
-    for (const char *check : {"in place", "Save As over itself", "look"}) {
+    for (const char *check : {"in place", "Save As over itself", "look", "folder"}) {
         QTest::addRow("%s, in a read transaction", check) << check << "read" << "exclusive";
         QTest::addRow("%s, in BEGIN IMMEDIATE", check) << check << "immediate" << "immediate";
     }
 }
 
-// The check before a save (and a look at a database) asks about SQLite's
+// The check before a save (and a look at a database or its folder) asks about SQLite's
 // locks on the open project's database while the program's own connection
 // holds one in a transaction: it finds nobody else, and the connection's
 // lock stays, so another program still cannot write. A close of another
@@ -5173,6 +5175,8 @@ void TestSaveIntegrity::ownTransactionOutlivesTheCheck()
     QVERIFY(q.exec("select count(*) from sqlite_master") && q.next());
     if (check == "look") {
         QCOMPARE(int(lookAtDatabase(folder).locked), int(false));
+    } else if (check == "folder") {
+        QCOMPARE(int(lookAtFolder(folder).database), int(FolderLook::Database::Own));
     } else {
         SaveTransaction t(handler, check == "in place" ? SaveTarget::openFolder(folder, dir + "/Site.prj")
                                                        : SaveTarget::saveAs(dir + "/Site.prj"));
