@@ -2895,7 +2895,8 @@ void TestProjectLock::inUseNamesTheMarkerChosen_data()
 }
 
 // A project open in one copy, opened or saved over in another by the
-// marker "Site.v1.prj": "Project in use" names that marker, not the folder.
+// marker "Site.v1.prj": "Project in use" names that marker, not the folder,
+// and the system's list of locks is read at most once to name it.
 void TestProjectLock::inUseNamesTheMarkerChosen()
 {
     QFETCH(bool, saving);
@@ -2907,10 +2908,17 @@ void TestProjectLock::inUseNamesTheMarkerChosen()
     holder.open(marker);
     QCOMPARE(holder.win.opens, 1);
     Program other;
+    int reads = 0;
+    procfacts::setTestHook([&reads](const QByteArray &path, const QByteArray &text) {
+        reads += path == "/proc/locks";
+        return text;
+    });
+    const auto unhook = qScopeGuard([] { procfacts::setTestHook({}); });
     if (saving)
         other.saveOverOrOpen(marker, true);
     else
         other.open(marker);
+    QVERIFY2(reads <= 1, qPrintable(QString::number(reads)));
     QCOMPARE(other.rec.titles(), QStringList{"Project in use"});
     const QString said = other.rec.messages.first().text;
     QVERIFY2(said.contains("The project " + marker + " is open in another copy"), qPrintable(said));
