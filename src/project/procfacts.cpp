@@ -400,16 +400,28 @@ QList<LockEntry> locksOn(int fd, const QList<qint64> &likely)
     if (kernel.inTheWay && kernel.inTheWay->pid > 0 && !processes.contains(kernel.inTheWay->pid))
         processes.append(kernel.inTheWay->pid);
     QList<LockEntry> locks;
-    for (const qint64 pid : std::as_const(processes)) {
+    const auto lookInto = [&on, &locks](qint64 pid) {
         if (const std::optional<QList<LockEntry>> held = locksThrough(QByteArray::number(pid), on)) {
             for (LockEntry e : *held) {
                 e.pid = pid;   // an open-file lock too: the process whose file holds it
                 locks.append(e);
             }
         }
-    }
+    };
+    for (const qint64 pid : std::as_const(processes))
+        lookInto(pid);
     if (kernel.asked && accountFor(locks, kernel))
         return locks;
+    // None likely (a copy making its lock file holds it before it writes
+    // its text there), and the kernel names no process for an open-file
+    // lock: the process whose own open file of it holds it.
+    if (processes.isEmpty() && kernel.asked && kernel.inTheWay && kernel.inTheWay->kind == LockEntry::OpenFile) {
+        if (const qint64 pid = openFileLockHolder(fd, kernel.inTheWay->write)) {
+            lookInto(pid);
+            if (accountFor(locks, kernel))
+                return locks;
+        }
+    }
     if (!lockedOn(fd, &on))
         return {};
     locks = listedOn(on);

@@ -265,6 +265,9 @@ std::optional<ProjectLock::Holder> replacerBeside(const QString &dir, ino_t own,
         ProjectLock::Holder h = fd ? parseHolder(readText(fd.fd()), fd.fd()) : ProjectLock::Holder();
         if (style == Style::NoLocks ? !h.runsHere() : !heldByAProgram(&fd, path, st, h.pid))
             continue;
+        // Its maker writes the text once it holds the file: read again after the look.
+        if (!h.isNamed() && fd)
+            h = parseHolder(readText(fd.fd()), fd.fd());
         if (!h.isNamed()) {
             const QList<LockEntry> entries = locksOnFile(fd.fd(), path, st, 0);
             const auto named = std::find_if(entries.cbegin(), entries.cend(),

@@ -264,20 +264,27 @@ struct LockCallFails
 // gives it, while it lives: the lines of the file ino left out of every
 // other read (the first, third, ...), or its open-file locks' lines left
 // out of every read, or its write locks listed as the read locks that a
-// read taken earlier saw; or, as the list is first read, letGo tells the
-// holder to let go, and the lines are left out of that read.
+// read taken earlier saw; or, as the list is first read, its holder lets
+// go, and the lines are left out of that read. meanwhile is what the
+// holder does as the list is first read. The open files of the process
+// unseen cannot be looked into (as another user's, or one in another
+// process namespace).
 struct TornListOfLocks
 {
     enum Tear { MissedEveryOtherRead, OpenFileLocksMissed, ListedAsReadLocks, LetGoAsRead };
-    TornListOfLocks(ino_t ino, Tear tear, std::function<void()> letGo = {})
+    TornListOfLocks(ino_t ino, Tear tear, std::function<void()> meanwhile = {}, pid_t unseen = 0)
     {
         const QByteArray where = ':' + QByteArray::number(quint64(ino)) + ' ';
-        procfacts::setTestHook([this, where, tear, letGo](const QByteArray &path, const QByteArray &text) {
+        const QByteArray hidden = "/proc/" + QByteArray::number(unseen) + "/fdinfo/";
+        procfacts::setTestHook([this, where, tear, meanwhile, unseen, hidden](const QByteArray &path,
+                                                                             const QByteArray &text) {
+            if (unseen > 0 && path.startsWith(hidden))
+                return QByteArray();
             if (path != "/proc/locks")
                 return text;
             ++reads;
-            if (tear == LetGoAsRead && reads == 1 && letGo)
-                letGo();
+            if (reads == 1 && meanwhile)
+                meanwhile();
             const auto missed = [&](const QByteArray &line) {
                 switch (tear) {
                 case MissedEveryOtherRead:
@@ -451,6 +458,77 @@ struct LockOfAnotherProgram
             ::waitpid(pid, nullptr, 0);
         }
     }
+};
+
+// A copy of the program (forked) making dir's lock file, stopped once it
+// holds the new file, before it writes its text there; writeText() lets it
+// write the text and stops it again before the file takes the lock's name.
+struct CopyMakingTheLock
+{
+    pid_t pid = -1;
+    bool start(const QString &dir)
+    {
+        int at[2];
+        int go[2];
+        if (::pipe2(at, O_CLOEXEC) != 0 || ::pipe2(go, O_CLOEXEC) != 0)
+            return false;
+        const pid_t test = ::getpid();
+        pid = ::fork();
+        if (pid == 0) {
+            ::close(at[0]);
+            ::close(go[1]);
+            if (!endsWithTheTest(test))
+                ::_exit(1);
+            ProjectLock::setTestHook([&](ProjectLock::Call call, const QString &) {
+                if (call == ProjectLock::Call::Write || call == ProjectLock::Call::Rename) {
+                    char c = 'a';
+                    if (::write(at[1], &c, 1) == 1)
+                        (void)::read(go[0], &c, 1);
+                }
+                return 0;
+            });
+            ProjectLock lock;
+            lock.lock(dir);
+            ::_exit(0);
+        }
+        ::close(at[1]);
+        ::close(go[0]);
+        m_at = at[0];
+        m_go = go[1];
+        return pid > 0 && stopped();
+    }
+    void writeText()
+    {
+        const char c = 'g';
+        QVERIFY(::write(m_go, &c, 1) == 1 && stopped());
+    }
+    void kill()
+    {
+        ::kill(pid, SIGKILL);
+        end();
+    }
+    ~CopyMakingTheLock() { end(); }
+
+private:
+    bool stopped()
+    {
+        char c = 0;
+        return ::read(m_at, &c, 1) == 1;
+    }
+    void end()
+    {
+        for (int *fd : {&m_at, &m_go}) {
+            if (*fd >= 0)
+                ::close(*fd);
+            *fd = -1;
+        }
+        if (pid > 0 && !m_ended)
+            ::waitpid(pid, nullptr, 0);
+        m_ended = true;
+    }
+    bool m_ended = false;
+    int m_at = -1;   // a byte each time it stops
+    int m_go = -1;   // a byte lets it go on; its end, on to the end
 };
 
 // The program's lock text of a process with a long number in dir's lock
@@ -1054,7 +1132,8 @@ private slots:
     void othersOpenFileLockIsSaidAsItIs();
     void othersLockWhileLocksComeAndGo_data();
     void othersLockWhileLocksComeAndGo();
-    void lockMakerLettingGoMeanwhile();
+    void lockMakerLookedAt_data();
+    void lockMakerLookedAt();
     void lockFileComingMeanwhile_data();
     void lockFileComingMeanwhile();
     void lockFileGoingMeanwhile_data();
@@ -2626,11 +2705,13 @@ void TestProjectLock::othersLockWhileLocksComeAndGo()
     std::optional<LockCallFails> notReplaced;
     if (!replaceable)
         notReplaced.emplace(ProjectLock::Call::Replace, EACCES);
-    TornListOfLocks list(inode, TornListOfLocks::Tear(tear), [&other] {
+    const auto letGo = [&other] {
         ::kill(other.pid, SIGKILL);
         ::waitpid(other.pid, nullptr, 0);
         other.pid = -1;
-    });
+    };
+    TornListOfLocks list(inode, TornListOfLocks::Tear(tear),
+                         tear == TornListOfLocks::LetGoAsRead ? std::function<void()>(letGo) : nullptr);
     if (tear != TornListOfLocks::LetGoAsRead) {
         const ProjectLock::Look look = ProjectLock::lookIn(dir);
         QCOMPARE(int(look.state), int(copy ? ProjectLock::Look::Held : ProjectLock::Look::Free));
@@ -2662,27 +2743,45 @@ void TestProjectLock::othersLockWhileLocksComeAndGo()
     holdsAgainstACopy(lock, dir);
 }
 
-// Another copy makes the lock file (it holds the staging file that every
-// copy making one shares) and lets go of it as this one looks who holds
-// it: this one makes the lock file and holds it, never told it is in use.
-void TestProjectLock::lockMakerLettingGoMeanwhile()
+void TestProjectLock::lockMakerLookedAt_data()
 {
+    QTest::addColumn<bool>("unseen");      // its open files cannot be looked into
+    QTest::addColumn<bool>("letsGo");      // as the list of locks is read, it lets go, else it writes its text
+    QTest::addColumn<int>("listReads");
+    // The read would miss its locks: it is named from its open files instead.
+    QTest::newRow("its text not yet written") << false << false << 0;
+    // Named by its text, read again after the list.
+    QTest::newRow("unseen, its text written as the list misses its locks") << true << false << 1;
+    QTest::newRow("unseen, letting go as the list is read") << true << true << 1;
+}
+
+// Another copy makes the lock file: it holds the staging file that every
+// copy making one shares, and has not written its text there yet. This one
+// is told that copy has the project, named, or where it lets go as this one
+// looks who holds it, makes the lock file and holds it.
+void TestProjectLock::lockMakerLookedAt()
+{
+    QFETCH(bool, unseen);
+    QFETCH(bool, letsGo);
+    QFETCH(int, listReads);
     const QString dir = m_tmp->filePath("Site");
     QVERIFY(QDir().mkpath(dir));
     const QString staging = safefile::sharedStagingNameFor(ProjectLock::pathIn(dir));
-    writeFile(staging, QByteArray());
-    QCOMPARE(::chmod(QFile::encodeName(staging).constData(), 0600), 0);
-    LockOfAnotherProgram maker;
-    QVERIFY2(maker.start(staging, false, OpenFileWriteOfACopy), "no open-file lock taken");
-    TornListOfLocks list(inodeOf(staging), TornListOfLocks::LetGoAsRead, [&maker] {
-        ::kill(maker.pid, SIGKILL);
-        ::waitpid(maker.pid, nullptr, 0);
-        maker.pid = -1;
-    });
+    CopyMakingTheLock maker;
+    QVERIFY2(maker.start(dir), "the copy did not lock the staging file");
+    TornListOfLocks list(inodeOf(staging), letsGo ? TornListOfLocks::LetGoAsRead : TornListOfLocks::MissedEveryOtherRead,
+                         [&maker, letsGo] { letsGo ? maker.kill() : maker.writeText(); }, unseen ? maker.pid : 0);
     ProjectLock lock;
-    QCOMPARE(lock.lock(dir), ProjectLock::Taken);
-    QCOMPARE(maker.pid, -1);
-    holdsAgainstACopy(lock, dir);
+    const ProjectLock::Result result = lock.lock(dir);
+    QCOMPARE(list.reads, listReads);
+    if (letsGo) {
+        QCOMPARE(int(result), int(ProjectLock::Taken));
+        holdsAgainstACopy(lock, dir);
+        return;
+    }
+    QCOMPARE(int(result), int(ProjectLock::InUse));
+    QCOMPARE(lock.holder().pid, qint64(maker.pid));
+    QCOMPARE(lock.holder().host, QSysInfo::machineHostName());
 }
 
 void TestProjectLock::lockFileComingMeanwhile_data()
