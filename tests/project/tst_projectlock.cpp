@@ -479,11 +479,13 @@ struct CopyMakingTheLock
             ::close(go[1]);
             if (!endsWithTheTest(test))
                 ::_exit(1);
+            ::signal(SIGPIPE, SIG_IGN);
+            // The test done with it (its ends of the pipes closed), it ends.
             ProjectLock::setTestHook([&](ProjectLock::Call call, const QString &) {
                 if (call == ProjectLock::Call::Write || call == ProjectLock::Call::Rename) {
                     char c = 'a';
-                    if (::write(at[1], &c, 1) == 1)
-                        (void)::read(go[0], &c, 1);
+                    if (::write(at[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1)
+                        ::_exit(0);
                 }
                 return 0;
             });
