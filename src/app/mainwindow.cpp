@@ -560,6 +560,7 @@ void MainWindow::sAskProtocol(Panel_S panel, QString title)
 void MainWindow::sNew(Panel_S panel)
 {
     m_panel = panel;
+    m_withoutStateImage.clear();
 
     UiPointSetClass *layouts = UiPointSetClass::getInstance();
     layouts->panelPara.panelSize = panel.panel_size;
@@ -610,7 +611,8 @@ void MainWindow::sOpen(Parameter_S *para_s)
     emit eChangeTextColor(stored.general.font_color);
     emit eSetAllPages(&pages);
     // The controls are made: the pictures they and the settings could not show are named once.
-    const QString missing = missingpictures::message(missingpictures::find(pages, stored));
+    m_withoutStateImage = para_s->withoutStateImage;
+    const QString missing = missingpictures::message(missingpictures::find(pages, stored, m_withoutStateImage));
     // The pages are made and the first is shown: what was read ahead for them and not taken goes.
     ImageCache::dropPrefetched();
     if (!missing.isEmpty())
@@ -631,6 +633,7 @@ void MainWindow::sClose()
 void MainWindow::closeProject()
 {
     applyProjectState(ProjectState::None);
+    m_withoutStateImage.clear();
     setScreenTitle(QStringLiteral(" "));
     m_screenWid->resetCurrentScene();
 }
@@ -641,6 +644,7 @@ Parameter_S MainWindow::gatherProject() const
     p.panel = m_panel;
     p.page_s = m_pageDock->getAllPages();
     p.general_s = m_dataHandler->getGeneralData()->getParameter();
+    p.withoutStateImage = m_withoutStateImage;
     return p;
 }
 
@@ -652,6 +656,7 @@ void MainWindow::sSaveAllSettings()
 
 void MainWindow::sProjectSaved(Parameter_S saved)
 {
+    m_withoutStateImage = saved.withoutStateImage;
     m_pageDock->adoptSavedImages(saved.page_s);
     GeneralParameter *general = m_dataHandler->getGeneralData();
     General_S g = general->getParameter();

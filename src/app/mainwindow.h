@@ -171,6 +171,7 @@ private:
     PageDockWidget *m_pageDock = nullptr;
     ViewDockWidget *m_viewDock = nullptr;
     Panel_S m_panel;
+    QStringList m_withoutStateImage;   // of the project open, as it was opened or saved
     std::unique_ptr<MyDatabase> m_database;
     std::unique_ptr<DataHandler> m_dataHandler;   // goes first
     QList<UdiskInfo_S> m_driveList;

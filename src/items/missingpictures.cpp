@@ -23,7 +23,10 @@ class Finder
     Q_DECLARE_TR_FUNCTIONS(MissingPictures)
 
 public:
-    explicit Finder(const Page_S &pages) : m_pages(pages) {}
+    Finder(const Page_S &pages, const QStringList &withoutStateImage)
+        : m_pages(pages), m_withoutStateImage(withoutStateImage)
+    {
+    }
 
     QList<Missing> run()
     {
@@ -108,7 +111,7 @@ private:
             add(kind, name, QString(), path);
             return;
         }
-        if (twinRole.isEmpty())
+        if (twinRole.isEmpty() || m_withoutStateImage.contains(path))
             return;
         const QString twin = savedimages::stateImageOf(path);
         if (!ImageCache::imageSize(twin).isValid())
@@ -136,6 +139,7 @@ public:
 
 private:
     const Page_S &m_pages;
+    const QStringList &m_withoutStateImage;
     const PageName_S *m_page = nullptr;
     QList<Missing> m_found;
 };
@@ -179,14 +183,14 @@ QString Finder::message(const QList<Missing> &missing)
 
 } // namespace
 
-QList<Missing> find(const Page_S &pages)
+QList<Missing> find(const Page_S &pages, const QStringList &withoutStateImage)
 {
-    return Finder(pages).run();
+    return Finder(pages, withoutStateImage).run();
 }
 
-QList<Missing> find(const Page_S &pages, const General_S &general)
+QList<Missing> find(const Page_S &pages, const General_S &general, const QStringList &withoutStateImage)
 {
-    Finder finder(pages);
+    Finder finder(pages, withoutStateImage);
     finder.run();
     return finder.settings(general);
 }

@@ -4,7 +4,8 @@
 // shown (deleted, moved, damaged, no picture), found as the controls find
 // them (placeholder.h), and the one message that names them after an open. A
 // two-state control whose own picture is there but whose state twin ("s_" +
-// name) is not is named with the twin.
+// name) is not is named with the twin, unless the picture is one of
+// withoutStateImage (it never had one: Parameter_S::withoutStateImage).
 
 #include "model/generalrecords.h"
 #include "model/pagerecords.h"
@@ -26,11 +27,11 @@ struct Missing
 
 // In page order, then by kind as Page_S lists them. Built-in pictures are
 // not looked at: only files.
-QList<Missing> find(const Page_S &pages);
+QList<Missing> find(const Page_S &pages, const QStringList &withoutStateImage = {});
 // The controls' as above, then the general settings' pictures: the page
 // background, the one-key scene's background and icon, the catalogue page's
 // background and its buttons' icons.
-QList<Missing> find(const Page_S &pages, const General_S &general);
+QList<Missing> find(const Page_S &pages, const General_S &general, const QStringList &withoutStateImage = {});
 
 // The message that names them, one control picture a line; empty for none.
 QString message(const QList<Missing> &missing);

@@ -63,4 +63,8 @@ struct Parameter_S
     Panel_S panel;
     Page_S page_s;
     General_S general_s;
+    // Pictures of the project's switch, dimmer and scene controls that have
+    // no state picture ("s_" + name) because the picture chosen had none
+    // beside it: a missing one is no loss (paths as the controls name them).
+    QStringList withoutStateImage;
 };

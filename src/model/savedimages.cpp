@@ -182,6 +182,8 @@ void moveFolder(Parameter_S &record, const QString &from, const QString &to)
             moveFields(fieldsOf(entry.node), from, to);
     });
     moveFields(imageFields(record.general_s), from, to);
+    for (QString &path : record.withoutStateImage)
+        path = rebased(path, from, to);
 }
 
 Matcher::Matcher(const Page_S &gathered, const Page_S &saved)

@@ -4,8 +4,10 @@
 #include "model/panelparameter.h"
 #include "model/records.h"
 #include "project/cataloguelink.h"
+#include "project/pendingimages.h"
 #include "project/projectlog.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSet>
@@ -75,6 +77,25 @@ bool ProjectLoader::load()
             const int n = qMin(ReadContext::intAt(q, 0, 0), MaxPages);
             for (int i = 1; i <= n; ++i)
                 m_layouts.append(ReadContext::intAt(q, i, 0));
+        }
+    }
+
+    if (m_tables.contains(withoutStateTable())) {
+        QSqlQuery q(m_db);
+        if (!select(withoutStateTable(), q))
+            return false;
+        // Only names the writer gives (a row of another form names nothing).
+        static const QRegularExpression written(
+            QStringLiteral("\\Aimages/(switch|lighting|scene)/[1-9][0-9]{2,8}\\.png\\z"));
+        while (q.next()) {
+            const QString picture = q.value(0).toString();
+            if (!written.match(picture).hasMatch())
+                continue;
+            // As the control names it: its staged file while a list is unfinished.
+            const QString path = m_paths.projectDir + QLatin1Char('/') + picture;
+            const QString named = m_reads ? m_reads->resolve(path) : path;
+            if (!named.isEmpty())
+                m_param.withoutStateImage << named;
         }
     }
 

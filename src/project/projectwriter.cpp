@@ -135,6 +135,18 @@ bool ProjectWriter::run(WriteContext &ctx)
             return false;
     }
 
+    // Only where a picture has no state picture: a project without the table
+    // names every missing one, as earlier versions wrote it.
+    if (!ctx.withoutStateImage.isEmpty()) {
+        const QString table = withoutStateTable();
+        QVariantList pictures;
+        for (const QString &picture : std::as_const(ctx.withoutStateImage))
+            pictures << picture;
+        if (!ctx.execPlain(table, QStringLiteral("CREATE TABLE %1(picture text)").arg(table))
+            || !ctx.execBatch(table, QStringLiteral("insert into %1 values(?)").arg(table), {pictures}))
+            return false;
+    }
+
     const QString layouts = QStringLiteral("page_layouts");
     if (!ctx.execPlain(layouts, QLatin1String(PageLayoutsCreate)))
         return false;

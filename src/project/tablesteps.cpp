@@ -101,7 +101,7 @@ QStringList dropList(Schema p)
                 QStringLiteral("page_setting"), QStringLiteral("panel_setting"), QStringLiteral("switch"),
                 QStringLiteral("protol"), QStringLiteral("catalogue"), QStringLiteral("aircondiction"),
                 QStringLiteral("background_music"), QStringLiteral("page_layouts"),
-                QStringLiteral("system_setting"), QStringLiteral("logic_function_list")};
+                QStringLiteral("system_setting"), QStringLiteral("logic_function_list"), withoutStateTable()};
     return {QStringLiteral("curtain"), QStringLiteral("dimming"), QStringLiteral("page_setting"),
             QStringLiteral("panel_setting"), QStringLiteral("switch"), QStringLiteral("protol"),
             QStringLiteral("catalogue"), QStringLiteral("aircondiction"), QStringLiteral("background_music"),
@@ -112,7 +112,7 @@ QStringList dropList(Schema p)
             QStringLiteral("customize"), QStringLiteral("thermostat"), QStringLiteral("language"),
             QStringLiteral("time_switch_setting"), QStringLiteral("time_switch_list"),
             QStringLiteral("page_layouts"), QStringLiteral("meter_air"), QStringLiteral("system_setting"),
-            QStringLiteral("logic_function_list")};
+            QStringLiteral("logic_function_list"), withoutStateTable()};
 }
 
 QStringList createOrder(Schema p)
@@ -304,13 +304,15 @@ void WriteContext::copyImage(const QString &source, ImageFolder folder, const QS
     m_copies.append({source, target, false});
 }
 
-// A picture that a save put into a project, in its kind's folder, of the
-// kinds whose state twin the open names when it is gone (switch, dimmer,
-// scene). A picture of the user's that has no twin is no such loss.
-static bool twinBelongsInProject(const QString &picture, ImageFolder folder)
+// The kinds whose state twin the open names when it is gone.
+static bool namesLostTwin(ImageFolder folder)
 {
-    if (folder != ImageFolder::Switch && folder != ImageFolder::Lighting && folder != ImageFolder::Scene)
-        return false;
+    return folder == ImageFolder::Switch || folder == ImageFolder::Lighting || folder == ImageFolder::Scene;
+}
+
+// A picture that a save put into a project, in its kind's folder.
+static bool inProjectFolder(const QString &picture, ImageFolder folder)
+{
     return QFileInfo(picture).path().endsWith(QLatin1Char('/') + imageFolderName(folder));
 }
 
@@ -318,11 +320,20 @@ void WriteContext::copyImageWithState(const QString &source, ImageFolder folder,
 {
     copyImage(source, folder, fileName);
     const QString state = sources ? sources->stateImageOf(source) : stateImageOf(source);
-    // A twin gone from the project is named as a missing picture is.
-    const QString twin = state.isEmpty() ? stateImageOf(source) : state;
-    if (twinBelongsInProject(source, folder) && !QFileInfo(state).isFile() && !imageWarnings.contains(twin))
-        imageWarnings << twin;
-    m_copies.append({state, savedimages::stateImageOf(paths.folder(folder) + QLatin1Char('/') + fileName), true});
+    const QString target = paths.folder(folder) + QLatin1Char('/') + fileName;
+    if (namesLostTwin(folder) && !QFileInfo(state).isFile()) {
+        // A twin the project had and lost is named as a missing picture is;
+        // one the picture never had (the file chosen had none beside it) is
+        // no loss, and stays none at the next save.
+        if (param.withoutStateImage.contains(source) || !inProjectFolder(source, folder)) {
+            withoutStateImage << imageFolderName(folder) + QLatin1Char('/') + fileName;
+        } else {
+            const QString twin = state.isEmpty() ? stateImageOf(source) : state;
+            if (!imageWarnings.contains(twin))
+                imageWarnings << twin;
+        }
+    }
+    m_copies.append({state, savedimages::stateImageOf(target), true});
 }
 
 int WriteContext::keptNumber(const QString &path, ImageFolder folder, const QString &prefix) const

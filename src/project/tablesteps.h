@@ -169,7 +169,10 @@ public:
     // it would show another picture in its place.
     void copyImage(const QString &source, ImageFolder folder, const QString &fileName);
     // Queues fileName and "s_" + fileName from the chosen icon and its state twin;
-    // a missing state twin removes a stale "s_" file of the project.
+    // a missing state twin removes a stale "s_" file of the project. A twin
+    // the picture never had (none beside the file chosen, or listed in the
+    // record's withoutStateImage) is listed in withoutStateImage; one gone
+    // from the project is named in imageWarnings.
     void copyImageWithState(const QString &source, ImageFolder folder, const QString &fileName);
 
     // The number a picture of the project keeps at this save: one that is
@@ -198,6 +201,8 @@ public:
     const QList<ImageCopy> &imageCopies() const { return m_copies; }
     // Image files that could not be read or written (reported after the save), each once.
     QStringList imageWarnings;
+    // The pictures written without a state picture, relative to the project folder.
+    QStringList withoutStateImage;
 
 private:
     QList<ImageCopy> m_copies;
@@ -330,7 +335,10 @@ private:
 };
 
 // Orders the frames use (table names exactly as in the database).
-QStringList dropList(Schema p);     // thirty "drop table if exists" names
+QStringList dropList(Schema p);     // the "drop table if exists" names
+// The program's table of the pictures saved without a state picture, one
+// path relative to the project folder a row (WriteContext::withoutStateImage).
+inline QString withoutStateTable() { return QStringLiteral("pictures_without_state"); }
 QStringList createOrder(Schema p);  // CREATE TABLE order, page_layouts excluded
 QStringList writeOrder(Schema p);   // insert order, page_layouts excluded
 QStringList readOrder(Schema p);    // loader order, after page_layouts and panel_type

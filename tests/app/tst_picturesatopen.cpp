@@ -275,6 +275,53 @@ private slots:
         }
     }
 
+    // A switch picture chosen with no state twin beside it: the project
+    // never had the twin, so no save, Save As or open names it.
+    void pictureWithoutTwinIsNoLoss_data()
+    {
+        QTest::addColumn<QString>("protocol");
+        QTest::newRow("KNX") << "knx";
+        QTest::newRow("RS485") << "rs485";
+    }
+
+    void pictureWithoutTwinIsNoLoss()
+    {
+        QFETCH(QString, protocol);
+        const QString base = QDir::current().filePath(protocol + "-twinless");
+        QVERIFY(QDir().mkpath(base));
+        QVERIFY(writePng(base + "/lamp.png", Qt::darkCyan));
+
+        RecordingNotifier rec;
+        MainWindow mw;
+        QVERIFY(newProject(mw, "3.5", protocol));
+        editor(mw)->sPageAdd();
+        NodeUI *lamp = editor(mw)->sceneAt(0)->addControl(SwitchItemType, QPointF(30, 40));
+        QVERIFY(lamp);
+        ControlRecord record = lamp->record();
+        std::get<Switch_S>(record).image = base + "/lamp.png";
+        QVERIFY(lamp->setRecord(record));
+
+        const auto saved = [&](const char *action, const QString &file) {
+            rec.messages.clear();
+            if (!file.isEmpty())
+                rec.saveNames << file;
+            mw.findChild<QAction *>(action)->trigger();
+            return rec.titles() == QStringList{"Save ok"};
+        };
+        QVERIFY2(saved("saveAction", base + "/site.prj"), qPrintable(rec.titles().join(", ")));
+        QVERIFY2(saved("saveAction", QString()), qPrintable(saveWarning(rec)));
+        QVERIFY2(saved("saveAsAction", base + "/other.prj"), qPrintable(saveWarning(rec)));
+        mw.findChild<QAction *>("closeAction")->trigger();
+        for (const char *name : {"site.prj", "other.prj"}) {
+            openProject(mw, rec, base + "/" + name);
+            QVERIFY2(rec.titles().isEmpty(), qPrintable(rec.titles().join(", ")));
+            QVERIFY(!control(mw, SwitchItemType)->pictureMissing());
+            QVERIFY2(saved("saveAction", QString()), qPrintable(saveWarning(rec)));
+            mw.findChild<QAction *>("closeAction")->trigger();
+        }
+        QVERIFY(!QFile::exists(base + "/site/images/switch/s_100.png"));
+    }
+
     // A background or icon of the user's own deleted while the project was
     // closed: the open names it, the page shows the default background
     // marked, the save names it once and keeps its name, so the file put

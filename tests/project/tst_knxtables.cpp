@@ -442,6 +442,8 @@ private slots:
     void missingPictureLeavesNoOtherPictureInItsPlace();
     void missingStateTwinIsNamed_data();
     void missingStateTwinIsNamed();
+    void pictureWithoutTwinIsNoLoss_data();
+    void pictureWithoutTwinIsNoLoss();
     void missingPictureKeepsItsNumber_data();
     void missingPictureKeepsItsNumber();
     void missingBackgroundKeepsItsName_data();
@@ -1697,6 +1699,42 @@ void TestKnxTables::missingBackgroundKeepsItsName()
     QCOMPARE(fileBytes(named), kept.first());
 }
 
+// f called with the list of a record's switches, dimmers or scenes (kind:
+// their folder's name).
+template<typename Record, typename F>
+static void withControls(Record &p, const QString &kind, F f)
+{
+    if (kind == "switch")
+        f(p.page_s.switch_l);
+    else if (kind == "lighting")
+        f(p.page_s.dimming_l);
+    else
+        f(p.page_s.scene_l);
+}
+
+static QStringList picturesOf(const Parameter_S &p, const QString &kind)
+{
+    QStringList pictures;
+    withControls(p, kind, [&pictures](const auto &list) {
+        for (const auto &c : list)
+            pictures << c.node.image;
+    });
+    return pictures;
+}
+
+// One page whose controls of the kind show the pictures given.
+static void setPictures(Parameter_S &p, const QString &kind, const QStringList &pictures)
+{
+    p.page_s.page_l = {{1, QStringLiteral("P"), 0}};
+    withControls(p, kind, [&pictures](auto &list) {
+        list.resize(pictures.size());
+        for (int i = 0; i < pictures.size(); ++i) {
+            list[i].page_num = 1;
+            list[i].node.image = pictures.at(i);
+        }
+    });
+}
+
 void TestKnxTables::missingStateTwinIsNamed_data()
 {
     QTest::addColumn<QString>("kind");
@@ -1713,26 +1751,7 @@ void TestKnxTables::missingStateTwinIsNamed()
     QFETCH(QString, kind);
     Parameter_S p;
     p.panel = m_panel;
-    p.page_s.page_l = {{1, QStringLiteral("P"), 0}};
-    const auto add = [&](auto &list) {
-        list.resize(3);
-        for (auto &c : list) {
-            c.page_num = 1;
-            c.node.image = src(QStringLiteral("a.png"));   // with state image s_a.png
-        }
-    };
-    if (kind == "switch")
-        add(p.page_s.switch_l);
-    else if (kind == "lighting")
-        add(p.page_s.dimming_l);
-    else
-        add(p.page_s.scene_l);
-    const auto pictureOf = [&kind](const Parameter_S &opened, int i) {
-        const Page_S &pg = opened.page_s;
-        return kind == "switch" ? pg.switch_l.at(i).node.image
-               : kind == "lighting" ? pg.dimming_l.at(i).node.image
-                                    : pg.scene_l.at(i).node.image;
-    };
+    setPictures(p, kind, QStringList(3, src(QStringLiteral("a.png"))));   // with state image s_a.png
     QVERIFY(save(p));
     const QString picture = proj(QStringLiteral("images/%1/102.png").arg(kind));
     const QString twin = proj(QStringLiteral("images/%1/s_102.png").arg(kind));
@@ -1740,7 +1759,7 @@ void TestKnxTables::missingStateTwinIsNamed()
 
     QStringList problems;
     const Parameter_S opened = load();
-    QCOMPARE(pictureOf(opened, 2), picture);
+    QCOMPARE(picturesOf(opened, kind).value(2), picture);
     QVERIFY(save(opened, &problems));
     QCOMPARE(problems, QStringList{twin});
     QVERIFY(!QFile::exists(twin));
@@ -1748,10 +1767,64 @@ void TestKnxTables::missingStateTwinIsNamed()
 
     QVERIFY(QFile::copy(src(QStringLiteral("s_a.png")), twin));
     const Parameter_S again = load();
-    QCOMPARE(pictureOf(again, 2), picture);
+    QCOMPARE(picturesOf(again, kind).value(2), picture);
     QVERIFY(save(again, &problems));
     QCOMPARE(problems, QStringList());
     QCOMPARE(fileBytes(twin), fileBytes(src(QStringLiteral("s_a.png"))));
+}
+
+void TestKnxTables::pictureWithoutTwinIsNoLoss_data()
+{
+    missingStateTwinIsNamed_data();
+}
+
+// A picture chosen with no state twin beside it (b.png) never had one in
+// the project: no save names its twin, whatever the pictures' numbers
+// become, while a twin the project had (a.png's) is named once it is gone.
+// A project of an earlier version, which does not list such pictures,
+// names every missing twin as it did.
+void TestKnxTables::pictureWithoutTwinIsNoLoss()
+{
+    QFETCH(QString, kind);
+    const auto inProject = [this, &kind](int n) {
+        return proj(QStringLiteral("images/%1/%2.png").arg(kind).arg(n));
+    };
+    const auto twinOf = [this, &kind](int n) {
+        return proj(QStringLiteral("images/%1/s_%2.png").arg(kind).arg(n));
+    };
+    Parameter_S p;
+    p.panel = m_panel;
+    setPictures(p, kind, {src(QStringLiteral("b.png")), src(QStringLiteral("a.png")), src(QStringLiteral("b.png"))});
+    QStringList problems;
+    QVERIFY(save(p, &problems));
+    QCOMPARE(problems, QStringList());
+
+    Parameter_S opened = load();
+    QCOMPARE(opened.withoutStateImage, (QStringList{inProject(100), inProject(102)}));
+    QVERIFY(save(opened, &problems));
+    QCOMPARE(problems, QStringList());
+    QVERIFY(!QFile::exists(twinOf(100)) && QFile::exists(twinOf(101)) && !QFile::exists(twinOf(102)));
+
+    // The first control moved last: the pictures take new numbers.
+    QStringList pictures = picturesOf(load(), kind);
+    pictures.move(0, 2);
+    setPictures(opened, kind, pictures);
+    QVERIFY(save(opened, &problems));
+    QCOMPARE(problems, QStringList());
+    opened = load();
+    QCOMPARE(opened.withoutStateImage, (QStringList{inProject(101), inProject(102)}));
+    QCOMPARE(fileBytes(twinOf(100)), fileBytes(src(QStringLiteral("s_a.png"))));
+
+    // a.png's twin, now s_100.png, lost.
+    QVERIFY(QFile::remove(twinOf(100)));
+    opened = load();
+    QVERIFY(save(opened, &problems));
+    QCOMPARE(problems, QStringList{twinOf(100)});
+
+    QSqlQuery drop(db());
+    QVERIFY(drop.exec(QStringLiteral("drop table pictures_without_state")));
+    QVERIFY(save(load(), &problems));
+    QCOMPARE(problems, (QStringList{twinOf(100), twinOf(101), twinOf(102)}));
 }
 
 // A project picture replaced by a FIFO, its state image still there, opens

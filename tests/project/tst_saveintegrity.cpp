@@ -65,24 +65,6 @@ int knxModel()
     return PanelParameter::getInstance()->getPanelModels().types.indexOf(1);
 }
 
-// The titles of the messages, leaving out a save's warning that names only
-// state twins: B, D and E have none, and a save names a missing twin.
-QStringList titlesBesideTwins(const RecordingNotifier &rec)
-{
-    QStringList titles;
-    for (const RecordingNotifier::Message &m : rec.messages) {
-        const QStringList lines = m.text.split(QLatin1Char('\n'));
-        const bool twinsOnly = m.title == QLatin1String("Save project") && lines.size() > 1
-            && lines.first().startsWith(QLatin1String("These images could not be copied"))
-            && std::all_of(lines.cbegin() + 1, lines.cend(), [](const QString &line) {
-                   return QFileInfo(line).fileName().startsWith(QLatin1String("s_"));
-               });
-        if (!twinsOnly)
-            titles << m.title;
-    }
-    return titles;
-}
-
 QString picture(const QString &dir, const QString &name)
 {
     return dir + QStringLiteral("/src/pic_") + name + QStringLiteral(".png");
@@ -550,7 +532,7 @@ void runPausedSaveAs(const QString &dir, safefile::Step at, const QString &targe
     });
     db.sSaveAsProject();
     safefile::setFailureHook({});
-    writeFile(dir + QStringLiteral("/said"), titlesBesideTwins(rec).join(QLatin1Char(',')).toUtf8());
+    writeFile(dir + QStringLiteral("/said"), rec.titles().join(QLatin1Char(',')).toUtf8());
     ::_exit(0);
 }
 
@@ -1126,7 +1108,7 @@ void TestSaveIntegrity::checkAfterKill(const QString &dir, const QString &kind, 
         db.sChangeNeedSave();
         db.sSaveProject();
     }
-    QVERIFY2(titlesBesideTwins(rec) == titles, qPrintable(rec.titles().join(", ") + ": " + rec.messages.value(0).text));
+    QVERIFY2(rec.titles() == titles, qPrintable(rec.titles().join(", ") + ": " + rec.messages.value(0).text));
     QCOMPARE(stagingFiles(dir + "/Site"), QStringList());
     // Nothing of the killed operation is left beside the projects.
     QCOMPARE(QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
@@ -1590,7 +1572,7 @@ void TestSaveIntegrity::replaceAsIfInterrupted(const QString &first, const QStri
     });
     db.sSaveProject();
     safefile::setFailureHook({});
-    QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+    QCOMPARE(rec.titles(), QStringList{"Save ok"});
     const QString ended = QString::number(endedProcess());
     QVERIFY(QDir(first).rename("Site", ".Site.saving-" + ended + "-0"));
     QVERIFY(QDir(first).rename(".Before", ".Site.old-" + ended + "-0"));
@@ -1642,7 +1624,7 @@ void TestSaveIntegrity::inPlaceSaveOutranksOlderHiddenSaves()
         changeSwitches(first, win.current);
         db.sChangeNeedSave();
         db.sSaveProject();
-        QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+        QCOMPARE(rec.titles(), QStringList{"Save ok"});
     }
     QVERIFY(QDir(kept + "/images/photos").removeRecursively());
     QStringList names;
@@ -2189,7 +2171,7 @@ void TestSaveIntegrity::linkedProjectFolderWithInterruptedSave()
         // Saved in place through the link: into the real folder.
         db.sChangeNeedSave();
         db.sSaveProject();
-        QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+        QCOMPARE(rec.titles(), QStringList{"Save ok"});
         QVERIFY(QFileInfo(linked + "/Site").isSymLink());
     }
     QStringList names;
@@ -2479,7 +2461,7 @@ void TestSaveIntegrity::screensaverFailureFailsTheSave()
 
     rec.messages.clear();
     db.sSaveProject();
-    QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+    QCOMPARE(rec.titles(), QStringList{"Save ok"});
     QCOMPARE(readFile(first + "/Site/images/screensaver/shot.png"), QByteArray("shot"));
 }
 
@@ -2607,7 +2589,7 @@ void TestSaveIntegrity::failedPlacementKeepsEveryPicture()
             FailingPlacement placement(dir, failing);
             RecordingNotifier rec;
             saveChanged(dir, rec);
-            QVERIFY2(titlesBesideTwins(rec) == (QStringList{"Save project", "Save ok"}), fault);
+            QVERIFY2(rec.titles() == (QStringList{"Save project", "Save ok"}), fault);
             QVERIFY2(rec.messages.first().text.contains(failing), fault);
 
             // Reopened while the fault lasts: said, and every switch shows its own.
@@ -2624,7 +2606,7 @@ void TestSaveIntegrity::failedPlacementKeepsEveryPicture()
             rec2.messages.clear();
             rec2.saveNames << copy + "/Site.prj";
             db.sSaveAsProject();
-            QVERIFY2(titlesBesideTwins(rec2) == QStringList{"Save ok"}, fault);
+            QVERIFY2(rec2.titles() == QStringList{"Save ok"}, fault);
         }
         QStringList names;
         checkOpened(copy, &names);
@@ -2652,7 +2634,7 @@ void TestSaveIntegrity::commitReachesTheDiskBeforeAnyPictureMoves()
     db.sChangeNeedSave();
     StepRecorder recorder;
     db.sSaveProject();
-    QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+    QCOMPARE(rec.titles(), QStringList{"Save ok"});
     const qsizetype commit = recorder.indexOf(safefile::Step::Commit, first + "/Site/panel.db");
     qsizetype flush = commit;
     while (flush >= 0 && recorder.steps.at(flush).second != first + "/Site")
@@ -2807,7 +2789,7 @@ void TestSaveIntegrity::killedSaveLeavesNothingOfItsOwn()
             db.sChangeNeedSave();
             db.sSaveProject();
         }
-        QVERIFY2(titlesBesideTwins(rec) == QStringList{"Save ok"},
+        QVERIFY2(rec.titles() == QStringList{"Save ok"},
                  qPrintable(rec.titles().join(", ") + ": " + rec.messages.value(0).text));
     }
     QCOMPARE(saving(), kept);
@@ -2903,7 +2885,7 @@ void TestSaveIntegrity::writerThisCopyCannotSeeKeepsItsFiles()
         db.sSaveAsProject();
         safefile::setFailureHook({});
         QVERIFY2(opened, readFile(dir + "/said").constData());
-        QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+        QCOMPARE(rec.titles(), QStringList{"Save ok"});
     }
     QStringList names;
     checkOpened(dir, &names, "New");
@@ -2999,7 +2981,7 @@ void TestSaveIntegrity::hardLinkedCopyKeepsItsContent()
             db.sSaveAsProject();
         }
         if (how != "open")
-            QVERIFY2(titlesBesideTwins(rec) == QStringList{"Save ok"}, qPrintable(rec.titles().join(", ")));
+            QVERIFY2(rec.titles() == QStringList{"Save ok"}, qPrintable(rec.titles().join(", ")));
         db.sCloseProject();
     }
     QCOMPARE(fileTree(dir + '/' + other), tree);
@@ -3315,7 +3297,7 @@ void TestSaveIntegrity::projectOfNoKnownAgeKeepsTheSaveBeside()
     rec.messages.clear();
     db.sChangeNeedSave();
     db.sSaveProject();
-    QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+    QCOMPARE(rec.titles(), QStringList{"Save ok"});
     QVERIFY(!QFileInfo::exists(hidden));
 }
 
@@ -3428,7 +3410,7 @@ void TestSaveIntegrity::saveAsCopiesAHotJournalOnceBeforeItsLock()
         qunsetenv("TMPDIR");
     else
         qputenv("TMPDIR", tmp);
-    QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+    QCOMPARE(rec.titles(), QStringList{"Save ok"});
     QCOMPARE(copies, 1);
 }
 
@@ -3458,7 +3440,7 @@ void TestSaveIntegrity::generationsNeverTie()
         openedProject(db, rec, first + "/Site.prj");
         db.sChangeNeedSave();
         db.sSaveProject();
-        QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+        QCOMPARE(rec.titles(), QStringList{"Save ok"});
     }
     const QString ended = QString::number(endedProcess());
     const QString one = first + "/.Site.saving-" + ended + "-0";
@@ -3549,7 +3531,7 @@ void TestSaveIntegrity::nearlyFullDiskSaveIsFinishedOrSaysWhy()
             else
                 db.sSaveAsProject();
         }
-        const QStringList said = titlesBesideTwins(rec);
+        const QStringList said = rec.titles();
         const QString text = rec.messages.isEmpty() ? QString() : rec.messages.last().text;
         const QByteArray where = QByteArray::number(free / 1024) + " KB free: " + said.join(", ").toUtf8() + ": "
                                  + text.toUtf8();
@@ -3661,7 +3643,7 @@ void TestSaveIntegrity::listThatCannotGoIsSaid()
             else
                 db.sSaveProject();
         }
-        QCOMPARE(titlesBesideTwins(rec), QStringList{title});
+        QCOMPARE(rec.titles(), QStringList{title});
         const QString text = rec.messages.at(rec.titles().indexOf(title)).text;
         QVERIFY2(text.contains(said), qPrintable(text));
         QVERIFY2(!text.contains(failing == 1 && !inPlace ? "previous save" : "Save ok"), qPrintable(text));
@@ -3789,7 +3771,7 @@ void TestSaveIntegrity::markerOfAKilledSaveAsGoes()
         newProjectOf(db, win, rec, dir, "A", dir + "/Third.prj");
         db.sSaveProject();
     }
-    QCOMPARE(titlesBesideTwins(rec), next == "save" ? QStringList{"Save ok"} : QStringList());
+    QCOMPARE(rec.titles(), next == "save" ? QStringList{"Save ok"} : QStringList());
     QCOMPARE(staged(), QStringList());
     QCOMPARE(QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
@@ -3892,7 +3874,7 @@ void TestSaveIntegrity::saveAsAtWorkKeepsItsFolder()
         QCOMPARE(win.opens, 1);
         db.sChangeNeedSave();
         db.sSaveProject();
-        QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+        QCOMPARE(rec.titles(), QStringList{"Save ok"});
     }
     QCOMPARE(everyEntry(dir + "/New"), before);
     writeFile(dir + "/go", "");
@@ -3987,7 +3969,7 @@ void TestSaveIntegrity::othersFolderBesideStaysAsItIs()
         QCOMPARE(win.opens, 1);
         db.sChangeNeedSave();
         db.sSaveProject();
-        QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+        QCOMPARE(rec.titles(), QStringList{"Save ok"});
     }
     QCOMPARE(everyEntry(notes), before);
     QCOMPARE(::stat(QFile::encodeName(lockFile).constData(), &st), 0);
@@ -4022,7 +4004,7 @@ void TestSaveIntegrity::usersFileUnderAMarkersStagingName()
     openedProject(db, rec, dir + "/Site.prj");
     rec.saveNames << dir + "/New.prj";
     db.sSaveAsProject();
-    QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+    QCOMPARE(rec.titles(), QStringList{"Save ok"});
     QCOMPARE(!QFileInfo::exists(staged), goes);
     if (!goes)
         QCOMPARE(readFile(staged), text);
@@ -4215,7 +4197,7 @@ void TestSaveIntegrity::killedCleanUpLeavesNothing()
     }
     db.sChangeNeedSave();
     db.sSaveProject();
-    QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+    QCOMPARE(rec.titles(), QStringList{"Save ok"});
     QCOMPARE(once, left.endsWith("meanwhile"));
     if (left.endsWith("user's file meanwhile"))
         QCOMPARE(readFile(dir + '/' + leftName + "/todo.txt"), QByteArray("mine\n"));
@@ -4361,7 +4343,7 @@ void TestSaveIntegrity::saveAsTargetJudgedBeforeAnythingIsWritten()
             QCOMPARE(after, before);
             return;
         }
-        QVERIFY2(titlesBesideTwins(rec) == (asked ? QStringList{"Save project", "Save ok"} : QStringList{"Save ok"}),
+        QVERIFY2(rec.titles() == (asked ? QStringList{"Save project", "Save ok"} : QStringList{"Save ok"}),
                  qPrintable(rec.titles().join(", ") + ": " + rec.messages.value(0).text));
         QCOMPARE(db.getProjectFileName(), dir + "/Other.prj");
     }
@@ -4711,7 +4693,7 @@ void TestSaveIntegrity::dottedNameAsksBeforeReplacing()
         QCOMPARE(readFile(dir + '/' + marker), markerBytes);
         return;
     }
-    QCOMPARE(titlesBesideTwins(rec), (QStringList{"Save project", "Save ok"}));
+    QCOMPARE(rec.titles(), (QStringList{"Save project", "Save ok"}));
     // Named by the file chosen, in the title and the recent entry.
     QCOMPARE(db.getProjectFileName(), dir + "/Site.v2.prj");
     QCOMPARE(win.recent.value(0), dir + "/Site.v2.prj");
@@ -4881,7 +4863,7 @@ void TestSaveIntegrity::fileThatCameDuringTheSaveStays()
     if (save == "copy") {
         QVERIFY(QDir().mkpath(disk));
         db.sSaveProjectToDisk(disk);
-        QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+        QCOMPARE(rec.titles(), QStringList{"Save ok"});
         rec.messages.clear();
     }
     const QString target = save == "copy" ? disk + "/project" : dir + "/Other";
@@ -4903,7 +4885,7 @@ void TestSaveIntegrity::fileThatCameDuringTheSaveStays()
         db.sSaveAsProject();
     }
     safefile::setFailureHook({});
-    QCOMPARE(titlesBesideTwins(rec), (QStringList{"Save project", "Save ok"}));
+    QCOMPARE(rec.titles(), (QStringList{"Save project", "Save ok"}));
     const QString name = QFileInfo(target).fileName();
     const QStringList kept = QDir(QFileInfo(target).path()).entryList({'.' + name + ".old-*"}, QDir::Dirs | QDir::Hidden);
     QCOMPARE(kept.size(), 1);
@@ -5136,7 +5118,7 @@ void TestSaveIntegrity::databaseHolderIsNamed()
     other.reset();
     rec.messages.clear();
     db.sSaveProject();
-    QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+    QCOMPARE(rec.titles(), QStringList{"Save ok"});
 }
 
 void TestSaveIntegrity::ownTransactionOutlivesTheCheck_data()
