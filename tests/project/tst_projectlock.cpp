@@ -262,35 +262,41 @@ struct LockCallFails
 
 // The system's list of locks as a read torn by locks that come and go
 // gives it, while it lives: the lines of the file ino left out of every
-// other read (the first, third, ...), or its open-file locks' lines left
-// out of every read, or its write locks listed as the read locks that a
-// read taken earlier saw; or, as the list is first read, its holder lets
-// go, and the lines are left out of that read. meanwhile is what the
-// holder does as the list is first read. The open files of the process
-// unseen cannot be looked into (as another user's, or one in another
-// process namespace).
+// other read (the first, third, ...), or its open-file locks' or flocks'
+// lines left out of every read, or its write locks listed as the read
+// locks that a read taken earlier saw; or, as it is first looked at, its
+// holder lets go, and the lines are left out of that read. meanwhile is
+// what the holder does as it is first looked at: at the first read of the
+// list, or of an fdinfo of the process unseen, whose open files cannot be
+// looked into (as another user's).
 struct TornListOfLocks
 {
-    enum Tear { MissedEveryOtherRead, OpenFileLocksMissed, ListedAsReadLocks, LetGoAsRead };
+    enum Tear { MissedEveryOtherRead, OpenFileLocksMissed, ListedAsReadLocks, LetGoAsRead, FlocksMissed };
     TornListOfLocks(ino_t ino, Tear tear, std::function<void()> meanwhile = {}, pid_t unseen = 0)
     {
         const QByteArray where = ':' + QByteArray::number(quint64(ino)) + ' ';
         const QByteArray hidden = "/proc/" + QByteArray::number(unseen) + "/fdinfo/";
         procfacts::setTestHook([this, where, tear, meanwhile, unseen, hidden](const QByteArray &path,
                                                                              const QByteArray &text) {
-            if (unseen > 0 && path.startsWith(hidden))
+            const bool list = path == "/proc/locks";
+            const bool hide = unseen > 0 && path.startsWith(hidden);
+            if ((list || hide) && !lookedAt && meanwhile) {
+                lookedAt = true;
+                meanwhile();
+            }
+            if (hide)
                 return QByteArray();
-            if (path != "/proc/locks")
+            if (!list)
                 return text;
             ++reads;
-            if (reads == 1 && meanwhile)
-                meanwhile();
             const auto missed = [&](const QByteArray &line) {
                 switch (tear) {
                 case MissedEveryOtherRead:
                     return reads % 2 == 1;
                 case OpenFileLocksMissed:
                     return line.contains("OFDLCK");
+                case FlocksMissed:
+                    return line.contains("FLOCK");
                 case ListedAsReadLocks:
                     return false;
                 case LetGoAsRead:
@@ -313,6 +319,7 @@ struct TornListOfLocks
     TornListOfLocks(const TornListOfLocks &) = delete;
     TornListOfLocks &operator=(const TornListOfLocks &) = delete;
     int reads = 0;
+    bool lookedAt = false;
 };
 
 // A running program as the tests drive it.
@@ -2666,32 +2673,46 @@ void TestProjectLock::othersLockWhileLocksComeAndGo_data()
     QTest::addColumn<bool>("replaceable");   // a new lock file can be made in the folder
     QTest::addColumn<bool>("copy");          // a copy holds the open-file write lock, another program a
                                              // flock beside it
+    QTest::addColumn<bool>("seen");          // the open files of the holder of the open-file lock can be
+                                             // looked into
+    // Its own open files name the holder: the list is not read.
     QTest::newRow("missed by every other read")
-        << int(TornListOfLocks::MissedEveryOtherRead) << true << false;
+        << int(TornListOfLocks::MissedEveryOtherRead) << true << false << true;
     QTest::newRow("missed by every other read, not to be replaced")
-        << int(TornListOfLocks::MissedEveryOtherRead) << false << false;
-    // Let go after the lock call found it held, before the list was read.
-    QTest::newRow("let go as it is looked at") << int(TornListOfLocks::LetGoAsRead) << false << false;
-    // What the list names is not the write lock the kernel finds.
+        << int(TornListOfLocks::MissedEveryOtherRead) << false << false << true;
     QTest::newRow("listed as a read lock, not to be replaced")
-        << int(TornListOfLocks::ListedAsReadLocks) << false << false;
+        << int(TornListOfLocks::ListedAsReadLocks) << false << false << true;
     QTest::newRow("a copy's missed, another program's flock listed")
-        << int(TornListOfLocks::OpenFileLocksMissed) << true << true;
+        << int(TornListOfLocks::OpenFileLocksMissed) << true << true << true;
+    // Let go as its open files are looked at, before the list is read.
+    QTest::newRow("let go as it is looked at") << int(TornListOfLocks::LetGoAsRead) << false << false << false;
+    // Its open files cannot be looked into: the list is read, and whatever
+    // it misses, the lock the kernel finds holds. Nothing tells whose it
+    // is: taken for a copy's, unnamed.
+    QTest::newRow("unseen, missed by every other read")
+        << int(TornListOfLocks::MissedEveryOtherRead) << true << false << false;
+    QTest::newRow("unseen, listed as a read lock")
+        << int(TornListOfLocks::ListedAsReadLocks) << true << false << false;
+    QTest::newRow("unseen, a copy's missed, another program's flock listed")
+        << int(TornListOfLocks::OpenFileLocksMissed) << true << true << false;
 }
 
 // The system's list of locks is read in pieces: with locks coming and going
-// elsewhere a read misses a lock, and a lock may be let
-// go between the lock call that met it and the look at who holds it.
-// Another program's open-file write lock on a lock file whose text names a
-// copy that ended is still nobody's: the file is replaced, or where it
-// cannot be, that program is named; a lock let go meanwhile is taken. The
-// ended copy is never said to hold it. A copy's is the project's, whatever
-// other lock the list names.
+// elsewhere a read misses a lock, and a lock may be let go between the lock
+// call that met it and the look at who holds it. Another program's
+// open-file write lock on a lock file whose text names a copy that ended is
+// still nobody's: the file is replaced, or where it cannot be, that
+// program is named; a lock let go meanwhile is taken. The ended copy is
+// never said to hold it. A copy's is the project's, whatever other lock
+// the list names. Where the processes' own open files name the holder, the
+// list is not read at all; where they cannot, a lock the kernel finds is
+// never lost to a torn read.
 void TestProjectLock::othersLockWhileLocksComeAndGo()
 {
     QFETCH(int, tear);
     QFETCH(bool, replaceable);
     QFETCH(bool, copy);
+    QFETCH(bool, seen);
     const QString dir = m_tmp->filePath("Site");
     QVERIFY(QDir().mkpath(dir));
     const QString path = ProjectLock::pathIn(dir);
@@ -2713,20 +2734,22 @@ void TestProjectLock::othersLockWhileLocksComeAndGo()
         other.pid = -1;
     };
     TornListOfLocks list(inode, TornListOfLocks::Tear(tear),
-                         tear == TornListOfLocks::LetGoAsRead ? std::function<void()>(letGo) : nullptr);
+                         tear == TornListOfLocks::LetGoAsRead ? std::function<void()>(letGo) : nullptr,
+                         seen ? 0 : holder);
     if (tear != TornListOfLocks::LetGoAsRead) {
         const ProjectLock::Look look = ProjectLock::lookIn(dir);
-        QCOMPARE(int(look.state), int(copy ? ProjectLock::Look::Held : ProjectLock::Look::Free));
-        if (copy)
-            QCOMPARE(look.holder.pid, qint64(holder));
+        QCOMPARE(int(look.state), int(copy || !seen ? ProjectLock::Look::Held : ProjectLock::Look::Free));
+        QCOMPARE(look.holder.pid, qint64(copy && seen ? holder : 0));
+        QCOMPARE(look.holder.unseen, !seen);
     }
 
     ProjectLock lock;
     const ProjectLock::Result result = lock.lock(dir);
-    QVERIFY(list.reads > 0);
-    if (copy) {
+    QCOMPARE(list.reads > 0, !seen);
+    if (copy || (!seen && tear != TornListOfLocks::LetGoAsRead)) {
         QCOMPARE(int(result), int(ProjectLock::InUse));
-        QCOMPARE(lock.holder().pid, qint64(holder));
+        QCOMPARE(lock.holder().pid, qint64(seen ? holder : 0));
+        QCOMPARE(lock.holder().unseen, !seen);
         QCOMPARE(inodeOf(path), inode);
         return;
     }
