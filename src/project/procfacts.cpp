@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -245,9 +246,13 @@ Looked locksThrough(const QByteArray &pid, const LockedOn &on, QList<LockEntry> 
     const qint64 process = pid.toLongLong();
     Looked looked = Looked::Into;
     while (const struct dirent *e = ::readdir(dir)) {
-        struct stat target;
-        if (e->d_name[0] == '.' || ::fstatat(folder.get(), e->d_name, &target, 0) != 0
-            || target.st_dev != on.st.st_dev || target.st_ino != on.st.st_ino)
+        // What the system keeps of the file, never asked of its disk: a
+        // file of a network or FUSE disk that does not answer is no wait.
+        struct statx target;
+        if (e->d_name[0] == '.'
+            || ::statx(folder.get(), e->d_name, AT_STATX_DONT_SYNC, STATX_INO, &target) != 0
+            || ::makedev(target.stx_dev_major, target.stx_dev_minor) != on.st.st_dev
+            || target.stx_ino != quint64(on.st.st_ino))
             continue;
         const QByteArray info = fdInfo(pid, e->d_name);
         // Every fdinfo has lines: none read is none seen.
