@@ -298,17 +298,20 @@ public:
         return std::any_of(m_locks.cbegin(), m_locks.cend(),
                            [&e](const LockEntry &h) { return h.pid == e.pid && sameLock(h, e); });
     }
-    void rest()
+    // Every other process; where copiesOnly, those that run this process's
+    // program file only (a readlink each, and their open files only).
+    void rest(bool copiesOnly = false)
     {
         DIR *proc = ::opendir("/proc");
         if (!proc) {
             m_whole = false;
             return;
         }
+        static const QString mine = executable(::getpid());
         while (const struct dirent *e = ::readdir(proc)) {
             bool number = false;
             const qint64 pid = QByteArray(e->d_name).toLongLong(&number);
-            if (number)
+            if (number && (!copiesOnly || (!m_looked.contains(pid) && executable(pid) == mine)))
                 into(pid);
         }
         ::closedir(proc);
@@ -483,6 +486,14 @@ QList<LockEntry> locksOn(int fd, const QList<qint64> &likely, bool flockMet)
     if (kernel.inTheWay)
         walk.into(kernel.inTheWay->pid);
     if (kernel.asked && accountFor(walk.locks(), KernelLocks{true, kernel.inTheWay, true}))
+        return walk.locks();
+    // Then the copies of this program: where the kernel reports no lock and
+    // no flock was met, only a flock of theirs is looked for (the kernel
+    // is not asked about flocks; another program's holds no project).
+    walk.rest(true);
+    if (kernel.asked && accountFor(walk.locks(), KernelLocks{true, kernel.inTheWay, true}))
+        return walk.locks();
+    if (kernel.asked && !kernel.inTheWay && !flockMet)
         return walk.locks();
     walk.rest();
     QList<LockEntry> locks = walk.locks();

@@ -55,9 +55,11 @@ KernelLocks askKernel(int fd);
 // found without taking any lock. The processes' own open files of it tell
 // first (/proc/<pid>/fd, and the fdinfo of a descriptor that is this very
 // file, whatever the process namespace it runs in): likely, the process
-// its lock text names, and the one whose lock the kernel names, then every
-// other process. That walk looks for flocks too, which the kernel is not
-// asked about, unless flockMet: the caller's lock call met one. Only a lock
+// its lock text names, and the one whose lock the kernel names, then those
+// that run this process's program file, then every other process. That
+// walk looks for flocks too, which the kernel is not asked about: where
+// the kernel reports no lock and flockMet does not say the caller's lock
+// call met a flock, among the processes of this program file only. Only a lock
 // the kernel reports (in the way of a write lock, or the flock met) that
 // the walk does not account for, where some process could not be looked
 // into, is looked for in the system's list of locks, read once: a lock
