@@ -274,8 +274,8 @@ Looked locksThrough(const QByteArray &pid, const LockedOn &on, QList<LockEntry> 
 }
 
 // The locks that processes hold through their own open files of the file
-// on, each process looked into once: named ones first, then every other
-// one this process can see.
+// on, each process looked into once: named ones first, then those of this
+// program file, then every other one this process can see.
 class Walk
 {
 public:
