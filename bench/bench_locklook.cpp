@@ -1,17 +1,36 @@
-// Naming the holder of a project's lock beside one read of the system's
-// list of locks, with and without many locks that other programs hold on
-// other files (a child holds them: POSIX and open-file locks, half each).
+// What the looks at a project's lock cost an open, a save (the first save
+// of a new project, onto the project's marker) and a Save As (of an open
+// project, onto it) of a project held by a copy of the program (in this
+// process namespace, in one of its own, on an exFAT disk through FUSE), by
+// another program (a lockf, an open-file lock, a flock) and of a free one
+// (its lock file left by a copy that ended), beside 0, 100,000 and 200,000
+// locks that another program holds on other files (POSIX and open-file
+// locks, half each). Each should cost about what it costs without those
+// locks; one read of the system's list of locks is timed beside them, for
+// scale. Each case runs PANEL_BENCH_ROUNDS times (3), with new holders
+// each time, and its median is said, in milliseconds. The copies of
+// another namespace and the exFAT disk need root; their rows are skipped
+// elsewhere.
 
+#include "casefoldingdisk.h"
+#include "fakemainwindow.h"
+#include "namespacecopy.h"
+#include "recordingnotifier.h"
+
+#include "model/panelparameter.h"
 #include "project/projectlock.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,11 +39,12 @@ using project::ProjectLock;
 
 namespace {
 
-// A child process that holds what make() takes, until the bench ends.
+// A child process that holds what make() takes, until this goes.
 class Holder
 {
 public:
-    // Runs program (where given) once make() has taken what it holds.
+    // Runs program (where given: another program than this one) once make()
+    // has taken what it holds.
     template <typename Make>
     bool start(Make make, const char *program = nullptr)
     {
@@ -91,6 +111,52 @@ qint64 listLines()
     return list.open(QIODevice::ReadOnly) ? list.readAll().count('\n') : 0;
 }
 
+// Every file below from copied to the folder to.
+bool copyTree(const QString &from, const QString &to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + '/' + QDir(from).relativeFilePath(path);
+        if (!(it.fileInfo().isDir() ? QDir().mkpath(target) : QFile::copy(path, target)))
+            return false;
+    }
+    return true;
+}
+
+int knxModel()
+{
+    return PanelParameter::getInstance()->getPanelModels().types.indexOf(1);
+}
+
+// A running program as the benchmark drives it.
+struct Program
+{
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win{db};
+};
+
+// Takes the lock of another program's kind on the file at path (open
+// fresh, kept open by the program it runs next): "lockf", "open-file lock"
+// or "flock".
+bool lockAsAnotherProgram(const QByteArray &path, const QString &kind)
+{
+    const int fd = ::open(path.constData(), O_RDWR);   // without O_CLOEXEC
+    if (fd < 0)
+        return false;
+    if (kind == QLatin1String("flock"))
+        return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (kind == QLatin1String("lockf"))
+        return ::lockf(fd, F_TLOCK, 0) == 0;
+    struct flock range = {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &range) == 0;
+}
+
 } // namespace
 
 class BenchLockLook : public QObject
@@ -100,55 +166,48 @@ class BenchLockLook : public QObject
 private slots:
     void initTestCase()
     {
+        PanelParameter::setCataloguePath(QCoreApplication::applicationDirPath() + QStringLiteral("/setting.db"));
+        QVERIFY(knxModel() >= 0);
         QVERIFY(m_tmp.isValid());
-        m_free = m_tmp.filePath(QStringLiteral("Free"));
-        m_held = m_tmp.filePath(QStringLiteral("Held"));
-        m_others = m_tmp.filePath(QStringLiteral("Others"));
-        QVERIFY(QDir().mkpath(m_free) && QDir().mkpath(m_held) && QDir().mkpath(m_others));
-        // A lock file that nobody holds, as a copy that ended leaves it.
-        for (const QString &dir : {m_free, m_others}) {
-            ProjectLock left;
-            QCOMPARE(left.lock(dir), ProjectLock::Taken);
-            left.letGo();
+        m_rounds = qMax(1, qEnvironmentVariableIntValue("PANEL_BENCH_ROUNDS"));
+        if (!qEnvironmentVariableIsSet("PANEL_BENCH_ROUNDS"))
+            m_rounds = 3;
+        // The project every case copies, and the one a Save As starts from.
+        m_template = m_tmp.filePath(QStringLiteral("template"));
+        for (const QString &dir : {m_template, m_tmp.filePath(QStringLiteral("mine"))}) {
+            QVERIFY(QDir().mkpath(dir));
+            Program p;
+            p.db.newProjectForModel(knxModel());
+            p.win.addPage(QStringLiteral("Hall"), 0);
+            p.rec.saveNames << dir + (dir == m_template ? QStringLiteral("/Site.prj") : QStringLiteral("/Mine.prj"));
+            p.db.sSaveProject();
+            QCOMPARE(p.rec.titles(), QStringList{"Save ok"});
         }
-        // Another program ("sleep") holds an open-file write lock on one:
-        // no copy's, so that project is free too.
-        const QByteArray othersLock = QFile::encodeName(ProjectLock::pathIn(m_others));
-        QVERIFY(m_sleeping.start([othersLock] {
-            const int fd = ::open(othersLock.constData(), O_RDWR);
-            struct flock range = {};
-            range.l_type = F_WRLCK;
-            range.l_whence = SEEK_SET;
-            return fd >= 0 && ::fcntl(fd, F_OFD_SETLK, &range) == 0;
-        }, "sleep"));
-        // A copy of the program (this program, forked) holds one project.
-        const QString held = m_held;
-        QVERIFY(m_copy.start([held] {
-            static ProjectLock lock;
-            return lock.lock(held) == ProjectLock::Taken;
-        }));
     }
 
     void look_data()
     {
-        QTest::addColumn<int>("foreign");   // locks other programs hold on other files
-        QTest::addColumn<QString>("what");  // "list": one read of the list; "free", "held": a project
-        QTest::addColumn<bool>("take");     // lock() where true, else lookIn()
-        for (int foreign : {0, 40000}) {
-            QTest::addRow("%d locks elsewhere: one read of the list", foreign) << foreign << "list" << false;
-            QTest::addRow("%d locks elsewhere: look, free", foreign) << foreign << "free" << false;
-            QTest::addRow("%d locks elsewhere: look, another program's open-file lock", foreign)
-                << foreign << "others" << false;
-            QTest::addRow("%d locks elsewhere: look, held by a copy", foreign) << foreign << "held" << false;
-            QTest::addRow("%d locks elsewhere: lock, held by a copy", foreign) << foreign << "held" << true;
+        QTest::addColumn<int>("foreign");     // locks another program holds on other files
+        QTest::addColumn<QString>("holder");  // of the project (see holdProject), or "list": one read of the list
+        QTest::addColumn<QString>("action");  // "open", "save", "save as"
+        const QStringList holders{"free", "copy", "copy in its own process namespace", "copy, on exFAT",
+                                  "lockf", "open-file lock", "flock"};
+        for (int foreign : {0, 100000, 200000}) {
+            QTest::addRow("%d locks elsewhere: one read of the list", foreign) << foreign << "list" << "";
+            for (const QString &holder : holders) {
+                for (const char *action : {"open", "save", "save as"}) {
+                    QTest::addRow("%d locks elsewhere: %s, held by %s", foreign, action, qPrintable(holder))
+                        << foreign << holder << action;
+                }
+            }
         }
     }
 
     void look()
     {
         QFETCH(int, foreign);
-        QFETCH(QString, what);
-        QFETCH(bool, take);
+        QFETCH(QString, holder);
+        QFETCH(QString, action);
         if (m_foreign != foreign) {
             m_foreignLocks.reset();
             m_foreignLocks = std::make_unique<Holder>();
@@ -159,36 +218,95 @@ private slots:
             m_foreign = foreign;
             qInfo("%lld lines in the list of locks", listLines());
         }
-        if (what == QStringLiteral("list")) {
+        if (holder == QLatin1String("list")) {
             QBENCHMARK {
                 listLines();
             }
             return;
         }
-        const QString dir = what == QStringLiteral("free") ? m_free : what == QStringLiteral("others") ? m_others : m_held;
-        if (take) {
-            QBENCHMARK {
-                ProjectLock lock;
-                QCOMPARE(lock.lock(dir), ProjectLock::InUse);
+        QString base = m_tmp.path();
+        if (holder.endsWith(QLatin1String("exFAT"))) {
+            if (!m_disk)
+                m_disk = std::make_unique<CaseFoldingDisk>();
+            if (m_disk->where().isEmpty())
+                QSKIP(qPrintable(m_disk->why()));
+            base = m_disk->where();
+        }
+        QList<double> times;
+        for (int round = 0; round < m_rounds; ++round) {
+            const QString folder = base + QStringLiteral("/case%1").arg(++m_cases);
+            QVERIFY(copyTree(m_template, folder));
+            const QString dir = folder + QStringLiteral("/Site");
+            // The lock file a copy that ended leaves, where a copy does not hold it.
+            if (!holder.startsWith(QLatin1String("copy"))) {
+                ProjectLock left;
+                QCOMPARE(left.lock(dir), ProjectLock::Taken);
+                left.letGo();
             }
-            return;
+            Holder held;
+            CopyInItsOwnNamespace inItsOwn;
+            if (holder.startsWith(QLatin1String("copy in its own"))) {
+                if (inItsOwn.start(dir) == 0)
+                    QSKIP("no process namespace of its own can be made here (it needs root)");
+            } else if (holder.startsWith(QLatin1String("copy"))) {
+                QVERIFY(held.start([dir] {
+                    static ProjectLock lock;
+                    return lock.lock(dir) == ProjectLock::Taken;
+                }));
+            } else if (holder != QLatin1String("free")) {
+                const QByteArray path = QFile::encodeName(ProjectLock::pathIn(dir));
+                QVERIFY(held.start([path, holder] { return lockAsAnotherProgram(path, holder); }, "sleep"));
+            }
+            times << act(action, folder + QStringLiteral("/Site.prj"), holder.startsWith(QLatin1String("copy")));
         }
-        const ProjectLock::Look::State state =
-            what == QStringLiteral("held") ? ProjectLock::Look::Held : ProjectLock::Look::Free;
-        QBENCHMARK {
-            QCOMPARE(int(ProjectLock::lookIn(dir).state), int(state));
-        }
+        std::sort(times.begin(), times.end());
+        const double median = times.at(times.size() / 2);
+        qInfo("%.1f ms (median of %lld)", median, qint64(times.size()));
     }
 
-    void cleanupTestCase() { m_foreignLocks.reset(); }
+    void cleanupTestCase()
+    {
+        m_foreignLocks.reset();
+        m_disk.reset();
+    }
 
 private:
+    // Times action onto marker, in milliseconds; inUse: a copy holds it.
+    double act(const QString &action, const QString &marker, bool inUse)
+    {
+        Program p;
+        QElapsedTimer timer;
+        if (action == QLatin1String("open")) {
+            p.rec.openNames << marker;
+            timer.start();
+            p.db.sOpenProject();
+        } else if (action == QLatin1String("save")) {
+            p.db.newProjectForModel(knxModel());
+            p.win.addPage(QStringLiteral("Other"), 0);
+            p.rec.saveNames << marker;
+            p.rec.answers << Notifier::Yes;
+            timer.start();
+            p.db.sSaveProject();
+        } else {
+            p.rec.openNames << m_tmp.filePath(QStringLiteral("mine/Mine.prj"));
+            p.db.sOpenProject();
+            p.rec.saveNames << marker;
+            p.rec.answers << Notifier::Yes;
+            timer.start();
+            p.db.sSaveAsProject();
+        }
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        const bool refused = p.rec.titles().contains(QStringLiteral("Project in use"));
+        if (refused != inUse)
+            qWarning("%s of %s: %s", qPrintable(action), qPrintable(marker), qPrintable(p.rec.titles().join(", ")));
+        return ms;
+    }
+
     QTemporaryDir m_tmp;
-    QString m_free;
-    QString m_held;
-    QString m_others;
-    Holder m_copy;
-    Holder m_sleeping;
+    QString m_template;
+    int m_rounds = 3;
+    int m_cases = 0;
+    std::unique_ptr<CaseFoldingDisk> m_disk;
     std::unique_ptr<Holder> m_foreignLocks;
     int m_foreign = -1;
 };

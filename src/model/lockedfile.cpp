@@ -72,6 +72,7 @@ LockedFile::Answer LockedFile::lock(Kind kind, Flocks flocks, int injected)
 {
     m_style = Style::None;
     m_error = injected;
+    m_metFlock = false;
     // The flock earlier versions hold is exclusive, whatever is asked for.
     const Kind flockKind = flocks == Flocks::Also ? Kind::Write : kind;
     if (m_error == 0) {
@@ -80,12 +81,14 @@ LockedFile::Answer LockedFile::lock(Kind kind, Flocks flocks, int injected)
         if (m_error == EINVAL) {
             m_style = Style::Flock;
             m_error = flockWhole(m_fd.get(), flockKind);
+            m_metFlock = isBusy(m_error);
         } else if (m_error == 0 && flocks == Flocks::Also) {
             const int flocked = flockWhole(m_fd.get(), flockKind);
             // Nothing of it is kept while another holds the flock.
             if (isBusy(flocked)) {
                 openFileLock(m_fd.get(), F_UNLCK);
                 m_error = flocked;
+                m_metFlock = true;
             }
         }
     }
@@ -130,6 +133,7 @@ void LockedFile::reset(UniqueFd fd)
     m_fd = std::move(fd);
     m_style = Style::None;
     m_error = 0;
+    m_metFlock = false;
 }
 
 bool LockedFile::close()

@@ -46,11 +46,16 @@ public:
     Answer lock(Kind kind, Flocks flocks, int injected = 0);
     Style style() const { return m_style; }
     int error() const { return m_error; }
+    // The last lock() was Busy for a flock another holds (the open-file lock
+    // was free, or the kernel has none): the one lock no question of the
+    // kernel's shows without taking it.
+    bool metFlock() const { return m_metFlock; }
 
     // A write lock that another holds on the file, as the system tells it
     // without a lock being taken: an open file's (an open-file-description
-    // lock), a process's (fcntl, lockf), or, where the kernel has no
-    // open-file locks, a flock (a shared one is tried and let go at once).
+    // lock), a process's (fcntl, lockf), or, only where the kernel has no
+    // open-file locks (before Linux 3.15) and so nothing else to ask, a
+    // flock (a shared one is tried and let go at once).
     // Nothing where the file system cannot lock (error() says why);
     // injected as for lock(). For a file this one holds no lock on.
     enum class WriteLock { None, OpenFile, Process, Flock };
@@ -71,4 +76,5 @@ private:
     UniqueFd m_fd;
     Style m_style = Style::None;
     int m_error = 0;
+    bool m_metFlock = false;
 };

@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -216,59 +217,129 @@ struct LockedOn
     bool shared() const { return listed != st.st_dev; }
 };
 
-// The locks the process pid holds through its open files of the file on
-// (those the system finds to be that very file), as their fdinfo lists
-// them; nothing where its files cannot be looked into (another user's
-// process, one that ended). Only the fdinfo of such a file is read: that of
-// a file with many locks lists them all.
-std::optional<QList<LockEntry>> locksThrough(const QByteArray &pid, const LockedOn &on)
-{
-    const QByteArray fds = "/proc/" + pid + "/fd";
-    const UniqueFd folder(::open(fds.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    DIR *dir = folder ? ::fdopendir(::dup(folder.get())) : nullptr;
-    if (!dir)
-        return std::nullopt;
-    QList<LockEntry> locks;
-    while (const struct dirent *e = ::readdir(dir)) {
-        struct stat target;
-        if (e->d_name[0] == '.' || ::fstatat(folder.get(), e->d_name, &target, 0) != 0
-            || target.st_dev != on.st.st_dev || target.st_ino != on.st.st_ino)
-            continue;
-        for (const QByteArray &line : fdInfo(pid, e->d_name).split('\n')) {
-            if (!line.startsWith("lock:"))
-                continue;
-            if (const std::optional<Listed> l = listedLock(line.mid(5)))
-                locks.append(l->entry);
-        }
-    }
-    ::closedir(dir);
-    return locks;
-}
-
 bool sameLock(const LockEntry &a, const LockEntry &b)
 {
     return a.kind == b.kind && a.write == b.write;
 }
+
+// How a process's open files were looked into.
+enum class Looked {
+    Into,     // its open files of the file, and their locks, are known
+    Gone,     // it ended: it holds nothing
+    Barred,   // they cannot be looked into (another user's process, or its fdinfo unread)
+};
+
+// The locks the process pid holds through its open files of the file on
+// (those the system finds to be that very file), as their fdinfo lists
+// them, each with that process (an open-file lock too). Only the fdinfo of
+// such a file is read: that of a file with many locks lists them all. The
+// fdinfo of one descriptor is made whole at once, never torn.
+Looked locksThrough(const QByteArray &pid, const LockedOn &on, QList<LockEntry> *locks)
+{
+    const QByteArray fds = "/proc/" + pid + "/fd";
+    const UniqueFd folder(::open(fds.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder)
+        return errno == ENOENT || errno == ESRCH ? Looked::Gone : Looked::Barred;
+    DIR *dir = ::fdopendir(::dup(folder.get()));
+    if (!dir)
+        return Looked::Barred;
+    const qint64 process = pid.toLongLong();
+    Looked looked = Looked::Into;
+    while (const struct dirent *e = ::readdir(dir)) {
+        // What the system keeps of the file, never asked of its disk: a
+        // file of a network or FUSE disk that does not answer is no wait.
+        struct statx target;
+        if (e->d_name[0] == '.'
+            || ::statx(folder.get(), e->d_name, AT_STATX_DONT_SYNC, STATX_INO, &target) != 0
+            || ::makedev(target.stx_dev_major, target.stx_dev_minor) != on.st.st_dev
+            || target.stx_ino != quint64(on.st.st_ino))
+            continue;
+        const QByteArray info = fdInfo(pid, e->d_name);
+        // Every fdinfo has lines: none read is none seen.
+        if (info.isEmpty()) {
+            looked = Looked::Barred;
+            continue;
+        }
+        for (const QByteArray &line : info.split('\n')) {
+            if (!line.startsWith("lock:"))
+                continue;
+            if (std::optional<Listed> l = listedLock(line.mid(5))) {
+                l->entry.pid = process;
+                locks->append(l->entry);
+            }
+        }
+    }
+    ::closedir(dir);
+    return looked;
+}
+
+// The locks that processes hold through their own open files of the file
+// on, each process looked into once: named ones first, then those of this
+// program file, then every other one this process can see.
+class Walk
+{
+public:
+    explicit Walk(const LockedOn &on) : m_on(on) {}
+    // Whether the process pid was looked into (or ended): what it holds is known.
+    bool into(qint64 pid)
+    {
+        if (pid <= 0)
+            return false;
+        if (!m_looked.contains(pid)) {
+            const Looked looked = locksThrough(QByteArray::number(pid), m_on, &m_locks);
+            m_looked.insert(pid, looked);
+            m_whole = m_whole && looked != Looked::Barred;
+        }
+        return m_looked.value(pid) != Looked::Barred;
+    }
+    // Whether the process of e holds e through its open files of the file.
+    bool holds(const LockEntry &e) const
+    {
+        return std::any_of(m_locks.cbegin(), m_locks.cend(),
+                           [&e](const LockEntry &h) { return h.pid == e.pid && sameLock(h, e); });
+    }
+    // Every other process; where copiesOnly, those that run this process's
+    // program file only (a readlink each, and their open files only).
+    void rest(bool copiesOnly = false)
+    {
+        DIR *proc = ::opendir("/proc");
+        if (!proc) {
+            m_whole = false;
+            return;
+        }
+        static const QString mine = executable(::getpid());
+        while (const struct dirent *e = ::readdir(proc)) {
+            bool number = false;
+            const qint64 pid = QByteArray(e->d_name).toLongLong(&number);
+            if (number && (!copiesOnly || (!m_looked.contains(pid) && executable(pid) == mine)))
+                into(pid);
+        }
+        ::closedir(proc);
+    }
+    const QList<LockEntry> &locks() const { return m_locks; }
+    // Every process was looked into: no lock of one is missing.
+    bool whole() const { return m_whole; }
+
+private:
+    const LockedOn &m_on;
+    QHash<qint64, Looked> m_looked;
+    QList<LockEntry> m_locks;
+    bool m_whole = true;
+};
 
 // Of the locks listed on the file on, which another file of its file
 // system may have, those that are this file's: a process's where it holds
 // such a lock through this file; where its process cannot be looked into
 // (an open-file lock names none), where the kernel finds one of its kind
 // on this file (a flock is kept: nothing tells it apart).
-QList<LockEntry> onlyThisFiles(const KernelLocks &kernel, const LockedOn &on, const QList<LockEntry> &listed)
+QList<LockEntry> onlyThisFiles(const KernelLocks &kernel, Walk &walk, const QList<LockEntry> &listed)
 {
-    QHash<qint64, std::optional<QList<LockEntry>>> byProcess;
     QList<LockEntry> locks;
     for (const LockEntry &e : listed) {
-        if (e.pid > 0) {
-            if (!byProcess.contains(e.pid))
-                byProcess.insert(e.pid, locksThrough(QByteArray::number(e.pid), on));
-            const std::optional<QList<LockEntry>> &held = byProcess.value(e.pid);
-            if (held) {
-                if (std::any_of(held->cbegin(), held->cend(), [&e](const LockEntry &h) { return sameLock(h, e); }))
-                    locks.append(e);
-                continue;
-            }
+        if (walk.into(e.pid)) {
+            if (walk.holds(e))
+                locks.append(e);
+            continue;
         }
         if (e.kind == LockEntry::Flock || !kernel.asked) {
             locks.append(e);
@@ -367,77 +438,91 @@ KernelLocks askKernel(int fd)
         way.write = range.l_type == F_WRLCK;
         kernel.inTheWay = way;
     }
-    // A flock of any kind is in the way of an exclusive one, let go at once.
-    int error;
-    do
-        error = ::flock(own.get(), LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
-    while (error == EINTR);
-    if (error == 0)
-        ::flock(own.get(), LOCK_UN);
-    kernel.flock = error == EWOULDBLOCK;
 #else
     (void)fd;
 #endif
     return kernel;
 }
 
-QList<LockEntry> locksOn(int fd, const QList<qint64> &likely)
+namespace {
+
+bool hasFlock(const QList<LockEntry> &locks)
+{
+    return std::any_of(locks.cbegin(), locks.cend(), [](const LockEntry &e) { return e.kind == LockEntry::Flock; });
+}
+
+// What the kernel reports that locks do not account for, as it names it: the
+// lock in its way, and the flock met (whose holder it does not name).
+QList<LockEntry> unaccounted(const QList<LockEntry> &locks, const KernelLocks &kernel)
+{
+    QList<LockEntry> missing;
+    if (kernel.inTheWay && !accountFor(locks, KernelLocks{true, kernel.inTheWay, false}))
+        missing.append(*kernel.inTheWay);
+    if (kernel.flock && !hasFlock(locks)) {
+        LockEntry met;
+        met.kind = LockEntry::Flock;
+        met.write = true;
+        missing.append(met);
+    }
+    return missing;
+}
+
+} // namespace
+
+QList<LockEntry> locksOn(int fd, const QList<qint64> &likely, bool flockMet)
 {
     LockedOn on;
     if (::fstat(fd, &on.st) != 0)
         return {};
     on.listed = on.st.st_dev;
     KernelLocks kernel = askKernel(fd);
-    if (kernel.asked && !kernel.inTheWay && !kernel.flock)
-        return {};
-    // The processes named, and the one whose lock the kernel found, looked
-    // into first: their own open files of it tell without the list.
-    QList<qint64> processes;
-    for (const qint64 pid : likely) {
-        if (pid > 0 && !processes.contains(pid))
-            processes.append(pid);
-    }
-    if (kernel.inTheWay && kernel.inTheWay->pid > 0 && !processes.contains(kernel.inTheWay->pid))
-        processes.append(kernel.inTheWay->pid);
-    QList<LockEntry> locks;
-    const auto lookInto = [&on, &locks](qint64 pid) {
-        if (const std::optional<QList<LockEntry>> held = locksThrough(QByteArray::number(pid), on)) {
-            for (LockEntry e : *held) {
-                e.pid = pid;   // an open-file lock too: the process whose file holds it
-                locks.append(e);
-            }
-        }
-    };
-    for (const qint64 pid : std::as_const(processes))
-        lookInto(pid);
+    kernel.flock = flockMet;
+    // The processes' own open files of it, those named first: where they
+    // hold what the kernel reports and a flock, nobody else need be looked
+    // into (a copy holds both).
+    Walk walk(on);
+    for (const qint64 pid : likely)
+        walk.into(pid);
+    if (kernel.inTheWay)
+        walk.into(kernel.inTheWay->pid);
+    if (kernel.asked && accountFor(walk.locks(), KernelLocks{true, kernel.inTheWay, true}))
+        return walk.locks();
+    // Then the copies of this program: where the kernel reports no lock and
+    // no flock was met, only a flock of theirs is looked for (the kernel
+    // is not asked about flocks; another program's holds no project).
+    walk.rest(true);
+    if (kernel.asked && accountFor(walk.locks(), KernelLocks{true, kernel.inTheWay, true}))
+        return walk.locks();
+    if (kernel.asked && !kernel.inTheWay && !flockMet)
+        return walk.locks();
+    walk.rest();
+    QList<LockEntry> locks = walk.locks();
     if (kernel.asked && accountFor(locks, kernel))
         return locks;
-    // None likely (a copy making its lock file holds it before it writes
-    // its text there), and the kernel names no process for an open-file
-    // lock: the process whose own open file of it holds it.
-    if (processes.isEmpty() && kernel.asked && kernel.inTheWay && kernel.inTheWay->kind == LockEntry::OpenFile) {
-        if (const qint64 pid = openFileLockHolder(fd, kernel.inTheWay->write)) {
-            lookInto(pid);
-            if (accountFor(locks, kernel))
-                return locks;
-        }
-    }
+    // Every process was looked into: the list names none that holds more.
+    if (walk.whole())
+        return locks + unaccounted(locks, kernel);
     if (!lockedOn(fd, &on))
-        return {};
-    locks = listedOn(on);
-    if (on.shared() && !locks.isEmpty())
-        locks = onlyThisFiles(kernel, on, locks);
-    // Asked again: a lock listed that the kernel no longer finds was let go
-    // since; one it finds that the list missed (a torn read) is added.
-    kernel = askKernel(fd);
+        return locks + unaccounted(locks, kernel);
+    QList<LockEntry> listed = listedOn(on);
+    if (on.shared() && !listed.isEmpty())
+        listed = onlyThisFiles(kernel, walk, listed);
+    for (const LockEntry &e : std::as_const(listed)) {
+        const bool known = std::any_of(locks.cbegin(), locks.cend(), [&e](const LockEntry &h) {
+            return sameLock(h, e) && (e.kind == LockEntry::OpenFile || h.pid == e.pid);
+        });
+        if (!known)
+            locks.append(e);
+    }
     if (!kernel.asked)
-        return locks;
-    locks.removeIf([&kernel](const LockEntry &e) {
-        return e.kind == LockEntry::Flock ? !kernel.flock : !kernel.inTheWay;
-    });
-    if (kernel.inTheWay && !accountFor(locks, KernelLocks{true, kernel.inTheWay, false}))
-        locks.append(*kernel.inTheWay);
-    return locks;
+        return locks + unaccounted(locks, kernel);
+    // Asked again: a lock that the kernel no longer finds was let go since
+    // (a flock it is not asked about: the one met stays); one it finds that
+    // the list missed (a torn read) is added.
+    const KernelLocks again = askKernel(fd);
+    if (!again.inTheWay)
+        locks.removeIf([](const LockEntry &e) { return e.kind != LockEntry::Flock; });
+    return locks + unaccounted(locks, KernelLocks{true, again.inTheWay, flockMet});
 }
 
 OneListRead::OneListRead()
@@ -456,32 +541,6 @@ OneListRead::~OneListRead()
 void setTestHook(Hook hook)
 {
     testHook() = std::move(hook);
-}
-
-qint64 openFileLockHolder(int fd, bool write)
-{
-    LockedOn on;
-    DIR *proc = ::fstat(fd, &on.st) == 0 ? ::opendir("/proc") : nullptr;
-    if (!proc)
-        return 0;
-    on.listed = on.st.st_dev;
-    qint64 holder = 0;
-    while (const struct dirent *e = ::readdir(proc)) {
-        bool number = false;
-        const QByteArray pid(e->d_name);
-        const qint64 n = pid.toLongLong(&number);
-        if (!number || n <= 0)
-            continue;
-        const std::optional<QList<LockEntry>> held = locksThrough(pid, on);
-        if (held && std::any_of(held->cbegin(), held->cend(), [write](const LockEntry &l) {
-                return l.kind == LockEntry::OpenFile && (l.write || !write);
-            })) {
-            holder = n;
-            break;
-        }
-    }
-    ::closedir(proc);
-    return holder;
 }
 
 bool locksListedFor(const QString &dir)

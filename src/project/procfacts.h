@@ -38,37 +38,49 @@ struct LockEntry
 };
 // What the kernel, asked on the file open as fd itself (through an open
 // file of its own, which holds no lock), finds on it: the first lock of
-// another open file or process in the way of a write lock, and whether a
-// flock is there (one is tried and let go at once). Not asked where no such
-// open file can be had (another user's file) or the kernel has no
-// open-file locks.
+// another open file or process in the way of a write lock (F_OFD_GETLK,
+// which takes none). A flock is none of these, and no question tells it
+// without taking one: only a lock call of the caller's meets it (flock). Not
+// asked where no such open file can be had (another user's file) or the
+// kernel has no open-file locks.
 struct KernelLocks
 {
     bool asked = false;
     std::optional<LockEntry> inTheWay;   // pid -1: an open file's
-    bool flock = false;
+    bool flock = false;                  // the caller's lock call met a flock
 };
 KernelLocks askKernel(int fd);
 // The locks on the file open as fd (a descriptor of any kind, O_PATH
-// included), as far as they account for what the kernel finds on it: none
-// where it finds none. The processes likely, and the one whose lock the
-// kernel names, are looked into first: the locks they hold through their
-// own open files of it (an open-file lock with their process). Where those
-// do not account for it, the system's list is read, once: a lock listed
-// twice (the system hands the list out a page at a time, letting go of it
-// between pages) is taken once, one the kernel no longer finds was let go
-// since, and the one it finds that the read missed is added as the kernel
-// names it. The system lists locks under the device of the file's file
-// system and its inode number. Where one file system gives its files
-// several devices, and so the same inode number to several files (btrfs:
-// its subvolumes and snapshots), a lock listed is this file's only where
-// its process has this file open with that lock, or, where that cannot be
-// seen, where the kernel asked on this file finds such a lock; a lock that
-// neither tells apart is kept. None where nothing can be told.
-QList<LockEntry> locksOn(int fd, const QList<qint64> &likely = {});
+// included), as far as they account for what the kernel reports on it,
+// found without taking any lock. The processes' own open files of it tell
+// first (/proc/<pid>/fd, and the fdinfo of a descriptor that is this very
+// file, whatever the process namespace it runs in): likely, the process
+// its lock text names, and the one whose lock the kernel names, then those
+// that run this process's program file, then every other process. That
+// walk looks for flocks too, which the kernel is not asked about: where
+// the kernel reports no lock and flockMet does not say the caller's lock
+// call met a flock, among the processes of this program file only. Only a lock
+// the kernel reports (in the way of a write lock, or the flock met) that
+// the walk does not account for, where some process could not be looked
+// into, is looked for in the system's list of locks, read once: a lock
+// listed twice (the system hands the list out a page at a time, letting go
+// of it between pages) is taken once, one the kernel no longer finds was
+// let go since, and one the kernel reports that the read missed is added
+// as the kernel names it (a flock met: by nobody). Where every process was
+// looked into, the list is not read: it names no other. The system lists
+// locks under the device of the file's file system and its inode number.
+// Where one file system gives its files several devices, and so the same
+// inode number to several files (btrfs: its subvolumes and snapshots), a
+// lock listed is this file's only where its process has this file open
+// with that lock, or, where that cannot be seen, where the kernel asked on
+// this file finds such a lock; a lock that neither tells apart is kept.
+// None where nothing can be told.
+QList<LockEntry> locksOn(int fd, const QList<qint64> &likely = {}, bool flockMet = false);
 // While one lives (on this thread), the system's list of locks is read at
 // most once: locksOn() reuses that read, and asks the kernel anew. For one
-// question, such as who holds a project's lock, however often it looks.
+// user action (an open, a save, a Save As), however often it looks and at
+// however many files: made where the action begins, every look below it
+// shares the one read, and one made inside it adds nothing.
 class OneListRead
 {
 public:
@@ -81,10 +93,6 @@ private:
     bool m_outer = false;   // one made before lives on
     std::optional<QByteArray> m_read;
 };
-// A process that holds an open-file lock (a write lock where write) on the
-// file open as fd, as the open files of the processes this one may look
-// into show it (only those of that very file are read); 0 where none is seen.
-qint64 openFileLockHolder(int fd, bool write);
 // Whether the list of locks names every lock on the files of the folder
 // dir: a disk of this computer's own (a network disk's locks of other
 // computers are not listed).

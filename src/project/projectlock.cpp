@@ -209,27 +209,30 @@ ProjectLock::Holder holderOf(qint64 pid)
 
 // The locks on the file st at path, open as fd where it could be opened (-1:
 // another user's file, looked at through a descriptor that only names it);
-// likely: the process its text names, looked into first.
-QList<LockEntry> locksOnFile(int fd, const QByteArray &path, const struct stat &st, qint64 likely)
+// likely: the process its text names, looked into first; flockMet: a lock
+// call on it met a flock.
+QList<LockEntry> locksOnFile(int fd, const QByteArray &path, const struct stat &st, qint64 likely,
+                             bool flockMet = false)
 {
     if (fd >= 0)
-        return procfacts::locksOn(fd, {likely});
+        return procfacts::locksOn(fd, {likely}, flockMet);
     const UniqueFd named(::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat now;
     if (!named || ::fstat(named.get(), &now) != 0 || !sameFile(now, st))
         return {};
-    return procfacts::locksOn(named.get(), {likely});
+    return procfacts::locksOn(named.get(), {likely}, flockMet);
 }
 
 // A lock that keeps the project: the program's own kind, an open-file write
 // lock of a copy of the program (or of a process that cannot be seen), or a
-// flock of a copy (earlier versions hold one). A process's POSIX (fcntl,
-// lockf) lock is another program's.
+// flock of a copy (earlier versions hold one, and a copy replacing a lock
+// file holds one on the old file), or one met that nothing names. A
+// process's POSIX (fcntl, lockf) lock is another program's.
 bool keepsProject(const LockEntry &e)
 {
     if (e.kind == LockEntry::OpenFile)
         return e.write && (e.pid <= 0 || isThisProgram(e.pid));
-    return e.kind == LockEntry::Flock && e.pid > 0 && isThisProgram(e.pid);
+    return e.kind == LockEntry::Flock && (e.pid <= 0 || isThisProgram(e.pid));
 }
 
 // Whether a copy of the program holds the file st at path, open as file
@@ -282,9 +285,10 @@ std::optional<ProjectLock::Holder> replacerBeside(const QString &dir, ino_t own,
 }
 
 // Who holds a lock on the lock file fd of dir (st; fd -1 where it could not
-// be opened), and whether that is a copy of the program. The system names
-// the process that holds it; the text only where it names the same
-// process, or where the system names none (a lock of another computer).
+// be opened; flockMet: a lock call on it met a flock), and whether that is a
+// copy of the program. The system names the process that holds it; the
+// text only where it names the same process, or where the system names
+// none (a lock of another computer).
 struct Holding
 {
     enum By {
@@ -295,9 +299,12 @@ struct Holding
     };
     By by = Unknown;
     ProjectLock::Holder holder;
+    // A flock was met that no process could be found holding: in another
+    // process namespace, another user's, or let go since.
+    bool flockUnnamed = false;
 };
 
-Holding holding(int fd, const struct stat &st, const QString &dir)
+Holding holding(int fd, const struct stat &st, const QString &dir, bool flockMet = false)
 {
     Holding h;
     h.holder = fd >= 0 ? parseHolder(readText(fd), fd) : ProjectLock::Holder();
@@ -311,26 +318,16 @@ Holding holding(int fd, const struct stat &st, const QString &dir)
     const QByteArray path = QFile::encodeName(ProjectLock::pathIn(dir));
     const UniqueFd byPath(fd >= 0 ? -1 : ::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     const int file = fd >= 0 ? fd : byPath.get();
-    QList<LockEntry> entries = locksOnFile(fd, path, st, h.holder.pid);
+    const QList<LockEntry> entries = locksOnFile(fd, path, st, h.holder.pid, flockMet);
     if (entries.isEmpty()) {
         // Where the kernel finds none on it, the lock in the way is gone.
         const procfacts::KernelLocks kernel = file >= 0 ? procfacts::askKernel(file) : procfacts::KernelLocks();
-        if (kernel.asked && !kernel.inTheWay && !kernel.flock)
+        if (kernel.asked && !kernel.inTheWay && !flockMet)
             h.by = Holding::LetGo;
         return h;
     }
-    const auto ofACopy = [](const LockEntry &e) { return e.pid > 0 && isThisProgram(e.pid); };
-    // An open-file lock that names no process: where no copy's lock is
-    // beside it, the process that holds it, where one can be seen.
-    if (std::none_of(entries.cbegin(), entries.cend(), ofACopy)) {
-        for (LockEntry &e : entries) {
-            if (e.kind != LockEntry::OpenFile || !e.write || e.pid > 0)
-                continue;
-            if (const qint64 pid = procfacts::openFileLockHolder(file, true))
-                e.pid = pid;
-            break;
-        }
-    }
+    h.flockUnnamed = std::any_of(entries.cbegin(), entries.cend(),
+                                 [](const LockEntry &e) { return e.kind == LockEntry::Flock && e.pid <= 0; });
     h.by = Holding::OthersOnly;
     const auto textNames = [&h](qint64 pid) { return pid == h.holder.pid && h.holder.ofThisComputer(); };
     qint64 program = 0;
@@ -518,6 +515,12 @@ struct ProjectLock::Taking
         writable = true;
         why = Refusal();
         guard = Guard::ReadLock;
+    }
+    // A file that is not the program's own is locked for reading only: that
+    // keeps other programs off it while it is replaced.
+    LockedFile::Kind lockKind() const
+    {
+        return why.kind == Refusal::None ? LockedFile::Kind::Write : LockedFile::Kind::Read;
     }
 
     const QString dir;
@@ -907,10 +910,7 @@ ProjectLock::Turn ProjectLock::unopenedFile(Taking &t, int error)
 
 ProjectLock::Turn ProjectLock::lockFile(Taking &t)
 {
-    // A file that is not the program's own is locked for reading only: that
-    // keeps other programs off it while it is replaced.
-    const LockedFile::Answer answer =
-        lockWhole(t.fd, t.path, t.why.kind == Refusal::None ? LockedFile::Kind::Write : LockedFile::Kind::Read);
+    const LockedFile::Answer answer = lockWhole(t.fd, t.path, t.lockKind());
     if (answer == LockedFile::Answer::Busy)
         return busyFile(t);
     // Locked a file its holder removed as it let go: the one at the path now is another.
@@ -927,13 +927,16 @@ ProjectLock::Turn ProjectLock::lockFile(Taking &t)
 
 ProjectLock::Turn ProjectLock::busyFile(Taking &t)
 {
-    const Holding h = holding(t.fd.fd(), t.st, t.dir);
+    const Holding h = holding(t.fd.fd(), t.st, t.dir, t.fd.metFlock());
     // Its holder replaced or removed it meanwhile (and may have let go of
     // it before the look at who holds it): the file at the path now is another.
     if (!pathNames(t.name, t.fd.fd()))
         return Turn::again();
-    // Its holder let go of it meanwhile: it is locked again.
-    if (h.by == Holding::LetGo) {
+    // Its holder let go of it meanwhile: it is locked again. A flock that
+    // no process is found holding may have been let go since (nothing but
+    // a lock call tells): where the lock is free now, it is looked at again.
+    if (h.by == Holding::LetGo
+        || (h.flockUnnamed && lockWhole(t.fd, t.path, t.lockKind()) != LockedFile::Answer::Busy)) {
         qCDebug(lcProject) << "lock file let go of as it was looked at:" << t.path;
         return Turn::again();
     }
@@ -1018,7 +1021,7 @@ ProjectLock::Turn ProjectLock::create(Taking &t)
         return refuse(t, error);
     // Another copy makes it: it holds it until it has the lock's name.
     if (lockWhole(fd, t.path, LockedFile::Kind::Write) == LockedFile::Answer::Busy) {
-        const Holding h = holding(fd.fd(), st, t.dir);
+        const Holding h = holding(fd.fd(), st, t.dir, fd.metFlock());
         return h.by == Holding::LetGo ? Turn::again() : inUse(h.holder);
     }
     // A copy put the one it held in place meanwhile: the file at that name now is another.

@@ -15,6 +15,8 @@
 #include "childprocess.h"
 #include "fakemainwindow.h"
 #include "fifowatchdog.h"
+#include "lockcallsend.h"
+#include "namespacecopy.h"
 #include "projectfiles.h"
 #include "recordingnotifier.h"
 #include "testsupport.h"
@@ -100,6 +102,18 @@ QByteArray lockOfThisComputer(qint64 pid, const QByteArray &boot)
 {
     return QByteArray::number(pid) + "\n" + QCoreApplication::applicationName().toUtf8() + "\n"
            + QSysInfo::machineHostName().toUtf8() + "\n" + QSysInfo::machineUniqueId() + "\n" + boot + "\n";
+}
+
+// Makes dir with a lock file in it as a copy of the program that ended
+// leaves it (only its owner may open it); gives its path.
+QString endedCopysLockIn(const QString &dir)
+{
+    const QString path = ProjectLock::pathIn(dir);
+    if (QDir().mkpath(dir)) {
+        writeFile(path, lockOfEndedProgram(QSysInfo::machineUniqueId()));
+        ::chmod(QFile::encodeName(path).constData(), 0600);
+    }
+    return path;
 }
 
 const QByteArray EarlierBoot = "0f0e0d0c-0b0a-4908-8706-050403020100";
@@ -262,35 +276,41 @@ struct LockCallFails
 
 // The system's list of locks as a read torn by locks that come and go
 // gives it, while it lives: the lines of the file ino left out of every
-// other read (the first, third, ...), or its open-file locks' lines left
-// out of every read, or its write locks listed as the read locks that a
-// read taken earlier saw; or, as the list is first read, its holder lets
-// go, and the lines are left out of that read. meanwhile is what the
-// holder does as the list is first read. The open files of the process
-// unseen cannot be looked into (as another user's, or one in another
-// process namespace).
+// other read (the first, third, ...), or its open-file locks' or flocks'
+// lines left out of every read, or its write locks listed as the read
+// locks that a read taken earlier saw; or, as it is first looked at, its
+// holder lets go, and the lines are left out of that read. meanwhile is
+// what the holder does as it is first looked at: at the first read of the
+// list, or of an fdinfo of the process unseen, whose open files cannot be
+// looked into (as another user's).
 struct TornListOfLocks
 {
-    enum Tear { MissedEveryOtherRead, OpenFileLocksMissed, ListedAsReadLocks, LetGoAsRead };
+    enum Tear { MissedEveryOtherRead, OpenFileLocksMissed, ListedAsReadLocks, LetGoAsRead, FlocksMissed };
     TornListOfLocks(ino_t ino, Tear tear, std::function<void()> meanwhile = {}, pid_t unseen = 0)
     {
         const QByteArray where = ':' + QByteArray::number(quint64(ino)) + ' ';
         const QByteArray hidden = "/proc/" + QByteArray::number(unseen) + "/fdinfo/";
         procfacts::setTestHook([this, where, tear, meanwhile, unseen, hidden](const QByteArray &path,
                                                                              const QByteArray &text) {
-            if (unseen > 0 && path.startsWith(hidden))
+            const bool list = path == "/proc/locks";
+            const bool hide = unseen > 0 && path.startsWith(hidden);
+            if ((list || hide) && !lookedAt && meanwhile) {
+                lookedAt = true;
+                meanwhile();
+            }
+            if (hide)
                 return QByteArray();
-            if (path != "/proc/locks")
+            if (!list)
                 return text;
             ++reads;
-            if (reads == 1 && meanwhile)
-                meanwhile();
             const auto missed = [&](const QByteArray &line) {
                 switch (tear) {
                 case MissedEveryOtherRead:
                     return reads % 2 == 1;
                 case OpenFileLocksMissed:
                     return line.contains("OFDLCK");
+                case FlocksMissed:
+                    return line.contains("FLOCK");
                 case ListedAsReadLocks:
                     return false;
                 case LetGoAsRead:
@@ -313,6 +333,23 @@ struct TornListOfLocks
     TornListOfLocks(const TornListOfLocks &) = delete;
     TornListOfLocks &operator=(const TornListOfLocks &) = delete;
     int reads = 0;
+    bool lookedAt = false;
+};
+
+// Counts the reads of the system's list of locks while it lives.
+struct ListReads
+{
+    ListReads()
+    {
+        procfacts::setTestHook([this](const QByteArray &path, const QByteArray &text) {
+            count += path == "/proc/locks";
+            return text;
+        });
+    }
+    ~ListReads() { procfacts::setTestHook({}); }
+    ListReads(const ListReads &) = delete;
+    ListReads &operator=(const ListReads &) = delete;
+    int count = 0;
 };
 
 // A running program as the tests drive it.
@@ -1136,6 +1173,12 @@ private slots:
     void othersLockWhileLocksComeAndGo();
     void lockMakerLookedAt_data();
     void lockMakerLookedAt();
+    void looksTakeNoLock_data();
+    void looksTakeNoLock();
+    void copyInAnotherProcessNamespace_data();
+    void copyInAnotherProcessNamespace();
+    void listLineOfAnotherDevice_data();
+    void listLineOfAnotherDevice();
     void lockFileComingMeanwhile_data();
     void lockFileComingMeanwhile();
     void lockFileGoingMeanwhile_data();
@@ -2074,10 +2117,19 @@ void TestProjectLock::replacingCopyIsNamed_data()
     const int replace = int(ProjectLock::Call::Replace);
     const int write = int(ProjectLock::Call::Write);
     const int rename = int(ProjectLock::Call::Rename);
-    QTest::newRow("two links, before its new file is made") << "two links" << replace << true;
-    QTest::newRow("two links, its new file not yet named") << "two links" << write << true;
-    QTest::newRow("another user's, before its new file is made") << "other user" << replace << true;
-    QTest::newRow("no locks: one other users may open, at its rename") << "open to others" << rename << false;
+    QTest::addColumn<bool>("torn");      // the reads of the list of locks miss the flocks on the file
+    QTest::addColumn<bool>("seen");      // the replacing copy's open files can be looked into
+    QTest::newRow("two links, before its new file is made") << "two links" << replace << true << false << true;
+    QTest::newRow("two links, its new file not yet named") << "two links" << write << true << false << true;
+    QTest::newRow("another user's, before its new file is made") << "other user" << replace << true << false << true;
+    QTest::newRow("no locks: one other users may open, at its rename")
+        << "open to others" << rename << false << false << true;
+    // Its read lock on the old file is no holder; the flock beside it is
+    // what the lock call meets: never lost to a torn read of the list.
+    QTest::newRow("two links, before its new file is made, the list torn")
+        << "two links" << replace << true << true << true;
+    QTest::newRow("two links, before its new file is made, the list torn, unseen")
+        << "two links" << replace << true << true << false;
 }
 
 // While a copy of the program replaces a lock file that is not the
@@ -2088,6 +2140,8 @@ void TestProjectLock::replacingCopyIsNamed()
     QFETCH(QString, what);
     QFETCH(int, at);
     QFETCH(bool, locks);
+    QFETCH(bool, torn);
+    QFETCH(bool, seen);
     SKIP_WITHOUT_OTHER_USER(what);
     const QString dir = m_tmp->filePath("first/Site");
     QVERIFY(QDir().mkpath(dir));
@@ -2102,6 +2156,9 @@ void TestProjectLock::replacingCopyIsNamed()
             writeFile(path, lockOfOtherHost(4242));
     }
 
+    std::optional<TornListOfLocks> list;
+    if (torn)
+        list.emplace(inodeOf(path), TornListOfLocks::FlocksMissed, nullptr, seen ? 0 : ::getpid());
     bool looked = false;
     ProjectLock::Result second = ProjectLock::Taken;
     ProjectLock::Holder named;
@@ -2120,9 +2177,11 @@ void TestProjectLock::replacingCopyIsNamed()
     QCOMPARE(replacing.lock(dir), ProjectLock::Taken);
     QVERIFY(looked);
     QCOMPARE(int(second), int(ProjectLock::InUse));
-    QCOMPARE(named.pid, QCoreApplication::applicationPid());
-    QCOMPARE(named.host, QSysInfo::machineHostName());
     QVERIFY(!named.mayTakeOver);
+    // Where its open files cannot be looked into, nothing names it.
+    QCOMPARE(named.unseen, !seen);
+    QCOMPARE(named.pid, seen ? QCoreApplication::applicationPid() : 0);
+    QCOMPARE(named.host, seen ? QSysInfo::machineHostName() : QString());
 
     // In its place, the new file's text names it.
     ProjectLock third;
@@ -2370,7 +2429,8 @@ void TestProjectLock::lockOfAnotherKindIsNobodys_data()
 // not of the program's own kind (a copy's lockf, a read lock): the file is
 // replaced like any foreign one, the other program keeping its lock on the
 // old file. Where it cannot be replaced the holder is named as what it is,
-// never as a copy of the program.
+// never as a copy of the program, as its own open files show it, without a
+// read of the system's list of locks.
 void TestProjectLock::lockOfAnotherKindIsNobodys()
 {
     QFETCH(bool, otherUser);
@@ -2391,11 +2451,14 @@ void TestProjectLock::lockOfAnotherKindIsNobodys()
     std::optional<LockCallFails> notReplaced;
     if (!replaceable)
         notReplaced.emplace(ProjectLock::Call::Replace, EACCES);
+    // Its own open files name it: the system's list of locks is not read.
+    const ListReads list;
     // Looked at (as the recovery looks at a hidden folder), it holds nothing either.
     QCOMPARE(int(ProjectLock::lookIn(dir).state), int(ProjectLock::Look::Free));
 
     ProjectLock lock;
     const ProjectLock::Result result = lock.lock(dir);
+    QCOMPARE(list.count, 0);
     if (!replaceable) {
         refusedNaming(lock, result, other.pid, otherUser ? QStringLiteral("nobody") : QString());
         QCOMPARE(inodeOf(path), inode);
@@ -2666,37 +2729,48 @@ void TestProjectLock::othersLockWhileLocksComeAndGo_data()
     QTest::addColumn<bool>("replaceable");   // a new lock file can be made in the folder
     QTest::addColumn<bool>("copy");          // a copy holds the open-file write lock, another program a
                                              // flock beside it
+    QTest::addColumn<bool>("seen");          // the open files of the holder of the open-file lock can be
+                                             // looked into
+    // Its own open files name the holder: the list is not read.
     QTest::newRow("missed by every other read")
-        << int(TornListOfLocks::MissedEveryOtherRead) << true << false;
+        << int(TornListOfLocks::MissedEveryOtherRead) << true << false << true;
     QTest::newRow("missed by every other read, not to be replaced")
-        << int(TornListOfLocks::MissedEveryOtherRead) << false << false;
-    // Let go after the lock call found it held, before the list was read.
-    QTest::newRow("let go as it is looked at") << int(TornListOfLocks::LetGoAsRead) << false << false;
-    // What the list names is not the write lock the kernel finds.
+        << int(TornListOfLocks::MissedEveryOtherRead) << false << false << true;
     QTest::newRow("listed as a read lock, not to be replaced")
-        << int(TornListOfLocks::ListedAsReadLocks) << false << false;
+        << int(TornListOfLocks::ListedAsReadLocks) << false << false << true;
     QTest::newRow("a copy's missed, another program's flock listed")
-        << int(TornListOfLocks::OpenFileLocksMissed) << true << true;
+        << int(TornListOfLocks::OpenFileLocksMissed) << true << true << true;
+    // Let go as its open files are looked at, before the list is read.
+    QTest::newRow("let go as it is looked at") << int(TornListOfLocks::LetGoAsRead) << false << false << false;
+    // Its open files cannot be looked into: the list is read, and whatever
+    // it misses, the lock the kernel finds holds. Nothing tells whose it
+    // is: taken for a copy's, unnamed.
+    QTest::newRow("unseen, missed by every other read")
+        << int(TornListOfLocks::MissedEveryOtherRead) << true << false << false;
+    QTest::newRow("unseen, listed as a read lock")
+        << int(TornListOfLocks::ListedAsReadLocks) << true << false << false;
+    QTest::newRow("unseen, a copy's missed, another program's flock listed")
+        << int(TornListOfLocks::OpenFileLocksMissed) << true << true << false;
 }
 
 // The system's list of locks is read in pieces: with locks coming and going
-// elsewhere a read misses a lock, and a lock may be let
-// go between the lock call that met it and the look at who holds it.
-// Another program's open-file write lock on a lock file whose text names a
-// copy that ended is still nobody's: the file is replaced, or where it
-// cannot be, that program is named; a lock let go meanwhile is taken. The
-// ended copy is never said to hold it. A copy's is the project's, whatever
-// other lock the list names.
+// elsewhere a read misses a lock, and a lock may be let go between the lock
+// call that met it and the look at who holds it. Another program's
+// open-file write lock on a lock file whose text names a copy that ended is
+// still nobody's: the file is replaced, or where it cannot be, that
+// program is named; a lock let go meanwhile is taken. The ended copy is
+// never said to hold it. A copy's is the project's, whatever other lock
+// the list names. Where the processes' own open files name the holder, the
+// list is not read at all; where they cannot, a lock the kernel finds is
+// never lost to a torn read.
 void TestProjectLock::othersLockWhileLocksComeAndGo()
 {
     QFETCH(int, tear);
     QFETCH(bool, replaceable);
     QFETCH(bool, copy);
+    QFETCH(bool, seen);
     const QString dir = m_tmp->filePath("Site");
-    QVERIFY(QDir().mkpath(dir));
-    const QString path = ProjectLock::pathIn(dir);
-    writeFile(path, lockOfEndedProgram(QSysInfo::machineUniqueId()));
-    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    const QString path = endedCopysLockIn(dir);
     const ino_t inode = inodeOf(path);
     LockOfAnotherProgram flocked;
     if (copy)
@@ -2713,20 +2787,22 @@ void TestProjectLock::othersLockWhileLocksComeAndGo()
         other.pid = -1;
     };
     TornListOfLocks list(inode, TornListOfLocks::Tear(tear),
-                         tear == TornListOfLocks::LetGoAsRead ? std::function<void()>(letGo) : nullptr);
+                         tear == TornListOfLocks::LetGoAsRead ? std::function<void()>(letGo) : nullptr,
+                         seen ? 0 : holder);
     if (tear != TornListOfLocks::LetGoAsRead) {
         const ProjectLock::Look look = ProjectLock::lookIn(dir);
-        QCOMPARE(int(look.state), int(copy ? ProjectLock::Look::Held : ProjectLock::Look::Free));
-        if (copy)
-            QCOMPARE(look.holder.pid, qint64(holder));
+        QCOMPARE(int(look.state), int(copy || !seen ? ProjectLock::Look::Held : ProjectLock::Look::Free));
+        QCOMPARE(look.holder.pid, qint64(copy && seen ? holder : 0));
+        QCOMPARE(look.holder.unseen, !seen);
     }
 
     ProjectLock lock;
     const ProjectLock::Result result = lock.lock(dir);
-    QVERIFY(list.reads > 0);
-    if (copy) {
+    QCOMPARE(list.reads > 0, !seen);
+    if (copy || (!seen && tear != TornListOfLocks::LetGoAsRead)) {
         QCOMPARE(int(result), int(ProjectLock::InUse));
-        QCOMPARE(lock.holder().pid, qint64(holder));
+        QCOMPARE(lock.holder().pid, qint64(seen ? holder : 0));
+        QCOMPARE(lock.holder().unseen, !seen);
         QCOMPARE(inodeOf(path), inode);
         return;
     }
@@ -2784,6 +2860,160 @@ void TestProjectLock::lockMakerLookedAt()
     QCOMPARE(int(result), int(ProjectLock::InUse));
     QCOMPARE(lock.holder().pid, qint64(maker.pid));
     QCOMPARE(lock.holder().host, QSysInfo::machineHostName());
+}
+
+void TestProjectLock::looksTakeNoLock_data()
+{
+    QTest::addColumn<int>("holder");   // of the lock file: 0 none there, 1 nobody, else LockOfAnotherProgram's
+    QTest::addColumn<int>("state");
+    QTest::newRow("no lock file") << 0 << int(ProjectLock::Look::Free);
+    QTest::newRow("a lock file nobody holds") << 1 << int(ProjectLock::Look::Free);
+    QTest::newRow("held by a copy") << OpenFileWriteOfACopy << int(ProjectLock::Look::Held);
+    QTest::newRow("a flock of another program") << int(LOCK_EX) << int(ProjectLock::Look::Free);
+    QTest::newRow("a lockf of another program") << Lockf << int(ProjectLock::Look::Free);
+    QTest::newRow("an open-file lock of another program") << OpenFileWrite << int(ProjectLock::Look::Free);
+}
+
+// A look at a project's lock takes no lock, not even for an instant: a
+// program that takes a lock on the file at that moment is never refused
+// for it. The look runs in a child whose every lock call ends it.
+void TestProjectLock::looksTakeNoLock()
+{
+    QFETCH(int, holder);
+    QFETCH(int, state);
+    const QString dir = m_tmp->filePath("Site");
+    QVERIFY(QDir().mkpath(dir));
+    const QString path = holder != 0 ? endedCopysLockIn(dir) : ProjectLock::pathIn(dir);
+    LockOfAnotherProgram other;
+    if (holder < 0 || holder == LOCK_EX)
+        QVERIFY2(other.start(path, false, holder), "the other program took no lock");
+
+    int told[2];
+    QCOMPARE(::pipe2(told, O_CLOEXEC), 0);
+    const QByteArray name = QFile::encodeName(dir);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        char answer = char(-1);
+        if (lockcalls::endTheProcessFromNowOn())
+            answer = char(ProjectLock::lookIn(QFile::decodeName(name)).state);
+        ::_exit(::write(told[1], &answer, 1) == 1 ? 0 : 1);
+    }
+    ::close(told[1]);
+    char answer = char(-1);
+    const bool read = ::read(told[0], &answer, 1) == 1;
+    ::close(told[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(!WIFSIGNALED(status), "the look took a lock");
+    QVERIFY(read);
+    if (answer == char(-1))
+        QSKIP("the system cannot be told to end a process at a lock call here (no seccomp filters)");
+    QCOMPARE(int(answer), state);
+}
+
+void TestProjectLock::copyInAnotherProcessNamespace_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("a look") << "look";
+    QTest::newRow("a lock") << "lock";
+    QTest::newRow("an open") << "open";
+    QTest::newRow("a Save As onto it") << "save as";
+}
+
+// A copy of the program holding a project from a process namespace of its
+// own names its process there (1) in the lock file. Its own open files,
+// walked from here, name it as this namespace sees it: the look, the lock,
+// an open and a Save As say it holds the project, and none reads the
+// system's list of locks, however many locks other programs hold.
+void TestProjectLock::copyInAnotherProcessNamespace()
+{
+    QFETCH(QString, action);
+    const QString first = m_tmp->filePath("first");
+    saveProject(first);
+    const QString dir = first + "/Site";
+    CopyInItsOwnNamespace copy;
+    const qint64 pid = copy.start(dir);
+    if (pid == 0)
+        QSKIP("no process namespace of its own can be made here (it needs root)");
+    QCOMPARE(readFile(ProjectLock::pathIn(dir)).split('\n').value(0), QByteArray("1"));
+    const ListReads list;
+    if (action == "look") {
+        const ProjectLock::Look look = ProjectLock::lookIn(dir);
+        QCOMPARE(int(look.state), int(ProjectLock::Look::Held));
+        QCOMPARE(look.holder.pid, pid);
+    } else if (action == "lock") {
+        ProjectLock lock;
+        QCOMPARE(lock.lock(dir), ProjectLock::InUse);
+        QCOMPARE(lock.holder().pid, pid);
+        QVERIFY(!lock.holder().unseen);
+    } else {
+        Program p;
+        if (action == "save as")
+            p.saveOverOrOpen(first + "/Site.prj", true);
+        else
+            p.open(first + "/Site.prj");
+        QCOMPARE(p.rec.titles(), QStringList{"Project in use"});
+        const QString said = p.rec.messages.first().text;
+        QVERIFY2(said.contains(QString::number(pid)), qPrintable(said));
+    }
+    QCOMPARE(list.count, 0);
+}
+
+void TestProjectLock::listLineOfAnotherDevice_data()
+{
+    QTest::addColumn<bool>("itsDevice");   // the line names the lock file's device, else another
+    QTest::newRow("another device, the same inode number") << false;
+    QTest::newRow("the lock file's device") << true;
+}
+
+// The system's list of locks names a file by its device and inode number.
+// Another program holds a lockf on the lock file, its open files not to be
+// looked into, so the list is read; it also lists a flock of a copy under
+// the lock file's inode number: on another device that is another file's
+// (the file is replaced, that program's lock being nobody's), on its own
+// device the copy holds the project.
+void TestProjectLock::listLineOfAnotherDevice()
+{
+    QFETCH(bool, itsDevice);
+    const QString dir = m_tmp->filePath("Site");
+    const QString path = endedCopysLockIn(dir);
+    const ino_t inode = inodeOf(path);
+    LockOfAnotherProgram other;
+    QVERIFY2(other.start(path, false, Lockf), "the other program took no lock");
+    const QByteArray hidden = "/proc/" + QByteArray::number(other.pid) + "/fdinfo/";
+    const QByteArray where = ':' + QByteArray::number(quint64(inode)) + ' ';
+    int reads = 0;
+    procfacts::setTestHook([&](const QByteArray &file, const QByteArray &text) {
+        if (file.startsWith(hidden))
+            return QByteArray();
+        if (file != "/proc/locks")
+            return text;
+        ++reads;
+        // Where the lockf's line lists it: "major:minor:inode".
+        QList<QByteArray> listed;
+        for (const QByteArray &line : text.split('\n')) {
+            if (line.contains(where))
+                listed = line.simplified().split(' ').value(5).split(':');
+        }
+        if (listed.size() != 3)
+            return text;
+        if (!itsDevice)
+            listed[0] = QByteArray::number(listed.at(0).toUInt(nullptr, 16) + 1, 16).rightJustified(2, '0');
+        return text + "99: FLOCK  ADVISORY  WRITE " + QByteArray::number(::getpid()) + ' ' + listed.join(':')
+               + " 0 EOF\n";
+    });
+    const auto unhook = qScopeGuard([] { procfacts::setTestHook({}); });
+    ProjectLock lock;
+    const ProjectLock::Result result = lock.lock(dir);
+    QVERIFY(reads > 0);
+    if (itsDevice) {
+        QCOMPARE(int(result), int(ProjectLock::InUse));
+        QCOMPARE(lock.holder().pid, QCoreApplication::applicationPid());
+        QCOMPARE(inodeOf(path), inode);
+        return;
+    }
+    QCOMPARE(int(result), int(ProjectLock::Taken));
+    QVERIFY(inodeOf(path) != inode);
 }
 
 void TestProjectLock::lockFileComingMeanwhile_data()
@@ -3009,17 +3239,13 @@ void TestProjectLock::inUseNamesTheMarkerChosen()
     holder.open(marker);
     QCOMPARE(holder.win.opens, 1);
     Program other;
-    int reads = 0;
-    procfacts::setTestHook([&reads](const QByteArray &path, const QByteArray &text) {
-        reads += path == "/proc/locks";
-        return text;
-    });
-    const auto unhook = qScopeGuard([] { procfacts::setTestHook({}); });
+    const ListReads list;
     if (saving)
         other.saveOverOrOpen(marker, true);
     else
         other.open(marker);
-    QVERIFY2(reads <= 1, qPrintable(QString::number(reads)));
+    // Its open files name it: the list is not read.
+    QCOMPARE(list.count, 0);
     QCOMPARE(other.rec.titles(), QStringList{"Project in use"});
     const QString said = other.rec.messages.first().text;
     QVERIFY2(said.contains("The project " + marker + " is open in another copy"), qPrintable(said));
