@@ -600,6 +600,17 @@ bool lettersAmongAscii(const Text &t, bool othersAlone)
 
 // --- Weighing a reading ---
 
+// Whether the character beyond ASCII is a byte the code page lacks: a C1
+// control, a malformed sequence, a code point Unicode assigns nothing to,
+// or a private-use character, what a code page's user-defined area reads
+// as: no one can type it without a font of their own, so no name holds one.
+bool lacked(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return c == 0xFFFD || category == QChar::Other_Control || category == QChar::Other_NotAssigned
+        || category == QChar::Other_PrivateUse;
+}
+
 // Bytes the code page lacks (a C1 control, a malformed sequence, a code
 // point Unicode assigns nothing to: no export holds one, so a reading
 // lacking more than another is never chosen),
@@ -688,11 +699,7 @@ private:
             if (isAscii(c))
                 continue;
             const QChar::Category category = categoryOf(c);
-            // A private-use character is what a code page's user-defined
-            // area reads as: no one can type it without a font of their
-            // own, so no name holds one.
-            if (c == 0xFFFD || category == QChar::Other_Control || category == QChar::Other_NotAssigned
-                || category == QChar::Other_PrivateUse) {
+            if (lacked(c)) {
                 ++w.lacked;
             } else if (isHan(c)) {
                 w.points += RareHanStep * hanRarity(c, e.han);
@@ -1421,9 +1428,31 @@ Choice choose(const QByteArray &data)
     std::vector<Scored> scored;
     bool utf8Letters = false;   // valid UTF-8 whose characters beyond ASCII are letters of their words
     bool utf8AmongAscii = false;   // valid UTF-8 of letters among ASCII ones ("Сад Light", "Bøður")
+    // No export holds a byte its code page lacks: the readings lacking more
+    // bytes than another are out, unweighed.
+    struct Decoded {
+        QString text;
+        Text t;
+        qsizetype lacked;
+    };
+    std::vector<Decoded> readings;
     for (const Entry &e : entries()) {
-        const QString text = decode(sampled, e.page);
-        const Text t = textOf(text);
+        QString text = decode(sampled, e.page);
+        Text t = textOf(text);
+        const qsizetype lacks = std::count_if(t.cbegin(), t.cend(), [](char32_t c) { return !isAscii(c) && lacked(c); });
+        readings.push_back({std::move(text), std::move(t), lacks});
+    }
+    const qsizetype fewestLacked = std::min_element(readings.cbegin(), readings.cend(), [](const Decoded &a, const Decoded &b) {
+                                       return a.lacked < b.lacked;
+                                   })->lacked;
+    for (const Entry &e : entries()) {
+        const Decoded &reading = readings[size_t(&e - entries().data())];
+        const QString &text = reading.text;
+        const Text &t = reading.t;
+        if (reading.lacked > fewestLacked) {
+            qCDebug(lcModel) << "code page" << e.page.codec << "lacks" << reading.lacked << "bytes";
+            continue;
+        }
         const Weight weight = Reading(t, e, sequences, fewBytes).weigh();
         if (e.everyScript && sequences > 0) {
             const Text words = withoutSoftHyphens(t);
@@ -1438,16 +1467,8 @@ Choice choose(const QByteArray &data)
                          << weight.atypical << "uncommon Chinese" << weight.uncommonHan << "as short words"
                          << weight.asShortWords;
     }
-    // No export holds a byte its code page lacks: the readings lacking more
-    // bytes than another are out.
-    const int fewestLacked = std::min_element(scored.cbegin(), scored.cend(), [](const Scored &a, const Scored &b) {
-                                 return a.weight.lacked < b.weight.lacked;
-                             })->weight.lacked;
-    scored.erase(std::remove_if(scored.begin(), scored.end(),
-                                [fewestLacked](const Scored &s) { return s.weight.lacked > fewestLacked; }),
-                 scored.end());
-    // Letters say little of Chinese. Where the data is valid UTF-8, a Chinese
-    // reading weighs against the UTF-8 one on their points alone, but the
+    // Letters say little of Chinese. Where the data is valid UTF-8 and its
+    // reading stands, a Chinese reading weighs against it on their points alone, but the
     // UTF-8 letters weigh on it no more than the sequences weigh on a
     // single-byte reading ("一楼" is valid UTF-8, "һ¥", and Cyrillic "Т»ВҐ"
     // must not win by it). Elsewhere, letters of the lightest letter reading
@@ -1455,11 +1476,9 @@ Choice choose(const QByteArray &data)
     // a Chinese reading, which weighs those bits too, up to AlikeBits.
     const auto chinese = [](const Scored &s) { return s.entry->han == Han::Simplified || s.entry->han == Han::Traditional; };
     double chineseEvidence = 0;
-    if (sequences > 0) {
-        const Scored &utf8 = *std::find_if(scored.cbegin(), scored.cend(), [](const Scored &s) {
-            return s.entry->everyScript;
-        });
-        chineseEvidence = std::max(utf8.weight.evidence, -Utf8SequenceBits * sequences);
+    const auto utf8 = std::find_if(scored.cbegin(), scored.cend(), [](const Scored &s) { return s.entry->everyScript; });
+    if (sequences > 0 && utf8 != scored.cend()) {
+        chineseEvidence = std::max(utf8->weight.evidence, -Utf8SequenceBits * sequences);
     } else {
         const Scored *lightest = nullptr;
         for (const Scored &s : scored) {
@@ -1468,7 +1487,6 @@ Choice choose(const QByteArray &data)
         }
         chineseEvidence = lightest ? -std::clamp(-lightest->weight.evidence, 0.0, AlikeBits) : 0.0;
     }
-    const auto utf8 = std::find_if(scored.cbegin(), scored.cend(), [](const Scored &s) { return s.entry->everyScript; });
     for (Scored &s : scored) {
         if (chinese(s))
             s.bits -= chineseEvidence;
