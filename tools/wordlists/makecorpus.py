@@ -6,6 +6,7 @@
     tools/wordlists/makecorpus.py --english [--out tests/model/data/codepageenglish.tsv] [--rows 75]
     tools/wordlists/makecorpus.py --abbreviations [--out tests/model/data/codepageabbreviations.tsv] [--rows 120]
     tools/wordlists/makecorpus.py --soft-hyphens [--out tests/model/data/codepagesofthyphens.tsv] [--rows 3]
+    tools/wordlists/makecorpus.py --no-break-spaces [--out tests/model/data/codepagenobreakspaces.tsv] [--rows 3]
     tools/wordlists/makecorpus.py --chinese-ascii [--out tests/model/data/codepagechineseascii.tsv]
 
 Needs the packages wordlists.py names (wordlists.py --packages), and for
@@ -47,6 +48,10 @@ language (namewords.py), and English words among them, with a soft hyphen
 inside one word or two, between two letters ("Ventil\u00adation",
 "Sypia\u00adlnia"); one, two or three names an export, some in capitals.
 Needs no package.
+
+No-break spaces (--no-break-spaces): the same names, in half of the exports
+with a no-break space (U+00A0) inside one word, in the other half in
+place of a space between two words. A measuring corpus. Needs no package.
 
 Chinese beside ASCII (--chinese-ascii): every common character whose two
 bytes are valid UTF-8 too (GB2312's first level in code page 936, Big5's
@@ -728,6 +733,7 @@ SOFT_HYPHEN_SEED = 20261218
 SOFT_HYPHEN_PER_EXPORT = (1, 1, 2, 3)
 SOFT_HYPHEN_ROWS_PER_COUNT = 3
 SOFT_HYPHEN = "\u00ad"
+NO_BREAK_SPACE = "\u00a0"
 
 
 def with_soft_hyphen(rng, name):
@@ -766,6 +772,22 @@ def soft_hyphen_export(rng, lang, count):
             return names
 
 
+def no_break_space_export(rng, lang, count, inside):
+    """A soft-hyphen export with a no-break space in the soft hyphen's place
+    (inside a word), or in place of a space between two words."""
+    while True:
+        names = [n.replace(SOFT_HYPHEN, "") for n in soft_hyphen_export(rng, lang, count)]
+        if inside:
+            names = [with_soft_hyphen(rng, n).replace(SOFT_HYPHEN, NO_BREAK_SPACE) for n in names[:1]] + names[1:]
+        else:
+            spaces = [(i, j) for i, n in enumerate(names) for j, c in enumerate(n) if c == " "]
+            if spaces:
+                i, j = rng.choice(spaces)
+                names[i] = names[i][:j] + NO_BREAK_SPACE + names[i][j + 1:]
+        if any(NO_BREAK_SPACE in n for n in names):
+            return names
+
+
 def make_soft_hyphens_corpus(args):
     header = ["Names of rooms and functions with a soft hyphen inside a word, for the code-page chooser's",
               f"tests, made by tools/wordlists/makecorpus.py --soft-hyphens (seed {SOFT_HYPHEN_SEED}) from the",
@@ -773,6 +795,22 @@ def make_soft_hyphens_corpus(args):
     makers = [(lang, language.code_page, lambda rng, count, lang=lang: soft_hyphen_export(rng, lang, count))
               for lang, language in wordlists.LANGUAGES.items()]
     rows = make_rows(makers, SOFT_HYPHEN_SEED, SOFT_HYPHEN_PER_EXPORT, args.rows, WordSets(lambda lang: (), set()))
+    write_table(args.out, header, rows)
+    return 0
+
+
+def make_no_break_spaces_corpus(args):
+    header = ["Names of rooms and functions with a no-break space inside a word or between two words, for",
+              "the code-page chooser's measures, made by tools/wordlists/makecorpus.py --no-break-spaces",
+              f"(seed {SOFT_HYPHEN_SEED}) from the rooms and functions of namewords.py."]
+    makers = []
+    for inside, kind in ((True, "in"), (False, "between")):
+        makers += [(f"{kind}-{lang}", language.code_page,
+                    lambda rng, count, lang=lang, inside=inside: no_break_space_export(rng, lang, count, inside))
+                   for lang, language in wordlists.LANGUAGES.items()]
+    rows = make_rows(makers, SOFT_HYPHEN_SEED, SOFT_HYPHEN_PER_EXPORT, args.rows, WordSets(lambda lang: (), set()))
+    for row in rows:
+        row[1] = row[1].split("-")[1]   # the language; the id says where the space is
     write_table(args.out, header, rows)
     return 0
 
@@ -857,6 +895,9 @@ def main():
                         help="short Greek and Russian abbreviations joined by points (codepageabbreviations.tsv)")
     parser.add_argument("--soft-hyphens", action="store_true",
                         help="names with a soft hyphen inside a word (codepagesofthyphens.tsv)")
+    parser.add_argument("--no-break-spaces", action="store_true",
+                        help="names with a no-break space inside a word or between words "
+                             "(codepagenobreakspaces.tsv)")
     parser.add_argument("--chinese-ascii", action="store_true",
                         help="common Chinese characters whose bytes are UTF-8 too, beside ASCII words "
                              "(codepagechineseascii.tsv)")
@@ -870,6 +911,8 @@ def main():
     # The corpora made from namewords.py alone, or from the running text too.
     for chosen, table, rows, maker in (
             (args.soft_hyphens, "codepagesofthyphens.tsv", SOFT_HYPHEN_ROWS_PER_COUNT, make_soft_hyphens_corpus),
+            (args.no_break_spaces, "codepagenobreakspaces.tsv", SOFT_HYPHEN_ROWS_PER_COUNT,
+             make_no_break_spaces_corpus),
             (args.chinese_ascii, "codepagechineseascii.tsv", None, make_chinese_ascii_corpus),
             (args.abbreviations, "codepageabbreviations.tsv", ABBREVIATIONS_ROWS_PER_COUNT,
              make_abbreviations_corpus),
