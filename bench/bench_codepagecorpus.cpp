@@ -30,7 +30,8 @@
 //       is not right after or names a code page it did not name, or a file
 //       of a LIST is not right.
 //   bench_codepagecorpus --read FILE
-//       The code page chosen for one file, the tie and the first names.
+//       The code page chosen for one file, the tie, whether the choice is a
+//       guess, and the names.
 //
 // A build of an older commit compares with this one when this file is built
 // there (it needs only groupaddrio and tests/common/codepagecorpus.h).

@@ -733,8 +733,9 @@ private:
                 w.inWord += lettermodel::hanGluedBits(true);
             } else if (category == QChar::Symbol_Modifier || c == U'¦' || c == U'¬' || c == U'¤' || c == U'¶'
                        || c == 0xAD || (c >= 0x2500 && c <= 0x257F)) {
-                // 0xAD: a soft hyphen, which no installer types into a name
-                // (UTF-8's "í" is Windows-1250 "Ă" and one).
+                // 0xAD: a soft hyphen where no word is hyphenated, which no
+                // installer types into a name (Big5's "新風" is Windows-1252
+                // "·s­·").
                 w.points += StraySign;
             } else if (isSymbolOrNumber(category) && !isFullWidth(c) && !(c >= 0x3000 && c <= 0x303F)) {
                 const bool stray = gluedSign(i, c, category);
@@ -857,9 +858,10 @@ private:
     // "dysjunkcj¹"): a letter read as a sign, weighed in the word as a letter
     // its language never writes. Not so a sign every single-byte code page
     // reads alike from its byte ("l’entrée", "Küche–Bad", "25°C"): the
-    // installer typed it, but a soft hyphen, which none types ("RĂ­omh":
-    // UTF-8's "Ríomh" read as Windows-1250); nor a unit after a letter
-    // ("m²", "m³"), nor Spanish "¿", "¡" before one.
+    // installer typed it, but a soft hyphen, which none types, at a word's
+    // edge (inside a word it is part of the word, weighed as if it were not
+    // there); nor a unit after a letter ("m²", "m³"), nor Spanish "¿", "¡"
+    // before one.
     bool signInWord(qsizetype i) const
     {
         if (i >= 0 && i < qsizetype(t.size()) && softHyphenInWord(t, size_t(i)))
