@@ -15,7 +15,10 @@
 //       read right where they read as in that code page), and each FOLDER of
 //       exports that come with what they should read as: beside each file F
 //       (.esf or .addr) F.expect ("address|length|name" a line) and F.meta
-//       ("<language> <python codec> bom|nobom"). Prints each corpus's table.
+//       ("<language> <python codec> bom|nobom"), or that holds cases.txt (a
+//       line a file: its path in the folder, a tab, the python codec it was
+//       written in; the file should read as it reads in that code page).
+//       Prints each corpus's table.
 //   bench_codepagecorpus --compare BEFORE AFTER [--right LIST]...
 //       Two verdict files (the same corpora read by two builds) side by side:
 //       per corpus the tables of both, then the files whose verdict changed,
@@ -27,7 +30,8 @@
 //       is not right after or names a code page it did not name, or a file
 //       of a LIST is not right.
 //   bench_codepagecorpus --read FILE
-//       The code page chosen for one file, the tie and the first names.
+//       The code page chosen for one file, the tie, whether the choice is a
+//       guess, and the names.
 //
 // A build of an older commit compares with this one when this file is built
 // there (it needs only groupaddrio and tests/common/codepagecorpus.h).
@@ -174,6 +178,43 @@ bool sameEntries(const groupaddrio::ReadResult &a, const groupaddrio::ReadResult
     return true;
 }
 
+// The code page of codePages() a python codec name writes ("cp1251",
+// "cp936", "big5", "utf-8"); empty for another.
+QByteArray codePageOfCodec(const QString &codec)
+{
+    const QString c = codec.toLower();
+    if (c == QLatin1String("cp936") || c == QLatin1String("gb18030") || c == QLatin1String("gbk"))
+        return "GB18030";
+    if (c == QLatin1String("cp950") || c == QLatin1String("big5"))
+        return "Big5";
+    if (c == QLatin1String("utf-8") || c == QLatin1String("utf8"))
+        return "UTF-8";
+    if (c.startsWith(QLatin1String("cp125")) && c.size() == 6)
+        return "windows-" + c.mid(2).toLatin1();
+    return {};
+}
+
+// Whether the file reads with the code page chosen as it reads with its
+// own: Right, else Tied where a code page of the tie does, else Wrong.
+Verdict verdictOf(const QString &path, const QByteArray &page, groupaddrio::ReadResult *chosen)
+{
+    const bool addr = path.endsWith(QLatin1String(".addr"));
+    const auto import = [&](const QByteArray &codePage) {
+        return addr ? groupaddrio::importAddr(path, codePage) : groupaddrio::importEsf(path, codePage);
+    };
+    *chosen = import(QByteArray());
+    const groupaddrio::ReadResult expected = import(page);
+    if (!chosen->ok() || !expected.ok())
+        return Verdict::Refused;
+    if (sameEntries(*chosen, expected))
+        return Verdict::Right;
+    for (const QByteArray &tied : chosen->tiedWith) {
+        if (sameEntries(import(tied), expected))
+            return Verdict::Tied;
+    }
+    return Verdict::Wrong;
+}
+
 // The exports of tests/model/data whose name says the code page they were
 // written in: right where the choice reads them as that code page does.
 void readDataFiles(const QString &folder, QList<FileVerdict> *verdicts)
@@ -190,31 +231,41 @@ void readDataFiles(const QString &folder, QList<FileVerdict> *verdicts)
             : m.captured(1) == QLatin1String("gb18030") || number == QLatin1String("936") ? QByteArray("GB18030")
             : number == QLatin1String("950")                                               ? QByteArray("Big5")
                                                                                            : "windows-" + number.toLatin1();
-        const bool addr = m.captured(3) == QLatin1String("addr");
-        const QString path = folder + '/' + name;
-        const auto import = [&](const QByteArray &codePage) {
-            return addr ? groupaddrio::importAddr(path, codePage) : groupaddrio::importEsf(path, codePage);
-        };
-        const groupaddrio::ReadResult chosen = import(QByteArray());
-        const groupaddrio::ReadResult expected = import(page);
-        Verdict v = Verdict::Refused;
-        if (chosen.ok() && expected.ok()) {
-            v = sameEntries(chosen, expected) ? Verdict::Right : Verdict::Wrong;
-            for (const QByteArray &tied : chosen.tiedWith) {
-                if (v == Verdict::Wrong && sameEntries(import(tied), expected))
-                    v = Verdict::Tied;
-            }
-        }
+        groupaddrio::ReadResult chosen;
+        const Verdict v = verdictOf(folder + '/' + name, page, &chosen);
         verdicts->append({QStringLiteral("data"), name, QString::fromLatin1(page), v, codepagecorpus::describe(chosen)});
     }
 }
 
-// A folder of exports with F.expect and F.meta beside each file F; false
-// where it holds none.
+// A folder whose cases.txt names each file and the codec it was written in;
+// false where it names none.
+bool readCases(const QString &folder, const QString &corpus, QList<FileVerdict> *verdicts)
+{
+    QFile cases(folder + QLatin1String("/cases.txt"));
+    if (!cases.open(QIODevice::ReadOnly))
+        return false;
+    const qsizetype before = verdicts->size();
+    for (const QByteArray &bytes : cases.readAll().split('\n')) {
+        const QStringList f = QString::fromUtf8(bytes).trimmed().split(QLatin1Char('\t'));
+        const QByteArray page = codePageOfCodec(f.value(1));
+        if (f.size() != 2 || page.isEmpty() || !QFileInfo::exists(folder + '/' + f.at(0)))
+            continue;
+        groupaddrio::ReadResult r;
+        const Verdict v = verdictOf(folder + '/' + f.at(0), page, &r);
+        verdicts->append({corpus, f.at(0), f.at(0).section(QLatin1Char('/'), 0, 0) + ' ' + QString::fromLatin1(page),
+                          v, codepagecorpus::describe(r)});
+    }
+    return verdicts->size() > before;
+}
+
+// A folder of exports with F.expect and F.meta beside each file F, or with
+// cases.txt; false where it holds none.
 bool readFolder(const QString &given, QList<FileVerdict> *verdicts)
 {
     const QString folder = QFileInfo(given).absoluteFilePath();
     const QString corpus = QFileInfo(folder).fileName();
+    if (QFileInfo::exists(folder + QLatin1String("/cases.txt")))
+        return readCases(folder, corpus, verdicts);
     const qsizetype before = verdicts->size();
     QStringList files;
     QDirIterator it(folder, {QStringLiteral("*.esf"), QStringLiteral("*.addr")}, QDir::Files,
@@ -435,7 +486,7 @@ int readOne(const QString &path, QTextStream &out)
 {
     const groupaddrio::ReadResult r = path.endsWith(QLatin1String(".addr")) ? groupaddrio::importAddr(path)
                                                                              : groupaddrio::importEsf(path);
-    out << codepagecorpus::describe(r) << '\n';
+    out << codepagecorpus::describe(r) << (r.guess ? ", a guess" : "") << '\n';
     for (const GroupAddrData &e : r.entries)
         out << "  " << e.addr << '|' << e.length << '|' << e.name << '\n';
     return r.ok() ? 0 : 1;

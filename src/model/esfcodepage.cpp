@@ -92,6 +92,10 @@ constexpr int ShortWordLetters = 3;
 // word's first vowel, and the letters of words this short tell two
 // alphabets apart by little.
 constexpr double WithoutVowelBits = 2.5;
+// A name of two bytes beyond ASCII up to this many is a guess whatever
+// reads it: one to four letters, or one or two Chinese characters ("Μπ" is
+// GB18030 "甜", "Пн" "享", "Διαδ" "拈徜").
+constexpr int FewBytes = 4;
 
 // --- Characters ---
 
@@ -532,10 +536,45 @@ Text textOf(const QString &s)
     return Text(ucs4.cbegin(), ucs4.cend());
 }
 
+// Whether the character at i is a soft hyphen inside a word, where a word is
+// hyphenated: two letters at least on either side. Pasted from a page or a
+// document ("Ventil­ation"), it is part of its word, which weighs as if it
+// were not there.
+bool softHyphenInWord(const Text &t, size_t i)
+{
+    return t[i] == 0xAD && i >= 2 && i + 2 < t.size() && isAlphabetic(t[i - 2]) && isAlphabetic(t[i - 1])
+        && isAlphabetic(t[i + 1]) && isAlphabetic(t[i + 2]);
+}
+
+// The text without its soft hyphens inside words.
+Text withoutSoftHyphens(const Text &t)
+{
+    Text out;
+    out.reserve(t.size());
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (!softHyphenInWord(t, i))
+            out.push_back(t[i]);
+    }
+    return out;
+}
+
+// Whether some language's letters make the word more plausibly than
+// letters drawn at random ("Сад", "Σκάλα"; not "Ьв", "įť", "νϼ", what
+// Chinese characters' bytes make).
+bool wordOfALanguage(std::u32string_view word)
+{
+    for (int language = 0; language < int(std::size(lettermodel::Languages)); ++language) {
+        if (lettermodel::evidence(language, word) > 0)
+            return true;
+    }
+    return false;
+}
+
 // Whether every character beyond ASCII of the text is a letter of a word
 // that holds it between ASCII letters ("Bøður", "Trëppen") or, where
-// othersAlone, of a word of such letters only ("Сад Light", "TV Σαλ"); and
-// the text holds one.
+// othersAlone, of a word of two such letters or more that a language writes
+// ("Сад Light", "TV Σαλ"; a letter alone is no such word: "ҹ", "ů", "С"
+// are what a Chinese character's bytes make); and the text holds one.
 bool lettersAmongAscii(const Text &t, bool othersAlone)
 {
     bool any = false;
@@ -549,7 +588,9 @@ bool lettersAmongAscii(const Text &t, bool othersAlone)
         size_t k = i, others = 0;
         for (; k < t.size() && isAlphabetic(t[k]); ++k)
             others += !isAscii(t[k]);
-        if (others > 0 && !(othersAlone && others == k - i) && (!isAscii(t[i]) || !isAscii(t[k - 1])))
+        const bool alone = othersAlone && others == k - i && others > 1
+            && wordOfALanguage(std::u32string_view(t.data() + i, k - i));
+        if (others > 0 && !alone && (!isAscii(t[i]) || !isAscii(t[k - 1])))
             return false;
         any = any || others > 0;
         i = k;
@@ -558,6 +599,17 @@ bool lettersAmongAscii(const Text &t, bool othersAlone)
 }
 
 // --- Weighing a reading ---
+
+// Whether the character beyond ASCII is a byte the code page lacks: a C1
+// control, a malformed sequence, a code point Unicode assigns nothing to,
+// or a private-use character, what a code page's user-defined area reads
+// as: no one can type it without a font of their own, so no name holds one.
+bool lacked(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return c == 0xFFFD || category == QChar::Other_Control || category == QChar::Other_NotAssigned
+        || category == QChar::Other_PrivateUse;
+}
 
 // Bytes the code page lacks (a C1 control, a malformed sequence, a code
 // point Unicode assigns nothing to: no export holds one, so a reading
@@ -572,6 +624,10 @@ struct Weight {
     double evidence = 0;   // of the words in their best language, in bits
     double prior = 0;      // that language's prior, which evidence holds
     double mixed = 0;      // bits of names that mix Latin letters with few of another alphabet
+    double inWord = 0;     // bits of the soft hyphens inside words, which every reading decoding them pays alike
+    // Where the bytes beyond ASCII are few: the evidence of the words beyond
+    // ASCII each as a word, a cut word or initials, whichever is likeliest.
+    double asShortWords = -std::numeric_limits<double>::infinity();
     // The words weighed that hold a letter beyond ASCII: the longest's
     // letters, how many have no vowel ("Кхн", "Θρμ", "Işk" has one), and
     // their letters beyond ASCII.
@@ -584,17 +640,20 @@ struct Weight {
 };
 
 // Whether the letter is a vowel of its alphabet, accented or not. A table
-// below U+0500, where the letters of every code page lie.
+// below U+0500, where the letters of every code page lie. "й" and "ў" are
+// vowels with a breve in Unicode's eyes, consonants in their languages'.
 bool isVowel(char32_t c)
 {
     constexpr char32_t Below = 0x500;
     static const std::vector<bool> table = [] {
-        constexpr std::u32string_view vowels = U"aeiouyæøœıαεηιουωаеёиоуыэюяіїєў";
+        constexpr std::u32string_view vowels = U"aeiouyæøœıαεηιουωаеёиоуыэюяіїє";
+        constexpr std::u32string_view consonants = U"йў";
         std::vector<bool> list(Below);
         for (char32_t k = 0; k < Below; ++k) {
             const QString decomposed = QChar::decomposition(k);
             const char32_t base = decomposed.isEmpty() ? k : char32_t(decomposed.at(0).unicode());
-            list[k] = contains(vowels, char32_t(QChar::toLower(base)));
+            list[k] = contains(vowels, char32_t(QChar::toLower(base)))
+                && !contains(consonants, char32_t(QChar::toLower(k)));
         }
         return list;
     }();
@@ -604,8 +663,8 @@ bool isVowel(char32_t c)
 class Reading
 {
 public:
-    Reading(const Text &text, const Entry &entry, int utf8Sequences)
-        : t(text), e(entry), m_utf8Sequences(e.everyScript ? 0 : utf8Sequences)
+    Reading(const Text &text, const Entry &entry, int utf8Sequences, bool fewBytes)
+        : t(text), e(entry), m_utf8Sequences(e.everyScript ? 0 : utf8Sequences), m_fewBytes(fewBytes)
     {
     }
 
@@ -640,11 +699,7 @@ private:
             if (isAscii(c))
                 continue;
             const QChar::Category category = categoryOf(c);
-            // A private-use character is what a code page's user-defined
-            // area reads as: no one can type it without a font of their
-            // own, so no name holds one.
-            if (c == 0xFFFD || category == QChar::Other_Control || category == QChar::Other_NotAssigned
-                || category == QChar::Other_PrivateUse) {
+            if (lacked(c)) {
                 ++w.lacked;
             } else if (isHan(c)) {
                 w.points += RareHanStep * hanRarity(c, e.han);
@@ -671,10 +726,16 @@ private:
                 if (scriptOf(c) == Script::Other
                     && (gluedLetter(i, c) || (c == U'µ' && (alphabetic(i - 1) || alphabetic(i + 1)))))
                     w.points += StraySign;
+            } else if (softHyphenInWord(t, size_t(i))) {
+                // Every reading that decodes it so pays it alike: what a
+                // Chinese reading pays for the character its byte and the
+                // letter after it make between Latin letters.
+                w.inWord += lettermodel::hanGluedBits(true);
             } else if (category == QChar::Symbol_Modifier || c == U'¦' || c == U'¬' || c == U'¤' || c == U'¶'
                        || c == 0xAD || (c >= 0x2500 && c <= 0x257F)) {
-                // 0xAD: a soft hyphen, which no installer types into a name
-                // (UTF-8's "í" is Windows-1250 "Ă" and one).
+                // 0xAD: a soft hyphen where no word is hyphenated, which no
+                // installer types into a name (Big5's "新風" is Windows-1252
+                // "·s­·").
                 w.points += StraySign;
             } else if (isSymbolOrNumber(category) && !isFullWidth(c) && !(c >= 0x3000 && c <= 0x303F)) {
                 const bool stray = gluedSign(i, c, category);
@@ -797,11 +858,14 @@ private:
     // "dysjunkcj¹"): a letter read as a sign, weighed in the word as a letter
     // its language never writes. Not so a sign every single-byte code page
     // reads alike from its byte ("l’entrée", "Küche–Bad", "25°C"): the
-    // installer typed it, but a soft hyphen, which none types ("RĂ­omh":
-    // UTF-8's "Ríomh" read as Windows-1250); nor a unit after a letter
-    // ("m²", "m³"), nor Spanish "¿", "¡" before one.
+    // installer typed it, but a soft hyphen, which none types, at a word's
+    // edge (inside a word it is part of the word, weighed as if it were not
+    // there); nor a unit after a letter ("m²", "m³"), nor Spanish "¿", "¡"
+    // before one.
     bool signInWord(qsizetype i) const
     {
+        if (i >= 0 && i < qsizetype(t.size()) && softHyphenInWord(t, size_t(i)))
+            return true;   // weighed as if it were not there
         const char32_t c = at(i);
         // UTF-8 reads every sign as written: none of its signs is a letter misread.
         if (e.everyScript || isAscii(c) || (c != 0xAD && (!isSignBeyondAscii(c) || signOfEveryCodePage(c))))
@@ -848,17 +912,16 @@ private:
             i = end;
         }
         for (const Weighed &word : weighed) {
-            const qsizetype end = word.end - (at(word.end - 1) == U'.');
+            const std::u32string_view letters = word.withoutPoint();
             // ASCII words ("WC", "Light") read alike in every code page: they
             // neither make nor hide a guess.
-            if (word.kind == AfterNumber || end <= word.begin
-                || std::all_of(t.cbegin() + word.begin, t.cbegin() + end, isAscii))
+            if (word.kind == AfterNumber || letters.empty() || std::all_of(letters.cbegin(), letters.cend(), isAscii))
                 continue;
-            w.longestWord = std::max(w.longestWord, int(end - word.begin));
+            w.longestWord = std::max(w.longestWord, int(letters.size()));
             if (w.longestWord > ShortWordLetters)
                 break;   // no guess: what follows is not needed
-            w.withoutVowels += std::none_of(t.cbegin() + word.begin, t.cbegin() + end, isVowel);
-            w.lettersBeyondAscii += int(std::count_if(t.cbegin() + word.begin, t.cbegin() + end,
+            w.withoutVowels += std::none_of(letters.cbegin(), letters.cend(), isVowel);
+            w.lettersBeyondAscii += int(std::count_if(letters.cbegin(), letters.cend(),
                                                       [](char32_t c) { return !isAscii(c); }));
         }
         if (!e.languages.empty() && !weighed.empty()) {
@@ -902,10 +965,15 @@ private:
         uint scripts = 0;   // a bit per Script
         int beyondAscii = 0;
         bool sign = false;
+        bool softHyphen = false;
         for (qsizetype k = begin; k < end; ++k) {
             const char32_t c = t[size_t(k)];
             if (isAscii(c)) {
                 ascii = true;
+                continue;
+            }
+            if (softHyphenInWord(t, size_t(k))) {
+                softHyphen = true;
                 continue;
             }
             if (!isAlphabetic(c)) {
@@ -915,11 +983,14 @@ private:
             scripts |= 1u << int(scriptOf(c));
             ++beyondAscii;
         }
+        const auto weigh = [&] {
+            weighed.push_back({kindOf(begin, end), lettersOf(begin, end + abbreviated, softHyphen)});
+        };
         if (scripts == 0 && !sign) {
             // The ASCII words of a name the readings differ in weigh in the
             // language too; an ETS type ("EIS 1 'Switching'") is no name.
             if (m_nameBeyondAscii)
-                weighed.push_back({begin, end + abbreviated, kindOf(begin, end)});
+                weigh();
             return;
         }
         if (ascii)
@@ -947,7 +1018,23 @@ private:
         if (scripts == 1u << int(Script::Latin) && beyondAscii == end - begin && isDigit(at(end))
             && !afterNumber(begin))
             w.points += StraySign;
-        weighed.push_back({begin, end + abbreviated, kindOf(begin, end)});
+        weigh();
+    }
+
+    // The letters from begin to end, the soft hyphens inside the word taken
+    // out where it holds one.
+    std::u32string_view lettersOf(qsizetype begin, qsizetype end, bool softHyphen)
+    {
+        if (!softHyphen)
+            return std::u32string_view(t.data() + begin, size_t(end - begin));
+        if (m_joined.capacity() < t.size())
+            m_joined.reserve(t.size());
+        const size_t start = m_joined.size();
+        for (qsizetype k = begin; k < end; ++k) {
+            if (!softHyphenInWord(t, size_t(k)))
+                m_joined.push_back(t[size_t(k)]);
+        }
+        return std::u32string_view(m_joined.data() + start, m_joined.size() - start);
     }
 
     // A word of two or three capitals ("ΣΑΛ", "КВ", "SÀM"), or of a capital
@@ -972,7 +1059,7 @@ private:
         // Each kind apart from the same letters of another.
         std::unordered_map<std::u32string_view, int> distinct[FullStop + 1];
         for (const Weighed &word : weighed) {
-            const std::u32string_view letters(t.data() + word.begin, size_t(word.end - word.begin));
+            const std::u32string_view letters = word.letters;
             // A word of Latin letters, ASCII among them, that no single-byte
             // code page writes ("bếp", "Đèn") is of a language none of the
             // tables holds: UTF-8's letters, unweighed. Not so a letter
@@ -988,9 +1075,21 @@ private:
         thread_local std::vector<double> asWord;
         asWord.resize(e.languages.size());
         thread_local std::u32string cut;
+        // Where the bytes beyond ASCII are few: the same, but each word made
+        // of letters beyond ASCII alone weighed as the likeliest of a word, a
+        // cut word and initials, however it stands ("Μπ" for "μπάνιο",
+        // "Θρμ"; not "Ěđ"): how well the letters make words or abbreviations
+        // of their script. None where such letters stand among ASCII ones of
+        // their word, which tell what it is.
+        bool asShort = m_fewBytes;
+        thread_local std::vector<double> shortBits;
+        shortBits.assign(e.languages.size(), 0.0);
         for (const auto &[word, count] : distinct[AfterNumber]) {
-            for (size_t k = 0; k < e.languages.size(); ++k)
-                bits[k] += count * lettermodel::evidenceAfterNumber(e.languages[k], word);
+            for (size_t k = 0; k < e.languages.size(); ++k) {
+                const double after = count * lettermodel::evidenceAfterNumber(e.languages[k], word);
+                bits[k] += after;
+                shortBits[k] += after;
+            }
         }
         // A word that may be an abbreviation ("ΣΑΛ" for "σαλόνι", "SÀM" for
         // "salle à manger"), and one before a point glued to more of its name
@@ -1023,17 +1122,37 @@ private:
                 }
                 for (size_t k = 0; k < e.languages.size(); ++k)
                     bits[k] += count * asWord[k];
+                if (!asShort)
+                    continue;
+                const bool beyond = std::all_of(letters.cbegin(), letters.cend(), [](char32_t c) { return !isAscii(c); });
+                asShort = beyond || std::all_of(letters.cbegin(), letters.cend(), isAscii);
+                for (size_t k = 0; k < e.languages.size() && asShort; ++k) {
+                    double likeliest = asWord[k];
+                    if (beyond) {
+                        cut.assign(letters).push_back(U'.');
+                        double initials = 0;
+                        for (const char32_t c : letters)
+                            initials += initialEvidence(e.languages[k], c);
+                        likeliest = std::max({lettermodel::evidence(e.languages[k], letters),
+                                              lettermodel::evidence(e.languages[k], cut), initials});
+                    }
+                    shortBits[k] += count * likeliest;
+                }
             }
         }
         double best = -std::numeric_limits<double>::infinity();
+        double bestShort = -std::numeric_limits<double>::infinity();
         // Bytes valid in UTF-8 as the language's letters seldom make them.
         for (size_t k = 0; k < e.languages.size(); ++k) {
             const double prior = lettermodel::prior(e.languages[k]);
-            const double evidence = bits[k] + prior - m_utf8Sequences * lettermodel::utf8SequenceBits(e.languages[k]);
-            if (evidence > best)
-                best = evidence, w.prior = prior;
+            const double chance = prior - m_utf8Sequences * lettermodel::utf8SequenceBits(e.languages[k]);
+            if (bits[k] + chance > best)
+                best = bits[k] + chance, w.prior = prior;
+            bestShort = std::max(bestShort, shortBits[k] + chance);
         }
         w.evidence = best;
+        if (asShort)
+            w.asShortWords = bestShort;
     }
 
     // The evidence of the letter as a word's first, abbreviated ("S." of
@@ -1161,11 +1280,20 @@ private:
     const Entry &e;
     Weight w;
     int m_utf8Sequences;   // what the bytes hold if they are valid UTF-8; 0 in UTF-8's own reading
+    bool m_fewBytes;       // the bytes beyond ASCII are too few to tell a code page: words are weighed as short ones too
     bool m_nameBeyondAscii = false;   // the field of the word being read holds a character beyond ASCII
     struct Weighed {
-        qsizetype begin, end;
         Kind kind;
+        std::u32string_view letters;   // with its point where abbreviated
+
+        std::u32string_view withoutPoint() const
+        {
+            return !letters.empty() && letters.back() == U'.' ? letters.substr(0, letters.size() - 1) : letters;
+        }
     };
+    // The letters of words that hold a soft hyphen, without it: as much room
+    // as the text, so that the views of weighed stay put.
+    std::u32string m_joined;
     std::vector<Weighed> weighed;   // words of one alphabet, and ordinal indicators after a number
 };
 
@@ -1275,10 +1403,24 @@ int utf8Sequences(const QByteArray &data)
     return sequences;
 }
 
+// The code pages in the order of codePages().
+void inOrder(QList<const CodePage *> &pages)
+{
+    const auto order = [](const CodePage *page) {
+        return std::find_if(entries().cbegin(), entries().cend(), [page](const Entry &k) { return &k.page == page; });
+    };
+    std::sort(pages.begin(), pages.end(), [&order](const CodePage *a, const CodePage *b) { return order(a) < order(b); });
+}
+
 Choice choose(const QByteArray &data)
 {
     const QByteArray sampled = sample(data);
     const int sequences = utf8Sequences(sampled);
+    // Two to four bytes beyond ASCII (one or two letters, one or two
+    // Chinese characters) tell no code page: whatever reads them, the choice
+    // is a guess.
+    const qsizetype beyondAscii = std::count_if(sampled.cbegin(), sampled.cend(), [](char c) { return uchar(c) >= 0x80; });
+    const bool fewBytes = beyondAscii >= 2 && beyondAscii <= FewBytes;
     struct Scored {
         const Entry *entry;
         Weight weight;
@@ -1288,30 +1430,47 @@ Choice choose(const QByteArray &data)
     std::vector<Scored> scored;
     bool utf8Letters = false;   // valid UTF-8 whose characters beyond ASCII are letters of their words
     bool utf8AmongAscii = false;   // valid UTF-8 of letters among ASCII ones ("Сад Light", "Bøður")
+    // No export holds a byte its code page lacks: the readings lacking more
+    // bytes than another are out, unweighed.
+    struct Decoded {
+        QString text;
+        Text t;
+        qsizetype lacked;
+    };
+    std::vector<Decoded> readings;
     for (const Entry &e : entries()) {
-        const QString text = decode(sampled, e.page);
-        const Text t = textOf(text);
-        const Weight weight = Reading(t, e, sequences).weigh();
-        if (e.everyScript && sequences > 0) {
-            utf8Letters = lettersOfTheirWords(t);
-            utf8AmongAscii = lettersAmongAscii(t, true);
+        QString text = decode(sampled, e.page);
+        Text t = textOf(text);
+        const qsizetype lacks = std::count_if(t.cbegin(), t.cend(), [](char32_t c) { return !isAscii(c) && lacked(c); });
+        readings.push_back({std::move(text), std::move(t), lacks});
+    }
+    const qsizetype fewestLacked = std::min_element(readings.cbegin(), readings.cend(), [](const Decoded &a, const Decoded &b) {
+                                       return a.lacked < b.lacked;
+                                   })->lacked;
+    for (const Entry &e : entries()) {
+        const Decoded &reading = readings[size_t(&e - entries().data())];
+        const QString &text = reading.text;
+        const Text &t = reading.t;
+        if (reading.lacked > fewestLacked) {
+            qCDebug(lcModel) << "code page" << e.page.codec << "lacks" << reading.lacked << "bytes";
+            continue;
         }
-        const double bits = BitsPerPoint * weight.points + AtypicalBits * weight.atypical + weight.mixed - weight.evidence;
+        const Weight weight = Reading(t, e, sequences, fewBytes).weigh();
+        if (e.everyScript && sequences > 0) {
+            const Text words = withoutSoftHyphens(t);
+            utf8Letters = lettersOfTheirWords(words);
+            utf8AmongAscii = lettersAmongAscii(words, true);
+        }
+        const double bits = BitsPerPoint * weight.points + AtypicalBits * weight.atypical + weight.mixed
+            + weight.inWord - weight.evidence;
         scored.push_back({&e, weight, text, bits});
         qCDebug(lcModel) << "code page" << e.page.codec << "lacked" << weight.lacked << "points" << weight.points
                          << "evidence" << weight.evidence << "weight" << scored.back().bits << "atypical"
-                         << weight.atypical << "uncommon Chinese" << weight.uncommonHan;
+                         << weight.atypical << "uncommon Chinese" << weight.uncommonHan << "as short words"
+                         << weight.asShortWords;
     }
-    // No export holds a byte its code page lacks: the readings lacking more
-    // bytes than another are out.
-    const int fewestLacked = std::min_element(scored.cbegin(), scored.cend(), [](const Scored &a, const Scored &b) {
-                                 return a.weight.lacked < b.weight.lacked;
-                             })->weight.lacked;
-    scored.erase(std::remove_if(scored.begin(), scored.end(),
-                                [fewestLacked](const Scored &s) { return s.weight.lacked > fewestLacked; }),
-                 scored.end());
-    // Letters say little of Chinese. Where the data is valid UTF-8, a Chinese
-    // reading weighs against the UTF-8 one on their points alone, but the
+    // Letters say little of Chinese. Where the data is valid UTF-8 and its
+    // reading stands, a Chinese reading weighs against it on their points alone, but the
     // UTF-8 letters weigh on it no more than the sequences weigh on a
     // single-byte reading ("一楼" is valid UTF-8, "һ¥", and Cyrillic "Т»ВҐ"
     // must not win by it). Elsewhere, letters of the lightest letter reading
@@ -1319,11 +1478,9 @@ Choice choose(const QByteArray &data)
     // a Chinese reading, which weighs those bits too, up to AlikeBits.
     const auto chinese = [](const Scored &s) { return s.entry->han == Han::Simplified || s.entry->han == Han::Traditional; };
     double chineseEvidence = 0;
-    if (sequences > 0) {
-        const Scored &utf8 = *std::find_if(scored.cbegin(), scored.cend(), [](const Scored &s) {
-            return s.entry->everyScript;
-        });
-        chineseEvidence = std::max(utf8.weight.evidence, -Utf8SequenceBits * sequences);
+    const auto utf8 = std::find_if(scored.cbegin(), scored.cend(), [](const Scored &s) { return s.entry->everyScript; });
+    if (sequences > 0 && utf8 != scored.cend()) {
+        chineseEvidence = std::max(utf8->weight.evidence, -Utf8SequenceBits * sequences);
     } else {
         const Scored *lightest = nullptr;
         for (const Scored &s : scored) {
@@ -1332,18 +1489,9 @@ Choice choose(const QByteArray &data)
         }
         chineseEvidence = lightest ? -std::clamp(-lightest->weight.evidence, 0.0, AlikeBits) : 0.0;
     }
-    // Valid UTF-8 of Latin, Cyrillic or Greek letters among ASCII ones
-    // ("Сад Light", "TV Σαλ", "Bøður") is what it reads as: a Chinese reading
-    // of it glues characters to Latin words or between their letters ("小邪写
-    // Light", "B酶冒ur"), and weighs no less than the UTF-8 one, which comes
-    // first in the order of the code pages.
-    const auto utf8 = std::find_if(scored.cbegin(), scored.cend(), [](const Scored &s) { return s.entry->everyScript; });
     for (Scored &s : scored) {
-        if (chinese(s)) {
+        if (chinese(s))
             s.bits -= chineseEvidence;
-            if (utf8AmongAscii && utf8 != scored.cend())
-                s.bits = std::max(s.bits, utf8->bits);
-        }
         qCDebug(lcModel) << "code page" << s.entry->page.codec << "weighs" << s.bits;
     }
     // Among the readings alike in weight: the fewest atypical signs; between
@@ -1366,6 +1514,28 @@ Choice choose(const QByteArray &data)
     for (const Scored &s : scored) {
         if (alike(s) && (!best || before(s, *best)))
             best = &s;
+    }
+    // Valid UTF-8 of Latin, Cyrillic or Greek words among ASCII ones ("Сад
+    // Light", "TV Σαλ", "Bøður") is what it reads as: a Chinese reading of it
+    // glues characters to Latin words or between their letters ("小邪写
+    // Light", "B酶冒ur"). UTF-8 goes before the Chinese readings, which stay
+    // named, where it is the reading chosen were they not there: the
+    // preference changes the order of those two only, never lifting either
+    // above a third reading.
+    QList<const Scored *> displaced;
+    if (chinese(*best) && utf8AmongAscii && utf8 != scored.cend()) {
+        const Scored *withoutChinese = nullptr;
+        for (const Scored &s : scored) {
+            if (!chinese(s) && (!withoutChinese || before(s, *withoutChinese)))
+                withoutChinese = &s;
+        }
+        if (withoutChinese == &*utf8) {
+            for (const Scored &s : scored) {
+                if (chinese(s) && before(s, *utf8))
+                    displaced.append(&s);
+            }
+            best = &*utf8;
+        }
     }
     // A short name whose reading chosen has words without a vowel: a reading
     // with a vowel in every word, within WithoutVowelBits of it for each such
@@ -1391,6 +1561,10 @@ Choice choose(const QByteArray &data)
         return s.bits + s.weight.prior <= best->bits + best->weight.prior + AlikeBits;
     };
     for (const Scored &s : scored) {
+        if (displaced.contains(&s)) {
+            choice.tiedWith.append(&s.entry->page);
+            continue;
+        }
         if (&s == best || !(alike(s) || alikeButForPriors(s)) || s.weight.atypical != best->weight.atypical
             || s.text == best->text
             || (chinese(s) && chinese(*best) && s.weight.uncommonHan != best->weight.uncommonHan))
@@ -1413,12 +1587,26 @@ Choice choose(const QByteArray &data)
                 continue;
             choice.tiedWith.append(&s.entry->page);
         }
-        const auto order = [](const CodePage *page) {
-            return std::find_if(entries().cbegin(), entries().cend(), [page](const Entry &k) { return &k.page == page; });
-        };
-        std::sort(choice.tiedWith.begin(), choice.tiedWith.end(),
-                  [&order](const CodePage *a, const CodePage *b) { return order(a) < order(b); });
+        inOrder(choice.tiedWith);
         choice.guess = !choice.tiedWith.isEmpty();
+    }
+    // Too few bytes to tell: every single-byte reading whose letters could be
+    // words or abbreviations of its script is named, and the choice is a
+    // guess (said below, once every reading named is known).
+    if (fewBytes) {
+        const double reach = AlikeBits + BitsPerPoint * double(beyondAscii);
+        for (const Scored &s : scored) {
+            if (&s == best || s.text == best->text || s.entry->everyScript || s.weight.points > 0
+                || s.weight.atypical > 0 || choice.tiedWith.contains(&s.entry->page))
+                continue;
+            const bool words = chinese(s)
+                ? !chinese(*best) && !best->entry->everyScript && s.bits <= best->bits + reach
+                : s.weight.mixed == 0 && s.weight.asShortWords >= -AlikeBits
+                    && s.bits + s.weight.evidence - s.weight.asShortWords <= best->bits + reach;
+            if (words)
+                choice.tiedWith.append(&s.entry->page);
+        }
+        inOrder(choice.tiedWith);
     }
     // A Chinese reading of a Latin word's letters ("Bøður" as Big5 "B斸ur",
     // "Trëppen" as GB18030 "Tr雙pen": a word of a language the letter tables
@@ -1440,6 +1628,7 @@ Choice choose(const QByteArray &data)
         if (!choice.tiedWith.contains(&utf8->entry->page))
             choice.tiedWith.append(&utf8->entry->page);   // the last of codePages()
     }
+    choice.guess = choice.guess || (fewBytes && !choice.tiedWith.isEmpty());
     return choice;
 }
 

@@ -125,8 +125,11 @@ inline Verdict judge(const QString &path, const QStringList &expected, groupaddr
 inline Verdict judgeBytes(const QDir &dir, const QString &fileName, const QByteArray &bytes,
                           const QStringList &expected, groupaddrio::ReadResult *result = nullptr)
 {
+    // A new file each time: a file cut to nothing and written again is
+    // flushed to disk as it closes, which costs more than its reading.
     QFile file(dir.filePath(fileName));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+    file.remove();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return Verdict::Refused;
     file.close();
     return judge(file.fileName(), expected, result);

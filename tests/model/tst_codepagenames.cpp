@@ -34,24 +34,32 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_corpus = codepagecorpus::read(testsupport::sourceDir() + "/tests/model/data/codepagenames.tsv");
         QVERIFY(!m_corpus.isEmpty());
-        const QList<codepagecorpus::Entry> numbers =
-            codepagecorpus::read(testsupport::sourceDir() + "/tests/model/data/codepagenumbers.tsv");
-        QVERIFY(!numbers.isEmpty());
-        for (codepagecorpus::Entry e : numbers) {
-            e.id = "numbers " + e.id;
-            m_corpus << e;
+        m_utf8Twins = m_corpus.size();
+        for (const char *table : {"codepagenumbers", "codepagesofthyphens", "codepagechineseascii"}) {
+            const QList<codepagecorpus::Entry> more =
+                codepagecorpus::read(testsupport::sourceDir() + "/tests/model/data/" + table + ".tsv");
+            QVERIFY(!more.isEmpty());
+            for (codepagecorpus::Entry e : more) {
+                e.id = QString::fromLatin1(table).mid(8) + ' ' + e.id;
+                m_corpus << e;
+            }
+            if (qstrcmp(table, "codepagechineseascii") != 0)
+                m_utf8Twins = m_corpus.size();
         }
     }
 
-    // Each export in its code page and in UTF-8.
+    // Each export in its code page and in UTF-8, but the Chinese names
+    // beside ASCII words of codepagechineseascii.tsv, whose UTF-8 twins read
+    // as UTF-8 in every build so far (the benchmark reads them).
     void corpus_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QByteArray>("codePage");
-        int index = 0;
-        for (const codepagecorpus::Entry &e : std::as_const(m_corpus)) {
+        for (int index = 0; index < m_corpus.size(); ++index) {
+            const codepagecorpus::Entry &e = m_corpus.at(index);
             QTest::addRow("%s %s", qPrintable(e.id), e.codePage.constData()) << index << e.codePage;
-            QTest::addRow("%s UTF-8", qPrintable(e.id)) << index++ << QByteArray("UTF-8");
+            if (index < m_utf8Twins)
+                QTest::addRow("%s UTF-8", qPrintable(e.id)) << index << QByteArray("UTF-8");
         }
     }
     void corpus()
@@ -484,11 +492,16 @@ private slots:
         // ASCII words and numbers neither make nor hide a guess ("Ytk" is
         // ASCII, "Işk" has a vowel; "EG Θρμ Γρφ" above is one).
         row("windows-1254", "Ytk.Işk", "windows-1252", {"windows-1254"}, false);
-        row(cyrillic, "WC Кух", cyrillic, {greek}, false);
-        row(cyrillic, "PC Кух 1", cyrillic, {greek}, false);
-        row(greek, "TV Σαλ", greek, {cyrillic}, false);
-        row(greek, "WC Φως", greek, {}, false);
+        row(cyrillic, "WC Кухня", cyrillic, {}, false);
+        row(cyrillic, "PC Кухня 1", cyrillic, {}, false);
+        row(greek, "TV Σαλόνι", greek, {}, false);
         row("windows-1250", "WC Dół", "windows-1250", {}, false);
+        // Three bytes beyond ASCII are too few to tell, vowels or none: a
+        // guess, whose other script is named.
+        row(cyrillic, "WC Кух", cyrillic, {greek}, true);
+        row(cyrillic, "PC Кух 1", cyrillic, {greek}, true);
+        row(greek, "TV Σαλ", greek, {cyrillic}, true);
+        row(greek, "WC Φως", greek, {cyrillic}, true);
     }
     void shortAbbreviations()
     {
@@ -499,6 +512,77 @@ private slots:
         QFETCH(bool, guess);
         const groupaddrio::ReadResult r = readExport(written, "Project", "Light.GF", {name});
         QVERIFY2(r.codePage == codePage && r.tiedWith == named && r.guess == guess,
+                 qPrintable(codepagecorpus::describe(r) + (r.guess ? ", a guess" : "")));
+    }
+
+    // Names pasted from a web page or a document carry a soft hyphen inside
+    // a word: every reading that decodes it weighs the word as if it were not
+    // there and pays for it alike, so the word reads as its language's, not
+    // as a Chinese character glued between Latin letters ("Ventil苔tion").
+    // A no-break space is a space: it parts words in every reading alike.
+    void signsInsideWords_data()
+    {
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QString>("name");
+        const auto row = [](const char *codePage, const char *name) {
+            QTest::addRow("%s %s", codePage, name) << QByteArray(codePage) << QString::fromUtf8(name);
+        };
+        row("windows-1252", "Ventil\u00adation Bureau Vitesse");
+        row("windows-1252", "Ilumina\u00adción");
+        row("windows-1252", "Lavande\u00adria");
+        row("windows-1252", "Ver\u00adlichting");
+        row("windows-1252", "Per\u00adsienn");
+        row("windows-1250", "Sypia\u00adlnia");
+        row("windows-1254", "Tem\u00adperatur");
+        row("UTF-8", "Garáž st\u00adav");
+        row("UTF-8", "Folyosó abl\u00adak 12");
+        row("UTF-8", "Ven\u00adtilator dnevna soba");
+        row("UTF-8", "Al\u00adarm jadalnia");
+        row("windows-1250", "Dół\u00a0salon");
+        row("windows-1252", "Salle\u00a0à manger");
+    }
+    void signsInsideWords()
+    {
+        QFETCH(QByteArray, codePage);
+        QFETCH(QString, name);
+        const groupaddrio::ReadResult r = readExport(codePage, "Project", "Light.GF", {name});
+        QVERIFY2(codepagecorpus::names(r) == QStringList{name}, qPrintable(codepagecorpus::describe(r)));
+    }
+
+    // A name of two to four bytes beyond ASCII tells no code page, whatever
+    // reads it: it is read right, or its own code page is named and the
+    // choice said to be a guess. Chinese characters beside ASCII words whose
+    // bytes are letters of another code page ("羅" is UTF-8's "ù", 1253's
+    // "ΓΉ"), read right where the other reading is a letter alone, which is
+    // no word beside ASCII ones ("夜" is UTF-8's "ҹ", "暖" its "ů"); short
+    // Greek and Cyrillic names that are one or two Chinese characters ("Μπ"
+    // is GB18030's "甜"); a Cyrillic name whose 1251 reading holds "ў", no
+    // vowel ("Сх" is "РЎС…").
+    void shortNamesNeverSilent_data()
+    {
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("right");   // read right, whatever is named
+        const auto row = [](const char *codePage, const char *name, bool right) {
+            QTest::addRow("%s %s", codePage, name) << QByteArray(codePage) << QString::fromUtf8(name) << right;
+        };
+        for (const char *name : {"Room 羅 HDMI", "B1 霾", "2F-霾"})
+            row("Big5", name, false);
+        for (const char *name : {"Fan 夜", "Room 201暖"})
+            row("GB18030", name, true);
+        row("UTF-8", "Сх", true);
+        for (const char *name : {"Μπ", "Τρ", "Σβ", "Μπλκ", "Διαδ", "UG Μπ", "Θρμ"})
+            row("windows-1253", name, false);
+        row("windows-1251", "Пн", false);
+    }
+    void shortNamesNeverSilent()
+    {
+        QFETCH(QByteArray, codePage);
+        QFETCH(QString, name);
+        QFETCH(bool, right);
+        const groupaddrio::ReadResult r = readExport(codePage, "Project", "Light.GF", {name});
+        const bool read = codepagecorpus::names(r) == QStringList{name};
+        QVERIFY2(read || (!right && r.tiedWith.contains(codePage) && r.guess),
                  qPrintable(codepagecorpus::describe(r) + (r.guess ? ", a guess" : "")));
     }
 
@@ -520,6 +604,7 @@ private:
 
     QTemporaryDir m_dir;
     QList<codepagecorpus::Entry> m_corpus;
+    qsizetype m_utf8Twins = 0;   // the entries read in UTF-8 too: those before
     QList<codepagecorpus::Entry> m_units;
 };
 

@@ -5,6 +5,9 @@
     tools/wordlists/makecorpus.py --names [--out tests/model/data/codepagenames.tsv] [--rows 3]
     tools/wordlists/makecorpus.py --english [--out tests/model/data/codepageenglish.tsv] [--rows 75]
     tools/wordlists/makecorpus.py --abbreviations [--out tests/model/data/codepageabbreviations.tsv] [--rows 120]
+    tools/wordlists/makecorpus.py --soft-hyphens [--out tests/model/data/codepagesofthyphens.tsv] [--rows 3]
+    tools/wordlists/makecorpus.py --no-break-spaces [--out tests/model/data/codepagenobreakspaces.tsv] [--rows 3]
+    tools/wordlists/makecorpus.py --chinese-ascii [--out tests/model/data/codepagechineseascii.tsv]
 
 Needs the packages wordlists.py names (wordlists.py --packages), and for
 --names and --english the running text runningtext.py reads (--english
@@ -38,6 +41,26 @@ cut from the rooms and functions of namewords.py: each word cut after its
 first vowels and the consonants after them, to three letters or to its
 first consonants, in capitals, capitalised or small; one or two names an export.
 Needs no package.
+
+Soft hyphens (--soft-hyphens): names of rooms and functions of every
+language (namewords.py), and English words among them, with a soft hyphen
+(U+00AD, as names pasted from a web page or a document carry it) put
+inside one word or two, between two letters ("Ventil\u00adation",
+"Sypia\u00adlnia"); one, two or three names an export, some in capitals.
+Needs no package.
+
+No-break spaces (--no-break-spaces): the same names, in half of the exports
+with a no-break space (U+00A0) inside one word, in the other half in
+place of a space between two words. A measuring corpus. Needs no package.
+
+Chinese beside ASCII (--chinese-ascii): every common character whose two
+bytes are valid UTF-8 too (GB2312's first level in code page 936, Big5's
+frequent characters in 950, where the first byte is C2..DF and the second
+80..BF: "羅" is UTF-8's "ù"), in an export's one name beside ASCII words,
+numbers and floors, as English names from a Chinese PC hold it ("Room 羅
+HDMI", "B1 霾", "Fan 夜", "Room 201暖", "2F-霾"); in two rows of five with
+another such character after it, so that its UTF-8 reading is a word of
+two letters ("小邪" is UTF-8's "Са"). Needs no package.
 
 The output is one UTF-8 table, a row per export: id, language, the code page
 the language's PCs write, the ETS line form (ets3: a project line, lines
@@ -704,6 +727,156 @@ def make_abbreviations_corpus(args):
     return 0
 
 
+# Soft hyphens inside words (--soft-hyphens).
+
+SOFT_HYPHEN_SEED = 20261218
+SOFT_HYPHEN_PER_EXPORT = (1, 1, 2, 3)
+SOFT_HYPHEN_ROWS_PER_COUNT = 3
+SOFT_HYPHEN = "\u00ad"
+NO_BREAK_SPACE = "\u00a0"
+
+
+def with_soft_hyphen(rng, name):
+    """The name with a soft hyphen between two letters of one of its words of
+    four letters or more, not before its last letter; the name as it is where
+    it has none."""
+    places = [i for i in range(2, len(name) - 1)
+              if name[i - 2:i + 2].isalpha() and name[i - 1].isalpha() and name[i].isalpha()]
+    if not places:
+        return name
+    k = rng.choice(places)
+    return name[:k] + SOFT_HYPHEN + name[k:]
+
+
+def soft_hyphen_export(rng, lang, count):
+    vocab = namewords.VOCABULARY[lang]
+
+    def name():
+        words = [rng.choice(vocab.functions), rng.choice(vocab.rooms)]
+        if rng.random() < 0.3:
+            words.reverse()
+        if rng.random() < 0.2:
+            words.insert(rng.randint(0, len(words)), rng.choice(namewords.ENGLISH))
+        if rng.random() < 0.15:
+            words.append(rng.choice(NUMBERS))
+        return capitalised(in_code_page(" ".join(words), lang) or " ".join(words), lang)
+
+    while True:
+        names = [name() for _ in range(count)]
+        if rng.random() < 0.15:
+            names = [upper(n, lang) for n in names]
+        hyphened = rng.sample(range(count), 1 if count == 1 or rng.random() < 0.7 else 2)
+        names = [with_soft_hyphen(rng, n) if i in hyphened else n for i, n in enumerate(names)]
+        if (any(SOFT_HYPHEN in n for n in names)
+                and all(encodable(n, wordlists.LANGUAGES[lang].code_page) for n in names)):
+            return names
+
+
+def no_break_space_export(rng, lang, count, inside):
+    """A soft-hyphen export with a no-break space in the soft hyphen's place
+    (inside a word), or in place of a space between two words."""
+    while True:
+        names = [n.replace(SOFT_HYPHEN, "") for n in soft_hyphen_export(rng, lang, count)]
+        if inside:
+            names = [with_soft_hyphen(rng, n).replace(SOFT_HYPHEN, NO_BREAK_SPACE) for n in names[:1]] + names[1:]
+        else:
+            spaces = [(i, j) for i, n in enumerate(names) for j, c in enumerate(n) if c == " "]
+            if spaces:
+                i, j = rng.choice(spaces)
+                names[i] = names[i][:j] + NO_BREAK_SPACE + names[i][j + 1:]
+        if any(NO_BREAK_SPACE in n for n in names):
+            return names
+
+
+def make_soft_hyphens_corpus(args):
+    header = ["Names of rooms and functions with a soft hyphen inside a word, for the code-page chooser's",
+              f"tests, made by tools/wordlists/makecorpus.py --soft-hyphens (seed {SOFT_HYPHEN_SEED}) from the",
+              "rooms and functions of namewords.py."]
+    makers = [(lang, language.code_page, lambda rng, count, lang=lang: soft_hyphen_export(rng, lang, count))
+              for lang, language in wordlists.LANGUAGES.items()]
+    rows = make_rows(makers, SOFT_HYPHEN_SEED, SOFT_HYPHEN_PER_EXPORT, args.rows, WordSets(lambda lang: (), set()))
+    write_table(args.out, header, rows)
+    return 0
+
+
+def make_no_break_spaces_corpus(args):
+    header = ["Names of rooms and functions with a no-break space inside a word or between two words, for",
+              "the code-page chooser's measures, made by tools/wordlists/makecorpus.py --no-break-spaces",
+              f"(seed {SOFT_HYPHEN_SEED}) from the rooms and functions of namewords.py."]
+    makers = []
+    for inside, kind in ((True, "in"), (False, "between")):
+        makers += [(f"{kind}-{lang}", language.code_page,
+                    lambda rng, count, lang=lang, inside=inside: no_break_space_export(rng, lang, count, inside))
+                   for lang, language in wordlists.LANGUAGES.items()]
+    rows = make_rows(makers, SOFT_HYPHEN_SEED, SOFT_HYPHEN_PER_EXPORT, args.rows, WordSets(lambda lang: (), set()))
+    for row in rows:
+        row[1] = row[1].split("-")[1]   # the language; the id says where the space is
+    write_table(args.out, header, rows)
+    return 0
+
+
+# Chinese characters beside ASCII words whose bytes are valid UTF-8 (--chinese-ascii).
+
+CHINESE_ASCII_SEED = 20261219
+# The common characters of each code page: GB2312's first level (rows B0..D7)
+# and Big5's frequent characters (A440..C67E), as (first bytes, second bytes).
+COMMON = {"GB18030": (range(0xB0, 0xD8), range(0xA1, 0xFF)),
+          "Big5": (range(0xA4, 0xC7), tuple(range(0x40, 0x7F)) + tuple(range(0xA1, 0xFF)))}
+# How an English name from a Chinese PC holds one character: {} is the character.
+CHINESE_ASCII_PAIRS = 0.4
+CHINESE_ASCII_SHAPES = ("Room {} HDMI", "B1 {}", "2F-{}", "Fan {}", "Room 201{}", "{} Light", "LED {}",
+                        "Hall {} 2", "{}1", "GF {} Dimmer", "Lobby {}", "{} AC", "Zone 3 {}")
+
+
+def common_as_utf8(code_page):
+    """The common characters of the code page whose two bytes are a character of UTF-8 too."""
+    firsts, seconds = COMMON[code_page]
+    found = []
+    for first in firsts:
+        for second in seconds:
+            data = bytes((first, second))
+            if not (0xC2 <= first <= 0xDF and 0x80 <= second <= 0xBF):
+                continue
+            try:
+                c = data.decode(python_codec(code_page))
+            except UnicodeDecodeError:
+                continue
+            if len(c) == 1 and "\u4e00" <= c <= "\u9fff" and (code_page != "Big5" or data <= b"\xc6\x7e"):
+                found.append(c)
+    return found
+
+
+def common_in(data, code_page):
+    """Whether the two bytes are a common character of the code page."""
+    firsts, seconds = COMMON[code_page]
+    return (data[0] in firsts and data[1] in seconds
+            and (code_page != "Big5" or data <= b"\xc6\x7e"))
+
+
+def make_chinese_ascii_corpus(args):
+    header = ["Common Chinese characters whose bytes are valid UTF-8 too, one or two together beside ASCII",
+              "words in an English name, in code page 936 (GB2312's first level) and 950 (Big5's frequent characters),",
+              "for the code-page chooser's tests, made by tools/wordlists/makecorpus.py --chinese-ascii",
+              f"(seed {CHINESE_ASCII_SEED}). Read elsewhere as: where the bytes are a common character of",
+              "the other Chinese code page too."]
+    rows = []
+    for lang, code_page, other in (("zh-CN", "GB18030", "Big5"), ("zh-TW", "Big5", "GB18030")):
+        rng = random.Random(f"{CHINESE_ASCII_SEED}-{lang}")
+        characters = common_as_utf8(code_page)
+        digits = len(str(len(characters)))
+        for number, c in enumerate(characters, 1):
+            # One character, or two (a room or function of two characters,
+            # whose UTF-8 reading is two letters).
+            word = c + rng.choice(characters) if rng.random() < CHINESE_ASCII_PAIRS else c
+            name = rng.choice(CHINESE_ASCII_SHAPES).format(word)
+            data = word.encode(python_codec(code_page))
+            elsewhere = (f"{other}: {name.replace(word, data.decode(python_codec(other)))}"
+                         if all(common_in(data[k:k + 2], other) for k in range(0, len(data), 2)) else "")
+            rows.append([f"{lang}-{number:0{digits}d}", lang, code_page, FORMS[number % len(FORMS)], elsewhere, name])
+    write_table(args.out, header, rows)
+    return 0
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     data = os.path.normpath(os.path.join(here, "..", "..", "tests", "model", "data"))
@@ -720,26 +893,39 @@ def main():
                              f"with --english {ENGLISH_ROWS_PER_COUNT})")
     parser.add_argument("--abbreviations", action="store_true",
                         help="short Greek and Russian abbreviations joined by points (codepageabbreviations.tsv)")
+    parser.add_argument("--soft-hyphens", action="store_true",
+                        help="names with a soft hyphen inside a word (codepagesofthyphens.tsv)")
+    parser.add_argument("--no-break-spaces", action="store_true",
+                        help="names with a no-break space inside a word or between words "
+                             "(codepagenobreakspaces.tsv)")
+    parser.add_argument("--chinese-ascii", action="store_true",
+                        help="common Chinese characters whose bytes are UTF-8 too, beside ASCII words "
+                             "(codepagechineseascii.tsv)")
     args = parser.parse_args()
-    if args.abbreviations:
-        args.out = args.out or os.path.join(data, "codepageabbreviations.tsv")
-        args.rows = ABBREVIATIONS_ROWS_PER_COUNT if args.rows is None else args.rows
-        return make_abbreviations_corpus(args)
-    if args.english:
-        args.out = args.out or os.path.join(data, "codepageenglish.tsv")
-        args.rows = ENGLISH_ROWS_PER_COUNT if args.rows is None else args.rows
-        return make_english_corpus(args)
+
+    def make(table, rows, maker):
+        args.out = args.out or os.path.join(data, table)
+        args.rows = rows if args.rows is None else args.rows
+        return maker(args)
+
+    # The corpora made from namewords.py alone, or from the running text too.
+    for chosen, table, rows, maker in (
+            (args.soft_hyphens, "codepagesofthyphens.tsv", SOFT_HYPHEN_ROWS_PER_COUNT, make_soft_hyphens_corpus),
+            (args.no_break_spaces, "codepagenobreakspaces.tsv", SOFT_HYPHEN_ROWS_PER_COUNT,
+             make_no_break_spaces_corpus),
+            (args.chinese_ascii, "codepagechineseascii.tsv", None, make_chinese_ascii_corpus),
+            (args.abbreviations, "codepageabbreviations.tsv", ABBREVIATIONS_ROWS_PER_COUNT,
+             make_abbreviations_corpus),
+            (args.english, "codepageenglish.tsv", ENGLISH_ROWS_PER_COUNT, make_english_corpus)):
+        if chosen:
+            return make(table, rows, maker)
     missing = [lang.package for code, lang in wordlists.LANGUAGES.items() if wordlists.source(code) is None]
     if missing:
         print("apt-get install " + " ".join(sorted(set(missing))), file=sys.stderr)
         return 1
     if args.names:
-        args.out = args.out or os.path.join(data, "codepagenames.tsv")
-        args.rows = NAMES_ROWS_PER_COUNT if args.rows is None else args.rows
-        return make_names_corpus(args)
-    args.out = args.out or os.path.join(data, "codepagecorpus.tsv")
-    args.rows = ROWS_PER_COUNT if args.rows is None else args.rows
-    return make_words_corpus(args)
+        return make("codepagenames.tsv", NAMES_ROWS_PER_COUNT, make_names_corpus)
+    return make("codepagecorpus.tsv", ROWS_PER_COUNT, make_words_corpus)
 
 
 if __name__ == "__main__":
