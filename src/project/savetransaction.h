@@ -334,6 +334,9 @@ public:
     // files that the program does not write came into it while it saved
     // (empty where none did).
     const QString &keptAside() const { return m_keptAside; }
+    // After commit: what the clean-up beside the target left there and
+    // names (complete saves of it that it did not replace among them).
+    const KeptBeside &keptBeside() const { return m_keptBeside; }
     bool listLeftFull() const { return m_listLeftFull; }
 
     // The marker file's text for a time, and the version file's.
@@ -366,9 +369,14 @@ private:
     bool claimTarget();
     bool lockTarget();
     // Writes the marker beside the target under its staging name, keeping
-    // the one it replaces for a rollback; then gives it the marker's name.
+    // the one it replaces for a rollback, and where there was none, a copy
+    // of it at its name; after the commit, the staged marker takes the name
+    // of one that was there, or goes.
     bool stageMarker();
     bool placeMarker();
+    // Records, in the database built beside the target, the project it
+    // replaces (projectIdentity()).
+    bool recordTarget();
     // Marks the generation of the folder written (the target's, keeping the
     // mark it replaces, or the one built beside it).
     bool markTarget();
@@ -398,6 +406,7 @@ private:
     QString m_listLeft;
     bool m_listLeftFull = false;
     QString m_keptAside;
+    KeptBeside m_keptBeside;
     std::optional<FolderLook> m_look;   // the target as check() found it, before its lock
     Verdict m_verdict = Verdict::Save;
     QStringList m_opening;              // the files that open the target folder, as check() found them

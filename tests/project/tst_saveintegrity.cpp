@@ -343,7 +343,8 @@ bool midRun(const QStringList &steps, qsizetype n)
 // 0); for a negative killAt it is not killed but keeps the disk as a kill
 // at each of them from the -killAt-th on leaves it (killedAt(dir, n)), the
 // children of one run for those of many, for FromCommit from the writer's
-// commit on; for AskEachStep it says each one on its standard output
+// commit on, for FromMarker from its first step on the marker a Save As
+// chooses; for AskEachStep it says each one on its standard output
 // ("STEP <step> <target>") and is killed there where the answer on its
 // standard input is 'k'. databaseSteps: from the writer's commit on,
 // SQLite's own writes inside the database's transactions are steps too
@@ -367,6 +368,7 @@ bool midRun(const QStringList &steps, qsizetype n)
 //                          folder, once asked).
 constexpr int AskEachStep = std::numeric_limits<int>::min();
 constexpr int FromCommit = AskEachStep + 1;
+constexpr int FromMarker = AskEachStep + 2;
 
 void runKilled(const QString &dir, const QString &kind, int killAt, QStringList names, bool databaseSteps)
 {
@@ -381,12 +383,14 @@ void runKilled(const QString &dir, const QString &kind, int killAt, QStringList 
     QStringList steps;
     const bool noExchange = kind == ReplaceNoExchange;
     bool committing = false;
-    const auto hook = [&steps, &dir, &committing, killAt, noExchange, databaseSteps](safefile::Step step,
-                                                                                     const QString &target) {
+    bool marking = false;
+    const QString marker = isSaveAs(kind) ? dir + QLatin1Char('/') + savedAs(kind) : QString();
+    const auto hook = [&, killAt, noExchange, databaseSteps](safefile::Step step, const QString &target) {
         if (step == safefile::Step::Commit && target.endsWith(QLatin1String("/panel.db")) && !committing) {
             committing = true;
             databasesteps::arm(databaseSteps);
         }
+        marking = marking || target == marker;
         if (changesTheDisk(step)) {
             steps << QString::number(int(step)) + QLatin1Char(' ') + target;
             if (steps.size() == killAt)
@@ -397,7 +401,9 @@ void runKilled(const QString &dir, const QString &kind, int killAt, QStringList 
                 char answer = 0;
                 if (::read(0, &answer, 1) == 1 && answer == 'k')
                     ::kill(::getpid(), SIGKILL);
-            } else if (killAt == FromCommit ? committing : (killAt < 0 && steps.size() >= -killAt)) {
+            } else if (killAt == FromCommit   ? committing
+                       : killAt == FromMarker ? marking
+                                              : (killAt < 0 && steps.size() >= -killAt)) {
                 snapshotTree(dir, killedAt(dir, steps.size()));
                 if (databaseSteps && midRun(steps, steps.size() - 1))
                     QDir(killedAt(dir, steps.size() - 1)).removeRecursively();
@@ -543,8 +549,11 @@ void runPausedSaveAs(const QString &dir, safefile::Step at, const QString &targe
     FakeMainWindow win(db);
     openedProject(db, rec, dir + QStringLiteral("/Site.prj"));
     rec.saveNames << dir + QStringLiteral("/New.prj");
+    // A rename of the marker: the one after the commit, over the stub the
+    // save put at the new name before it.
     safefile::setFailureHook([&](safefile::Step step, const QString &path) {
-        if (step == at && path == dir + QLatin1Char('/') + target)
+        if (step == at && path == dir + QLatin1Char('/') + target
+            && (step != safefile::Step::Rename || QFileInfo::exists(path)))
             waitForGo(dir);
         return 0;
     });
@@ -633,6 +642,18 @@ void withDatabase(const QString &folder, const std::function<void(QSqlDatabase &
         use(db);
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+// Records in the database of the folder hidden that its save replaced the
+// project in standing as it is now, as a save built beside it does.
+void recordReplacing(const QString &hidden, const QString &standing)
+{
+    const qint32 replaced = projectIdentity(standing);
+    withDatabase(hidden, [replaced](QSqlDatabase &db) {
+        QString why;
+        QVERIFY(db.open());
+        QVERIFY2(recordReplaced(db, replaced, &why), qPrintable(why));
+    });
 }
 
 // Empties panel_type in folder's database: a database without a committed project.
@@ -1551,6 +1572,11 @@ void TestSaveIntegrity::hiddenSavesRankedByGeneration()
         QVERIFY(QDir(first + "/Site").removeRecursively());
     else
         writeFile(first + "/Site/.panel.saved", site.toUtf8() + '\n');
+    // A save that built a folder beside Site recorded replacing it.
+    for (qsizetype i = 0; site != "missing" && i < beside.size(); ++i) {
+        if (beside.at(i).startsWith("saving"))
+            recordReplacing(made.at(i), first + "/Site");
+    }
 
     QStringList names;
     checkOpened(first, &names, "Site", true);
@@ -1619,7 +1645,8 @@ void TestSaveIntegrity::generationsNeverWrap()
 
 // A save in place puts the project at the name after every hidden folder
 // of it, also one kept because it held a file of the user's: once that
-// file is gone, the older save goes, never taking the name.
+// file is gone, the older save never takes the name; it replaced no
+// project that stands there, so it stays, named.
 void TestSaveIntegrity::inPlaceSaveOutranksOlderHiddenSaves()
 {
     const QString first = m_tmp->filePath("first");
@@ -1645,10 +1672,18 @@ void TestSaveIntegrity::inPlaceSaveOutranksOlderHiddenSaves()
         QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
     }
     QVERIFY(QDir(kept + "/images/photos").removeRecursively());
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, first + "/Site.prj");
     QStringList names;
-    checkOpened(first, &names);
+    for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
+        names << sw.node.name;
     QCOMPARE(names, After);
-    QVERIFY(!QFileInfo::exists(kept));
+    QCOMPARE(rec.titles(), QStringList{"Open project"});
+    QVERIFY2(rec.messages.first().text.contains(kept) && !rec.messages.first().text.contains("put back"),
+             qPrintable(rec.messages.first().text));
+    QVERIFY(QFileInfo::exists(kept + "/panel.db"));
 }
 
 void TestSaveIntegrity::recoveryThatFailsSaysWhy_data()
@@ -2738,11 +2773,13 @@ void TestSaveIntegrity::killedSaveLeavesNothingOfItsOwn_data()
 // A Save As to a new name or a copy to an empty disk, killed on its way,
 // leaves nothing of its own for long: the next open and save of another
 // project in that folder, or the next copy to it, takes away every staging
-// file its writer left, at every depth, and the folder it made where
-// nothing was saved there. A Save As killed after its commit gets its
-// marker and its pictures, and opens with them; one whose database cannot
-// be read keeps the pictures its list names; a journal is never rolled
-// back through another name. A copy never stands on the disk with a list of pictures to finish.
+// file its writer left, at every depth, and the folder it made and the
+// stub at the name chosen where nothing was saved there. A Save As killed
+// after its commit gets its whole marker, and opens by it with its
+// pictures; one whose database cannot be read keeps the pictures its list
+// names, its stub and its staged marker; a journal is never rolled back
+// through another name. A copy never stands on the disk with a list of
+// pictures to finish.
 void TestSaveIntegrity::killedSaveLeavesNothingOfItsOwn()
 {
     QFETCH(QString, kind);
@@ -2790,10 +2827,11 @@ void TestSaveIntegrity::killedSaveLeavesNothingOfItsOwn()
         QVERIFY(!kept.isEmpty());
         for (QString &path : kept)
             path = QDir(dir).relativeFilePath(path);
+        // A save whose commit cannot be told keeps the stub at its name and
+        // the marker it staged.
+        if (at == "its commit")
+            kept << QDir(dir).entryList({".New.prj.*.saving"}, QDir::Files | QDir::Hidden);
         kept.sort();
-        // A committed save's pictures are put in place.
-        if (at == "after its commit")
-            kept.clear();
     }
     {
         RecordingNotifier rec;
@@ -2816,17 +2854,21 @@ void TestSaveIntegrity::killedSaveLeavesNothingOfItsOwn()
                  (QStringList{"project", "project.prj"}));
         QVERIFY(!holdsList(dir + "/disk/project"));
     } else if (at == "after its commit") {
-        // The committed save is kept, and opens by its marker with its pictures.
-        QVERIFY(isMarkerText(readFile(dir + "/New.prj")));
+        // The committed save is kept, its marker whole, and opens by it with
+        // its pictures (put in place by that open).
+        QCOMPARE(markerBytesOf(readFile(dir + "/New.prj")), MarkerBytes::Text);
         QStringList names;
         checkOpened(dir, &names, "New");
         QCOMPARE(names, After);
     } else if (database == "as left" || database == "a journal") {
-        // Nothing was saved there: the folder it made goes too.
+        // Nothing was saved there: the folder it made goes too, and the
+        // stub it put at its name.
         QVERIFY(!QFileInfo::exists(dir + "/New"));
+        QVERIFY(!QFileInfo::exists(dir + "/New.prj"));
     } else {
         QVERIFY(QFileInfo::exists(dbFile));
         QCOMPARE(readFile(dir + "/linked.db"), linked);
+        QCOMPARE(markerBytesOf(readFile(dir + "/New.prj")), MarkerBytes::Stub);
     }
 }
 
@@ -2890,10 +2932,11 @@ void TestSaveIntegrity::writerThisCopyCannotSeeKeepsItsFiles()
         FakeMainWindow win(db);
         openedProject(db, rec, dir + "/Site.prj");
         rec.saveNames << dir + "/New.prj";
-        // Held just before the marker takes the name, while the other opens.
+        // Held just before the marker takes the name (over its stub), while
+        // the other opens.
         bool opened = false;
         safefile::setFailureHook([&](safefile::Step step, const QString &target) {
-            if (step == safefile::Step::Rename && target == dir + "/New.prj" && !opened) {
+            if (step == safefile::Step::Rename && target == dir + "/New.prj" && QFileInfo::exists(target) && !opened) {
                 QProcess cleaner;
                 const QStringList arguments = unseenArguments("openother");
                 opened = runToEnd(cleaner, "unshare", arguments, extra) && readFile(dir + "/said") == "opened";
@@ -3247,6 +3290,7 @@ void TestSaveIntegrity::unreadableDatabaseAtTheNameIsAProject()
         return;
     QVERIFY(!hidden.isEmpty());
     QVERIFY(leaveHotJournal(first + "/Site/panel.db"));
+    recordReplacing(hidden, first + "/Site");
     const QMap<QString, QByteArray> tree = fileTree(first);
 
     ProjectHold hold;
@@ -3277,9 +3321,10 @@ void TestSaveIntegrity::projectOfNoKnownAgeKeepsTheSaveBeside_data()
 }
 
 // Site, whose mark tells no age, beside a complete save marked as a
-// replacement killed before its renames leaves it: neither is taken for
-// the older. Site opens, the other stays whole and is named; once Site is
-// saved it is the newest, and the other goes.
+// replacement killed before its renames leaves it (one that recorded no
+// project it replaced): neither is taken for the older. Site opens, the
+// other stays whole and is named; once Site is saved it is the newest, and
+// the other still stays.
 void TestSaveIntegrity::projectOfNoKnownAgeKeepsTheSaveBeside()
 {
     QFETCH(QString, mark);
@@ -3316,7 +3361,7 @@ void TestSaveIntegrity::projectOfNoKnownAgeKeepsTheSaveBeside()
     db.sChangeNeedSave();
     db.sSaveProject();
     QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
-    QVERIFY(!QFileInfo::exists(hidden));
+    QCOMPARE(fileTree(hidden), kept);
 }
 
 void TestSaveIntegrity::projectOfNoKnownAgeNamesOnlyASaveLeft_data()
@@ -3474,8 +3519,10 @@ void TestSaveIntegrity::generationsNeverTie()
     QStringList names;
     checkOpened(first, &names, "Site", true);
     QCOMPARE(names, (QStringList{"F", "A", "E"}));
-    QVERIFY2(m_said.contains(two), qPrintable(m_said));
-    QCOMPARE(hiddenKinds(first), QStringList());
+    // The earlier save, which replaced no project that stands at the name,
+    // is kept and named beside the later one.
+    QVERIFY2(m_said.contains(two) && m_said.contains(one), qPrintable(m_said));
+    QCOMPARE(hiddenKinds(first), QStringList{"saving"});
 }
 
 void TestSaveIntegrity::nearlyFullDiskSaveIsFinishedOrSaysWhy_data()
@@ -3769,9 +3816,15 @@ void TestSaveIntegrity::markerOfAKilledSaveAsGoes()
     if (QTest::currentTestFailed())
         return;
     const QString marker = savedAs(kind);
-    dir = interrupted(dir, kind, [step, &marker](safefile::Step at, const QString &target, const QString &in) {
-        return at == safefile::Step(step) && target == in + '/' + marker;
-    });
+    // A new name is first given the stub of a marker: the marker takes the
+    // name at its second rename there.
+    const int n = step == int(safefile::Step::Rename) ? 2 : 1;
+    dir = interrupted(
+        dir, kind,
+        [step, &marker](safefile::Step at, const QString &target, const QString &in) {
+            return at == safefile::Step(step) && target == in + '/' + marker;
+        },
+        n);
     QVERIFY(!dir.isEmpty());
     const auto staged = [&dir, &marker] {
         return QDir(dir).entryList({'.' + marker + ".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -4449,19 +4502,20 @@ void TestSaveIntegrity::committedSaveAsIsReachable_data()
     QTest::addColumn<QString>("kind");   // of runKilled
     QTest::addColumn<QString>("disk");   // "this disk", or "exFAT" (through FUSE)
     for (const QString &disk : {QStringLiteral("this disk"), QStringLiteral("exFAT")}) {
-        for (const QString &kind : {SaveAsNew, SaveAsOnto, SaveAsOntoDamaged, SaveAsNewDotted, SaveAsOntoDotted})
+        for (const QString &kind : {SaveAsNew, SaveAsOnto, SaveAsOntoDamaged, SaveAsNewDotted, SaveAsOntoDotted,
+                                    SaveAsOwnDotted})
             QTest::newRow(qPrintable(kind + ", " + disk)) << kind << disk;
     }
 }
 
-// A Save As killed at any file operation from its commit on (on this disk
-// SQLite's writes inside the database's transactions too), then one open in
-// its folder (of the project it was made from; of the target it
-// replaced): from the commit on, the new project opens by the marker it
-// was saved as (the open beside a new folder gives it that marker and its
-// pictures; the open of a replaced project brings the new one back and,
-// where it writes that marker, opens by it), before it the target is as
-// it was; nothing of the save is left beside the projects.
+// A Save As killed at any file operation from its first on the file it
+// chose (on this disk SQLite's writes inside the database's transactions
+// too), then File > Open of that file, then of the project it was made
+// from or replaced: from the commit on, the file chosen is there and opens
+// the save, with no other open needed first (a replaced project brought
+// back by it); before the commit, it opens what it opened before, or, where
+// it was not there before, says that the save was interrupted and is gone;
+// nothing of the save is left beside the projects.
 void TestSaveIntegrity::committedSaveAsIsReachable()
 {
     QFETCH(QString, kind);
@@ -4474,7 +4528,7 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
             QSKIP(qPrintable(m_foldingDisk->why()));
     }
     saveFirstProject(first);
-    const bool onto = kind != SaveAsNew && kind != SaveAsNewDotted;
+    const bool onto = kind == SaveAsOnto || kind == SaveAsOntoDamaged || kind == SaveAsOntoDotted;
     if (onto)
         saveFirstProject(first, "Other", OtherNames);
     if (QTest::currentTestFailed())
@@ -4482,29 +4536,38 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
     if (kind == SaveAsOntoDamaged)
         changeOther(first, "random database");
     const QString marker = savedAs(kind);
+    const bool newName = !QFileInfo::exists(first + '/' + marker);
+    // The project at the folder the file chosen opens, before the save.
+    const QString replaced = onto ? QStringLiteral("Other") : QStringLiteral("Site");
+    const QStringList replacedNames = onto ? OtherNames : Before;
 
     // SQLite writes alike on either disk: its steps are said on this one.
     const bool databaseSteps = disk != "exFAT";
     QString run;
-    QCOMPARE(runChild(first, kind, FromCommit, &run, {}, databaseSteps), 0);
+    QCOMPARE(runChild(first, kind, FromMarker, &run, {}, databaseSteps), 0);
     const QStringList steps = stepsOf(run);
     QDir(run).removeRecursively();
     const auto stepAt = [&steps](qsizetype i, safefile::Step kind, const char *file) {
         return safefile::Step(steps.at(i).section(' ', 0, 0).toInt()) == kind && steps.at(i).endsWith(file);
     };
-    // The writer's commit (where SQLite's writes are steps, the save has
-    // committed once the journal of its transaction is removed).
+    // The first step on the file chosen, and the writer's commit (where
+    // SQLite's writes are steps, the save has committed once the journal
+    // of its transaction is removed).
+    qsizetype from = -1;
     qsizetype writer = -1;
     qsizetype commit = -1;
     for (qsizetype i = 0; i < steps.size() && commit < 0; ++i) {
+        if (from < 0 && steps.at(i).endsWith(' ' + run + '/' + marker))
+            from = i + 1;
         if (writer < 0 && stepAt(i, safefile::Step::Commit, "/panel.db"))
             writer = i + 1;
         else if (writer > 0 && (!databaseSteps || stepAt(i, safefile::Step::Remove, "/panel.db-journal")))
             commit = databaseSteps ? i + 1 : writer;
     }
-    QVERIFY2(writer > 0 && commit >= writer, qPrintable("no commit among the steps:\n" + steps.join('\n')));
+    QVERIFY2(from > 0 && writer > from && commit >= writer,
+             qPrintable("no marker or commit among the steps:\n" + steps.join('\n')));
     const QByteArray damaged = readFile(first + "/Other/panel.db");
-    for (qsizetype killAt = writer; killAt <= steps.size(); ++killAt) {
+    for (qsizetype killAt = from; killAt <= steps.size(); ++killAt) {
         if (databaseSteps && midRun(steps, killAt))
             continue;   // not kept: the run's last write stands for it
         const QByteArray where = QByteArray::number(killAt) + " of " + QByteArray::number(steps.size()) + ": "
@@ -4512,28 +4575,53 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
         const QString dir = killedAt(run, killAt);
         QVERIFY2(QFileInfo::exists(dir), where.constData());
         const bool committed = killAt > commit;
-        // The one open in the folder.
-        QStringList names;
-        RecordingNotifier rec;
-        const bool markerThere = QFileInfo::exists(dir + '/' + marker);
-        {
+        const QString chosen = dir + '/' + marker;
+        // File > Open of the file chosen, first.
+        if (committed || QFileInfo::exists(chosen)) {
+            QVERIFY2(committed || !newName || markerBytesOf(readFile(chosen)) == MarkerBytes::Stub, where.constData());
+            RecordingNotifier rec;
             MyDatabase db;
             FakeMainWindow win(db);
-            openedProject(db, rec, dir + (onto ? "/Other.prj" : "/Site.prj"));
+            openedProject(db, rec, chosen);
+            QStringList names;
             for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
                 names << sw.node.name;
-            // Brought back under the name it was saved as.
-            if (onto && committed && !markerThere) {
-                QCOMPARE(db.getProjectFileName(), dir + '/' + marker);
-                QCOMPARE(win.recent.value(0), dir + '/' + marker);
-            }
-            if (kind == SaveAsOntoDamaged && !committed) {
-                QVERIFY2(rec.titles().contains("Can not connect with database"), where.constData());
+            const QString said = rec.titles().join(", ") + ": " + rec.messages.value(0).text;
+            if (committed) {
+                // The save, by the name it was saved as, brought back where it was not in place.
+                QVERIFY2(win.opens == 1 && names == After, qPrintable(where + " " + said + " " + names.join(',')));
+                QCOMPARE(db.getProjectFileName(), chosen);
+                QCOMPARE(win.recent.value(0), chosen);
+                QVERIFY2(rec.messages.isEmpty() || (onto || kind == SaveAsOwnDotted) && said.contains("put back"),
+                         qPrintable(where + " " + said));
+            } else if (newName) {
+                QVERIFY2(win.opens == 0 && rec.titles() == QStringList{"Open project"} && said.contains("interrupted"),
+                         qPrintable(where + " " + said));
+                QVERIFY2(!QFileInfo::exists(chosen), where.constData());
+            } else if (kind == SaveAsOntoDamaged) {
+                QVERIFY2(rec.titles().contains("Can not connect with database"), qPrintable(where + " " + said));
                 QCOMPARE(readFile(dir + "/Other/panel.db"), damaged);
             } else {
-                QVERIFY2(win.opens == 1, qPrintable(where + " " + rec.titles().join(", ")));
-                QVERIFY2(names == (onto ? (committed ? After : OtherNames) : Before),
-                         qPrintable(where + " " + names.join(',')));
+                QVERIFY2(win.opens == 1 && names == replacedNames, qPrintable(where + " " + said));
+            }
+        }
+        // Then the project it was made from, or replaced.
+        {
+            RecordingNotifier rec;
+            MyDatabase db;
+            FakeMainWindow win(db);
+            openedProject(db, rec, dir + '/' + replaced + ".prj");
+            QStringList names;
+            for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
+                names << sw.node.name;
+            const QString said = rec.titles().join(", ") + ": " + rec.messages.value(0).text;
+            if (kind == SaveAsOntoDamaged && !committed) {
+                QVERIFY2(rec.titles().contains("Can not connect with database"), qPrintable(where + " " + said));
+                QCOMPARE(readFile(dir + "/Other/panel.db"), damaged);
+            } else {
+                const bool saved = committed && (onto || kind == SaveAsOwnDotted);
+                QVERIFY2(win.opens == 1 && rec.messages.isEmpty(), qPrintable(where + " " + said));
+                QVERIFY2(names == (saved ? After : replacedNames), qPrintable(where + " " + names.join(',')));
             }
         }
         QVERIFY2(stagingFiles(dir).isEmpty(), qPrintable(where + " " + stagingFiles(dir).join(' ')));
@@ -4541,14 +4629,13 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
             QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QVERIFY2(hidden.isEmpty(), qPrintable(where + " " + hidden.join(' ')));
         if (committed) {
-            QVERIFY2(isMarkerText(readFile(dir + '/' + marker)), where.constData());
+            QVERIFY2(markerBytesOf(readFile(chosen)) == MarkerBytes::Text, where.constData());
             // Its folder's own marker where it was not saved as that.
-            QVERIFY2(onto || marker == "New.prj" || !QFileInfo::exists(dir + "/New.prj"), where.constData());
-            names.clear();
-            checkOpened(dir, &names, marker.chopped(4));
-            QVERIFY2(names == After, qPrintable(where + " " + names.join(',')));
-        } else if (!onto) {
-            QVERIFY2(!QFileInfo::exists(dir + "/New") && !QFileInfo::exists(dir + '/' + marker), where.constData());
+            QVERIFY2(onto || marker == "New.prj" || kind == SaveAsOwnDotted || !QFileInfo::exists(dir + "/New.prj"),
+                     where.constData());
+        } else if (newName) {
+            QVERIFY2(!QFileInfo::exists(chosen), where.constData());
+            QVERIFY2(onto || kind == SaveAsOwnDotted || !QFileInfo::exists(dir + "/New"), where.constData());
         }
         if (QTest::currentTestFailed())
             return;
@@ -4581,6 +4668,7 @@ void TestSaveIntegrity::hiddenSaveJudgedByItsCommit()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(!folder.isEmpty());
+    recordReplacing(folder, first + "/Site");
     if (hidden == "committed, journal")
         QVERIFY(leaveHotJournal(folder + "/panel.db"));
     if (hidden.startsWith("uncommitted"))
