@@ -454,7 +454,10 @@ QString markerStagedBy(int parentFd, const QString &dir, qint64 pid)
     QSet<QString> markers;
     for (const QByteArray &entry : safefile::namesIn(parentFd)) {
         const QString name = QFile::decodeName(entry);
-        if (isMarkerStagedBy(parentFd, name, dir, pid))
+        // A file of another's under such a name names no marker.
+        const std::optional<Head> staged = regularfile::headAt(parentFd, entry, 512);
+        if (staged && staged->whole && markerBytesOf(staged->bytes) == MarkerBytes::Text
+            && isMarkerStagedBy(parentFd, name, dir, pid))
             markers.insert(QFileInfo(dir).path() + QLatin1Char('/') + safefile::stagedTargetOf(name));
     }
     return markers.size() == 1 ? *markers.cbegin() : QString();

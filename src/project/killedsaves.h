@@ -34,8 +34,9 @@ namespace project {
 void removeKilledSaves(int parentFd, const QString &parentPath);
 
 // The marker that the writer pid of a save into the project folder dir
-// (in parentFd) staged before its commit, as its staging file's name gives
-// it: a marker naming dir. Empty where it staged none, or several.
+// (in parentFd) staged before its commit, as the name of its staging file,
+// which holds a marker's text, gives it: a marker naming dir. Empty where
+// it staged none, or several.
 QString markerStagedBy(int parentFd, const QString &dir, qint64 pid);
 
 // A Save As to a file that was not there puts the stub of a marker

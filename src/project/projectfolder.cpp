@@ -631,12 +631,17 @@ bool markerOpens(int parentFd, const QString &markerName, const QString &folder)
         return true;
     if (fatnames::key(base) != fatnames::key(folder))
         return false;
-    // Another spelling: the disk decides whether it reaches that folder.
+    // Another spelling: the disk decides. One that folds case reaches the
+    // folder under it although it stores no entry of that spelling (the
+    // numbers of a file differ by spelling through FUSE: they tell nothing).
     struct stat reached;
-    struct stat at;
-    return ::fstatat(parentFd, QFile::encodeName(base).constData(), &reached, AT_SYMLINK_NOFOLLOW) == 0
-           && ::fstatat(parentFd, QFile::encodeName(folder).constData(), &at, AT_SYMLINK_NOFOLLOW) == 0
-           && S_ISDIR(at.st_mode) && reached.st_dev == at.st_dev && reached.st_ino == at.st_ino;
+    if (::fstatat(parentFd, QFile::encodeName(base).constData(), &reached, AT_SYMLINK_NOFOLLOW) != 0
+        || !S_ISDIR(reached.st_mode))
+        return false;
+    QStringList entries;
+    for (const QByteArray &entry : safefile::namesIn(parentFd))
+        entries << QFile::decodeName(entry);
+    return !entries.contains(base) && storedName(base, entries) == folder;
 }
 
 bool isFuseHiddenName(QByteArrayView name)

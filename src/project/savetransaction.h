@@ -225,35 +225,40 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 //             made and locked at once, and nothing in the target is
 //             written. It writes the version file and opens the project
 //             database.
-//   commit()  marks the folder written above every folder of its project
-//             (the commit then makes it the newest save), writes the record
-//             with its pictures and the screen-saver pictures, reads it
-//             back, closes the database (where the save's list of pictures
-//             stays in a folder it made or built, or on a copy, the save
-//             fails: Unfinished), writes the marker (first where it writes
-//             into the open project's folder under another marker, else
-//             under its staging name before the commit, renamed after it)
-//             and puts a folder built beside the target
-//             in its place; then removes what interrupted saves of the
-//             target left (but the pictures it could not place). The
-//             handler then holds the target (its lock, folder and picture
-//             reads) and points at it; after a copy it is left as it was
-//             and the copy is let go. Where the target's lock was lost on
-//             the way (LockLost), the project is saved but the save is
-//             given up: not committed, and nothing is taken back.
+//   commit()  stages the marker beside the target and, where the file
+//             chosen is not there, puts a marker's stub at its name
+//             (markerStub()); marks the folder written above every folder
+//             of its project (the commit then makes it the newest save);
+//             where it builds beside the target, records in that database
+//             which project it replaces (projectIdentity()); writes the
+//             record with its pictures and the screen-saver pictures, reads
+//             it back, closes the database (where the save's list of
+//             pictures stays in a folder it made or built, or on a copy,
+//             the save fails: Unfinished), gives the staged marker its name
+//             and puts a folder built beside the target in its place; then
+//             removes what interrupted saves of the target left (but the
+//             pictures it could not place). The handler then holds the
+//             target (its lock, folder and picture reads) and points at it;
+//             after a copy it is left as it was and the copy is let go.
+//             Where the target's lock was lost on the way (LockLost), the
+//             project is saved but the save is given up: not committed, and
+//             nothing is taken back.
 //   rollback() after stage() and before a successful commit() closes the
 //             database, puts back the marker and the mark it replaced (or
-//             removes those it made), and takes away a folder the save made, or found
+//             removes those it made: a stub before the staged marker), and
+//             takes away a folder the save made, or found
 //             left by a killed save, but only while it still holds that
 //             folder's lock (one it found empty is emptied again); any
 //             other folder stays as it was. The destructor does it when
 //             nobody did.
 //
-// Killed after its commit, a save stays reachable: a folder it made gets
-// its marker and its pictures from the next open or save beside it
-// (completeKilledSave()); one built beside the target is brought back by
-// the next open of the target (recoverReplacedFolder()). Either gets the
-// marker chosen, which its staging file's name gives.
+// Killed after its commit, a save stays reachable by the file chosen,
+// which is there (whole, or the stub that the next clean-up there makes
+// whole: settleUnfinishedMarkers()): a folder it made opens by it; one
+// built beside the target is brought back by the open of the target
+// (recoverReplacedFolder()), but only over the very project it replaced.
+// Killed before its commit, the stub it left goes with the next open or
+// save there, and an open by it says so.
 class SaveTransaction
 {
 public:

@@ -287,6 +287,7 @@ const QString SaveAsOntoDamaged = QStringLiteral("Save As onto a damaged project
 const QString SaveAsNewDotted = QStringLiteral("Save As to a new name with a dot");
 const QString SaveAsOntoDotted = QStringLiteral("Save As onto a project under a name with a dot");
 const QString SaveAsOwnDotted = QStringLiteral("Save As of the project under a name with a dot");
+const QString SaveAsOntoDottedAgain = QStringLiteral("Save As onto a project under another name with a dot");
 
 // The file a Save As of kind saves as.
 QString savedAs(const QString &kind)
@@ -295,6 +296,8 @@ QString savedAs(const QString &kind)
         return QStringLiteral("New.v2.prj");
     if (kind == SaveAsOntoDotted)
         return QStringLiteral("Other.v2.prj");
+    if (kind == SaveAsOntoDottedAgain)
+        return QStringLiteral("Other.v3.prj");
     if (kind == SaveAsOwnDotted)
         return QStringLiteral("Site.v2.prj");
     return kind == SaveAsNew ? QStringLiteral("New.prj") : QStringLiteral("Other.prj");
@@ -303,7 +306,7 @@ QString savedAs(const QString &kind)
 bool isSaveAs(const QString &kind)
 {
     return kind == SaveAsNew || kind == SaveAsOnto || kind == SaveAsOntoDamaged || kind == SaveAsNewDotted
-           || kind == SaveAsOntoDotted || kind == SaveAsOwnDotted;
+           || kind == SaveAsOntoDotted || kind == SaveAsOwnDotted || kind == SaveAsOntoDottedAgain;
 }
 
 const QStringList Before{"A", "B", "C", "D", "E"};
@@ -362,7 +365,7 @@ bool midRun(const QStringList &steps, qsizetype n)
 //                          dir/disk as to a disk;
 //   Save As onto a project Site opened, changed and saved as Other (the
 //                          project there, damaged or not, replaced), or as
-//                          Other.v2 (replacing it once asked);
+//                          Other.v2 or Other.v3 (replacing it once asked);
 //   ... to a new name with a dot  saved as New.v2;
 //   ... of the project under a name with a dot  saved as Site.v2 (its own
 //                          folder, once asked).
@@ -428,7 +431,7 @@ void runKilled(const QString &dir, const QString &kind, int killAt, QStringList 
             changeSwitches(dir, win.current);
             db.sChangeNeedSave();
             rec.saveNames << dir + QLatin1Char('/') + savedAs(kind);
-            if (kind == SaveAsOntoDotted || kind == SaveAsOwnDotted)
+            if (kind == SaveAsOntoDotted || kind == SaveAsOwnDotted || kind == SaveAsOntoDottedAgain)
                 rec.answers << Notifier::Yes;   // the project replaced, as asked
             if (kind == CopyToEmptyDisk)
                 QDir().mkpath(dir + QStringLiteral("/disk"));
@@ -677,6 +680,16 @@ void notesComeAsItIsLocked(const QString &folder)
     });
 }
 
+// A row for each of values on this disk, then on exFAT: its two columns
+// the value and the disk.
+void rowsOnEachDisk(const QStringList &values)
+{
+    for (const QString &disk : {QStringLiteral("this disk"), QStringLiteral("exFAT")}) {
+        for (const QString &value : values)
+            QTest::newRow(qPrintable(value + ", " + disk)) << value << disk;
+    }
+}
+
 // Whether the database in folder still holds a save's list of pictures.
 bool holdsList(const QString &folder)
 {
@@ -863,6 +876,11 @@ private slots:
     void databaseHolderIsNamed();
     void ownTransactionOutlivesTheCheck_data();
     void ownTransactionOutlivesTheCheck();
+    void backupPutBackByHandIsKept_data();
+    void backupPutBackByHandIsKept();
+    void twoKilledSaveAsOntoOneProject();
+    void namesMatchedAsTheDiskMatchesThem_data();
+    void namesMatchedAsTheDiskMatchesThem();
     void cleanupTestCase();
 
 private:
@@ -944,6 +962,12 @@ private:
     // A folder on the disk that folds case, for this test function; empty,
     // with the test skipped, where there is none.
     QString foldingFolder(std::optional<QTemporaryDir> &where);
+    // A folder named name on the disk a row names: "this disk", or "exFAT"
+    // (see foldingFolder()).
+    QString folderOn(const QString &disk, const QString &name, std::optional<QTemporaryDir> &where)
+    {
+        return disk == QLatin1String("exFAT") ? foldingFolder(where) : m_tmp->filePath(name);
+    }
 };
 
 void TestSaveIntegrity::initTestCase()
@@ -4051,31 +4075,87 @@ void TestSaveIntegrity::othersFolderBesideStaysAsItIs()
 
 void TestSaveIntegrity::usersFileUnderAMarkersStagingName_data()
 {
-    QTest::addColumn<QByteArray>("text");   // what .New.prj.<ended>-1.saving holds
+    QTest::addColumn<QString>("where");     // "ended": .New.prj.<ended>-1.saving, beside a Save As to New;
+                                            // "next": the name a Save As to New stages its marker under, made as
+                                            // it is chosen; "killed": .Other.v9.prj.<its writer>-0.saving, beside
+                                            // a Save As onto Other killed after its commit, then Other opened
+    QTest::addColumn<QByteArray>("text");   // what it holds
     QTest::addColumn<bool>("goes");
-    QTest::newRow("the user's notes") << QByteArray("my notes on the new site\n") << false;
-    QTest::newRow("what a killed marker write left") << markerHead() << true;
+    QTest::newRow("the user's notes") << "ended" << QByteArray("my notes on the new site\n") << false;
+    QTest::newRow("what a killed marker write left") << "ended" << markerHead() << true;
+    QTest::newRow("the user's notes at the name the marker is staged under")
+        << "next" << QByteArray("my notes on the new site\n") << false;
+    QTest::newRow("the user's notes under the staging name of a killed save's writer")
+        << "killed" << QByteArray("my notes on the new site\n") << false;
 }
 
 // A file named like the staging file of the marker a Save As writes is the
-// program's only where it holds a marker's text: the user's stays.
+// program's only where it holds a marker's text: the user's stays, never
+// written over (a save stages under another name), nor taken for the name
+// a killed save was given.
 void TestSaveIntegrity::usersFileUnderAMarkersStagingName()
 {
+    QFETCH(QString, where);
     QFETCH(QByteArray, text);
     QFETCH(bool, goes);
-    const QString dir = m_tmp->filePath("D");
+    QString dir = m_tmp->filePath("D");
     saveFirstProject(dir);
+    if (where == "killed")
+        saveFirstProject(dir, "Other", OtherNames);
     if (QTest::currentTestFailed())
         return;
+    if (where == "killed") {
+        dir = interrupted(dir, SaveAsOnto, [](safefile::Step step, const QString &target, const QString &in) {
+            return step == safefile::Step::Exchange && target == in + "/Other";
+        });
+        QVERIFY(!dir.isEmpty());
+        const QStringList hidden = QDir(dir).entryList({".Other.saving-*"}, QDir::Dirs | QDir::Hidden);
+        QCOMPARE(hidden.size(), 1);
+        qint64 writer = 0;
+        QVERIFY(isReplacementFolder(hidden.first(), "Other", &writer));
+        const QString staged = dir + "/.Other.v9.prj." + QString::number(writer) + "-0.saving";
+        writeFile(staged, text);
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        openedProject(db, rec, dir + "/Other.prj");
+        QCOMPARE(win.opens, 1);
+        QCOMPARE(db.getProjectFileName(), dir + "/Other.prj");
+        QVERIFY(!QFileInfo::exists(dir + "/Other.v9.prj"));
+        QCOMPARE(readFile(staged), text);
+        return;
+    }
     const QString staged = dir + "/.New.prj." + QString::number(endedProcess()) + "-1.saving";
-    writeFile(staged, text);
+    if (where == "ended")
+        writeFile(staged, text);
+    QString made;
+    if (where == "next") {
+        // The name just chosen is the one before the next the writer gives.
+        safefile::setFailureHook([&](safefile::Step step, const QString &target) {
+            if (step == safefile::Step::Create && target == dir + "/New.prj" && made.isEmpty()) {
+                const QString next = safefile::stagingNameFor(target);
+                const QString number = next.section('.', -2, -2).section('-', 1);
+                made = next.left(next.size() - QStringLiteral(".saving").size() - number.size())
+                       + QString::number(number.toLongLong() - 1) + ".saving";
+                writeFile(made, text);
+            }
+            return 0;
+        });
+    }
     RecordingNotifier rec;
     MyDatabase db;
     FakeMainWindow win(db);
     openedProject(db, rec, dir + "/Site.prj");
     rec.saveNames << dir + "/New.prj";
     db.sSaveAsProject();
+    safefile::setFailureHook({});
     QCOMPARE(titlesBesideTwins(rec), QStringList{"Save ok"});
+    QCOMPARE(markerBytesOf(readFile(dir + "/New.prj")), MarkerBytes::Text);
+    if (where == "next") {
+        QVERIFY(!made.isEmpty());
+        QCOMPARE(readFile(made), text);
+        return;
+    }
     QCOMPARE(!QFileInfo::exists(staged), goes);
     if (!goes)
         QCOMPARE(readFile(staged), text);
@@ -4501,11 +4581,7 @@ void TestSaveIntegrity::committedSaveAsIsReachable_data()
 {
     QTest::addColumn<QString>("kind");   // of runKilled
     QTest::addColumn<QString>("disk");   // "this disk", or "exFAT" (through FUSE)
-    for (const QString &disk : {QStringLiteral("this disk"), QStringLiteral("exFAT")}) {
-        for (const QString &kind : {SaveAsNew, SaveAsOnto, SaveAsOntoDamaged, SaveAsNewDotted, SaveAsOntoDotted,
-                                    SaveAsOwnDotted})
-            QTest::newRow(qPrintable(kind + ", " + disk)) << kind << disk;
-    }
+    rowsOnEachDisk({SaveAsNew, SaveAsOnto, SaveAsOntoDamaged, SaveAsNewDotted, SaveAsOntoDotted, SaveAsOwnDotted});
 }
 
 // A Save As killed at any file operation from its first on the file it
@@ -4521,12 +4597,9 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
     QFETCH(QString, kind);
     QFETCH(QString, disk);
     std::optional<QTemporaryDir> onDisk;
-    QString first = m_tmp->filePath("first");
-    if (disk == "exFAT") {
-        first = foldingFolder(onDisk);
-        if (first.isEmpty())
-            QSKIP(qPrintable(m_foldingDisk->why()));
-    }
+    const QString first = folderOn(disk, "first", onDisk);
+    if (first.isEmpty())
+        QSKIP(qPrintable(m_foldingDisk->why()));
     saveFirstProject(first);
     const bool onto = kind == SaveAsOnto || kind == SaveAsOntoDamaged || kind == SaveAsOntoDotted;
     if (onto)
@@ -5275,6 +5348,167 @@ void TestSaveIntegrity::ownTransactionOutlivesTheCheck()
     QVERIFY(handler.database().rollback());
     QVERIFY(TransactionHolder(folder, other).isHeld());
     handler.closeDatabase();
+}
+
+void TestSaveIntegrity::backupPutBackByHandIsKept_data()
+{
+    QTest::addColumn<QString>("put");    // what the installer put at Other after the kill: "a backup" of another
+                                         // project, "the project it replaced" copied back, or "nothing"
+    QTest::addColumn<QString>("disk");   // "this disk", or "exFAT" (through FUSE: the folders not exchanged)
+    rowsOnEachDisk({"a backup", "the project it replaced", "nothing"});
+}
+
+// A Save As onto Other is killed after its commit, before its folder takes
+// Other's place; the installer then puts a folder back at Other by hand
+// (cp -a), and opens Other.prj. The save is put back only over the very
+// project it replaced (a copy of it too): over a backup of another project,
+// both are kept, the backup is opened and the message names where each is.
+void TestSaveIntegrity::backupPutBackByHandIsKept()
+{
+    QFETCH(QString, disk);
+    QFETCH(QString, put);
+    std::optional<QTemporaryDir> onDisk;
+    const QString first = folderOn(disk, "first", onDisk);
+    if (first.isEmpty())
+        QSKIP(qPrintable(m_foldingDisk->why()));
+    saveFirstProject(first);
+    saveFirstProject(first, "Other", OtherNames);
+    // The backup: a project of its own, saved once, as Other.
+    const QString backups = m_tmp->filePath("backups");
+    saveFirstProject(backups, "Other", {"B"});
+    if (QTest::currentTestFailed())
+        return;
+    const QString replaced = m_tmp->filePath("replaced");
+    copyTree(first + "/Other", replaced);
+    const QString dir = interrupted(first, SaveAsOntoDotted, [](safefile::Step step, const QString &target, const QString &in) {
+        return step == safefile::Step::Exchange && target == in + "/Other";
+    });
+    QVERIFY(!dir.isEmpty());
+    const QStringList hidden = QDir(dir).entryList({".Other.saving-*"}, QDir::Dirs | QDir::Hidden);
+    QCOMPARE(hidden.size(), 1);
+    const QString save = dir + '/' + hidden.first();
+    QVERIFY(QDir(dir + "/Other").removeRecursively());
+    if (put != "nothing")
+        QCOMPARE(QProcess::execute("cp", {"-a", put == "a backup" ? backups + "/Other" : replaced, dir + "/Other"}), 0);
+    const QMap<QString, QByteArray> backup = fileTree(dir + "/Other");
+
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, dir + "/Other.prj");
+    QCOMPARE(win.opens, 1);
+    QStringList names;
+    for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
+        names << sw.node.name;
+    QCOMPARE(rec.titles(), QStringList{"Open project"});
+    const RecordingNotifier::Message &said = rec.messages.first();
+    if (put == "a backup") {
+        QCOMPARE(names, QStringList{"B"});
+        QVERIFY2(said.text.contains(save) && said.text.contains(dir + "/Other") && !said.text.contains("put back"),
+                 qPrintable(said.text));
+        QCOMPARE(said.icon, Notifier::Warning);
+        // Both whole: the backup as it was put there, the save beside it.
+        QCOMPARE(fileTree(dir + "/Other"), backup);
+        QCOMPARE(committedProject(save), Committed::Yes);
+    } else {
+        QCOMPARE(names, After);
+        QVERIFY2(said.text.contains("put back") && said.text.contains(save), qPrintable(said.text));
+        QCOMPARE(said.icon, Notifier::Information);
+        QVERIFY(!QFileInfo::exists(save));
+    }
+}
+
+// Two Save As onto Other (as Other.v2, then as Other.v3) are each killed
+// after their commit, before their folders take Other's place. The open of
+// Other brings back the later one, which replaced the project standing
+// there, and names the earlier, which is kept: nothing complete goes unsaid.
+void TestSaveIntegrity::twoKilledSaveAsOntoOneProject()
+{
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    saveFirstProject(first, "Other", OtherNames);
+    if (QTest::currentTestFailed())
+        return;
+    const auto atExchange = [](safefile::Step step, const QString &target, const QString &in) {
+        return step == safefile::Step::Exchange && target == in + "/Other";
+    };
+    const QString once = interrupted(first, SaveAsOntoDotted, atExchange);
+    QVERIFY(!once.isEmpty());
+    const QStringList earlier = QDir(once).entryList({".Other.saving-*"}, QDir::Dirs | QDir::Hidden);
+    QCOMPARE(earlier.size(), 1);
+    const QString dir = interrupted(once, SaveAsOntoDottedAgain, atExchange);
+    QVERIFY(!dir.isEmpty());
+    QStringList later = QDir(dir).entryList({".Other.saving-*"}, QDir::Dirs | QDir::Hidden);
+    QCOMPARE(later.size(), 2);
+    later.removeAll(earlier.first());
+    const QString v2 = dir + '/' + earlier.first();
+    const QString v3 = dir + '/' + later.first();
+    const QMap<QString, QByteArray> kept = fileTree(v2);
+
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, dir + "/Other.prj");
+    QCOMPARE(win.opens, 1);
+    QCOMPARE(rec.titles(), QStringList{"Open project"});
+    const QString said = rec.messages.first().text;
+    QVERIFY2(said.contains("put back") && said.contains(v3) && said.contains(v2), qPrintable(said));
+    QStringList names;
+    for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
+        names << sw.node.name;
+    QCOMPARE(names, After);
+    QVERIFY(!QFileInfo::exists(v3));
+    QCOMPARE(fileTree(v2), kept);
+    // Each file chosen is there, and opens the folder the later save holds.
+    QVERIFY(isMarkerText(readFile(dir + "/Other.v2.prj")) && isMarkerText(readFile(dir + "/Other.v3.prj")));
+}
+
+void TestSaveIntegrity::namesMatchedAsTheDiskMatchesThem_data()
+{
+    QTest::addColumn<QString>("disk");   // "this disk", or "exFAT" (through FUSE), which folds case
+    QTest::newRow("this disk") << "this disk";
+    QTest::newRow("exFAT") << "exFAT";
+}
+
+// Which folder a marker's name opens is what the disk takes that name for:
+// where it tells case apart, "new.prj" opens no folder "New", so what a
+// Save As to New killed before its commit left there goes; where it folds
+// case, an empty staged marker "site.v2.prj" of a writer that held Site's
+// lock (killed before it wrote it) is Site's, and goes with Site's open.
+void TestSaveIntegrity::namesMatchedAsTheDiskMatchesThem()
+{
+    QFETCH(QString, disk);
+    const bool folding = disk == "exFAT";
+    std::optional<QTemporaryDir> onDisk;
+    QString dir = folderOn(disk, "D", onDisk);
+    if (dir.isEmpty())
+        QSKIP(qPrintable(m_foldingDisk->why()));
+    saveFirstProject(dir);
+    if (QTest::currentTestFailed())
+        return;
+    const QString ended = QString::number(endedProcess());
+    QString left;
+    if (folding) {
+        left = dir + "/.site.v2.prj." + ended + "-0.saving";
+        writeFile(left, QByteArray());
+    } else {
+        dir = interrupted(dir, SaveAsNew, [](safefile::Step step, const QString &target, const QString &in) {
+            return step == safefile::Step::Commit && target == in + "/New/panel.db";
+        });
+        QVERIFY(!dir.isEmpty());
+        // The user's file of another spelling, which opens no folder here.
+        writeFile(dir + "/new.prj", "my notes\n");
+        left = dir + "/New";
+    }
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, dir + "/Site.prj");
+    QCOMPARE(win.opens, 1);
+    QCOMPARE(rec.titles(), QStringList());
+    QVERIFY2(!QFileInfo::exists(left), qPrintable(left));
+    if (!folding)
+        QCOMPARE(readFile(dir + "/new.prj"), QByteArray("my notes\n"));
 }
 
 QTEST_GUILESS_MAIN(TestSaveIntegrity)
