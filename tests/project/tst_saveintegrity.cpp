@@ -4649,8 +4649,9 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
         QVERIFY2(QFileInfo::exists(dir), where.constData());
         const bool committed = killAt > commit;
         const QString chosen = dir + '/' + marker;
-        // File > Open of the file chosen, first.
-        if (committed || QFileInfo::exists(chosen)) {
+        // File > Open of the file chosen, first: once committed, it is there.
+        QVERIFY2(!committed || QFileInfo::exists(chosen), qPrintable(where + " " + chosen + " is not there"));
+        if (QFileInfo::exists(chosen)) {
             QVERIFY2(committed || !newName || markerBytesOf(readFile(chosen)) == MarkerBytes::Stub, where.constData());
             RecordingNotifier rec;
             MyDatabase db;
