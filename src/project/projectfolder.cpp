@@ -425,8 +425,6 @@ KeptBeside ProjectFolder::removeReplacementFolders(int parentFd, Beside copy)
     if (::fstatat(m_root.get(), "panel.db", &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
         return kept;   // no project here yet: what is beside it may be the last save
     const QFileInfo self(m_dir);
-    // A save killed before its commit leaves nothing to keep.
-    removeUncommittedReplacements(parentFd, m_dir);
     const int own = qMax(generationIn(m_root.get()), 0);
     // The project that the save of the project at the name replaced.
     const qint32 replaced = replacedRecordAt(m_root.get());

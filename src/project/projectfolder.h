@@ -121,10 +121,10 @@ private:
     // Where the folder holds a database: the hidden folders beside it that
     // a save replacing it built (or the old project, stepped aside), where
     // every entry at every depth is the program's and nobody works on them:
-    // one that holds no committed save, and the project that this
-    // project's save recorded replacing (projectIdentity()), go; another
-    // complete save stays, named; an old side goes once it is older than
-    // this project (by the generation the saves wrote). A folder being
+    // one never marked, and the project that this project's save recorded
+    // replacing (projectIdentity()), go; another complete save stays,
+    // named (on a copy it goes once older); what else is older than this
+    // project (by the generation the saves wrote) goes. A folder being
     // taken apart is removeKilledSaves' to judge. The parent is flushed
     // before the first goes.
     KeptBeside removeReplacementFolders(int parentFd, Beside beside);
