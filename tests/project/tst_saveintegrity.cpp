@@ -962,6 +962,8 @@ private:
     // A folder on the disk that folds case, for this test function; empty,
     // with the test skipped, where there is none.
     QString foldingFolder(std::optional<QTemporaryDir> &where);
+    // A Save As onto Other killed before its exchange, by disk, for the run.
+    QMap<QString, QString> m_killedOntoOther;
     // A folder named name on the disk a row names: "this disk", or "exFAT"
     // (see foldingFolder()).
     QString folderOn(const QString &disk, const QString &name, std::optional<QTemporaryDir> &where)
@@ -4617,7 +4619,8 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
     // SQLite writes alike on either disk: its steps are said on this one.
     const bool databaseSteps = disk != "exFAT";
     QString run;
-    QCOMPARE(runChild(first, kind, FromMarker, &run, {}, databaseSteps), 0);
+    // A name that was there is the same file until the commit: swept from the commit on.
+    QCOMPARE(runChild(first, kind, newName ? FromMarker : FromCommit, &run, {}, databaseSteps), 0);
     const QStringList steps = stepsOf(run);
     QDir(run).removeRecursively();
     const auto stepAt = [&steps](qsizetype i, safefile::Step kind, const char *file) {
@@ -4640,7 +4643,7 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
     QVERIFY2(from > 0 && writer > from && commit >= writer,
              qPrintable("no marker or commit among the steps:\n" + steps.join('\n')));
     const QByteArray damaged = readFile(first + "/Other/panel.db");
-    for (qsizetype killAt = from; killAt <= steps.size(); ++killAt) {
+    for (qsizetype killAt = newName ? from : writer; killAt <= steps.size(); ++killAt) {
         if (databaseSteps && midRun(steps, killAt))
             continue;   // not kept: the run's last write stands for it
         const QByteArray where = QByteArray::number(killAt) + " of " + QByteArray::number(steps.size()) + ": "
@@ -4651,7 +4654,8 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
         const QString chosen = dir + '/' + marker;
         // File > Open of the file chosen, first: once committed, it is there.
         QVERIFY2(!committed || QFileInfo::exists(chosen), qPrintable(where + " " + chosen + " is not there"));
-        if (QFileInfo::exists(chosen)) {
+        const bool chosenThere = QFileInfo::exists(chosen);
+        if (chosenThere) {
             QVERIFY2(committed || !newName || markerBytesOf(readFile(chosen)) == MarkerBytes::Stub, where.constData());
             RecordingNotifier rec;
             MyDatabase db;
@@ -4679,8 +4683,10 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
                 QVERIFY2(win.opens == 1 && names == replacedNames, qPrintable(where + " " + said));
             }
         }
-        // Then the project it was made from, or replaced.
-        {
+        // Then the project it replaced, where the save did not commit (the
+        // file chosen opens that folder once it did), or the one it was made
+        // from (which it never writes: opened where nothing was there to open).
+        if (((onto || kind == SaveAsOwnDotted) && !committed) || !chosenThere) {
             RecordingNotifier rec;
             MyDatabase db;
             FakeMainWindow win(db);
@@ -5369,22 +5375,30 @@ void TestSaveIntegrity::backupPutBackByHandIsKept()
     QFETCH(QString, disk);
     QFETCH(QString, put);
     std::optional<QTemporaryDir> onDisk;
-    const QString first = folderOn(disk, "first", onDisk);
-    if (first.isEmpty())
+    const QString dir = folderOn(disk, "killed", onDisk);
+    if (dir.isEmpty())
         QSKIP(qPrintable(m_foldingDisk->why()));
-    saveFirstProject(first);
-    saveFirstProject(first, "Other", OtherNames);
+    // The killed save, made once a disk in a run and copied for each row.
+    QString &killed = m_killedOntoOther[disk];
+    if (killed.isEmpty()) {
+        if (!m_firstSaves)
+            m_firstSaves = std::make_unique<QTemporaryDir>();
+        const QString first = (disk == "exFAT" ? m_foldingDisk->where() : m_firstSaves->path()) + "/onto-other";
+        saveFirstProject(first);
+        saveFirstProject(first, "Other", OtherNames);
+        killed = interrupted(first, SaveAsOntoDotted, [](safefile::Step step, const QString &target, const QString &in) {
+            return step == safefile::Step::Exchange && target == in + "/Other";
+        });
+        QVERIFY(!killed.isEmpty());
+    }
+    copyTree(killed, dir);
     // The backup: a project of its own, saved once, as Other.
     const QString backups = m_tmp->filePath("backups");
     saveFirstProject(backups, "Other", {"B"});
     if (QTest::currentTestFailed())
         return;
     const QString replaced = m_tmp->filePath("replaced");
-    copyTree(first + "/Other", replaced);
-    const QString dir = interrupted(first, SaveAsOntoDotted, [](safefile::Step step, const QString &target, const QString &in) {
-        return step == safefile::Step::Exchange && target == in + "/Other";
-    });
-    QVERIFY(!dir.isEmpty());
+    copyTree(m_firstSaved.value("Other=" + OtherNames.join(',')) + "/Other", replaced);
     const QStringList hidden = QDir(dir).entryList({".Other.saving-*"}, QDir::Dirs | QDir::Hidden);
     QCOMPARE(hidden.size(), 1);
     const QString save = dir + '/' + hidden.first();
