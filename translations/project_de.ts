@@ -252,8 +252,26 @@
         <translation>Das Projekt in %1 hat keine Markierung, die sagt, wann es gespeichert wurde; daher lässt sich nicht sagen, ob es oder das vollständige Speichern dieses Projekts in %2 neuer ist. Beide wurden unverändert behalten. Der Ordner %2 ist versteckt (sein Name beginnt mit einem Punkt): Lassen Sie den Dateimanager versteckte Dateien anzeigen, um ihn zu finden.</translation>
     </message>
     <message>
-        <source>The project in %1 was opened. Once it is saved, it is the newest, and the save in %2 is removed; to keep that one, copy it elsewhere first.</source>
-        <translation>Das Projekt in %1 wurde geöffnet. Sobald es gespeichert wird, ist es das neueste, und das Speichern in %2 wird entfernt; um jenes zu behalten, kopieren Sie es vorher an einen anderen Ort.</translation>
+        <source>A save of this project was interrupted after it was complete, before it took the place of the project in %1; it is in %2. The folder %1 now holds another project than the one that save replaced (put there since, from a backup for instance), so neither was put in the place of the other: both were kept as they are. The folder %2 is hidden (its name begins with a dot): have the file manager show hidden files to find it.</source>
+        <translation>Ein Speichern dieses Projekts wurde unterbrochen, nachdem es vollständig war, bevor es den Platz des Projekts in %1 einnahm; es liegt in %2. Der Ordner %1 enthält jetzt ein anderes Projekt als das, welches dieses Speichern ersetzte (seitdem dorthin gelegt, zum Beispiel aus einer Sicherung), daher wurde keines an die Stelle des anderen gesetzt: Beide wurden unverändert behalten. Der Ordner %2 ist versteckt (sein Name beginnt mit einem Punkt): Lassen Sie den Dateimanager versteckte Dateien anzeigen, um ihn zu finden.</translation>
+    </message>
+    <message>
+        <source>The project in %1 was opened. Once it is saved, it is the newest; the save in %2 stays as it is until you remove it.</source>
+        <translation>Das Projekt in %1 wurde geöffnet. Sobald es gespeichert wird, ist es das neueste; das Speichern in %2 bleibt unverändert, bis Sie es entfernen.</translation>
+    </message>
+    <message>
+        <source>The project in %1 was opened. To have the save in %2 instead, move the folder %1 elsewhere and open the project again.</source>
+        <translation>Das Projekt in %1 wurde geöffnet. Um stattdessen das Speichern in %2 zu erhalten, verschieben Sie den Ordner %1 an einen anderen Ort und öffnen Sie das Projekt erneut.</translation>
+    </message>
+    <message>
+        <source>These folders beside the project hold complete saves of it that were interrupted before they took its place, and the project now at its name is not the one they replaced, so they were kept as they are. They are hidden (their names begin with a dot): to keep one, copy it elsewhere under a name of its own; otherwise remove it yourself:
+%1</source>
+        <translation>Diese Ordner neben dem Projekt enthalten vollständige Speicherungen davon, die unterbrochen wurden, bevor sie seinen Platz einnahmen, und das Projekt, das jetzt unter seinem Namen liegt, ist nicht das, welches sie ersetzten; daher wurden sie unverändert behalten. Sie sind versteckt (ihre Namen beginnen mit einem Punkt): Um eine davon zu behalten, kopieren Sie sie unter einem eigenen Namen an einen anderen Ort; andernfalls entfernen Sie sie selbst:
+%1</translation>
+    </message>
+    <message>
+        <source>The save as %1 was interrupted before it was complete: nothing was saved under that name, and the file and what that save left were removed.</source>
+        <translation>Das Speichern als %1 wurde unterbrochen, bevor es vollständig war: Unter diesem Namen wurde nichts gespeichert, und die Datei sowie das, was dieses Speichern hinterließ, wurden entfernt.</translation>
     </message>
     <message>
         <source>The project in %1 cannot be saved over: another program has put its database %2 in write-ahead-log mode, which this program never writes, and what such a database holds cannot be read without changing it. Nothing was saved; please choose another name.</source>

@@ -252,8 +252,26 @@
         <translation>%1 中的工程没有表明其保存时间的标记，因此无法判断它与 %2 中此工程的完整保存哪一个更新。两者均保持原样。文件夹 %2 是隐藏的（其名称以点开头）：请让文件管理器显示隐藏文件以找到它。</translation>
     </message>
     <message>
-        <source>The project in %1 was opened. Once it is saved, it is the newest, and the save in %2 is removed; to keep that one, copy it elsewhere first.</source>
-        <translation>已打开 %1 中的工程。保存后它即为最新，%2 中的保存将被删除；如需保留后者，请先将其复制到别处。</translation>
+        <source>A save of this project was interrupted after it was complete, before it took the place of the project in %1; it is in %2. The folder %1 now holds another project than the one that save replaced (put there since, from a backup for instance), so neither was put in the place of the other: both were kept as they are. The folder %2 is hidden (its name begins with a dot): have the file manager show hidden files to find it.</source>
+        <translation>此工程的一次保存在完整写入后、取代 %1 中的工程之前被中断；它位于 %2。文件夹 %1 现在存放的不是该次保存所替换的工程（此后被放到那里，例如来自备份），因此两者都没有取代对方：两者均保持原样。文件夹 %2 是隐藏的（其名称以点开头）：请让文件管理器显示隐藏文件以找到它。</translation>
+    </message>
+    <message>
+        <source>The project in %1 was opened. Once it is saved, it is the newest; the save in %2 stays as it is until you remove it.</source>
+        <translation>已打开 %1 中的工程。保存后它即为最新；%2 中的保存保持原样，直到您将其删除。</translation>
+    </message>
+    <message>
+        <source>The project in %1 was opened. To have the save in %2 instead, move the folder %1 elsewhere and open the project again.</source>
+        <translation>已打开 %1 中的工程。如需改用 %2 中的保存，请将文件夹 %1 移到别处，然后重新打开工程。</translation>
+    </message>
+    <message>
+        <source>These folders beside the project hold complete saves of it that were interrupted before they took its place, and the project now at its name is not the one they replaced, so they were kept as they are. They are hidden (their names begin with a dot): to keep one, copy it elsewhere under a name of its own; otherwise remove it yourself:
+%1</source>
+        <translation>工程旁边的以下文件夹存放着此工程的完整保存，它们在取代工程之前被中断，而现在位于该名称下的工程并不是它们所替换的工程，因此它们保持原样。它们是隐藏的（其名称以点开头）：如需保留其中之一，请将其以自己的名称复制到别处；否则请自行删除：
+%1</translation>
+    </message>
+    <message>
+        <source>The save as %1 was interrupted before it was complete: nothing was saved under that name, and the file and what that save left were removed.</source>
+        <translation>另存为 %1 的操作在完成前被中断：该名称下没有保存任何内容，该文件及该次保存遗留的内容已被删除。</translation>
     </message>
     <message>
         <source>The project in %1 cannot be saved over: another program has put its database %2 in write-ahead-log mode, which this program never writes, and what such a database holds cannot be read without changing it. Nothing was saved; please choose another name.</source>

@@ -72,18 +72,13 @@ QStringList DatabaseHandler::markersOpening(const QString &dir)
     if (name.isEmpty() || ::stat(QFile::encodeName(dir).constData(), &at) != 0 || !S_ISDIR(at.st_mode))
         return {};
     const QDir parent(folder.path());
+    const UniqueFd parentFd(
+        ::open(QFile::encodeName(folder.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     QStringList markers;
     for (const QString &entry : parent.entryList({QStringLiteral("*.prj")}, QDir::Files | QDir::Hidden, QDir::Name)) {
-        const QString base = entry.section(QLatin1Char('.'), 0, 0);
-        if (base.compare(name, Qt::CaseInsensitive) != 0)
-            continue;
-        // Where the disk folds case "site.v1.prj" reaches "Site" too: the folder its name reaches decides.
-        struct stat reached;
-        if (base != name
-            && (::stat(QFile::encodeName(parent.filePath(base)).constData(), &reached) != 0
-                || reached.st_dev != at.st_dev || reached.st_ino != at.st_ino))
-            continue;
-        markers << parent.filePath(entry);
+        // Where the disk folds case "site.v1.prj" opens "Site" too: the disk decides.
+        if (parentFd && project::markerOpens(parentFd.get(), entry, name))
+            markers << parent.filePath(entry);
     }
     return markers;
 }

@@ -10,6 +10,9 @@
 #include "project/savetransaction.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QSqlError>
+#include <QtEndian>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -310,6 +313,53 @@ Committed committedAfterRollback(const QString &dir)
     return committedProject(dir);
 }
 
+qint32 projectIdentity(const QString &dir)
+{
+    const UniqueFd fd(::open(QFile::encodeName(dir).constData(), FolderFlags));
+    struct stat st;
+    if (!fd)
+        return Unrecorded;
+    if (::fstatat(fd.get(), "panel.db", &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? RecordedNone : Unrecorded;
+    const LookedAtFile db(fd.get(), "panel.db");
+    if (!S_ISREG(st.st_mode) || !db)
+        return Unrecorded;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    char buffer[1 << 16];
+    off_t at = 0;
+    ssize_t n = 0;
+    while ((n = ::pread(db.get(), buffer, sizeof buffer, at)) > 0) {
+        hash.addData(QByteArrayView(buffer, n));
+        at += n;
+    }
+    if (n < 0)
+        return Unrecorded;
+    // SQLite keeps it as a signed number: the digest's first 31 bits, never
+    // one of the two numbers that say something else.
+    const qint32 number = qFromBigEndian<qint32>(hash.result().constData()) & 0x7fffffff;
+    return number > RecordedNone ? number : number + 2;
+}
+
+bool recordReplaced(QSqlDatabase &db, qint32 replaced, QString *errorText)
+{
+    // A pragma takes no bound value: the number is the program's own.
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("pragma user_version = %1").arg(replaced)))
+        return true;
+    *errorText = q.lastError().text();
+    return false;
+}
+
+qint32 replacedRecordAt(int folderFd)
+{
+    // SQLite's header keeps the number at bytes 60 to 63.
+    constexpr qsizetype At = 60;
+    const std::optional<regularfile::Head> head = databaseHead(folderFd, At + 4);
+    if (!head || head->bytes.size() < At + 4 || !hasSqliteHeader(head->bytes))
+        return Unrecorded;
+    return qFromBigEndian<qint32>(head->bytes.constData() + At);
+}
+
 bool makeReplacementFolder(const QString &dir, ProjectHold &built)
 {
     const UniqueFd parent = openParent(dir);
@@ -467,6 +517,7 @@ struct Candidate
     int generation = 0;
     bool ownOnly = false;
     bool inUse = false;
+    qint32 replaced = Unrecorded;   // the project its save replaced, as the save recorded it
 };
 
 // One look at what stands at the name and beside it. Nothing is opened by
@@ -475,6 +526,7 @@ struct Sight
 {
     FolderContents standing;
     int standingMark = -1;
+    qint32 standingIdentity = Unrecorded;   // where the folder at the name holds a database
     QList<Candidate> candidates;   // the newest first
 
     // What stands at the name may make way: nothing, or a folder of the program's only.
@@ -492,13 +544,12 @@ struct Learnt
     QSet<QString> incomplete;           // hidden folders that hold none
 };
 
-// What replacements of the project folder dir (in parent) that were killed
-// before their commit left beside it goes: a folder built beside it whose
-// writer is gone (its lock taken here) and that holds no committed save.
-// Where the open of dir then fails (a damaged project), nothing of theirs
-// stays for another look.
+} // namespace
+
 void removeUncommittedReplacements(int parent, const QString &dir)
 {
+    // A marker such a save gave its name before its commit goes first.
+    settleUnfinishedMarkers(parent, QFileInfo(dir).path());
     const QString project = QFileInfo(dir).fileName();
     for (const ReplacementFolder &r : replacementFoldersIn(parent, project)) {
         if (r.kind != Replacement::Saving)
@@ -516,6 +567,14 @@ void removeUncommittedReplacements(int parent, const QString &dir)
             qCDebug(lcProject) << "uncommitted save removed:" << folder;
         held.release();
     }
+}
+
+namespace {
+
+// The folder at the name, spelt as the first hidden folder spells it.
+QString standingPath(const QString &dir, const Sight &sight)
+{
+    return sight.candidates.isEmpty() ? dir : beside(dir, sight.candidates.constFirst().folder.project);
 }
 
 Sight look(int parent, const QString &dir, const QString &project, const Learnt &learnt)
@@ -538,7 +597,8 @@ Sight look(int parent, const QString &dir, const QString &project, const Learnt 
         const int generation = generationIn(fd.get());
         if (r.kind == Replacement::Saving && generation < 0)
             continue;   // killed before it came near its commit
-        sight.candidates.append({r, qMax(generation, 0), c.ownOnly, replacementInUse(dir, r.name, r.pid)});
+        sight.candidates.append(
+            {r, qMax(generation, 0), c.ownOnly, replacementInUse(dir, r.name, r.pid), replacedRecordAt(fd.get())});
     }
     // The newest first: by generation, then the new side of a pair. Saves
     // of this program never share a mark; the name decides only between
@@ -550,6 +610,10 @@ Sight look(int parent, const QString &dir, const QString &project, const Learnt 
             return a.folder.kind == Replacement::Saving;
         return a.folder.name < b.folder.name;
     });
+    // What stands at the name is told by its database's bytes, where a save
+    // beside it may have replaced it.
+    if (sight.standing.kind == FolderContents::Folder && sight.standing.database && !sight.candidates.isEmpty())
+        sight.standingIdentity = projectIdentity(standingPath(dir, sight));
     return sight;
 }
 
@@ -559,6 +623,7 @@ struct Choice
     const Candidate *usable = nullptr;    // the newest complete one of the program's files only
     const Candidate *locking = nullptr;   // a newer one in use by another program, else usable
     const Candidate *newest = nullptr;
+    const Candidate *waitFor = nullptr;   // none to bring back: a newer save another program writes
 
     explicit operator bool() const { return usable; }
     bool sameAs(const Choice &other) const
@@ -569,29 +634,47 @@ struct Choice
     }
 };
 
-// Those newer than the project at the name count (all of them where it
-// holds no committed project); committed: what its database says, where
-// it was read.
+// Whether the save in c replaced the very project standing at the name,
+// as it recorded it (and, where that project's mark tells its age, is
+// newer, as every save marks itself above what it replaces).
+bool replacedWhatStands(const Candidate &c, const Sight &sight)
+{
+    return c.folder.kind == Replacement::Saving && c.replaced != Unrecorded && sight.standingIdentity != Unrecorded
+           && c.replaced == sight.standingIdentity && c.generation > sight.standingMark;
+}
+
+// Where the folder at the name holds no committed project (or none is
+// there), the newest complete save beside it comes back; where it holds
+// one (committed: what its database says, where it was read), only the
+// newest save that recorded replacing that very project, whatever the
+// marks say of it (a project at the name whose mark tells no age too).
 Choice choose(const Sight &sight, std::optional<bool> committed, const Learnt &learnt)
 {
     const bool standingCounts = sight.standing.kind == FolderContents::Folder && sight.standing.database
                                 && committed.value_or(!learnt.standingUncommitted);
-    // A project at the name whose mark tells no age is never taken for older.
-    if (standingCounts && sight.standingMark < 0)
-        return {};
     const int standingGeneration = standingCounts ? sight.standingMark : -1;
     Choice choice;
     for (const Candidate &c : sight.candidates) {
-        if (c.generation <= standingGeneration)
+        const bool replacesIt = !standingCounts || replacedWhatStands(c, sight);
+        if (c.generation <= standingGeneration && !replacesIt)
             break;
-        if (!choice.newest)
-            choice.newest = &c;
         // What another program holds, newer than the one to bring back or
         // that one itself, is opened or saved there: nothing older comes
         // back meanwhile.
         if (c.inUse && !choice.locking)
             choice.locking = &c;
-        if (c.ownOnly) {
+        // A complete save of the program's that replaced another project
+        // than the one at the name stays beside it (named apart); one being
+        // written, newer than the project at the name, may be replacing it
+        // this moment: the open waits for it.
+        if (c.ownOnly && !replacesIt) {
+            if (c.inUse && !choice.waitFor && standingGeneration >= 0)
+                choice.waitFor = &c;
+            continue;
+        }
+        if (!choice.newest)
+            choice.newest = &c;
+        if (c.ownOnly && replacesIt) {
             choice.usable = &c;
             if (!choice.locking)
                 choice.locking = &c;
@@ -628,12 +711,6 @@ Locked lockOf(ProjectHold &h, const QString &path, const ProjectLock::Holder *se
     if (result == ProjectLock::NotAFile)
         return {Locked::Refused, recovery::LockPath{stopped}};
     return {Locked::Refused, recovery::NoLock{stopped, refusal}};
-}
-
-// The folder at the name, spelt as the first hidden folder spells it.
-QString standingPath(const QString &dir, const Sight &sight)
-{
-    return sight.candidates.isEmpty() ? dir : beside(dir, sight.candidates.constFirst().folder.project);
 }
 
 // Where only the mark of the folder at the name (a database there, not
@@ -720,6 +797,33 @@ Recovery ageUnknown(const Sight &sight, const QString &dir, const Learnt &learnt
     return recovery::AgeUnknown{{beside(dir, choice.usable->folder.project), from}};
 }
 
+// Where the project at the name counts and no save beside it recorded
+// replacing it: the newest complete save beside it, newer by its mark,
+// where nobody works on it (nor on a newer one), is named; both stay as
+// they are.
+Recovery notReplaced(const Sight &sight, const QString &dir, const Learnt &learnt)
+{
+    if (sight.standing.kind != FolderContents::Folder || !sight.standing.database)
+        return recovery::Nothing{};
+    const Choice choice = choose(sight, false, learnt);
+    if (!choice || choice.locking != choice.usable || choice.usable->folder.kind != Replacement::Saving
+        || choice.usable->generation <= sight.standingMark)
+        return recovery::Nothing{};
+    const QString from = beside(dir, choice.usable->folder.name);
+    if (!completeSave(from, Replacement::Saving))
+        return recovery::Nothing{};
+    qCDebug(lcProject) << "a save beside replaced another project than the one at the name, kept:" << from;
+    return recovery::NotReplaced{{beside(dir, choice.usable->folder.project), from}};
+}
+
+// The project at the name is left as it is: what is said of the saves
+// beside it, where anything is.
+Recovery keptBeside(const Sight &sight, const QString &dir, const Learnt &learnt)
+{
+    const Recovery unknown = ageUnknown(sight, dir, learnt);
+    return std::holds_alternative<recovery::Nothing>(unknown) ? notReplaced(sight, dir, learnt) : unknown;
+}
+
 // Where the folder at the name holds what the program does not write, so
 // nothing takes its place: the newest save beside it that it would have
 // brought back, where nobody works on it and its database (read, nothing
@@ -765,13 +869,22 @@ std::optional<Recovery> recoverOnce(const QString &dir, ProjectHold &hold, const
     const Sight first = look(parent.get(), dir, project, learnt);
     if (!first.mayMakeWay()) {
         const Recovery kept = newerSaveKept(first, dir, learnt);
-        return std::holds_alternative<recovery::Nothing>(kept) ? ageUnknown(first, dir, learnt) : kept;
+        return std::holds_alternative<recovery::Nothing>(kept) ? keptBeside(first, dir, learnt) : kept;
     }
     const Choice choice = choose(first, std::nullopt, learnt);
+    if (!choice && choice.waitFor) {
+        // Nothing to bring back, but a newer save another copy writes: it
+        // may be putting it in place this moment.
+        const recovery::Found found{beside(dir, choice.waitFor->folder.project),
+                                    beside(dir, choice.waitFor->folder.name)};
+        const Locked locked = lockOf(hold, found.from, takeOver, found);
+        hold.release();
+        return locked.how == Locked::Refused ? std::optional(locked.stopped) : std::nullopt;
+    }
     if (!choice) {
         if (standingHoldsNoProject(first, standingPath(dir, first), learnt))
             return std::nullopt;
-        return ageUnknown(first, dir, learnt);
+        return keptBeside(first, dir, learnt);
     }
     // On a disk that folds case the project takes the spelling its hidden folders keep.
     const recovery::Found found{beside(dir, choice.usable->folder.project), beside(dir, choice.usable->folder.name)};

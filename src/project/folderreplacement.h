@@ -86,6 +86,23 @@ bool hasSqliteHeader(const QByteArray &head);
 // write-ahead-log mode (which the program never keeps).
 bool isWalDatabase(const QByteArray &head);
 
+// What tells the project in the folder dir as it stands from any other: a
+// number made of its database's bytes (RecordedNone where it has no
+// database); Unrecorded where they cannot be read. A save that builds a
+// project beside a folder records that folder's number in the database it
+// builds (recordReplaced()) before its commit, so that a recovery puts
+// the save back only over the very project it replaced.
+inline constexpr qint32 Unrecorded = 0;
+inline constexpr qint32 RecordedNone = 1;
+qint32 projectIdentity(const QString &dir);
+// Records replaced (a projectIdentity()) in the database db, before the
+// project is written into it.
+bool recordReplaced(QSqlDatabase &db, qint32 replaced, QString *errorText);
+// The project that the save which built the project in the folder fd
+// replaced, as it recorded it; Unrecorded where it recorded none. Read from
+// the database's first bytes, without opening it.
+qint32 replacedRecordAt(int folderFd);
+
 // Makes a new hidden folder beside the project folder dir, in which a
 // project replacing dir is built, and takes its lock (so the folder is
 // locked by this program from the moment it is made) and holds it open in
@@ -165,6 +182,13 @@ struct NotPutBack : Found
 struct AgeUnknown : Found
 {
 };
+// A complete save in from, newer than the project at the name (dir) by its
+// mark, replaced another project than the one standing there now (put
+// there since, from a backup say): both are kept as they are, and dir is
+// opened.
+struct NotReplaced : Found
+{
+};
 // The lock of the folder held stopped it: of from, of a newer save in use,
 // or of the folder at the name.
 struct Stopped : Found
@@ -202,28 +226,39 @@ struct RenameRefused : Found
 } // namespace recovery
 
 using Recovery = std::variant<recovery::Nothing, recovery::BroughtBack, recovery::NotPutBack, recovery::AgeUnknown,
-                              recovery::InUse, recovery::Elsewhere, recovery::LockPath, recovery::NoLock,
-                              recovery::RenameRefused>;
+                              recovery::NotReplaced, recovery::InUse, recovery::Elsewhere, recovery::LockPath,
+                              recovery::NoLock, recovery::RenameRefused>;
 
 // Where the project folder dir is missing or holds only the program's files
-// and no committed project, or holds a complete project older than a
-// complete one beside it, and replacements of it beside it hold complete
+// and no committed project, and replacements of it beside it hold complete
 // projects (a save once committed; the project that stood at the name, a
 // damaged one too): puts the one of the highest generation back at dir, hold
 // taking its lock first (what stood at the name is taken apart once it is
-// there). hold then holds dir. Where that folder, or a newer one, is in use
-// by another program (opening or saving the project), nothing is changed:
-// an older one never comes back in its place. Where the folder at dir holds
-// files not the program's, nothing is brought back; the complete one that
-// would have been, where nobody works on it, is named (NotPutBack). A
-// committed project at dir without a readable generation mark is never
-// taken for older: nothing is brought back, and a complete save beside it
-// that would have been is named (AgeUnknown). The decision is made once the
+// there). Where dir holds a project, only a save that recorded replacing
+// that very project (see projectIdentity()) comes back over it, the newest
+// of them; a newer complete save that replaced another one is named
+// (NotReplaced) and both stay. hold then holds dir. Where that folder, or a
+// newer one, is in use by another program (opening or saving the project),
+// nothing is changed: an older one never comes back in its place. Where
+// the folder at dir holds files not the program's, nothing is brought
+// back; the complete one that would have been, where nobody works on it,
+// is named (NotPutBack). A committed project at dir without a readable
+// generation mark that no save beside it recorded replacing is never taken
+// for older: nothing is brought back, and a complete save beside it that
+// would have been is named (AgeUnknown). The decision is made once the
 // folders it acts on are locked, from a second look at the name and the
 // hidden folders; no database is opened before. An interrupted save
 // brought back gets the marker its writer staged, where missing. takeOver: the program of
 // another computer the user chose to take the lock of (Elsewhere).
 Recovery recoverReplacedFolder(const QString &dir, ProjectHold &hold,
                                const ProjectLock::Holder *takeOver = nullptr);
+
+// What replacements of the project folder dir (in parent) that were killed
+// before their commit left beside it goes: a folder built beside it whose
+// writer is gone (its lock taken here) and that holds no committed save,
+// after a marker such a save gave its name (settleUnfinishedMarkers()).
+// Where the open of dir then fails (a damaged project), nothing of theirs
+// stays for another look.
+void removeUncommittedReplacements(int parent, const QString &dir);
 
 } // namespace project

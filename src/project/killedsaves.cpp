@@ -11,6 +11,7 @@
 #include "project/projectlock.h"
 #include "project/projectlog.h"
 #include "project/savetransaction.h"
+#include "project/storedname.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -36,18 +37,13 @@ bool exists(int fd, const QByteArray &name)
     return ::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
 }
 
-// The folders that markers among names name, as an open maps a marker to
-// its folder ("X.prj" and "X.v2.prj" both name X), folded as a disk may
-// fold them: those are projects.
-QSet<QString> markedFolders(const QList<QByteArray> &names)
+// Whether a marker among names (the entries of parentFd) opens the folder
+// `folder` there ("X.prj" and "X.v2.prj" both open X): it is a project.
+bool isMarked(int parentFd, const QList<QByteArray> &names, const QString &folder)
 {
-    QSet<QString> marked;
-    for (const QByteArray &entry : names) {
-        const QString name = QFile::decodeName(entry);
-        if (name.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive))
-            marked.insert(QFileInfo(DatabaseHandler::projectDirFor(name)).fileName().toCaseFolded());
-    }
-    return marked;
+    return std::any_of(names.cbegin(), names.cend(), [&](const QByteArray &entry) {
+        return markerOpens(parentFd, QFile::decodeName(entry), folder);
+    });
 }
 
 using regularfile::Head;
@@ -199,15 +195,13 @@ std::optional<FolderContents> judgedOwnUnderLock(int parentFd, const QString &na
     return look.contents;
 }
 
-// Whether the file name in the parent of dir is the staging file of a
-// marker naming dir (folded as a disk may fold names) of the writer pid.
-bool isMarkerStagedBy(const QString &name, const QString &dir, qint64 pid)
+// Whether the file name in parentFd, the parent of dir, is the staging
+// file of a marker opening dir, of the writer pid.
+bool isMarkerStagedBy(int parentFd, const QString &name, const QString &dir, qint64 pid)
 {
     qint64 writer = 0;
     const QString target = safefile::stagedTargetOf(name, &writer);
-    const QString parentPath = QFileInfo(dir).path();
-    return pid > 0 && writer == pid && target.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive)
-           && DatabaseHandler::projectDirFor(parentPath + QLatin1Char('/') + target).toCaseFolded() == dir.toCaseFolded();
+    return pid > 0 && writer == pid && markerOpens(parentFd, target, QFileInfo(dir).fileName());
 }
 
 // The folder name in parentFd (dir), found without a marker, holding the
@@ -224,7 +218,7 @@ void cleanKilledSave(int parentFd, const QString &name, const QString &dir, cons
     if (hold.lockExisting(dir, lockText) != ProjectLock::Taken)
         return;
     const std::optional<FolderContents> c = judgedOwnUnderLock(parentFd, name, dir, hold);
-    if (!c || markedFolders(safefile::namesIn(parentFd)).contains(name.toCaseFolded())) {
+    if (!c || isMarked(parentFd, safefile::namesIn(parentFd), name)) {
         hold.release();
         return;
     }
@@ -238,9 +232,9 @@ void cleanKilledSave(int parentFd, const QString &name, const QString &dir, cons
             qCDebug(lcProject) << "folder of a killed save removed:" << dir;
             safefile::removeLeftoversAt(
                 parentFd,
-                {[&](const QString &file) { return isMarkerStagedBy(file, dir, writer); }, false,
+                {[&](const QString &file) { return isMarkerStagedBy(parentFd, file, dir, writer); }, false,
                  &safefile::everyWriterGone},
-                [](const QByteArray &bytes) { return bytes.isEmpty() || isMarkerText(bytes); });
+                &isProgramsMarker);
         }
     } else if (saved.committed == Committed::Yes) {
         // Saved there: it gets its pictures and the marker it was saved as.
@@ -266,15 +260,13 @@ QString projectTakenApart(const QString &name)
     return isReplacementFolder(name, project, &pid, &which) && which == Replacement::Removing ? project : QString();
 }
 
-// Whether a marker of the program's text in parentFd names the folder
-// project (as an open maps a marker to its folder, folded as a disk may
-// fold names).
+// Whether a marker of the program's text in parentFd opens the folder
+// project.
 bool markedByProgram(int parentFd, const QString &project)
 {
-    const QString folded = project.toCaseFolded();
     const QList<QByteArray> names = safefile::namesIn(parentFd);
     return std::any_of(names.cbegin(), names.cend(), [&](const QByteArray &entry) {
-        if (markedFolders({entry}) != QSet<QString>{folded})
+        if (!markerOpens(parentFd, QFile::decodeName(entry), project))
             return false;
         const std::optional<Head> head = regularfile::headAt(parentFd, entry, 512);
         return head && head->whole && isMarkerText(head->bytes);
@@ -323,14 +315,149 @@ void removeTakenApart(int parentFd, const QString &name, const QString &dir)
     hold.release();
 }
 
+// What became of a save, as far as it can be told.
+enum class Outcome { Committed, NotCommitted, Unknown };
+
+Outcome outcomeOf(Committed committed)
+{
+    switch (committed) {
+    case Committed::Yes:
+        return Outcome::Committed;
+    case Committed::No:
+        return Outcome::NotCommitted;
+    case Committed::Unknown:
+        break;
+    }
+    return Outcome::Unknown;
+}
+
+// Whether the folder dir holds a committed project as its gone writer left
+// it: read, or, where a journal lies beside its database, rolled back under
+// its lock (taken only through a lock file of the program's, which stays);
+// unknown where another program holds it. heldDir is held by the caller.
+Outcome committedIn(const QString &dir, const QString &heldDir)
+{
+    if (dir == heldDir)
+        return outcomeOf(committedAfterRollback(dir));
+    if (ProjectLock::lookIn(dir).state == ProjectLock::Look::Held)
+        return Outcome::Unknown;
+    const Committed committed = committedProject(dir);
+    if (committed != Committed::Unknown)
+        return outcomeOf(committed);
+    const UniqueFd fd(::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    QByteArray text;
+    if (!fd || lockFileIn(fd.get(), &text) != LockFile::Programs)
+        return Outcome::Unknown;
+    ProjectHold hold;
+    if (hold.lockExisting(dir, text) != ProjectLock::Taken)
+        return Outcome::Unknown;
+    const Committed rolledBack = committedAfterRollback(dir);
+    hold.letGo();
+    return outcomeOf(rolledBack);
+}
+
+// What became of the save of the writer pid into the project folder
+// `folder` in parentFd: the folder it built beside it tells (after the
+// exchange, the project it replaced is there: committed), else the folder
+// itself.
+Outcome saveOutcome(int parentFd, const QString &parentPath, const QString &folder, qint64 pid,
+                    const QString &heldDir)
+{
+    QStringList built;
+    for (const ReplacementFolder &r : replacementFoldersIn(parentFd, folder)) {
+        if (r.pid == pid && r.kind == Replacement::Saving)
+            built << r.name;
+    }
+    if (built.size() > 1)
+        return Outcome::Unknown;
+    return committedIn(parentPath + QLatin1Char('/') + (built.isEmpty() ? folder : built.first()), heldDir);
+}
+
 } // namespace
+
+bool standsForAStub(int parentFd, const QString &name)
+{
+    const QString marker = safefile::stagedTargetOf(name);
+    const std::optional<Head> there =
+        marker.isEmpty() ? std::nullopt : regularfile::headAt(parentFd, QFile::encodeName(marker), 512);
+    return there && there->whole && markerBytesOf(there->bytes) == MarkerBytes::Stub;
+}
+
+bool markerWriterGone(const QString &dir, qint64 pid)
+{
+    const ProjectLock::Look look = ProjectLock::lookIn(dir);
+    if (look.state != ProjectLock::Look::NoLocks)
+        return look.state == ProjectLock::Look::Free;
+    const ProjectLock::Holder &writer = look.holder;
+    if (!writer.isNamed() || writer.pid != pid)
+        return true;
+    return writer.ofThisComputer() && !writer.runsHere();
+}
+
+QStringList settleUnfinishedMarkers(int parentFd, const QString &parentPath, const QString &heldDir)
+{
+    QStringList removed;
+    QStringList entries;
+    for (const QByteArray &entry : safefile::namesIn(parentFd))
+        entries << QFile::decodeName(entry);
+    for (const QString &name : std::as_const(entries)) {
+        qint64 pid = 0;
+        const QString marker = safefile::stagedTargetOf(name, &pid);
+        const QString base = marker.section(QLatin1Char('.'), 0, 0);
+        if (!marker.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive) || base.isEmpty()
+            || !standsForAStub(parentFd, name))
+            continue;
+        const QByteArray markerName = QFile::encodeName(marker);
+        const QString folder = storedName(base, entries);
+        const QString path = parentPath + QLatin1Char('/') + marker;
+        // Read once the staging file's lock is taken: its writer is gone.
+        const auto settled = [&](const QByteArray &staged) {
+            if (markerBytesOf(staged) != MarkerBytes::Text)
+                return false;
+            switch (saveOutcome(parentFd, parentPath, folder, pid, heldDir)) {
+            case Outcome::Unknown:
+                return false;
+            case Outcome::Committed:
+                // The marker it staged takes the name, as its save would have.
+                if (safefile::checkpoint(safefile::Step::Rename, path) == 0
+                    && ::renameat(parentFd, QFile::encodeName(name).constData(), parentFd, markerName.constData()) == 0) {
+                    safefile::syncNamesAt(parentFd, parentPath);
+                    qCDebug(lcProject) << "marker of a committed save completed:" << path;
+                }
+                return false;
+            case Outcome::NotCommitted:
+                break;
+            }
+            // The stub goes while it is still there, and is gone from the
+            // disk before the staged marker that tells whose it is goes.
+            const std::optional<Head> now = regularfile::headAt(parentFd, markerName, 512);
+            if (!now || markerBytesOf(now->bytes) != MarkerBytes::Stub
+                || safefile::checkpoint(safefile::Step::Remove, path) != 0
+                || ::unlinkat(parentFd, markerName.constData(), 0) != 0 || !safefile::syncNamesAt(parentFd, parentPath))
+                return false;
+            qCDebug(lcProject) << "marker of a save that never committed removed:" << path;
+            removed << path;
+            return true;
+        };
+        safefile::removeLeftoversAt(parentFd,
+                                    {[&name](const QString &file) { return file == name; }, false,
+                                     [&](const QString &, qint64 writer) {
+                                         return markerWriterGone(parentPath + QLatin1Char('/') + folder, writer);
+                                     }},
+                                    settled);
+    }
+    return removed;
+}
 
 QString markerStagedBy(int parentFd, const QString &dir, qint64 pid)
 {
     QSet<QString> markers;
     for (const QByteArray &entry : safefile::namesIn(parentFd)) {
         const QString name = QFile::decodeName(entry);
-        if (isMarkerStagedBy(name, dir, pid))
+        // A file of another's under such a name names no marker.
+        const std::optional<Head> staged = regularfile::headAt(parentFd, entry, 512);
+        if (staged && staged->whole && markerBytesOf(staged->bytes) == MarkerBytes::Text
+            && isMarkerStagedBy(parentFd, name, dir, pid))
             markers.insert(QFileInfo(dir).path() + QLatin1Char('/') + safefile::stagedTargetOf(name));
     }
     return markers.size() == 1 ? *markers.cbegin() : QString();
@@ -339,7 +466,6 @@ QString markerStagedBy(int parentFd, const QString &dir, qint64 pid)
 void removeKilledSaves(int parentFd, const QString &parentPath)
 {
     const QList<QByteArray> names = safefile::namesIn(parentFd);
-    const QSet<QString> marked = markedFolders(names);
     for (const QByteArray &entry : names) {
         const QString name = QFile::decodeName(entry);
         const QString dir = parentPath + QLatin1Char('/') + name;
@@ -358,7 +484,7 @@ void removeKilledSaves(int parentFd, const QString &parentPath)
         // text, no database, text or staging file of another program's or
         // the user's under the program's names. The project's own folder is
         // held by this program: its lock is not taken again.
-        if (name.contains(QLatin1Char('.')) || marked.contains(name.toCaseFolded()))
+        if (name.contains(QLatin1Char('.')) || isMarked(parentFd, names, name))
             continue;
         const FolderContents c = folderContents(parentFd, name);
         const UniqueFd fd(::openat(parentFd, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));

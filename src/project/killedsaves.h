@@ -34,8 +34,32 @@ namespace project {
 void removeKilledSaves(int parentFd, const QString &parentPath);
 
 // The marker that the writer pid of a save into the project folder dir
-// (in parentFd) staged before its commit, as its staging file's name gives
-// it: a marker naming dir. Empty where it staged none, or several.
+// (in parentFd) staged before its commit, as the name of its staging file,
+// which holds a marker's text, gives it: a marker naming dir. Empty where
+// it staged none, or several.
 QString markerStagedBy(int parentFd, const QString &dir, qint64 pid);
+
+// A Save As to a file that was not there puts the stub of a marker
+// (markerStub()) at that name before its commit, and after it the marker
+// it staged beside it: a stub at a marker's name whose staged marker's
+// writer is gone was left by a save killed in between. In the folder
+// parentFd (at parentPath), for each: where that save committed, the
+// marker it staged takes the name; where it never did (the folder it built
+// beside the project, or else the project's folder itself, holds no
+// committed project), the stub goes, then the staged marker. Where that
+// cannot be told (the folder in use, its database not known), both stay.
+// heldDir: a folder whose lock the caller holds (empty for none). Gives
+// the markers removed.
+QStringList settleUnfinishedMarkers(int parentFd, const QString &parentPath, const QString &heldDir = QString());
+
+// Whether the staging file name of a marker in parentFd is of a marker
+// whose stub stands at its name (see settleUnfinishedMarkers()).
+bool standsForAStub(int parentFd, const QString &name);
+
+// Where the disk has no locks: whether the writer pid of a marker's
+// staging file beside the folder dir is gone. It wrote it while dir's lock
+// named it, so it is gone unless that lock still names it as a program
+// that may run: of this computer since this boot, or of another computer.
+bool markerWriterGone(const QString &dir, qint64 pid);
 
 } // namespace project

@@ -9,6 +9,7 @@
 #include "project/cataloguelink.h"
 #include "project/databasehandler.h"
 #include "project/folderreplacement.h"
+#include "project/killedsaves.h"
 #include "project/pendingimages.h"
 #include "project/projectfolder.h"
 #include "project/projectlog.h"
@@ -289,21 +290,29 @@ QString notPutBackText(const recovery::NotPutBack &kept, bool opened)
     return joined;
 }
 
-// Where the project at its name has no mark of its age (see
-// recovery::AgeUnknown): both it and the save beside it were kept.
-QString ageUnknownText(const recovery::AgeUnknown &kept, bool opened)
+// Where a complete save beside the project was kept with the project at
+// its name: that project has no mark of its age (recovery::AgeUnknown), or
+// is not the one that save replaced (recovery::NotReplaced). opened: the
+// project at the name was opened.
+QString keptBesideText(const recovery::Found &kept, bool ageUnknown, bool opened)
 {
-    QString text = MyDatabase::tr("The project in %1 has no mark that tells when it was saved, so it cannot be told "
-                                  "whether it or the complete save of this project in %2 is newer. Both were kept "
-                                  "as they are. The folder %2 is hidden (its name begins with a dot): have the file "
-                                  "manager show hidden files to find it.")
-                       .arg(kept.dir, kept.from);
+    QString text = ageUnknown
+        ? MyDatabase::tr("The project in %1 has no mark that tells when it was saved, so it cannot be told whether it "
+                         "or the complete save of this project in %2 is newer. Both were kept as they are. The "
+                         "folder %2 is hidden (its name begins with a dot): have the file manager show hidden files "
+                         "to find it.")
+        : MyDatabase::tr("A save of this project was interrupted after it was complete, before it took the place of "
+                         "the project in %1; it is in %2. The folder %1 now holds another project than the one that "
+                         "save replaced (put there since, from a backup for instance), so neither was put in the "
+                         "place of the other: both were kept as they are. The folder %2 is hidden (its name begins "
+                         "with a dot): have the file manager show hidden files to find it.");
     if (opened)
         text += QLatin1Char(' ')
-                + MyDatabase::tr("The project in %1 was opened. Once it is saved, it is the newest, and the save in "
-                                 "%2 is removed; to keep that one, copy it elsewhere first.")
-                      .arg(kept.dir, kept.from);
-    return text;
+                + (ageUnknown ? MyDatabase::tr("The project in %1 was opened. Once it is saved, it is the newest; the "
+                                               "save in %2 stays as it is until you remove it.")
+                              : MyDatabase::tr("The project in %1 was opened. To have the save in %2 instead, move "
+                                               "the folder %1 elsewhere and open the project again."));
+    return text.arg(kept.dir, kept.from);
 }
 
 // What names the project a Save As target reaches, as it exists: the file
@@ -978,7 +987,10 @@ void MyDatabase::reportOpened()
         add(notPutBackText(*kept, true));
     const auto *unknown = std::get_if<recovery::AgeUnknown>(&m_open.recovery);
     if (unknown)
-        add(ageUnknownText(*unknown, true));
+        add(keptBesideText(*unknown, true, true));
+    const auto *other = std::get_if<recovery::NotReplaced>(&m_open.recovery);
+    if (other)
+        add(keptBesideText(*other, false, true));
     if (!m_open.listLeft.isEmpty())
         add(tr("The project is complete and opened as it was saved, but %1, so the list of pictures its last save "
                "put in place could not be removed from its database. The list goes at its next open or save.")
@@ -998,6 +1010,15 @@ void MyDatabase::reportOpened()
         m_open.keptFolders.removeAll(back->newerKept);   // said with the recovery
     if (unknown)
         m_open.keptFolders.removeAll(unknown->from);
+    // The newer of the complete saves kept beside it is said with the recovery.
+    for (const QString &said : {unknown ? unknown->from : QString(), other ? other->from : QString()})
+        m_open.keptSaves.removeAll(said);
+    if (!m_open.keptSaves.isEmpty())
+        add(tr("These folders beside the project hold complete saves of it that were interrupted before they took "
+               "its place, and the project now at its name is not the one they replaced, so they were kept as they "
+               "are. They are hidden (their names begin with a dot): to keep one, copy it elsewhere under a name of "
+               "its own; otherwise remove it yourself:\n%1")
+                .arg(m_open.keptSaves.join(QLatin1Char('\n'))));
     // The old side of a replacement holds the project as it was before;
     // a save that found files of the user's in it kept it so.
     const QString project = QFileInfo(databaseHandler->getProjectDirName()).fileName();
@@ -1033,6 +1054,7 @@ void MyDatabase::reportOpened()
     m_open.unplaced.clear();
     m_open.refused.clear();
     m_open.keptFolders.clear();
+    m_open.keptSaves.clear();
 }
 
 // ---------------------------------------------------------------- open
@@ -1107,7 +1129,9 @@ bool MyDatabase::cancelOpen(const QString &title, const QString &text)
     if (const auto *kept = std::get_if<recovery::NotPutBack>(&m_open.recovery); kept && !title.isEmpty())
         notifier().information(nullptr, title, text + QStringLiteral("\n\n") + notPutBackText(*kept, false));
     else if (const auto *unknown = std::get_if<recovery::AgeUnknown>(&m_open.recovery); unknown && !title.isEmpty())
-        notifier().information(nullptr, title, text + QStringLiteral("\n\n") + ageUnknownText(*unknown, false));
+        notifier().information(nullptr, title, text + QStringLiteral("\n\n") + keptBesideText(*unknown, true, false));
+    else if (const auto *other = std::get_if<recovery::NotReplaced>(&m_open.recovery); other && !title.isEmpty())
+        notifier().information(nullptr, title, text + QStringLiteral("\n\n") + keptBesideText(*other, false, false));
     else if (!title.isEmpty())
         notifier().information(nullptr, title, text);
     pendingAction = None;
@@ -1136,6 +1160,17 @@ bool MyDatabase::findOpenFolder(const QString &path)
     const QString dir = DatabaseHandler::projectDirFor(path);
     if (dir.isEmpty())
         return cancelOpen(tr("Open project folder error"), tr("Can not open folder %1, folder does not exist!").arg(path));
+    // A file a Save As gave its name before a commit it never made goes,
+    // and what that save left with it.
+    const QFileInfo chosen(path);
+    if (const UniqueFd parent = openParent(chosen.absoluteFilePath());
+        parent && settleUnfinishedMarkers(parent.get(), chosen.absolutePath()).contains(chosen.absoluteFilePath())) {
+        removeKilledSaves(parent.get(), chosen.absolutePath());
+        return cancelOpen(tr("Open project"),
+                          tr("The save as %1 was interrupted before it was complete: nothing was saved under that "
+                             "name, and the file and what that save left were removed.")
+                              .arg(QDir::toNativeSeparators(path)));
+    }
     QString real = DatabaseHandler::realPathOf(dir);
     // The open project's folder, held here, has nothing to bring back.
     const ProjectHold &held = databaseHandler->held();
@@ -1184,7 +1219,8 @@ bool MyDatabase::recoverOpenFolder(const QString &path, const QString &real)
         }
     }
     if (std::holds_alternative<recovery::Nothing>(r) || std::holds_alternative<recovery::BroughtBack>(r)
-        || std::holds_alternative<recovery::NotPutBack>(r) || std::holds_alternative<recovery::AgeUnknown>(r))
+        || std::holds_alternative<recovery::NotPutBack>(r) || std::holds_alternative<recovery::AgeUnknown>(r)
+        || std::holds_alternative<recovery::NotReplaced>(r))
         return true;
     if (const auto *lockPath = std::get_if<recovery::LockPath>(&r)) {
         reportLockPath(lockPath->held);
@@ -1361,8 +1397,11 @@ bool MyDatabase::finishLastSave(ProjectHold &hold)
                                     .arg(dir, dbFile)
                               : tr("The save into %1 was interrupted before it was complete; nothing was saved there.")
                                     .arg(dir));
-    if (hold.isLocked())
-        m_open.keptFolders = hold.folder().removeLeftovers(stagedFiles(pending.remaining));
+    if (hold.isLocked()) {
+        const KeptBeside kept = hold.folder().removeLeftovers(stagedFiles(pending.remaining));
+        m_open.keptFolders = kept.others;
+        m_open.keptSaves = kept.saves;
+    }
     hold.setReads(PendingReads(pending.remaining));
     return true;
 }

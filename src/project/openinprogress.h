@@ -43,6 +43,7 @@ struct OpenInProgress
     QString readOnly;                  // why no lock could be made: opened read-only
     bool viewOnly = false;             // the last save read where it is, not locked, without a folder of its own
     QStringList keptFolders;           // leftover folders beside it that hold other files
+    QStringList keptSaves;             // complete saves beside it that the project at its name did not replace
     bool catalogueChanged = false;     // the catalogue shows the chosen project's panel
 
     // A new open, with nothing of an earlier one.

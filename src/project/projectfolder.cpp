@@ -1,5 +1,6 @@
 #include "project/projectfolder.h"
 
+#include "model/fatnames.h"
 #include "model/regularfile.h"
 #include "model/safefile.h"
 #include "project/databasehandler.h"
@@ -60,22 +61,6 @@ QList<QByteArray> contentsOf(int fd)
     QList<QByteArray> entries = entriesOf(fd);
     entries.removeIf([fd](const QByteArray &entry) { return isRemovedWhileOpen(fd, entry); });
     return entries;
-}
-
-// The file name in the folder fd is a regular file holding a marker's text
-// (a FIFO or device there is never waited on).
-bool holdsMarkerText(int fd, const QString &name)
-{
-    const std::optional<regularfile::Head> head = regularfile::headAt(fd, QFile::encodeName(name), 512);
-    return head && isMarkerText(head->bytes);
-}
-
-// The file name in the folder fd is an empty regular file.
-bool isEmptyFile(int fd, const QString &name)
-{
-    struct stat st;
-    return ::fstatat(fd, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
-           && st.st_size == 0;
 }
 
 // A picture name the writer gives in the image folder of folder.
@@ -342,21 +327,6 @@ void ProjectFolder::removeStagingFiles(const QSet<QString> &keep, StagedPictures
 
 namespace {
 
-// Where the disk has no locks: whether the writer pid of a marker's staging
-// file beside the folder dir is gone. It wrote it while dir's lock named
-// it, so it is gone unless that lock still names it as a program that may
-// run: of this computer since this boot, or of another computer.
-bool markerWriterGone(const QString &dir, qint64 pid)
-{
-    const ProjectLock::Look look = ProjectLock::lookIn(dir);
-    if (look.state != ProjectLock::Look::NoLocks)
-        return look.state == ProjectLock::Look::Free;
-    const ProjectLock::Holder &writer = look.holder;
-    if (!writer.isNamed() || writer.pid != pid)
-        return true;
-    return writer.ofThisComputer() && !writer.runsHere();
-}
-
 // Whether the lock file of the folder dir holds the program's text naming
 // the process pid of this computer: a marker's staging file of that
 // writer, left empty, was made while it held dir's lock (a Save As killed
@@ -374,7 +344,7 @@ bool lockNamesWriter(const QString &dir, qint64 pid)
 
 } // namespace
 
-QStringList ProjectFolder::removeLeftovers(const QSet<QString> &keep)
+KeptBeside ProjectFolder::removeLeftovers(const QSet<QString> &keep, Beside beside)
 {
     if (!m_root)
         return {};
@@ -383,10 +353,13 @@ QStringList ProjectFolder::removeLeftovers(const QSet<QString> &keep)
     if (!parent)
         return {};
     const QFileInfo self(m_dir);
-    // A killed save's folder first: it gets the marker its writer staged.
+    // A marker given its name by a save that never committed goes first, so
+    // that its save's folder is one that no marker opens.
+    settleUnfinishedMarkers(parent.get(), self.path(), m_dir);
+    // A killed save's folder then: it gets the marker its writer staged.
     removeKilledSaves(parent.get(), self.path());
     removeMarkerLeftovers(parent.get());
-    return removeReplacementFolders(parent.get());
+    return removeReplacementFolders(parent.get(), beside);
 }
 
 void ProjectFolder::removeLeftoversBeside()
@@ -394,63 +367,83 @@ void ProjectFolder::removeLeftoversBeside()
     const UniqueFd parent = m_root ? openParent(m_dir) : UniqueFd();
     if (!parent)
         return;
+    settleUnfinishedMarkers(parent.get(), QFileInfo(m_dir).path(), m_dir);
     removeKilledSaves(parent.get(), QFileInfo(m_dir).path());
     removeMarkerLeftovers(parent.get());
 }
 
 void ProjectFolder::removeMarkerLeftovers(int parentFd)
 {
-    // A marker's staging file is known by its name and a marker's text.
-    const auto holdsAMarker = [parentFd](const QString &name) {
-        return safefile::stagedTargetOf(name).endsWith(QLatin1String(".prj")) && holdsMarkerText(parentFd, name);
-    };
     const QFileInfo self(m_dir);
     const QString parentPath = self.path();
-    // The folder the marker of a staging file names; empty for ".prj", no save's.
-    const auto namedFolder = [&parentPath](const QString &name) {
-        return DatabaseHandler::projectDirFor(parentPath + QLatin1Char('/') + safefile::stagedTargetOf(name));
+    QStringList entries;
+    for (const QByteArray &entry : safefile::namesIn(parentFd))
+        entries << QFile::decodeName(entry);
+    // A marker's staging file, by its name: of a marker that opens a
+    // folder, and not the one of a stub at its name, which a save keeps
+    // until it has committed (settleUnfinishedMarkers() judges those).
+    const auto ofAMarker = [parentFd](const QString &name) {
+        const QString target = safefile::stagedTargetOf(name);
+        return target.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive)
+               && !target.section(QLatin1Char('.'), 0, 0).isEmpty() && !standsForAStub(parentFd, name);
     };
-    // Every writer of a marker naming this folder held this folder's lock,
-    // as this clean-up does now: one killed before it wrote leaves an empty
-    // file, which goes too.
-    safefile::removeLeftoversAt(parentFd, {[&](const QString &name) {
-                                               return safefile::stagedTargetOf(name).endsWith(QLatin1String(".prj"))
-                                                      && namedFolder(name) == m_dir
-                                                      && (holdsAMarker(name) || isEmptyFile(parentFd, name));
-                                           },
-                                           true, &safefile::everyWriterGone});
+    // The folder the marker of a staging file opens.
+    const auto folderOf = [&](const QString &name) {
+        const QString base = safefile::stagedTargetOf(name).section(QLatin1Char('.'), 0, 0);
+        return parentPath + QLatin1Char('/') + storedName(base, entries);
+    };
+    // Every writer of a marker opening this folder held this folder's lock,
+    // as this clean-up does now: what it left, a marker's text or nothing
+    // yet, goes.
+    safefile::removeLeftoversAt(parentFd,
+                                {[&](const QString &name) {
+                                     return ofAMarker(name)
+                                            && markerOpens(parentFd, safefile::stagedTargetOf(name), self.fileName());
+                                 },
+                                 true, &safefile::everyWriterGone},
+                                &isProgramsMarker);
     // A Save As to another name killed before its marker took the name
     // leaves that marker's staging file among the user's projects; it wrote
     // it holding the lock of the folder the marker names. Killed before it
-    // wrote, it left it empty: its own where that lock still names it.
-    const auto leftByASave = [&](const QString &name) {
-        qint64 pid = 0;
-        if (!safefile::stagedTargetOf(name, &pid).endsWith(QLatin1String(".prj")))
-            return false;
-        const QString dir = namedFolder(name);
-        return holdsAMarker(name) || (!dir.isEmpty() && isEmptyFile(parentFd, name) && lockNamesWriter(dir, pid));
-    };
-    safefile::removeLeftoversAt(parentFd, {leftByASave, false, [&namedFolder](const QString &name, qint64 pid) {
-                                               const QString dir = namedFolder(name);
-                                               return !dir.isEmpty() && markerWriterGone(dir, pid);
-                                           }});
+    // wrote, it left it empty: its own only where that lock still names it.
+    const auto writerGone = [&](const QString &name, qint64 pid) { return markerWriterGone(folderOf(name), pid); };
+    safefile::removeLeftoversAt(parentFd, {ofAMarker, false, writerGone}, &isMarkerText);
+    safefile::removeLeftoversAt(parentFd,
+                                {[&](const QString &name) {
+                                     qint64 pid = 0;
+                                     safefile::stagedTargetOf(name, &pid);
+                                     return ofAMarker(name) && lockNamesWriter(folderOf(name), pid);
+                                 },
+                                 false, writerGone},
+                                [](const QByteArray &bytes) { return markerBytesOf(bytes) == MarkerBytes::Empty; });
 }
 
-QStringList ProjectFolder::removeReplacementFolders(int parentFd)
+KeptBeside ProjectFolder::removeReplacementFolders(int parentFd, Beside copy)
 {
-    QStringList left;
+    KeptBeside kept;
     struct stat st;
     if (::fstatat(m_root.get(), "panel.db", &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
-        return left;   // no project here yet: what is beside it may be the last save
+        return kept;   // no project here yet: what is beside it may be the last save
     const QFileInfo self(m_dir);
     const int own = qMax(generationIn(m_root.get()), 0);
+    // The project that the save of the project at the name replaced.
+    const qint32 replaced = replacedRecordAt(m_root.get());
     int flushed = 0;
-    for (const ReplacementFolder &r : replacementFoldersIn(parentFd, self.fileName())) {
+    const QList<ReplacementFolder> beside = replacementFoldersIn(parentFd, self.fileName());
+    // While a save of the project is at work beside it, the saves kept
+    // there are not named yet: it may be the one to say what becomes of them.
+    QSet<QString> inUse;
+    for (const ReplacementFolder &r : beside) {
+        if (r.kind != Replacement::Removing && replacementInUse(m_dir, r.name, r.pid))
+            inUse << r.name;
+    }
+    for (const ReplacementFolder &r : beside) {
         const QString &name = r.name;
+        const QString path = self.path() + QLatin1Char('/') + name;
         // Those being taken apart are judged as removeKilledSaves judges them.
-        if (r.kind == Replacement::Removing || replacementInUse(m_dir, name, r.pid))
+        if (r.kind == Replacement::Removing || inUse.contains(name))
             continue;
-        const FolderLook look = lookAtFolder(parentFd, name, self.path() + QLatin1Char('/') + name);
+        const FolderLook look = lookAtFolder(parentFd, name, path);
         const FolderContents &c = look.contents;
         if (c.kind != FolderContents::Folder)
             continue;
@@ -458,14 +451,26 @@ QStringList ProjectFolder::removeReplacementFolders(int parentFd)
         // project into which it came while a save replaced it) stays too.
         if (!look.programs(true)) {
             qCDebug(lcProject) << "leftover folder holds other files, kept:" << name;
-            left << self.path() + QLatin1Char('/') + name;
+            kept.others << path;
             continue;
         }
-        // What is not complete goes; a complete project only once a newer
-        // one stands at the name (by the generation the saves wrote).
+        // What is not complete goes; so does the very project that the save
+        // at the name recorded replacing. Another complete save stays, named;
+        // the project as it was before some save (the old side), once a
+        // newer one stands at the name (by the generation the saves wrote).
         const int generation = look.mark.generation();
-        const bool complete = r.kind == Replacement::Saving ? generation >= 0 : r.kind == Replacement::Old && c.database;
-        const bool goes = !complete || qMax(generation, 0) < own;
+        bool goes = r.kind == Replacement::Saving ? generation < 0 : !c.database;
+        if (!goes && replaced != Unrecorded && projectIdentity(path) == replaced)
+            goes = true;
+        else if (!goes && copy == Beside::Project && r.kind == Replacement::Saving
+                 && committedProject(path) == Committed::Yes) {
+            qCDebug(lcProject) << "complete save of another project beside it, kept:" << name;
+            if (inUse.isEmpty())
+                kept.saves << path;
+            continue;
+        } else if (!goes) {
+            goes = generation < own;
+        }
         if (!goes) {
             qCDebug(lcProject) << "newer project beside it, kept:" << name;
             continue;
@@ -480,7 +485,7 @@ QStringList ProjectFolder::removeReplacementFolders(int parentFd)
         if (removeTree(parentFd, name))
             qCDebug(lcProject) << "leftover folder removed:" << name;
     }
-    return left;
+    return kept;
 }
 
 FolderContents folderContents(int parentFd, const QString &name)
@@ -593,15 +598,48 @@ QByteArray markerHead()
     return '#' + QByteArray(49, '-') + "\n#\n# Project created by Orlune ";
 }
 
-bool isMarkerText(const QByteArray &data)
+QByteArray markerStub()
 {
+    const QByteArray head = markerHead();
+    return head.left(head.indexOf('\n') + 1);
+}
+
+MarkerBytes markerBytesOf(const QByteArray &data)
+{
+    if (data.isEmpty())
+        return MarkerBytes::Empty;
     // The head, the time ("yyyy-MM-dd hh:mm:ss" and a day's short name)
     // and two lines more fit in this many bytes.
     constexpr qsizetype MaxMarker = 256;
     const QByteArray head = markerHead();
+    if (data == markerStub())
+        return MarkerBytes::Stub;
     // Cut short while it was written, it holds its first line at least.
-    const qsizetype firstLine = head.indexOf('\n') + 1;
-    return data.size() <= MaxMarker && (data.startsWith(head) || (data.size() >= firstLine && head.startsWith(data)));
+    const bool text = data.size() <= MaxMarker
+                      && (data.startsWith(head) || (data.size() >= markerStub().size() && head.startsWith(data)));
+    return text ? MarkerBytes::Text : MarkerBytes::Other;
+}
+
+bool markerOpens(int parentFd, const QString &markerName, const QString &folder)
+{
+    const QString base = markerName.section(QLatin1Char('.'), 0, 0);
+    if (!markerName.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive) || base.isEmpty() || folder.isEmpty())
+        return false;
+    if (base == folder)
+        return true;
+    if (fatnames::key(base) != fatnames::key(folder))
+        return false;
+    // Another spelling: the disk decides. One that folds case reaches the
+    // folder under it although it stores no entry of that spelling (the
+    // numbers of a file differ by spelling through FUSE: they tell nothing).
+    struct stat reached;
+    if (::fstatat(parentFd, QFile::encodeName(base).constData(), &reached, AT_SYMLINK_NOFOLLOW) != 0
+        || !S_ISDIR(reached.st_mode))
+        return false;
+    QStringList entries;
+    for (const QByteArray &entry : safefile::namesIn(parentFd))
+        entries << QFile::decodeName(entry);
+    return !entries.contains(base) && storedName(base, entries) == folder;
 }
 
 bool isFuseHiddenName(QByteArrayView name)

@@ -26,6 +26,16 @@
 
 namespace project {
 
+// What a clean-up beside a project left there and names: hidden folders
+// of it holding something the program does not write there (others), and
+// complete saves of it that the project at its name did not replace
+// (saves).
+struct KeptBeside
+{
+    QStringList others;
+    QStringList saves;
+};
+
 class ProjectFolder
 {
 public:
@@ -80,16 +90,21 @@ public:
     // not the staged files in keep (paths below path()) nor the files of a
     // writer that still works (see safefile's removeLeftoversAt). For the
     // holder of the lock of a complete project. Gives the hidden folders
-    // left because they hold something else.
+    // left that it names.
     //  1. removeStagingFiles: in the folder and its image folders;
-    //  2. removeKilledSaves (killedsaves.h): in the folders beside it
+    //  2. settleUnfinishedMarkers (killedsaves.h): markers beside it that a
+    //     Save As gave their names before a commit it never made;
+    //  3. removeKilledSaves (killedsaves.h): in the folders beside it
     //     without a marker (a committed one gets the marker its writer
     //     staged);
-    //  3. removeMarkerLeftovers: of the markers beside it;
-    //  4. removeReplacementFolders: the hidden folders that saves replacing
+    //  4. removeMarkerLeftovers: of the markers beside it;
+    //  5. removeReplacementFolders: the hidden folders that saves replacing
     //     the project built beside it.
-    QStringList removeLeftovers(const QSet<QString> &keep);
-    // Steps 2 and 3 alone, for the holder of the lock of a project whose
+    // On a copy (a disk that holds exactly the project copied), an earlier
+    // complete save beside it goes too, once it is older.
+    enum class Beside { Project, Copy };
+    KeptBeside removeLeftovers(const QSet<QString> &keep, Beside beside = Beside::Project);
+    // Steps 2 to 4 alone, for the holder of the lock of a project whose
     // database cannot be read (its own staging files and hidden folders
     // are judged by what that database holds, and stay).
     void removeLeftoversBeside();
@@ -105,12 +120,14 @@ private:
     void removeMarkerLeftovers(int parentFd);
     // Where the folder holds a database: the hidden folders beside it that
     // a save replacing it built (or the old project, stepped aside), where
-    // every entry at every depth is the program's, nobody works on them and
-    // they hold nothing complete newer than this project (by the generation
-    // the saves wrote); a folder being taken apart is removeKilledSaves'
-    // to judge. The parent is flushed before the first goes. Gives those
-    // left because they hold something else.
-    QStringList removeReplacementFolders(int parentFd);
+    // every entry at every depth is the program's and nobody works on them:
+    // one never marked, and the project that this project's save recorded
+    // replacing (projectIdentity()), go; another complete save stays,
+    // named (on a copy it goes once older); what else is older than this
+    // project (by the generation the saves wrote) goes. A folder being
+    // taken apart is removeKilledSaves' to judge. The parent is flushed
+    // before the first goes.
+    KeptBeside removeReplacementFolders(int parentFd, Beside beside);
     int folderFd(ImageFolder folder, QString *errorText);
     // The folder fd and file name of path; -1 when it is none of ours.
     int split(const QString &path, QString *name, QString *errorText);
@@ -195,10 +212,39 @@ bool replacementInUse(const QString &dir, const QString &name, qint64 pid);
 // How a project's marker file begins (what follows is the time it was
 // written and the closing lines).
 QByteArray markerHead();
-// Bytes a marker file holds, or the start of them where its writing was
-// cut short (its first line at least): a leftover staging file of a marker
-// with them is the program's. Nothing, or less than that line, is not.
-bool isMarkerText(const QByteArray &data);
+// What a Save As puts at a file chosen that is not there, before its
+// commit: the marker's first line alone. It takes the whole marker after
+// the commit; killed before, the next clean-up there finds it (see
+// settleUnfinishedMarkers()).
+QByteArray markerStub();
+// What a marker file holds, or what a writer of one left at its staging
+// name, read by this one parser: nothing (its writer was killed before it
+// wrote), the program's marker text (whole, or cut short after its first
+// line at least), the stub of a Save As under way (that first line alone,
+// also marker text), or anything else (less than that line, more than a
+// marker holds, another file's text).
+enum class MarkerBytes { Empty, Text, Stub, Other };
+MarkerBytes markerBytesOf(const QByteArray &data);
+// The program's marker text, whole or cut short (see markerBytesOf()).
+inline bool isMarkerText(const QByteArray &data)
+{
+    const MarkerBytes kind = markerBytesOf(data);
+    return kind == MarkerBytes::Text || kind == MarkerBytes::Stub;
+}
+// What the program leaves at a marker's name or at a staging name of it:
+// its text, or nothing yet.
+inline bool isProgramsMarker(const QByteArray &data)
+{
+    return markerBytesOf(data) != MarkerBytes::Other;
+}
+
+// Whether the marker file markerName in the folder parentFd opens the
+// folder `folder` there: the one rule by which a marker's name is matched
+// with a folder. It ends in ".prj" (of any case), and its name up to the
+// first dot is the folder's, spelt as the folder is, or spelt otherwise
+// where the disk reaches that very folder under that spelling (a disk
+// that folds case: "site.v2.prj" opens "Site" there, and nowhere else).
+bool markerOpens(int parentFd, const QString &markerName, const QString &folder);
 
 // The name a FUSE file system gives a file removed while still open
 // (".fuse_hidden" and 16 lower-case hex digits), as it writes it.

@@ -8,6 +8,7 @@
 #include "project/databasehandler.h"
 #include "project/folderlook.h"
 #include "project/folderreplacement.h"
+#include "project/killedsaves.h"
 #include "project/pendingimages.h"
 #include "project/projectfolder.h"
 #include "project/projectlog.h"
@@ -76,7 +77,7 @@ using regularfile::Head;
 // A marker's first bytes: nothing, or the program's marker text.
 bool isOwnMarker(const Head &head)
 {
-    return head.bytes.isEmpty() || (head.whole && isMarkerText(head.bytes));
+    return head.whole && isProgramsMarker(head.bytes);
 }
 
 std::optional<Head> markerHead(int parentFd, const QString &marker)
@@ -351,8 +352,10 @@ bool SaveTransaction::savesIntoItsOwn() const
 bool SaveTransaction::builtBeside() const
 {
     // A copy is put on the disk only once complete, so that a copy cut
-    // short never stands at the name for the panel to read.
-    return m_claimed == Target::Replacing || (m_target.copy && savesIntoItsOwn());
+    // short never stands at the name for the panel to read; the open
+    // project's own folder saved under another marker is replaced as any
+    // other project is, so that nothing of it changes before the commit.
+    return m_claimed == Target::Replacing || m_claimed == Target::OwnFolder || (m_target.copy && savesIntoItsOwn());
 }
 
 bool SaveTransaction::check()
@@ -512,25 +515,20 @@ bool SaveTransaction::commit(const Parameter_S &record)
 {
     if (m_state != State::Staged)
         return false;
-    // Written straight into the open project's folder under a marker of
-    // another spelling, the database cannot be taken back once committed:
-    // the marker goes first there (a rollback puts the old one back).
-    // Elsewhere it comes after the commit, so a save that fails or is killed
-    // before leaves none behind; one killed after its commit is complete
-    // without it (its folder gets its marker from the next open or save
-    // beside it, or, built beside the target, is brought back by the open of
-    // the target's).
-    const bool markerFirst = m_claimed == Target::OwnFolder;
-    if (markerFirst && !(stageMarker() && placeMarker()))
-        return false;
-    // Elsewhere the marker is staged before the commit and takes its name
-    // after it: a save killed between leaves the name it was given beside
-    // the projects, under its staging name.
-    if (!markerFirst && !stageMarker())
+    // The file chosen is there before the commit: a new one as the stub of
+    // a marker, one that was there as it was; the marker staged beside it
+    // takes its name after the commit. So a save killed after its commit is
+    // reached by the file chosen, and the stub of one killed before tells
+    // the next clean-up there to take it away (settleUnfinishedMarkers()).
+    if (!stageMarker())
         return false;
     // The folder written is marked above every folder of its project
     // before its database commits: the commit makes it the newest save.
     if (!markTarget())
+        return false;
+    // Built beside a project, the project it replaces is recorded first:
+    // only over that very project is it ever put back.
+    if (builtBeside() && !recordTarget())
         return false;
     ProjectFolder &folder = written().folder();
     if (!m_handler.exportsql(record, folder)) {
@@ -547,12 +545,13 @@ bool SaveTransaction::commit(const Parameter_S &record)
     QList<PendingFile> unplaced = m_handler.lastUnplaced();
     if (!checkFinished(unplaced))
         return false;
-    if (!markerFirst && !placeMarker())
+    if (!placeMarker())
         return false;
     if (builtBeside() && !replaceTarget(readBack, unplaced))
         return false;
     // Every other leftover of interrupted saves goes.
-    hold().folder().removeLeftovers(stagedFiles(unplaced));
+    m_keptBeside = hold().folder().removeLeftovers(stagedFiles(unplaced), m_target.copy ? ProjectFolder::Beside::Copy
+                                                                                           : ProjectFolder::Beside::Project);
     for (const PendingFile &f : std::as_const(unplaced))
         m_unplaced << f.target;
     hold().setReads(PendingReads(unplaced));
@@ -578,7 +577,7 @@ bool SaveTransaction::checkFinished(const QList<PendingFile> &unplaced)
     // Where the rollback takes the folder away, "saved" means finished: a
     // copy leaves no list on the disk, and a save into a folder of its own
     // none that could not go.
-    const bool ownFolder = savesIntoItsOwn() || m_claimed == Target::Replacing;
+    const bool ownFolder = savesIntoItsOwn() || builtBeside();
     const bool unplacedOnCopy = m_target.copy && !unplaced.isEmpty();
     if (ownFolder && (!listLeft.isEmpty() || unplacedOnCopy)) {
         QStringList targets;
@@ -630,13 +629,29 @@ bool SaveTransaction::stageMarker()
 {
     if (m_target.inPlace)
         return true;
+    const QString &marker = m_target.marker;
     QString reason;
-    if (QFileInfo(m_target.marker).isSymLink())
-        reason = QStringLiteral("%1 is a symbolic link").arg(m_target.marker);
-    else if (keepOld(m_target.marker, &m_oldMarker, &reason)
-             && m_marker.stage(m_target.marker, markerText(QDateTime::currentDateTime()), &reason, &isMarkerText))
-        return true;
-    return fail(savefailure::Marker{{m_target.marker, reason}});
+    // What saves killed before their commit left of the file chosen goes
+    // first (its stub, and their staged markers, which they wrote holding
+    // the lock of the folder it opens, held here now).
+    const QFileInfo chosen(marker);
+    if (const UniqueFd parent = openParent(marker))
+        settleUnfinishedMarkers(parent.get(), chosen.path(), m_target.dir);
+    struct stat st;
+    const bool isNew = ::lstat(QFile::encodeName(marker).constData(), &st) != 0 && errno == ENOENT;
+    if (chosen.isSymLink())
+        reason = QStringLiteral("%1 is a symbolic link").arg(marker);
+    else if (keepOld(marker, &m_oldMarker, &reason)
+             && m_marker.stage(marker, markerText(QDateTime::currentDateTime()), &reason, &isProgramsMarker)) {
+        if (!isNew)
+            return true;
+        // A new one is there from now on, as its stub; the rollback takes
+        // it away.
+        m_markerWritten = true;
+        if (writeWhole(marker, markerStub(), &reason))
+            return true;
+    }
+    return fail(savefailure::Marker{{marker, reason}});
 }
 
 bool SaveTransaction::placeMarker()
@@ -648,6 +663,15 @@ bool SaveTransaction::placeMarker()
         return fail(savefailure::Marker{{m_target.marker, reason}});
     m_markerWritten = true;
     return true;
+}
+
+bool SaveTransaction::recordTarget()
+{
+    QString reason;
+    QSqlDatabase db = m_handler.database();
+    if (recordReplaced(db, projectIdentity(m_target.dir), &reason))
+        return true;
+    return fail(savefailure::Database{m_built.folder().path() + QStringLiteral("/panel.db"), reason});
 }
 
 bool SaveTransaction::markTarget()
@@ -672,7 +696,6 @@ void SaveTransaction::rollback()
         return;
     m_state = State::RolledBack;
     m_handler.closeDatabase();
-    m_marker.discard();
     // What was written beside and in the target is put back as it was.
     const auto putBack = [](bool written, const QString &path, const std::optional<QByteArray> &old) {
         QString reason;
@@ -681,7 +704,9 @@ void SaveTransaction::rollback()
         else if (written)
             QFile::remove(path);
     };
+    // A new marker goes before the staged copy that tells whose it is.
     putBack(m_markerWritten, m_target.marker, m_oldMarker);
+    m_marker.discard();
     putBack(m_markWritten, m_target.dir + QLatin1Char('/') + generationFileName(), m_oldMark);
     // Only a folder this save made (or took as its own, or found empty) and
     // still holds is taken away (emptied, for the one found empty), and
@@ -717,9 +742,8 @@ bool writeKilledSavesMarker(const QString &marker)
     // Every writer of this marker held the lock of the folder it names, held
     // by the caller now: what they left at its staging name, a marker or
     // nothing yet, goes.
-    const auto leftover = [](const QByteArray &bytes) { return bytes.isEmpty() || isMarkerText(bytes); };
     QString reason;
-    if (!writeWhole(marker, SaveTransaction::markerText(QDateTime::currentDateTime()), &reason, leftover)) {
+    if (!writeWhole(marker, SaveTransaction::markerText(QDateTime::currentDateTime()), &reason, &isProgramsMarker)) {
         qCDebug(lcProject) << "marker of a killed save not written:" << marker << reason;
         return false;
     }

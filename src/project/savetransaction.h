@@ -225,35 +225,40 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 //             made and locked at once, and nothing in the target is
 //             written. It writes the version file and opens the project
 //             database.
-//   commit()  marks the folder written above every folder of its project
-//             (the commit then makes it the newest save), writes the record
-//             with its pictures and the screen-saver pictures, reads it
-//             back, closes the database (where the save's list of pictures
-//             stays in a folder it made or built, or on a copy, the save
-//             fails: Unfinished), writes the marker (first where it writes
-//             into the open project's folder under another marker, else
-//             under its staging name before the commit, renamed after it)
-//             and puts a folder built beside the target
-//             in its place; then removes what interrupted saves of the
-//             target left (but the pictures it could not place). The
-//             handler then holds the target (its lock, folder and picture
-//             reads) and points at it; after a copy it is left as it was
-//             and the copy is let go. Where the target's lock was lost on
-//             the way (LockLost), the project is saved but the save is
-//             given up: not committed, and nothing is taken back.
+//   commit()  stages the marker beside the target and, where the file
+//             chosen is not there, puts a marker's stub at its name
+//             (markerStub()); marks the folder written above every folder
+//             of its project (the commit then makes it the newest save);
+//             where it builds beside the target, records in that database
+//             which project it replaces (projectIdentity()); writes the
+//             record with its pictures and the screen-saver pictures, reads
+//             it back, closes the database (where the save's list of
+//             pictures stays in a folder it made or built, or on a copy,
+//             the save fails: Unfinished), gives the staged marker its name
+//             and puts a folder built beside the target in its place; then
+//             removes what interrupted saves of the target left (but the
+//             pictures it could not place). The handler then holds the
+//             target (its lock, folder and picture reads) and points at it;
+//             after a copy it is left as it was and the copy is let go.
+//             Where the target's lock was lost on the way (LockLost), the
+//             project is saved but the save is given up: not committed, and
+//             nothing is taken back.
 //   rollback() after stage() and before a successful commit() closes the
 //             database, puts back the marker and the mark it replaced (or
-//             removes those it made), and takes away a folder the save made, or found
+//             removes those it made: a stub before the staged marker), and
+//             takes away a folder the save made, or found
 //             left by a killed save, but only while it still holds that
 //             folder's lock (one it found empty is emptied again); any
 //             other folder stays as it was. The destructor does it when
 //             nobody did.
 //
-// Killed after its commit, a save stays reachable: a folder it made gets
-// its marker and its pictures from the next open or save beside it
-// (completeKilledSave()); one built beside the target is brought back by
-// the next open of the target (recoverReplacedFolder()). Either gets the
-// marker chosen, which its staging file's name gives.
+// Killed after its commit, a save stays reachable by the file chosen,
+// which is there (whole, or the stub that the next clean-up there makes
+// whole: settleUnfinishedMarkers()): a folder it made opens by it; one
+// built beside the target is brought back by the open of the target
+// (recoverReplacedFolder()), but only over the very project it replaced.
+// Killed before its commit, the stub it left goes with the next open or
+// save there, and an open by it says so.
 class SaveTransaction
 {
 public:
@@ -334,6 +339,9 @@ public:
     // files that the program does not write came into it while it saved
     // (empty where none did).
     const QString &keptAside() const { return m_keptAside; }
+    // After commit: what the clean-up beside the target left there and
+    // names (complete saves of it that it did not replace among them).
+    const KeptBeside &keptBeside() const { return m_keptBeside; }
     bool listLeftFull() const { return m_listLeftFull; }
 
     // The marker file's text for a time, and the version file's.
@@ -366,9 +374,14 @@ private:
     bool claimTarget();
     bool lockTarget();
     // Writes the marker beside the target under its staging name, keeping
-    // the one it replaces for a rollback; then gives it the marker's name.
+    // the one it replaces for a rollback, and where there was none, a copy
+    // of it at its name; after the commit, the staged marker takes the name
+    // of one that was there, or goes.
     bool stageMarker();
     bool placeMarker();
+    // Records, in the database built beside the target, the project it
+    // replaces (projectIdentity()).
+    bool recordTarget();
     // Marks the generation of the folder written (the target's, keeping the
     // mark it replaces, or the one built beside it).
     bool markTarget();
@@ -398,6 +411,7 @@ private:
     QString m_listLeft;
     bool m_listLeftFull = false;
     QString m_keptAside;
+    KeptBeside m_keptBeside;
     std::optional<FolderLook> m_look;   // the target as check() found it, before its lock
     Verdict m_verdict = Verdict::Save;
     QStringList m_opening;              // the files that open the target folder, as check() found them

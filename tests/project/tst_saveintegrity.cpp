@@ -269,6 +269,7 @@ const QString SaveAsOntoDamaged = QStringLiteral("Save As onto a damaged project
 const QString SaveAsNewDotted = QStringLiteral("Save As to a new name with a dot");
 const QString SaveAsOntoDotted = QStringLiteral("Save As onto a project under a name with a dot");
 const QString SaveAsOwnDotted = QStringLiteral("Save As of the project under a name with a dot");
+const QString SaveAsOntoDottedAgain = QStringLiteral("Save As onto a project under another name with a dot");
 
 // The file a Save As of kind saves as.
 QString savedAs(const QString &kind)
@@ -277,6 +278,8 @@ QString savedAs(const QString &kind)
         return QStringLiteral("New.v2.prj");
     if (kind == SaveAsOntoDotted)
         return QStringLiteral("Other.v2.prj");
+    if (kind == SaveAsOntoDottedAgain)
+        return QStringLiteral("Other.v3.prj");
     if (kind == SaveAsOwnDotted)
         return QStringLiteral("Site.v2.prj");
     return kind == SaveAsNew ? QStringLiteral("New.prj") : QStringLiteral("Other.prj");
@@ -285,7 +288,7 @@ QString savedAs(const QString &kind)
 bool isSaveAs(const QString &kind)
 {
     return kind == SaveAsNew || kind == SaveAsOnto || kind == SaveAsOntoDamaged || kind == SaveAsNewDotted
-           || kind == SaveAsOntoDotted || kind == SaveAsOwnDotted;
+           || kind == SaveAsOntoDotted || kind == SaveAsOwnDotted || kind == SaveAsOntoDottedAgain;
 }
 
 const QStringList Before{"A", "B", "C", "D", "E"};
@@ -325,7 +328,8 @@ bool midRun(const QStringList &steps, qsizetype n)
 // 0); for a negative killAt it is not killed but keeps the disk as a kill
 // at each of them from the -killAt-th on leaves it (killedAt(dir, n)), the
 // children of one run for those of many, for FromCommit from the writer's
-// commit on; for AskEachStep it says each one on its standard output
+// commit on, for FromMarker from its first step on the marker a Save As
+// chooses; for AskEachStep it says each one on its standard output
 // ("STEP <step> <target>") and is killed there where the answer on its
 // standard input is 'k'. databaseSteps: from the writer's commit on,
 // SQLite's own writes inside the database's transactions are steps too
@@ -343,12 +347,13 @@ bool midRun(const QStringList &steps, qsizetype n)
 //                          dir/disk as to a disk;
 //   Save As onto a project Site opened, changed and saved as Other (the
 //                          project there, damaged or not, replaced), or as
-//                          Other.v2 (replacing it once asked);
+//                          Other.v2 or Other.v3 (replacing it once asked);
 //   ... to a new name with a dot  saved as New.v2;
 //   ... of the project under a name with a dot  saved as Site.v2 (its own
 //                          folder, once asked).
 constexpr int AskEachStep = std::numeric_limits<int>::min();
 constexpr int FromCommit = AskEachStep + 1;
+constexpr int FromMarker = AskEachStep + 2;
 
 void runKilled(const QString &dir, const QString &kind, int killAt, QStringList names, bool databaseSteps)
 {
@@ -363,12 +368,14 @@ void runKilled(const QString &dir, const QString &kind, int killAt, QStringList 
     QStringList steps;
     const bool noExchange = kind == ReplaceNoExchange;
     bool committing = false;
-    const auto hook = [&steps, &dir, &committing, killAt, noExchange, databaseSteps](safefile::Step step,
-                                                                                     const QString &target) {
+    bool marking = false;
+    const QString marker = isSaveAs(kind) ? dir + QLatin1Char('/') + savedAs(kind) : QString();
+    const auto hook = [&, killAt, noExchange, databaseSteps](safefile::Step step, const QString &target) {
         if (step == safefile::Step::Commit && target.endsWith(QLatin1String("/panel.db")) && !committing) {
             committing = true;
             databasesteps::arm(databaseSteps);
         }
+        marking = marking || target == marker;
         if (changesTheDisk(step)) {
             steps << QString::number(int(step)) + QLatin1Char(' ') + target;
             if (steps.size() == killAt)
@@ -379,7 +386,9 @@ void runKilled(const QString &dir, const QString &kind, int killAt, QStringList 
                 char answer = 0;
                 if (::read(0, &answer, 1) == 1 && answer == 'k')
                     ::kill(::getpid(), SIGKILL);
-            } else if (killAt == FromCommit ? committing : (killAt < 0 && steps.size() >= -killAt)) {
+            } else if (killAt == FromCommit   ? committing
+                       : killAt == FromMarker ? marking
+                                              : (killAt < 0 && steps.size() >= -killAt)) {
                 snapshotTree(dir, killedAt(dir, steps.size()));
                 if (databaseSteps && midRun(steps, steps.size() - 1))
                     QDir(killedAt(dir, steps.size() - 1)).removeRecursively();
@@ -404,7 +413,7 @@ void runKilled(const QString &dir, const QString &kind, int killAt, QStringList 
             changeSwitches(dir, win.current);
             db.sChangeNeedSave();
             rec.saveNames << dir + QLatin1Char('/') + savedAs(kind);
-            if (kind == SaveAsOntoDotted || kind == SaveAsOwnDotted)
+            if (kind == SaveAsOntoDotted || kind == SaveAsOwnDotted || kind == SaveAsOntoDottedAgain)
                 rec.answers << Notifier::Yes;   // the project replaced, as asked
             if (kind == CopyToEmptyDisk)
                 QDir().mkpath(dir + QStringLiteral("/disk"));
@@ -525,8 +534,11 @@ void runPausedSaveAs(const QString &dir, safefile::Step at, const QString &targe
     FakeMainWindow win(db);
     openedProject(db, rec, dir + QStringLiteral("/Site.prj"));
     rec.saveNames << dir + QStringLiteral("/New.prj");
+    // A rename of the marker: the one after the commit, over the stub the
+    // save put at the new name before it.
     safefile::setFailureHook([&](safefile::Step step, const QString &path) {
-        if (step == at && path == dir + QLatin1Char('/') + target)
+        if (step == at && path == dir + QLatin1Char('/') + target
+            && (step != safefile::Step::Rename || QFileInfo::exists(path)))
             waitForGo(dir);
         return 0;
     });
@@ -617,6 +629,18 @@ void withDatabase(const QString &folder, const std::function<void(QSqlDatabase &
     QSqlDatabase::removeDatabase(name);
 }
 
+// Records in the database of the folder hidden that its save replaced the
+// project in standing as it is now, as a save built beside it does.
+void recordReplacing(const QString &hidden, const QString &standing)
+{
+    const qint32 replaced = projectIdentity(standing);
+    withDatabase(hidden, [replaced](QSqlDatabase &db) {
+        QString why;
+        QVERIFY(db.open());
+        QVERIFY2(recordReplaced(db, replaced, &why), qPrintable(why));
+    });
+}
+
 // Empties panel_type in folder's database: a database without a committed project.
 void emptyPanelType(const QString &folder)
 {
@@ -636,6 +660,16 @@ void notesComeAsItIsLocked(const QString &folder)
             writeFile(folder + "/notes.txt", "mine");
         return 0;
     });
+}
+
+// A row for each of values on this disk, then on exFAT: its two columns
+// the value and the disk.
+void rowsOnEachDisk(const QStringList &values)
+{
+    for (const QString &disk : {QStringLiteral("this disk"), QStringLiteral("exFAT")}) {
+        for (const QString &value : values)
+            QTest::newRow(qPrintable(value + ", " + disk)) << value << disk;
+    }
 }
 
 // Whether the database in folder still holds a save's list of pictures.
@@ -824,6 +858,11 @@ private slots:
     void databaseHolderIsNamed();
     void ownTransactionOutlivesTheCheck_data();
     void ownTransactionOutlivesTheCheck();
+    void backupPutBackByHandIsKept_data();
+    void backupPutBackByHandIsKept();
+    void twoKilledSaveAsOntoOneProject();
+    void namesMatchedAsTheDiskMatchesThem_data();
+    void namesMatchedAsTheDiskMatchesThem();
     void cleanupTestCase();
 
 private:
@@ -905,6 +944,14 @@ private:
     // A folder on the disk that folds case, for this test function; empty,
     // with the test skipped, where there is none.
     QString foldingFolder(std::optional<QTemporaryDir> &where);
+    // A Save As onto Other killed before its exchange, by disk, for the run.
+    QMap<QString, QString> m_killedOntoOther;
+    // A folder named name on the disk a row names: "this disk", or "exFAT"
+    // (see foldingFolder()).
+    QString folderOn(const QString &disk, const QString &name, std::optional<QTemporaryDir> &where)
+    {
+        return disk == QLatin1String("exFAT") ? foldingFolder(where) : m_tmp->filePath(name);
+    }
 };
 
 void TestSaveIntegrity::initTestCase()
@@ -1533,6 +1580,11 @@ void TestSaveIntegrity::hiddenSavesRankedByGeneration()
         QVERIFY(QDir(first + "/Site").removeRecursively());
     else
         writeFile(first + "/Site/.panel.saved", site.toUtf8() + '\n');
+    // A save that built a folder beside Site recorded replacing it.
+    for (qsizetype i = 0; site != "missing" && i < beside.size(); ++i) {
+        if (beside.at(i).startsWith("saving"))
+            recordReplacing(made.at(i), first + "/Site");
+    }
 
     QStringList names;
     checkOpened(first, &names, "Site", true);
@@ -1601,7 +1653,8 @@ void TestSaveIntegrity::generationsNeverWrap()
 
 // A save in place puts the project at the name after every hidden folder
 // of it, also one kept because it held a file of the user's: once that
-// file is gone, the older save goes, never taking the name.
+// file is gone, the older save never takes the name; it replaced no
+// project that stands there, so it stays, named.
 void TestSaveIntegrity::inPlaceSaveOutranksOlderHiddenSaves()
 {
     const QString first = m_tmp->filePath("first");
@@ -1627,10 +1680,18 @@ void TestSaveIntegrity::inPlaceSaveOutranksOlderHiddenSaves()
         QCOMPARE(rec.titles(), QStringList{"Save ok"});
     }
     QVERIFY(QDir(kept + "/images/photos").removeRecursively());
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, first + "/Site.prj");
     QStringList names;
-    checkOpened(first, &names);
+    for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
+        names << sw.node.name;
     QCOMPARE(names, After);
-    QVERIFY(!QFileInfo::exists(kept));
+    QCOMPARE(rec.titles(), QStringList{"Open project"});
+    QVERIFY2(rec.messages.first().text.contains(kept) && !rec.messages.first().text.contains("put back"),
+             qPrintable(rec.messages.first().text));
+    QVERIFY(QFileInfo::exists(kept + "/panel.db"));
 }
 
 void TestSaveIntegrity::recoveryThatFailsSaysWhy_data()
@@ -2720,11 +2781,13 @@ void TestSaveIntegrity::killedSaveLeavesNothingOfItsOwn_data()
 // A Save As to a new name or a copy to an empty disk, killed on its way,
 // leaves nothing of its own for long: the next open and save of another
 // project in that folder, or the next copy to it, takes away every staging
-// file its writer left, at every depth, and the folder it made where
-// nothing was saved there. A Save As killed after its commit gets its
-// marker and its pictures, and opens with them; one whose database cannot
-// be read keeps the pictures its list names; a journal is never rolled
-// back through another name. A copy never stands on the disk with a list of pictures to finish.
+// file its writer left, at every depth, and the folder it made and the
+// stub at the name chosen where nothing was saved there. A Save As killed
+// after its commit gets its whole marker, and opens by it with its
+// pictures; one whose database cannot be read keeps the pictures its list
+// names, its stub and its staged marker; a journal is never rolled back
+// through another name. A copy never stands on the disk with a list of
+// pictures to finish.
 void TestSaveIntegrity::killedSaveLeavesNothingOfItsOwn()
 {
     QFETCH(QString, kind);
@@ -2772,10 +2835,11 @@ void TestSaveIntegrity::killedSaveLeavesNothingOfItsOwn()
         QVERIFY(!kept.isEmpty());
         for (QString &path : kept)
             path = QDir(dir).relativeFilePath(path);
+        // A save whose commit cannot be told keeps the stub at its name and
+        // the marker it staged.
+        if (at == "its commit")
+            kept << QDir(dir).entryList({".New.prj.*.saving"}, QDir::Files | QDir::Hidden);
         kept.sort();
-        // A committed save's pictures are put in place.
-        if (at == "after its commit")
-            kept.clear();
     }
     {
         RecordingNotifier rec;
@@ -2798,17 +2862,21 @@ void TestSaveIntegrity::killedSaveLeavesNothingOfItsOwn()
                  (QStringList{"project", "project.prj"}));
         QVERIFY(!holdsList(dir + "/disk/project"));
     } else if (at == "after its commit") {
-        // The committed save is kept, and opens by its marker with its pictures.
-        QVERIFY(isMarkerText(readFile(dir + "/New.prj")));
+        // The committed save is kept, its marker whole, and opens by it with
+        // its pictures (put in place by that open).
+        QCOMPARE(markerBytesOf(readFile(dir + "/New.prj")), MarkerBytes::Text);
         QStringList names;
         checkOpened(dir, &names, "New");
         QCOMPARE(names, After);
     } else if (database == "as left" || database == "a journal") {
-        // Nothing was saved there: the folder it made goes too.
+        // Nothing was saved there: the folder it made goes too, and the
+        // stub it put at its name.
         QVERIFY(!QFileInfo::exists(dir + "/New"));
+        QVERIFY(!QFileInfo::exists(dir + "/New.prj"));
     } else {
         QVERIFY(QFileInfo::exists(dbFile));
         QCOMPARE(readFile(dir + "/linked.db"), linked);
+        QCOMPARE(markerBytesOf(readFile(dir + "/New.prj")), MarkerBytes::Stub);
     }
 }
 
@@ -2872,10 +2940,11 @@ void TestSaveIntegrity::writerThisCopyCannotSeeKeepsItsFiles()
         FakeMainWindow win(db);
         openedProject(db, rec, dir + "/Site.prj");
         rec.saveNames << dir + "/New.prj";
-        // Held just before the marker takes the name, while the other opens.
+        // Held just before the marker takes the name (over its stub), while
+        // the other opens.
         bool opened = false;
         safefile::setFailureHook([&](safefile::Step step, const QString &target) {
-            if (step == safefile::Step::Rename && target == dir + "/New.prj" && !opened) {
+            if (step == safefile::Step::Rename && target == dir + "/New.prj" && QFileInfo::exists(target) && !opened) {
                 QProcess cleaner;
                 const QStringList arguments = unseenArguments("openother");
                 opened = runToEnd(cleaner, "unshare", arguments, extra) && readFile(dir + "/said") == "opened";
@@ -3229,6 +3298,7 @@ void TestSaveIntegrity::unreadableDatabaseAtTheNameIsAProject()
         return;
     QVERIFY(!hidden.isEmpty());
     QVERIFY(leaveHotJournal(first + "/Site/panel.db"));
+    recordReplacing(hidden, first + "/Site");
     const QMap<QString, QByteArray> tree = fileTree(first);
 
     ProjectHold hold;
@@ -3259,9 +3329,10 @@ void TestSaveIntegrity::projectOfNoKnownAgeKeepsTheSaveBeside_data()
 }
 
 // Site, whose mark tells no age, beside a complete save marked as a
-// replacement killed before its renames leaves it: neither is taken for
-// the older. Site opens, the other stays whole and is named; once Site is
-// saved it is the newest, and the other goes.
+// replacement killed before its renames leaves it (one that recorded no
+// project it replaced): neither is taken for the older. Site opens, the
+// other stays whole and is named; once Site is saved it is the newest, and
+// the other still stays.
 void TestSaveIntegrity::projectOfNoKnownAgeKeepsTheSaveBeside()
 {
     QFETCH(QString, mark);
@@ -3298,7 +3369,7 @@ void TestSaveIntegrity::projectOfNoKnownAgeKeepsTheSaveBeside()
     db.sChangeNeedSave();
     db.sSaveProject();
     QCOMPARE(rec.titles(), QStringList{"Save ok"});
-    QVERIFY(!QFileInfo::exists(hidden));
+    QCOMPARE(fileTree(hidden), kept);
 }
 
 void TestSaveIntegrity::projectOfNoKnownAgeNamesOnlyASaveLeft_data()
@@ -3456,8 +3527,10 @@ void TestSaveIntegrity::generationsNeverTie()
     QStringList names;
     checkOpened(first, &names, "Site", true);
     QCOMPARE(names, (QStringList{"F", "A", "E"}));
-    QVERIFY2(m_said.contains(two), qPrintable(m_said));
-    QCOMPARE(hiddenKinds(first), QStringList());
+    // The earlier save, which replaced no project that stands at the name,
+    // is kept and named beside the later one.
+    QVERIFY2(m_said.contains(two) && m_said.contains(one), qPrintable(m_said));
+    QCOMPARE(hiddenKinds(first), QStringList{"saving"});
 }
 
 void TestSaveIntegrity::nearlyFullDiskSaveIsFinishedOrSaysWhy_data()
@@ -3751,9 +3824,15 @@ void TestSaveIntegrity::markerOfAKilledSaveAsGoes()
     if (QTest::currentTestFailed())
         return;
     const QString marker = savedAs(kind);
-    dir = interrupted(dir, kind, [step, &marker](safefile::Step at, const QString &target, const QString &in) {
-        return at == safefile::Step(step) && target == in + '/' + marker;
-    });
+    // A new name is first given the stub of a marker: the marker takes the
+    // name at its second rename there.
+    const int n = step == int(safefile::Step::Rename) ? 2 : 1;
+    dir = interrupted(
+        dir, kind,
+        [step, &marker](safefile::Step at, const QString &target, const QString &in) {
+            return at == safefile::Step(step) && target == in + '/' + marker;
+        },
+        n);
     QVERIFY(!dir.isEmpty());
     const auto staged = [&dir, &marker] {
         return QDir(dir).entryList({'.' + marker + ".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -3980,31 +4059,87 @@ void TestSaveIntegrity::othersFolderBesideStaysAsItIs()
 
 void TestSaveIntegrity::usersFileUnderAMarkersStagingName_data()
 {
-    QTest::addColumn<QByteArray>("text");   // what .New.prj.<ended>-1.saving holds
+    QTest::addColumn<QString>("where");     // "ended": .New.prj.<ended>-1.saving, beside a Save As to New;
+                                            // "next": the name a Save As to New stages its marker under, made as
+                                            // it is chosen; "killed": .Other.v9.prj.<its writer>-0.saving, beside
+                                            // a Save As onto Other killed after its commit, then Other opened
+    QTest::addColumn<QByteArray>("text");   // what it holds
     QTest::addColumn<bool>("goes");
-    QTest::newRow("the user's notes") << QByteArray("my notes on the new site\n") << false;
-    QTest::newRow("what a killed marker write left") << markerHead() << true;
+    QTest::newRow("the user's notes") << "ended" << QByteArray("my notes on the new site\n") << false;
+    QTest::newRow("what a killed marker write left") << "ended" << markerHead() << true;
+    QTest::newRow("the user's notes at the name the marker is staged under")
+        << "next" << QByteArray("my notes on the new site\n") << false;
+    QTest::newRow("the user's notes under the staging name of a killed save's writer")
+        << "killed" << QByteArray("my notes on the new site\n") << false;
 }
 
 // A file named like the staging file of the marker a Save As writes is the
-// program's only where it holds a marker's text: the user's stays.
+// program's only where it holds a marker's text: the user's stays, never
+// written over (a save stages under another name), nor taken for the name
+// a killed save was given.
 void TestSaveIntegrity::usersFileUnderAMarkersStagingName()
 {
+    QFETCH(QString, where);
     QFETCH(QByteArray, text);
     QFETCH(bool, goes);
-    const QString dir = m_tmp->filePath("D");
+    QString dir = m_tmp->filePath("D");
     saveFirstProject(dir);
+    if (where == "killed")
+        saveFirstProject(dir, "Other", OtherNames);
     if (QTest::currentTestFailed())
         return;
+    if (where == "killed") {
+        dir = interrupted(dir, SaveAsOnto, [](safefile::Step step, const QString &target, const QString &in) {
+            return step == safefile::Step::Exchange && target == in + "/Other";
+        });
+        QVERIFY(!dir.isEmpty());
+        const QStringList hidden = QDir(dir).entryList({".Other.saving-*"}, QDir::Dirs | QDir::Hidden);
+        QCOMPARE(hidden.size(), 1);
+        qint64 writer = 0;
+        QVERIFY(isReplacementFolder(hidden.first(), "Other", &writer));
+        const QString staged = dir + "/.Other.v9.prj." + QString::number(writer) + "-0.saving";
+        writeFile(staged, text);
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        openedProject(db, rec, dir + "/Other.prj");
+        QCOMPARE(win.opens, 1);
+        QCOMPARE(db.getProjectFileName(), dir + "/Other.prj");
+        QVERIFY(!QFileInfo::exists(dir + "/Other.v9.prj"));
+        QCOMPARE(readFile(staged), text);
+        return;
+    }
     const QString staged = dir + "/.New.prj." + QString::number(endedProcess()) + "-1.saving";
-    writeFile(staged, text);
+    if (where == "ended")
+        writeFile(staged, text);
+    QString made;
+    if (where == "next") {
+        // The name just chosen is the one before the next the writer gives.
+        safefile::setFailureHook([&](safefile::Step step, const QString &target) {
+            if (step == safefile::Step::Create && target == dir + "/New.prj" && made.isEmpty()) {
+                const QString next = safefile::stagingNameFor(target);
+                const QString number = next.section('.', -2, -2).section('-', 1);
+                made = next.left(next.size() - QStringLiteral(".saving").size() - number.size())
+                       + QString::number(number.toLongLong() - 1) + ".saving";
+                writeFile(made, text);
+            }
+            return 0;
+        });
+    }
     RecordingNotifier rec;
     MyDatabase db;
     FakeMainWindow win(db);
     openedProject(db, rec, dir + "/Site.prj");
     rec.saveNames << dir + "/New.prj";
     db.sSaveAsProject();
+    safefile::setFailureHook({});
     QCOMPARE(rec.titles(), QStringList{"Save ok"});
+    QCOMPARE(markerBytesOf(readFile(dir + "/New.prj")), MarkerBytes::Text);
+    if (where == "next") {
+        QVERIFY(!made.isEmpty());
+        QCOMPARE(readFile(made), text);
+        return;
+    }
     QCOMPARE(!QFileInfo::exists(staged), goes);
     if (!goes)
         QCOMPARE(readFile(staged), text);
@@ -4430,33 +4565,27 @@ void TestSaveIntegrity::committedSaveAsIsReachable_data()
 {
     QTest::addColumn<QString>("kind");   // of runKilled
     QTest::addColumn<QString>("disk");   // "this disk", or "exFAT" (through FUSE)
-    for (const QString &disk : {QStringLiteral("this disk"), QStringLiteral("exFAT")}) {
-        for (const QString &kind : {SaveAsNew, SaveAsOnto, SaveAsOntoDamaged, SaveAsNewDotted, SaveAsOntoDotted})
-            QTest::newRow(qPrintable(kind + ", " + disk)) << kind << disk;
-    }
+    rowsOnEachDisk({SaveAsNew, SaveAsOnto, SaveAsOntoDamaged, SaveAsNewDotted, SaveAsOntoDotted, SaveAsOwnDotted});
 }
 
-// A Save As killed at any file operation from its commit on (on this disk
-// SQLite's writes inside the database's transactions too), then one open in
-// its folder (of the project it was made from; of the target it
-// replaced): from the commit on, the new project opens by the marker it
-// was saved as (the open beside a new folder gives it that marker and its
-// pictures; the open of a replaced project brings the new one back and,
-// where it writes that marker, opens by it), before it the target is as
-// it was; nothing of the save is left beside the projects.
+// A Save As killed at any file operation from its first on the file it
+// chose (on this disk SQLite's writes inside the database's transactions
+// too), then File > Open of that file, then of the project it was made
+// from or replaced: from the commit on, the file chosen is there and opens
+// the save, with no other open needed first (a replaced project brought
+// back by it); before the commit, it opens what it opened before, or, where
+// it was not there before, says that the save was interrupted and is gone;
+// nothing of the save is left beside the projects.
 void TestSaveIntegrity::committedSaveAsIsReachable()
 {
     QFETCH(QString, kind);
     QFETCH(QString, disk);
     std::optional<QTemporaryDir> onDisk;
-    QString first = m_tmp->filePath("first");
-    if (disk == "exFAT") {
-        first = foldingFolder(onDisk);
-        if (first.isEmpty())
-            QSKIP(qPrintable(m_foldingDisk->why()));
-    }
+    const QString first = folderOn(disk, "first", onDisk);
+    if (first.isEmpty())
+        QSKIP(qPrintable(m_foldingDisk->why()));
     saveFirstProject(first);
-    const bool onto = kind != SaveAsNew && kind != SaveAsNewDotted;
+    const bool onto = kind == SaveAsOnto || kind == SaveAsOntoDamaged || kind == SaveAsOntoDotted;
     if (onto)
         saveFirstProject(first, "Other", OtherNames);
     if (QTest::currentTestFailed())
@@ -4464,29 +4593,39 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
     if (kind == SaveAsOntoDamaged)
         changeOther(first, "random database");
     const QString marker = savedAs(kind);
+    const bool newName = !QFileInfo::exists(first + '/' + marker);
+    // The project at the folder the file chosen opens, before the save.
+    const QString replaced = onto ? QStringLiteral("Other") : QStringLiteral("Site");
+    const QStringList replacedNames = onto ? OtherNames : Before;
 
     // SQLite writes alike on either disk: its steps are said on this one.
     const bool databaseSteps = disk != "exFAT";
     QString run;
-    QCOMPARE(runChild(first, kind, FromCommit, &run, {}, databaseSteps), 0);
+    // A name that was there is the same file until the commit: swept from the commit on.
+    QCOMPARE(runChild(first, kind, newName ? FromMarker : FromCommit, &run, {}, databaseSteps), 0);
     const QStringList steps = stepsOf(run);
     QDir(run).removeRecursively();
     const auto stepAt = [&steps](qsizetype i, safefile::Step kind, const char *file) {
         return safefile::Step(steps.at(i).section(' ', 0, 0).toInt()) == kind && steps.at(i).endsWith(file);
     };
-    // The writer's commit (where SQLite's writes are steps, the save has
-    // committed once the journal of its transaction is removed).
+    // The first step on the file chosen, and the writer's commit (where
+    // SQLite's writes are steps, the save has committed once the journal
+    // of its transaction is removed).
+    qsizetype from = -1;
     qsizetype writer = -1;
     qsizetype commit = -1;
     for (qsizetype i = 0; i < steps.size() && commit < 0; ++i) {
+        if (from < 0 && steps.at(i).endsWith(' ' + run + '/' + marker))
+            from = i + 1;
         if (writer < 0 && stepAt(i, safefile::Step::Commit, "/panel.db"))
             writer = i + 1;
         else if (writer > 0 && (!databaseSteps || stepAt(i, safefile::Step::Remove, "/panel.db-journal")))
             commit = databaseSteps ? i + 1 : writer;
     }
-    QVERIFY2(writer > 0 && commit >= writer, qPrintable("no commit among the steps:\n" + steps.join('\n')));
+    QVERIFY2(from > 0 && writer > from && commit >= writer,
+             qPrintable("no marker or commit among the steps:\n" + steps.join('\n')));
     const QByteArray damaged = readFile(first + "/Other/panel.db");
-    for (qsizetype killAt = writer; killAt <= steps.size(); ++killAt) {
+    for (qsizetype killAt = newName ? from : writer; killAt <= steps.size(); ++killAt) {
         if (databaseSteps && midRun(steps, killAt))
             continue;   // not kept: the run's last write stands for it
         const QByteArray where = QByteArray::number(killAt) + " of " + QByteArray::number(steps.size()) + ": "
@@ -4494,28 +4633,57 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
         const QString dir = killedAt(run, killAt);
         QVERIFY2(QFileInfo::exists(dir), where.constData());
         const bool committed = killAt > commit;
-        // The one open in the folder.
-        QStringList names;
-        RecordingNotifier rec;
-        const bool markerThere = QFileInfo::exists(dir + '/' + marker);
-        {
+        const QString chosen = dir + '/' + marker;
+        // File > Open of the file chosen, first: once committed, it is there.
+        QVERIFY2(!committed || QFileInfo::exists(chosen), qPrintable(where + " " + chosen + " is not there"));
+        const bool chosenThere = QFileInfo::exists(chosen);
+        if (chosenThere) {
+            QVERIFY2(committed || !newName || markerBytesOf(readFile(chosen)) == MarkerBytes::Stub, where.constData());
+            RecordingNotifier rec;
             MyDatabase db;
             FakeMainWindow win(db);
-            openedProject(db, rec, dir + (onto ? "/Other.prj" : "/Site.prj"));
+            openedProject(db, rec, chosen);
+            QStringList names;
             for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
                 names << sw.node.name;
-            // Brought back under the name it was saved as.
-            if (onto && committed && !markerThere) {
-                QCOMPARE(db.getProjectFileName(), dir + '/' + marker);
-                QCOMPARE(win.recent.value(0), dir + '/' + marker);
-            }
-            if (kind == SaveAsOntoDamaged && !committed) {
-                QVERIFY2(rec.titles().contains("Can not connect with database"), where.constData());
+            const QString said = rec.titles().join(", ") + ": " + rec.messages.value(0).text;
+            if (committed) {
+                // The save, by the name it was saved as, brought back where it was not in place.
+                QVERIFY2(win.opens == 1 && names == After, qPrintable(where + " " + said + " " + names.join(',')));
+                QCOMPARE(db.getProjectFileName(), chosen);
+                QCOMPARE(win.recent.value(0), chosen);
+                QVERIFY2(rec.messages.isEmpty() || (onto || kind == SaveAsOwnDotted) && said.contains("put back"),
+                         qPrintable(where + " " + said));
+            } else if (newName) {
+                QVERIFY2(win.opens == 0 && rec.titles() == QStringList{"Open project"} && said.contains("interrupted"),
+                         qPrintable(where + " " + said));
+                QVERIFY2(!QFileInfo::exists(chosen), where.constData());
+            } else if (kind == SaveAsOntoDamaged) {
+                QVERIFY2(rec.titles().contains("Can not connect with database"), qPrintable(where + " " + said));
                 QCOMPARE(readFile(dir + "/Other/panel.db"), damaged);
             } else {
-                QVERIFY2(win.opens == 1, qPrintable(where + " " + rec.titles().join(", ")));
-                QVERIFY2(names == (onto ? (committed ? After : OtherNames) : Before),
-                         qPrintable(where + " " + names.join(',')));
+                QVERIFY2(win.opens == 1 && names == replacedNames, qPrintable(where + " " + said));
+            }
+        }
+        // Then the project it replaced, where the save did not commit (the
+        // file chosen opens that folder once it did), or the one it was made
+        // from (which it never writes: opened where nothing was there to open).
+        if (((onto || kind == SaveAsOwnDotted) && !committed) || !chosenThere) {
+            RecordingNotifier rec;
+            MyDatabase db;
+            FakeMainWindow win(db);
+            openedProject(db, rec, dir + '/' + replaced + ".prj");
+            QStringList names;
+            for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
+                names << sw.node.name;
+            const QString said = rec.titles().join(", ") + ": " + rec.messages.value(0).text;
+            if (kind == SaveAsOntoDamaged && !committed) {
+                QVERIFY2(rec.titles().contains("Can not connect with database"), qPrintable(where + " " + said));
+                QCOMPARE(readFile(dir + "/Other/panel.db"), damaged);
+            } else {
+                const bool saved = committed && (onto || kind == SaveAsOwnDotted);
+                QVERIFY2(win.opens == 1 && rec.messages.isEmpty(), qPrintable(where + " " + said));
+                QVERIFY2(names == (saved ? After : replacedNames), qPrintable(where + " " + names.join(',')));
             }
         }
         QVERIFY2(stagingFiles(dir).isEmpty(), qPrintable(where + " " + stagingFiles(dir).join(' ')));
@@ -4523,14 +4691,13 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
             QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QVERIFY2(hidden.isEmpty(), qPrintable(where + " " + hidden.join(' ')));
         if (committed) {
-            QVERIFY2(isMarkerText(readFile(dir + '/' + marker)), where.constData());
+            QVERIFY2(markerBytesOf(readFile(chosen)) == MarkerBytes::Text, where.constData());
             // Its folder's own marker where it was not saved as that.
-            QVERIFY2(onto || marker == "New.prj" || !QFileInfo::exists(dir + "/New.prj"), where.constData());
-            names.clear();
-            checkOpened(dir, &names, marker.chopped(4));
-            QVERIFY2(names == After, qPrintable(where + " " + names.join(',')));
-        } else if (!onto) {
-            QVERIFY2(!QFileInfo::exists(dir + "/New") && !QFileInfo::exists(dir + '/' + marker), where.constData());
+            QVERIFY2(onto || marker == "New.prj" || kind == SaveAsOwnDotted || !QFileInfo::exists(dir + "/New.prj"),
+                     where.constData());
+        } else if (newName) {
+            QVERIFY2(!QFileInfo::exists(chosen), where.constData());
+            QVERIFY2(onto || kind == SaveAsOwnDotted || !QFileInfo::exists(dir + "/New"), where.constData());
         }
         if (QTest::currentTestFailed())
             return;
@@ -4563,6 +4730,7 @@ void TestSaveIntegrity::hiddenSaveJudgedByItsCommit()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(!folder.isEmpty());
+    recordReplacing(folder, first + "/Site");
     if (hidden == "committed, journal")
         QVERIFY(leaveHotJournal(folder + "/panel.db"));
     if (hidden.startsWith("uncommitted"))
@@ -5169,6 +5337,175 @@ void TestSaveIntegrity::ownTransactionOutlivesTheCheck()
     QVERIFY(handler.database().rollback());
     QVERIFY(TransactionHolder(folder, other).isHeld());
     handler.closeDatabase();
+}
+
+void TestSaveIntegrity::backupPutBackByHandIsKept_data()
+{
+    QTest::addColumn<QString>("put");    // what the installer put at Other after the kill: "a backup" of another
+                                         // project, "the project it replaced" copied back, or "nothing"
+    QTest::addColumn<QString>("disk");   // "this disk", or "exFAT" (through FUSE: the folders not exchanged)
+    rowsOnEachDisk({"a backup", "the project it replaced", "nothing"});
+}
+
+// A Save As onto Other is killed after its commit, before its folder takes
+// Other's place; the installer then puts a folder back at Other by hand
+// (cp -a), and opens Other.prj. The save is put back only over the very
+// project it replaced (a copy of it too): over a backup of another project,
+// both are kept, the backup is opened and the message names where each is.
+void TestSaveIntegrity::backupPutBackByHandIsKept()
+{
+    QFETCH(QString, disk);
+    QFETCH(QString, put);
+    std::optional<QTemporaryDir> onDisk;
+    const QString dir = folderOn(disk, "killed", onDisk);
+    if (dir.isEmpty())
+        QSKIP(qPrintable(m_foldingDisk->why()));
+    // The killed save, made once a disk in a run and copied for each row.
+    QString &killed = m_killedOntoOther[disk];
+    if (killed.isEmpty()) {
+        if (!m_firstSaves)
+            m_firstSaves = std::make_unique<QTemporaryDir>();
+        const QString first = (disk == "exFAT" ? m_foldingDisk->where() : m_firstSaves->path()) + "/onto-other";
+        saveFirstProject(first);
+        saveFirstProject(first, "Other", OtherNames);
+        killed = interrupted(first, SaveAsOntoDotted, [](safefile::Step step, const QString &target, const QString &in) {
+            return step == safefile::Step::Exchange && target == in + "/Other";
+        });
+        QVERIFY(!killed.isEmpty());
+    }
+    copyTree(killed, dir);
+    // The backup: a project of its own, saved once, as Other.
+    const QString backups = m_tmp->filePath("backups");
+    saveFirstProject(backups, "Other", {"B"});
+    if (QTest::currentTestFailed())
+        return;
+    const QString replaced = m_tmp->filePath("replaced");
+    copyTree(m_firstSaved.value("Other=" + OtherNames.join(',')) + "/Other", replaced);
+    const QStringList hidden = QDir(dir).entryList({".Other.saving-*"}, QDir::Dirs | QDir::Hidden);
+    QCOMPARE(hidden.size(), 1);
+    const QString save = dir + '/' + hidden.first();
+    QVERIFY(QDir(dir + "/Other").removeRecursively());
+    if (put != "nothing")
+        QCOMPARE(QProcess::execute("cp", {"-a", put == "a backup" ? backups + "/Other" : replaced, dir + "/Other"}), 0);
+    const QMap<QString, QByteArray> backup = fileTree(dir + "/Other");
+
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, dir + "/Other.prj");
+    QCOMPARE(win.opens, 1);
+    QStringList names;
+    for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
+        names << sw.node.name;
+    QCOMPARE(rec.titles(), QStringList{"Open project"});
+    const RecordingNotifier::Message &said = rec.messages.first();
+    if (put == "a backup") {
+        QCOMPARE(names, QStringList{"B"});
+        QVERIFY2(said.text.contains(save) && said.text.contains(dir + "/Other") && !said.text.contains("put back"),
+                 qPrintable(said.text));
+        QCOMPARE(said.icon, Notifier::Warning);
+        // Both whole: the backup as it was put there, the save beside it.
+        QCOMPARE(fileTree(dir + "/Other"), backup);
+        QCOMPARE(committedProject(save), Committed::Yes);
+    } else {
+        QCOMPARE(names, After);
+        QVERIFY2(said.text.contains("put back") && said.text.contains(save), qPrintable(said.text));
+        QCOMPARE(said.icon, Notifier::Information);
+        QVERIFY(!QFileInfo::exists(save));
+    }
+}
+
+// Two Save As onto Other (as Other.v2, then as Other.v3) are each killed
+// after their commit, before their folders take Other's place. The open of
+// Other brings back the later one, which replaced the project standing
+// there, and names the earlier, which is kept: nothing complete goes unsaid.
+void TestSaveIntegrity::twoKilledSaveAsOntoOneProject()
+{
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    saveFirstProject(first, "Other", OtherNames);
+    if (QTest::currentTestFailed())
+        return;
+    const auto atExchange = [](safefile::Step step, const QString &target, const QString &in) {
+        return step == safefile::Step::Exchange && target == in + "/Other";
+    };
+    const QString once = interrupted(first, SaveAsOntoDotted, atExchange);
+    QVERIFY(!once.isEmpty());
+    const QStringList earlier = QDir(once).entryList({".Other.saving-*"}, QDir::Dirs | QDir::Hidden);
+    QCOMPARE(earlier.size(), 1);
+    const QString dir = interrupted(once, SaveAsOntoDottedAgain, atExchange);
+    QVERIFY(!dir.isEmpty());
+    QStringList later = QDir(dir).entryList({".Other.saving-*"}, QDir::Dirs | QDir::Hidden);
+    QCOMPARE(later.size(), 2);
+    later.removeAll(earlier.first());
+    const QString v2 = dir + '/' + earlier.first();
+    const QString v3 = dir + '/' + later.first();
+    const QMap<QString, QByteArray> kept = fileTree(v2);
+
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, dir + "/Other.prj");
+    QCOMPARE(win.opens, 1);
+    QCOMPARE(rec.titles(), QStringList{"Open project"});
+    const QString said = rec.messages.first().text;
+    QVERIFY2(said.contains("put back") && said.contains(v3) && said.contains(v2), qPrintable(said));
+    QStringList names;
+    for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
+        names << sw.node.name;
+    QCOMPARE(names, After);
+    QVERIFY(!QFileInfo::exists(v3));
+    QCOMPARE(fileTree(v2), kept);
+    // Each file chosen is there, and opens the folder the later save holds.
+    QVERIFY(isMarkerText(readFile(dir + "/Other.v2.prj")) && isMarkerText(readFile(dir + "/Other.v3.prj")));
+}
+
+void TestSaveIntegrity::namesMatchedAsTheDiskMatchesThem_data()
+{
+    QTest::addColumn<QString>("disk");   // "this disk", or "exFAT" (through FUSE), which folds case
+    QTest::newRow("this disk") << "this disk";
+    QTest::newRow("exFAT") << "exFAT";
+}
+
+// Which folder a marker's name opens is what the disk takes that name for:
+// where it tells case apart, "new.prj" opens no folder "New", so what a
+// Save As to New killed before its commit left there goes; where it folds
+// case, an empty staged marker "site.v2.prj" of a writer that held Site's
+// lock (killed before it wrote it) is Site's, and goes with Site's open.
+void TestSaveIntegrity::namesMatchedAsTheDiskMatchesThem()
+{
+    QFETCH(QString, disk);
+    const bool folding = disk == "exFAT";
+    std::optional<QTemporaryDir> onDisk;
+    QString dir = folderOn(disk, "D", onDisk);
+    if (dir.isEmpty())
+        QSKIP(qPrintable(m_foldingDisk->why()));
+    saveFirstProject(dir);
+    if (QTest::currentTestFailed())
+        return;
+    const QString ended = QString::number(endedProcess());
+    QString left;
+    if (folding) {
+        left = dir + "/.site.v2.prj." + ended + "-0.saving";
+        writeFile(left, QByteArray());
+    } else {
+        dir = interrupted(dir, SaveAsNew, [](safefile::Step step, const QString &target, const QString &in) {
+            return step == safefile::Step::Commit && target == in + "/New/panel.db";
+        });
+        QVERIFY(!dir.isEmpty());
+        // The user's file of another spelling, which opens no folder here.
+        writeFile(dir + "/new.prj", "my notes\n");
+        left = dir + "/New";
+    }
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, dir + "/Site.prj");
+    QCOMPARE(win.opens, 1);
+    QCOMPARE(rec.titles(), QStringList());
+    QVERIFY2(!QFileInfo::exists(left), qPrintable(left));
+    if (!folding)
+        QCOMPARE(readFile(dir + "/new.prj"), QByteArray("my notes\n"));
 }
 
 QTEST_GUILESS_MAIN(TestSaveIntegrity)
