@@ -48,7 +48,6 @@ public:
                const LeftoverTest &isLeftover = {});
     bool place(QString *errorText = nullptr);
     void discard();
-    bool isStaged() const { return !m_staged.isEmpty(); }
 
 private:
     UniqueFd m_folder;
