@@ -987,15 +987,25 @@ private slots:
         bool dialogAsks = true;
         QStringList boxes;
         QTimer answering;
+        QPointer<QWidget> answered;   // each window is answered once
         connect(&answering, &QTimer::timeout, this, [&] {
             QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || modal == answered)
+                return;
+            answered = modal;
             if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
                 dialogAsks = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
                 dialog->selectFile(file);
-                static_cast<QDialog *>(dialog)->accept();   // as its Save button does
+                // As its Save button does, once this has returned: a question
+                // the dialog asked itself is answered here too.
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
             } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
                 boxes << box->text();
-                box->done(box->text().contains("Replace the project in") ? QMessageBox::No : QMessageBox::Yes);
+                const auto answer = box->text().contains("Replace the project in") ? QMessageBox::No : QMessageBox::Yes;
+                if (QAbstractButton *button = box->button(answer))
+                    button->click();
+                else
+                    box->done(QMessageBox::Ok);
             }
         });
         answering.start(0);

@@ -225,8 +225,8 @@ QStringList openingAfter(const QStringList &opening, const QString &change, cons
 // The program asks once before the lock (never the file dialog, which is
 // told not to), and again where the look under the lock finds more than
 // was confirmed (a project where none was, another save of it, a file
-// opening it that the question did not name); the answer is the same to
-// every question.
+// opening it that the question did not name); answer is the answer to the
+// last question, yes to any before it.
 struct Question
 {
     bool aboutFile = false;   // names the file chosen, Site holding no project
@@ -261,7 +261,8 @@ Outcome expected(bool existed, const QString &typed, const QString &folder, cons
     }
     if (first.kind != Verdict::Save) {
         o.asked << Question{first.kind == Verdict::AskFile, opening, false};
-        if (answer == Notifier::No)
+        // Asked again only where something changes.
+        if (change == Nothing && answer == Notifier::No)
             return o;
     }
     o.claimed = true;
@@ -393,7 +394,7 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed_data()
     QTest::addColumn<QString>("folder");          // what Site holds
     QTest::addColumn<QStringList>("opening");     // the files beside Site that open it, of the program's text
     QTest::addColumn<QString>("change");          // at Site between the question and the lock
-    QTest::addColumn<int>("answer");              // to every question asked
+    QTest::addColumn<int>("answer");              // to the last question asked, yes to any before it
     QTest::addColumn<QString>("saving");          // the project saved: "new", or the file Site was opened by
     QTest::addColumn<bool>("asksAnyway");         // the desktop's dialog asks before it returns a file that exists
 
@@ -628,7 +629,8 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
         return 0;
     });
     rec.saveNames << dir + '/' + typed;
-    rec.answers << answer << answer;
+    for (qsizetype i = 0; i < o.asked.size(); ++i)
+        rec.answers << (i + 1 == o.asked.size() ? answer : int(Notifier::Yes));
     {
         std::optional<NoReadOverride> unreadable;
         if (folder == Unreadable)
