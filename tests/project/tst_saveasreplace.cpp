@@ -120,6 +120,9 @@ const QString BesideSite = QStringLiteral("the program's project, the project si
 const QString ChosenUsers = QStringLiteral("the program's project, the file chosen the user's");
 const QString LinkToProject = QStringLiteral("a link to the project Real");
 const QString MarkerLink = QStringLiteral("the program's project, the file chosen a link to Other.prj");
+// A lock file left by a copy that ended (a close takes it away).
+const QString ProjectLockLeft = QStringLiteral("the program's project, a lock file left");
+const QString UsersLockLeft = QStringLiteral("the user's files, a lock file of the program's left");
 
 // What changes at Site between the question (or the look, where none is
 // asked) and the lock.
@@ -165,8 +168,10 @@ struct Verdict
     bool byContent = false;
 };
 
-Verdict ruleOn(const QString &folder, const QStringList &opening, bool chosenExists, const QString &chosen)
+Verdict ruleOn(const QString &given, const QStringList &opening, bool chosenExists, const QString &chosen)
 {
+    // A lock nobody holds changes nothing.
+    const QString folder = given == ProjectLockLeft ? Project : given == UsersLockLeft ? UsersFiles : given;
     const auto refuse = [](const QString &title, const QString &names, const QString &says, bool byContent = false) {
         Verdict v;
         v.kind = Verdict::Refuse;
@@ -250,10 +255,11 @@ Outcome expected(bool existed, const QString &typed, const QString &folder, cons
     const QString chosen = withSuffix(typed, QStringLiteral("prj"));
     o.dialogAsks = asksAnyway && existed;
     const Verdict first = ruleOn(folder, opening, existed, chosen);
-    // One look before the lock: its lock, and once more where what Site
-    // holds refuses it; none at the open project's own lock, nor at a link.
-    const bool lockFile = folder != Absent && folder != Empty && folder != Leftover && folder != OthersDatabase
-                          && folder != LinkToProject;
+    // One look before the lock for each action of the installer (the Save
+    // As; an answer asks the lock), looking at Site's lock file once, and
+    // once more where what Site holds refuses it; none at the open
+    // project's own lock, nor through a link.
+    const bool lockFile = folder == HeldByCopy || folder == ProjectLockLeft || folder == UsersLockLeft;
     o.lockLooks = lockFile && !own ? (first.byContent ? 2 : 1) : 0;
     if (first.kind == Verdict::Refuse) {
         o.refusal = first;
@@ -492,6 +498,12 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed_data()
         "new", false);
     add("a desktop's dialog that asks anyway confirms nothing", true, "Site.prj", Project, {"Site.prj"}, Nothing, no,
         "new", true);
+    add("the program's project, a lock file left: one look before the lock", false, "Site.v2.prj", ProjectLockLeft,
+        {"Site.prj"}, Nothing, yes, "new", false);
+    add("the program's project, a lock file left, no", false, "Site.v2.prj", ProjectLockLeft, {"Site.prj"}, Nothing,
+        no, "new", false);
+    add("the user's files, a lock file left: refused after one look", false, "Site.v2.prj", UsersLockLeft, {},
+        Nothing, yes, "new", false);
     add("the open project saved over its own file, which opens it", true, "Site.v1.prj", Project, {"Site.v1.prj"},
         Nothing, yes, "Site.v1.prj", false);
     add("the open project saved as another name of its folder", false, "Site.v2.prj", Project, {"Site.prj"}, Nothing,
@@ -547,7 +559,9 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
     }
     if (folder == Damaged)
         writeFile(site + "/panel.db", randomDatabase());
-    if (folder == UsersFiles)
+    if (folder == ProjectLockLeft || folder == UsersLockLeft)
+        makeFiles(site, {".panel.lock=<lock>"});
+    if (folder == UsersFiles || folder == UsersLockLeft)
         writeFile(site + "/todo.txt", "call the electrician");
     if (folder == MarkPastBound)
         writeFile(site + "/.panel.saved", QByteArray::number(MaxGeneration + 1) + '\n');
@@ -651,7 +665,7 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
     QVERIFY2(rec.titles() == titles, qPrintable(rec.titles().join(", ") + ": " + rec.messages.value(0).text));
     // The open project's own folder is held: no folder is made, nothing changes it.
     QCOMPARE(claimed, o.claimed && !own);
-    QVERIFY2(lockLooks <= o.lockLooks, qPrintable(QString::number(lockLooks)));
+    QCOMPARE(lockLooks, o.lockLooks);
     const QString chosen = dir + '/' + withSuffix(typed, "prj");
     const QStringList besides = QDir(dir).entryList({"*.prj"}, QDir::Files);
     for (qsizetype i = 0; i < o.asked.size(); ++i) {

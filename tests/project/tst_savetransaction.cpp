@@ -15,6 +15,7 @@
 #include "project/savetransaction.h"
 #include "project/tablesteps.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -498,11 +499,14 @@ void TestSaveTransaction::writesOnlyWhatWasConfirmed_data()
     QTest::newRow("a project confirmed, saved again meanwhile") << "project" << true << "saved" << false;
     QTest::newRow("a project confirmed, emptied meanwhile") << "project" << true << "emptied" << true;
     QTest::newRow("nothing there, a project saved there meanwhile") << "none" << false << "saved" << false;
+    QTest::newRow("a project confirmed, gone and the file chosen written meanwhile")
+        << "project" << true << "the file chosen" << false;
 }
 
-// A save carries what the installer confirmed: stage() writes nothing
+// A save as Site.v2.prj carries what the installer confirmed: stage()
+// writes nothing, not even its lock, where that is not confirmed, nor
 // where its look under the lock finds more (its lock let go, the project
-// as it was), says what it found, and once that is confirmed stages.
+// as it was); it says what it found, and once that is confirmed stages.
 void TestSaveTransaction::writesOnlyWhatWasConfirmed()
 {
     QFETCH(QString, site);
@@ -513,7 +517,7 @@ void TestSaveTransaction::writesOnlyWhatWasConfirmed()
     h.setProjectPath(path("Mine.prj"));
     if (site == "project")
         oldProject("Site");
-    SaveTransaction save(h, SaveTarget::saveAs(path("Site.prj")));
+    SaveTransaction save(h, SaveTarget::saveAs(path("Site.v2.prj")));
     QVERIFY(save.check());
     QCOMPARE(save.toConfirm().has_value(), site == "project");
     if (confirmed)
@@ -527,8 +531,20 @@ void TestSaveTransaction::writesOnlyWhatWasConfirmed()
         QVERIFY(QDir(path("Site")).removeRecursively());
         QVERIFY(QDir().mkdir(path("Site")));
     }
+    if (meanwhile == "the file chosen") {
+        QVERIFY(QDir(path("Site")).removeRecursively());
+        writeFile(path("Site.v2.prj"), SaveTransaction::markerText(QDateTime::currentDateTime()));
+    }
     const QMap<QString, QByteArray> before = fileTree(m_tmp->path());
-    QCOMPARE(save.stage(), staged);
+    int lockCalls = 0;
+    ProjectLock::setTestHook([&lockCalls](ProjectLock::Call, const QString &) {
+        ++lockCalls;
+        return 0;
+    });
+    const bool stagedNow = save.stage();
+    ProjectLock::setTestHook({});
+    QCOMPARE(stagedNow, staged);
+    QCOMPARE(lockCalls == 0, site == "project" && !confirmed);
     if (staged) {
         QVERIFY(save.commit(record({"Hall", "Kitchen"}, QString())));
         QCOMPARE(savedPages(path("Site")), (QStringList{"Hall", "Kitchen"}));
@@ -538,12 +554,19 @@ void TestSaveTransaction::writesOnlyWhatWasConfirmed()
     QCOMPARE(save.failure().file(), path("Site"));
     QCOMPARE(fileTree(m_tmp->path()), before);
     QCOMPARE(int(ProjectLock::lookIn(path("Site")).state), int(ProjectLock::Look::Free));
-    // What it found is asked: the project as it is now, opened by Site.prj.
+    // What it found is asked: the project as it is now, opened by Site.prj,
+    // or the file chosen, which exists now.
     const std::optional<TargetLook> asked = save.toConfirm();
     QVERIFY(asked.has_value());
-    QCOMPARE(int(asked->kind), int(TargetLook::Project));
-    QCOMPARE(asked->opening, QStringList{path("Site.prj")});
-    QCOMPARE(asked->mark.number, generationMarkIn(path("Site")).number);
+    if (meanwhile == "the file chosen") {
+        QCOMPARE(int(asked->kind), int(TargetLook::Empty));   // the folder the save made, taken away again
+        QVERIFY(!QFileInfo::exists(path("Site")));
+        QVERIFY(asked->chosenExists);
+    } else {
+        QCOMPARE(int(asked->kind), int(TargetLook::Project));
+        QCOMPARE(asked->opening, QStringList{path("Site.prj")});
+        QCOMPARE(asked->mark.number, generationMarkIn(path("Site")).number);
+    }
     save.confirm(*asked);
     QVERIFY(save.stage());
     QVERIFY(save.commit(record({"Hall", "Kitchen"}, QString())));
