@@ -344,7 +344,6 @@ public:
         savefailure::Kind m_kind;
     };
 
-
     // What the rule above makes of a look at a Save As target: save, replace
     // (confirmed), ask the installer first, or refuse.
     enum class Verdict { Save, Replace, Confirm, Refuse };
