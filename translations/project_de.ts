@@ -565,6 +565,26 @@ Ein Projekt wird in dem Ordner gespeichert, der nach seinem Dateinamen bis zum e
         <source>Replace the project in %1?</source>
         <translation>Das Projekt in %1 ersetzen?</translation>
     </message>
+    <message>
+        <source>%1 already exists. The folder %2 that it opens holds no project, so saving as %1 replaces that file and saves the project in %2.</source>
+        <translation>%1 existiert bereits. Der Ordner %2, den sie öffnet, enthält kein Projekt; das Speichern als %1 ersetzt daher diese Datei und speichert das Projekt in %2.</translation>
+    </message>
+    <message>
+        <source>Replace %1?</source>
+        <translation>%1 ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 already exists and opens the project in the folder %2, so saving as %1 replaces that project.</source>
+        <translation>%1 existiert bereits und öffnet das Projekt im Ordner %2; das Speichern als %1 ersetzt daher dieses Projekt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 changed after it was looked at, so nothing has been saved yet.</source>
+        <translation>Der Ordner %1 hat sich geändert, nachdem er geprüft wurde; daher wurde noch nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. A project is never saved through a link, so nothing was saved; please choose another name.</source>
+        <translation>%1 ist ein Link auf %2. Ein Projekt wird nie über einen Link gespeichert, daher wurde nichts gespeichert; bitte wählen Sie einen anderen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

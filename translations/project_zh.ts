@@ -565,6 +565,26 @@ A project is saved in the folder named by its file name up to the first dot, so 
         <source>Replace the project in %1?</source>
         <translation>替换 %1 中的工程吗？</translation>
     </message>
+    <message>
+        <source>%1 already exists. The folder %2 that it opens holds no project, so saving as %1 replaces that file and saves the project in %2.</source>
+        <translation>%1 已存在。它打开的文件夹 %2 中没有工程，因此另存为 %1 会替换该文件，并将工程保存到 %2 中。</translation>
+    </message>
+    <message>
+        <source>Replace %1?</source>
+        <translation>替换 %1 吗？</translation>
+    </message>
+    <message>
+        <source>%1 already exists and opens the project in the folder %2, so saving as %1 replaces that project.</source>
+        <translation>%1 已存在并打开文件夹 %2 中的工程，因此另存为 %1 会替换那个工程。</translation>
+    </message>
+    <message>
+        <source>The folder %1 changed after it was looked at, so nothing has been saved yet.</source>
+        <translation>文件夹 %1 在检查之后发生了变化，因此尚未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. A project is never saved through a link, so nothing was saved; please choose another name.</source>
+        <translation>%1 是指向 %2 的链接。工程从不通过链接保存，因此未保存任何内容，请选择其他名称。</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

@@ -86,11 +86,12 @@ private:
 
 // The file dialog's answer: the chosen file, empty when cancelled.
 QString chosenFile(QWidget *owner, const QString &caption, const QString &dir, const QString &filter,
-                   QFileDialog::AcceptMode mode)
+                   QFileDialog::AcceptMode mode, QFileDialog::Options options = {})
 {
     Centred<QFileDialog> dialog(owner, caption, dir, filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOptions(dialog.options() | options);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);
@@ -157,6 +158,13 @@ QString WidgetNotifier::saveFileName(QObject *parent, const QString &caption, co
                                      const QString &filter)
 {
     return chosenFile(ownerOf(parent), caption, dir, filter, QFileDialog::AcceptSave);
+}
+
+QString WidgetNotifier::saveFileNameUnasked(QObject *parent, const QString &caption, const QString &dir,
+                                            const QString &filter)
+{
+    return chosenFile(ownerOf(parent), caption, dir, filter, QFileDialog::AcceptSave,
+                      QFileDialog::DontConfirmOverwrite);
 }
 
 QString WidgetNotifier::openFileName(QObject *parent, const QString &caption, const QString &dir,

@@ -13,6 +13,8 @@ public:
                            const QString &windowIcon) override;
     QString saveFileName(QObject *parent, const QString &caption, const QString &dir,
                          const QString &filter) override;
+    QString saveFileNameUnasked(QObject *parent, const QString &caption, const QString &dir,
+                                const QString &filter) override;
     QString openFileName(QObject *parent, const QString &caption, const QString &dir,
                          const QString &filter) override;
     QColor color(QObject *parent, const QColor &initial, const QString &title) override;

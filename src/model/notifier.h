@@ -64,6 +64,14 @@ public:
 
     virtual QString saveFileName(QObject *parent, const QString &caption, const QString &dir,
                                  const QString &filter) = 0;
+    // A save dialog told not to ask before it returns a file that exists:
+    // its caller asks once it has returned, whatever dialog the desktop
+    // gives. Without an override, the plain save dialog.
+    virtual QString saveFileNameUnasked(QObject *parent, const QString &caption, const QString &dir,
+                                        const QString &filter)
+    {
+        return saveFileName(parent, caption, dir, filter);
+    }
     virtual QString openFileName(QObject *parent, const QString &caption, const QString &dir,
                                  const QString &filter) = 0;
     // Returns an invalid colour when the user cancels.

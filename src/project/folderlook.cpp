@@ -50,6 +50,41 @@ constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 } // namespace
 
+bool FolderLook::othersDatabase(bool marked) const
+{
+    switch (database) {
+    case Database::None:
+    case Database::Own:
+        return false;
+    case Database::Unreadable:
+    case Database::NoDatabase:
+        return !marked;
+    case Database::Others:
+    case Database::Wal:
+    case Database::InUse:
+        break;
+    }
+    return true;
+}
+
+FolderLook::Others FolderLook::others(bool marked) const
+{
+    if (contents.kind != FolderContents::Folder || !opened)
+        return {Others::NotAFolder, {}};
+    if (!contents.ownOnly)
+        return {Others::Entry, contents.foreign};
+    if (!ownVersion)
+        return {Others::Version, QStringLiteral("version")};
+    if (mark.kind == GenerationMark::Damaged)
+        return {Others::Mark, generationFileName()};
+    if (!othersDatabase(marked))
+        return {};
+    const QString db = QStringLiteral("panel.db");
+    if (database == Database::Wal)
+        return {Others::Wal, db};
+    return {database == Database::InUse ? Others::DatabaseInUse : Others::Database, db};
+}
+
 FolderLook lookAtFolder(FolderContents contents, int fd, const QString &dir)
 {
     FolderLook look;

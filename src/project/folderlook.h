@@ -32,24 +32,32 @@ struct FolderLook
     Database database = Database::None;
     DatabaseLook look;        // where the database was read
 
+    // What of the folder is not the program's, by the one judge of a folder
+    // (the Save As's look, the killed-save clean-up and the old folder
+    // judged again after a replacement all ask it): an entry not of the
+    // program's names (file: the first found, below the folder; none where
+    // the folder itself is none), a text under its names that the program
+    // does not write (version, or a mark, also one past the order's bound),
+    // or a database of another program's, in write-ahead-log mode or held
+    // by another program. marked: a file of the program's opens the folder;
+    // only there is a database that cannot be read, or bytes that are no
+    // database, a damaged project's: elsewhere it is not the program's.
+    struct Others
+    {
+        enum Kind { None, NotAFolder, Entry, Version, Mark, Database, Wal, DatabaseInUse };
+        Kind kind = None;
+        QString file;
+    };
+    Others others(bool marked) const;
+
     // The version text and the mark (also one past the order's bound,
     // damaged) are what the program writes there, where they are.
     bool ownTexts() const { return ownVersion && mark.kind != GenerationMark::Damaged; }
-    // Its database is another program's: of another kind, held by it, or,
-    // but in a damaged project (whose marker is the program's), bytes
-    // that are no database. One that cannot be read is not judged.
-    bool othersDatabase(bool damagedProject) const
-    {
-        return database == Database::Others || database == Database::Wal || database == Database::InUse
-               || (database == Database::NoDatabase && !damagedProject);
-    }
+    // Its database is another program's (see others()).
+    bool othersDatabase(bool marked) const;
     // A folder holding only what the program writes there (but staging
     // files, which are judged by their writer's clean-up).
-    bool programs(bool damagedProject) const
-    {
-        return contents.kind == FolderContents::Folder && contents.ownOnly && opened && ownTexts()
-               && !othersDatabase(damagedProject);
-    }
+    bool programs(bool marked) const { return others(marked).kind == Others::None; }
 };
 
 // Looks at the folder name in parentFd (at path): its entries, then, where

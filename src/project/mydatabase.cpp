@@ -354,32 +354,49 @@ QString broughtBackText(const recovery::BroughtBack &back, const QString &dir)
     return text;
 }
 
-// Asks whether the Save As onto target replaces the project in its folder,
-// which the files in opens open (none: no marker opens it): true when the
+// Asks whether the Save As onto target writes over what a look found
+// there: the project in its folder and the files that open it, or, where
+// the folder holds none, the file chosen, which exists. changed: the folder
+// changed after it was looked at, and nothing was saved. True when the
 // installer says so.
-bool replaceOtherProjectChosen(const SaveTarget &target, const QStringList &opens)
+bool replacementChosen(const SaveTarget &target, const TargetLook &found, bool changed)
 {
     const QString dir = QDir::toNativeSeparators(target.dir);
     const QString chosen = QDir::toNativeSeparators(target.marker);
     QStringList markers;
-    for (const QString &marker : opens)
+    for (const QString &marker : found.opening)
         markers << QDir::toNativeSeparators(marker);
     QString text;
-    if (markers.isEmpty())
-        text = MyDatabase::tr("The folder %1 holds a project that no .prj file opens. A project is saved in the folder "
-                              "named by its file name up to the first dot, so saving as %2 replaces that project.")
-                   .arg(dir, chosen);
-    else if (markers.size() == 1)
-        text = MyDatabase::tr("The folder %1 holds the project that %2 opens. A project is saved in the folder named by "
-                              "its file name up to the first dot, so saving as %3 replaces that project, and %2 then "
-                              "opens this one.")
-                   .arg(dir, markers.first(), chosen);
-    else
-        text = MyDatabase::tr("The folder %1 holds the project that these files open:\n%2\nA project is saved in the "
-                              "folder named by its file name up to the first dot, so saving as %3 replaces that "
-                              "project, and these files then open this one.")
-                   .arg(dir, markers.join(QLatin1Char('\n')), chosen);
-    text += QStringLiteral("\n\n") + MyDatabase::tr("Replace the project in %1?").arg(dir);
+    if (found.kind != TargetLook::Project)
+        text = MyDatabase::tr("%1 already exists. The folder %2 that it opens holds no project, so saving as %1 "
+                              "replaces that file and saves the project in %2.")
+                   .arg(chosen, dir)
+               + QStringLiteral("\n\n") + MyDatabase::tr("Replace %1?").arg(chosen);
+    else {
+        if (markers.isEmpty())
+            text = MyDatabase::tr("The folder %1 holds a project that no .prj file opens. A project is saved in the "
+                                  "folder named by its file name up to the first dot, so saving as %2 replaces that "
+                                  "project.")
+                       .arg(dir, chosen);
+        else if (markers.size() == 1 && found.chosenExists)   // the file chosen, which opens it
+            text = MyDatabase::tr("%1 already exists and opens the project in the folder %2, so saving as %1 "
+                                  "replaces that project.")
+                       .arg(chosen, dir);
+        else if (markers.size() == 1)
+            text = MyDatabase::tr("The folder %1 holds the project that %2 opens. A project is saved in the folder "
+                                  "named by its file name up to the first dot, so saving as %3 replaces that "
+                                  "project, and %2 then opens this one.")
+                       .arg(dir, markers.first(), chosen);
+        else
+            text = MyDatabase::tr("The folder %1 holds the project that these files open:\n%2\nA project is saved "
+                                  "in the folder named by its file name up to the first dot, so saving as %3 "
+                                  "replaces that project, and these files then open this one.")
+                       .arg(dir, markers.join(QLatin1Char('\n')), chosen);
+        text += QStringLiteral("\n\n") + MyDatabase::tr("Replace the project in %1?").arg(dir);
+    }
+    if (changed)
+        text = MyDatabase::tr("The folder %1 changed after it was looked at, so nothing has been saved yet.").arg(dir)
+               + QStringLiteral("\n\n") + text;
     return notifier().question(nullptr, MyDatabase::tr("Save project"), text, Notifier::Yes | Notifier::No,
                                Notifier::No)
            == Notifier::Yes;
@@ -539,6 +556,17 @@ public:
                                           "Nothing was saved; please choose another name.")
                                .arg(f.file, QDir::toNativeSeparators(f.database)));
     }
+
+    void operator()(const savefailure::Link &f) const
+    {
+        notifier().warning(nullptr, MyDatabase::tr("Save project"),
+                           MyDatabase::tr("%1 is a link to %2. A project is never saved through a link, so nothing "
+                                          "was saved; please choose another name.")
+                               .arg(QDir::toNativeSeparators(f.file), QDir::toNativeSeparators(f.to)));
+    }
+
+    // The installer is asked instead (and said no).
+    void operator()(const savefailure::Unconfirmed &) const {}
 
     void operator()(const savefailure::LockFile &f) const { reportLockPath(QFileInfo(f.file).path()); }
 
@@ -1504,14 +1532,13 @@ std::optional<SaveTarget> MyDatabase::chosenSaveTarget()
         return SaveTarget::openFolder(databaseHandler->getProjectDirName(), databaseHandler->getProjectFileName());
     if (saveToUdisk)
         return SaveTarget::disk(m_disk_name);
-    const QString chosen =
-        notifier().saveFileName(nullptr, tr("Save project"), databaseHandler->getProjectFileName(), prjFilter());
+    // The dialog is told not to ask about a file that exists: the save asks
+    // itself, naming what is there.
+    const QString chosen = notifier().saveFileNameUnasked(nullptr, tr("Save project"),
+                                                          databaseHandler->getProjectFileName(), prjFilter());
     if (chosen.isEmpty())
         return std::nullopt;
-    // The dialog asks before it returns a file that exists, about that very
-    // file only: not about one its name gets ".prj" added to.
-    const QString marker = withSuffix(chosen, QStringLiteral("prj"));
-    return SaveTarget::saveAs(marker, marker == chosen && QFileInfo::exists(chosen));
+    return SaveTarget::saveAs(withSuffix(chosen, QStringLiteral("prj")));
 }
 
 bool MyDatabase::mSaveProject()
@@ -1523,16 +1550,6 @@ bool MyDatabase::mSaveProject()
     const bool earlierSave = databaseHandler->hasProjectFolder();
     std::optional<SaveTransaction> attempt;
     attempt.emplace(*databaseHandler, *target);
-    // A project in the folder the name chosen reaches (up to its first dot)
-    // is replaced only once the installer confirmed it.
-    if (!saveInPlace && !saveToUdisk && attempt->check()) {
-        const std::optional<QStringList> opens = attempt->replacementToConfirm();
-        if (opens) {
-            if (!replaceOtherProjectChosen(*target, *opens))
-                return false;
-            attempt.emplace(*databaseHandler, *target);   // looked at again after the question
-        }
-    }
     bool savedInstead = false;
     if (!stageSave(attempt, earlierSave, &savedInstead))
         return savedInstead;
@@ -1554,12 +1571,35 @@ bool MyDatabase::mSaveProject()
     return true;
 }
 
+bool MyDatabase::confirmedAndStaged(SaveTransaction &save, bool *declined)
+{
+    // Asked before the lock, then again wherever the look under it found
+    // more than was confirmed.
+    for (bool changed = false;; changed = true) {
+        if (const std::optional<TargetLook> asked = save.toConfirm()) {
+            if (!replacementChosen(save.target(), *asked, changed)) {
+                *declined = true;
+                return false;
+            }
+            save.confirm(*asked);
+        }
+        if (save.stage())
+            return true;
+        if (!save.failure().is<savefailure::Unconfirmed>())
+            return false;
+    }
+}
+
 bool MyDatabase::stageSave(std::optional<SaveTransaction> &attempt, bool earlierSave, bool *savedInstead)
 {
     const SaveTarget target = attempt->target();
-    if (attempt->stage())
+    bool declined = false;
+    // One look before the lock, and one under it for each answer.
+    if (attempt->check() && confirmedAndStaged(*attempt, &declined))
         return true;
     attempt->rollback();
+    if (declined)
+        return false;   // nothing written, nothing reported
     const SaveTransaction::Failure failure = attempt->failure();
     // Nothing can be saved there: Save As is offered instead (but for a
     // copy to a disk, which has one name).
@@ -1578,15 +1618,19 @@ bool MyDatabase::stageSave(std::optional<SaveTransaction> &attempt, bool earlier
         return false;
     }
     // Another computer's lock is taken over when the user says so, by
-    // the save itself, which keeps it.
+    // the save itself, which keeps it, and keeps what was confirmed.
     if (!saveOverChosen(existingNameOf(target), inUse->holder))
         return false;
+    const std::optional<TargetLook> confirmed = attempt->confirmed();
     attempt.emplace(*databaseHandler, target);
     attempt->takeOverLock(inUse->holder);
-    if (attempt->stage())
+    if (confirmed)
+        attempt->confirm(*confirmed);
+    if (attempt->check() && confirmedAndStaged(*attempt, &declined))
         return true;
     attempt->rollback();
-    reportSaveFailure(attempt->failure(), target, earlierSave);
+    if (!declined)
+        reportSaveFailure(attempt->failure(), target, earlierSave);
     return false;
 }
 

@@ -146,6 +146,10 @@ private:
     // computer's lock, which stages it again): *savedInstead is then
     // whether that Save As saved.
     bool stageSave(std::optional<project::SaveTransaction> &attempt, bool earlierSave, bool *savedInstead);
+    // Asks the installer to confirm what save replaces, wherever the rule
+    // asks it, and stages it; false where it failed, or where the
+    // installer said no (*declined: nothing written).
+    bool confirmedAndStaged(project::SaveTransaction &save, bool *declined);
     // Gathers the project from the main window and commits the staged
     // save; says why where the commit fails.
     bool commitSave(project::SaveTransaction &save, bool earlierSave);

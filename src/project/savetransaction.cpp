@@ -57,21 +57,6 @@ bool keepOld(const QString &path, std::optional<QByteArray> *old, QString *error
     return true;
 }
 
-// What a save finds at its target folder; for a folder that is not the
-// program's, which of the program's names there holds what the program
-// does not write (none where an entry or the folder itself is not the program's).
-struct Found
-{
-    // DatabaseInUse: another program, holder, holds a lock on its database (file).
-    // Wal: beside the program's marker, a database another program put in
-    // write-ahead-log mode (file).
-    // InUse: another copy of the program, holder, holds the folder's lock.
-    enum Kind { Nothing, Empty, Leftover, Project, Foreign, DatabaseInUse, Wal, InUse };
-    Kind kind = Nothing;
-    QString file;
-    ProjectLock::Holder holder = {};
-};
-
 using regularfile::Head;
 
 // A marker's first bytes: nothing, or the program's marker text.
@@ -80,126 +65,113 @@ bool isOwnMarker(const Head &head)
     return head.whole && isProgramsMarker(head.bytes);
 }
 
-std::optional<Head> markerHead(int parentFd, const QString &marker)
-{
-    return regularfile::headAt(parentFd, QFile::encodeName(QFileInfo(marker).fileName()), 512);
-}
-
 // Whether one of the files that open a folder is the program's marker.
 bool ownMarkerAmong(const QStringList &files)
 {
     return std::any_of(files.cbegin(), files.cend(), [](const QString &file) {
         const UniqueFd parent = openParent(file);
-        const std::optional<Head> head = parent ? markerHead(parent.get(), file) : std::nullopt;
+        const std::optional<Head> head =
+            parent ? regularfile::headAt(parent.get(), QFile::encodeName(QFileInfo(file).fileName()), 512)
+                   : std::nullopt;
         return head && isOwnMarker(*head);
     });
 }
 
-// Whether the file path is one of files (the same file, however spelt).
-bool sameFileAmong(const QString &path, const QStringList &files)
+// What the file chosen is: missing, the program's marker (or empty), or
+// what the program does not write there (a save would write over it).
+enum class Chosen { Missing, Marker, Others };
+Chosen chosenFile(const QString &marker)
 {
-    struct stat chosen;
-    if (::stat(QFile::encodeName(path).constData(), &chosen) != 0)
-        return false;
-    return std::any_of(files.cbegin(), files.cend(), [&chosen](const QString &file) {
-        struct stat st;
-        return ::stat(QFile::encodeName(file).constData(), &st) == 0 && st.st_dev == chosen.st_dev
-               && st.st_ino == chosen.st_ino;
-    });
+    const UniqueFd parent = openParent(marker);
+    if (!parent)
+        return Chosen::Others;
+    const QByteArray name = QFile::encodeName(QFileInfo(marker).fileName());
+    struct stat st;
+    if (::fstatat(parent.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
+        return Chosen::Missing;
+    const std::optional<Head> head = regularfile::headAt(parent.get(), name, 512);
+    return head && isOwnMarker(*head) ? Chosen::Marker : Chosen::Others;
 }
 
-// Judges the folder dir that the marker chosen names, by the one rule of
-// what a project folder may hold and by what the files under the
-// program's names hold, writing nothing; marked: a file that opens it is
-// the program's marker (the one chosen, which may not exist yet, decides
-// nothing of the folder). A folder with nothing but a lock in it is empty;
-// one holding only what a killed save to a new folder leaves there before
-// its database (image folders without pictures, a version file or its
-// staging file, a lock), with no marker opening it, is taken as a new
-// target. The program's project holds the program's texts (version,
-// generation mark) where they are, and a database that is not another
-// program's: one with a project's tables, none, or, where marked, one that
-// cannot be read (a damaged project is replaced as any other). A text of
-// another kind under the program's names, a database of another program's
-// (judged by what it holds, whatever lies beside it), or (not marked)
-// bytes that are no database, is the user's: not the program's; so is an
-// entry not of the program's names (the first found is named), and the
-// marker chosen where it holds what the program does not write there (it
-// would be written over). A database another program holds a lock on is
-// in use.
-Found lookAt(const FolderLook &look, const QString &dir, const QString &marker, bool marked)
+// A look's finding of kind, naming file (and holder, the one that holds
+// what it names, or to, where a link leads).
+TargetLook finding(TargetLook::Kind kind, const QString &file = QString(), const ProjectLock::Holder &holder = {},
+                   const QString &to = QString())
+{
+    TargetLook found;
+    found.kind = kind;
+    found.file = file;
+    found.holder = holder;
+    found.linkTo = to;
+    return found;
+}
+
+using Others = FolderLook::Others;
+
+// Judges the folder dir by the one judge of a folder (FolderLook::others(),
+// marked: a file that opens it is the program's marker), writing nothing.
+// A folder with nothing but a lock in it is empty; one holding only what a
+// killed save to a new folder leaves there before its database (image
+// folders without pictures, a version file or its staging file, a lock),
+// with no marker opening it, is taken as a new target. The program's
+// project is a folder a save may replace (a database or a version file);
+// any other is the user's, and so is what the judge finds not the
+// program's (the first such file named). A database another program holds
+// a lock on is in use.
+TargetLook lookAt(const FolderLook &look, const QString &dir, bool marked)
 {
     const FolderContents &c = look.contents;
     if (c.kind == FolderContents::Missing)
         return {};
-    if (c.kind != FolderContents::Folder)
-        return {Found::Foreign, {}};
-    const UniqueFd parent = openParent(marker);
-    if (!parent)
-        return {Found::Foreign, {}};
-    struct stat st;
-    const bool chosenExists = ::fstatat(parent.get(), QFile::encodeName(QFileInfo(marker).fileName()).constData(),
-                                        &st, AT_SYMLINK_NOFOLLOW) == 0
-                              || errno != ENOENT;
-    if (chosenExists) {
-        const std::optional<Head> head = markerHead(parent.get(), marker);
-        if (!head || !isOwnMarker(*head))
-            return {Found::Foreign, marker};
+    const Others others = look.others(marked);
+    const QString named = others.file.isEmpty() ? QString() : dir + QLatin1Char('/') + others.file;
+    switch (others.kind) {
+    case Others::None:
+        break;
+    case Others::Wal:
+        return finding(marked ? TargetLook::Wal : TargetLook::Foreign, named);
+    case Others::DatabaseInUse:
+        return finding(TargetLook::DatabaseInUse, named, ProjectLock::processHolder(look.look.lockHolder));
+    case Others::NotAFolder:
+    case Others::Entry:
+    case Others::Version:
+    case Others::Mark:
+    case Others::Database:
+        return finding(TargetLook::Foreign, named);
     }
-    if (!c.ownOnly)
-        return {Found::Foreign, c.foreign.isEmpty() ? QString() : dir + QLatin1Char('/') + c.foreign};
     if (c.empty)
-        return {Found::Empty, {}};
-    if (!look.opened)
-        return {Found::Foreign, {}};
-    if (!look.ownVersion)
-        return {Found::Foreign, dir + QStringLiteral("/version")};
-    // A mark, also one past the order's bound (damaged: never the newest).
-    if (look.mark.kind == GenerationMark::Damaged)
-        return {Found::Foreign, dir + QLatin1Char('/') + generationFileName()};
-    if (c.database) {
-        const QString db = dir + QStringLiteral("/panel.db");
-        using Database = FolderLook::Database;
-        // A first page not yet written is what a hot journal's rollback restores.
-        const bool noDatabase = look.database == Database::NoDatabase || look.database == Database::Unreadable;
-        if (noDatabase && !marked)
-            return {Found::Foreign, db};
-        if (look.database == Database::Wal && marked)
-            return {Found::Wal, db};
-        if (look.database == Database::Wal || look.database == Database::Others)
-            return {Found::Foreign, db};
-        if (look.database == Database::InUse)
-            return {Found::DatabaseInUse, db, ProjectLock::processHolder(look.look.lockHolder)};
-    }
+        return finding(TargetLook::Empty);
     if (!c.pictures && !c.anyDatabase && !marked)
-        return {Found::Leftover, {}};
-    return {c.isProjectFolder() ? Found::Project : Found::Foreign, {}};
+        return finding(TargetLook::Leftover);
+    if (!c.isProjectFolder())
+        return finding(TargetLook::Foreign);
+    TargetLook found = finding(TargetLook::Project);
+    found.mark = look.mark;
+    return found;
 }
 
-Found lookAt(const QString &dir, const QString &marker)
+// What the rule above SaveTransaction makes of what a look found, with
+// what the installer confirmed; a copy replaces the disk's earlier copy by
+// its own rule.
+using Verdict = SaveTransaction::Verdict;
+Verdict decide(const TargetLook &found, const std::optional<TargetLook> &confirmed, bool copy)
 {
-    return lookAt(lookAtFolder(dir), dir, marker, ownMarkerAmong(DatabaseHandler::markersOpening(dir)));
-}
-
-// What a Save As does with its target folder, by the rule above
-// SaveTransaction: saved, replaced as the file dialog confirmed, replaced
-// once the installer confirms it, or refused.
-SaveTransaction::Verdict decide(const Found &found, bool confirmedByDialog)
-{
+    const bool covered = copy || (confirmed && confirmed->covers(found));
     switch (found.kind) {
-    case Found::Nothing:
-    case Found::Empty:
-    case Found::Leftover:
-        return SaveTransaction::Verdict::Save;
-    case Found::Project:
-        return confirmedByDialog ? SaveTransaction::Verdict::Replace : SaveTransaction::Verdict::Confirm;
-    case Found::Foreign:
-    case Found::DatabaseInUse:
-    case Found::Wal:
-    case Found::InUse:
+    case TargetLook::Nothing:
+    case TargetLook::Empty:
+    case TargetLook::Leftover:
+        return found.chosenExists && !covered ? Verdict::Confirm : Verdict::Save;
+    case TargetLook::Project:
+        return covered ? Verdict::Replace : Verdict::Confirm;
+    case TargetLook::Foreign:
+    case TargetLook::Link:
+    case TargetLook::DatabaseInUse:
+    case TargetLook::Wal:
+    case TargetLook::InUse:
         break;
     }
-    return SaveTransaction::Verdict::Refuse;
+    return Verdict::Refuse;
 }
 
 // The copy of the program that holds the lock of the folder dir, where
@@ -214,46 +186,83 @@ std::optional<ProjectLock::Holder> copyHolding(DatabaseHandler &handler, const Q
     return look.holder;
 }
 
-// What a Save As onto target finds at its folder before its lock, which the
-// files in opening open (the look into it kept in look).
-Found lookAtTarget(DatabaseHandler &handler, const SaveTarget &target, const QStringList &opening,
-                   std::optional<FolderLook> &look)
+// What a Save As onto target finds, by one look: the folder and the file
+// chosen where either is a link (whatever it leads to, the open project's
+// folder too), the copy of the program that holds the folder (but under
+// the save's own lock), the file chosen, what the folder holds and the
+// files that open it.
+TargetLook lookAtTarget(DatabaseHandler &handler, const SaveTarget &target, bool underLock)
 {
     const QString &dir = target.dir;
+    for (const QString &path : {dir, target.marker}) {
+        const QFileInfo info(path);
+        if (info.isSymLink())
+            return finding(TargetLook::Link, path, {}, info.symLinkTarget());
+    }
     // A folder another copy of the program holds is in use, whatever a look
     // into it finds while that copy writes there (its files come and go):
-    // the lock decides, before the walk and after one that finds it foreign.
-    if (const std::optional<ProjectLock::Holder> holder = copyHolding(handler, dir))
-        return {Found::InUse, {}, *holder};
-    const QFileInfo marker(target.marker);
-    if (marker.isSymLink() || marker.isDir())
-        return {Found::Foreign, {}};
-    if (handler.held().covers(dir))
-        return {Found::Project, {}};
-    if (!look)
-        look = lookAtFolder(dir);
-    const Found found = lookAt(*look, dir, target.marker, ownMarkerAmong(opening));
-    if (decide(found, false) != SaveTransaction::Verdict::Refuse)
-        return found;
-    if (const std::optional<ProjectLock::Holder> holder = copyHolding(handler, dir))
-        return {Found::InUse, {}, *holder};
+    // the lock decides, before the walk and after one that refuses it.
+    const auto holding = [&]() -> std::optional<TargetLook> {
+        if (underLock)
+            return std::nullopt;
+        const std::optional<ProjectLock::Holder> holder = copyHolding(handler, dir);
+        if (!holder)
+            return std::nullopt;
+        return finding(TargetLook::InUse, {}, *holder);
+    };
+    if (const std::optional<TargetLook> inUse = holding())
+        return *inUse;
+    const Chosen chosen = chosenFile(target.marker);
+    if (chosen == Chosen::Others)
+        return finding(TargetLook::Foreign, target.marker);
+    const QStringList opening = DatabaseHandler::markersOpening(dir);
+    TargetLook found;
+    if (handler.held().covers(dir)) {
+        found.kind = TargetLook::Project;
+        found.mark = generationMarkIn(dir);
+    } else {
+        found = lookAt(lookAtFolder(dir), dir, ownMarkerAmong(opening));
+        if (decide(found, std::nullopt, false) == Verdict::Refuse) {
+            if (const std::optional<TargetLook> inUse = holding())
+                return *inUse;
+        }
+    }
+    found.chosenExists = chosen == Chosen::Marker;
+    found.opening = opening;
+    struct stat st;
+    if (found.kind == TargetLook::Project && ::lstat(QFile::encodeName(dir).constData(), &st) == 0) {
+        found.device = st.st_dev;
+        found.inode = st.st_ino;
+    }
     return found;
 }
 
 // Why a save refuses the folder dir, in which it found what found says.
-SaveTransaction::Failure refusal(const QString &dir, const Found &found)
+SaveTransaction::Failure refusal(const QString &dir, const TargetLook &found)
 {
-    if (found.kind == Found::Wal)
+    switch (found.kind) {
+    case TargetLook::Wal:
         return savefailure::WalDatabase{dir, found.file};
-    if (found.kind == Found::InUse)
+    case TargetLook::InUse:
         return savefailure::InUse{dir, found.holder, {}};
-    if (found.kind != Found::DatabaseInUse)
-        return savefailure::ForeignFolder{dir, found.file};
-    // A copy of the program reads the database while it opens the project
-    // or looks at it before a save, before or after it holds the lock.
-    if (ProjectLock::runsThisProgram(found.holder.pid))
-        return savefailure::InUse{dir, found.holder, found.file};
-    return savefailure::DatabaseInUse{dir, found.file, found.holder};
+    case TargetLook::Link:
+        return savefailure::Link{found.file, found.linkTo};
+    case TargetLook::DatabaseInUse:
+        // A copy of the program reads the database while it opens the project
+        // or looks at it before a save, before or after it holds the lock.
+        if (ProjectLock::runsThisProgram(found.holder.pid))
+            return savefailure::InUse{dir, found.holder, found.file};
+        return savefailure::DatabaseInUse{dir, found.file, found.holder};
+    case TargetLook::Nothing:
+        // Gone under a lock just taken.
+        return savefailure::Folder{dir, {}};
+    case TargetLook::Empty:
+    case TargetLook::Leftover:
+    case TargetLook::Project:
+    case TargetLook::Foreign:
+        break;
+    }
+    return savefailure::ForeignFolder{dir, found.file};
 }
 
 // dir with its parent folder at its real path, each part spelt as its
@@ -277,13 +286,12 @@ SaveTarget SaveTarget::openFolder(const QString &projectDir, const QString &name
     return t;
 }
 
-SaveTarget SaveTarget::saveAs(const QString &marker, bool confirmed)
+SaveTarget SaveTarget::saveAs(const QString &marker)
 {
     SaveTarget t;
     t.path = marker;
     t.marker = marker;
     t.named = marker;
-    t.confirmed = confirmed;
     t.dir = DatabaseHandler::projectDirFor(marker);
     if (t.dir.isEmpty())
         return t;
@@ -297,6 +305,18 @@ SaveTarget SaveTarget::saveAs(const QString &marker, bool confirmed)
         t.marker = typed.path() + QLatin1Char('/') + stored + typed.fileName().mid(base.size());
     t.named = t.marker;
     return t;
+}
+
+bool TargetLook::covers(const TargetLook &found) const
+{
+    if (found.chosenExists && !chosenExists)
+        return false;
+    if (found.kind != Project)
+        return true;
+    const bool sameMark = mark.kind == found.mark.kind && mark.number == found.mark.number;
+    const bool named = std::all_of(found.opening.cbegin(), found.opening.cend(),
+                                   [this](const QString &file) { return opening.contains(file); });
+    return kind == Project && device == found.device && inode == found.inode && sameMark && named;
 }
 
 SaveTarget SaveTarget::disk(const QString &diskFolder)
@@ -360,34 +380,46 @@ bool SaveTransaction::builtBeside() const
 
 bool SaveTransaction::check()
 {
-    m_verdict = Verdict::Save;
+    m_looked = true;
+    m_verdict = Verdict::Refuse;
     const QString &dir = m_target.dir;
     if (dir.isEmpty())
         return fail(savefailure::EmptyName{m_target.path});
     if (!checkFileNames())
         return false;
-    if (m_target.inPlace)
-        return checkDatabaseFree();
-    // The open project's own folder is written as a save in place writes it.
-    if (m_handler.held().covers(dir) && !checkDatabaseFree())
-        return false;
-    m_opening = DatabaseHandler::markersOpening(dir);
-    // The file dialog asked about the marker chosen only where it existed;
-    // a copy replaces the disk's earlier copy by its own rule.
-    const bool confirmed = m_target.copy || (m_target.confirmed && sameFileAmong(m_target.marker, m_opening));
-    const Found found = lookAtTarget(m_handler, m_target, m_opening, m_look);
-    m_verdict = decide(found, confirmed);
-    if (m_verdict != Verdict::Refuse)
+    if (m_target.inPlace) {
+        if (!checkDatabaseFree())
+            return false;
+        m_verdict = Verdict::Save;
         return true;
-    m_failure = refusal(dir, found);
-    return false;
+    }
+    // The open project's own folder is written as a save in place writes it.
+    if (m_handler.held().covers(dir) && !QFileInfo(dir).isSymLink() && !checkDatabaseFree())
+        return false;
+    return judge(lookAtTarget(m_handler, m_target, false));
 }
 
-std::optional<QStringList> SaveTransaction::replacementToConfirm() const
+bool SaveTransaction::judge(const TargetLook &found)
+{
+    m_found = found;
+    m_verdict = decide(found, m_confirmed, m_target.copy);
+    if (m_verdict != Verdict::Refuse)
+        return true;
+    return fail(refusal(m_target.dir, found));
+}
+
+std::optional<TargetLook> SaveTransaction::toConfirm() const
 {
     if (m_verdict != Verdict::Confirm)
         return std::nullopt;
-    return m_opening;
+    return m_found;
+}
+
+void SaveTransaction::confirm(const TargetLook &confirmed)
+{
+    m_confirmed = confirmed;
+    if (m_looked && m_verdict == Verdict::Confirm)
+        m_verdict = decide(m_found, m_confirmed, m_target.copy);
 }
 
 bool SaveTransaction::checkDatabaseFree()
@@ -395,8 +427,8 @@ bool SaveTransaction::checkDatabaseFree()
     const std::optional<qint64> pid = databaseLockHolder(m_target.dir);
     if (!pid)
         return true;
-    m_failure = refusal(m_target.dir, {Found::DatabaseInUse, m_target.dir + QStringLiteral("/panel.db"),
-                                       ProjectLock::processHolder(*pid)});
+    m_failure = refusal(m_target.dir, finding(TargetLook::DatabaseInUse, m_target.dir + QStringLiteral("/panel.db"),
+                                              ProjectLock::processHolder(*pid)));
     return false;
 }
 
@@ -430,62 +462,71 @@ bool SaveTransaction::claimTarget()
     // The open project's own folder is held already, unless its lock file
     // was replaced or removed: another program has taken the project over
     // and this one writes nothing there.
-    if (m_handler.held().covers(dir)) {
+    const bool own = m_handler.held().covers(dir) && (m_target.inPlace || !QFileInfo(dir).isSymLink());
+    if (own) {
         if (!m_handler.held().projectLock().stillOwn())
             return fail(savefailure::TakenOver{dir});
-        m_claimed = m_target.inPlace ? Target::InPlace : Target::OwnFolder;
-        return true;
+    } else {
+        if (!m_target.inPlace) {
+            // One mkdir: whoever makes the folder made it; for everyone else it exists.
+            int error = safefile::checkpoint(safefile::Step::Create, dir);
+            if (error == 0 && ::mkdir(QFile::encodeName(dir).constData(), 0777) != 0)
+                error = errno;
+            if (error == 0)
+                m_claimed = Target::MadeHere;
+            else if (error != EEXIST)
+                return fail(savefailure::Folder{dir, qt_error_string(error)});
+        }
+        // Another program that has the target open keeps it as it is.
+        if (!lockTarget())
+            return false;
     }
-    if (!m_target.inPlace) {
-        // One mkdir: whoever makes the folder made it; for everyone else it exists.
-        int error = safefile::checkpoint(safefile::Step::Create, dir);
-        if (error == 0 && ::mkdir(QFile::encodeName(dir).constData(), 0777) != 0)
-            error = errno;
-        if (error == 0)
-            m_claimed = Target::MadeHere;
-        else if (error != EEXIST)
-            return fail(savefailure::Folder{dir, qt_error_string(error)});
-    }
-    // Another program that has the target open keeps it as it is.
-    if (!lockTarget())
-        return false;
-    if (m_claimed == Target::MadeHere)
-        return true;
     if (m_target.inPlace) {
         m_claimed = Target::InPlace;
         return true;
     }
-    const Found found = lookAt(dir, m_target.marker);
-    switch (found.kind) {
-    case Found::Empty:
-        m_claimed = Target::WasEmpty;
-        return true;
-    case Found::Leftover:
-        m_claimed = Target::Leftover;   // nobody holds it: what a killed save left is this save's now
-        return true;
-    case Found::Project:
+    // The look under the lock decides, by the same rule, with what the
+    // installer confirmed.
+    if (!judge(lookAtTarget(m_handler, m_target, true)))
+        return false;
+    switch (m_verdict) {
+    case Verdict::Confirm:
+        return fail(savefailure::Unconfirmed{dir});
+    case Verdict::Replace:
         // The new project is built beside it and takes its place once
         // complete: a failure leaves the project as it was, a damaged one too.
-        m_claimed = Target::Replacing;
+        m_claimed = own ? Target::OwnFolder : Target::Replacing;
         return true;
-    case Found::Nothing:
-    case Found::Foreign:
-    case Found::DatabaseInUse:
-    case Found::Wal:
-    case Found::InUse:
+    case Verdict::Save:
+        if (m_found.kind == TargetLook::Nothing)
+            return fail(savefailure::Folder{dir, {}});   // gone as it was locked
+        // Nobody holds it: what a killed save left is this save's now.
+        if (m_claimed != Target::MadeHere)
+            m_claimed = m_found.kind == TargetLook::Empty ? Target::WasEmpty : Target::Leftover;
+        return true;
+    case Verdict::Refuse:
         break;
     }
-    m_failure = refusal(dir, found);
     return false;
 }
 
 bool SaveTransaction::stage()
 {
-    if (m_state != State::Idle || !check())
+    if (m_state != State::Idle || (!m_looked && !check()) || m_verdict == Verdict::Refuse)
         return false;
+    // Nothing is written before the installer confirmed what it replaces.
+    if (m_verdict == Verdict::Confirm)
+        return fail(savefailure::Unconfirmed{m_target.dir});
     m_state = State::Staged;
-    if (!claimTarget())
+    if (!claimTarget()) {
+        if (m_failure.is<savefailure::Unconfirmed>()) {
+            // What the claim took is let go; once confirmed, the save stages again.
+            rollback();
+            m_state = State::Idle;
+            m_claimed = Target::Unclaimed;
+        }
         return false;
+    }
     const QString &dir = m_target.dir;
     if (builtBeside() && !makeReplacementFolder(dir, m_built))
         return fail(savefailure::Folder{dir, {}});

@@ -27,9 +27,8 @@ struct SaveTarget
     static SaveTarget openFolder(const QString &projectDir, const QString &named = QString());
     // The marker chosen in the Save dialog; the folder beside it is worked
     // on at the real path of D (the folder itself is never followed), and
-    // the marker spelt as the disk stores that folder. confirmed: the
-    // dialog returned this very file, which existed (it asked before).
-    static SaveTarget saveAs(const QString &marker, bool confirmed = false);
+    // the marker spelt as the disk stores that folder.
+    static SaveTarget saveAs(const QString &marker);
     // "project.prj" at the top of a removable disk.
     static SaveTarget disk(const QString &diskFolder);
 
@@ -42,7 +41,37 @@ struct SaveTarget
     QString marker;   // empty in place
     QString dir;      // the project folder; empty when the marker's base name is empty
     QString named;    // the marker messages name the project by
-    bool confirmed = false;   // the file dialog asked before it returned the marker
+};
+
+// What a Save As finds at its target by one look (see the rule above
+// SaveTransaction): what it is asked to confirm, and, once confirmed, what
+// the save carries to the look under its lock.
+struct TargetLook
+{
+    // DatabaseInUse: another program, holder, holds a lock on its database (file).
+    // Wal: beside the program's marker, a database another program put in
+    // write-ahead-log mode (file).
+    // InUse: another copy of the program, holder, holds the folder's lock.
+    // Link: the folder or the file chosen (file) is a link, to linkTo.
+    enum Kind { Nothing, Empty, Leftover, Project, Foreign, Link, DatabaseInUse, Wal, InUse };
+    Kind kind = Nothing;
+    // What a refusal names: for Foreign the file not the program's (none
+    // where the folder itself is none), else as above.
+    QString file;
+    QString linkTo;
+    ProjectLock::Holder holder = {};
+    QStringList opening;        // the files that open the folder
+    bool chosenExists = false;  // the file chosen exists (holding a marker, or nothing)
+    // Where it is the program's project: which folder that is, and its mark.
+    quint64 device = 0;
+    quint64 inode = 0;
+    GenerationMark mark;
+
+    // Whether a save confirmed as this may write what found is: no project
+    // but the one confirmed (the same folder, saved no time since, opened
+    // by no file the question did not name), and the file chosen only
+    // where it existed when asked.
+    bool covers(const TargetLook &found) const;
 };
 
 // Why a save did not happen: one type per kind, each holding what its
@@ -102,6 +131,18 @@ struct WalDatabase
 {
     QString file;
     QString database;
+};
+// file: the folder, or the file chosen, that is a link; to: where it leads.
+struct Link
+{
+    QString file;
+    QString to;
+};
+// file: the folder, which holds more than the installer confirmed when the
+// save looked at it under its lock (see SaveTransaction::toConfirm()).
+struct Unconfirmed
+{
+    QString file;
 };
 // file: the lock's path, where something not a regular file sits.
 struct LockFile
@@ -170,27 +211,38 @@ struct Unfinished
     QString pictures;
 };
 
-using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse, DatabaseInUse, WalDatabase, LockFile,
-                          TakenOver,
+using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse, DatabaseInUse, WalDatabase, Link,
+                          Unconfirmed, LockFile, TakenOver,
                           Connect, Database, Marker, Generation, Replace, LockLost, NameClash, ReadOnly, Unfinished>;
 
 } // namespace savefailure
 
 // What a Save As (or a new project's first save) does with the folder its
 // marker names, the name up to the first dot ("Site.v2.prj" writes Site), is
-// decided by one rule from what was seen on disk, never from the name typed:
-//   - nothing there, an empty folder (nothing, or a lock), or what a killed
-//     save to a new name left there (no file opens it): saved, nothing asked;
+// decided by one rule (decide()) from what one look found on disk, never
+// from the name typed:
+//   - a folder or a file chosen that is a link: refused as such, whatever
+//     it leads to (the open project too); nothing is saved through a link;
 //   - the user's files, another program's database, a database in
 //     write-ahead-log mode or one another program holds, or a folder another
 //     copy of the program holds: refused with that reason before anything is
 //     asked, whatever name reaches the folder;
-//   - the program's project (a damaged one, and the open project's own
-//     folder, too): replaced only once the installer confirmed it, by the
-//     file dialog's own question where the file chosen existed when the
-//     dialog returned it and opens the folder, else by the program's
-//     question naming the files that open the folder, or saying that none
-//     does.
+//   - nothing there, an empty folder (nothing, or a lock), or what a killed
+//     save to a new name left there (no file opens it): saved, nothing asked
+//     but where the file chosen exists;
+//   - the program's project (a damaged one, what a killed save left where a
+//     file opens it, and the open project's own folder, too): replaced only
+//     once the installer confirmed it.
+// The question is always the program's (the file dialog is told not to
+// ask, and what it asks confirms nothing): it names the files that open
+// the folder, or says that none does, or, where the folder holds no
+// project, the file chosen that exists. What the installer confirmed (the
+// look asked about) is carried into the save: the look under the target's
+// lock decides by the same rule, and where it finds more than was
+// confirmed (a project where there was none, or another save of it, a file
+// opening it that the question did not name, the file chosen where it was
+// missing) nothing is written and the installer is asked again; what the
+// rule refuses is refused, naming what was found.
 // A folder is the program's by what it holds and by the files that open it
 // (a database that cannot be read is a damaged project where one of them
 // holds the program's marker text), never by the file chosen, which may not
@@ -201,30 +253,35 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 // It emits nothing and shows nothing: each step returns false and leaves
 // failure() for the caller to report.
 //
-//   check()   refuses an empty base name, screen-saver pictures whose
-//             names differ only in case (the panel's FAT would keep one)
-//             and, but in place, a folder another copy of the program
-//             holds (InUse: its lock decides, not what it holds while that
-//             copy writes there), a folder that is neither empty, nor the
-//             program's project, nor what a killed save to a new folder
-//             left there (ForeignFolder; what: the file under the
-//             program's names that holds what the program does not write
-//             there, where that is why: a marker, version or generation
-//             mark of other text, another program's database), a folder
-//             that is a link or a file, and a marker that is a link or a
-//             folder; and a database another program holds one of
+//   check()   the one look before the lock: refuses an empty base name,
+//             screen-saver pictures whose names differ only in case (the
+//             panel's FAT would keep one) and, but in place, a folder or
+//             file chosen that is a link (Link), a folder another copy of
+//             the program holds (InUse: its lock decides, not what it holds
+//             while that copy writes there), a folder that is neither
+//             empty, nor the program's project, nor what a killed save to a
+//             new folder left there (ForeignFolder; what: the file under
+//             the program's names that holds what the program does not
+//             write there, where that is why: a marker, version or
+//             generation mark of other text, another program's database),
+//             or a file; and a database another program holds one of
 //             SQLite's locks on (DatabaseInUse), the open project's too (a
 //             copy of the program holding it: InUse, whatever moment of its
-//             own open or save it is in); it writes nothing.
-//   stage()   checks, then claims the target folder: where the handler
-//             does not hold it (the open project's folder), a new folder is
-//             made with one mkdir (one that exists then is looked at by the
-//             rules for an existing folder) and locked at once. Onto the
-//             program's project (a damaged one too) and on a copy to a
-//             disk the project is built in a folder beside the target,
-//             made and locked at once, and nothing in the target is
-//             written. It writes the version file and opens the project
-//             database.
+//             own open or save it is in); it writes nothing. What the
+//             installer must confirm is then toConfirm().
+//   stage()   claims the target folder, after check() where nobody ran it
+//             (it looks once): where the handler does not hold it (the open
+//             project's folder), a new folder is made with one mkdir (one
+//             that exists then is looked at by the rules for an existing
+//             folder) and locked at once; the look under the lock decides
+//             by the same rule, with what was confirmed. Where the
+//             installer must confirm more (Unconfirmed) nothing is written
+//             and the lock is let go: toConfirm() says what, and once
+//             confirm()ed stage() may be run again. Onto the program's
+//             project (a damaged one too) and on a copy to a disk the
+//             project is built in a folder beside the target, made and
+//             locked at once, and nothing in the target is written. It
+//             writes the version file and opens the project database.
 //   commit()  stages the marker beside the target and, where the file
 //             chosen is not there, puts a marker's stub at its name
 //             (markerStub()); marks the folder written above every folder
@@ -292,9 +349,8 @@ public:
         savefailure::Kind m_kind;
     };
 
-    // What check() found a Save As may do with its target (see the rule
-    // above): save, replace (the file dialog confirmed it), replace once
-    // the installer confirms it, or refuse.
+    // What the rule above makes of a look at a Save As target: save, replace
+    // (confirmed), ask the installer first, or refuse.
     enum class Verdict { Save, Replace, Confirm, Refuse };
 
     SaveTransaction(DatabaseHandler &handler, const SaveTarget &target);
@@ -307,14 +363,19 @@ public:
     void takeOverLock(const ProjectLock::Holder &seen) { m_takeOver = seen; }
 
     // Whether the target may be saved onto, by one look at it before its
-    // lock is taken (kept for the calls that follow: the look under its
-    // lock decides once it is taken). Writes nothing.
+    // lock is taken (the look under its lock decides once it is taken).
+    // Writes nothing.
     bool check();
-    // After check(), where the installer must confirm that the Save As
-    // replaces the project in its folder (see decide()): the files that
-    // open that folder ("Site.v1.prj"), none where no file does, for the
-    // question to name. Nothing otherwise.
-    std::optional<QStringList> replacementToConfirm() const;
+    // After check(), or a stage() that failed with Unconfirmed, where the
+    // installer must confirm what the Save As replaces (see the rule
+    // above): what the look found, for the question to name (the project
+    // in the folder and the files that open it, or the file chosen that
+    // exists). Nothing otherwise.
+    std::optional<TargetLook> toConfirm() const;
+    // The installer confirmed what toConfirm() gave (of this save, or of
+    // an earlier one of the same target): the save writes that and no more.
+    void confirm(const TargetLook &confirmed);
+    const std::optional<TargetLook> &confirmed() const { return m_confirmed; }
     bool stage();
     bool commit(const Parameter_S &record);
     void rollback();
@@ -369,6 +430,9 @@ private:
     // another process holds one of SQLite's locks on the database of the
     // open project's folder, which the save writes into.
     bool checkDatabaseFree();
+    // What the rule makes of what a look found (kept); false, with the
+    // refusal, where it refuses it.
+    bool judge(const TargetLook &found);
     // Makes or finds the target folder and takes its lock where the handler
     // does not hold it; then looks at what an existing folder holds.
     bool claimTarget();
@@ -412,9 +476,12 @@ private:
     bool m_listLeftFull = false;
     QString m_keptAside;
     KeptBeside m_keptBeside;
-    std::optional<FolderLook> m_look;   // the target as check() found it, before its lock
+    // What the last look found (before the lock, or under it), what the
+    // rule makes of it, and what the installer confirmed.
+    bool m_looked = false;
+    TargetLook m_found;
     Verdict m_verdict = Verdict::Save;
-    QStringList m_opening;              // the files that open the target folder, as check() found them
+    std::optional<TargetLook> m_confirmed;
 
     ProjectHold m_hold;    // of the target, when the handler does not hold it
     ProjectHold m_built;   // of the folder built beside the target

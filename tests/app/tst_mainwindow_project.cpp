@@ -6,6 +6,7 @@
 
 #include "app/pagedockwidget.h"
 #include "app/pageeditwidget.h"
+#include "app/widgetnotifier.h"
 #include "general/generalconfig.h"
 #include "items/curtainui.h"
 #include "items/nodeui.h"
@@ -19,17 +20,20 @@
 #include "scene/screenwid.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsView>
 #include <QImage>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTimer>
 
 using namespace mwfixture;
 
@@ -130,6 +134,8 @@ private:
             int(PanelParameter::getInstance()->getLayoutNames().size()));
         editor(mw)->sceneAt(0)->addControl(kind, QPointF(40, 60));
         rec.saveNames << file;
+        if (QFileInfo::exists(file))
+            rec.answers << Notifier::Yes;   // the project an earlier row saved there is replaced
         action(mw, "saveAction")->trigger();
         action(mw, "closeAction")->trigger();
         rec.openNames << file;
@@ -883,6 +889,8 @@ private slots:
             added << editor(mw)->sceneAt(0)->addControl(SwitchItemType, QPointF(80, 32 + 100 * i));
         editor(mw)->sceneAt(0)->setItemsList(added);
         rec.saveNames << file;
+        if (QFileInfo::exists(file))
+            rec.answers << Notifier::Yes;   // the project an earlier row saved there is replaced
         action(mw, "saveAction")->trigger();
         action(mw, "closeAction")->trigger();
         rec.openNames << file;
@@ -956,6 +964,59 @@ private slots:
         QVERIFY(!mw.screenSubWindow()->isVisible());
         QVERIFY(newProject(mw, "3.5", "knx"));
         QCOMPARE(mw.screenWid()->shownScene()->items().size(), 0);
+    }
+
+    // Save As onto a project file that exists, through the program's own
+    // dialogs: the file dialog is told not to ask; the program asks once,
+    // naming the project there, and "no" saves nothing.
+    void saveAsOntoAProjectAsksOnce()
+    {
+        const QString file = QDir::current().filePath("askedonce/site.prj");
+        QDir().mkpath(QFileInfo(file).path());
+        RecordingNotifier rec;
+        MainWindow mw;
+        QVERIFY(newProject(mw, "3.5", "knx"));
+        editor(mw)->sPageAdd();
+        rec.saveNames << file;
+        action(mw, "saveAction")->trigger();
+        QCOMPARE(rec.titles(), QStringList{"Save ok"});
+        const QByteArray marker = readFile(file);
+
+        WidgetNotifier widgets;
+        setNotifier(&widgets);
+        bool dialogAsks = true;
+        QStringList boxes;
+        QTimer answering;
+        QPointer<QWidget> answered;   // each window is answered once
+        connect(&answering, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || modal == answered)
+                return;
+            answered = modal;
+            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                dialogAsks = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+                dialog->selectFile(file);
+                // As its Save button does, once this has returned: a question
+                // the dialog asked itself is answered here too.
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                boxes << box->text();
+                const auto answer = box->text().contains("Replace the project in") ? QMessageBox::No : QMessageBox::Yes;
+                if (QAbstractButton *button = box->button(answer))
+                    button->click();
+                else
+                    box->done(QMessageBox::Ok);
+            }
+        });
+        answering.start(0);
+        action(mw, "saveAsAction")->trigger();
+        answering.stop();
+        setNotifier(&rec);
+        QVERIFY(!dialogAsks);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(file) && boxes.first().contains("Replace the project in"),
+                 qPrintable(boxes.first()));
+        QCOMPARE(readFile(file), marker);
     }
 
     void controlPageReachesTheScreenHost()

@@ -503,12 +503,13 @@ void TestLifecycle::saveAsOntoADiskWithoutPermissions()
     win.addPage("Other", 0);
     rec.messages.clear();
     rec.saveNames << path;
+    rec.answers << Notifier::Yes;   // the program's question: the project there is replaced
     safefile::setFailureHook([error](safefile::Step step, const QString &target) {
         return step == safefile::Step::Mode && target.endsWith(".prj") ? error : 0;
     });
     db.sSaveProject();
     safefile::setFailureHook({});
-    QCOMPARE(rec.titles(), QStringList{saved ? "Save ok" : "Save error"});
+    QCOMPARE(rec.titles(), (QStringList{"Save project", saved ? "Save ok" : "Save error"}));
     QCOMPARE(db.isSaved(), saved);
 }
 
@@ -870,8 +871,9 @@ void TestLifecycle::failedReplaceKeepsOldProject()
     db.handler()->setTableSteps(failing);
     rec.messages.clear();
     rec.saveNames << m_tmp->path() + "/Site.prj";
+    rec.answers << Notifier::Yes;   // the program's question: the project there is replaced
     db.sSaveProject();
-    QCOMPARE(rec.titles(), QStringList{"Save error"});
+    QCOMPARE(rec.titles(), (QStringList{"Save project", "Save error"}));
     QVERIFY(!db.isSaved());
     QCOMPARE(fileTree(m_tmp->path() + "/Site"), before);
     QCOMPARE(QDir(m_tmp->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), siblings);
@@ -889,8 +891,9 @@ void TestLifecycle::failedReplaceKeepsOldProject()
     win.addPage("Other", 0);
     rec.messages.clear();
     rec.saveNames << m_tmp->path() + "/Site.prj";
+    rec.answers << Notifier::Yes;
     db.sSaveProject();
-    QCOMPARE(rec.titles(), QStringList{"Save ok"});
+    QCOMPARE(rec.titles(), (QStringList{"Save project", "Save ok"}));
     QVERIFY(!QFileInfo::exists(m_tmp->path() + "/Site/images/switch/100.png"));
     QCOMPARE(QDir(m_tmp->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), siblings);
 }
@@ -922,6 +925,7 @@ void TestLifecycle::newProjectReplacesOnlyOldProjectFolder()
     QCOMPARE(win.closes, 1);
     win.addPage("Other", 0);
     rec.saveNames << m_tmp->path() + "/Hall.prj";
+    rec.answers << Notifier::Yes;   // the program's question: the project there is replaced
     db.sSaveProject();
     QCOMPARE(rec.messages.last().title, QString("Save ok"));
     QVERIFY(!QFileInfo::exists(m_tmp->path() + "/Hall/images/switch/100.png"));

@@ -513,12 +513,13 @@ void TestProjectFolder::othersContentUnderTheProgramsNames_data()
     QTest::newRow("a project's database") << QStringList{"panel.db=<db:panel_type>"} << false;
     QTest::newRow("another program's database") << QStringList{"panel.db=<db:widgets>"} << true;
     QTest::newRow("a text as panel.db") << QStringList{"panel.db=notes"} << true;
-    // Never opened, so not judged.
-    QTest::newRow("a FIFO as panel.db") << QStringList{"panel.db=<fifo>"} << false;
+    // Never opened: what cannot be read is the program's (a damaged
+    // project's) only where a file of the program's opens the folder.
+    QTest::newRow("a FIFO as panel.db") << QStringList{"panel.db=<fifo>"} << true;
     QTest::newRow("a FIFO as its journal") << QStringList{"panel.db=<db:widgets>", "panel.db-journal=<fifo>"}
-                                           << false;
+                                           << true;
     QTest::newRow("a link to another program's database")
-        << QStringList{"other.db=<db:widgets>", "panel.db=<link:other.db>"} << false;
+        << QStringList{"other.db=<db:widgets>", "panel.db=<link:other.db>"} << true;
 }
 
 // What the user keeps under a name the program also uses is told by what

@@ -352,10 +352,24 @@ struct ListReads
     int count = 0;
 };
 
+// A notifier that says yes, unrecorded, to the program's question whether
+// a Save As replaces the project in its folder, while replacing is set.
+struct ReplacingNotifier : RecordingNotifier
+{
+    bool replacing = false;
+    int message(Icon icon, QObject *parent, const QString &title, const QString &text, int buttons,
+                int defaultButton) override
+    {
+        if (replacing && icon == Question && text.contains(QStringLiteral("Replace the project in")))
+            return Yes;
+        return RecordingNotifier::message(icon, parent, title, text, buttons, defaultButton);
+    }
+};
+
 // A running program as the tests drive it.
 struct Program
 {
-    RecordingNotifier rec;
+    ReplacingNotifier rec;
     MyDatabase db;
     FakeMainWindow win{db};
 
@@ -364,15 +378,17 @@ struct Program
         rec.openNames << marker;
         db.sOpenProject();
     }
-    // A new project with a page; then Save As onto marker, or (not saving
-    // it) Open of marker.
+    // A new project with a page; then Save As onto marker (its project
+    // replaced, where the program asks), or (not saving it) Open of marker.
     void saveOverOrOpen(const QString &marker, bool saving)
     {
         db.newProjectForModel(knxModel());
         win.addPage(QStringLiteral("Other"), 0);
         if (saving) {
             rec.saveNames << marker;
+            rec.replacing = true;
             db.sSaveProject();
+            rec.replacing = false;
         } else {
             rec.answers.prepend(Notifier::No);   // at the prompt to save the new project
             open(marker);
@@ -1936,6 +1952,7 @@ void TestProjectLock::replacedFolderKeepsTheLock()
     p.db.newProjectForModel(knxModel());
     p.win.addPage(QStringLiteral("Other"), 0);
     p.rec.saveNames << first + "/Site.prj";
+    p.rec.replacing = true;
     p.db.sSaveProject();
     QCOMPARE(p.rec.titles(), QStringList{"Save ok"});
     QVERIFY(p.db.handler()->held().projectLock().covers(dir));
@@ -3402,6 +3419,7 @@ void TestProjectLock::twoSpellingsOnACaseFoldingDisk()
     a.rec.saveNames << first + "/site.prj";
     a.win.addPage(QStringLiteral("More"), 0);
     a.db.sChangeNeedSave();
+    a.rec.replacing = true;   // asked: the project there is the one open
     a.db.sSaveAsProject();
     QCOMPARE(a.rec.titles(), QStringList{"Save ok"});
     QVERIFY(a.db.handler()->held().projectLock().stillOwn());

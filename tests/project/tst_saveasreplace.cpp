@@ -1,8 +1,11 @@
 // A Save As writes the folder named by its file up to the first dot: a
-// project there is replaced only once the installer confirmed it, and a
-// folder gets the same verdict whatever name reaches it. One table over
-// every combination of what the file chosen, the folder and the files
-// beside it are, its outcomes written from the rule below.
+// project there is replaced only once the installer confirmed it, by the
+// program's own question, and a folder gets the same verdict whatever name
+// reaches it. What was confirmed is carried to the look under the lock,
+// which writes nothing where it finds more. One table over every
+// combination of what the file chosen, the folder and the files beside it
+// are, and of what changes between the question and the lock, its
+// outcomes written from the rule below.
 
 #include "holders.h"
 #include "fakemainwindow.h"
@@ -12,6 +15,7 @@
 
 #include "model/notifier.h"
 #include "model/panelparameter.h"
+#include "model/safefile.h"
 #include "project/databasehandler.h"
 #include "project/mydatabase.h"
 #include "project/projectfolder.h"
@@ -42,23 +46,32 @@ int knxModel()
     return PanelParameter::getInstance()->getPanelModels().types.indexOf(1);
 }
 
-// The file dialog as it answers: a file that exists is returned only once
-// the installer confirmed its replacement there (dialogAnswer), any other
-// name as typed.
+// The save dialog: told not to ask, it returns the name typed; one of a
+// desktop that asks anyway (asksAnyway) asks before it returns a file that
+// exists, and the installer says yes there. Asked to ask, it asks too.
 class DialogNotifier : public RecordingNotifier
 {
 public:
-    int dialogAnswer = Notifier::Yes;
+    bool asksAnyway = false;
     int dialogAsked = 0;
 
     QString saveFileName(QObject *parent, const QString &caption, const QString &dir, const QString &filter) override
     {
-        const QString typed = RecordingNotifier::saveFileName(parent, caption, dir, filter);
+        return answered(RecordingNotifier::saveFileName(parent, caption, dir, filter), true);
+    }
+    QString saveFileNameUnasked(QObject *parent, const QString &caption, const QString &dir,
+                                const QString &filter) override
+    {
+        return answered(RecordingNotifier::saveFileName(parent, caption, dir, filter), asksAnyway);
+    }
+
+private:
+    QString answered(const QString &typed, bool asks)
+    {
         const QFileInfo file(typed);
-        if (!file.exists() || file.isDir())
-            return typed;
-        ++dialogAsked;
-        return dialogAnswer == Notifier::Yes ? typed : QString();
+        if (asks && file.exists() && !file.isDir())
+            ++dialogAsked;
+        return typed;
     }
 };
 
@@ -105,60 +118,175 @@ const QString LongVersion = QStringLiteral("the program's project, its version f
 const QString Unreadable = QStringLiteral("a database that cannot be read");
 const QString BesideSite = QStringLiteral("the program's project, the project site beside it");
 const QString ChosenUsers = QStringLiteral("the program's project, the file chosen the user's");
+const QString LinkToProject = QStringLiteral("a link to the project Real");
+const QString MarkerLink = QStringLiteral("the program's project, the file chosen a link to Other.prj");
+// A lock file left by a copy that ended (a close takes it away).
+const QString ProjectLockLeft = QStringLiteral("the program's project, a lock file left");
+const QString UsersLockLeft = QStringLiteral("the user's files, a lock file of the program's left");
 
-// The rule, as the installer is promised it. The file dialog asks only
-// about the very file it returns where that exists (a name typed without
-// ".prj" is not that file); "no" there returns nothing.
+// What changes at Site between the question (or the look, where none is
+// asked) and the lock.
+const QString Nothing = QStringLiteral("nothing");
+const QString SaveLands = QStringLiteral("another save lands");
+const QString PutBack = QStringLiteral("put back from a copy of it");
+const QString OpenerAppears = QStringLiteral("Site.v3.prj appears");
+const QString UsersFileComes = QStringLiteral("a file of the user's comes");
+const QString DatabaseDamaged = QStringLiteral("its database is damaged");
+const QString HolderAppears = QStringLiteral("another copy takes its lock");
+const QString ProjectGoes = QStringLiteral("the project goes");
+
+// What Site is after change.
+QString changed(const QString &folder, const QString &change)
+{
+    if (change == SaveLands || change == PutBack || change == OpenerAppears)
+        return Project;
+    if (change == UsersFileComes)
+        return UsersFiles;
+    if (change == DatabaseDamaged)
+        return Damaged;
+    if (change == HolderAppears)
+        return HeldByCopy;
+    if (change == ProjectGoes)
+        return Absent;
+    return folder;
+}
+
+// The rule, as the installer is promised it, at one look at Site: refused
+// (with the title of the refusal, the file it names and what else it
+// says), a question naming the files that open the project in Site (or
+// that none does), a question naming the file chosen where Site holds no
+// project, or saved without a question.
+struct Verdict
+{
+    enum Kind { Save, AskProject, AskFile, Refuse };
+    Kind kind = Save;
+    QString title;
+    QString names;   // below the folder of the test
+    QString says;
+    // The refusal came from what the folder holds (its lock is looked at
+    // again then: another copy saving there makes files come and go).
+    bool byContent = false;
+};
+
+Verdict ruleOn(const QString &given, const QStringList &opening, bool chosenExists, const QString &chosen)
+{
+    // A lock nobody holds changes nothing.
+    const QString folder = given == ProjectLockLeft ? Project : given == UsersLockLeft ? UsersFiles : given;
+    const auto refuse = [](const QString &title, const QString &names, const QString &says, bool byContent = false) {
+        Verdict v;
+        v.kind = Verdict::Refuse;
+        v.title = title;
+        v.names = names;
+        v.says = says;
+        v.byContent = byContent;
+        return v;
+    };
+    // A file of the program's text opens Site (the generator writes every one so).
+    const bool opened = !opening.isEmpty();
+    const QString notOurs = QStringLiteral("is not a project of this program");
+    // Nothing is saved through a link, whatever it leads to.
+    if (folder == LinkToProject)
+        return refuse("Save project", "Site", "is a link to ");
+    if (folder == MarkerLink)
+        return refuse("Save project", "Site.prj", "is a link to ");
+    // Named by a file that exists: the one chosen, the one that opens Site, or the folder.
+    if (folder == HeldByCopy)
+        return refuse("Project in use", chosenExists ? chosen : opening.size() == 1 ? opening.first() : "Site ",
+                      "another copy of the program");
+    if (folder == ChosenUsers)
+        return refuse("Save project", chosen, notOurs);
+    Verdict v;
+    if (folder == Absent || folder == Empty || (folder == Leftover && !opened)) {
+        v.kind = chosenExists ? Verdict::AskFile : Verdict::Save;
+        return v;
+    }
+    if (folder == UsersFiles)
+        return refuse("Save project", "Site/todo.txt", notOurs, true);
+    if (folder == OthersDatabase || ((folder == Wal || folder == Unreadable || folder == Damaged) && !opened))
+        return refuse("Save project", "Site/panel.db", notOurs, true);
+    if (folder == Wal)
+        return refuse("Save project", "Site/panel.db", "write-ahead-log", true);
+    if (folder == LongVersion)
+        return refuse("Save project", "Site/version", notOurs, true);
+    if (folder == DatabaseHeld)
+        return refuse("Project in use", "Site/panel.db", "sqliteholder", true);
+    // The program's project: a damaged one, what a killed save left where a
+    // file opens it, and the open project's own folder too.
+    v.kind = Verdict::AskProject;
+    return v;
+}
+
+// The files that open Site after change, opening those that opened it
+// before; chosen, existing, opens it wherever it is.
+QStringList openingAfter(const QStringList &opening, const QString &change, const QString &chosen, bool existed)
+{
+    QStringList after = change == OpenerAppears ? opening + QStringList{"Site.v3.prj"} : opening;
+    if (existed && !after.contains(chosen) && change != ProjectGoes)
+        after.prepend(chosen);
+    return after;
+}
+
+// What the installer sees and what is on disk after the Save As of a row.
+// The program asks once before the lock (never the file dialog, which is
+// told not to), and again where the look under the lock finds more than
+// was confirmed (a project where none was, another save of it, a file
+// opening it that the question did not name); answer is the answer to the
+// last question, yes to any before it.
+struct Question
+{
+    bool aboutFile = false;   // names the file chosen, Site holding no project
+    QStringList opening;      // else the files that open Site
+    bool again = false;       // Site changed after it was looked at
+};
 struct Outcome
 {
     bool dialogAsks = false;
-    bool asked = false;   // the program's question, naming the files that open Site
-    QString refusal;      // the refusal's title, where refused
-    QString names;        // the file the refusal names, below the folder of the test
-    QString says;         // what else it says
+    QList<Question> asked;
+    Verdict refusal;          // Refuse where refused
+    bool claimed = false;     // the save reached the lock
     bool saved = false;
+    int lockLooks = 0;        // looks at Site's lock before the save took it
 };
 
-Outcome expected(bool existed, const QString &typed, const QString &folder, const QStringList &opening, int answer)
+Outcome expected(bool existed, const QString &typed, const QString &folder, const QStringList &opening,
+                 const QString &change, int answer, bool asksAnyway, bool own)
 {
     Outcome o;
     const QString chosen = withSuffix(typed, QStringLiteral("prj"));
-    o.dialogAsks = existed && chosen == typed;
-    if (o.dialogAsks && answer == Notifier::No)
+    o.dialogAsks = asksAnyway && existed;
+    const Verdict first = ruleOn(folder, opening, existed, chosen);
+    // One look before the lock for each action of the installer (the Save
+    // As; an answer asks the lock), looking at Site's lock file once, and
+    // once more where what Site holds refuses it; none at the open
+    // project's own lock, nor through a link.
+    const bool lockFile = folder == HeldByCopy || folder == ProjectLockLeft || folder == UsersLockLeft;
+    o.lockLooks = lockFile && !own ? (first.byContent ? 2 : 1) : 0;
+    if (first.kind == Verdict::Refuse) {
+        o.refusal = first;
         return o;
-    // A file of the program's text opens Site (the generator writes every one so).
-    const bool opened = !opening.isEmpty();
-    const auto refuse = [&o](const QString &title, const QString &names, const QString &says) {
-        o.refusal = title;
-        o.names = names;
-        o.says = says;
-    };
-    const QString notOurs = QStringLiteral("is not a project of this program");
-    if (folder == Absent || folder == Empty || folder == Leftover) {
-        o.saved = true;
-    } else if (folder == UsersFiles) {
-        refuse("Save project", "Site/todo.txt", notOurs);
-    } else if (folder == OthersDatabase || ((folder == Wal || folder == Unreadable) && !opened)) {
-        refuse("Save project", "Site/panel.db", notOurs);
-    } else if (folder == Wal) {
-        refuse("Save project", "Site/panel.db", "write-ahead-log");
-    } else if (folder == LongVersion) {
-        refuse("Save project", "Site/version", notOurs);
-    } else if (folder == ChosenUsers) {
-        refuse("Save project", chosen, notOurs);
-    } else if (folder == DatabaseHeld) {
-        refuse("Project in use", "Site/panel.db", "sqliteholder");
-    } else if (folder == HeldByCopy) {
-        // Named by a file that exists: the one chosen, the one that opens Site, or the folder.
-        refuse("Project in use", existed ? chosen : opening.size() == 1 ? opening.first() : "Site ",
-               "another copy of the program");
-    } else {
-        // The program's project, a damaged one too: the dialog's question
-        // confirmed it where it asked about a file that opens Site.
-        const bool confirmed = o.dialogAsks && opening.contains(chosen);
-        o.asked = !confirmed;
-        o.saved = confirmed || answer == Notifier::Yes;
     }
+    if (first.kind != Verdict::Save) {
+        o.asked << Question{first.kind == Verdict::AskFile, opening, false};
+        // Asked again only where something changes.
+        if (change == Nothing && answer == Notifier::No)
+            return o;
+    }
+    o.claimed = true;
+    const QStringList after = openingAfter(opening, change, chosen, existed);
+    const Verdict atLock = ruleOn(changed(folder, change), after, existed, chosen);
+    // What was confirmed covers the project asked about as it was (damaged
+    // since, too), and no project where there was none.
+    const bool covered = first.kind == Verdict::AskProject && (change == Nothing || change == DatabaseDamaged);
+    if (atLock.kind == Verdict::Refuse) {
+        o.refusal = atLock;
+        return o;
+    }
+    if (atLock.kind == Verdict::AskProject && !covered) {
+        o.asked << Question{false, after, true};
+        o.saved = answer == Notifier::Yes;
+        return o;
+    }
+    o.saved = true;
     return o;
 }
 
@@ -179,6 +307,13 @@ QStringList pagesIn(const QString &dir)
     return pages;
 }
 
+QByteArray randomDatabase()
+{
+    QByteArray bytes(5000, '\0');
+    QRandomGenerator(5000).fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+    return bytes;
+}
+
 } // namespace
 
 class TestSaveAsReplace : public QObject
@@ -191,6 +326,10 @@ private slots:
     void replacedOnlyOnceConfirmed();
 
 private:
+    // Applies change to Site (in dir) as another copy, the user or a
+    // program would.
+    void change(const QString &change, const QString &dir);
+
     QTemporaryDir m_template;   // Site, saved once, its page "Old"
     // Another copy of the program and another program, each holding the
     // Site of a row in turn.
@@ -221,6 +360,37 @@ void TestSaveAsReplace::initTestCase()
     rec.saveNames << m_template.filePath("Site.prj");
     db.sSaveProject();
     QCOMPARE(rec.titles(), QStringList{"Save ok"});
+    QVERIFY(QFileInfo::exists(ProjectLock::pathIn(m_template.filePath("Site"))));
+}
+
+void TestSaveAsReplace::change(const QString &change, const QString &dir)
+{
+    const QString site = dir + "/Site";
+    if (change == SaveLands) {
+        // Another copy saved Site: in place where it is a project, else as a new one.
+        const GenerationMark mark = generationMarkIn(site);
+        if (mark.kind != GenerationMark::Number) {
+            QDir(site).removeRecursively();
+            copyTree(m_template.filePath("Site"), site);
+        }
+        writeFile(site + "/.panel.saved", QByteArray::number(mark.number + 7) + '\n');
+    } else if (change == PutBack) {
+        const QString copy = QFileInfo(dir).path() + "/copy";
+        copyTree(site, copy);
+        QVERIFY(QDir(site).removeRecursively());
+        QVERIFY(QDir().rename(copy, site));
+    } else if (change == OpenerAppears) {
+        writeFile(dir + "/Site.v3.prj", SaveTransaction::markerText(QDateTime::currentDateTime()));
+    } else if (change == UsersFileComes) {
+        writeFile(site + "/todo.txt", "call the electrician");
+    } else if (change == DatabaseDamaged) {
+        writeFile(site + "/panel.db", randomDatabase());
+    } else if (change == HolderAppears) {
+        QVERIFY(QDir().mkpath(site));
+        QVERIFY(m_copy->hold(QFile::encodeName(site)));
+    } else if (change == ProjectGoes) {
+        QVERIFY(QDir(site).removeRecursively());
+    }
 }
 
 void TestSaveAsReplace::replacedOnlyOnceConfirmed_data()
@@ -229,8 +399,22 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed_data()
     QTest::addColumn<QString>("typed");           // in the dialog, beside Site
     QTest::addColumn<QString>("folder");          // what Site holds
     QTest::addColumn<QStringList>("opening");     // the files beside Site that open it, of the program's text
-    QTest::addColumn<int>("answer");              // to the one question asked, the dialog's or the program's
+    QTest::addColumn<QString>("change");          // at Site between the question and the lock
+    QTest::addColumn<int>("answer");              // to the last question asked, yes to any before it
     QTest::addColumn<QString>("saving");          // the project saved: "new", or the file Site was opened by
+    QTest::addColumn<bool>("asksAnyway");         // the desktop's dialog asks before it returns a file that exists
+
+    const auto add = [](const QString &tag, bool existed, const QString &typed, const QString &folder,
+                        const QStringList &opening, const QString &change, int answer, const QString &saving,
+                        bool asksAnyway) {
+        QTest::newRow(qPrintable(tag)) << existed << typed << folder << opening << change << answer << saving
+                                       << asksAnyway;
+    };
+    // A row answering no only where the rule asks.
+    const auto asks = [](bool existed, const QString &typed, const QString &folder, const QStringList &opening) {
+        return ruleOn(folder, opening, existed, withSuffix(typed, "prj")).kind != Verdict::Save
+               && ruleOn(folder, opening, existed, withSuffix(typed, "prj")).kind != Verdict::Refuse;
+    };
 
     const QStringList folders{Absent, Empty, Leftover, Project, Damaged, OthersDatabase,
                               UsersFiles, Wal, DatabaseHeld, HeldByCopy};
@@ -246,14 +430,6 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed_data()
                     // at least the one chosen.
                     if ((folder == Absent && opens > 0) || (folder != Absent && existed && opens == 0))
                         continue;
-                    // A killed save to a new name writes no file that opens its folder: with
-                    // one it is the program's project.
-                    if (folder == Leftover && opens > 0)
-                        continue;
-                    // A damaged project has a file of the program's text beside it; without
-                    // one its database is the user's (a row of the guards below).
-                    if (folder == Damaged && opens == 0)
-                        continue;
                     QStringList opening;
                     if (existed && opens > 0)
                         opening << typed;
@@ -262,54 +438,105 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed_data()
                             opening << f;
                     }
                     for (const int answer : {int(Notifier::Yes), int(Notifier::No)}) {
+                        if (answer == Notifier::No && !asks(existed, typed, folder, opening))
+                            continue;
                         const QString tag = QStringLiteral("%1, %2 %3, opened by %4, %5")
                                                 .arg(folder, typed, existed ? "existed" : "new",
                                                      opening.isEmpty() ? "none" : opening.join('+'),
                                                      answer == Notifier::Yes ? "yes" : "no");
-                        QTest::newRow(qPrintable(tag)) << existed << typed << folder << opening << answer << "new";
+                        add(tag, existed, typed, folder, opening, Nothing, answer, "new", false);
                     }
                 }
             }
         }
     }
+    const int yes = Notifier::Yes;
+    const int no = Notifier::No;
+    // What changes between the question and the lock, where a save reaches
+    // its lock: onto nothing, an empty folder, a killed save's leftovers, a
+    // project (a damaged one), and onto the open project's own folder.
+    const QStringList changes{SaveLands, PutBack, OpenerAppears, UsersFileComes, DatabaseDamaged, HolderAppears,
+                              ProjectGoes};
+    for (const QString &folder : {Absent, Empty, Leftover, Project, Damaged}) {
+        const bool project = folder == Project || folder == Damaged;
+        for (const QString &change : changes) {
+            // A copy put back, a damage, a removal and a file opening it are of a project.
+            if (!project && (change == PutBack || change == DatabaseDamaged || change == ProjectGoes
+                             || change == OpenerAppears))
+                continue;
+            const QStringList opening = project ? QStringList{"Site.prj"} : QStringList{};
+            for (const int answer : {yes, no}) {
+                const Outcome o = expected(false, "Site.v2.prj", folder, opening, change, yes, false, false);
+                // "no" where a question comes after the lock.
+                if (answer == no && o.asked.size() < (project ? 2 : 1))
+                    continue;
+                add(QStringLiteral("%1, Site.v2.prj new, opened by %2; %3; %4")
+                        .arg(folder, project ? "Site.prj" : "none", change, answer == yes ? "yes" : "no"),
+                    false, "Site.v2.prj", folder, opening, change, answer, "new", false);
+            }
+        }
+    }
+    add("the program's project opened by none; its database is damaged", false, "Site.v2.prj", Project, {},
+        DatabaseDamaged, yes, "new", false);
+    add("Site.prj new beside nothing, Site.v2.prj existing; another save lands", true, "Site.v2.prj", Absent, {},
+        SaveLands, yes, "new", false);
+
     // Each guard of the rule, a row that fails without it.
-    QTest::newRow("a mark past the bound is the program's")
-        << false << "Site.v2.prj" << MarkPastBound << QStringList{"Site.prj"} << int(Notifier::Yes) << "new";
-    QTest::newRow("a version file holding more than the program's text is the user's")
-        << false << "Site.v2.prj" << LongVersion << QStringList{"Site.prj"} << int(Notifier::Yes) << "new";
-    QTest::newRow("a database that cannot be read beside a file of the program's is a damaged project")
-        << false << "Site.v2.prj" << Unreadable << QStringList{"Site.prj"} << int(Notifier::Yes) << "new";
-    QTest::newRow("a database that cannot be read, no file opening it, is the user's")
-        << false << "Site.v2.prj" << Unreadable << QStringList{} << int(Notifier::Yes) << "new";
-    QTest::newRow("site.v1.prj opens site, not Site")
-        << false << "Site.v2.prj" << BesideSite << QStringList{"Site.prj"} << int(Notifier::No) << "new";
-    QTest::newRow("the file chosen, existing, of the user's text")
-        << true << "Site.v2.prj" << ChosenUsers << QStringList{"Site.v2.prj", "Site.prj"} << int(Notifier::Yes)
-        << "new";
-    QTest::newRow("a name typed without .prj is not what the dialog asked about")
-        << true << "Site.v2" << Project << QStringList{"Site.v2.prj"} << int(Notifier::No) << "new";
-    QTest::newRow("the open project saved over its own file, which opens it")
-        << true << "Site.v1.prj" << Project << QStringList{"Site.v1.prj"} << int(Notifier::Yes) << "Site.v1.prj";
-    QTest::newRow("the open project saved as another name of its folder")
-        << false << "Site.v2.prj" << Project << QStringList{"Site.prj"} << int(Notifier::No) << "Site.prj";
-    QTest::newRow("the open project's own folder, another program holding its database")
-        << false << "Site.v2.prj" << DatabaseHeld << QStringList{"Site.prj"} << int(Notifier::Yes) << "Site.prj";
+    add("a mark past the bound is the program's", false, "Site.v2.prj", MarkPastBound, {"Site.prj"}, Nothing, yes,
+        "new", false);
+    add("a version file holding more than the program's text is the user's", false, "Site.v2.prj", LongVersion,
+        {"Site.prj"}, Nothing, yes, "new", false);
+    add("a database that cannot be read beside a file of the program's is a damaged project", false, "Site.v2.prj",
+        Unreadable, {"Site.prj"}, Nothing, yes, "new", false);
+    add("a database that cannot be read, no file opening it, is the user's", false, "Site.v2.prj", Unreadable, {},
+        Nothing, yes, "new", false);
+    add("site.v1.prj opens site, not Site", false, "Site.v2.prj", BesideSite, {"Site.prj"}, Nothing, no, "new",
+        false);
+    add("the file chosen, existing, of the user's text", true, "Site.v2.prj", ChosenUsers,
+        {"Site.v2.prj", "Site.prj"}, Nothing, yes, "new", false);
+    add("a name typed without .prj, its file existing", true, "Site.v2", Project, {"Site.v2.prj"}, Nothing, no,
+        "new", false);
+    add("a desktop's dialog that asks anyway confirms nothing", true, "Site.prj", Project, {"Site.prj"}, Nothing, no,
+        "new", true);
+    add("the program's project, a lock file left: one look before the lock", false, "Site.v2.prj", ProjectLockLeft,
+        {"Site.prj"}, Nothing, yes, "new", false);
+    add("the program's project, a lock file left, no", false, "Site.v2.prj", ProjectLockLeft, {"Site.prj"}, Nothing,
+        no, "new", false);
+    add("the user's files, a lock file left: refused after one look", false, "Site.v2.prj", UsersLockLeft, {},
+        Nothing, yes, "new", false);
+    add("the open project saved over its own file, which opens it", true, "Site.v1.prj", Project, {"Site.v1.prj"},
+        Nothing, yes, "Site.v1.prj", false);
+    add("the open project saved as another name of its folder", false, "Site.v2.prj", Project, {"Site.prj"}, Nothing,
+        no, "Site.prj", false);
+    add("the open project's own folder, another program holding its database", false, "Site.v2.prj", DatabaseHeld,
+        {"Site.prj"}, Nothing, yes, "Site.prj", false);
+    // Links get one verdict, the project open or not, and are said as such.
+    add("Site a link to the project Real", false, "Site.prj", LinkToProject, {}, Nothing, yes, "new", false);
+    add("Site a link to the project Real, which is open", false, "Site.prj", LinkToProject, {}, Nothing, yes,
+        "Real.prj", false);
+    add("Site.prj a link to Other.prj", true, "Site.prj", MarkerLink, {"Site.v1.prj"}, Nothing, yes, "new", false);
+    add("Site.prj a link to Other.prj, Site open", true, "Site.prj", MarkerLink, {"Site.v1.prj"}, Nothing, yes,
+        "Site.v1.prj", false);
 }
 
 // The Save As of the row, checked against expected(): whether the dialog
-// and the program asked, what the question named (the files that open
-// Site, and no other), the refusal and what it names, what is on disk
-// after (the new project in Site, the files beside it as they were; or
-// nothing changed), and what the title and recent entry name.
+// and the program asked, what each question named (the files that open
+// Site, and no other, or the file chosen), the refusal and what it names,
+// how often Site's lock was looked at before the save took it, what is on
+// disk after (the new project in Site, the files beside it as they were;
+// or nothing changed), and what the title and recent entry name.
 void TestSaveAsReplace::replacedOnlyOnceConfirmed()
 {
     QFETCH(bool, existed);
     QFETCH(QString, typed);
     QFETCH(QString, folder);
     QFETCH(QStringList, opening);
+    QFETCH(QString, change);
     QFETCH(int, answer);
     QFETCH(QString, saving);
-    const Outcome o = expected(existed, typed, folder, opening, answer);
+    QFETCH(bool, asksAnyway);
+    const bool own = saving != "new" && folder != LinkToProject;
+    const Outcome o = expected(existed, typed, folder, opening, change, answer, asksAnyway, own);
 
     QTemporaryDir tmp;
     QDir::setCurrent(tmp.path());
@@ -323,15 +550,18 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
         writeFile(site + "/version", SaveTransaction::versionText());
     } else if (folder == OthersDatabase) {
         makeFiles(site, {"panel.db=<db:notes>"});
+    } else if (folder == LinkToProject) {
+        copyTree(m_template.filePath("Site"), dir + "/Real");
+        writeFile(dir + "/Real.prj", SaveTransaction::markerText(QDateTime::currentDateTime()));
+        QVERIFY(QFile::link(dir + "/Real", site));
     } else if (folder != Absent) {
         copyTree(m_template.filePath("Site"), site);
     }
-    if (folder == Damaged) {
-        QByteArray bytes(5000, '\0');
-        QRandomGenerator(5000).fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
-        writeFile(site + "/panel.db", bytes);
-    }
-    if (folder == UsersFiles)
+    if (folder == Damaged)
+        writeFile(site + "/panel.db", randomDatabase());
+    if (folder == ProjectLockLeft || folder == UsersLockLeft)
+        makeFiles(site, {".panel.lock=<lock>"});
+    if (folder == UsersFiles || folder == UsersLockLeft)
         writeFile(site + "/todo.txt", "call the electrician");
     if (folder == MarkPastBound)
         writeFile(site + "/.panel.saved", QByteArray::number(MaxGeneration + 1) + '\n');
@@ -360,9 +590,14 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
         writeFile(dir + '/' + typed, "my notes\n");
     if (existed && folder == Absent)
         writeFile(dir + '/' + typed, markerText);
+    if (folder == MarkerLink) {
+        writeFile(dir + "/Other.prj", markerText);
+        QVERIFY(QFile::link(dir + "/Other.prj", dir + "/Site.prj"));
+    }
     QCOMPARE(QFileInfo::exists(dir + '/' + withSuffix(typed, "prj")), existed);
 
     DialogNotifier rec;
+    rec.asksAnyway = asksAnyway;
     MyDatabase db;
     FakeMainWindow win(db);
     if (saving == "new") {
@@ -380,55 +615,98 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
     const auto letGo = qScopeGuard([this] {
         m_program->hold({});
         m_copy->hold({});
+        safefile::setFailureHook({});
+        ProjectLock::setTestHook({});
     });
     if (folder == DatabaseHeld)
         QVERIFY(m_program->hold(site));
     if (folder == HeldByCopy)
         QVERIFY(m_copy->hold(QFile::encodeName(site)));
     const QMap<QString, QByteArray> tree = everyEntry(dir);
+    const QMap<QString, QByteArray> files = fileTree(dir);
 
+    // The change comes as the save makes its folder, before its lock; Site's
+    // lock is looked at until then.
+    QMap<QString, QByteArray> changedTree;
+    int lockLooks = 0;
+    bool claimed = false;
+    ProjectLock::setTestHook([&](ProjectLock::Call call, const QString &path) {
+        lockLooks += call == ProjectLock::Call::Lock && path == ProjectLock::pathIn(site) && !claimed;
+        return 0;
+    });
+    safefile::setFailureHook([&](safefile::Step step, const QString &target) {
+        if (step == safefile::Step::Create && target == site && !claimed) {
+            claimed = true;
+            this->change(change, dir);
+            changedTree = fileTree(dir);
+        }
+        return 0;
+    });
     rec.saveNames << dir + '/' + typed;
-    rec.dialogAnswer = answer;
-    rec.answers << answer;
+    for (qsizetype i = 0; i < o.asked.size(); ++i)
+        rec.answers << (i + 1 == o.asked.size() ? answer : int(Notifier::Yes));
     {
         std::optional<NoReadOverride> unreadable;
         if (folder == Unreadable)
             unreadable.emplace();
         db.sSaveAsProject();
     }
+    safefile::setFailureHook({});
+    ProjectLock::setTestHook({});
 
     QCOMPARE(rec.dialogAsked, o.dialogAsks ? 1 : 0);
     QStringList titles;
-    if (o.asked)
+    for (qsizetype i = 0; i < o.asked.size(); ++i)
         titles << "Save project";
-    if (!o.refusal.isEmpty())
-        titles << o.refusal;
+    if (o.refusal.kind == Verdict::Refuse)
+        titles << o.refusal.title;
     if (o.saved)
         titles << "Save ok";
     QVERIFY2(rec.titles() == titles, qPrintable(rec.titles().join(", ") + ": " + rec.messages.value(0).text));
+    // The open project's own folder is held: no folder is made, nothing changes it.
+    QCOMPARE(claimed, o.claimed && !own);
+    QCOMPARE(lockLooks, o.lockLooks);
     const QString chosen = dir + '/' + withSuffix(typed, "prj");
     const QStringList besides = QDir(dir).entryList({"*.prj"}, QDir::Files);
-    if (o.asked) {
-        const RecordingNotifier::Message &q = rec.messages.first();
+    for (qsizetype i = 0; i < o.asked.size(); ++i) {
+        const Question &asked = o.asked.at(i);
+        const RecordingNotifier::Message &q = rec.messages.at(i);
         QCOMPARE(q.icon, Notifier::Question);
-        QVERIFY2(q.text.contains(site + ' ') && q.text.contains(chosen), qPrintable(q.text));
+        QVERIFY2(q.text.contains("folder " + site) && q.text.contains(chosen), qPrintable(q.text));
+        QVERIFY2(q.text.contains("changed after it was looked at") == asked.again, qPrintable(q.text));
+        if (asked.aboutFile) {
+            QVERIFY2(q.text.contains("holds no project") && q.text.contains("Replace " + chosen + '?'),
+                     qPrintable(q.text));
+            continue;
+        }
         // The files that open Site are named, and no other.
         for (const QString &file : besides) {
             if (dir + '/' + file != chosen)
-                QVERIFY2(q.text.contains(dir + '/' + file) == opening.contains(file), qPrintable(q.text));
+                QVERIFY2(q.text.contains(dir + '/' + file) == asked.opening.contains(file), qPrintable(q.text));
         }
-        QVERIFY2(q.text.contains("no .prj file opens") == opening.isEmpty(), qPrintable(q.text));
+        QVERIFY2(q.text.contains("no .prj file opens") == asked.opening.isEmpty(), qPrintable(q.text));
+        QVERIFY2(q.text.contains("Replace the project in " + site + '?'), qPrintable(q.text));
     }
-    if (!o.refusal.isEmpty()) {
+    if (o.refusal.kind == Verdict::Refuse) {
         const QString text = rec.messages.last().text;
-        QVERIFY2(text.contains(dir + '/' + o.names) && text.contains(o.says), qPrintable(text));
+        QVERIFY2(text.contains(dir + '/' + o.refusal.names) && text.contains(o.refusal.says), qPrintable(text));
         // A file that is not there is never named.
         QVERIFY2(QFileInfo::exists(chosen) || !text.contains(chosen), qPrintable(text));
-        const qint64 holder = folder == HeldByCopy ? m_copy->pid() : folder == DatabaseHeld ? m_program->pid() : 0;
+        // A link is said with where it leads.
+        if (folder == LinkToProject)
+            QVERIFY2(text.contains(site + " is a link to " + dir + "/Real."), qPrintable(text));
+        if (folder == MarkerLink)
+            QVERIFY2(text.contains(chosen + " is a link to " + dir + "/Other.prj."), qPrintable(text));
+        const bool copyHolds = folder == HeldByCopy || change == HolderAppears;
+        const qint64 holder = copyHolds ? m_copy->pid() : folder == DatabaseHeld ? m_program->pid() : 0;
         QVERIFY2(!holder || text.contains(QStringLiteral("process %1 ").arg(holder)), qPrintable(text));
     }
     if (!o.saved) {
-        QCOMPARE(everyEntry(dir), tree);
+        // Nothing written; where the save took Site's lock, its lock file aside.
+        if (claimed)
+            QCOMPARE(fileTree(dir), changedTree);
+        else
+            QCOMPARE(everyEntry(dir), tree);
         QVERIFY(!db.isSaved());
         QCOMPARE(db.getProjectFileName(), before);
         return;
@@ -441,7 +719,7 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
     QVERIFY(isMarkerText(readFile(chosen)));
     for (const QString &file : besides) {
         if (dir + '/' + file != chosen)
-            QCOMPARE(readFile(dir + '/' + file), tree.value(file));
+            QCOMPARE(readFile(dir + '/' + file), (claimed ? changedTree : files).value(file));
     }
     QCOMPARE(pagesIn(site), QStringList{"New"});
     QVERIFY(!QFileInfo::exists(site + "/todo.txt"));

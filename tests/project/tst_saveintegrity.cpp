@@ -339,15 +339,16 @@ bool midRun(const QStringList &steps, qsizetype n)
 //   save in place          Site opened, changed (After) and saved;
 //   Save As to a new name  the same saved as New;
 //   new project replacing  a new project of switches named (After's
-//                          unless given) saved as Site,
+//                          unless given) saved as Site (replacing it once
+//                          asked),
 //                          the folders exchanged, or (no exchange) renamed
 //                          as on a disk that refuses the exchange (FAT);
 //   open finishing a list  Site opened, its last save killed after its commit;
 //   copy to an empty disk  Site opened, changed and copied to the folder
 //                          dir/disk as to a disk;
 //   Save As onto a project Site opened, changed and saved as Other (the
-//                          project there, damaged or not, replaced), or as
-//                          Other.v2 or Other.v3 (replacing it once asked);
+//                          project there, damaged or not, replaced once
+//                          asked), or as Other.v2 or Other.v3 (the same);
 //   ... to a new name with a dot  saved as New.v2;
 //   ... of the project under a name with a dot  saved as Site.v2 (its own
 //                          folder, once asked).
@@ -408,12 +409,14 @@ void runKilled(const QString &dir, const QString &kind, int killAt, QStringList 
             for (const QString &name : std::as_const(names))
                 win.current.page_s.switch_l.append(switchNamed(dir, name));
             rec.saveNames << dir + QStringLiteral("/Site.prj");
+            rec.answers << Notifier::Yes;   // the project replaced, as asked
         } else {
             openedProject(db, rec, dir + QStringLiteral("/Site.prj"));
             changeSwitches(dir, win.current);
             db.sChangeNeedSave();
             rec.saveNames << dir + QLatin1Char('/') + savedAs(kind);
-            if (kind == SaveAsOntoDotted || kind == SaveAsOwnDotted || kind == SaveAsOntoDottedAgain)
+            if (kind == SaveAsOnto || kind == SaveAsOntoDamaged || kind == SaveAsOntoDotted
+                || kind == SaveAsOwnDotted || kind == SaveAsOntoDottedAgain)
                 rec.answers << Notifier::Yes;   // the project replaced, as asked
             if (kind == CopyToEmptyDisk)
                 QDir().mkpath(dir + QStringLiteral("/disk"));
@@ -1141,9 +1144,10 @@ void TestSaveIntegrity::checkAfterKill(const QString &dir, const QString &kind, 
     QStringList titles{"Save ok"};
     if (kind == SaveAsNew) {
         QCOMPARE(names, Before);
-        // A Save As to that name succeeds, whatever the killed one left there;
-        // a project it saved that no file opens yet is replaced once confirmed.
-        if (!QFileInfo::exists(dir + "/New.prj") && committedProject(dir + "/New") == Committed::Yes)
+        // A Save As to that name succeeds, whatever the killed one left there,
+        // once the installer confirmed it where the file chosen exists or a
+        // project it saved is there.
+        if (QFileInfo::exists(dir + "/New.prj") || committedProject(dir + "/New") == Committed::Yes)
             titles.prepend("Save project");
         rec.answers << Notifier::Yes;
         rec.saveNames << dir + "/New.prj";
@@ -1615,6 +1619,7 @@ void TestSaveIntegrity::replaceAsIfInterrupted(const QString &first, const QStri
     for (const QString &name : After)
         win.current.page_s.switch_l.append(switchNamed(first, name));
     rec.saveNames << marker;
+    rec.answers << Notifier::Yes;   // the project there replaced, as asked
     // The old project as the save leaves it just before it is replaced.
     // (Under a hidden name, which no clean-up beside it looks at.)
     safefile::setFailureHook([&first](safefile::Step step, const QString &) {
@@ -1624,7 +1629,7 @@ void TestSaveIntegrity::replaceAsIfInterrupted(const QString &first, const QStri
     });
     db.sSaveProject();
     safefile::setFailureHook({});
-    QCOMPARE(rec.titles(), QStringList{"Save ok"});
+    QCOMPARE(rec.titles(), (QStringList{"Save project", "Save ok"}));
     const QString ended = QString::number(endedProcess());
     QVERIFY(QDir(first).rename("Site", ".Site.saving-" + ended + "-0"));
     QVERIFY(QDir(first).rename(".Before", ".Site.old-" + ended + "-0"));
@@ -1807,11 +1812,12 @@ void TestSaveIntegrity::failedReplacementSaysWhereTheProjectIs()
                 writeFile(site + "/letter.txt", "Dear installer");
             return 0;
         });
+        rec.answers << Notifier::Yes;   // the project there replaced, as asked
         db.sSaveProject();
         safefile::setFailureHook({});
         QVERIFY(!db.isSaved());
-        QCOMPARE(rec.titles(), QStringList{"Save error"});
-        const QString said = rec.messages.first().text;
+        QCOMPARE(rec.titles(), (QStringList{"Save project", "Save error"}));
+        const QString said = rec.messages.last().text;
         QVERIFY2(said.contains(qt_error_string(made ? ENOTEMPTY : EIO)), qPrintable(said));
         const QStringList hidden = QDir(first).entryList({".Site.*"}, QDir::AllEntries | QDir::Hidden);
         QCOMPARE(hidden.size(), made ? 1 : refused - 1);
@@ -2012,16 +2018,17 @@ void TestSaveIntegrity::replacementStepByStep()
         renamedAside = renamedAside || (step == safefile::Step::Rename && target.startsWith(first + "/.Site.removing-"));
         return !exchange && step == safefile::Step::Exchange ? EINVAL : 0;
     });
+    rec.answers << Notifier::Yes;   // the project there replaced, as asked
     db.sSaveProject();
     safefile::setFailureHook({});
     ProjectLock::setTestHook({});
     QVERIFY2(unlocked.isEmpty(), qPrintable(unlocked.join('\n')));
     if (lockReplaced) {
-        QCOMPARE(rec.titles(), QStringList{"Project taken over"});
+        QCOMPARE(rec.titles(), (QStringList{"Save project", "Project taken over"}));
         QVERIFY(!db.isSaved());
         return;
     }
-    QCOMPARE(rec.titles(), QStringList{"Save ok"});
+    QCOMPARE(rec.titles(), (QStringList{"Save project", "Save ok"}));
     QVERIFY(db.handler()->held().projectLock().stillOwn());
     QVERIFY(db.handler()->held().covers(site));
     if (flushFails || asideFails) {
@@ -2052,7 +2059,7 @@ void TestSaveIntegrity::replacementStepByStep()
                             .arg(flushed)
                             .arg(aside)
                             .arg(removed)));
-    QCOMPARE(steps.at(flushed).said, 0);
+    QCOMPARE(steps.at(flushed).said, 1);   // the question only
     QCOMPARE(QDir(first).entryList({".Site.*"}, QDir::AllEntries | QDir::Hidden), QStringList());
 }
 
@@ -2394,11 +2401,12 @@ void TestSaveIntegrity::failedSaveAsLeavesAProjectWhole()
     changeSwitches(first, win.current);
     db.sChangeNeedSave();
     rec.saveNames << bare + ".prj";
+    rec.answers << Notifier::Yes;   // Bare replaced, as asked
     {
         const FullAtCommit full(1);
         db.sSaveAsProject();
     }
-    QVERIFY2(rec.titles() == QStringList{"Save error"}, qPrintable(rec.titles().join(", ")));
+    QVERIFY2(rec.titles() == (QStringList{"Save project", "Save error"}), qPrintable(rec.titles().join(", ")));
     QVERIFY(!db.isSaved());
     QCOMPARE(fileTree(bare), tree);
     QCOMPARE(readFile(bare + ".prj"), marker);
@@ -3047,10 +3055,12 @@ void TestSaveIntegrity::hardLinkedCopyKeepsItsContent()
             db.sSaveProject();
         } else if (how == "save as") {
             rec.saveNames << dir + '/' + written + ".prj";
+            rec.answers << Notifier::Yes;   // the project there replaced, as asked
             db.sSaveAsProject();
         }
+        const QStringList titles = how == "save as" ? QStringList{"Save project", "Save ok"} : QStringList{"Save ok"};
         if (how != "open")
-            QVERIFY2(rec.titles() == QStringList{"Save ok"}, qPrintable(rec.titles().join(", ")));
+            QVERIFY2(rec.titles() == titles, qPrintable(rec.titles().join(", ")));
         db.sCloseProject();
     }
     QCOMPARE(fileTree(dir + '/' + other), tree);
@@ -3475,13 +3485,14 @@ void TestSaveIntegrity::saveAsCopiesAHotJournalOnceBeforeItsLock()
         return 0;
     });
     rec.saveNames << dir + "/Other.prj";
+    rec.answers << Notifier::Yes;   // Other replaced, as asked
     db.sSaveAsProject();
     safefile::setFailureHook({});
     if (tmp.isNull())
         qunsetenv("TMPDIR");
     else
         qputenv("TMPDIR", tmp);
-    QCOMPARE(rec.titles(), QStringList{"Save ok"});
+    QCOMPARE(rec.titles(), (QStringList{"Save project", "Save ok"}));
     QCOMPARE(copies, 1);
 }
 
@@ -4463,8 +4474,8 @@ void TestSaveIntegrity::saveAsTargetJudgedBeforeAnythingIsWritten()
         changeSwitches(dir, win.current);
         db.sChangeNeedSave();
         rec.saveNames << dir + "/Other.prj";
-        // A project that no file opens is replaced once the installer confirmed it.
-        const bool asked = other == "no marker";
+        // The project there is replaced once the installer confirmed it, a
+        // file opening it or none.
         rec.answers << Notifier::Yes;
         db.sSaveAsProject();
         if (!named.isEmpty()) {
@@ -4478,7 +4489,7 @@ void TestSaveIntegrity::saveAsTargetJudgedBeforeAnythingIsWritten()
             QCOMPARE(after, before);
             return;
         }
-        QVERIFY2(rec.titles() == (asked ? QStringList{"Save project", "Save ok"} : QStringList{"Save ok"}),
+        QVERIFY2(rec.titles() == (QStringList{"Save project", "Save ok"}),
                  qPrintable(rec.titles().join(", ") + ": " + rec.messages.value(0).text));
         QCOMPARE(db.getProjectFileName(), dir + "/Other.prj");
     }
@@ -4548,12 +4559,17 @@ void TestSaveIntegrity::failedSaveSaysSaveErrorAndWhy()
             db.sSaveProject();
         } else {
             rec.saveNames << dir + (save == "Save As New" ? "/New.prj" : "/Other.prj");
+            if (save != "Save As New")
+                rec.answers << Notifier::Yes;   // Other replaced, as asked
             db.sSaveAsProject();
         }
         safefile::setFailureHook({});
     }
-    QCOMPARE(rec.titles(), QStringList{"Save error"});
-    const QString text = rec.messages.first().text;
+    QStringList titles{"Save error"};
+    if (save == "Save As")
+        titles.prepend("Save project");
+    QCOMPARE(rec.titles(), titles);
+    const QString text = rec.messages.last().text;
     QVERIFY2(text.startsWith("The project could not be saved; the previous save is kept.\n") && text.contains(why),
              qPrintable(text));
     QVERIFY(!db.isSaved());
@@ -5046,19 +5062,22 @@ void TestSaveIntegrity::fileThatCameDuringTheSaveStays()
         }
         return 0;
     });
+    QStringList titles{"Save project", "Save ok"};   // where the folder was kept, then done
     if (save == "copy") {
         db.sSaveProjectToDisk(disk);
     } else {
         rec.saveNames << target + ".prj";
+        rec.answers << Notifier::Yes;   // Other replaced, as asked
+        titles.prepend("Save project");
         db.sSaveAsProject();
     }
     safefile::setFailureHook({});
-    QCOMPARE(rec.titles(), (QStringList{"Save project", "Save ok"}));
+    QCOMPARE(rec.titles(), titles);
     const QString name = QFileInfo(target).fileName();
     const QStringList kept = QDir(QFileInfo(target).path()).entryList({'.' + name + ".old-*"}, QDir::Dirs | QDir::Hidden);
     QCOMPARE(kept.size(), 1);
     const QString keptAt = QFileInfo(target).path() + '/' + kept.first();
-    const QString said = rec.messages.first().text;
+    const QString said = rec.messages.at(titles.indexOf("Save ok") - 1).text;
     QVERIFY2(said.contains(keptAt) && said.contains(target), qPrintable(said));
     QCOMPARE(readFile(keptAt + "/letter.txt"), QByteArray("Dear installer"));
     QCOMPARE(readFile(keptAt + "/photos/site1.jpg"), photo);
@@ -5134,6 +5153,7 @@ void TestSaveIntegrity::newerSaveNotPutBackIsSaid()
         changeSwitches(dir, win.current);
         db.sChangeNeedSave();
         rec.saveNames << dir + "/Other.prj";
+        rec.answers << Notifier::Yes;   // Other replaced, as asked
         int renames = 0;
         safefile::setFailureHook([&](safefile::Step step, const QString &path) {
             if (killed == "renames" && step == safefile::Step::Exchange)

@@ -10,9 +10,12 @@
 #include "model/records.h"
 #include "model/safefile.h"
 #include "project/databasehandler.h"
+#include "project/projectfolder.h"
+#include "project/projectlock.h"
 #include "project/savetransaction.h"
 #include "project/tablesteps.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -91,6 +94,13 @@ QStringList hiddenEntries(const QString &dir)
     return QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+// Confirms what save asks the installer to confirm, as the installer would.
+void confirmAsked(SaveTransaction &save)
+{
+    if (const std::optional<TargetLook> asked = save.toConfirm())
+        save.confirm(*asked);
+}
+
 // The reason a failure of a kind that gives one says.
 QString reasonOf(const SaveTransaction::Failure &failure)
 {
@@ -126,6 +136,8 @@ private slots:
     void failedStepLeavesTargetAsItWas();
     void commitReplacesTarget_data();
     void commitReplacesTarget();
+    void writesOnlyWhatWasConfirmed_data();
+    void writesOnlyWhatWasConfirmed();
     void namesOneOnFatStopEverySave_data();
     void namesOneOnFatStopEverySave();
     void lostLockGivesTheSaveUp();
@@ -240,19 +252,22 @@ void TestSaveTransaction::checkRefuses_data()
     QTest::addColumn<QString>("name");        // marker chosen, below the temporary folder
     QTest::addColumn<QString>("setup");       // what is there before
     QTest::addColumn<sf::Kind>("refusal");
-    QTest::newRow("nothing there") << "Site.prj" << "" << sf::Kind{sf::None{}};
-    QTest::newRow("empty folder") << "Site.prj" << "empty folder" << sf::Kind{sf::None{}};
-    QTest::newRow("project folder") << "Site.prj" << "project" << sf::Kind{sf::None{}};
-    QTest::newRow("empty base name") << ".prj" << "" << sf::Kind{sf::EmptyName{}};
-    QTest::newRow("folder of documents") << "Site.prj" << "documents" << sf::Kind{sf::ForeignFolder{}};
-    QTest::newRow("file named like the folder") << "Site.prj" << "file" << sf::Kind{sf::ForeignFolder{}};
-    QTest::newRow("folder is a link to a project") << "Site.prj" << "folder link" << sf::Kind{sf::ForeignFolder{}};
-    QTest::newRow("folder is a link to nothing") << "Site.prj" << "broken link" << sf::Kind{sf::ForeignFolder{}};
-    QTest::newRow("marker is a link") << "Site.prj" << "marker link" << sf::Kind{sf::ForeignFolder{}};
-    QTest::newRow("marker is a folder") << "Site.prj" << "marker folder" << sf::Kind{sf::ForeignFolder{}};
+    QTest::addColumn<QString>("named");       // the file the refusal names
+    QTest::newRow("nothing there") << "Site.prj" << "" << sf::Kind{sf::None{}} << "";
+    QTest::newRow("empty folder") << "Site.prj" << "empty folder" << sf::Kind{sf::None{}} << "";
+    QTest::newRow("project folder") << "Site.prj" << "project" << sf::Kind{sf::None{}} << "";
+    QTest::newRow("empty base name") << ".prj" << "" << sf::Kind{sf::EmptyName{}} << ".prj";
+    QTest::newRow("folder of documents") << "Site.prj" << "documents" << sf::Kind{sf::ForeignFolder{}} << "Site";
+    QTest::newRow("file named like the folder") << "Site.prj" << "file" << sf::Kind{sf::ForeignFolder{}} << "Site";
+    // A link is said as such, whatever it leads to.
+    QTest::newRow("folder is a link to a project") << "Site.prj" << "folder link" << sf::Kind{sf::Link{}} << "Site";
+    QTest::newRow("folder is a link to nothing") << "Site.prj" << "broken link" << sf::Kind{sf::Link{}} << "Site";
+    QTest::newRow("marker is a link") << "Site.prj" << "marker link" << sf::Kind{sf::Link{}} << "Site.prj";
+    QTest::newRow("marker is a folder") << "Site.prj" << "marker folder" << sf::Kind{sf::ForeignFolder{}} << "Site";
     // What a look finds while another copy writes there (its files come and
     // go as it saves) decides nothing: its lock does.
-    QTest::newRow("folder another copy holds while it writes") << "Site.prj" << "held, writing" << sf::Kind{sf::InUse{}};
+    QTest::newRow("folder another copy holds while it writes")
+        << "Site.prj" << "held, writing" << sf::Kind{sf::InUse{}} << "Site";
 }
 
 // A refused target is left alone, and so is the handler.
@@ -261,6 +276,7 @@ void TestSaveTransaction::checkRefuses()
     QFETCH(QString, name);
     QFETCH(QString, setup);
     QFETCH(sf::Kind, refusal);
+    QFETCH(QString, named);
     if (setup == "empty folder")
         QVERIFY(QDir().mkdir(path("Site")));
     if (setup == "project" || setup == "folder link")
@@ -292,7 +308,9 @@ void TestSaveTransaction::checkRefuses()
     QCOMPARE(save.failure().kind().index(), refusal.index());
     if (is<sf::None>(refusal))
         return;
-    QCOMPARE(save.failure().file(), is<sf::EmptyName>(refusal) ? path(name) : path("Site"));
+    QCOMPARE(save.failure().file(), path(named));
+    if (const auto *link = save.failure().as<sf::Link>())
+        QCOMPARE(link->to, setup == "marker link" ? path("user.png") : setup == "folder link" ? path("Real") : path("Gone"));
     QVERIFY(!save.stage());
     QCOMPARE(save.failure().kind().index(), refusal.index());
     save.rollback();
@@ -352,6 +370,7 @@ void TestSaveTransaction::failedStepLeavesTargetAsItWas()
     {
         SaveTransaction save(h, target);
         QVERIFY(save.check());
+        confirmAsked(save);
         const bool staged = save.stage();
         QCOMPARE(staged, is<sf::Database>(failing) || is<sf::Marker>(failing) || is<sf::Generation>(failing)
                              || is<sf::None>(failing));
@@ -436,6 +455,8 @@ void TestSaveTransaction::commitReplacesTarget()
 
     RecordingNotifier rec;
     SaveTransaction save(h, target);
+    QVERIFY(save.check());
+    confirmAsked(save);
     QVERIFY(save.stage());
     QVERIFY(save.commit(record({"Hall", "Kitchen"}, path("user.png"))));
     QVERIFY(save.isCommitted());
@@ -467,6 +488,91 @@ void TestSaveTransaction::commitReplacesTarget()
     QVERIFY(rec.messages.isEmpty());
 }
 
+void TestSaveTransaction::writesOnlyWhatWasConfirmed_data()
+{
+    QTest::addColumn<QString>("site");      // Site when looked at: "project" or "none"
+    QTest::addColumn<bool>("confirmed");    // what the look found, confirmed
+    QTest::addColumn<QString>("meanwhile"); // at Site between the look and stage()
+    QTest::addColumn<bool>("staged");
+    QTest::newRow("a project not confirmed") << "project" << false << "" << false;
+    QTest::newRow("a project confirmed") << "project" << true << "" << true;
+    QTest::newRow("a project confirmed, saved again meanwhile") << "project" << true << "saved" << false;
+    QTest::newRow("a project confirmed, emptied meanwhile") << "project" << true << "emptied" << true;
+    QTest::newRow("nothing there, a project saved there meanwhile") << "none" << false << "saved" << false;
+    QTest::newRow("a project confirmed, gone and the file chosen written meanwhile")
+        << "project" << true << "the file chosen" << false;
+}
+
+// A save as Site.v2.prj carries what the installer confirmed: stage()
+// writes nothing, not even its lock, where that is not confirmed, nor
+// where its look under the lock finds more (its lock let go, the project
+// as it was); it says what it found, and once that is confirmed stages.
+void TestSaveTransaction::writesOnlyWhatWasConfirmed()
+{
+    QFETCH(QString, site);
+    QFETCH(bool, confirmed);
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, staged);
+    DatabaseHandler h;
+    h.setProjectPath(path("Mine.prj"));
+    if (site == "project")
+        oldProject("Site");
+    SaveTransaction save(h, SaveTarget::saveAs(path("Site.v2.prj")));
+    QVERIFY(save.check());
+    QCOMPARE(save.toConfirm().has_value(), site == "project");
+    if (confirmed)
+        confirmAsked(save);
+    if (meanwhile == "saved") {
+        if (site != "project")
+            oldProject("Site");
+        writeFile(path("Site/.panel.saved"), QByteArray::number(generationMarkIn(path("Site")).number + 1) + '\n');
+    }
+    if (meanwhile == "emptied") {
+        QVERIFY(QDir(path("Site")).removeRecursively());
+        QVERIFY(QDir().mkdir(path("Site")));
+    }
+    if (meanwhile == "the file chosen") {
+        QVERIFY(QDir(path("Site")).removeRecursively());
+        writeFile(path("Site.v2.prj"), SaveTransaction::markerText(QDateTime::currentDateTime()));
+    }
+    const QMap<QString, QByteArray> before = fileTree(m_tmp->path());
+    int lockCalls = 0;
+    ProjectLock::setTestHook([&lockCalls](ProjectLock::Call, const QString &) {
+        ++lockCalls;
+        return 0;
+    });
+    const bool stagedNow = save.stage();
+    ProjectLock::setTestHook({});
+    QCOMPARE(stagedNow, staged);
+    QCOMPARE(lockCalls == 0, site == "project" && !confirmed);
+    if (staged) {
+        QVERIFY(save.commit(record({"Hall", "Kitchen"}, QString())));
+        QCOMPARE(savedPages(path("Site")), (QStringList{"Hall", "Kitchen"}));
+        return;
+    }
+    QVERIFY(save.failure().is<sf::Unconfirmed>());
+    QCOMPARE(save.failure().file(), path("Site"));
+    QCOMPARE(fileTree(m_tmp->path()), before);
+    QCOMPARE(int(ProjectLock::lookIn(path("Site")).state), int(ProjectLock::Look::Free));
+    // What it found is asked: the project as it is now, opened by Site.prj,
+    // or the file chosen, which exists now.
+    const std::optional<TargetLook> asked = save.toConfirm();
+    QVERIFY(asked.has_value());
+    if (meanwhile == "the file chosen") {
+        QCOMPARE(int(asked->kind), int(TargetLook::Empty));   // the folder the save made, taken away again
+        QVERIFY(!QFileInfo::exists(path("Site")));
+        QVERIFY(asked->chosenExists);
+    } else {
+        QCOMPARE(int(asked->kind), int(TargetLook::Project));
+        QCOMPARE(asked->opening, QStringList{path("Site.prj")});
+        QCOMPARE(asked->mark.number, generationMarkIn(path("Site")).number);
+    }
+    save.confirm(*asked);
+    QVERIFY(save.stage());
+    QVERIFY(save.commit(record({"Hall", "Kitchen"}, QString())));
+    QCOMPARE(savedPages(path("Site")), (QStringList{"Hall", "Kitchen"}));
+}
+
 // A replacement whose lock did not come along to the name (another program
 // put its own file there): the project is saved, but the save is given up,
 // neither committed nor taken back.
@@ -475,6 +581,8 @@ void TestSaveTransaction::lostLockGivesTheSaveUp()
     DatabaseHandler h;
     const SaveTarget target = prepare("new project replacing a project", h);
     SaveTransaction save(h, target);
+    QVERIFY(save.check());
+    confirmAsked(save);
     QVERIFY(save.stage());
     safefile::setFailureHook([&](safefile::Step step, const QString &) {
         if (step == safefile::Step::Exchange) {
