@@ -590,9 +590,10 @@ bool SaveTransaction::commit(const Parameter_S &record)
         return false;
     if (builtBeside() && !replaceTarget(readBack, unplaced))
         return false;
-    // Every other leftover of interrupted saves goes.
-    m_keptBeside = hold().folder().removeLeftovers(stagedFiles(unplaced), m_target.copy ? ProjectFolder::Beside::Copy
-                                                                                           : ProjectFolder::Beside::Project);
+    // Every other leftover of interrupted saves goes. What stays beside it
+    // (a complete save it did not replace) the next open names.
+    hold().folder().removeLeftovers(stagedFiles(unplaced), m_target.copy ? ProjectFolder::Beside::Copy
+                                                                          : ProjectFolder::Beside::Project);
     for (const PendingFile &f : std::as_const(unplaced))
         m_unplaced << f.target;
     hold().setReads(PendingReads(unplaced));

@@ -400,9 +400,6 @@ public:
     // files that the program does not write came into it while it saved
     // (empty where none did).
     const QString &keptAside() const { return m_keptAside; }
-    // After commit: what the clean-up beside the target left there and
-    // names (complete saves of it that it did not replace among them).
-    const KeptBeside &keptBeside() const { return m_keptBeside; }
     bool listLeftFull() const { return m_listLeftFull; }
 
     // The marker file's text for a time, and the version file's.
@@ -475,7 +472,6 @@ private:
     QString m_listLeft;
     bool m_listLeftFull = false;
     QString m_keptAside;
-    KeptBeside m_keptBeside;
     // What the last look found (before the lock, or under it), what the
     // rule makes of it, and what the installer confirmed.
     bool m_looked = false;

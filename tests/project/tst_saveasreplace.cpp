@@ -628,6 +628,7 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
     // The change comes as the save makes its folder, before its lock; Site's
     // lock is looked at until then.
     QMap<QString, QByteArray> changedTree;
+    QMap<QString, QByteArray> changedEntries;
     int lockLooks = 0;
     bool claimed = false;
     ProjectLock::setTestHook([&](ProjectLock::Call call, const QString &path) {
@@ -639,6 +640,7 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
             claimed = true;
             this->change(change, dir);
             changedTree = fileTree(dir);
+            changedEntries = everyEntry(dir);
         }
         return 0;
     });
@@ -702,9 +704,12 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
         QVERIFY2(!holder || text.contains(QStringLiteral("process %1 ").arg(holder)), qPrintable(text));
     }
     if (!o.saved) {
-        // Nothing written; where the save took Site's lock, its lock file aside.
-        if (claimed)
+        // Nothing written: where the save took Site's lock and let go, no
+        // lock file of its own is left either (a copy holding Site keeps its own).
+        if (claimed && change == HolderAppears)
             QCOMPARE(fileTree(dir), changedTree);
+        else if (claimed)
+            QCOMPARE(everyEntry(dir), changedEntries);
         else
             QCOMPARE(everyEntry(dir), tree);
         QVERIFY(!db.isSaved());
