@@ -11,6 +11,7 @@
 #include "project/folderreplacement.h"
 #include "project/killedsaves.h"
 #include "project/pendingimages.h"
+#include "project/procfacts.h"
 #include "project/projectfolder.h"
 #include "project/projectlog.h"
 #include "project/savetransaction.h"
@@ -1139,6 +1140,8 @@ void MyDatabase::mOpenProjectDialog()
         cancelOpen();
         return;
     }
+    // However often the open looks at locks, the system's list of them is read once.
+    const procfacts::OneListRead oneRead;
     if (!prepareOpen(path))
         return;
     // What is held of the project goes with it; what was held of the project closed now goes.
@@ -1546,6 +1549,9 @@ bool MyDatabase::mSaveProject()
     const std::optional<SaveTarget> target = chosenSaveTarget();
     if (!target)
         return false;   // cancelled: nothing written, nothing reported
+    // The looks before the question and under the lock share one read of the
+    // system's list of locks; each asks the kernel anew.
+    const procfacts::OneListRead oneRead;
 
     const bool earlierSave = databaseHandler->hasProjectFolder();
     std::optional<SaveTransaction> attempt;

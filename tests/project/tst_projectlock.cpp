@@ -336,14 +336,16 @@ struct TornListOfLocks
     bool lookedAt = false;
 };
 
-// Counts the reads of the system's list of locks while it lives.
+// Counts the reads of the system's list of locks while it lives; the open
+// files of the process unseen cannot be looked into (as another user's).
 struct ListReads
 {
-    ListReads()
+    explicit ListReads(pid_t unseen = 0)
     {
-        procfacts::setTestHook([this](const QByteArray &path, const QByteArray &text) {
+        const QByteArray hidden = "/proc/" + QByteArray::number(unseen) + "/fdinfo/";
+        procfacts::setTestHook([this, unseen, hidden](const QByteArray &path, const QByteArray &text) {
             count += path == "/proc/locks";
-            return text;
+            return unseen > 0 && path.startsWith(hidden) ? QByteArray() : text;
         });
     }
     ~ListReads() { procfacts::setTestHook({}); }
@@ -1193,6 +1195,8 @@ private slots:
     void looksTakeNoLock();
     void copyInAnotherProcessNamespace_data();
     void copyInAnotherProcessNamespace();
+    void othersLockUnseenCostsOneListRead_data();
+    void othersLockUnseenCostsOneListRead();
     void listLineOfAnotherDevice_data();
     void listLineOfAnotherDevice();
     void lockFileComingMeanwhile_data();
@@ -2976,6 +2980,37 @@ void TestProjectLock::copyInAnotherProcessNamespace()
     QCOMPARE(list.count, 0);
 }
 
+void TestProjectLock::othersLockUnseenCostsOneListRead_data()
+{
+    QTest::addColumn<bool>("saving");   // a Save As onto it, else an open of it
+    QTest::newRow("open") << false;
+    QTest::newRow("Save As onto it") << true;
+}
+
+// Another program holds a lockf on the lock file of a project (which keeps
+// nobody out), and its open files cannot be looked into: an open of the
+// project, or a Save As onto it, looks at the lock before it takes it and
+// again as it takes it, but the system's list of locks is read once for the
+// whole of it.
+void TestProjectLock::othersLockUnseenCostsOneListRead()
+{
+    QFETCH(bool, saving);
+    const QString first = m_tmp->filePath("first");
+    saveProject(first);
+    const QString path = ProjectLock::pathIn(first + "/Site");
+    writeFile(path, lockOfEndedProgram(QSysInfo::machineUniqueId()));
+    LockOfAnotherProgram other;
+    QVERIFY2(other.start(path, false, Lockf), "the other program took no lock");
+    Program p;
+    const ListReads list(other.pid);
+    p.saveOverOrOpen(first + "/Site.prj", saving);
+    // Opened, or saved over (its question answered yes): the lockf keeps nobody out.
+    const QStringList said{saving ? "Save ok" : "Save dialog"};
+    QCOMPARE(p.rec.titles(), said);
+    QCOMPARE(p.win.opens, saving ? 0 : 1);
+    QCOMPARE(list.count, 1);
+}
+
 void TestProjectLock::listLineOfAnotherDevice_data()
 {
     QTest::addColumn<bool>("itsDevice");   // the line names the lock file's device, else another
@@ -3238,16 +3273,22 @@ void TestProjectLock::copyWithLinksOfAnOpenProject()
 void TestProjectLock::inUseNamesTheMarkerChosen_data()
 {
     QTest::addColumn<bool>("saving");   // a Save As onto it, else an open of it
-    QTest::newRow("open") << false;
-    QTest::newRow("Save As") << true;
+    QTest::addColumn<bool>("unseen");   // the holder's open files cannot be looked into
+    QTest::newRow("open") << false << false;
+    QTest::newRow("Save As") << true << false;
+    QTest::newRow("open, the holder unseen") << false << true;
+    QTest::newRow("Save As, the holder unseen") << true << true;
 }
 
 // A project open in one copy, opened or saved over in another by the
-// marker "Site.v1.prj": "Project in use" names that marker, not the folder,
-// and the system's list of locks is read at most once to name it.
+// marker "Site.v1.prj": "Project in use" names that marker, not the folder.
+// Its open files name the holder; where they cannot be looked into, the
+// system's list of locks is read once for the whole open or Save As, however
+// often it looks.
 void TestProjectLock::inUseNamesTheMarkerChosen()
 {
     QFETCH(bool, saving);
+    QFETCH(bool, unseen);
     const QString first = m_tmp->filePath("first");
     saveProject(first);
     const QString marker = first + "/Site.v1.prj";
@@ -3256,13 +3297,12 @@ void TestProjectLock::inUseNamesTheMarkerChosen()
     holder.open(marker);
     QCOMPARE(holder.win.opens, 1);
     Program other;
-    const ListReads list;
+    const ListReads list(unseen ? ::getpid() : 0);
     if (saving)
         other.saveOverOrOpen(marker, true);
     else
         other.open(marker);
-    // Its open files name it: the list is not read.
-    QCOMPARE(list.count, 0);
+    QCOMPARE(list.count, unseen ? 1 : 0);
     QCOMPARE(other.rec.titles(), QStringList{"Project in use"});
     const QString said = other.rec.messages.first().text;
     QVERIFY2(said.contains("The project " + marker + " is open in another copy"), qPrintable(said));
