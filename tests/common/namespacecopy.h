@@ -22,13 +22,18 @@ class CopyInItsOwnNamespace
 public:
     qint64 start(const QString &dir)
     {
+        // Its process as this one sees it comes from the process that made
+        // it, whether it holds the lock from the copy itself: each through a
+        // pipe of its own, as either may write first.
         int told[2];
-        if (::pipe2(told, O_CLOEXEC) != 0 || ::pipe2(m_end, O_CLOEXEC) != 0)
+        int ready[2];
+        if (::pipe2(told, O_CLOEXEC) != 0 || ::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(m_end, O_CLOEXEC) != 0)
             return 0;
         const QByteArray name = QFile::encodeName(dir);
         m_child = ::fork();
         if (m_child == 0) {
             ::close(told[0]);
+            ::close(ready[0]);
             ::close(m_end[1]);
             if (::unshare(CLONE_NEWPID) != 0)
                 ::_exit(1);
@@ -41,7 +46,7 @@ public:
                     && lock.lock(QFile::decodeName(name)) == project::ProjectLock::Taken)
                     ok = '1';
                 char c = 0;
-                if (::write(told[1], &ok, 1) == 1 && ok == '1')
+                if (::write(ready[1], &ok, 1) == 1 && ok == '1')
                     (void)::read(m_end[0], &c, 1);   // its end: the test is done with it
                 ::_exit(0);
             }
@@ -52,13 +57,15 @@ public:
             ::_exit(::waitpid(first, &status, 0) == first && WIFEXITED(status) ? WEXITSTATUS(status) : 1);
         }
         ::close(told[1]);
+        ::close(ready[1]);
         ::close(m_end[0]);
         m_end[0] = -1;
         qint64 outer = 0;
         char ok = '0';
         const bool started = m_child > 0 && ::read(told[0], &outer, sizeof outer) == sizeof outer
-                             && ::read(told[0], &ok, 1) == 1 && ok == '1';
+                             && ::read(ready[0], &ok, 1) == 1 && ok == '1';
         ::close(told[0]);
+        ::close(ready[0]);
         return started ? outer : 0;
     }
     ~CopyInItsOwnNamespace()
