@@ -340,12 +340,15 @@ struct TornListOfLocks
 // files of the process unseen cannot be looked into (as another user's).
 struct ListReads
 {
-    explicit ListReads(pid_t unseen = 0)
+    explicit ListReads(QList<pid_t> unseen = {})
     {
-        const QByteArray hidden = "/proc/" + QByteArray::number(unseen) + "/fdinfo/";
-        procfacts::setTestHook([this, unseen, hidden](const QByteArray &path, const QByteArray &text) {
+        QList<QByteArray> hidden;
+        for (const pid_t pid : unseen)
+            hidden << "/proc/" + QByteArray::number(pid) + "/fdinfo/";
+        procfacts::setTestHook([this, hidden](const QByteArray &path, const QByteArray &text) {
             count += path == "/proc/locks";
-            return unseen > 0 && path.startsWith(hidden) ? QByteArray() : text;
+            return std::any_of(hidden.begin(), hidden.end(), [&](const QByteArray &h) { return path.startsWith(h); })
+                ? QByteArray() : text;
         });
     }
     ~ListReads() { procfacts::setTestHook({}); }
@@ -2983,26 +2986,37 @@ void TestProjectLock::copyInAnotherProcessNamespace()
 void TestProjectLock::othersLockUnseenCostsOneListRead_data()
 {
     QTest::addColumn<bool>("saving");   // a Save As onto it, else an open of it
-    QTest::newRow("open") << false;
-    QTest::newRow("Save As onto it") << true;
+    QTest::addColumn<bool>("beside");   // a hidden save of it beside, its lock held so too
+    QTest::newRow("open") << false << false;
+    QTest::newRow("Save As onto it") << true << false;
+    QTest::newRow("open, a save of it beside") << false << true;
 }
 
 // Another program holds a lockf on the lock file of a project (which keeps
 // nobody out), and its open files cannot be looked into: an open of the
 // project, or a Save As onto it, looks at the lock before it takes it and
-// again as it takes it, but the system's list of locks is read once for the
-// whole of it.
+// again as it takes it, and an open looks at the lock of a save beside the
+// project too, but the system's list of locks is read once for the whole of
+// it.
 void TestProjectLock::othersLockUnseenCostsOneListRead()
 {
     QFETCH(bool, saving);
+    QFETCH(bool, beside);
     const QString first = m_tmp->filePath("first");
     saveProject(first);
     const QString path = ProjectLock::pathIn(first + "/Site");
     writeFile(path, lockOfEndedProgram(QSysInfo::machineUniqueId()));
     LockOfAnotherProgram other;
     QVERIFY2(other.start(path, false, Lockf), "the other program took no lock");
+    LockOfAnotherProgram another;
+    if (beside) {
+        const QString hidden = first + "/" + replacementFolderName("Site", Replacement::Saving, 99999, 0);
+        QVERIFY(QDir().mkpath(hidden));
+        writeFile(ProjectLock::pathIn(hidden), lockOfEndedProgram(QSysInfo::machineUniqueId()));
+        QVERIFY2(another.start(ProjectLock::pathIn(hidden), false, Lockf), "the other program took no lock");
+    }
     Program p;
-    const ListReads list(other.pid);
+    const ListReads list({other.pid, another.pid});
     p.saveOverOrOpen(first + "/Site.prj", saving);
     // Opened, or saved over (its question answered yes): the lockf keeps nobody out.
     const QStringList said{saving ? "Save ok" : "Save dialog"};
@@ -3297,7 +3311,7 @@ void TestProjectLock::inUseNamesTheMarkerChosen()
     holder.open(marker);
     QCOMPARE(holder.win.opens, 1);
     Program other;
-    const ListReads list(unseen ? ::getpid() : 0);
+    const ListReads list(unseen ? QList<pid_t>{::getpid()} : QList<pid_t>{});
     if (saving)
         other.saveOverOrOpen(marker, true);
     else
