@@ -796,8 +796,9 @@ void SaveTransaction::rollback()
         dropUnderWay();
     m_underWay = false;
     // Only a folder this save made (or took as its own, or found empty) and
-    // still holds is taken away (emptied, for the one found empty), and
-    // only while nothing but the program's files came into it.
+    // still holds is taken away (emptied of what the save wrote, for the
+    // one found empty), and only while nothing but the program's files came
+    // into it.
     const auto takeAway = [](ProjectHold &held, const QString &dir, bool keepFolder) {
         if (!held.stillHolds(dir) || !folderContents(dir).ownOnly) {
             qCDebug(lcProject) << "folder left as it is:" << dir;
@@ -808,7 +809,9 @@ void SaveTransaction::rollback()
             const UniqueFd fd(
                 ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
             if (fd)
-                emptyFolder(fd.get(), &ProjectLock::isLockFileName);
+                emptyFolder(fd.get(), [](const QString &name) {
+                    return ProjectLock::isLockFileName(name) || isDesktopFileName(name);
+                });
         } else if (!parent || !takeApart(parent.get(), QFileInfo(dir).fileName(), dir, &held)) {
             qCDebug(lcProject) << "folder not taken away:" << dir;
         }
