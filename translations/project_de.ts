@@ -282,9 +282,9 @@
         <translation>Ein Speichern, das den Ordner dieses Projekts ersetzte, wurde nicht abgeschlossen. Das Projekt, wie es zuvor gespeichert war, gefunden in %1, wurde als %2 wiederhergestellt.</translation>
     </message>
     <message>
-        <source>These folders beside the project hold the project as it was before a save replaced it, kept aside with files that this program does not write, which came into the project&apos;s folder while it was saved. They were left as they are; look at them and remove them yourself:
+        <source>These folders beside the project hold the project as it was before a save replaced it, kept aside because they hold files that this program does not write. They were left as they are; look at them and remove them yourself:
 %1</source>
-        <translation>Diese Ordner neben dem Projekt enthalten das Projekt, wie es war, bevor ein Speichern es ersetzte, beiseitegelegt mit Dateien, die dieses Programm nicht schreibt und die während des Speicherns in den Projektordner kamen. Sie wurden unverändert gelassen; bitte prüfen und selbst entfernen:
+        <translation>Diese Ordner neben dem Projekt enthalten das Projekt, wie es war, bevor ein Speichern es ersetzte, beiseitegelegt, weil sie Dateien enthalten, die dieses Programm nicht schreibt. Sie wurden unverändert gelassen; bitte prüfen und selbst entfernen:
 %1</translation>
     </message>
     <message>

@@ -282,9 +282,9 @@
         <translation>替换此工程文件夹的保存未完成。此前保存的工程（位于 %1）已恢复为 %2。</translation>
     </message>
     <message>
-        <source>These folders beside the project hold the project as it was before a save replaced it, kept aside with files that this program does not write, which came into the project&apos;s folder while it was saved. They were left as they are; look at them and remove them yourself:
+        <source>These folders beside the project hold the project as it was before a save replaced it, kept aside because they hold files that this program does not write. They were left as they are; look at them and remove them yourself:
 %1</source>
-        <translation>工程旁边的以下文件夹保存着被某次保存替换之前的工程，连同保存期间进入工程文件夹、并非本程序写入的文件一起被留在一旁。它们保持原样；请检查后自行删除：
+        <translation>工程旁边的以下文件夹保存着被某次保存替换之前的工程，因其中含有并非本程序写入的文件而被留在一旁。它们保持原样；请检查后自行删除：
 %1</translation>
     </message>
     <message>

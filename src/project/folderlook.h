@@ -36,10 +36,12 @@ struct FolderLook
     // (the Save As's look, the killed-save clean-up and the old folder
     // judged again after a replacement all ask it): an entry not of the
     // program's names (file: the first found, below the folder; none where
-    // the folder itself is none), a text under its names that the program
-    // does not write (version, or a mark, also one past the order's bound),
-    // or a database of another program's, in write-ahead-log mode or held
-    // by another program. marked: a file of the program's opens the folder;
+    // the folder itself is none; what desktops leave is nobody's, see
+    // folderContents()), a text under its names that the program does not
+    // write (version, or a mark that is no number as the program writes
+    // it: a number past the order's bound is the program's text), or a
+    // database of another program's, in write-ahead-log mode or held by
+    // another program. marked: a file of the program's opens the folder;
     // only there is a database that cannot be read, or bytes that are no
     // database, a damaged project's: elsewhere it is not the program's.
     struct Others
@@ -50,8 +52,9 @@ struct FolderLook
     };
     Others others(bool marked) const;
 
-    // The version text and the mark (also one past the order's bound,
-    // damaged) are what the program writes there, where they are.
+    // The version text and the mark (a number past the order's bound too,
+    // which tells no place in the order) are what the program writes
+    // there, where they are.
     bool ownTexts() const { return ownVersion && mark.kind != GenerationMark::Damaged; }
     // Its database is another program's (see others()).
     bool othersDatabase(bool marked) const;

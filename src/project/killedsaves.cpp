@@ -356,12 +356,13 @@ Outcome committedIn(const QString &dir, const QString &heldDir)
     return outcomeOf(rolledBack);
 }
 
-// What became of the save of the writer pid into the project folder
-// `folder` in parentFd: the folder it built beside it tells (after the
-// exchange, the project it replaced is there: committed), else the folder
-// itself.
-Outcome saveOutcome(int parentFd, const QString &parentPath, const QString &folder, qint64 pid,
-                    const QString &heldDir)
+// What became of the save of the writer pid to marker, into the project
+// folder `folder` in parentFd: the folder it built beside it tells (after
+// the exchange, the project it replaced is there: committed), else the
+// folder itself, where a save written in place that still records itself
+// under way (recordSaveUnderWay()) never committed.
+Outcome saveOutcome(int parentFd, const QString &parentPath, const QString &folder, const QString &marker,
+                    qint64 pid, const QString &heldDir)
 {
     QStringList built;
     for (const ReplacementFolder &r : replacementFoldersIn(parentFd, folder)) {
@@ -370,7 +371,16 @@ Outcome saveOutcome(int parentFd, const QString &parentPath, const QString &fold
     }
     if (built.size() > 1)
         return Outcome::Unknown;
-    return committedIn(parentPath + QLatin1Char('/') + (built.isEmpty() ? folder : built.first()), heldDir);
+    if (!built.isEmpty())
+        return committedIn(parentPath + QLatin1Char('/') + built.first(), heldDir);
+    const QString dir = parentPath + QLatin1Char('/') + folder;
+    const Outcome outcome = committedIn(dir, heldDir);
+    if (outcome != Outcome::Committed)
+        return outcome;
+    const std::optional<bool> underWay = saveUnderWayIn(dir, marker, pid);
+    if (!underWay)
+        return Outcome::Unknown;
+    return *underWay ? Outcome::NotCommitted : Outcome::Committed;
 }
 
 } // namespace
@@ -414,7 +424,7 @@ QStringList settleUnfinishedMarkers(int parentFd, const QString &parentPath, con
         const auto settled = [&](const QByteArray &staged) {
             if (markerBytesOf(staged) != MarkerBytes::Text)
                 return false;
-            switch (saveOutcome(parentFd, parentPath, folder, pid, heldDir)) {
+            switch (saveOutcome(parentFd, parentPath, folder, marker, pid, heldDir)) {
             case Outcome::Unknown:
                 return false;
             case Outcome::Committed:

@@ -46,7 +46,9 @@ QString markerStagedBy(int parentFd, const QString &dir, qint64 pid);
 // parentFd (at parentPath), for each: where that save committed, the
 // marker it staged takes the name; where it never did (the folder it built
 // beside the project, or else the project's folder itself, holds no
-// committed project), the stub goes, then the staged marker. Where that
+// committed project, or that folder's database still records that save
+// under way: recordSaveUnderWay()), the stub goes, then the staged
+// marker. Where that
 // cannot be told (the folder in use, its database not known), both stay.
 // heldDir: a folder whose lock the caller holds (empty for none). Gives
 // the markers removed.

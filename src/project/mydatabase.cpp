@@ -1048,8 +1048,9 @@ void MyDatabase::reportOpened()
                "are. They are hidden (their names begin with a dot): to keep one, copy it elsewhere under a name of "
                "its own; otherwise remove it yourself:\n%1")
                 .arg(m_open.keptSaves.join(QLatin1Char('\n'))));
-    // The old side of a replacement holds the project as it was before;
-    // a save that found files of the user's in it kept it so.
+    // The old side of a replacement holds the project as it was before; a
+    // save (or one of an earlier version) that found files of the user's in
+    // it kept it so, and when they came is not known here.
     const QString project = QFileInfo(databaseHandler->getProjectDirName()).fileName();
     const auto oldSide = [&project](const QString &path) {
         qint64 pid = 0;
@@ -1061,8 +1062,8 @@ void MyDatabase::reportOpened()
     const QStringList keptOther(split, m_open.keptFolders.end());
     if (!keptOld.isEmpty())
         add(tr("These folders beside the project hold the project as it was before a save replaced it, kept aside "
-               "with files that this program does not write, which came into the project's folder while it was "
-               "saved. They were left as they are; look at them and remove them yourself:\n%1")
+               "because they hold files that this program does not write. They were left as they are; look at them "
+               "and remove them yourself:\n%1")
                 .arg(keptOld.join(QLatin1Char('\n'))));
     if (!keptOther.isEmpty())
         add(tr("These folders beside the project are named like what an interrupted save leaves, but they hold "
@@ -1432,6 +1433,12 @@ bool MyDatabase::finishLastSave(ProjectHold &hold)
         const KeptBeside kept = hold.folder().removeLeftovers(stagedFiles(pending.remaining));
         m_open.keptFolders = kept.others;
         m_open.keptSaves = kept.saves;
+        // What a save killed in its folder recorded of itself goes once its
+        // stub is settled.
+        QSqlDatabase db = databaseHandler->database();
+        const UniqueFd parent = openParent(dir);
+        if (!parent || !dropSettledSaves(db, parent.get(), &reason))
+            qCDebug(lcProject) << "record of a killed save left:" << reason;
     }
     hold.setReads(PendingReads(pending.remaining));
     return true;

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <iterator>
 #include <linux/magic.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -86,6 +87,13 @@ bool isRootEntryName(const QString &name)
            || names.contains(staged) || isDatabaseFileName(staged);
 }
 
+// A file a desktop left where it showed the folder: a regular file of
+// such a name (see isDesktopFileName()).
+bool isDesktopFile(const QString &name, const struct stat &st)
+{
+    return S_ISREG(st.st_mode) && isDesktopFileName(name);
+}
+
 // The entry path (below the folder looked at) is not the program's.
 void notOwn(FolderContents *c, const QString &path)
 {
@@ -106,6 +114,8 @@ void lookAtImageFolder(int fd, ImageFolder folder, FolderContents *c)
             notOwn(c, path);
             continue;
         }
+        if (isDesktopFile(name, st))
+            continue;
         const QString staged = safefile::stagedTargetOf(name);
         if (!staged.isEmpty()) {
             if (!isPictureName(folder, staged))
@@ -122,6 +132,9 @@ void lookAtImages(int fd, FolderContents *c)
 {
     for (const QByteArray &entry : contentsOf(fd)) {
         const QString name = QFile::decodeName(entry);
+        struct stat st;
+        if (::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && isDesktopFile(name, st))
+            continue;
         const auto kind = std::find_if(allImageFolders().cbegin(), allImageFolders().cend(), [&](ImageFolder f) {
             return imageFolderName(f) == QStringLiteral("images/") + name;
         });
@@ -509,6 +522,8 @@ FolderContents folderContents(int parentFd, const QString &name)
         // Removed since it was listed (a copy at work there): no entry.
         if (!looked && errno == ENOENT)
             continue;
+        if (looked && isDesktopFile(inner, st))
+            continue;
         c.empty = c.empty && ProjectLock::isLockFileName(inner);
         if (!looked) {
             notOwn(&c, inner);
@@ -650,6 +665,17 @@ bool isFuseHiddenName(QByteArrayView name)
     const auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
     return name.size() == Prefix.size() + Digits && name.startsWith(Prefix)
            && std::all_of(name.begin() + Prefix.size(), name.end(), hex);
+}
+
+bool isDesktopFileName(QStringView name)
+{
+    // Windows writes its names in any case (upper case on a FAT disk
+    // without long names); the Finder and KDE as here.
+    static constexpr QStringView Windows[] = {u"Thumbs.db", u"ehthumbs.db", u"ehthumbs_vista.db", u"desktop.ini"};
+    const bool windows = std::any_of(std::begin(Windows), std::end(Windows), [name](QStringView w) {
+        return name.compare(w, Qt::CaseInsensitive) == 0;
+    });
+    return windows || name == u".DS_Store" || name == u".directory" || (name.size() > 2 && name.startsWith(u"._"));
 }
 
 bool isWrittenPictureName(QStringView name)

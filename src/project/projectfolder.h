@@ -144,13 +144,16 @@ private:
 // pictures of the names the program gives them (any name among the screen
 // saver's) and staging files of them. Links are never followed; a link, or
 // anything not a regular file or folder, is no entry of the program's; an
-// entry removed since it was listed is none.
+// entry removed since it was listed is none. The files desktops leave in
+// the folders they show (isDesktopFileName()), in the folder, in images/
+// and in its image folders, are no entry of anybody's: they neither make a
+// project the user's nor make a folder (or an empty one) a project.
 struct FolderContents
 {
     enum Kind { Missing, NotAFolder, Folder };
     Kind kind = Missing;
     bool ownOnly = false;    // every entry at every depth is the program's
-    bool empty = false;      // no entry but a lock
+    bool empty = false;      // no entry but a lock (and the files desktops leave)
     bool database = false;   // panel.db, a regular file
     bool anyDatabase = false;   // panel.db or one of its journals, of any kind
     // panel.db or a journal that is no regular file (a link, a FIFO, a
@@ -249,6 +252,16 @@ bool markerOpens(int parentFd, const QString &markerName, const QString &folder)
 // The name a FUSE file system gives a file removed while still open
 // (".fuse_hidden" and 16 lower-case hex digits), as it writes it.
 bool isFuseHiddenName(QByteArrayView name);
+
+// The name of a file that a desktop writes into a folder it merely shows:
+// the Finder's ".DS_Store" and AppleDouble files ("._" and a name), the
+// thumbnail caches and folder settings of Windows Explorer ("Thumbs.db",
+// "ehthumbs.db", "ehthumbs_vista.db", "desktop.ini", in any case) and
+// KDE's ".directory". What desktops keep at the top of a disk (".Trashes",
+// ".Spotlight-V100", ".fseventsd", "System Volume Information") are
+// folders of the disk, never of a folder shown; a file the user's act
+// makes (a custom icon, ".hidden") is the user's.
+bool isDesktopFileName(QStringView name);
 
 // A name the writer gives a picture in an image folder: a number after a
 // prefix such as "s_", "o_", "back_" or "icon3_", and ".png" ("101.png",

@@ -14,6 +14,7 @@
 #include "project/projectlog.h"
 #include "project/storedname.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -372,10 +373,10 @@ bool SaveTransaction::savesIntoItsOwn() const
 bool SaveTransaction::builtBeside() const
 {
     // A copy is put on the disk only once complete, so that a copy cut
-    // short never stands at the name for the panel to read; the open
-    // project's own folder saved under another marker is replaced as any
-    // other project is, so that nothing of it changes before the commit.
-    return m_claimed == Target::Replacing || m_claimed == Target::OwnFolder || (m_target.copy && savesIntoItsOwn());
+    // short never stands at the name for the panel to read. The open
+    // project's own folder saved under another marker is written in place
+    // (what else it holds stays where it is), its commit the database's.
+    return m_claimed == Target::Replacing || (m_target.copy && savesIntoItsOwn());
 }
 
 bool SaveTransaction::check()
@@ -556,6 +557,11 @@ bool SaveTransaction::commit(const Parameter_S &record)
 {
     if (m_state != State::Staged)
         return false;
+    // Its own folder written in place, the save says it is under way
+    // there before the file chosen is, so that a stub it leaves is known
+    // to stand for no commit while the database still says so.
+    if (m_claimed == Target::OwnFolder && !recordUnderWay())
+        return false;
     // The file chosen is there before the commit: a new one as the stub of
     // a marker, one that was there as it was; the marker staged beside it
     // takes its name after the commit. So a save killed after its commit is
@@ -576,6 +582,8 @@ bool SaveTransaction::commit(const Parameter_S &record)
         qCDebug(lcProject) << "save failed:" << m_handler.lastErrors();
         return fail(savefailure::Database{QString(), m_handler.lastErrors().join(QLatin1Char('\n'))});
     }
+    // The commit dropped the record with the project's old tables.
+    m_underWay = false;
     // The pictures were numbered anew: the project as saved names their files.
     Parameter_S readBack;
     readBack.panel = record.panel;
@@ -586,7 +594,9 @@ bool SaveTransaction::commit(const Parameter_S &record)
     QList<PendingFile> unplaced = m_handler.lastUnplaced();
     if (!checkFinished(unplaced))
         return false;
-    if (!placeMarker())
+    if (m_claimed == Target::OwnFolder)
+        placeMarkerInPlace();
+    else if (!placeMarker())
         return false;
     if (builtBeside() && !replaceTarget(readBack, unplaced))
         return false;
@@ -707,6 +717,37 @@ bool SaveTransaction::placeMarker()
     return true;
 }
 
+bool SaveTransaction::recordUnderWay()
+{
+    QString reason;
+    QSqlDatabase db = m_handler.database();
+    const QString marker = QFileInfo(m_target.marker).fileName();
+    m_underWay = recordSaveUnderWay(db, marker, QCoreApplication::applicationPid(), &reason);
+    if (m_underWay && hold().folder().syncRoot(&reason))
+        return true;
+    return fail(savefailure::Database{m_target.dir + QStringLiteral("/panel.db"), reason});
+}
+
+void SaveTransaction::placeMarkerInPlace()
+{
+    // The commit (its journal gone) is on the disk before the marker takes
+    // the name. Saved already: where the marker cannot take it, the stub
+    // there opens the save all the same.
+    QString reason;
+    if (!hold().folder().syncRoot(&reason) || !m_marker.place(&reason))
+        qCDebug(lcProject) << "marker left as its stub:" << m_target.marker << reason;
+}
+
+void SaveTransaction::dropUnderWay()
+{
+    const UniqueFd parent = openParent(m_target.dir);
+    withDatabaseIn(m_target.dir, DatabaseAccess::ReadWrite, [&](QSqlDatabase &db) {
+        QString reason;
+        if (!parent || !db.isOpen() || !dropSettledSaves(db, parent.get(), &reason))
+            qCDebug(lcProject) << "record of the save left for the next open:" << m_target.dir << reason;
+    });
+}
+
 bool SaveTransaction::recordTarget()
 {
     QString reason;
@@ -750,9 +791,14 @@ void SaveTransaction::rollback()
     putBack(m_markerWritten, m_target.marker, m_oldMarker);
     m_marker.discard();
     putBack(m_markWritten, m_target.dir + QLatin1Char('/') + generationFileName(), m_oldMark);
+    // Its stub gone, the record that its save is under way goes.
+    if (m_underWay)
+        dropUnderWay();
+    m_underWay = false;
     // Only a folder this save made (or took as its own, or found empty) and
-    // still holds is taken away (emptied, for the one found empty), and
-    // only while nothing but the program's files came into it.
+    // still holds is taken away (emptied of what the save wrote, for the
+    // one found empty), and only while nothing but the program's files came
+    // into it.
     const auto takeAway = [](ProjectHold &held, const QString &dir, bool keepFolder) {
         if (!held.stillHolds(dir) || !folderContents(dir).ownOnly) {
             qCDebug(lcProject) << "folder left as it is:" << dir;
@@ -763,7 +809,9 @@ void SaveTransaction::rollback()
             const UniqueFd fd(
                 ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
             if (fd)
-                emptyFolder(fd.get(), &ProjectLock::isLockFileName);
+                emptyFolder(fd.get(), [](const QString &name) {
+                    return ProjectLock::isLockFileName(name) || isDesktopFileName(name);
+                });
         } else if (!parent || !takeApart(parent.get(), QFileInfo(dir).fileName(), dir, &held)) {
             qCDebug(lcProject) << "folder not taken away:" << dir;
         }

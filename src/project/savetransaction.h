@@ -231,8 +231,13 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 //     save to a new name left there (no file opens it): saved, nothing asked
 //     but where the file chosen exists;
 //   - the program's project (a damaged one, what a killed save left where a
-//     file opens it, and the open project's own folder, too): replaced only
-//     once the installer confirmed it.
+//     file opens it, and the open project's own folder, too, whatever else
+//     it holds): replaced only once the installer confirmed it; the open
+//     project's own folder is written in place, as a save in place writes
+//     it, so that what else it holds stays where it is.
+// What desktops leave in the folders they show (isDesktopFileName())
+// decides nothing: a project holding it is a project, a folder holding
+// nothing else is empty, and the user's files beside it are the user's.
 // The question is always the program's (the file dialog is told not to
 // ask, and what it asks confirms nothing): it names the files that open
 // the folder, or says that none does, or, where the folder holds no
@@ -278,11 +283,14 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 //             installer must confirm more (Unconfirmed) nothing is written
 //             and the lock is let go: toConfirm() says what, and once
 //             confirm()ed stage() may be run again. Onto the program's
-//             project (a damaged one too) and on a copy to a disk the
-//             project is built in a folder beside the target, made and
-//             locked at once, and nothing in the target is written. It
+//             project (a damaged one too, but the open project's own
+//             folder) and on a copy to a disk the project is built in a
+//             folder beside the target, made and locked at once, and
+//             nothing in the target is written. It
 //             writes the version file and opens the project database.
-//   commit()  stages the marker beside the target and, where the file
+//   commit()  in the open project's own folder first records in its
+//             database that the save is under way (recordSaveUnderWay());
+//             stages the marker beside the target and, where the file
 //             chosen is not there, puts a marker's stub at its name
 //             (markerStub()); marks the folder written above every folder
 //             of its project (the commit then makes it the newest save);
@@ -311,7 +319,8 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 //
 // Killed after its commit, a save stays reachable by the file chosen,
 // which is there (whole, or the stub that the next clean-up there makes
-// whole: settleUnfinishedMarkers()): a folder it made opens by it; one
+// whole: settleUnfinishedMarkers()): a folder it made or wrote in place
+// opens by it; one
 // built beside the target is brought back by the open of the target
 // (recoverReplacedFolder()), but only over the very project it replaced.
 // Killed before its commit, the stub it left goes with the next open or
@@ -417,7 +426,7 @@ private:
         WasEmpty,      // found holding nothing but a lock
         Leftover,      // found holding only what a killed Save As leaves: this save's now
         Replacing,     // a project folder the new project is built beside and replaces
-        OwnFolder,     // the open project's folder, chosen as a Save As target
+        OwnFolder,     // the open project's folder, chosen as a Save As target: written in place
     };
     // Keeps failure for the caller; false.
     bool fail(Failure failure);
@@ -440,6 +449,13 @@ private:
     // of one that was there, or goes.
     bool stageMarker();
     bool placeMarker();
+    // In its own folder: records that the save is under way
+    // (recordSaveUnderWay()), on the disk before the stub; after the
+    // commit gives the marker its name where it can; on a rollback drops
+    // the record once the stub is gone.
+    bool recordUnderWay();
+    void placeMarkerInPlace();
+    void dropUnderWay();
     // Records, in the database built beside the target, the project it
     // replaces (projectIdentity()).
     bool recordTarget();
@@ -487,6 +503,7 @@ private:
     std::optional<QByteArray> m_oldMarker;   // the marker it replaced
     bool m_markWritten = false;
     std::optional<QByteArray> m_oldMark;     // the generation mark it replaced
+    bool m_underWay = false;                 // recorded under way in the database, not committed
     std::optional<ProjectLock::Holder> m_takeOver;
 };
 

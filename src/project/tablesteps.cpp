@@ -101,7 +101,8 @@ QStringList dropList(Schema p)
                 QStringLiteral("page_setting"), QStringLiteral("panel_setting"), QStringLiteral("switch"),
                 QStringLiteral("protol"), QStringLiteral("catalogue"), QStringLiteral("aircondiction"),
                 QStringLiteral("background_music"), QStringLiteral("page_layouts"),
-                QStringLiteral("system_setting"), QStringLiteral("logic_function_list"), withoutStateTable()};
+                QStringLiteral("system_setting"), QStringLiteral("logic_function_list"), withoutStateTable(),
+                underWayTable()};
     return {QStringLiteral("curtain"), QStringLiteral("dimming"), QStringLiteral("page_setting"),
             QStringLiteral("panel_setting"), QStringLiteral("switch"), QStringLiteral("protol"),
             QStringLiteral("catalogue"), QStringLiteral("aircondiction"), QStringLiteral("background_music"),
@@ -112,7 +113,7 @@ QStringList dropList(Schema p)
             QStringLiteral("customize"), QStringLiteral("thermostat"), QStringLiteral("language"),
             QStringLiteral("time_switch_setting"), QStringLiteral("time_switch_list"),
             QStringLiteral("page_layouts"), QStringLiteral("meter_air"), QStringLiteral("system_setting"),
-            QStringLiteral("logic_function_list"), withoutStateTable()};
+            QStringLiteral("logic_function_list"), withoutStateTable(), underWayTable()};
 }
 
 QStringList createOrder(Schema p)

@@ -222,6 +222,21 @@ void TestProjectFolder::recognisesOnlyProjectFolders_data()
     QTest::newRow("no marker") << QStringList{"images/switch/100.png"} << false;
     QTest::newRow("documents") << QStringList{"letter.odt", "photo.jpg"} << false;
     QTest::newRow("panel.db is a folder") << QStringList{"version", "panel.db/letter.odt"} << false;
+    // What desktops leave where they showed a folder decides nothing.
+    QTest::newRow("a project a desktop has shown")
+        << QStringList{"panel.db",  "version",    ".DS_Store",        "._panel.db",  "Thumbs.db", "ehthumbs.db",
+                       "desktop.ini", ".directory", "images/Thumbs.db", "images/._switch", "images/switch/._100.png",
+                       "images/switch/100.png", "images/screensaver/Thumbs.db"}
+        << true;
+    QTest::newRow("Windows's names in capitals, as on a disk without long names")
+        << QStringList{"panel.db", "THUMBS.DB", "DESKTOP.INI", "images/switch/EHTHUMBS.DB"} << true;
+    QTest::newRow("the user's file beside a desktop's") << QStringList{"panel.db", ".DS_Store", "notes.txt"} << false;
+    QTest::newRow("a desktop's name on a folder") << QStringList{"panel.db", ".DS_Store/notes.txt"} << false;
+    QTest::newRow("names only like a desktop's") << QStringList{"panel.db", "._"} << false;
+    QTest::newRow("names only like a desktop's, in images") << QStringList{"panel.db", "images/Thumbs.db.old"}
+                                                           << false;
+    QTest::newRow("a desktop's files alone") << QStringList{".DS_Store", "Thumbs.db", "images/switch/._100.png"}
+                                             << false;
 }
 
 void TestProjectFolder::recognisesOnlyProjectFolders()

@@ -1,11 +1,8 @@
-// A Save As writes the folder named by its file up to the first dot: a
-// project there is replaced only once the installer confirmed it, by the
-// program's own question, and a folder gets the same verdict whatever name
-// reaches it. What was confirmed is carried to the look under the lock,
-// which writes nothing where it finds more. One table over every
-// combination of what the file chosen, the folder and the files beside it
-// are, and of what changes between the question and the lock, its
-// outcomes written from the rule below.
+// A Save As by the rule written above SaveTransaction (savetransaction.h).
+// One table over every combination of what the file chosen, the folder and
+// the files beside it are, and of what changes between the question and
+// the lock; its outcomes come from ruleOn() and expected(), a
+// transcription of that rule, never from a run.
 
 #include "holders.h"
 #include "fakemainwindow.h"
@@ -120,6 +117,10 @@ const QString BesideSite = QStringLiteral("the program's project, the project si
 const QString ChosenUsers = QStringLiteral("the program's project, the file chosen the user's");
 const QString LinkToProject = QStringLiteral("a link to the project Real");
 const QString MarkerLink = QStringLiteral("the program's project, the file chosen a link to Other.prj");
+// The files desktops leave where they showed Site (see desktopFiles()).
+const QString Shown = QStringLiteral("the program's project, a desktop has shown it");
+const QString UsersShown = QStringLiteral("the user's files, a desktop has shown them");
+const QString EmptyShown = QStringLiteral("empty, a desktop has shown it");
 // A lock file left by a copy that ended (a close takes it away).
 const QString ProjectLockLeft = QStringLiteral("the program's project, a lock file left");
 const QString UsersLockLeft = QStringLiteral("the user's files, a lock file of the program's left");
@@ -134,8 +135,43 @@ const QString UsersFileComes = QStringLiteral("a file of the user's comes");
 const QString DatabaseDamaged = QStringLiteral("its database is damaged");
 const QString HolderAppears = QStringLiteral("another copy takes its lock");
 const QString ProjectGoes = QStringLiteral("the project goes");
+const QString DesktopShows = QStringLiteral("a desktop shows it");
 
-// What Site is after change.
+// What desktops leave in a folder they show, by path below it: the
+// Finder's, Windows Explorer's and KDE's, in the folder and in its image
+// folders (where those are there).
+const QMap<QString, QByteArray> &desktopFiles()
+{
+    static const QMap<QString, QByteArray> files{
+        {".DS_Store", QByteArray("\0\0\0\1Bud1\0\0\x10\0", 12)},
+        {"._panel.db", QByteArray("\0\x05\x16\x07\0\x02\0\0Mac OS X", 16)},
+        {"Thumbs.db", QByteArray("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1", 8)},
+        {"desktop.ini", "[.ShellClassInfo]\r\nIconResource=C:\\Windows\\system32\\imageres.dll,-3\r\n"},
+        {"ehthumbs.db", QByteArray("\xd0\xcf\x11\xe0", 4)},
+        {".directory", "[Dolphin]\nViewMode=1\n"},
+        {"images/Thumbs.db", QByteArray("\xd0\xcf\x11\xe0\xa1\xb1", 6)},
+        {"images/.DS_Store", QByteArray("\0\0\0\1Bud1", 8)},
+        {"images/switch/._101.png", QByteArray("\0\x05\x16\x07", 4)},
+        {"images/screensaver/THUMBS.DB", QByteArray("\xd0\xcf", 2)},
+    };
+    return files;
+}
+
+// Shows the folder site as desktops do: their files, where their folders
+// are there; gives what it left.
+QMap<QString, QByteArray> show(const QString &site)
+{
+    QMap<QString, QByteArray> left;
+    for (auto it = desktopFiles().cbegin(); it != desktopFiles().cend(); ++it) {
+        if (QFileInfo(QFileInfo(site + '/' + it.key()).path()).isDir()) {
+            writeFile(site + '/' + it.key(), it.value());
+            left.insert(it.key(), it.value());
+        }
+    }
+    return left;
+}
+
+// What Site is after change (a desktop showing it changes nothing).
 QString changed(const QString &folder, const QString &change)
 {
     if (change == SaveLands || change == PutBack || change == OpenerAppears)
@@ -168,10 +204,15 @@ struct Verdict
     bool byContent = false;
 };
 
-Verdict ruleOn(const QString &given, const QStringList &opening, bool chosenExists, const QString &chosen)
+// The rule (written once, above SaveTransaction in savetransaction.h)
+// transcribed: own, Site is the open project's own folder.
+Verdict ruleOn(const QString &given, const QStringList &opening, bool chosenExists, const QString &chosen, bool own)
 {
-    // A lock nobody holds changes nothing.
-    const QString folder = given == ProjectLockLeft ? Project : given == UsersLockLeft ? UsersFiles : given;
+    // A lock nobody holds changes nothing, nor do the files desktops leave.
+    const QString folder = given == ProjectLockLeft || given == Shown ? Project
+                           : given == UsersLockLeft || given == UsersShown ? UsersFiles
+                           : given == EmptyShown ? Empty
+                                                  : given;
     const auto refuse = [](const QString &title, const QString &names, const QString &says, bool byContent = false) {
         Verdict v;
         v.kind = Verdict::Refuse;
@@ -196,6 +237,11 @@ Verdict ruleOn(const QString &given, const QStringList &opening, bool chosenExis
     if (folder == ChosenUsers)
         return refuse("Save project", chosen, notOurs);
     Verdict v;
+    // The open project's own folder is its project, whatever else it holds.
+    if (own && folder != DatabaseHeld) {
+        v.kind = Verdict::AskProject;
+        return v;
+    }
     if (folder == Absent || folder == Empty || (folder == Leftover && !opened)) {
         v.kind = chosenExists ? Verdict::AskFile : Verdict::Save;
         return v;
@@ -226,12 +272,8 @@ QStringList openingAfter(const QStringList &opening, const QString &change, cons
     return after;
 }
 
-// What the installer sees and what is on disk after the Save As of a row.
-// The program asks once before the lock (never the file dialog, which is
-// told not to), and again where the look under the lock finds more than
-// was confirmed (a project where none was, another save of it, a file
-// opening it that the question did not name); answer is the answer to the
-// last question, yes to any before it.
+// What the installer sees and what is on disk after the Save As of a row;
+// answer is the answer to the last question, yes to any before it.
 struct Question
 {
     bool aboutFile = false;   // names the file chosen, Site holding no project
@@ -245,6 +287,9 @@ struct Outcome
     Verdict refusal;          // Refuse where refused
     bool claimed = false;     // the save reached the lock
     bool saved = false;
+    // Saved, what Site held that the program does not write stays: Site
+    // is the open project's own folder, or was saved into, not replaced.
+    bool keepsOthers = false;
     int lockLooks = 0;        // looks at Site's lock before the save took it
 };
 
@@ -254,7 +299,7 @@ Outcome expected(bool existed, const QString &typed, const QString &folder, cons
     Outcome o;
     const QString chosen = withSuffix(typed, QStringLiteral("prj"));
     o.dialogAsks = asksAnyway && existed;
-    const Verdict first = ruleOn(folder, opening, existed, chosen);
+    const Verdict first = ruleOn(folder, opening, existed, chosen, own);
     // One look before the lock for each action of the installer (the Save
     // As; an answer asks the lock), looking at Site's lock file once, and
     // once more where what Site holds refuses it; none at the open
@@ -273,10 +318,12 @@ Outcome expected(bool existed, const QString &typed, const QString &folder, cons
     }
     o.claimed = true;
     const QStringList after = openingAfter(opening, change, chosen, existed);
-    const Verdict atLock = ruleOn(changed(folder, change), after, existed, chosen);
+    const Verdict atLock = ruleOn(changed(folder, change), after, existed, chosen, own);
     // What was confirmed covers the project asked about as it was (damaged
-    // since, too), and no project where there was none.
-    const bool covered = first.kind == Verdict::AskProject && (change == Nothing || change == DatabaseDamaged);
+    // since, or shown by a desktop, too), and no project where there was none.
+    const bool covered = first.kind == Verdict::AskProject
+                         && (change == Nothing || change == DatabaseDamaged || change == DesktopShows);
+    o.keepsOthers = own || atLock.kind != Verdict::AskProject;
     if (atLock.kind == Verdict::Refuse) {
         o.refusal = atLock;
         return o;
@@ -390,6 +437,8 @@ void TestSaveAsReplace::change(const QString &change, const QString &dir)
         QVERIFY(m_copy->hold(QFile::encodeName(site)));
     } else if (change == ProjectGoes) {
         QVERIFY(QDir(site).removeRecursively());
+    } else if (change == DesktopShows) {
+        show(site);
     }
 }
 
@@ -412,12 +461,12 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed_data()
     };
     // A row answering no only where the rule asks.
     const auto asks = [](bool existed, const QString &typed, const QString &folder, const QStringList &opening) {
-        return ruleOn(folder, opening, existed, withSuffix(typed, "prj")).kind != Verdict::Save
-               && ruleOn(folder, opening, existed, withSuffix(typed, "prj")).kind != Verdict::Refuse;
+        const Verdict v = ruleOn(folder, opening, existed, withSuffix(typed, "prj"), false);
+        return v.kind != Verdict::Save && v.kind != Verdict::Refuse;
     };
 
-    const QStringList folders{Absent, Empty, Leftover, Project, Damaged, OthersDatabase,
-                              UsersFiles, Wal, DatabaseHeld, HeldByCopy};
+    const QStringList folders{Absent, Empty,      Leftover,   Project,      Damaged,   OthersDatabase, UsersFiles,
+                              Wal,    DatabaseHeld, HeldByCopy, Shown, UsersShown, EmptyShown};
     for (const QString &folder : folders) {
         for (const bool existed : {false, true}) {
             for (const QString &typed : {QStringLiteral("Site.prj"), QStringLiteral("Site.v2.prj")}) {
@@ -455,14 +504,17 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed_data()
     // What changes between the question and the lock, where a save reaches
     // its lock: onto nothing, an empty folder, a killed save's leftovers, a
     // project (a damaged one), and onto the open project's own folder.
-    const QStringList changes{SaveLands, PutBack, OpenerAppears, UsersFileComes, DatabaseDamaged, HolderAppears,
-                              ProjectGoes};
+    const QStringList changes{SaveLands,     PutBack,     OpenerAppears, UsersFileComes, DatabaseDamaged,
+                              HolderAppears, ProjectGoes, DesktopShows};
     for (const QString &folder : {Absent, Empty, Leftover, Project, Damaged}) {
         const bool project = folder == Project || folder == Damaged;
         for (const QString &change : changes) {
             // A copy put back, a damage, a removal and a file opening it are of a project.
             if (!project && (change == PutBack || change == DatabaseDamaged || change == ProjectGoes
                              || change == OpenerAppears))
+                continue;
+            // A desktop shows a folder that is there.
+            if (folder == Absent && change == DesktopShows)
                 continue;
             const QStringList opening = project ? QStringList{"Site.prj"} : QStringList{};
             for (const int answer : {yes, no}) {
@@ -510,6 +562,18 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed_data()
         no, "Site.prj", false);
     add("the open project's own folder, another program holding its database", false, "Site.v2.prj", DatabaseHeld,
         {"Site.prj"}, Nothing, yes, "Site.prj", false);
+    // Written in place, the open project's own folder keeps what else it
+    // holds: the installer's files and a desktop's.
+    add("the open project saved as another name of its folder holding the installer's and a desktop's files", false,
+        "Site.v2.prj", UsersShown, {"Site.prj"}, Nothing, yes, "Site.prj", false);
+    add("the open project saved as another name of its folder holding the installer's files", false, "Site.v2.prj",
+        UsersFiles, {"Site.prj"}, Nothing, yes, "Site.prj", false);
+    add("the open project saved as another name of its folder a desktop has shown", false, "Site.v2.prj", Shown,
+        {"Site.prj"}, Nothing, yes, "Site.prj", false);
+    add("the open project saved as another name of its folder holding the installer's files, no", false,
+        "Site.v2.prj", UsersShown, {"Site.prj"}, Nothing, no, "Site.prj", false);
+    add("the open project saved over its own file, holding the installer's and a desktop's files", true,
+        "Site.v1.prj", UsersShown, {"Site.v1.prj"}, Nothing, yes, "Site.v1.prj", false);
     // Links get one verdict, the project open or not, and are said as such.
     add("Site a link to the project Real", false, "Site.prj", LinkToProject, {}, Nothing, yes, "new", false);
     add("Site a link to the project Real, which is open", false, "Site.prj", LinkToProject, {}, Nothing, yes,
@@ -537,13 +601,15 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
     QFETCH(bool, asksAnyway);
     const bool own = saving != "new" && folder != LinkToProject;
     const Outcome o = expected(existed, typed, folder, opening, change, answer, asksAnyway, own);
+    // What Site holds that the program does not write, by path below it.
+    QMap<QString, QByteArray> others;
 
     QTemporaryDir tmp;
     QDir::setCurrent(tmp.path());
     const QString dir = tmp.filePath("D");
     const QString site = dir + "/Site";
     QVERIFY(QDir().mkpath(dir));
-    if (folder == Empty) {
+    if (folder == Empty || folder == EmptyShown) {
         QVERIFY(QDir().mkdir(site));
     } else if (folder == Leftover) {
         QVERIFY(DatabaseHandler::makeProjectDirs(site));
@@ -561,8 +627,12 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
         writeFile(site + "/panel.db", randomDatabase());
     if (folder == ProjectLockLeft || folder == UsersLockLeft)
         makeFiles(site, {".panel.lock=<lock>"});
-    if (folder == UsersFiles || folder == UsersLockLeft)
+    if (folder == UsersFiles || folder == UsersLockLeft || folder == UsersShown) {
         writeFile(site + "/todo.txt", "call the electrician");
+        others.insert("todo.txt", "call the electrician");
+    }
+    if (folder == Shown || folder == UsersShown || folder == EmptyShown)
+        others.insert(show(site));
     if (folder == MarkPastBound)
         writeFile(site + "/.panel.saved", QByteArray::number(MaxGeneration + 1) + '\n');
     if (folder == LongVersion)
@@ -639,6 +709,8 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
         if (step == safefile::Step::Create && target == site && !claimed) {
             claimed = true;
             this->change(change, dir);
+            if (change == DesktopShows)
+                others.insert(show(site));
             changedTree = fileTree(dir);
             changedEntries = everyEntry(dir);
         }
@@ -727,7 +799,14 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
             QCOMPARE(readFile(dir + '/' + file), (claimed ? changedTree : files).value(file));
     }
     QCOMPARE(pagesIn(site), QStringList{"New"});
-    QVERIFY(!QFileInfo::exists(site + "/todo.txt"));
+    // Where it was not replaced, what else Site held is there as it was;
+    // replaced, nothing of it is left.
+    for (auto it = others.cbegin(); it != others.cend(); ++it) {
+        if (o.keepsOthers)
+            QCOMPARE(readFile(site + '/' + it.key()), it.value());
+        else
+            QVERIFY2(!QFileInfo::exists(site + '/' + it.key()), qPrintable(it.key()));
+    }
     QCOMPARE(QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 

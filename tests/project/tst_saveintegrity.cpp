@@ -33,6 +33,7 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -294,6 +295,36 @@ bool isSaveAs(const QString &kind)
 const QStringList Before{"A", "B", "C", "D", "E"};
 const QStringList After{"B", "D", "C", "E", "F"};
 const QStringList OtherNames{"F", "A", "E"};   // of the project Other
+
+// Files the program does not write in a project's folder, by path below
+// it: the installer's own, and what desktops leave where they showed it.
+const QMap<QString, QByteArray> InstallersFiles{{"notes.txt", "call the electrician\n"},
+                                                {"photos/site1.jpg", QByteArray("\xff\xd8\xff\xe0", 4)}};
+const QMap<QString, QByteArray> DesktopsFiles{{".DS_Store", QByteArray("\0\0\0\1Bud1", 8)},
+                                              {"._panel.db", QByteArray("\0\x05\x16\x07", 4)},
+                                              {"Thumbs.db", QByteArray("\xd0\xcf\x11\xe0", 4)},
+                                              {"desktop.ini", "[.ShellClassInfo]\r\n"},
+                                              {".directory", "[Dolphin]\nViewMode=1\n"},
+                                              {"images/Thumbs.db", QByteArray("\xd0\xcf", 2)},
+                                              {"images/switch/._101.png", QByteArray("\0\x05", 2)}};
+
+void putFiles(const QString &folder, const QMap<QString, QByteArray> &files)
+{
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        writeFile(folder + '/' + it.key(), it.value());
+}
+
+// The files of files in folder: each there as it was, or none there.
+QStringList filesNotAsExpected(const QString &folder, const QMap<QString, QByteArray> &files, bool there)
+{
+    QStringList wrong;
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        const QString path = folder + '/' + it.key();
+        if (there ? !QFileInfo(path).isFile() || readFile(path) != it.value() : QFileInfo::exists(path))
+            wrong << it.key();
+    }
+    return wrong;
+}
 
 // The calls that change what is on the disk: a kill anywhere else leaves
 // the files of the call before it.
@@ -630,6 +661,32 @@ void withDatabase(const QString &folder, const std::function<void(QSqlDatabase &
         use(db);
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+// Every table of the database in folder with every row, one a line.
+QStringList databaseContent(const QString &folder)
+{
+    QStringList content;
+    withDatabase(
+        folder,
+        [&content](QSqlDatabase &db) {
+            if (!db.open())
+                return;
+            for (const QString &table : db.tables()) {
+                QSqlQuery q(db);
+                q.exec(QStringLiteral("select * from \"%1\"").arg(table));
+                while (q.next()) {
+                    QStringList row{table};
+                    for (int i = 0; i < q.record().count(); ++i)
+                        row << q.value(i).toString();
+                    content << row.join('|');
+                }
+                content << table;
+            }
+        },
+        true);
+    content.sort();
+    return content;
 }
 
 // Records in the database of the folder hidden that its save replaced the
@@ -1163,6 +1220,10 @@ void TestSaveIntegrity::checkAfterKill(const QString &dir, const QString &kind, 
     QCOMPARE(stagingFiles(dir + "/Site"), QStringList());
     // Nothing of the killed operation is left beside the projects.
     QCOMPARE(QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    if (kind == InPlace) {
+        QCOMPARE(filesNotAsExpected(dir + "/Site", InstallersFiles, true), QStringList());
+        QCOMPARE(filesNotAsExpected(dir + "/Site", DesktopsFiles, true), QStringList());
+    }
 }
 
 void TestSaveIntegrity::killedOperationKeepsEveryPicture_data()
@@ -1208,6 +1269,11 @@ void TestSaveIntegrity::killedOperationKeepsEveryPicture()
     QVERIFY(!first.isEmpty());
     // A replacement killed between its mark and the exchange leaves the newer save hidden beside the name.
     const bool recovery = kind == Replace || kind == ReplaceNoExchange || prepared == "between the renames";
+    // Saved in place, the project's folder keeps the installer's files and a desktop's.
+    if (kind == InPlace) {
+        putFiles(first + "/Site", InstallersFiles);
+        putFiles(first + "/Site", DesktopsFiles);
+    }
 
     // Uninterrupted, the operation gives its file operations, and the disk
     // as a kill at each of them leaves it.
@@ -4519,10 +4585,13 @@ void TestSaveIntegrity::failedSaveSaysSaveErrorAndWhy_data()
     QTest::newRow("Save As to a new name in a folder that cannot be written")
         << "Save As New" << "" << "new folder"
         << "Can not write the folder %1/New: " + qt_error_string(EROFS);
+    QTest::newRow("Save As of the project under another name of its folder, the disk full at its commit")
+        << "Save As own" << "" << "commit" << qt_error_string(ENOSPC);
 }
 
 // A save that fails says "Save error" with what holds and why, and leaves
-// its target as it was.
+// its target as it was (its own folder, written in place, as a project:
+// the database's bytes are those of the transactions rolled back).
 void TestSaveIntegrity::failedSaveSaysSaveErrorAndWhy()
 {
     QFETCH(QString, save);
@@ -4545,6 +4614,7 @@ void TestSaveIntegrity::failedSaveSaysSaveErrorAndWhy()
     if (failing == "database")
         writeFile(dir + "/Site/panel.db", randomBytes());
     const QMap<QString, QByteArray> before = everyEntry(dir);
+    const QStringList content = databaseContent(dir + "/Site");
     changeSwitches(dir, win.current);
     db.sChangeNeedSave();
     {
@@ -4558,23 +4628,29 @@ void TestSaveIntegrity::failedSaveSaysSaveErrorAndWhy()
         if (save == "in place") {
             db.sSaveProject();
         } else {
-            rec.saveNames << dir + (save == "Save As New" ? "/New.prj" : "/Other.prj");
+            rec.saveNames << dir + (save == "Save As New" ? "/New.prj" : save == "Save As own" ? "/Site.v2.prj"
+                                                                                            : "/Other.prj");
             if (save != "Save As New")
-                rec.answers << Notifier::Yes;   // Other replaced, as asked
+                rec.answers << Notifier::Yes;   // the project replaced, as asked
             db.sSaveAsProject();
         }
         safefile::setFailureHook({});
     }
     QStringList titles{"Save error"};
-    if (save == "Save As")
-        titles.prepend("Save project");
+    if (save == "Save As" || save == "Save As own")
+        titles.prepend("Save project");   // asked
     QCOMPARE(rec.titles(), titles);
     const QString text = rec.messages.last().text;
     QVERIFY2(text.startsWith("The project could not be saved; the previous save is kept.\n") && text.contains(why),
              qPrintable(text));
     QVERIFY(!db.isSaved());
     QCOMPARE(db.getProjectFileName(), dir + "/Site.prj");
-    QCOMPARE(everyEntry(dir), before);
+    QMap<QString, QByteArray> after = everyEntry(dir);
+    if (save == "Save As own") {
+        QCOMPARE(databaseContent(dir + "/Site"), content);
+        after.insert("Site/panel.db", before.value("Site/panel.db"));
+    }
+    QCOMPARE(after, before);
 }
 
 void TestSaveIntegrity::committedSaveAsIsReachable_data()
@@ -4608,6 +4684,12 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
         return;
     if (kind == SaveAsOntoDamaged)
         changeOther(first, "random database");
+    // The open project's folder holds the installer's files and a
+    // desktop's; the project replaced, a desktop's.
+    putFiles(first + "/Site", InstallersFiles);
+    putFiles(first + "/Site", DesktopsFiles);
+    if (onto)
+        putFiles(first + "/Other", DesktopsFiles);
     const QString marker = savedAs(kind);
     const bool newName = !QFileInfo::exists(first + '/' + marker);
     // The project at the folder the file chosen opens, before the save.
@@ -4706,6 +4788,23 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
         const QStringList hidden =
             QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QVERIFY2(hidden.isEmpty(), qPrintable(where + " " + hidden.join(' ')));
+        // What the program does not write stays where it is in the open
+        // project's folder, saved in place or not written; in a project
+        // replaced, a desktop's files stay until the replacement commits,
+        // then go with it.
+        QStringList wrong = filesNotAsExpected(dir + "/Site", InstallersFiles, true)
+                            + filesNotAsExpected(dir + "/Site", DesktopsFiles, true);
+        if (onto)
+            wrong += filesNotAsExpected(dir + "/Other", DesktopsFiles, !committed);
+        QVERIFY2(wrong.isEmpty(), qPrintable(where + " " + wrong.join(' ')));
+        // What a save records of itself for its recovery is gone from the
+        // database with the open.
+        withDatabase(
+            dir + "/Site",
+            [&where](QSqlDatabase &db) {
+                QVERIFY2(db.open() && !db.tables().contains(underWayTable()), where.constData());
+            },
+            true);
         if (committed) {
             QVERIFY2(markerBytesOf(readFile(chosen)) == MarkerBytes::Text, where.constData());
             // Its folder's own marker where it was not saved as that.

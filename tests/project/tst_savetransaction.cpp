@@ -85,9 +85,18 @@ QStringList savedPages(const QString &dir)
 }
 
 // The kinds of target a save writes onto (see TestSaveTransaction::prepare).
-const QStringList targetKinds = {"in place", "Save As, new folder", "Save As, empty folder",
-                                 "Save As, over a project", "new project replacing a project", "disk",
+const QStringList targetKinds = {"in place",
+                                 "Save As, new folder",
+                                 "Save As, empty folder",
+                                 "Save As, empty folder a desktop has shown",
+                                 "Save As, over a project",
+                                 "new project replacing a project",
+                                 "disk",
                                  "disk holding an earlier copy"};
+
+// What a desktop left where it showed a folder.
+const QMap<QString, QByteArray> shown{{".DS_Store", QByteArray("\0\0\0\1Bud1", 8)},
+                                      {"Thumbs.db", QByteArray("\xd0\xcf\x11\xe0", 4)}};
 
 QStringList hiddenEntries(const QString &dir)
 {
@@ -201,8 +210,11 @@ SaveTarget TestSaveTransaction::prepare(const QString &kind, DatabaseHandler &h)
     h.setProjectPath(path("Mine.prj"));
     if (kind == "Save As, new folder")
         return SaveTarget::saveAs(path("Site.prj"));
-    if (kind == "Save As, empty folder") {
+    if (kind.startsWith("Save As, empty folder")) {
         QDir().mkdir(path("Site"));
+        if (kind.endsWith("shown"))
+            for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+                writeFile(path("Site/" + it.key()), it.value());
         return SaveTarget::saveAs(path("Site.prj"));
     }
     if (kind == "Save As, over a project") {
@@ -475,6 +487,10 @@ void TestSaveTransaction::commitReplacesTarget()
     else
         QVERIFY(readFile(dir + ".prj").startsWith("#" + QByteArray(49, '-') + "\n#\n# Project created by "));
     QCOMPARE(QFileInfo::exists(dir + "/images/switch/100.png"), keepsOldFiles);
+    // Saved into the folder, what the desktop left there stays.
+    if (kind.endsWith("shown"))
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+            QCOMPARE(readFile(path("Site/" + it.key())), it.value());
     if (kind == "disk holding an earlier copy") {
         QCOMPARE(readFile(path("disk/notes.txt")), QByteArray("the user's own"));
         QCOMPARE(readFile(path("disk/images/switch/100.png")), QByteArray("the user's own, beside the project"));
