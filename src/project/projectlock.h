@@ -87,6 +87,10 @@ public:
         // or one in another process namespace): which program it is cannot
         // be told, and it is named by nothing.
         bool unseen = false;
+        // A lock holds it, and the computer has so many open files that the
+        // processes were not all looked into in time: which program holds it
+        // was not found, and it is named by nothing.
+        bool outOfTime = false;
         // The lock file names somebody (it may be empty: being written this
         // instant, or left by a program killed while it wrote it).
         bool isNamed() const { return pid > 0 || !host.isEmpty(); }
