@@ -47,7 +47,6 @@
 #include <grp.h>
 #include <linux/btrfs.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/sysmacros.h>
@@ -523,14 +522,10 @@ struct LockOfAnotherProgram
         ::close(ready[0]);
         return locked;
     }
-    // Opens the crowd of descriptors of the file name, allowed as many as it needs.
+    // Opens the crowd of descriptors of the file name.
     bool crowdOpen(const QByteArray &name) const
     {
-        struct rlimit open;
-        if (::getrlimit(RLIMIT_NOFILE, &open) != 0)
-            return false;
-        open.rlim_cur = std::max<rlim_t>(open.rlim_cur, std::min<rlim_t>(open.rlim_max, rlim_t(crowd) + 256));
-        if (::setrlimit(RLIMIT_NOFILE, &open) != 0)
+        if (!allowDescriptors(crowd))
             return false;
         for (int i = 0; i < crowd; ++i) {
             if (::open(name.constData(), O_RDONLY) < 0)
@@ -3094,9 +3089,7 @@ void TestProjectLock::holderLookedForAboutASecond()
     QFETCH(bool, held);
     const QString first = m_tmp->filePath("first");
     saveProject(first);
-    const QString dir = first + "/Site";
-    const QString path = ProjectLock::pathIn(dir);
-    placeAtLock(dir, "ended program");
+    const QString path = endedCopysLockIn(first + "/Site");
     Program p;
     if (action == "Save As") {
         saveProject(m_tmp->filePath("mine"));
