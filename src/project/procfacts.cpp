@@ -36,12 +36,16 @@ Clock &testClock()
     return clock;
 }
 
+// The time this thread has worked, in the system and out of it: what a
+// look costs, which a computer busy with other work does not add to (a
+// look cut short there would say a project is in use that it would have
+// found to be free).
 qint64 clockNow()
 {
     if (const Clock &clock = testClock())
         return clock();
     struct timespec now;
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 

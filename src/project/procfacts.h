@@ -83,7 +83,8 @@ KernelLocks askKernel(int fd);
 // given) is set.
 QList<LockEntry> locksOn(int fd, const QList<qint64> &likely = {}, bool flockMet = false, bool *unfinished = nullptr);
 // How long looking for the holders of locks may take in one user action, in
-// milliseconds.
+// milliseconds of the time the looking thread works (so a computer busy
+// with other work does not cut it short).
 constexpr qint64 NamingTime = 1000;
 // While one lives (on this thread), the system's list of locks is read at
 // most once, and the walks for holders (locksOn()) take NamingTime in all.
@@ -122,7 +123,8 @@ bool locksListedFor(const QString &dir);
 using Hook = std::function<QByteArray(const QByteArray &path, const QByteArray &text)>;
 void setTestHook(Hook hook);
 // Test seam: the clock that times the looks for holders, in milliseconds
-// from any start; an empty one puts back the system's.
+// from any start; an empty one puts back the system's (the thread's
+// working time).
 using Clock = std::function<qint64()>;
 void setTestClock(Clock clock);
 
