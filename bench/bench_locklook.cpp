@@ -7,12 +7,17 @@
 // locks that another program holds on other files (POSIX and open-file
 // locks, half each). Each should cost about what it costs without those
 // locks; one read of the system's list of locks is timed beside them, for
-// scale. Each case runs PANEL_BENCH_ROUNDS times (3), with new holders
-// each time, and its median is said, in milliseconds. The copies of
-// another namespace and the exFAT disk need root; their rows are skipped
-// elsewhere.
+// scale. Then the same actions of a project held by a copy and by another
+// program (an open-file lock, a flock, a lockf) beside 0, 100 and 400
+// processes that hold 2,000 descriptors each: those of a copy should cost
+// what they cost beside none, the others at most about a second more (the
+// time the program looks for a holder), with what each action said. Each
+// case runs PANEL_BENCH_ROUNDS times (3), with new holders each time, and
+// its median is said, in milliseconds. The copies of another namespace and
+// the exFAT disk need root; their rows are skipped elsewhere.
 
 #include "casefoldingdisk.h"
+#include "childprocess.h"
 #include "fakemainwindow.h"
 #include "namespacecopy.h"
 #include "recordingnotifier.h"
@@ -24,6 +29,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -101,6 +107,25 @@ bool lockBytes(const QString &dir, const char *prefix, int command, int count)
             if (::fcntl(fd, command, &range) != 0)
                 return false;
         }
+    }
+    return true;
+}
+
+// Descriptors each process of the crowd holds.
+constexpr int DescriptorsEach = 2000;
+
+// Holds count descriptors of the file at path open (one open file, the
+// rest copies of its descriptor).
+bool holdDescriptors(const QByteArray &path, int count)
+{
+    if (!allowDescriptors(count))
+        return false;
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    for (int i = 1; i < count; ++i) {
+        if (::dup(fd) < 0)
+            return false;
     }
     return true;
 }
@@ -234,45 +259,124 @@ private slots:
         }
         QList<double> times;
         for (int round = 0; round < m_rounds; ++round) {
-            const QString folder = base + QStringLiteral("/case%1").arg(++m_cases);
-            QVERIFY(copyTree(m_template, folder));
-            const QString dir = folder + QStringLiteral("/Site");
-            // The lock file a copy that ended leaves, where a copy does not hold it.
-            if (!holder.startsWith(QLatin1String("copy"))) {
-                ProjectLock left;
-                QCOMPARE(left.lock(dir), ProjectLock::Taken);
-                left.letGo();
-            }
+            const QString marker = newCase(base, holder);
+            QVERIFY(!marker.isEmpty());
+            const QString dir = QFileInfo(marker).path() + QStringLiteral("/Site");
             Holder held;
             CopyInItsOwnNamespace inItsOwn;
             if (holder.startsWith(QLatin1String("copy in its own"))) {
                 if (inItsOwn.start(dir) == 0)
                     QSKIP("no process namespace of its own can be made here (it needs root)");
-            } else if (holder.startsWith(QLatin1String("copy"))) {
-                QVERIFY(held.start([dir] {
-                    static ProjectLock lock;
-                    return lock.lock(dir) == ProjectLock::Taken;
-                }));
-            } else if (holder != QLatin1String("free")) {
-                const QByteArray path = QFile::encodeName(ProjectLock::pathIn(dir));
-                QVERIFY(held.start([path, holder] { return lockAsAnotherProgram(path, holder); }, "sleep"));
+            } else {
+                QVERIFY(hold(held, dir, holder));
             }
-            times << act(action, folder + QStringLiteral("/Site.prj"), holder.startsWith(QLatin1String("copy")));
+            const Acted acted = act(action, marker);
+            if (acted.refused != holder.startsWith(QLatin1String("copy")))
+                qWarning("%s of %s: %s", qPrintable(action), qPrintable(marker), qPrintable(acted.said));
+            times << acted.ms;
         }
         std::sort(times.begin(), times.end());
         const double median = times.at(times.size() / 2);
         qInfo("%.1f ms (median of %lld)", median, qint64(times.size()));
     }
 
+    void manyDescriptors_data()
+    {
+        QTest::addColumn<int>("processes");   // processes of 2,000 descriptors each
+        QTest::addColumn<QString>("holder");  // of the project (see holdProject)
+        QTest::addColumn<QString>("action");  // "open", "save", "save as"
+        for (int processes : {0, 100, 400}) {
+            for (const char *holder : {"copy", "open-file lock", "flock", "lockf"}) {
+                for (const char *action : {"open", "save", "save as"}) {
+                    QTest::addRow("%d processes of %d descriptors: %s, held by %s", processes, DescriptorsEach,
+                                  action, holder)
+                        << processes << holder << action;
+                }
+            }
+        }
+    }
+
+    void manyDescriptors()
+    {
+        QFETCH(int, processes);
+        QFETCH(QString, holder);
+        QFETCH(QString, action);
+        if (m_foreign != 0) {
+            m_foreignLocks.reset();
+            m_foreign = 0;
+        }
+        while (qsizetype(m_crowd.size()) > processes)
+            m_crowd.pop_back();
+        const QByteArray scratch = QFile::encodeName(m_tmp.filePath(QStringLiteral("crowded")));
+        while (qsizetype(m_crowd.size()) < processes) {
+            m_crowd.push_back(std::make_unique<Holder>());
+            QVERIFY(m_crowd.back()->start([scratch] { return holdDescriptors(scratch, DescriptorsEach); }));
+        }
+        QList<double> times;
+        QStringList said;
+        for (int round = 0; round < m_rounds; ++round) {
+            const QString marker = newCase(m_tmp.path(), holder);
+            QVERIFY(!marker.isEmpty());
+            Holder held;
+            QVERIFY(hold(held, QFileInfo(marker).path() + QStringLiteral("/Site"), holder));
+            const Acted acted = act(action, marker);
+            times << acted.ms;
+            said << (acted.refused ? QStringLiteral("in use") : QStringLiteral("not held"));
+        }
+        std::sort(times.begin(), times.end());
+        said.removeDuplicates();
+        qInfo("%.1f ms (median of %lld), said %s", times.at(times.size() / 2), qint64(times.size()),
+              qPrintable(said.join(QStringLiteral(", "))));
+    }
+
     void cleanupTestCase()
     {
+        m_crowd.clear();
         m_foreignLocks.reset();
         m_disk.reset();
     }
 
 private:
-    // Times action onto marker, in milliseconds; inUse: a copy holds it.
-    double act(const QString &action, const QString &marker, bool inUse)
+    // A copy of the project in a new folder below base, its lock file left
+    // by a copy that ended where no copy is to hold it (holder); its marker.
+    QString newCase(const QString &base, const QString &holder)
+    {
+        const QString folder = base + QStringLiteral("/case%1").arg(++m_cases);
+        if (!copyTree(m_template, folder))
+            return QString();
+        if (!holder.startsWith(QLatin1String("copy"))) {
+            ProjectLock left;
+            if (left.lock(folder + QStringLiteral("/Site")) != ProjectLock::Taken)
+                return QString();
+            left.letGo();
+        }
+        return folder + QStringLiteral("/Site.prj");
+    }
+
+    // Starts held holding the lock of dir as holder: a copy, or another
+    // program (see lockAsAnotherProgram); nothing for a free one.
+    static bool hold(Holder &held, const QString &dir, const QString &holder)
+    {
+        if (holder.startsWith(QLatin1String("copy"))) {
+            return held.start([dir] {
+                static ProjectLock lock;
+                return lock.lock(dir) == ProjectLock::Taken;
+            });
+        }
+        if (holder == QLatin1String("free"))
+            return true;
+        const QByteArray path = QFile::encodeName(ProjectLock::pathIn(dir));
+        return held.start([path, holder] { return lockAsAnotherProgram(path, holder); }, "sleep");
+    }
+
+    struct Acted
+    {
+        double ms = 0;   // how long it took
+        bool refused = false;   // it said the project is in use
+        QString said;    // the titles of what it said
+    };
+    // Times action onto marker.
+    Acted act(const QString &action, const QString &marker)
     {
         Program p;
         QElapsedTimer timer;
@@ -295,11 +399,11 @@ private:
             timer.start();
             p.db.sSaveAsProject();
         }
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
-        const bool refused = p.rec.titles().contains(QStringLiteral("Project in use"));
-        if (refused != inUse)
-            qWarning("%s of %s: %s", qPrintable(action), qPrintable(marker), qPrintable(p.rec.titles().join(", ")));
-        return ms;
+        Acted acted;
+        acted.ms = double(timer.nsecsElapsed()) / 1e6;
+        acted.refused = p.rec.titles().contains(QStringLiteral("Project in use"));
+        acted.said = p.rec.titles().join(QStringLiteral(", "));
+        return acted;
     }
 
     QTemporaryDir m_tmp;
@@ -309,6 +413,7 @@ private:
     std::unique_ptr<CaseFoldingDisk> m_disk;
     std::unique_ptr<Holder> m_foreignLocks;
     int m_foreign = -1;
+    std::vector<std::unique_ptr<Holder>> m_crowd;   // processes holding many descriptors
 };
 
 QTEST_GUILESS_MAIN(BenchLockLook)

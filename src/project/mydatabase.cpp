@@ -514,6 +514,13 @@ public:
             return;
         }
         const QString named = existingNameOf(m_target);
+        if (f.holder.outOfTime) {
+            inUse(MyDatabase::tr("The project %1 is in use: a program holds the lock of its lock file, so it "
+                                 "cannot be saved over. This computer has too many open files to find out in time "
+                                 "which program that is. Close it there first, or save under another name.")
+                      .arg(named));
+            return;
+        }
         inUse(f.holder.unseen
                   ? MyDatabase::tr("The project %1 is in use: a program that this computer cannot see "
                                    "(of another user, or in a container) holds the lock of its lock "
@@ -1141,8 +1148,9 @@ void MyDatabase::mOpenProjectDialog()
         cancelOpen();
         return;
     }
-    // However often the open looks at locks, the system's list of them is read once.
-    const procfacts::OneListRead oneRead;
+    // However often the open looks at locks, the system's list of them is
+    // read once, and their holders looked for for about a second in all.
+    const procfacts::OneAction oneAction;
     if (!prepareOpen(path))
         return;
     // What is held of the project goes with it; what was held of the project closed now goes.
@@ -1295,6 +1303,12 @@ bool MyDatabase::takeOpenLock()
             break;
         }
     }
+    if (locked == ProjectLock::InUse && hold.holder().outOfTime)
+        return cancelOpen(tr("Project in use"),
+                          tr("The project %1 is in use: a program holds the lock of its lock file. This computer "
+                             "has too many open files to find out in time which program that is. Close it there "
+                             "first.")
+                              .arg(databaseHandler->getProjectFileName()));
     if (locked == ProjectLock::InUse)
         return cancelOpen(tr("Project in use"),
                           hold.holder().unseen
@@ -1557,8 +1571,9 @@ bool MyDatabase::mSaveProject()
     if (!target)
         return false;   // cancelled: nothing written, nothing reported
     // The looks before the question and under the lock share one read of the
-    // system's list of locks; each asks the kernel anew.
-    const procfacts::OneListRead oneRead;
+    // system's list of locks and about a second to look for holders; each
+    // asks the kernel anew.
+    const procfacts::OneAction oneAction;
 
     const bool earlierSave = databaseHandler->hasProjectFolder();
     std::optional<SaveTransaction> attempt;

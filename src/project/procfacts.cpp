@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/sysmacros.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace procfacts {
@@ -28,6 +29,47 @@ Hook &testHook()
     static Hook hook;
     return hook;
 }
+
+Clock &testClock()
+{
+    static Clock clock;
+    return clock;
+}
+
+// The time this thread has worked, in the system and out of it: what a
+// look costs, which a computer busy with other work does not add to (a
+// look cut short there would say a project is in use that it would have
+// found to be free).
+qint64 clockNow()
+{
+    if (const Clock &clock = testClock())
+        return clock();
+    struct timespec now;
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// The time one look for holders may take: what its action has left. The
+// time spent is the action's once the look is done.
+class Budget
+{
+public:
+    explicit Budget(OneAction::Shared &shared) : m_shared(shared), m_start(clockNow()) {}
+    ~Budget() { m_shared.spent += clockNow() - m_start; }
+    Budget(const Budget &) = delete;
+    Budget &operator=(const Budget &) = delete;
+    // The time is up: a look stops where it is.
+    bool up()
+    {
+        m_up = m_up || m_shared.spent + clockNow() - m_start >= NamingTime;
+        return m_up;
+    }
+
+private:
+    OneAction::Shared &m_shared;
+    const qint64 m_start;
+    bool m_up = false;
+};
 
 // A file of the system, whole; empty where it cannot be read.
 QByteArray systemFile(const QByteArray &path)
@@ -227,14 +269,16 @@ enum class Looked {
     Into,     // its open files of the file, and their locks, are known
     Gone,     // it ended: it holds nothing
     Barred,   // they cannot be looked into (another user's process, or its fdinfo unread)
+    Cut,      // the time was up before all were looked into
 };
 
 // The locks the process pid holds through its open files of the file on
 // (those the system finds to be that very file), as their fdinfo lists
 // them, each with that process (an open-file lock too). Only the fdinfo of
 // such a file is read: that of a file with many locks lists them all. The
-// fdinfo of one descriptor is made whole at once, never torn.
-Looked locksThrough(const QByteArray &pid, const LockedOn &on, QList<LockEntry> *locks)
+// fdinfo of one descriptor is made whole at once, never torn. Each
+// descriptor only while budget has time.
+Looked locksThrough(const QByteArray &pid, const LockedOn &on, Budget &budget, QList<LockEntry> *locks)
 {
     const QByteArray fds = "/proc/" + pid + "/fd";
     const UniqueFd folder(::open(fds.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -246,6 +290,10 @@ Looked locksThrough(const QByteArray &pid, const LockedOn &on, QList<LockEntry> 
     const qint64 process = pid.toLongLong();
     Looked looked = Looked::Into;
     while (const struct dirent *e = ::readdir(dir)) {
+        if (budget.up()) {
+            looked = Looked::Cut;
+            break;
+        }
         // What the system keeps of the file, never asked of its disk: a
         // file of a network or FUSE disk that does not answer is no wait.
         struct statx target;
@@ -275,22 +323,25 @@ Looked locksThrough(const QByteArray &pid, const LockedOn &on, QList<LockEntry> 
 
 // The locks that processes hold through their own open files of the file
 // on, each process looked into once: named ones first, then those of this
-// program file, then every other one this process can see.
+// program file, then every other one this process can see; while budget
+// has time.
 class Walk
 {
 public:
-    explicit Walk(const LockedOn &on) : m_on(on) {}
+    Walk(const LockedOn &on, Budget &budget) : m_on(on), m_budget(budget) {}
     // Whether the process pid was looked into (or ended): what it holds is known.
     bool into(qint64 pid)
     {
         if (pid <= 0)
             return false;
         if (!m_looked.contains(pid)) {
-            const Looked looked = locksThrough(QByteArray::number(pid), m_on, &m_locks);
+            const Looked looked = locksThrough(QByteArray::number(pid), m_on, m_budget, &m_locks);
             m_looked.insert(pid, looked);
-            m_whole = m_whole && looked != Looked::Barred;
+            m_whole = m_whole && (looked == Looked::Into || looked == Looked::Gone);
+            m_cut = m_cut || looked == Looked::Cut;
         }
-        return m_looked.value(pid) != Looked::Barred;
+        const Looked looked = m_looked.value(pid);
+        return looked == Looked::Into || looked == Looked::Gone;
     }
     // Whether the process of e holds e through its open files of the file.
     bool holds(const LockEntry &e) const
@@ -309,6 +360,11 @@ public:
         }
         static const QString mine = executable(::getpid());
         while (const struct dirent *e = ::readdir(proc)) {
+            if (m_budget.up()) {
+                m_cut = true;
+                m_whole = false;
+                break;
+            }
             bool number = false;
             const qint64 pid = QByteArray(e->d_name).toLongLong(&number);
             if (number && (!copiesOnly || (!m_looked.contains(pid) && executable(pid) == mine)))
@@ -319,12 +375,16 @@ public:
     const QList<LockEntry> &locks() const { return m_locks; }
     // Every process was looked into: no lock of one is missing.
     bool whole() const { return m_whole; }
+    // The time was up before every process it was to look into was.
+    bool cut() const { return m_cut; }
 
 private:
     const LockedOn &m_on;
+    Budget &m_budget;
     QHash<qint64, Looked> m_looked;
     QList<LockEntry> m_locks;
     bool m_whole = true;
+    bool m_cut = false;
 };
 
 // Of the locks listed on the file on, which another file of its file
@@ -360,32 +420,29 @@ bool lockedOn(int fd, LockedOn *on)
     return true;
 }
 
-// The read of the list of locks that the question asked now keeps (see
-// OneListRead); none while no question keeps one.
-std::optional<QByteArray> *&keptList()
+// What the looks of the user action done now share (see OneAction); none
+// while no action is.
+OneAction::Shared *&currentAction()
 {
-    static thread_local std::optional<QByteArray> *kept = nullptr;
-    return kept;
+    static thread_local OneAction::Shared *shared = nullptr;
+    return shared;
 }
 
-// The system's list of locks: read once for the question asked now.
-QByteArray listOfLocks()
+// The system's list of locks: read once for the action done now (shared).
+QByteArray listOfLocks(OneAction::Shared &shared)
 {
-    std::optional<QByteArray> *kept = keptList();
-    if (!kept)
-        return systemFile("/proc/locks");
-    if (!*kept)
-        *kept = systemFile("/proc/locks");
-    return **kept;
+    if (!shared.list)
+        shared.list = systemFile("/proc/locks");
+    return *shared.list;
 }
 
 // The locks the system lists on the file on, each once: a torn read lists
 // one twice under two line numbers. One read of the whole list.
-QList<LockEntry> listedOn(const LockedOn &on)
+QList<LockEntry> listedOn(const LockedOn &on, OneAction::Shared &shared)
 {
     QList<LockEntry> locks;
     QList<QByteArray> seen;
-    for (const QByteArray &line : listOfLocks().split('\n')) {
+    for (const QByteArray &line : listOfLocks(shared).split('\n')) {
         const std::optional<Listed> l = listedLock(line);
         if (!l || l->ino != quint64(on.st.st_ino) || l->dev != on.listed)
             continue;
@@ -469,7 +526,7 @@ QList<LockEntry> unaccounted(const QList<LockEntry> &locks, const KernelLocks &k
 
 } // namespace
 
-QList<LockEntry> locksOn(int fd, const QList<qint64> &likely, bool flockMet)
+QList<LockEntry> locksOn(int fd, const QList<qint64> &likely, bool flockMet, bool *unfinished)
 {
     LockedOn on;
     if (::fstat(fd, &on.st) != 0)
@@ -477,10 +534,13 @@ QList<LockEntry> locksOn(int fd, const QList<qint64> &likely, bool flockMet)
     on.listed = on.st.st_dev;
     KernelLocks kernel = askKernel(fd);
     kernel.flock = flockMet;
+    OneAction::Shared alone;
+    OneAction::Shared &shared = currentAction() ? *currentAction() : alone;
+    Budget budget(shared);
     // The processes' own open files of it, those named first: where they
     // hold what the kernel reports and a flock, nobody else need be looked
     // into (a copy holds both).
-    Walk walk(on);
+    Walk walk(on, budget);
     for (const qint64 pid : likely)
         walk.into(pid);
     if (kernel.inTheWay)
@@ -500,11 +560,15 @@ QList<LockEntry> locksOn(int fd, const QList<qint64> &likely, bool flockMet)
     if (kernel.asked && accountFor(locks, kernel))
         return locks;
     // Every process was looked into: the list names none that holds more.
-    if (walk.whole())
+    // Or the time was up: what the kernel reports holds, as it names it.
+    if (walk.whole() || walk.cut()) {
+        if (unfinished)
+            *unfinished = walk.cut();
         return locks + unaccounted(locks, kernel);
+    }
     if (!lockedOn(fd, &on))
         return locks + unaccounted(locks, kernel);
-    QList<LockEntry> listed = listedOn(on);
+    QList<LockEntry> listed = listedOn(on, shared);
     if (on.shared() && !listed.isEmpty())
         listed = onlyThisFiles(kernel, walk, listed);
     for (const LockEntry &e : std::as_const(listed)) {
@@ -525,22 +589,27 @@ QList<LockEntry> locksOn(int fd, const QList<qint64> &likely, bool flockMet)
     return locks + unaccounted(locks, KernelLocks{true, again.inTheWay, flockMet});
 }
 
-OneListRead::OneListRead()
-    : m_outer(keptList() != nullptr)
+OneAction::OneAction()
+    : m_outer(currentAction() != nullptr)
 {
     if (!m_outer)
-        keptList() = &m_read;
+        currentAction() = &m_shared;
 }
 
-OneListRead::~OneListRead()
+OneAction::~OneAction()
 {
     if (!m_outer)
-        keptList() = nullptr;
+        currentAction() = nullptr;
 }
 
 void setTestHook(Hook hook)
 {
     testHook() = std::move(hook);
+}
+
+void setTestClock(Clock clock)
+{
+    testClock() = std::move(clock);
 }
 
 bool locksListedFor(const QString &dir)

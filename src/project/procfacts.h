@@ -75,23 +75,42 @@ KernelLocks askKernel(int fd);
 // with that lock, or, where that cannot be seen, where the kernel asked on
 // this file finds such a lock; a lock that neither tells apart is kept.
 // None where nothing can be told.
-QList<LockEntry> locksOn(int fd, const QList<qint64> &likely = {}, bool flockMet = false);
+// The walk takes at most NamingTime in one user action (see OneAction),
+// however many processes and open files the computer has: where that time
+// is up before it accounts for what the kernel reports, what it found is
+// kept, what the kernel reports is added as it names it (as where every
+// process was looked into), the list is not read, and unfinished (where
+// given) is set.
+QList<LockEntry> locksOn(int fd, const QList<qint64> &likely = {}, bool flockMet = false, bool *unfinished = nullptr);
+// How long looking for the holders of locks may take in one user action, in
+// milliseconds of the time the looking thread works (so a computer busy
+// with other work does not cut it short).
+constexpr qint64 NamingTime = 1000;
 // While one lives (on this thread), the system's list of locks is read at
-// most once: locksOn() reuses that read, and asks the kernel anew. For one
-// user action (an open, a save, a Save As), however often it looks and at
-// however many files: made where the action begins, every look below it
-// shares the one read, and one made inside it adds nothing.
-class OneListRead
+// most once, and the walks for holders (locksOn()) take NamingTime in all.
+// For one user action (an open, a save, a Save As), however often it looks
+// and at however many files: made where the action begins, every look below
+// it shares the one read and the one time, and one made inside it adds
+// nothing. Only the time spent looking counts (not a question to the user
+// between the looks). locksOn() asks the kernel anew each time.
+class OneAction
 {
 public:
-    OneListRead();
-    ~OneListRead();
-    OneListRead(const OneListRead &) = delete;
-    OneListRead &operator=(const OneListRead &) = delete;
+    OneAction();
+    ~OneAction();
+    OneAction(const OneAction &) = delete;
+    OneAction &operator=(const OneAction &) = delete;
+
+    // What the looks of one action share.
+    struct Shared
+    {
+        std::optional<QByteArray> list;   // the read of the list of locks
+        qint64 spent = 0;                 // milliseconds spent looking for holders
+    };
 
 private:
     bool m_outer = false;   // one made before lives on
-    std::optional<QByteArray> m_read;
+    Shared m_shared;
 };
 // Whether the list of locks names every lock on the files of the folder
 // dir: a disk of this computer's own (a network disk's locks of other
@@ -103,5 +122,10 @@ bool locksListedFor(const QString &dir);
 // locks coming and going, say). An empty hook removes it.
 using Hook = std::function<QByteArray(const QByteArray &path, const QByteArray &text)>;
 void setTestHook(Hook hook);
+// Test seam: the clock that times the looks for holders, in milliseconds
+// from any start; an empty one puts back the system's (the thread's
+// working time).
+using Clock = std::function<qint64()>;
+void setTestClock(Clock clock);
 
 } // namespace procfacts

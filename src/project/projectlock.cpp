@@ -210,17 +210,18 @@ ProjectLock::Holder holderOf(qint64 pid)
 // The locks on the file st at path, open as fd where it could be opened (-1:
 // another user's file, looked at through a descriptor that only names it);
 // likely: the process its text names, looked into first; flockMet: a lock
-// call on it met a flock.
+// call on it met a flock; unfinished: set where the time to look for
+// holders was up before they were found.
 QList<LockEntry> locksOnFile(int fd, const QByteArray &path, const struct stat &st, qint64 likely,
-                             bool flockMet = false)
+                             bool flockMet = false, bool *unfinished = nullptr)
 {
     if (fd >= 0)
-        return procfacts::locksOn(fd, {likely}, flockMet);
+        return procfacts::locksOn(fd, {likely}, flockMet, unfinished);
     const UniqueFd named(::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat now;
     if (!named || ::fstat(named.get(), &now) != 0 || !sameFile(now, st))
         return {};
-    return procfacts::locksOn(named.get(), {likely}, flockMet);
+    return procfacts::locksOn(named.get(), {likely}, flockMet, unfinished);
 }
 
 // A lock that keeps the project: the program's own kind, an open-file write
@@ -318,7 +319,8 @@ Holding holding(int fd, const struct stat &st, const QString &dir, bool flockMet
     const QByteArray path = QFile::encodeName(ProjectLock::pathIn(dir));
     const UniqueFd byPath(fd >= 0 ? -1 : ::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     const int file = fd >= 0 ? fd : byPath.get();
-    const QList<LockEntry> entries = locksOnFile(fd, path, st, h.holder.pid, flockMet);
+    bool unfinished = false;
+    const QList<LockEntry> entries = locksOnFile(fd, path, st, h.holder.pid, flockMet, &unfinished);
     if (entries.isEmpty()) {
         // Where the kernel finds none on it, the lock in the way is gone.
         const procfacts::KernelLocks kernel = file >= 0 ? procfacts::askKernel(file) : procfacts::KernelLocks();
@@ -345,13 +347,15 @@ Holding holding(int fd, const struct stat &st, const QString &dir, bool flockMet
     }
     // A copy is named as the system names it, the text only where it names
     // the same process; where the system names none, the text only where
-    // its process is a copy that runs here. Another program is named as what it is.
+    // its process is a copy that runs here (else nobody: one that cannot be
+    // seen, or one not found in time). Another program is named as what it is.
     const qint64 named = h.by == Holding::Program ? program : (program ? program : other);
     if (named > 0 && !textNames(named))
         h.holder = holderOf(named);
     else if (named <= 0 && h.by == Holding::Program && !h.holder.runsHere()) {
         h.holder = ProjectLock::Holder();
-        h.holder.unseen = true;
+        h.holder.unseen = !unfinished;
+        h.holder.outOfTime = unfinished;
     }
     return h;
 }
@@ -711,7 +715,7 @@ bool ProjectLock::stillOwn() const
 
 ProjectLock::Look ProjectLock::lookIn(const QString &dir)
 {
-    const procfacts::OneListRead oneRead;
+    const procfacts::OneAction oneAction;
     Look look;
     const QString path = pathIn(dir);
     const QByteArray name = QFile::encodeName(path);
@@ -825,8 +829,9 @@ ProjectLock::Result ProjectLock::take(const QString &dir, const Holder *seen, co
         const Refusal::Kind kind = file ? notOwn(st) : Refusal::None;
         return refuse(kind == Refusal::None || kind == Refusal::OpenToOthers ? Refusal::Folder : kind, error);
     }
-    // However often the lock path is looked at, the system's list of locks is read once.
-    const procfacts::OneListRead oneRead;
+    // However often the lock path is looked at, the system's list of locks
+    // is read once, and its holders looked for for about a second in all.
+    const procfacts::OneAction oneAction;
     static constexpr Step steps[] = {&ProjectLock::openFile, &ProjectLock::lockFile, &ProjectLock::decideByText,
                                      &ProjectLock::replaceForeign, &ProjectLock::holdFile};
     Taking t(dir, seen, existing);

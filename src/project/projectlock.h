@@ -55,6 +55,10 @@ namespace project {
 // runs here; a copy replacing the file is named from the new file it holds
 // beside it, and one that locks the old file meanwhile steps back. A new
 // lock file never takes the name over a file that came there meanwhile.
+// Who holds it is looked for for about a second in one user action at
+// most, however many open files the computer has: a lock the system
+// reports that the look has not accounted for by then holds, as the system
+// names it (Holder::outOfTime where it names nobody).
 //
 // Where the file system cannot lock (some network shares), the text stands
 // in: a lock naming nobody, or a process of this computer that is not this
@@ -87,6 +91,10 @@ public:
         // or one in another process namespace): which program it is cannot
         // be told, and it is named by nothing.
         bool unseen = false;
+        // A lock holds it, and the computer has so many open files that the
+        // processes were not all looked into in time: which program holds it
+        // was not found, and it is named by nothing.
+        bool outOfTime = false;
         // The lock file names somebody (it may be empty: being written this
         // instant, or left by a program killed while it wrote it).
         bool isNamed() const { return pid > 0 || !host.isEmpty(); }

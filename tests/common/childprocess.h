@@ -6,8 +6,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 // Runs program with the test's environment plus `extra` until it ends, or
@@ -45,4 +47,15 @@ inline void endsWithTheTest(QProcess &process)
         if (!endsWithTheTest(parent))
             ::_exit(127);
     });
+}
+
+// Lets this process hold count descriptors and some more open, as far as
+// its hard limit allows; false where it may not.
+inline bool allowDescriptors(int count)
+{
+    struct rlimit open;
+    if (::getrlimit(RLIMIT_NOFILE, &open) != 0)
+        return false;
+    open.rlim_cur = std::max<rlim_t>(open.rlim_cur, std::min<rlim_t>(open.rlim_max, rlim_t(count) + 256));
+    return ::setrlimit(RLIMIT_NOFILE, &open) == 0;
 }

@@ -434,6 +434,9 @@ constexpr int LockfOfACopy = -2;
 constexpr int OpenFileRead = -3;
 constexpr int OpenFileWrite = -4;
 constexpr int OpenFileWriteOfACopy = -5;
+// The lock of a copy of the program, taken by ProjectLock on the folder of
+// the lock file.
+constexpr int CopysLock = -6;
 
 // Takes the lock operation names on fd without waiting; true when taken.
 bool lockAs(int fd, int operation)
@@ -474,6 +477,9 @@ bool stillLocked(const QString &path, int operation, pid_t pid)
 struct LockOfAnotherProgram
 {
     pid_t pid = -1;
+    // How many descriptors of the file it holds open before the one it
+    // locks: those the system lists first, and a look at its open files meets first.
+    int crowd = 0;
     bool start(const QString &path, bool otherUser = true, int operation = LOCK_SH)
     {
         int ready[2];
@@ -488,12 +494,19 @@ struct LockOfAnotherProgram
                 && endsWithTheTest(test)) {
                 const bool ofACopy = operation == LockfOfACopy || operation == OpenFileWriteOfACopy;
                 const bool posix = operation == Lockf || operation == OpenFileWrite || ofACopy;
-                const int fd = ::open(name.constData(), posix ? O_RDWR : O_RDONLY);
-                if (fd >= 0 && lockAs(fd, operation))
+                bool crowded = crowdOpen(name);
+                if (operation == CopysLock) {
+                    static ProjectLock lock;
+                    crowded = crowded && lock.lock(QFileInfo(path).path()) == ProjectLock::Taken;
+                } else {
+                    const int fd = crowded ? ::open(name.constData(), posix ? O_RDWR : O_RDONLY) : -1;
+                    crowded = fd >= 0 && lockAs(fd, operation);
+                }
+                if (crowded)
                     ok = '1';
             }
             if (::write(ready[1], &ok, 1) == 1 && ok == '1') {
-                if (operation != LockfOfACopy && operation != OpenFileWriteOfACopy)
+                if (operation != LockfOfACopy && operation != OpenFileWriteOfACopy && operation != CopysLock)
                     ::execlp("sleep", "sleep", "infinity", static_cast<char *>(nullptr));
                 ::close(ready[1]);
                 for (;;)
@@ -508,6 +521,17 @@ struct LockOfAnotherProgram
         const bool locked = pid > 0 && ::read(ready[0], &ok, 1) == 1 && ok == '1' && ::read(ready[0], &rest, 1) == 0;
         ::close(ready[0]);
         return locked;
+    }
+    // Opens the crowd of descriptors of the file name.
+    bool crowdOpen(const QByteArray &name) const
+    {
+        if (!allowDescriptors(crowd))
+            return false;
+        for (int i = 0; i < crowd; ++i) {
+            if (::open(name.constData(), O_RDONLY) < 0)
+                return false;
+        }
+        return true;
     }
     ~LockOfAnotherProgram()
     {
@@ -1200,6 +1224,8 @@ private slots:
     void copyInAnotherProcessNamespace();
     void othersLockUnseenCostsOneListRead_data();
     void othersLockUnseenCostsOneListRead();
+    void holderLookedForAboutASecond_data();
+    void holderLookedForAboutASecond();
     void listLineOfAnotherDevice_data();
     void listLineOfAnotherDevice();
     void lockFileComingMeanwhile_data();
@@ -3023,6 +3049,95 @@ void TestProjectLock::othersLockUnseenCostsOneListRead()
     QCOMPARE(p.rec.titles(), said);
     QCOMPARE(p.win.opens, saving ? 0 : 1);
     QCOMPARE(list.count, 1);
+}
+
+void TestProjectLock::holderLookedForAboutASecond_data()
+{
+    QTest::addColumn<int>("operation");   // the holder's lock (see LockOfAnotherProgram)
+    QTest::addColumn<int>("crowd");       // descriptors of the lock file it holds open before the one it locks
+    QTest::addColumn<QString>("action");  // "open", "save" (a new project onto it), "Save As" (of an open one)
+    QTest::addColumn<bool>("held");       // it is said to be in use, else opened or saved over
+    // Not found in time: the lock the kernel reports holds, as it names it.
+    QTest::newRow("another program's open-file lock behind 3000 files: open")
+        << OpenFileWrite << 3000 << "open" << true;
+    QTest::newRow("another program's open-file lock behind 3000 files: save")
+        << OpenFileWrite << 3000 << "save" << true;
+    QTest::newRow("another program's open-file lock behind 3000 files: Save As")
+        << OpenFileWrite << 3000 << "Save As" << true;
+    QTest::newRow("another program's flock behind 3000 files: open") << int(LOCK_EX) << 3000 << "open" << true;
+    // The kernel names a lockf's process: nobody's lock, as ever.
+    QTest::newRow("another program's lockf behind 3000 files: open") << Lockf << 3000 << "open" << false;
+    QTest::newRow("a copy's lock behind 3000 files: open") << CopysLock << 3000 << "open" << true;
+    // Found in time: as without a bound.
+    QTest::newRow("another program's open-file lock behind 300 files: open")
+        << OpenFileWrite << 300 << "open" << false;
+}
+
+// A program holds the lock file open many times over, each of its
+// descriptors taking the look a millisecond (on a clock of the test's),
+// before the one it locks: an open, a save or a Save As looks for the
+// holder for about a second in all, then says the project is in use,
+// naming what it knows (the copy its text names), and leaves the lock file
+// and its lock as they are. What the kernel names a lock of another
+// program (a lockf) keeps nobody out, however long the look; a holder
+// found in time is named as ever.
+void TestProjectLock::holderLookedForAboutASecond()
+{
+    QFETCH(int, operation);
+    QFETCH(int, crowd);
+    QFETCH(QString, action);
+    QFETCH(bool, held);
+    const QString first = m_tmp->filePath("first");
+    saveProject(first);
+    const QString path = endedCopysLockIn(first + "/Site");
+    Program p;
+    if (action == "Save As") {
+        saveProject(m_tmp->filePath("mine"));
+        p.open(m_tmp->filePath("mine/Site.prj"));
+        QCOMPARE(p.win.opens, 1);
+    }
+    LockOfAnotherProgram holder;
+    holder.crowd = crowd;
+    QVERIFY2(holder.start(path, false, operation), "the holder took no lock");
+    const ino_t inode = inodeOf(path);
+
+    qint64 now = 0;
+    int looked = 0;
+    const QByteArray itsFiles = "/proc/" + QByteArray::number(holder.pid) + "/fdinfo/";
+    procfacts::setTestClock([&now] { return now; });
+    procfacts::setTestHook([&](const QByteArray &file, const QByteArray &text) {
+        if (file.startsWith(itsFiles)) {
+            ++looked;
+            ++now;
+        }
+        return text;
+    });
+    const auto unhook = qScopeGuard([] {
+        procfacts::setTestHook({});
+        procfacts::setTestClock({});
+    });
+    p.rec.messages.clear();
+    if (action == "Save As") {
+        p.rec.saveNames << first + "/Site.prj";
+        p.rec.replacing = true;
+        p.db.sSaveAsProject();
+    } else {
+        p.saveOverOrOpen(first + "/Site.prj", action == "save");
+    }
+    QVERIFY2(looked <= procfacts::NamingTime, qPrintable(QString::number(looked)));
+    if (!held) {
+        QCOMPARE(p.rec.titles(), QStringList{action == "open" ? "Save dialog" : "Save ok"});
+        QVERIFY(inodeOf(path) != inode);
+        return;
+    }
+    QCOMPARE(p.rec.titles().last(), QStringLiteral("Project in use"));
+    const QString said = p.rec.messages.last().text;
+    const QString named = operation == CopysLock ? QStringLiteral("process %1 on").arg(holder.pid)
+                                                 : QStringLiteral("too many open files");
+    QVERIFY2(said.contains(named), qPrintable(said));
+    QCOMPARE(inodeOf(path), inode);
+    if (operation != CopysLock)
+        QVERIFY(stillLocked(path, operation, holder.pid));
 }
 
 void TestProjectLock::listLineOfAnotherDevice_data()
