@@ -1412,26 +1412,93 @@ void inOrder(QList<const CodePage *> &pages)
     std::sort(pages.begin(), pages.end(), [&order](const CodePage *a, const CodePage *b) { return order(a) < order(b); });
 }
 
-Choice choose(const QByteArray &data)
+namespace {
+
+// A reading of the sample, weighed.
+struct Scored {
+    const Entry *entry;
+    Weight weight;
+    QString text;
+    double bits;   // the points in bits and the mixed alphabets' cost, less the evidence
+};
+
+bool chinese(const Scored &s)
 {
-    const QByteArray sampled = sample(data);
-    const int sequences = utf8Sequences(sampled);
-    // Two to four bytes beyond ASCII (one or two letters, one or two
-    // Chinese characters) tell no code page: whatever reads them, the choice
-    // is a guess.
-    const qsizetype beyondAscii = std::count_if(sampled.cbegin(), sampled.cend(), [](char c) { return uchar(c) >= 0x80; });
-    const bool fewBytes = beyondAscii >= 2 && beyondAscii <= FewBytes;
-    struct Scored {
-        const Entry *entry;
-        Weight weight;
-        QString text;
-        double bits;   // the points in bits and the mixed alphabets' cost, less the evidence
-    };
-    std::vector<Scored> scored;
-    bool utf8Letters = false;   // valid UTF-8 whose characters beyond ASCII are letters of their words
-    bool utf8AmongAscii = false;   // valid UTF-8 of letters among ASCII ones ("Сад Light", "Bøður")
-    // No export holds a byte its code page lacks: the readings lacking more
-    // bytes than another are out, unweighed.
+    return s.entry->han == Han::Simplified || s.entry->han == Han::Traditional;
+}
+
+// The choice among the readings of one sample: each step below is one rule
+// of doc/codepage-chooser.md, applied in its order. The readings are weighed
+// first; then the lightest alike is taken and two preferences may move the
+// choice; then what is named beside it, and whether it is a guess.
+class Chooser
+{
+public:
+    explicit Chooser(const QByteArray &data);
+    Choice choose();
+
+private:
+    void weighReadings();
+    void chineseWeighedByTheLetters();
+    void lightestAlike();
+    void utf8WordsBeforeChinese();
+    void vowelInEveryWord();
+    void nameAlike();
+    void nameAbbreviationsWithoutVowels();
+    void nameFewBytes();
+    void nameLatinBesideChinese();
+    void nameUtf8Letters();
+
+    // Among readings alike: the fewest atypical signs; between two Chinese
+    // readings, the fewer characters names seldom use; then the lighter;
+    // then the code page ETS is run on most.
+    bool before(const Scored &a, const Scored &b) const;
+    bool alike(const Scored &s) const { return s.bits <= m_lightest + AlikeBits; }
+    void name(const Scored &s) { m_choice.tiedWith.append(&s.entry->page); }
+    bool named(const Scored &s) const { return m_choice.tiedWith.contains(&s.entry->page); }
+
+    QByteArray m_sample;
+    int m_sequences = 0;          // of two bytes or more, where the sample is valid UTF-8
+    qsizetype m_beyondAscii = 0;  // bytes beyond ASCII in the sample
+    bool m_fewBytes = false;      // two to FewBytes of them: no code page can be told
+    std::vector<Scored> m_scored;
+    const Scored *m_utf8 = nullptr;   // UTF-8's reading, where it is not out
+    bool m_utf8Letters = false;       // valid UTF-8 whose characters beyond ASCII are letters of their words
+    bool m_utf8AmongAscii = false;    // valid UTF-8 of letters among ASCII ones ("Сад Light", "Bøður")
+    double m_lightest = 0;
+    const Scored *m_best = nullptr;
+    QList<const Scored *> m_displaced;   // Chinese readings UTF-8 went before, named
+    Choice m_choice;
+};
+
+Chooser::Chooser(const QByteArray &data)
+    : m_sample(sample(data)), m_sequences(utf8Sequences(m_sample))
+{
+    m_beyondAscii = std::count_if(m_sample.cbegin(), m_sample.cend(), [](char c) { return uchar(c) >= 0x80; });
+    m_fewBytes = m_beyondAscii >= 2 && m_beyondAscii <= FewBytes;
+}
+
+Choice Chooser::choose()
+{
+    weighReadings();
+    chineseWeighedByTheLetters();
+    lightestAlike();
+    utf8WordsBeforeChinese();
+    vowelInEveryWord();
+    m_choice.page = &m_best->entry->page;
+    nameAlike();
+    nameAbbreviationsWithoutVowels();
+    nameFewBytes();
+    nameLatinBesideChinese();
+    nameUtf8Letters();
+    m_choice.guess = m_choice.guess || (m_fewBytes && !m_choice.tiedWith.isEmpty());
+    return m_choice;
+}
+
+// Each reading weighed; a reading lacking more bytes than another is out,
+// unweighed: no export holds a byte its code page lacks.
+void Chooser::weighReadings()
+{
     struct Decoded {
         QString text;
         Text t;
@@ -1439,7 +1506,7 @@ Choice choose(const QByteArray &data)
     };
     std::vector<Decoded> readings;
     for (const Entry &e : entries()) {
-        QString text = decode(sampled, e.page);
+        QString text = decode(m_sample, e.page);
         Text t = textOf(text);
         const qsizetype lacks = std::count_if(t.cbegin(), t.cend(), [](char32_t c) { return !isAscii(c) && lacked(c); });
         readings.push_back({std::move(text), std::move(t), lacks});
@@ -1447,189 +1514,228 @@ Choice choose(const QByteArray &data)
     const qsizetype fewestLacked = std::min_element(readings.cbegin(), readings.cend(), [](const Decoded &a, const Decoded &b) {
                                        return a.lacked < b.lacked;
                                    })->lacked;
+    m_scored.reserve(entries().size());
     for (const Entry &e : entries()) {
         const Decoded &reading = readings[size_t(&e - entries().data())];
-        const QString &text = reading.text;
-        const Text &t = reading.t;
         if (reading.lacked > fewestLacked) {
             qCDebug(lcModel) << "code page" << e.page.codec << "lacks" << reading.lacked << "bytes";
             continue;
         }
-        const Weight weight = Reading(t, e, sequences, fewBytes).weigh();
-        if (e.everyScript && sequences > 0) {
+        const Text &t = reading.t;
+        const Weight weight = Reading(t, e, m_sequences, m_fewBytes).weigh();
+        if (e.everyScript && m_sequences > 0) {
             const Text words = withoutSoftHyphens(t);
-            utf8Letters = lettersOfTheirWords(words);
-            utf8AmongAscii = lettersAmongAscii(words, true);
+            m_utf8Letters = lettersOfTheirWords(words);
+            m_utf8AmongAscii = lettersAmongAscii(words, true);
         }
         const double bits = BitsPerPoint * weight.points + AtypicalBits * weight.atypical + weight.mixed
             + weight.inWord - weight.evidence;
-        scored.push_back({&e, weight, text, bits});
+        m_scored.push_back({&e, weight, reading.text, bits});
         qCDebug(lcModel) << "code page" << e.page.codec << "lacked" << weight.lacked << "points" << weight.points
-                         << "evidence" << weight.evidence << "weight" << scored.back().bits << "atypical"
+                         << "evidence" << weight.evidence << "weight" << m_scored.back().bits << "atypical"
                          << weight.atypical << "uncommon Chinese" << weight.uncommonHan << "as short words"
                          << weight.asShortWords;
     }
-    // Letters say little of Chinese. Where the data is valid UTF-8 and its
-    // reading stands, a Chinese reading weighs against it on their points alone, but the
-    // UTF-8 letters weigh on it no more than the sequences weigh on a
-    // single-byte reading ("一楼" is valid UTF-8, "һ¥", and Cyrillic "Т»ВҐ"
-    // must not win by it). Elsewhere, letters of the lightest letter reading
-    // a few bits less plausible than chance ("Ásynjanna") are no evidence for
-    // a Chinese reading, which weighs those bits too, up to AlikeBits.
-    const auto chinese = [](const Scored &s) { return s.entry->han == Han::Simplified || s.entry->han == Han::Traditional; };
-    double chineseEvidence = 0;
-    const auto utf8 = std::find_if(scored.cbegin(), scored.cend(), [](const Scored &s) { return s.entry->everyScript; });
-    if (sequences > 0 && utf8 != scored.cend()) {
-        chineseEvidence = std::max(utf8->weight.evidence, -Utf8SequenceBits * sequences);
+    for (const Scored &s : m_scored) {
+        if (s.entry->everyScript)
+            m_utf8 = &s;
+    }
+}
+
+// Letters say little of Chinese. Where the data is valid UTF-8 and its
+// reading stands, a Chinese reading weighs against it on their points alone,
+// but the UTF-8 letters weigh on it no more than the sequences weigh on a
+// single-byte reading ("一楼" is valid UTF-8, "һ¥", and Cyrillic "Т»ВҐ"
+// must not win by it). Elsewhere, letters of the lightest letter reading a
+// few bits less plausible than chance ("Ásynjanna") are no evidence for a
+// Chinese reading, which weighs those bits too, up to AlikeBits.
+void Chooser::chineseWeighedByTheLetters()
+{
+    double evidence = 0;
+    if (m_sequences > 0 && m_utf8) {
+        evidence = std::max(m_utf8->weight.evidence, -Utf8SequenceBits * m_sequences);
     } else {
         const Scored *lightest = nullptr;
-        for (const Scored &s : scored) {
+        for (const Scored &s : m_scored) {
             if (!s.entry->languages.empty() && (!lightest || s.bits < lightest->bits))
                 lightest = &s;
         }
-        chineseEvidence = lightest ? -std::clamp(-lightest->weight.evidence, 0.0, AlikeBits) : 0.0;
+        evidence = lightest ? -std::clamp(-lightest->weight.evidence, 0.0, AlikeBits) : 0.0;
     }
-    for (Scored &s : scored) {
+    for (Scored &s : m_scored) {
         if (chinese(s))
-            s.bits -= chineseEvidence;
+            s.bits -= evidence;
         qCDebug(lcModel) << "code page" << s.entry->page.codec << "weighs" << s.bits;
     }
-    // Among the readings alike in weight: the fewest atypical signs; between
-    // two Chinese readings, the fewer characters names seldom use; then the
-    // lighter; then the code page ETS is run on most.
-    const double lightest = std::min_element(scored.cbegin(), scored.cend(), [](const Scored &a, const Scored &b) {
-                                return a.bits < b.bits;
-                            })->bits;
-    const auto alike = [lightest](const Scored &s) { return s.bits <= lightest + AlikeBits; };
-    const auto before = [&](const Scored &a, const Scored &b) {
-        if (a.weight.atypical != b.weight.atypical)
-            return a.weight.atypical < b.weight.atypical;
-        if (chinese(a) && chinese(b) && a.weight.uncommonHan != b.weight.uncommonHan)
-            return a.weight.uncommonHan < b.weight.uncommonHan;
-        if (a.bits != b.bits)
-            return a.bits < b.bits;
-        return a.entry->preference < b.entry->preference;
-    };
-    const Scored *best = nullptr;
-    for (const Scored &s : scored) {
-        if (alike(s) && (!best || before(s, *best)))
-            best = &s;
+}
+
+bool Chooser::before(const Scored &a, const Scored &b) const
+{
+    if (a.weight.atypical != b.weight.atypical)
+        return a.weight.atypical < b.weight.atypical;
+    if (chinese(a) && chinese(b) && a.weight.uncommonHan != b.weight.uncommonHan)
+        return a.weight.uncommonHan < b.weight.uncommonHan;
+    if (a.bits != b.bits)
+        return a.bits < b.bits;
+    return a.entry->preference < b.entry->preference;
+}
+
+// The readings within AlikeBits of the lightest are alike; the one that
+// goes before the others of them is taken.
+void Chooser::lightestAlike()
+{
+    m_lightest = std::min_element(m_scored.cbegin(), m_scored.cend(), [](const Scored &a, const Scored &b) {
+                     return a.bits < b.bits;
+                 })->bits;
+    for (const Scored &s : m_scored) {
+        if (alike(s) && (!m_best || before(s, *m_best)))
+            m_best = &s;
     }
-    // Valid UTF-8 of Latin, Cyrillic or Greek words among ASCII ones ("Сад
-    // Light", "TV Σαλ", "Bøður") is what it reads as: a Chinese reading of it
-    // glues characters to Latin words or between their letters ("小邪写
-    // Light", "B酶冒ur"). UTF-8 goes before the Chinese readings, which stay
-    // named, where it is the reading chosen were they not there: the
-    // preference changes the order of those two only, never lifting either
-    // above a third reading.
-    QList<const Scored *> displaced;
-    if (chinese(*best) && utf8AmongAscii && utf8 != scored.cend()) {
-        const Scored *withoutChinese = nullptr;
-        for (const Scored &s : scored) {
-            if (!chinese(s) && (!withoutChinese || before(s, *withoutChinese)))
-                withoutChinese = &s;
-        }
-        if (withoutChinese == &*utf8) {
-            for (const Scored &s : scored) {
-                if (chinese(s) && before(s, *utf8))
-                    displaced.append(&s);
-            }
-            best = &*utf8;
-        }
+}
+
+// A preference never lifts one reading above a third. Valid UTF-8 of Latin,
+// Cyrillic or Greek words among ASCII ones ("Сад Light", "TV Σαλ", "Bøður")
+// is what it reads as: a Chinese reading of it glues characters to Latin
+// words or between their letters ("小邪写 Light", "B酶冒ur"). UTF-8 goes
+// before the Chinese readings, which stay named, where it is the reading
+// chosen were they not there: the preference changes the order of those two
+// only.
+void Chooser::utf8WordsBeforeChinese()
+{
+    if (!chinese(*m_best) || !m_utf8AmongAscii || !m_utf8)
+        return;
+    const Scored *withoutChinese = nullptr;
+    for (const Scored &s : m_scored) {
+        if (!chinese(s) && (!withoutChinese || before(s, *withoutChinese)))
+            withoutChinese = &s;
     }
-    // A short name whose reading chosen has words without a vowel: a reading
-    // with a vowel in every word, within WithoutVowelBits of it for each such
-    // word, is taken instead ("ΔΩΜ.ΡΟΛ", not Cyrillic "ДЩМ.СПЛ"; "ВХ", not
-    // Greek "ΒΥ", 2.9 bits heavier). The one it displaces stays named.
-    if (best->weight.shortName() && best->weight.withoutVowels > 0) {
-        const double reach = best->bits + WithoutVowelBits * best->weight.withoutVowels;
-        const Scored *vowelled = nullptr;
-        for (const Scored &s : scored) {
-            if (s.weight.shortName() && s.weight.withoutVowels == 0 && s.weight.atypical == best->weight.atypical
-                && s.bits <= reach && (!vowelled || before(s, *vowelled)))
-                vowelled = &s;
-        }
-        best = vowelled ? vowelled : best;
+    if (withoutChinese != m_utf8)
+        return;
+    for (const Scored &s : m_scored) {
+        if (chinese(s) && before(s, *m_utf8))
+            m_displaced.append(&s);
     }
-    Choice choice;
-    choice.page = &best->entry->page;
-    // A tie: every other reading alike that makes other names, which only
-    // the order of the code pages put behind; alike too where only the
-    // priors set it apart (a language less written is no less one a name is
-    // written in: "Bað" or "Bağ").
-    const auto alikeButForPriors = [best](const Scored &s) {
-        return s.bits + s.weight.prior <= best->bits + best->weight.prior + AlikeBits;
-    };
-    for (const Scored &s : scored) {
-        if (displaced.contains(&s)) {
-            choice.tiedWith.append(&s.entry->page);
+    m_best = m_utf8;
+}
+
+// A short name whose reading chosen has words without a vowel: a reading
+// with a vowel in every word, within WithoutVowelBits of it for each such
+// word, is taken instead ("ΔΩΜ.ΡΟΛ", not Cyrillic "ДЩМ.СПЛ"; "ВХ", not
+// Greek "ΒΥ", 2.9 bits heavier). The one it displaces stays named.
+void Chooser::vowelInEveryWord()
+{
+    if (!m_best->weight.shortName() || m_best->weight.withoutVowels == 0)
+        return;
+    const double reach = m_best->bits + WithoutVowelBits * m_best->weight.withoutVowels;
+    const Scored *vowelled = nullptr;
+    for (const Scored &s : m_scored) {
+        if (s.weight.shortName() && s.weight.withoutVowels == 0 && s.weight.atypical == m_best->weight.atypical
+            && s.bits <= reach && (!vowelled || before(s, *vowelled)))
+            vowelled = &s;
+    }
+    m_best = vowelled ? vowelled : m_best;
+}
+
+// A tie: every other reading alike that makes other names, which only the
+// order of the code pages put behind; alike too where only the priors set it
+// apart (a language less written is no less one a name is written in: "Bað"
+// or "Bağ"). And the Chinese readings UTF-8 went before.
+void Chooser::nameAlike()
+{
+    const Scored &best = *m_best;
+    for (const Scored &s : m_scored) {
+        if (m_displaced.contains(&s)) {
+            name(s);
             continue;
         }
-        if (&s == best || !(alike(s) || alikeButForPriors(s)) || s.weight.atypical != best->weight.atypical
-            || s.text == best->text
-            || (chinese(s) && chinese(*best) && s.weight.uncommonHan != best->weight.uncommonHan))
+        const bool alikeButForPriors = s.bits + s.weight.prior <= best.bits + best.weight.prior + AlikeBits;
+        if (&s == &best || !(alike(s) || alikeButForPriors) || s.weight.atypical != best.weight.atypical
+            || s.text == best.text || (chinese(s) && chinese(best) && s.weight.uncommonHan != best.weight.uncommonHan))
             continue;
-        choice.tiedWith.append(&s.entry->page);
+        name(s);
     }
-    // A short name made of abbreviations without vowels ("Кхн.Свт", "υπν",
-    // "EG Θρμ Γρφ"): no language writes its words so, and the letters of such
-    // a word weigh alike in the alphabets of several code pages ("хрн" in
-    // 1251). The choice is a guess: every other reading whose letters the
-    // name could be (no stray sign, atypical sign or mixed alphabets) is
-    // named, up to what a stray sign costs for each letter beyond ASCII of
-    // its words ("Улн.Цщт" for "Σλν.Φως"; not "EG Čńě", far heavier).
-    if (best->weight.withoutVowels > 0 && best->weight.longestWord <= ShortWordLetters
-        && best->weight.lettersBeyondAscii > 0) {
-        const double reach = AlikeBits + BitsPerPoint * best->weight.lettersBeyondAscii;
-        for (const Scored &s : scored) {
-            if (&s == best || s.text == best->text || s.weight.points > 0 || s.weight.atypical > 0 || s.weight.mixed > 0
-                || s.bits > best->bits + reach || choice.tiedWith.contains(&s.entry->page))
-                continue;
-            choice.tiedWith.append(&s.entry->page);
-        }
-        inOrder(choice.tiedWith);
-        choice.guess = !choice.tiedWith.isEmpty();
+}
+
+// A short name made of abbreviations without vowels ("Кхн.Свт", "υπν",
+// "EG Θρμ Γρφ"): no language writes its words so, and the letters of such a
+// word weigh alike in the alphabets of several code pages ("хрн" in 1251).
+// The choice is a guess: every other reading whose letters the name could be
+// (no stray sign, atypical sign or mixed alphabets) is named, up to what a
+// stray sign costs for each letter beyond ASCII of its words ("Улн.Цщт" for
+// "Σλν.Φως"; not "EG Čńě", far heavier).
+void Chooser::nameAbbreviationsWithoutVowels()
+{
+    const Scored &best = *m_best;
+    if (best.weight.withoutVowels == 0 || best.weight.longestWord > ShortWordLetters
+        || best.weight.lettersBeyondAscii == 0)
+        return;
+    const double reach = AlikeBits + BitsPerPoint * best.weight.lettersBeyondAscii;
+    for (const Scored &s : m_scored) {
+        if (&s == &best || s.text == best.text || s.weight.points > 0 || s.weight.atypical > 0 || s.weight.mixed > 0
+            || s.bits > best.bits + reach || named(s))
+            continue;
+        name(s);
     }
-    // Too few bytes to tell: every single-byte reading whose letters could be
-    // words or abbreviations of its script is named, and the choice is a
-    // guess (said below, once every reading named is known).
-    if (fewBytes) {
-        const double reach = AlikeBits + BitsPerPoint * double(beyondAscii);
-        for (const Scored &s : scored) {
-            if (&s == best || s.text == best->text || s.entry->everyScript || s.weight.points > 0
-                || s.weight.atypical > 0 || choice.tiedWith.contains(&s.entry->page))
-                continue;
-            const bool words = chinese(s)
-                ? !chinese(*best) && !best->entry->everyScript && s.bits <= best->bits + reach
-                : s.weight.mixed == 0 && s.weight.asShortWords >= -AlikeBits
-                    && s.bits + s.weight.evidence - s.weight.asShortWords <= best->bits + reach;
-            if (words)
-                choice.tiedWith.append(&s.entry->page);
-        }
-        inOrder(choice.tiedWith);
+    inOrder(m_choice.tiedWith);
+    m_choice.guess = !m_choice.tiedWith.isEmpty();
+}
+
+// Two to four bytes beyond ASCII are a guess, whatever reads them: every
+// single-byte reading whose letters could be words or abbreviations of its
+// script is named; where a single-byte reading is chosen, so is every
+// Chinese reading of common characters within that reach. The guess is said
+// once every reading named is known.
+void Chooser::nameFewBytes()
+{
+    if (!m_fewBytes)
+        return;
+    const Scored &best = *m_best;
+    const double reach = AlikeBits + BitsPerPoint * double(m_beyondAscii);
+    for (const Scored &s : m_scored) {
+        if (&s == &best || s.text == best.text || s.entry->everyScript || s.weight.points > 0 || s.weight.atypical > 0
+            || named(s))
+            continue;
+        const bool words = chinese(s)
+            ? !chinese(best) && !best.entry->everyScript && s.bits <= best.bits + reach
+            : s.weight.mixed == 0 && s.weight.asShortWords >= -AlikeBits
+                && s.bits + s.weight.evidence - s.weight.asShortWords <= best.bits + reach;
+        if (words)
+            name(s);
     }
-    // A Chinese reading of a Latin word's letters ("Bøður" as Big5 "B斸ur",
-    // "Trëppen" as GB18030 "Tr雙pen": a word of a language the letter tables
-    // lack) names beside it the single-byte reading that weighs least whose
-    // letters beyond ASCII stand between ASCII ones, with no sign points.
-    if (chinese(*best)) {
-        const Scored *latin = nullptr;
-        for (const Scored &s : scored) {
-            if (!s.entry->languages.empty() && !s.entry->everyScript && s.weight.points == 0
-                && lettersAmongAscii(textOf(s.text), false) && (!latin || before(s, *latin)))
-                latin = &s;
-        }
-        if (latin && !choice.tiedWith.contains(&latin->entry->page))
-            choice.tiedWith.append(&latin->entry->page);
+    inOrder(m_choice.tiedWith);
+}
+
+// A Chinese reading of a Latin word's letters ("Bøður" as Big5 "B斸ur",
+// "Trëppen" as GB18030 "Tr雙pen": a word of a language the letter tables
+// lack) names beside it the single-byte reading that weighs least whose
+// letters beyond ASCII stand between ASCII ones, with no sign points.
+void Chooser::nameLatinBesideChinese()
+{
+    if (!chinese(*m_best))
+        return;
+    const Scored *latin = nullptr;
+    for (const Scored &s : m_scored) {
+        if (!s.entry->languages.empty() && !s.entry->everyScript && s.weight.points == 0
+            && lettersAmongAscii(textOf(s.text), false) && (!latin || before(s, *latin)))
+            latin = &s;
     }
-    // Valid UTF-8 whose letters read as letters of the words around them is
-    // at least named, however its words weigh.
-    if (utf8Letters && !best->entry->everyScript) {
-        if (!choice.tiedWith.contains(&utf8->entry->page))
-            choice.tiedWith.append(&utf8->entry->page);   // the last of codePages()
-    }
-    choice.guess = choice.guess || (fewBytes && !choice.tiedWith.isEmpty());
-    return choice;
+    if (latin && !named(*latin))
+        name(*latin);
+}
+
+// Valid UTF-8 whose letters read as letters of the words around them is at
+// least named, however its words weigh.
+void Chooser::nameUtf8Letters()
+{
+    if (m_utf8Letters && !m_best->entry->everyScript && !named(*m_utf8))
+        name(*m_utf8);   // the last of codePages()
+}
+
+} // namespace
+
+Choice choose(const QByteArray &data)
+{
+    return Chooser(data).choose();
 }
 
 } // namespace esfcodepage
