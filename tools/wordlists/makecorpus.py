@@ -8,6 +8,9 @@
     tools/wordlists/makecorpus.py --soft-hyphens [--out tests/model/data/codepagesofthyphens.tsv] [--rows 3]
     tools/wordlists/makecorpus.py --no-break-spaces [--out tests/model/data/codepagenobreakspaces.tsv] [--rows 3]
     tools/wordlists/makecorpus.py --chinese-ascii [--out tests/model/data/codepagechineseascii.tsv]
+    tools/wordlists/makecorpus.py --short-names [--out tests/model/data/codepageshortnames.tsv] [--rows 6]
+    tools/wordlists/makecorpus.py --soft-hyphens-anywhere [--out tests/model/data/codepagesofthyphensanywhere.tsv] [--rows 2]
+    tools/wordlists/makecorpus.py --other-languages [--out tests/model/data/codepageotherlanguages.tsv] [--rows 2]
 
 Needs the packages wordlists.py names (wordlists.py --packages), and for
 --names and --english the running text runningtext.py reads (--english
@@ -62,6 +65,35 @@ HDMI", "B1 霾", "Fan 夜", "Room 201暖", "2F-霾"); in two rows of five with
 another such character after it, so that its UTF-8 reading is a word of
 two letters ("小邪" is UTF-8's "Са"). Needs no package.
 
+Short names (--short-names): exports of one to three names holding one to
+five letters beyond ASCII in all (two to five bytes beyond ASCII in the code
+page or in UTF-8), in every language of the tables: rooms, functions, their
+abbreviations and cut words (namewords.py) beside ASCII words, brands and
+numbers ("Σαλ. LED", "Fußb. 2"); rare letters written by hand ("Πρωΐ",
+"Ґанок", "Оџак", "Dům", "Œil-de-bœuf"); the short words of languages the
+letter tables lack, in the code page they are written in ("Odeya razanê
+ronahî" in 1254, "Гэрэл" in 1251); and one or two Chinese characters beside
+ASCII words in code page 936 and 950 ("Room 2 灯", "LED 窗簾"). A measuring
+corpus. Needs no package.
+
+Soft hyphens anywhere (--soft-hyphens-anywhere): the names of
+--soft-hyphens with a soft hyphen where no word is hyphenated: at a word's
+start or end ("Licht \u00adFlur", "Küche\u00ad Licht"), two inside a word
+("Wohn\u00ad\u00adzimmer"), one letter from a word's start or end
+("K\u00adüche"), gluing a one-letter label to the next word ("Licht
+a\u00adBad"), at a name's start or end ("\u00adŁazienka"); in every language
+and the code page it writes (1250 to 1254, all of which have the sign). A
+measuring corpus. Needs no package.
+
+Other languages (--other-languages): rooms and functions of languages the
+letter tables lack (namewords.OTHER_LANGUAGES: Mongolian, Kazakh, Tatar and
+Kyrgyz in 1251, Kurmanji and Azerbaijani in 1254, Faroese, Luxembourgish,
+Irish and Scottish Gaelic in 1252), only words their code page can write:
+each alone, as the export's one name ("Агааржуулалт"), some in capitals (but
+words the tables' languages name rooms with too, "гараж"), and exports of
+one to eight names of the language. A measuring corpus. Needs no
+package.
+
 The output is one UTF-8 table, a row per export: id, language, the code page
 the language's PCs write, the ETS line form (ets3: a project line, lines
 ending after the priority; ets4: a project line, five fields; ets5: no
@@ -74,6 +106,7 @@ versions it was made from.
 
 import argparse
 import collections
+import itertools
 import os
 import random
 import re
@@ -120,8 +153,8 @@ def encodable(text, code_page):
 
 
 def upper(text, lang):
-    """Capitals as an installer types them: Turkish dotted İ, Greek without accents."""
-    if lang == "tr":
+    """Capitals as an installer types them: Turkish (and Azerbaijani) dotted İ, Greek without accents."""
+    if lang in ("tr", "az"):
         text = text.replace("i", "İ").replace("ı", "I")
     text = text.upper()
     if lang == "el":
@@ -877,6 +910,307 @@ def make_chinese_ascii_corpus(args):
     return 0
 
 
+# Short names (--short-names).
+
+SHORT_NAMES_SEED = 20261220
+SHORT_NAMES_ROWS = 6
+# Letters beyond ASCII an export holds in all, drawn evenly.
+SHORT_LETTERS = (1, 2, 3, 4, 5)
+SHORT_NAMES_PER_EXPORT = (1, 1, 2, 1, 2, 3)
+SHORT_ASCII = namewords.LATIN_MARKS + ("Light", "Dimmer", "Fan", "Spot", "EG", "OG", "1F", "GF", "B1") + NUMBERS
+# Rare letters of the languages of the tables, in short names as installers
+# write them: Greek with dialytika and tonos ("Πρωΐ", a scene; "ΠΡΩΪ" in
+# capitals), Ukrainian "ґ", "ї", Belarusian "ў", Serbian "ћ", "џ",
+# Macedonian "ќ", "ѕ", Czech "ů", Hungarian "ű", Slovak "ô", "ĺ", Romanian
+# "ş", "ţ", Croatian "đ", French "œ", Icelandic "ð", "þ", Turkish "â".
+SHORT_RARE = {
+    "el": ("Πρωΐ", "ΠΡΩΪ", "Scene Πρωΐ", "Πρωΐ 1", "Φαΐ", "Καΐκι", "Ταΰγ. 2", "TV Πρωΐ", "Βράδυ"),
+    "uk": ("Ґанок", "Їдал.", "Вхід", "Ґанок LED"),
+    "be": ("Ўвах.", "Ўвах. 2"),
+    "sr": ("Пећ", "Кућа", "Оџак", "Оџак LED"),
+    "mk": ("Куќа", "Ѕид", "Ќош 2"),
+    "bg": ("Ъгъл", "Ъгъл LED"),
+    "ru": ("Щит", "Ёлка", "Съём"),
+    "cs": ("Dům", "Dvůr", "Dům 2|Dvůr"),
+    "hu": ("Fűtés", "Fűtés 2"),
+    "sk": ("Stôl", "Dĺžka"),
+    "ro": ("Uşă", "Pivniţă"),
+    "hr": ("Đakuzi", "Đakuzi LED"),
+    "pl": ("Łaźnia", "Źródło"),
+    "fr": ("Œil-de-bœuf", "Cœur"),
+    "is": ("Bað", "Þak", "Bað uppi"),
+    "tr": ("Dükkân", "Rüzgâr"),
+}
+# Short names of languages the letter tables lack, in the code page written;
+# a "|" parts the names of one export.
+SHORT_OTHER = {
+    "ku": ("Odeya razanê ronahî", "Serşok fan|Derî", "Derî", "Ronahî", "Germahî 2", "Şilî"),
+    "az": ("İşıq", "Qapı|Bağ", "Açıq", "İşıq LED"),
+    "mn": ("Гэрэл", "Цонх", "Сэнс", "Орц", "LED Гэрэл", "Ус"),
+    "kk": ("Шам", "Есік", "Перде", "Дабыл"),
+    "tt": ("Ут", "Ишек", "Ачык", "Капка"),
+    "ky": ("Эшик", "Жарык", "Шам 2"),
+    "fo": ("Ljós", "Køkur", "Hurð|Ljós"),
+    "lb": ("Trëppen", "Fënster", "Schlofzëmmer"),
+    "ga": ("Téamh|Síos", "Soilsiú halla|Dallóg"),
+    "gd": ("Sìos|Teòthachd",),
+}
+# One or two Chinese characters beside ASCII words; {} is the Chinese word.
+SHORT_CHINESE_SHAPES = ("Room {} 2", "{} LED", "GF {}", "B1-{}", "Zone 3{}", "{}", "Hall {} Dimmer", "{} 1",
+                        "2F {}")
+SHORT_CHINESE_SINGLE = {"GB18030": ("灯", "门", "窗"), "Big5": ("燈", "門", "窗")}
+
+
+def rows_in_page(lang, rows, least):
+    """The rows a language gets where its code page should get least at
+    least: 1253 and 1254, each one language's, as many as 1250 to 1252."""
+    code_page = wordlists.LANGUAGES[lang].code_page
+    sharing = sum(language.code_page == code_page for language in wordlists.LANGUAGES.values())
+    return max(rows, -(-least // sharing))
+
+
+def beyond_ascii(names, code_page):
+    """The bytes beyond ASCII of the names written in code_page."""
+    return sum(b >= 0x80 for b in "\n".join(names).encode(python_codec(code_page)))
+
+
+def short_export(rng, lang, count):
+    """count names of the language with one to five letters beyond ASCII in
+    all: rooms, functions, their abbreviations or cut words, beside ASCII
+    words, or ASCII words alone; some in capitals."""
+    vocab = namewords.VOCABULARY[lang]
+    code_page = wordlists.LANGUAGES[lang].code_page
+    words = vocab.rooms + vocab.functions
+
+    def piece():
+        kind = rng.random()
+        if kind < 0.3:
+            return rng.choice(vocab.short)
+        if kind < 0.65:
+            return capitalised(abbreviation(rng, rng.choice(words)), lang)
+        return capitalised(rng.choice(words), lang)
+
+    def name():
+        # Names of ASCII words alone beside them where an export holds several.
+        parts = list(dict.fromkeys(piece() for _ in range(rng.choice((1, 1, 2) if count == 1 else (0, 1, 1, 2)))))
+        if not parts or rng.random() < 0.6:
+            parts.insert(rng.randint(0, len(parts)), rng.choice(SHORT_ASCII))
+        if rng.random() < 0.2:
+            parts.append(rng.choice(NUMBERS))
+        return in_code_page(" ".join(parts), lang)
+
+    # A Cyrillic or Greek word is two letters at least.
+    choices = SHORT_LETTERS[1:] if cyrillic_or_greek(lang) else SHORT_LETTERS
+    letters = rng.choice(choices)
+    for tries in itertools.count(1):
+        if tries % 1000 == 0:   # the language's names seldom hold so many
+            letters = rng.choice(choices)
+        names = [name() for _ in range(count)]
+        if None in names:
+            continue
+        if rng.random() < 0.15:
+            names = [upper(n, lang) for n in names]
+        if beyond_ascii(names, code_page) == letters:
+            return names
+
+
+def chinese_elsewhere(names, code_page):
+    """What the names read as in the other Chinese code page where each of
+    their characters beyond ASCII is a common character there too; else empty."""
+    other = "Big5" if code_page == "GB18030" else "GB18030"
+    data = "\n".join(names).encode(python_codec(code_page))
+    runs = re.findall(rb"[\x80-\xff]+", data)
+    if all(len(r) % 2 == 0 and all(common_in(r[k:k + 2], other) for k in range(0, len(r), 2)) for r in runs):
+        return f"{other}: " + " | ".join(data.decode(python_codec(other)).split("\n"))
+    return ""
+
+
+def short_chinese_export(rng, code_page, count):
+    """count English names, one or two of them with one Chinese character,
+    or one with a word of two: two to four bytes beyond ASCII."""
+    chinese = namewords.CHINESE[code_page]
+    pairs = [w for w in chinese.rooms + chinese.functions if len(w) == 2]
+    single = SHORT_CHINESE_SINGLE[code_page]
+    names = [rng.choice(SHORT_ASCII[:len(namewords.LATIN_MARKS)]) + " " + str(rng.randint(1, 9))
+             for _ in range(count)]
+    if count > 1 and rng.random() < 0.4:
+        for k in rng.sample(range(count), 2):
+            names[k] = rng.choice(SHORT_CHINESE_SHAPES).format(rng.choice(single))
+    else:
+        word = rng.choice(single) if rng.random() < 0.4 else rng.choice(pairs)
+        names[rng.randrange(count)] = rng.choice(SHORT_CHINESE_SHAPES).format(word)
+    return names
+
+
+def make_short_names_corpus(args):
+    header = ["Short names: one to five letters beyond ASCII an export (two to five bytes beyond ASCII in its code",
+              "page or in UTF-8), for the code-page chooser's measures, made by tools/wordlists/makecorpus.py",
+              f"--short-names (seed {SHORT_NAMES_SEED}) from the rooms, functions and abbreviations of namewords.py,",
+              "rare letters and short words of languages the letter tables lack written by hand, and Chinese",
+              "words beside ASCII ones. Read elsewhere as: Chinese whose characters are common ones of the other",
+              "Chinese code page too."]
+    rows = []
+    for lang, language in wordlists.LANGUAGES.items():
+        rng = random.Random(f"{SHORT_NAMES_SEED}-{lang}")
+        n = rows_in_page(lang, args.rows, 3 * args.rows)
+        per_export = SHORT_NAMES_PER_EXPORT * (n // len(SHORT_NAMES_PER_EXPORT) + 1)
+        for number, count in enumerate(per_export[:n], 1):
+            rows.append([f"{lang}-{number}", lang, language.code_page, FORMS[number % len(FORMS)], ""]
+                        + short_export(rng, lang, count))
+    for kind, table in (("rare", SHORT_RARE), ("other", SHORT_OTHER)):
+        for lang, exports in table.items():
+            code_page = (wordlists.LANGUAGES[lang] if lang in wordlists.LANGUAGES
+                         else namewords.OTHER_LANGUAGES[lang]).code_page
+            for number, export in enumerate(exports, 1):
+                names = export.split("|")
+                if not 1 <= sum(c.isalpha() and not c.isascii() for n in names for c in n) <= 5:
+                    raise ValueError(f"{export}: not one to five letters beyond ASCII")
+                if not all(encodable(n, code_page) for n in names):
+                    raise ValueError(f"{export}: {code_page} cannot write it")
+                rows.append([f"{kind}-{lang}-{number}", lang, code_page, FORMS[number % len(FORMS)], ""] + names)
+    for lang, code_page in (("zh-CN", "GB18030"), ("zh-TW", "Big5")):
+        rng = random.Random(f"{SHORT_NAMES_SEED}-{lang}")
+        for number in range(1, 4 * args.rows + 1):
+            names = short_chinese_export(rng, code_page, rng.choice((1, 1, 2, 3)))
+            rows.append([f"{lang}-{number}", lang, code_page, FORMS[number % len(FORMS)],
+                         chinese_elsewhere(names, code_page)] + names)
+    write_table(args.out, header, rows)
+    return 0
+
+
+# Soft hyphens anywhere but between two letters of a word (--soft-hyphens-anywhere).
+
+SOFT_HYPHENS_ANYWHERE_SEED = 20261221
+SOFT_HYPHENS_ANYWHERE_ROWS = 2
+SOFT_HYPHEN_PLACES = ("word-start", "word-end", "doubled", "one-letter", "label", "name-start", "name-end")
+# A label of one letter, as in "Licht a", in each alphabet.
+LABELS = {"windows-1251": "абв", "windows-1253": "αβγ"}
+# The names of the examples, each an export of its own.
+SOFT_HYPHEN_EXAMPLES = (("de", "Wohn\u00ad\u00adzimmer"), ("de", "\u00adFlur"), ("de", "Licht a\u00adBad"),
+                        ("pl", "\u00adŁazienka"), ("el", "Σα\u00ad\u00adλόνι"), ("tr", "Ya\u00ad\u00adtak odası"))
+
+
+def soft_hyphen_placed(rng, name, place, code_page):
+    """The name with a soft hyphen at the place, or None where it has no such place."""
+    words = [m.span() for m in ALPHABETIC.finditer(name)]
+    if place == "name-start":
+        return SOFT_HYPHEN + name
+    if place == "name-end":
+        return name + SOFT_HYPHEN
+    if place == "word-start":
+        starts = [b for b, _ in words if b > 0]
+        k = rng.choice(starts) if starts else None
+    elif place == "word-end":
+        ends = [e for _, e in words if e < len(name)]
+        k = rng.choice(ends) if ends else None
+    elif place == "doubled":
+        inside = [i for b, e in words if e - b >= 4 for i in range(b + 2, e - 1)]
+        if not inside:
+            return None
+        k = rng.choice(inside)
+        return name[:k] + 2 * SOFT_HYPHEN + name[k:]
+    elif place == "one-letter":
+        edges = [i for b, e in words if e - b >= 3 for i in (b + 1, e - 1)]
+        k = rng.choice(edges) if edges else None
+    else:   # a label of one letter glued to the word after it
+        starts = [b for b, _ in words if b > 0]
+        if not starts:
+            return None
+        k = rng.choice(starts)
+        label = rng.choice(LABELS.get(code_page, "ab"))
+        return name[:k] + label + SOFT_HYPHEN + name[k:]
+    return None if k is None else name[:k] + SOFT_HYPHEN + name[k:]
+
+
+def soft_hyphens_anywhere_export(rng, lang, count, place):
+    code_page = wordlists.LANGUAGES[lang].code_page
+    while True:
+        names = [n.replace(SOFT_HYPHEN, "") for n in soft_hyphen_export(rng, lang, count)]
+        k = rng.randrange(count)
+        placed = soft_hyphen_placed(rng, names[k], place, code_page)
+        if placed is not None:
+            return names[:k] + [placed] + names[k + 1:]
+
+
+def make_soft_hyphens_anywhere_corpus(args):
+    header = ["Names of rooms and functions with a soft hyphen where no word is hyphenated: at a word's start or",
+              "end, two inside a word, one letter from a word's start or end, after a label of one letter, at a",
+              "name's start or end; for the code-page chooser's measures, made by tools/wordlists/makecorpus.py",
+              f"--soft-hyphens-anywhere (seed {SOFT_HYPHENS_ANYWHERE_SEED}) from the rooms and functions of",
+              "namewords.py."]
+    rows = []
+    for number, (lang, name) in enumerate(SOFT_HYPHEN_EXAMPLES, 1):
+        rows.append([f"example-{number}", lang, wordlists.LANGUAGES[lang].code_page, FORMS[number % len(FORMS)],
+                     "", name])
+    for place in SOFT_HYPHEN_PLACES:
+        for lang, language in wordlists.LANGUAGES.items():
+            rng = random.Random(f"{SOFT_HYPHENS_ANYWHERE_SEED}-{place}-{lang}")
+            for number in range(1, rows_in_page(lang, args.rows, 3 * args.rows) + 1):
+                count = 1 if number % 2 else rng.choice((2, 3))
+                rows.append([f"{place}-{lang}-{number}", lang, language.code_page, FORMS[number % len(FORMS)], ""]
+                            + soft_hyphens_anywhere_export(rng, lang, count, place))
+    write_table(args.out, header, rows)
+    return 0
+
+
+# Words of languages the letter tables lack (--other-languages).
+
+OTHER_LANGUAGES_SEED = 20261222
+OTHER_LANGUAGES_ROWS = 2
+OTHER_PER_EXPORT = (1, 2, 3, 5, 8)
+
+
+def other_language_export(rng, lang, count):
+    """count names of the language: a function and a room, or a room and a
+    function, some with a number or an ASCII word; some exports in capitals."""
+    vocab = namewords.OTHER_LANGUAGES[lang].words
+
+    def name():
+        words = [rng.choice(vocab.functions), rng.choice(vocab.rooms)]
+        if rng.random() < 0.3:
+            words.reverse()
+        if rng.random() < 0.2:
+            words.append(rng.choice(NUMBERS))
+        if rng.random() < 0.1:
+            words.insert(rng.randint(0, len(words)), rng.choice(namewords.LATIN_MARKS))
+        return capitalised(" ".join(words), lang)
+
+    while True:
+        names = [name() if rng.random() < 0.85 else rng.choice(vocab.short) for _ in range(count)]
+        if rng.random() < 0.15:
+            names = [upper(n, lang) for n in names]
+        if any(c.isalpha() and not c.isascii() for n in names for c in n):
+            return names
+
+
+def make_other_languages_corpus(args):
+    header = ["Rooms and functions of languages the letter tables lack, in the Windows code page they are",
+              "written in (only words it can write), alone and beside other names of the language, for the",
+              "code-page chooser's measures, made by tools/wordlists/makecorpus.py --other-languages",
+              f"(seed {OTHER_LANGUAGES_SEED}) from namewords.OTHER_LANGUAGES."]
+    # Alone, a word the tables' languages name rooms with too ("гараж", "Büro") is left out.
+    known = {w.lower() for vocab in namewords.VOCABULARY.values() for w in vocab.rooms + vocab.functions}
+    rows = []
+    for lang, language in namewords.OTHER_LANGUAGES.items():
+        rng = random.Random(f"{OTHER_LANGUAGES_SEED}-{lang}")
+        alone = [w for w in language.words.rooms + language.words.functions
+                 if not w.isascii() and w.lower() not in known]
+        for number, word in enumerate(alone, 1):
+            name = capitalised(word, lang) if number % 4 else upper(word, lang)
+            rows.append([f"alone-{lang}-{number}", lang, language.code_page, FORMS[number % len(FORMS)], "", name])
+        number = 0
+        for _ in range(args.rows):
+            for count in OTHER_PER_EXPORT:
+                number += 1
+                rows.append([f"{lang}-{number}", lang, language.code_page, FORMS[number % len(FORMS)], ""]
+                            + other_language_export(rng, lang, count))
+    for row in rows:
+        if not all(encodable(n, row[2]) for n in row[5:]):
+            raise ValueError(f"{row[0]}: {row[2]} cannot write {row[5:]}")
+    write_table(args.out, header, rows)
+    return 0
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     data = os.path.normpath(os.path.join(here, "..", "..", "tests", "model", "data"))
@@ -901,6 +1235,13 @@ def main():
     parser.add_argument("--chinese-ascii", action="store_true",
                         help="common Chinese characters whose bytes are UTF-8 too, beside ASCII words "
                              "(codepagechineseascii.tsv)")
+    parser.add_argument("--short-names", action="store_true",
+                        help="one to five letters beyond ASCII an export (codepageshortnames.tsv)")
+    parser.add_argument("--soft-hyphens-anywhere", action="store_true",
+                        help="soft hyphens at a word's or name's edge, doubled, beside one letter "
+                             "(codepagesofthyphensanywhere.tsv)")
+    parser.add_argument("--other-languages", action="store_true",
+                        help="words of languages the letter tables lack (codepageotherlanguages.tsv)")
     args = parser.parse_args()
 
     def make(table, rows, maker):
@@ -916,7 +1257,12 @@ def main():
             (args.chinese_ascii, "codepagechineseascii.tsv", None, make_chinese_ascii_corpus),
             (args.abbreviations, "codepageabbreviations.tsv", ABBREVIATIONS_ROWS_PER_COUNT,
              make_abbreviations_corpus),
-            (args.english, "codepageenglish.tsv", ENGLISH_ROWS_PER_COUNT, make_english_corpus)):
+            (args.english, "codepageenglish.tsv", ENGLISH_ROWS_PER_COUNT, make_english_corpus),
+            (args.short_names, "codepageshortnames.tsv", SHORT_NAMES_ROWS, make_short_names_corpus),
+            (args.soft_hyphens_anywhere, "codepagesofthyphensanywhere.tsv", SOFT_HYPHENS_ANYWHERE_ROWS,
+             make_soft_hyphens_anywhere_corpus),
+            (args.other_languages, "codepageotherlanguages.tsv", OTHER_LANGUAGES_ROWS,
+             make_other_languages_corpus)):
         if chosen:
             return make(table, rows, maker)
     missing = [lang.package for code, lang in wordlists.LANGUAGES.items() if wordlists.source(code) is None]

@@ -275,3 +275,66 @@ CHINESE = {
         ("Meeting room", "Lobby", "Office", "Room", "Hall", "Light", "Zone", "Floor"),
         ()),
 }
+
+# Rooms and functions of languages the letter tables lack, in the Windows
+# code page their PCs write, each word one that code page can write: the
+# Mongolian, Kazakh, Tatar and Kyrgyz words hold none of "ө", "ү", "ә", "ғ",
+# "қ", "ң", "ұ", "һ", "җ" (1251 lacks them: Mongolian "унтлагын өрөө" and
+# Kazakh "жарық" cannot be written), the Azerbaijani ones no "ə" (1254 lacks
+# it). Kurmanji writes "ê", "î", "û", "ç" as 1252 does and "ş" as 1254.
+OtherLanguage = collections.namedtuple("OtherLanguage", "name code_page words")
+
+OTHER_LANGUAGES = {
+    "mn": OtherLanguage("Mongolian", "windows-1251", _v(
+        "гал тогоо|коридор|хонгил|тагт|гараж|цэцэрлэг|орц|зоорь|жорлон|шат|дээвэр|хашаа|оффис",
+        "гэрэл|агааржуулалт|халаалт|хаалга|цонх|чийгшил|дохиолол|температур|шалны халаалт|асаах|"
+        "унтраах|сэнс|мэдрэгч|байдал|тохиргоо|дээш|доош|агааржуулагч|гадна температур|халуун ус|"
+        "цахилгаан|унтраалга",
+        "Гэр.|Халаа.|Агаар.|Темп.")),
+    "kk": OtherLanguage("Kazakh", "windows-1251", _v(
+        "асхана|кіреберіс|кабинет|гараж|балкон|шатыр|холл|бау",
+        "шам|шамдар|жылыту|желдету|есік|терезе|дабыл|перде|жылы еден|температура|желдеткіш|жылу|ашу|"
+        "жабу|розетка|кондиционер",
+        "Жыл.|Желд.|Темп.")),
+    "tt": OtherLanguage("Tatar", "windows-1251", _v(
+        "бакча|ишегалды|коридор|подвал|гараж|балкон|чарлак|мунча|кабинет",
+        "яктырту|ут|ишек|капка|кабызу|ябу|ачу|ачык|ябык|лампа|температура|тавыш|ут кабызу",
+        "Якт.|Темп.")),
+    "ky": OtherLanguage("Kyrgyz", "windows-1251", _v(
+        "ашкана|даараткана|короо|гараж|балкон|чатыр|кабинет",
+        "жарык|жылытуу|эшик|терезе|желдеткич|шам|абал|жабуу|ачуу|температура|кондиционер",
+        "Жыл.|Темп.")),
+    "ku": OtherLanguage("Kurmanji", "windows-1254", _v(
+        "odeya razanê|odeya rûniştinê|metbex|serşok|serşokxane|korîdor|baxçe|balkon|garaj|jêrzemîn|"
+        "odeya mêvanan|odeya zarokan|têketin|banî|nivîsgeh",
+        "ronahî|lampe|germkirin|germahî|derî|pencere|perde|fan|alarm|vekirî|girtî|vêxistin|vemirandin|"
+        "şilî|rewş|dîmen",
+        "Od.|Ron.|Germ.")),
+    "az": OtherLanguage("Azerbaijani", "windows-1254", _v(
+        "yataq otağı|qonaq otağı|uşaq otağı|bağ|qaraj|balkon|koridor|çardaq|giriş|ofis|hamam",
+        "işıq|işıqlandırma|qızdırma|qapı|havalandırma|açıq|bağlı|söndür|yandır|kondisioner|jalüzi|"
+        "ventilyator|temperatur|isti su|soyuq su",
+        "Yat.|Qon.|İşıq.")),
+    "fo": OtherLanguage("Faroese", "windows-1252", _v(
+        "stova|køkur|svøvnkamar|baðirúm|gongd|kjallari|garasja|urtagarður|skrivstova|trappa|loft|"
+        "vaskirúm|forstova|barnakamar|gestakamar",
+        "ljós|hiti|hitastig|gólvhiti|vindeyga|hurð|gardin|útiljós|tendra|sløkkja|upp|niður|stýring|støða",
+        "Svøvnk.|Køk.|Hitast.")),
+    "lb": OtherLanguage("Luxembourgish", "windows-1252", _v(
+        "Stuff|Kiche|Schlofzëmmer|Buedzëmmer|Gank|Keller|Garage|Gaart|Terrass|Büro|Trap|Späicher|"
+        "Kannerzëmmer|Iesszëmmer|Wäschkummer|Entrée|Trëppen",
+        "Luucht|Liicht|Heizung|Temperatur|Rollo|Dier|Fënster|Alarm|Ventilatioun|Bewegungsmelder|un|aus|"
+        "Buedemheizung|Fiichtegkeet",
+        "Schlofz.|Buedz.|Temp.")),
+    "ga": OtherLanguage("Irish", "windows-1252", _v(
+        "seomra suí|cistin|seomra leapa|seomra folctha|halla|oifig|garáiste|gairdín|íoslach|áiléar|"
+        "staighre|seomra bia|seomra níocháin|bealach isteach|leithreas",
+        "solas|soilse|soilsiú|téamh|teocht|dallóg|doras|fuinneog|aláram|aerú|lasta|múchta|suas|síos|"
+        "téamh faoin urlár|braiteoir|stádas",
+        "S. suí|S. leapa|Téamh")),
+    "gd": OtherLanguage("Scottish Gaelic", "windows-1252", _v(
+        "seòmar-suidhe|cidsin|seòmar-cadail|seòmar-ionnlaid|talla|oifis|gàrradh|staidhre|lobhta|"
+        "taigh-beag",
+        "solas|teas|teòthachd|doras|uinneag|rabhadh|air|dheth|suas|sìos|cùirtear",
+        "S.-cadail|Teòth.")),
+}
