@@ -4,7 +4,8 @@
 // reads them so. The corpus is made from Debian's word lists
 // (tools/wordlists/makecorpus.py); a row whose names read as words of
 // another code page's languages too says so in its data, and is left out
-// only where the program reads it in that code page, for that reason.
+// only where the program reads it in that code page, for that reason. The
+// tables it is measured on besides are read through too.
 
 #include "codepagecorpus.h"
 #include "testsupport.h"
@@ -104,6 +105,35 @@ private slots:
         const Verdict verdict = codepagecorpus::judgeBytes(QDir(m_dir.path()), "names.esf", bytes, names, &r);
         QVERIFY2(verdict == Verdict::Right, qPrintable(codepagecorpus::describe(r)));
         QCOMPARE(r.codePage, codePage);
+    }
+
+    // The tables the chooser is measured on, not held to (bench_codepagecorpus
+    // reads them): short names, soft hyphens where no word is hyphenated,
+    // words of languages the letter tables lack. Each row is an export its
+    // code page and UTF-8 can write, and each reads, right or not.
+    void measuringTables_data()
+    {
+        QTest::addColumn<QString>("table");
+        for (const char *table : {"codepageshortnames", "codepagesofthyphensanywhere", "codepageotherlanguages"})
+            QTest::newRow(table) << QString::fromLatin1(table);
+    }
+    void measuringTables()
+    {
+        QFETCH(QString, table);
+        const QList<codepagecorpus::Entry> rows =
+            codepagecorpus::read(testsupport::sourceDir() + "/tests/model/data/" + table + ".tsv");
+        QVERIFY2(!rows.isEmpty(), "no rows, or a row of fewer than six fields");
+        for (const codepagecorpus::Entry &e : rows) {
+            for (const QByteArray &page : {e.codePage, QByteArray("UTF-8")}) {
+                const QString what = e.id + ' ' + QString::fromLatin1(page) + ": ";
+                const QByteArray bytes = codepagecorpus::exportBytes(e, page);
+                QVERIFY2(!bytes.isEmpty(), qPrintable(what + "a name the code page cannot write"));
+                groupaddrio::ReadResult r;
+                const Verdict verdict =
+                    codepagecorpus::judgeBytes(QDir(m_dir.path()), "measured.esf", bytes, e.names, &r);
+                QVERIFY2(verdict != Verdict::Refused, qPrintable(what + codepagecorpus::describe(r)));
+            }
+        }
     }
 
 private:
