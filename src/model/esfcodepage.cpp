@@ -536,24 +536,64 @@ Text textOf(const QString &s)
     return Text(ucs4.cbegin(), ucs4.cend());
 }
 
-// Whether the character at i is a soft hyphen inside a word, where a word is
-// hyphenated: two letters at least on either side. Pasted from a page or a
-// document ("Ventil­ation"), it is part of its word, which weighs as if it
-// were not there.
-bool softHyphenInWord(const Text &t, size_t i)
+// A reading's text as it is weighed: without the soft hyphens (U+00AD)
+// that stand where a page or a document hyphenated a word, and what they
+// cost. Pasted with a name, a soft hyphen is no part of it; no installer
+// types one. A run stands so with two letters at least on one side and
+// letters, a blank or the name's edge on the other: inside a word
+// ("Ventil­ation", "Wohn­­zimmer", "a­Bad") or at its edge ("­Flur", "Flur­",
+// "­za"). Beside a digit, a sign or a letter alone on either side ("Ξ­1",
+// "s­·", "Ň­ ", "Ε­Κ": what a Chinese character's bytes make) it stays in the
+// text, a stray sign: no page hyphenates there.
+struct Unhyphenated {
+    Text text;
+    int runs = 0;
+    double bits = 0;          // what its runs cost
+    std::vector<int> names;   // the names that held one, by their number in the text
+};
+
+// A name ends at a tab, a line end or an .addr file's semicolon.
+bool endsName(char32_t c)
 {
-    return t[i] == 0xAD && i >= 2 && i + 2 < t.size() && isAlphabetic(t[i - 2]) && isAlphabetic(t[i - 1])
-        && isAlphabetic(t[i + 1]) && isAlphabetic(t[i + 2]);
+    return c == U'\t' || c == U'\n' || c == U';';
 }
 
-// The text without its soft hyphens inside words.
-Text withoutSoftHyphens(const Text &t)
+Unhyphenated withoutSoftHyphens(const Text &t)
 {
-    Text out;
-    out.reserve(t.size());
-    for (size_t i = 0; i < t.size(); ++i) {
-        if (!softHyphenInWord(t, i))
-            out.push_back(t[i]);
+    const auto at = [&t](size_t k) { return k < t.size() ? t[k] : char32_t(0); };   // 0 past either end
+    const auto letter = [&at](size_t k) { return isAlphabetic(at(k)); };
+    const auto edge = [&at](size_t k) { return at(k) == 0 || QChar::isSpace(at(k)) || endsName(at(k)); };
+    Unhyphenated out;
+    out.text.reserve(t.size());
+    int name = 0;
+    for (size_t i = 0; i < t.size();) {
+        if (t[i] != 0xAD) {
+            out.text.push_back(t[i]);
+            name += endsName(t[i]);
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (at(end) == 0xAD)
+            ++end;
+        const size_t before = i - 1, after = end;   // before wraps past the start: at() reads 0
+        const bool twoBefore = letter(before) && letter(before - 1), twoAfter = letter(after) && letter(after + 1);
+        const bool pasted = (letter(before) || edge(before)) && (letter(after) || edge(after)) && (twoBefore || twoAfter);
+        if (pasted) {
+            // Every reading that decodes it so pays alike what a Chinese
+            // character in its place pays (see Reading::mixtures()): between
+            // letters, or before small ones, what a Chinese reading's
+            // character made of its byte and the letter after it pays;
+            // at a word's end, nothing.
+            if (letter(after) && (letter(before) || QChar::isLower(at(after))))
+                out.bits += lettermodel::hanGluedBits(letter(before));
+            ++out.runs;
+            if (out.names.empty() || out.names.back() != name)
+                out.names.push_back(name);
+        } else {
+            out.text.append(t, i, end - i);
+        }
+        i = end;
     }
     return out;
 }
@@ -624,7 +664,7 @@ struct Weight {
     double evidence = 0;   // of the words in their best language, in bits
     double prior = 0;      // that language's prior, which evidence holds
     double mixed = 0;      // bits of names that mix Latin letters with few of another alphabet
-    double inWord = 0;     // bits of the soft hyphens inside words, which every reading decoding them pays alike
+    double softHyphens = 0;   // bits of the soft hyphens a page left, which every reading decoding them pays alike
     // Where the bytes beyond ASCII are few: the evidence of the words beyond
     // ASCII each as a word, a cut word or initials, whichever is likeliest.
     double asShortWords = -std::numeric_limits<double>::infinity();
@@ -663,8 +703,15 @@ bool isVowel(char32_t c)
 class Reading
 {
 public:
-    Reading(const Text &text, const Entry &entry, int utf8Sequences, bool fewBytes)
-        : t(text), e(entry), m_utf8Sequences(e.everyScript ? 0 : utf8Sequences), m_fewBytes(fewBytes)
+    // hyphenated: the names of the text that held a soft hyphen, by their
+    // number, which the text is weighed without.
+    Reading(const Text &text, const Entry &entry, int utf8Sequences, bool fewBytes,
+            const std::vector<int> &hyphenated = {})
+        : t(text)
+        , e(entry)
+        , m_utf8Sequences(e.everyScript ? 0 : utf8Sequences)
+        , m_fewBytes(fewBytes)
+        , m_hyphenated(hyphenated)
     {
     }
 
@@ -726,16 +773,10 @@ private:
                 if (scriptOf(c) == Script::Other
                     && (gluedLetter(i, c) || (c == U'µ' && (alphabetic(i - 1) || alphabetic(i + 1)))))
                     w.points += StraySign;
-            } else if (softHyphenInWord(t, size_t(i))) {
-                // Every reading that decodes it so pays it alike: what a
-                // Chinese reading pays for the character its byte and the
-                // letter after it make between Latin letters.
-                w.inWord += lettermodel::hanGluedBits(true);
             } else if (category == QChar::Symbol_Modifier || c == U'¦' || c == U'¬' || c == U'¤' || c == U'¶'
                        || c == 0xAD || (c >= 0x2500 && c <= 0x257F)) {
-                // 0xAD: a soft hyphen where no word is hyphenated, which no
-                // installer types into a name (Big5's "新風" is Windows-1252
-                // "·s­·").
+                // 0xAD: a soft hyphen where no word was hyphenated (Big5's
+                // "新風" is Windows-1252 "·s­·").
                 w.points += StraySign;
             } else if (isSymbolOrNumber(category) && !isFullWidth(c) && !(c >= 0x3000 && c <= 0x303F)) {
                 const bool stray = gluedSign(i, c, category);
@@ -858,14 +899,11 @@ private:
     // "dysjunkcj¹"): a letter read as a sign, weighed in the word as a letter
     // its language never writes. Not so a sign every single-byte code page
     // reads alike from its byte ("l’entrée", "Küche–Bad", "25°C"): the
-    // installer typed it, but a soft hyphen, which none types, at a word's
-    // edge (inside a word it is part of the word, weighed as if it were not
-    // there); nor a unit after a letter ("m²", "m³"), nor Spanish "¿", "¡"
-    // before one.
+    // installer typed it, but a soft hyphen where no word was hyphenated
+    // ("Ň­": its byte and the one before are a Chinese character); nor a unit
+    // after a letter ("m²", "m³"), nor Spanish "¿", "¡" before one.
     bool signInWord(qsizetype i) const
     {
-        if (i >= 0 && i < qsizetype(t.size()) && softHyphenInWord(t, size_t(i)))
-            return true;   // weighed as if it were not there
         const char32_t c = at(i);
         // UTF-8 reads every sign as written: none of its signs is a letter misread.
         if (e.everyScript || isAscii(c) || (c != 0xAD && (!isSignBeyondAscii(c) || signOfEveryCodePage(c))))
@@ -879,11 +917,13 @@ private:
     void words()
     {
         qsizetype field = 0;   // where the field of i ends
+        int number = -1;       // the field's
         bool beyondAscii = false;
         for (qsizetype i = 0; i < qsizetype(t.size());) {
             if (i >= field) {
                 field = i;
-                beyondAscii = false;
+                ++number;
+                beyondAscii = std::binary_search(m_hyphenated.cbegin(), m_hyphenated.cend(), number);
                 for (; field < qsizetype(t.size()) && !endsField(t[size_t(field)]); ++field)
                     beyondAscii = beyondAscii || !isAscii(t[size_t(field)]);
                 ++field;
@@ -965,15 +1005,10 @@ private:
         uint scripts = 0;   // a bit per Script
         int beyondAscii = 0;
         bool sign = false;
-        bool softHyphen = false;
         for (qsizetype k = begin; k < end; ++k) {
             const char32_t c = t[size_t(k)];
             if (isAscii(c)) {
                 ascii = true;
-                continue;
-            }
-            if (softHyphenInWord(t, size_t(k))) {
-                softHyphen = true;
                 continue;
             }
             if (!isAlphabetic(c)) {
@@ -984,7 +1019,7 @@ private:
             ++beyondAscii;
         }
         const auto weigh = [&] {
-            weighed.push_back({kindOf(begin, end), lettersOf(begin, end + abbreviated, softHyphen)});
+            weighed.push_back({kindOf(begin, end), std::u32string_view(t.data() + begin, size_t(end + abbreviated - begin))});
         };
         if (scripts == 0 && !sign) {
             // The ASCII words of a name the readings differ in weigh in the
@@ -1019,22 +1054,6 @@ private:
             && !afterNumber(begin))
             w.points += StraySign;
         weigh();
-    }
-
-    // The letters from begin to end, the soft hyphens inside the word taken
-    // out where it holds one.
-    std::u32string_view lettersOf(qsizetype begin, qsizetype end, bool softHyphen)
-    {
-        if (!softHyphen)
-            return std::u32string_view(t.data() + begin, size_t(end - begin));
-        if (m_joined.capacity() < t.size())
-            m_joined.reserve(t.size());
-        const size_t start = m_joined.size();
-        for (qsizetype k = begin; k < end; ++k) {
-            if (!softHyphenInWord(t, size_t(k)))
-                m_joined.push_back(t[size_t(k)]);
-        }
-        return std::u32string_view(m_joined.data() + start, m_joined.size() - start);
     }
 
     // A word of two or three capitals ("ΣΑΛ", "КВ", "SÀM"), or of a capital
@@ -1155,6 +1174,7 @@ private:
             w.asShortWords = bestShort;
     }
 
+
     // The evidence of the letter as a word's first, abbreviated ("S." of
     // "SÀM"), each letter below U+0500 weighed once a language.
     static double initialEvidence(int language, char32_t c)
@@ -1273,15 +1293,15 @@ private:
         }
     }
 
-    // A name ends at a tab, a line end or an .addr file's semicolon.
-    static bool endsField(char32_t c) { return c == U'\t' || c == U'\n' || c == U';'; }
+    static bool endsField(char32_t c) { return endsName(c); }
 
     const Text &t;
     const Entry &e;
     Weight w;
     int m_utf8Sequences;   // what the bytes hold if they are valid UTF-8; 0 in UTF-8's own reading
     bool m_fewBytes;       // the bytes beyond ASCII are too few to tell a code page: words are weighed as short ones too
-    bool m_nameBeyondAscii = false;   // the field of the word being read holds a character beyond ASCII
+    const std::vector<int> &m_hyphenated;
+    bool m_nameBeyondAscii = false;   // the field of the word being read holds a character beyond ASCII, or held a soft hyphen
     struct Weighed {
         Kind kind;
         std::u32string_view letters;   // with its point where abbreviated
@@ -1291,9 +1311,6 @@ private:
             return !letters.empty() && letters.back() == U'.' ? letters.substr(0, letters.size() - 1) : letters;
         }
     };
-    // The letters of words that hold a soft hyphen, without it: as much room
-    // as the text, so that the views of weighed stay put.
-    std::u32string m_joined;
     std::vector<Weighed> weighed;   // words of one alphabet, and ordinal indicators after a number
 };
 
@@ -1419,7 +1436,8 @@ struct Scored {
     const Entry *entry;
     Weight weight;
     QString text;
-    double bits;   // the points in bits and the mixed alphabets' cost, less the evidence
+    Text weighed;   // the text as weighed: without the soft hyphens a page left
+    double bits;    // the points in bits and the mixed alphabets' cost, less the evidence
 };
 
 bool chinese(const Scored &s)
@@ -1521,16 +1539,22 @@ void Chooser::weighReadings()
             qCDebug(lcModel) << "code page" << e.page.codec << "lacks" << reading.lacked << "bytes";
             continue;
         }
-        const Text &t = reading.t;
-        const Weight weight = Reading(t, e, m_sequences, m_fewBytes).weigh();
+        const Unhyphenated t = withoutSoftHyphens(reading.t);
+        Weight weight = Reading(t.text, e, m_sequences, m_fewBytes, t.names).weigh();
+        weight.softHyphens = t.bits;
         if (e.everyScript && m_sequences > 0) {
-            const Text words = withoutSoftHyphens(t);
+            // UTF-8 reads a soft hyphen as what it is, wherever it stands.
+            Text words = t.text;
+            words.erase(std::remove(words.begin(), words.end(), char32_t(0xAD)), words.end());
             m_utf8Letters = lettersOfTheirWords(words);
-            m_utf8AmongAscii = lettersAmongAscii(words, true);
+            // Soft hyphens a page left among ASCII words ("­Flur", "Wohn­­zimmer")
+            // count as such letters: GB18030 glues its "颅" to them.
+            m_utf8AmongAscii = lettersAmongAscii(t.text, true)
+                || (t.runs > 0 && std::all_of(t.text.cbegin(), t.text.cend(), isAscii));
         }
         const double bits = BitsPerPoint * weight.points + AtypicalBits * weight.atypical + weight.mixed
-            + weight.inWord - weight.evidence;
-        m_scored.push_back({&e, weight, reading.text, bits});
+            + weight.softHyphens - weight.evidence;
+        m_scored.push_back({&e, weight, reading.text, t.text, bits});
         qCDebug(lcModel) << "code page" << e.page.codec << "lacked" << weight.lacked << "points" << weight.points
                          << "evidence" << weight.evidence << "weight" << m_scored.back().bits << "atypical"
                          << weight.atypical << "uncommon Chinese" << weight.uncommonHan << "as short words"

@@ -439,6 +439,10 @@ private slots:
         names("1252, Faroese Bøður", "windows-1252", {"Bøður"}, "Big5", {"windows-1252"});
         names("1252, Luxembourgish Trëppen", "windows-1252", {"Trëppen"}, "GB18030",
               {"Big5", "windows-1251", "windows-1253", "windows-1252"});
+        // A soft hyphen beside a letter alone on either side was left by no
+        // page ("Ε­Κ", "Ň­ "): GB18030's characters whose second byte is 0xAD.
+        names("936, 2F-怒史", "GB18030", {"2F-怒史"}, "GB18030", {});
+        names("936, Room 噎 HDMI", "GB18030", {"Room 噎 HDMI"}, "GB18030", {});
         // A soft hyphen is no name's: UTF-8's "í" is Windows-1250 "Ă" and one.
         names("UTF-8, Irish Ríomh", "UTF-8", {"Ríomh"}, "UTF-8", {"GB18030", "Big5"});
         names("UTF-8, Irish Príomh", "UTF-8", {"Príomh"}, "UTF-8", {});
@@ -515,17 +519,23 @@ private slots:
                  qPrintable(codepagecorpus::describe(r) + (r.guess ? ", a guess" : "")));
     }
 
-    // Names pasted from a web page or a document carry a soft hyphen inside
-    // a word: every reading that decodes it weighs the word as if it were not
-    // there and pays for it alike, so the word reads as its language's, not
-    // as a Chinese character glued between Latin letters ("Ventil苔tion").
-    // A no-break space is a space: it parts words in every reading alike.
+    // Names pasted from a web page or a document carry a soft hyphen where
+    // hyphenation put it, inside a word, and where the name was cut there, at
+    // a word's edge, doubled, beside one letter, at the name's start or end:
+    // every reading that decodes it weighs the words as if it were not there
+    // and pays for it alike, so the word reads as its language's, not as a
+    // Chinese character glued to Latin letters ("Ventil苔tion", "Wohn限zimmer",
+    // "胚lur", UTF-8's "颅"). A no-break space is a space: it parts words in
+    // every reading alike. The first line of an export, its project's name,
+    // may start with one.
     void signsInsideWords_data()
     {
         QTest::addColumn<QByteArray>("codePage");
         QTest::addColumn<QString>("name");
-        const auto row = [](const char *codePage, const char *name) {
-            QTest::addRow("%s %s", codePage, name) << QByteArray(codePage) << QString::fromUtf8(name);
+        QTest::addColumn<QString>("project");
+        const auto row = [](const char *codePage, const char *name, const char *project = "Project") {
+            QTest::addRow("%s %s, project %s", codePage, name, project)
+                << QByteArray(codePage) << QString::fromUtf8(name) << QString::fromUtf8(project);
         };
         row("windows-1252", "Ventil\u00adation Bureau Vitesse");
         row("windows-1252", "Ilumina\u00adción");
@@ -540,12 +550,27 @@ private slots:
         row("UTF-8", "Al\u00adarm jadalnia");
         row("windows-1250", "Dół\u00a0salon");
         row("windows-1252", "Salle\u00a0à manger");
+        for (const char *page : {"windows-1252", "UTF-8"}) {
+            row(page, "Wohn\u00ad\u00adzimmer");
+            row(page, "\u00adFlur");
+            row(page, "Licht a\u00adBad");
+            row(page, "Flur\u00ad");
+            row(page, "Wohn\u00ad zimmer", "\u00adHaus Nord");
+            row(page, "Wohn\u00adzimmer", "H\u00adaus");
+        }
+        for (const char *page : {"windows-1250", "UTF-8"})
+            row(page, "\u00ad\u0141azienka");
+        for (const char *page : {"windows-1253", "UTF-8"})
+            row(page, "Σα\u00ad\u00adλόνι");
+        for (const char *page : {"windows-1254", "UTF-8"})
+            row(page, "Ya\u00ad\u00adtak odası");
     }
     void signsInsideWords()
     {
         QFETCH(QByteArray, codePage);
         QFETCH(QString, name);
-        const groupaddrio::ReadResult r = readExport(codePage, "Project", "Light.GF", {name});
+        QFETCH(QString, project);
+        const groupaddrio::ReadResult r = readExport(codePage, project, "Light.GF", {name});
         QVERIFY2(codepagecorpus::names(r) == QStringList{name}, qPrintable(codepagecorpus::describe(r)));
     }
 
