@@ -334,6 +334,21 @@ const Languages &western()
     return list;
 }
 
+// Every language of the tables that writes the alphabet.
+const Languages &scriptLanguages(Script alphabet)
+{
+    static const std::vector<Languages> lists = [] {
+        std::vector<Languages> byScript(size_t(Script::Other) + 1);
+        const Languages cyrillic = languages(CyrillicCodes), greek = languages(GreekCodes);
+        for (int language = 0; language < int(std::size(lettermodel::Languages)); ++language) {
+            const auto in = [language](const Languages &l) { return std::find(l.cbegin(), l.cend(), language) != l.cend(); };
+            byScript[size_t(in(cyrillic) ? Script::Cyrillic : in(greek) ? Script::Greek : Script::Latin)].push_back(language);
+        }
+        return byScript;
+    }();
+    return lists[size_t(alphabet)];
+}
+
 // --- The code pages ---
 
 struct Entry {
@@ -611,11 +626,11 @@ bool wordOfALanguage(std::u32string_view word)
 }
 
 // Whether every character beyond ASCII of the text is a letter of a word
-// that holds it between ASCII letters ("Bøður", "Trëppen") or, where
-// othersAlone, of a word of two such letters or more that a language writes
-// ("Сад Light", "TV Σαλ"; a letter alone is no such word: "ҹ", "ů", "С"
-// are what a Chinese character's bytes make); and the text holds one.
-bool lettersAmongAscii(const Text &t, bool othersAlone)
+// that holds it between ASCII letters ("Bøður", "Trëppen") or of a word of
+// two such letters or more that a language writes ("Сад Light", "TV Σαλ";
+// a letter alone is no such word: "ҹ", "ů", "С" are what a Chinese
+// character's bytes make); and the text holds one.
+bool lettersAmongAscii(const Text &t)
 {
     bool any = false;
     for (size_t i = 0; i < t.size();) {
@@ -628,10 +643,46 @@ bool lettersAmongAscii(const Text &t, bool othersAlone)
         size_t k = i, others = 0;
         for (; k < t.size() && isAlphabetic(t[k]); ++k)
             others += !isAscii(t[k]);
-        const bool alone = othersAlone && others == k - i && others > 1
+        const bool alone = others == k - i && others > 1
             && wordOfALanguage(std::u32string_view(t.data() + i, k - i));
         if (others > 0 && !alone && (!isAscii(t[i]) || !isAscii(t[k - 1])))
             return false;
+        any = any || others > 0;
+        i = k;
+    }
+    return any;
+}
+
+// Whether every character beyond ASCII of the text is a letter of a word
+// of one alphabet, as names are written: a Latin word holds them beside
+// ASCII letters ("Derî"; no Latin language writes a word of such letters
+// alone: "Ěđ", "Àãààðæ"), or, where between, between ASCII letters
+// ("Bøður"), a Greek or Cyrillic word is shortest of its letters or more
+// ("Агааржуулалт", "Σαλ"); and the text holds one. greekOrCyrillicLetters:
+// how many letters the Greek and Cyrillic words hold.
+bool wordsOfOneAlphabet(const Text &t, size_t shortest, bool between, int *greekOrCyrillicLetters)
+{
+    bool any = false;
+    *greekOrCyrillicLetters = 0;
+    for (size_t i = 0; i < t.size();) {
+        if (!isAlphabetic(t[i])) {
+            if (!isAscii(t[i]))
+                return false;
+            ++i;
+            continue;
+        }
+        const Script alphabet = alphabetOf(t[i]);
+        size_t k = i, others = 0;
+        bool one = true;
+        for (; k < t.size() && isAlphabetic(t[k]); ++k) {
+            others += !isAscii(t[k]);
+            one = one && alphabetOf(t[k]) == alphabet;
+        }
+        const bool greekOrCyrillic = alphabet != Script::Latin && one && others >= shortest;
+        const bool latin = between ? isAscii(t[i]) && isAscii(t[k - 1]) : others < k - i;
+        if (others > 0 && !greekOrCyrillic && !latin)
+            return false;
+        *greekOrCyrillicLetters += greekOrCyrillic ? int(others) : 0;
         any = any || others > 0;
         i = k;
     }
@@ -661,6 +712,7 @@ struct Weight {
     int points = 0;
     int atypical = 0;
     int uncommonHan = 0;   // Chinese characters names seldom use: weighed between two Chinese readings only
+    int twoAlphabets = 0;  // words of letters of two alphabets ("rыniюtinк")
     double evidence = 0;   // of the words in their best language, in bits
     double prior = 0;      // that language's prior, which evidence holds
     double mixed = 0;      // bits of names that mix Latin letters with few of another alphabet
@@ -668,6 +720,9 @@ struct Weight {
     // Where the bytes beyond ASCII are few: the evidence of the words beyond
     // ASCII each as a word, a cut word or initials, whichever is likeliest.
     double asShortWords = -std::numeric_limits<double>::infinity();
+    // Where they are few: the evidence of the words holding letters beyond
+    // ASCII in the language of their script that makes them likeliest.
+    double ofTheirScript = 0;
     // The words weighed that hold a letter beyond ASCII: the longest's
     // letters, how many have no vowel ("Кхн", "Θρμ", "Işk" has one), and
     // their letters beyond ASCII.
@@ -1034,6 +1089,7 @@ private:
             // Per letter, as a stray sign: a reading in the wrong alphabet
             // mixes on every word.
             w.points += StraySign * beyondAscii;
+            ++w.twoAlphabets;
             return;
         }
         for (qsizetype k = begin; k + 1 < end; ++k) {
@@ -1172,8 +1228,58 @@ private:
         w.evidence = best;
         if (asShort)
             w.asShortWords = bestShort;
+        if (m_fewBytes)
+            w.ofTheirScript = scriptEvidence(distinct);
     }
 
+    // Where the bytes beyond ASCII are few: how well the words holding them
+    // make words of their script, in the one language of the tables that
+    // makes them likeliest, whichever code page writes it: "Derî" weighs in
+    // Windows-1254 as Romanian does, Kurmanji "razanê ronahî" as French. A
+    // word of such letters alone as the likeliest of a word, a cut word and
+    // initials ("Μπ", "Θρμ"); one with ASCII letters as it is, as they tell
+    // what it is.
+    static double scriptEvidence(const std::unordered_map<std::u32string_view, int> (&distinct)[FullStop + 1])
+    {
+        Script alphabet = Script::Other;
+        for (const auto &words : distinct) {
+            for (const auto &entry : words) {
+                const auto beyond = std::find_if(entry.first.cbegin(), entry.first.cend(), [](char32_t c) {
+                    return !isAscii(c);
+                });
+                if (beyond != entry.first.cend() && alphabetOf(*beyond) != Script::Other)
+                    alphabet = alphabetOf(*beyond);   // a reading of words of two alphabets holds points
+            }
+        }
+        if (alphabet == Script::Other)
+            return 0;
+        double best = -std::numeric_limits<double>::infinity();
+        thread_local std::u32string cut;
+        for (const int language : scriptLanguages(alphabet)) {
+            double bits = 0;
+            for (const auto &words : distinct) {
+                for (const auto &[word, count] : words) {
+                    std::u32string_view letters = word;
+                    if (!letters.empty() && letters.back() == U'.')
+                        letters.remove_suffix(1);
+                    if (std::all_of(letters.cbegin(), letters.cend(), isAscii))
+                        continue;
+                    if (std::any_of(letters.cbegin(), letters.cend(), isAscii)) {
+                        bits += count * lettermodel::evidence(language, word);
+                        continue;
+                    }
+                    cut.assign(letters).push_back(U'.');
+                    double initials = 0;
+                    for (const char32_t c : letters)
+                        initials += initialEvidence(language, c);
+                    bits += count * std::max({lettermodel::evidence(language, letters),
+                                              lettermodel::evidence(language, cut), initials});
+                }
+            }
+            best = std::max(best, bits);
+        }
+        return best;
+    }
 
     // The evidence of the letter as a word's first, abbreviated ("S." of
     // "SÀM"), each letter below U+0500 weighed once a language.
@@ -1437,6 +1543,7 @@ struct Scored {
     Weight weight;
     QString text;
     Text weighed;   // the text as weighed: without the soft hyphens a page left
+    bool hyphenated;   // it held such a soft hyphen
     double bits;    // the points in bits and the mixed alphabets' cost, less the evidence
 };
 
@@ -1464,7 +1571,7 @@ private:
     void nameAlike();
     void nameAbbreviationsWithoutVowels();
     void nameFewBytes();
-    void nameLatinBesideChinese();
+    void nameWordsOfOneAlphabet();
     void nameUtf8Letters();
 
     // Among readings alike: the fewest atypical signs; between two Chinese
@@ -1507,7 +1614,7 @@ Choice Chooser::choose()
     nameAlike();
     nameAbbreviationsWithoutVowels();
     nameFewBytes();
-    nameLatinBesideChinese();
+    nameWordsOfOneAlphabet();
     nameUtf8Letters();
     m_choice.guess = m_choice.guess || (m_fewBytes && !m_choice.tiedWith.isEmpty());
     return m_choice;
@@ -1549,16 +1656,16 @@ void Chooser::weighReadings()
             m_utf8Letters = lettersOfTheirWords(words);
             // Soft hyphens a page left among ASCII words ("­Flur", "Wohn­­zimmer")
             // count as such letters: GB18030 glues its "颅" to them.
-            m_utf8AmongAscii = lettersAmongAscii(t.text, true)
+            m_utf8AmongAscii = lettersAmongAscii(t.text)
                 || (t.runs > 0 && std::all_of(t.text.cbegin(), t.text.cend(), isAscii));
         }
         const double bits = BitsPerPoint * weight.points + AtypicalBits * weight.atypical + weight.mixed
             + weight.softHyphens - weight.evidence;
-        m_scored.push_back({&e, weight, reading.text, t.text, bits});
+        m_scored.push_back({&e, weight, reading.text, t.text, t.runs > 0, bits});
         qCDebug(lcModel) << "code page" << e.page.codec << "lacked" << weight.lacked << "points" << weight.points
                          << "evidence" << weight.evidence << "weight" << m_scored.back().bits << "atypical"
                          << weight.atypical << "uncommon Chinese" << weight.uncommonHan << "as short words"
-                         << weight.asShortWords;
+                         << weight.asShortWords << "of their script" << weight.ofTheirScript;
     }
     for (const Scored &s : m_scored) {
         if (s.entry->everyScript)
@@ -1704,47 +1811,78 @@ void Chooser::nameAbbreviationsWithoutVowels()
     m_choice.guess = !m_choice.tiedWith.isEmpty();
 }
 
-// Two to four bytes beyond ASCII are a guess, whatever reads them: every
-// single-byte reading whose letters could be words or abbreviations of its
-// script is named; where a single-byte reading is chosen, so is every
-// Chinese reading of common characters within that reach. The guess is said
-// once every reading named is known.
+// Two to four bytes beyond ASCII are a guess, whatever reads them. Beside
+// the reading chosen, each single-byte reading is named whose letters beyond
+// ASCII are words of one alphabet (no sign, no mixed alphabets; a Latin
+// word with ASCII letters: "Ěđ" is none) and could be words or
+// abbreviations of its script: each word of such letters alone weighed as
+// the likeliest of a word, a cut word and initials, no more than AlikeBits
+// below chance, and within reach of the reading chosen ("Μπ" names 1251
+// beside GB18030 "甜"). Where the reading chosen is itself no words, it is
+// no better a guess than any reading of letters of one alphabet, rare
+// letters and languages the letter tables lack included, and each is named:
+// Chinese characters names seldom use (Big5 "哢钀" for Greek "Πρωΐ"), or
+// letters more than AlikeBits below chance as words of their script in the
+// one language of the tables that makes them likeliest (1250 "Serţok |
+// Derî", "razanę ronahî" for Kurmanji "Serşok | Derî", "razanê ronahî" in
+// 1254). Where a single-byte reading is chosen, every Chinese reading of
+// common characters within reach is named too. The guess is said once
+// every reading named is known.
 void Chooser::nameFewBytes()
 {
     if (!m_fewBytes)
         return;
     const Scored &best = *m_best;
     const double reach = AlikeBits + BitsPerPoint * double(m_beyondAscii);
+    const bool chosenWords = chinese(best) ? best.weight.points == 0
+        : best.entry->everyScript || best.weight.ofTheirScript >= -AlikeBits;
     for (const Scored &s : m_scored) {
         if (&s == &best || s.text == best.text || s.entry->everyScript || s.weight.points > 0 || s.weight.atypical > 0
             || named(s))
             continue;
+        int greekOrCyrillic = 0;
         const bool words = chinese(s)
             ? !chinese(best) && !best.entry->everyScript && s.bits <= best.bits + reach
-            : s.weight.mixed == 0 && s.weight.asShortWords >= -AlikeBits
-                && s.bits + s.weight.evidence - s.weight.asShortWords <= best.bits + reach;
+            : s.weight.mixed == 0 && wordsOfOneAlphabet(s.weighed, 2, false, &greekOrCyrillic)
+                && (!chosenWords
+                    || (s.weight.asShortWords >= -AlikeBits
+                        && s.bits + s.weight.evidence - s.weight.asShortWords <= best.bits + reach));
         if (words)
             name(s);
     }
     inOrder(m_choice.tiedWith);
 }
 
-// A Chinese reading of a Latin word's letters ("Bøður" as Big5 "B斸ur",
-// "Trëppen" as GB18030 "Tr雙pen": a word of a language the letter tables
-// lack) names beside it the single-byte reading that weighs least whose
-// letters beyond ASCII stand between ASCII ones, with no sign points.
-void Chooser::nameLatinBesideChinese()
+// A reading chosen that is no words of one alphabet, Chinese characters
+// or words of letters of two alphabets, names beside it every single-byte
+// reading whose letters beyond ASCII are words of one alphabet, with no
+// sign points: a word of a language the letter tables lack ("Bøður" as
+// Big5 "B斸ur", "Trëppen" as GB18030 "Tr雙pen", Mongolian "Агааржуулалт" as
+// GB18030 "楞噜疰篌豚腧", Kurmanji "rûniştinê" as Windows-1251
+// "rыniюtinк"). Beside Chinese characters a Latin word holds its letters
+// beyond ASCII between ASCII ones: a Chinese character's bytes glue to a
+// Latin word's edge ("C暖" is Windows-1250 "CĹŻ"); but where a page left a
+// soft hyphen in it, the hyphen's byte and the letter before it are the
+// character ("Č­IDLO" is GB18030 "拳IDLO"). A Greek or Cyrillic
+// word, which no ASCII letters tell, is one of three letters or more (two
+// are what one Chinese character's bytes make: nameFewBytes() weighs those)
+// whose letters weigh no more than a point each below chance, as a
+// language's letters do that the tables lack ("Агааржуулалт", 3.3 bits a
+// letter); not "ДЈКЅ" (13.8), what a Chinese name's bytes make.
+void Chooser::nameWordsOfOneAlphabet()
 {
-    if (!chinese(*m_best))
+    if (!chinese(*m_best) && m_best->weight.twoAlphabets == 0)
         return;
-    const Scored *latin = nullptr;
     for (const Scored &s : m_scored) {
-        if (!s.entry->languages.empty() && !s.entry->everyScript && s.weight.points == 0
-            && lettersAmongAscii(textOf(s.text), false) && (!latin || before(s, *latin)))
-            latin = &s;
+        int greekOrCyrillic = 0;
+        if (s.entry->languages.empty() || s.entry->everyScript || s.weight.points > 0
+            || !wordsOfOneAlphabet(s.weighed, 3, chinese(*m_best) && !s.hyphenated, &greekOrCyrillic)
+            || (greekOrCyrillic > 0 && s.weight.evidence < -BitsPerPoint * greekOrCyrillic))
+            continue;
+        if (&s != m_best && s.text != m_best->text && !named(s))
+            name(s);
     }
-    if (latin && !named(*latin))
-        name(*latin);
+    inOrder(m_choice.tiedWith);
 }
 
 // Valid UTF-8 whose letters read as letters of the words around them is at

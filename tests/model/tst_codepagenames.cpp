@@ -434,11 +434,16 @@ private slots:
         names("UTF-8, TV Σαλ", "UTF-8", {"TV Σαλ"}, "UTF-8", {"GB18030"});
         names("UTF-8, Faroese Bøður", "UTF-8", {"Bøður"}, "UTF-8", {"GB18030", "Big5"});
         names("UTF-8, Luxembourgish Trëppen", "UTF-8", {"Trëppen"}, "UTF-8", {"GB18030", "Big5"});
-        // A word of a language the letter tables lack, read as Chinese: the
-        // Latin reading is named.
-        names("1252, Faroese Bøður", "windows-1252", {"Bøður"}, "Big5", {"windows-1252"});
+        // A word of a language the letter tables lack, read as Chinese or as
+        // words of two alphabets: every reading of words of one alphabet is
+        // named, Latin (1250's "Břđur" too), Cyrillic or Greek.
+        names("1252, Faroese Bøður", "windows-1252", {"Bøður"}, "Big5",
+              {"windows-1250", "windows-1252", "windows-1254"});
         names("1252, Luxembourgish Trëppen", "windows-1252", {"Trëppen"}, "GB18030",
-              {"Big5", "windows-1251", "windows-1253", "windows-1252"});
+              {"Big5", "windows-1250", "windows-1251", "windows-1252", "windows-1253", "windows-1254"});
+        names("1251, Mongolian Агааржуулалт", "windows-1251", {"Агааржуулалт"}, "GB18030", {"windows-1251"});
+        names("1254, Kurmanji Odeya rûniştinê", "windows-1254", {"Odeya rûniştinê"}, "windows-1251",
+              {"windows-1250", "windows-1252", "windows-1253", "windows-1254"});
         // A soft hyphen beside a letter alone on either side was left by no
         // page ("Ε­Κ", "Ň­ "): GB18030's characters whose second byte is 0xAD.
         names("936, 2F-怒史", "GB18030", {"2F-怒史"}, "GB18030", {});
@@ -579,17 +584,22 @@ private slots:
     // choice said to be a guess. Chinese characters beside ASCII words whose
     // bytes are letters of another code page ("羅" is UTF-8's "ù", 1253's
     // "ΓΉ"), read right where the other reading is a letter alone, which is
-    // no word beside ASCII ones ("夜" is UTF-8's "ҹ", "暖" its "ů"); short
-    // Greek and Cyrillic names that are one or two Chinese characters ("Μπ"
-    // is GB18030's "甜"); a Cyrillic name whose 1251 reading holds "ў", no
-    // vowel ("Сх" is "РЎС…").
+    // no word beside ASCII ones ("夜" is UTF-8's "ҹ", "暖" its "ů", "邪" its
+    // "а", which Russian writes alone), and where UTF-8's letters among ASCII
+    // ones ("LobbyůA") would not be chosen were the Chinese readings not
+    // there; short Greek and Cyrillic names that are one or two Chinese
+    // characters ("Μπ" is GB18030's "甜"); a Cyrillic name whose 1251
+    // reading holds "ў", no vowel ("Сх" is "РЎС…"); a rare letter ("ΐ") and
+    // words of a language the letter tables lack (Kurmanji in 1254, whose
+    // "ê", "ş" are 1250's "ę", "ţ"). Names of one export are parted by "|".
     void shortNamesNeverSilent_data()
     {
         QTest::addColumn<QByteArray>("codePage");
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("names");
         QTest::addColumn<bool>("right");   // read right, whatever is named
-        const auto row = [](const char *codePage, const char *name, bool right) {
-            QTest::addRow("%s %s", codePage, name) << QByteArray(codePage) << QString::fromUtf8(name) << right;
+        const auto row = [](const char *codePage, const char *names, bool right) {
+            QTest::addRow("%s %s", codePage, names)
+                << QByteArray(codePage) << QString::fromUtf8(names).split(QLatin1Char('|')) << right;
         };
         for (const char *name : {"Room 羅 HDMI", "B1 霾", "2F-霾"})
             row("Big5", name, false);
@@ -599,14 +609,22 @@ private slots:
         for (const char *name : {"Μπ", "Τρ", "Σβ", "Μπλκ", "Διαδ", "UG Μπ", "Θρμ"})
             row("windows-1253", name, false);
         row("windows-1251", "Пн", false);
+        for (const char *name : {"Room 邪 HDMI", "LED 畏", "Lobby暖A"})
+            row("GB18030", name, true);
+        row("windows-1253", "Πρωΐ", false);
+        row("windows-1254", "Odeya razanê ronahî", false);
+        row("windows-1254", "Serşok fan|Derî", false);
+        // A soft hyphen a page left after a name's first letter: its byte and
+        // the letter's are a common character of GB18030 ("拳IDLO").
+        row("windows-1250", "Č\u00adIDLO VLHKOSTI KOUPELNA", false);
     }
     void shortNamesNeverSilent()
     {
         QFETCH(QByteArray, codePage);
-        QFETCH(QString, name);
+        QFETCH(QStringList, names);
         QFETCH(bool, right);
-        const groupaddrio::ReadResult r = readExport(codePage, "Project", "Light.GF", {name});
-        const bool read = codepagecorpus::names(r) == QStringList{name};
+        const groupaddrio::ReadResult r = readExport(codePage, "Project", "Light.GF", names);
+        const bool read = codepagecorpus::names(r) == names;
         QVERIFY2(read || (!right && r.tiedWith.contains(codePage) && r.guess),
                  qPrintable(codepagecorpus::describe(r) + (r.guess ? ", a guess" : "")));
     }
