@@ -1238,7 +1238,7 @@ private:
     // Windows-1254 as Romanian does, Kurmanji "razanê ronahî" as French. A
     // word of such letters alone as the likeliest of a word, a cut word and
     // initials ("Μπ", "Θρμ"); one with ASCII letters as it is, as they tell
-    // what it is.
+    // what it is. What is glued after a number ("3ªA") is no word of it.
     static double scriptEvidence(const std::unordered_map<std::u32string_view, int> (&distinct)[FullStop + 1])
     {
         Script alphabet = Script::Other;
@@ -1257,8 +1257,8 @@ private:
         thread_local std::u32string cut;
         for (const int language : scriptLanguages(alphabet)) {
             double bits = 0;
-            for (const auto &words : distinct) {
-                for (const auto &[word, count] : words) {
+            for (const Kind kind : {Plain, Joining, Abbreviation, FullStop}) {
+                for (const auto &[word, count] : distinct[kind]) {
                     std::u32string_view letters = word;
                     if (!letters.empty() && letters.back() == U'.')
                         letters.remove_suffix(1);

@@ -442,6 +442,10 @@ private slots:
         names("1252, Luxembourgish Trëppen", "windows-1252", {"Trëppen"}, "GB18030",
               {"Big5", "windows-1250", "windows-1251", "windows-1252", "windows-1253", "windows-1254"});
         names("1251, Mongolian Агааржуулалт", "windows-1251", {"Агааржуулалт"}, "GB18030", {"windows-1251"});
+        // A few bytes read as words of their script are no guess: an
+        // ordinal after a number ("3ªA") is a sign, not a word.
+        names("1252, umidità and 3ªA", "windows-1252", {"Magazzino umidità %", "Aula 3ªA lavagna"}, "windows-1252",
+              {});
         names("1254, Kurmanji Odeya rûniştinê", "windows-1254", {"Odeya rûniştinê"}, "windows-1251",
               {"windows-1250", "windows-1252", "windows-1253", "windows-1254"});
         // A soft hyphen beside a letter alone on either side was left by no
