@@ -1654,10 +1654,7 @@ void Chooser::weighReadings()
             Text words = t.text;
             words.erase(std::remove(words.begin(), words.end(), char32_t(0xAD)), words.end());
             m_utf8Letters = lettersOfTheirWords(words);
-            // Soft hyphens a page left among ASCII words ("­Flur", "Wohn­­zimmer")
-            // count as such letters: GB18030 glues its "颅" to them.
-            m_utf8AmongAscii = lettersAmongAscii(t.text)
-                || (t.runs > 0 && std::all_of(t.text.cbegin(), t.text.cend(), isAscii));
+            m_utf8AmongAscii = lettersAmongAscii(t.text);
         }
         const double bits = BitsPerPoint * weight.points + AtypicalBits * weight.atypical + weight.mixed
             + weight.softHyphens - weight.evidence;

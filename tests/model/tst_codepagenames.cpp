@@ -442,6 +442,15 @@ private slots:
         names("1252, Luxembourgish Trëppen", "windows-1252", {"Trëppen"}, "GB18030",
               {"Big5", "windows-1250", "windows-1251", "windows-1252", "windows-1253", "windows-1254"});
         names("1251, Mongolian Агааржуулалт", "windows-1251", {"Агааржуулалт"}, "GB18030", {"windows-1251"});
+        // Beside Chinese characters a Cyrillic or Greek word is named where
+        // its letters are a language's ("LED 摹眨" is 1251's "LED ДЎХЈ",
+        // 14 bits a letter below chance), and a Latin word where its letters
+        // beyond ASCII stand between ASCII ones ("門鈴" is 1250's "Şůąa").
+        names("936, LED 摹眨", "GB18030", {"LED 摹眨"}, "GB18030", {});
+        names("Big5, 門鈴", "Big5", {"門鈴"}, "Big5", {});
+        // Two to four bytes: a Latin letter alone is no word ("钎" is 1250's
+        // "é’Ž").
+        names("UTF-8, Room 钎 HDMI", "UTF-8", {"Room 钎 HDMI"}, "UTF-8", {});
         // A few bytes read as words of their script are no guess: an
         // ordinal after a number ("3ªA") is a sign, not a word.
         names("1252, umidità and 3ªA", "windows-1252", {"Magazzino umidità %", "Aula 3ªA lavagna"}, "windows-1252",
@@ -573,6 +582,11 @@ private slots:
             row(page, "Σα\u00ad\u00adλόνι");
         for (const char *page : {"windows-1254", "UTF-8"})
             row(page, "Ya\u00ad\u00adtak odası");
+        // UTF-8's soft hyphen at a word's end is what GB18030's "颅" glued
+        // after a word is, and costs as little; the ASCII words of a name
+        // that held one weigh as a name's beyond ASCII do.
+        row("UTF-8", "Misafir odası fan\u00ad");
+        row("UTF-8", "Rasvj\u00adeta soba za goste");
     }
     void signsInsideWords()
     {
@@ -621,6 +635,9 @@ private slots:
         // A soft hyphen a page left after a name's first letter: its byte and
         // the letter's are a common character of GB18030 ("拳IDLO").
         row("windows-1250", "Č\u00adIDLO VLHKOSTI KOUPELNA", false);
+        // After a number no page leaves one: UTF-8, which reads it as what it
+        // is, is named.
+        row("UTF-8", "Ab Ankleide 1.1\u00ad", false);
     }
     void shortNamesNeverSilent()
     {
