@@ -625,12 +625,11 @@ bool wordOfALanguage(std::u32string_view word)
     return false;
 }
 
-// Whether every character beyond ASCII of the text is a letter of a word
-// that holds it between ASCII letters ("Bøður", "Trëppen") or of a word of
-// two such letters or more that a language writes ("Сад Light", "TV Σαλ";
-// a letter alone is no such word: "ҹ", "ů", "С" are what a Chinese
-// character's bytes make); and the text holds one.
-bool lettersAmongAscii(const Text &t)
+// Whether every character beyond ASCII of the text is a letter, and each
+// word (a run of letters) that holds one is as word(word, letters beyond
+// ASCII) says names hold it; and the text holds one.
+template <typename Word>
+bool eachWordBeyondAscii(const Text &t, Word word)
 {
     bool any = false;
     for (size_t i = 0; i < t.size();) {
@@ -643,14 +642,25 @@ bool lettersAmongAscii(const Text &t)
         size_t k = i, others = 0;
         for (; k < t.size() && isAlphabetic(t[k]); ++k)
             others += !isAscii(t[k]);
-        const bool alone = others == k - i && others > 1
-            && wordOfALanguage(std::u32string_view(t.data() + i, k - i));
-        if (others > 0 && !alone && (!isAscii(t[i]) || !isAscii(t[k - 1])))
+        if (others > 0 && !word(std::u32string_view(t.data() + i, k - i), others))
             return false;
         any = any || others > 0;
         i = k;
     }
     return any;
+}
+
+// Whether every character beyond ASCII of the text is a letter of a word
+// that holds it between ASCII letters ("Bøður", "Trëppen") or of a word of
+// two such letters or more that a language writes ("Сад Light", "TV Σαλ";
+// a letter alone is no such word: "ҹ", "ů", "С" are what a Chinese
+// character's bytes make); and the text holds one.
+bool lettersAmongAscii(const Text &t)
+{
+    return eachWordBeyondAscii(t, [](std::u32string_view word, size_t others) {
+        const bool alone = others == word.size() && others > 1 && wordOfALanguage(word);
+        return alone || (isAscii(word.front()) && isAscii(word.back()));
+    });
 }
 
 // Whether every character beyond ASCII of the text is a letter of a word
@@ -662,31 +672,16 @@ bool lettersAmongAscii(const Text &t)
 // how many letters the Greek and Cyrillic words hold.
 bool wordsOfOneAlphabet(const Text &t, size_t shortest, bool between, int *greekOrCyrillicLetters)
 {
-    bool any = false;
     *greekOrCyrillicLetters = 0;
-    for (size_t i = 0; i < t.size();) {
-        if (!isAlphabetic(t[i])) {
-            if (!isAscii(t[i]))
-                return false;
-            ++i;
-            continue;
-        }
-        const Script alphabet = alphabetOf(t[i]);
-        size_t k = i, others = 0;
-        bool one = true;
-        for (; k < t.size() && isAlphabetic(t[k]); ++k) {
-            others += !isAscii(t[k]);
-            one = one && alphabetOf(t[k]) == alphabet;
-        }
+    return eachWordBeyondAscii(t, [&](std::u32string_view word, size_t others) {
+        const Script alphabet = alphabetOf(word.front());
+        const bool one = std::all_of(word.cbegin(), word.cend(), [alphabet](char32_t c) {
+            return alphabetOf(c) == alphabet;
+        });
         const bool greekOrCyrillic = alphabet != Script::Latin && one && others >= shortest;
-        const bool latin = between ? isAscii(t[i]) && isAscii(t[k - 1]) : others < k - i;
-        if (others > 0 && !greekOrCyrillic && !latin)
-            return false;
         *greekOrCyrillicLetters += greekOrCyrillic ? int(others) : 0;
-        any = any || others > 0;
-        i = k;
-    }
-    return any;
+        return greekOrCyrillic || (between ? isAscii(word.front()) && isAscii(word.back()) : others < word.size());
+    });
 }
 
 // --- Weighing a reading ---
