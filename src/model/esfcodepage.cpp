@@ -334,6 +334,21 @@ const Languages &western()
     return list;
 }
 
+// Every language of the tables that writes the alphabet.
+const Languages &scriptLanguages(Script alphabet)
+{
+    static const std::vector<Languages> lists = [] {
+        std::vector<Languages> byScript(size_t(Script::Other) + 1);
+        const Languages cyrillic = languages(CyrillicCodes), greek = languages(GreekCodes);
+        for (int language = 0; language < int(std::size(lettermodel::Languages)); ++language) {
+            const auto in = [language](const Languages &l) { return std::find(l.cbegin(), l.cend(), language) != l.cend(); };
+            byScript[size_t(in(cyrillic) ? Script::Cyrillic : in(greek) ? Script::Greek : Script::Latin)].push_back(language);
+        }
+        return byScript;
+    }();
+    return lists[size_t(alphabet)];
+}
+
 // --- The code pages ---
 
 struct Entry {
@@ -536,24 +551,64 @@ Text textOf(const QString &s)
     return Text(ucs4.cbegin(), ucs4.cend());
 }
 
-// Whether the character at i is a soft hyphen inside a word, where a word is
-// hyphenated: two letters at least on either side. Pasted from a page or a
-// document ("Ventil­ation"), it is part of its word, which weighs as if it
-// were not there.
-bool softHyphenInWord(const Text &t, size_t i)
+// A reading's text as it is weighed: without the soft hyphens (U+00AD)
+// that stand where a page or a document hyphenated a word, and what they
+// cost. Pasted with a name, a soft hyphen is no part of it; no installer
+// types one. A run stands so with two letters at least on one side and
+// letters, a blank or the name's edge on the other: inside a word
+// ("Ventil­ation", "Wohn­­zimmer", "a­Bad") or at its edge ("­Flur", "Flur­",
+// "­za"). Beside a digit, a sign or a letter alone on either side ("Ξ­1",
+// "s­·", "Ň­ ", "Ε­Κ": what a Chinese character's bytes make) it stays in the
+// text, a stray sign: no page hyphenates there.
+struct Unhyphenated {
+    Text text;
+    int runs = 0;
+    double bits = 0;          // what its runs cost
+    std::vector<int> names;   // the names that held one, by their number in the text
+};
+
+// A name ends at a tab, a line end or an .addr file's semicolon.
+bool endsName(char32_t c)
 {
-    return t[i] == 0xAD && i >= 2 && i + 2 < t.size() && isAlphabetic(t[i - 2]) && isAlphabetic(t[i - 1])
-        && isAlphabetic(t[i + 1]) && isAlphabetic(t[i + 2]);
+    return c == U'\t' || c == U'\n' || c == U';';
 }
 
-// The text without its soft hyphens inside words.
-Text withoutSoftHyphens(const Text &t)
+Unhyphenated withoutSoftHyphens(const Text &t)
 {
-    Text out;
-    out.reserve(t.size());
-    for (size_t i = 0; i < t.size(); ++i) {
-        if (!softHyphenInWord(t, i))
-            out.push_back(t[i]);
+    const auto at = [&t](size_t k) { return k < t.size() ? t[k] : char32_t(0); };   // 0 past either end
+    const auto letter = [&at](size_t k) { return isAlphabetic(at(k)); };
+    const auto edge = [&at](size_t k) { return at(k) == 0 || QChar::isSpace(at(k)) || endsName(at(k)); };
+    Unhyphenated out;
+    out.text.reserve(t.size());
+    int name = 0;
+    for (size_t i = 0; i < t.size();) {
+        if (t[i] != 0xAD) {
+            out.text.push_back(t[i]);
+            name += endsName(t[i]);
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (at(end) == 0xAD)
+            ++end;
+        const size_t before = i - 1, after = end;   // before wraps past the start: at() reads 0
+        const bool twoBefore = letter(before) && letter(before - 1), twoAfter = letter(after) && letter(after + 1);
+        const bool pasted = (letter(before) || edge(before)) && (letter(after) || edge(after)) && (twoBefore || twoAfter);
+        if (pasted) {
+            // Every reading that decodes it so pays alike what a Chinese
+            // character in its place pays (see Reading::mixtures()): between
+            // letters, or before small ones, what a Chinese reading's
+            // character made of its byte and the letter after it pays;
+            // at a word's end, nothing.
+            if (letter(after) && (letter(before) || QChar::isLower(at(after))))
+                out.bits += lettermodel::hanGluedBits(letter(before));
+            ++out.runs;
+            if (out.names.empty() || out.names.back() != name)
+                out.names.push_back(name);
+        } else {
+            out.text.append(t, i, end - i);
+        }
+        i = end;
     }
     return out;
 }
@@ -570,12 +625,11 @@ bool wordOfALanguage(std::u32string_view word)
     return false;
 }
 
-// Whether every character beyond ASCII of the text is a letter of a word
-// that holds it between ASCII letters ("Bøður", "Trëppen") or, where
-// othersAlone, of a word of two such letters or more that a language writes
-// ("Сад Light", "TV Σαλ"; a letter alone is no such word: "ҹ", "ů", "С"
-// are what a Chinese character's bytes make); and the text holds one.
-bool lettersAmongAscii(const Text &t, bool othersAlone)
+// Whether every character beyond ASCII of the text is a letter, and each
+// word (a run of letters) that holds one is as word(word, letters beyond
+// ASCII) says names hold it; and the text holds one.
+template <typename Word>
+bool eachWordBeyondAscii(const Text &t, Word word)
 {
     bool any = false;
     for (size_t i = 0; i < t.size();) {
@@ -588,14 +642,46 @@ bool lettersAmongAscii(const Text &t, bool othersAlone)
         size_t k = i, others = 0;
         for (; k < t.size() && isAlphabetic(t[k]); ++k)
             others += !isAscii(t[k]);
-        const bool alone = othersAlone && others == k - i && others > 1
-            && wordOfALanguage(std::u32string_view(t.data() + i, k - i));
-        if (others > 0 && !alone && (!isAscii(t[i]) || !isAscii(t[k - 1])))
+        if (others > 0 && !word(std::u32string_view(t.data() + i, k - i), others))
             return false;
         any = any || others > 0;
         i = k;
     }
     return any;
+}
+
+// Whether every character beyond ASCII of the text is a letter of a word
+// that holds it between ASCII letters ("Bøður", "Trëppen") or of a word of
+// two such letters or more that a language writes ("Сад Light", "TV Σαλ";
+// a letter alone is no such word: "ҹ", "ů", "С" are what a Chinese
+// character's bytes make); and the text holds one.
+bool lettersAmongAscii(const Text &t)
+{
+    return eachWordBeyondAscii(t, [](std::u32string_view word, size_t others) {
+        const bool alone = others == word.size() && others > 1 && wordOfALanguage(word);
+        return alone || (isAscii(word.front()) && isAscii(word.back()));
+    });
+}
+
+// Whether every character beyond ASCII of the text is a letter of a word
+// of one alphabet, as names are written: a Latin word holds them beside
+// ASCII letters ("Derî"; no Latin language writes a word of such letters
+// alone: "Ěđ", "Àãààðæ"), or, where between, between ASCII letters
+// ("Bøður"), a Greek or Cyrillic word is shortest of its letters or more
+// ("Агааржуулалт", "Σαλ"); and the text holds one. greekOrCyrillicLetters:
+// how many letters the Greek and Cyrillic words hold.
+bool wordsOfOneAlphabet(const Text &t, size_t shortest, bool between, int *greekOrCyrillicLetters)
+{
+    *greekOrCyrillicLetters = 0;
+    return eachWordBeyondAscii(t, [&](std::u32string_view word, size_t others) {
+        const Script alphabet = alphabetOf(word.front());
+        const bool one = std::all_of(word.cbegin(), word.cend(), [alphabet](char32_t c) {
+            return alphabetOf(c) == alphabet;
+        });
+        const bool greekOrCyrillic = alphabet != Script::Latin && one && others >= shortest;
+        *greekOrCyrillicLetters += greekOrCyrillic ? int(others) : 0;
+        return greekOrCyrillic || (between ? isAscii(word.front()) && isAscii(word.back()) : others < word.size());
+    });
 }
 
 // --- Weighing a reading ---
@@ -621,13 +707,17 @@ struct Weight {
     int points = 0;
     int atypical = 0;
     int uncommonHan = 0;   // Chinese characters names seldom use: weighed between two Chinese readings only
+    int twoAlphabets = 0;  // words of letters of two alphabets ("rыniюtinк")
     double evidence = 0;   // of the words in their best language, in bits
     double prior = 0;      // that language's prior, which evidence holds
     double mixed = 0;      // bits of names that mix Latin letters with few of another alphabet
-    double inWord = 0;     // bits of the soft hyphens inside words, which every reading decoding them pays alike
+    double softHyphens = 0;   // bits of the soft hyphens a page left, which every reading decoding them pays alike
     // Where the bytes beyond ASCII are few: the evidence of the words beyond
     // ASCII each as a word, a cut word or initials, whichever is likeliest.
     double asShortWords = -std::numeric_limits<double>::infinity();
+    // Where they are few: the evidence of the words holding letters beyond
+    // ASCII in the language of their script that makes them likeliest.
+    double ofTheirScript = 0;
     // The words weighed that hold a letter beyond ASCII: the longest's
     // letters, how many have no vowel ("Кхн", "Θρμ", "Işk" has one), and
     // their letters beyond ASCII.
@@ -663,8 +753,15 @@ bool isVowel(char32_t c)
 class Reading
 {
 public:
-    Reading(const Text &text, const Entry &entry, int utf8Sequences, bool fewBytes)
-        : t(text), e(entry), m_utf8Sequences(e.everyScript ? 0 : utf8Sequences), m_fewBytes(fewBytes)
+    // hyphenated: the names of the text that held a soft hyphen, by their
+    // number, which the text is weighed without.
+    Reading(const Text &text, const Entry &entry, int utf8Sequences, bool fewBytes,
+            const std::vector<int> &hyphenated = {})
+        : t(text)
+        , e(entry)
+        , m_utf8Sequences(e.everyScript ? 0 : utf8Sequences)
+        , m_fewBytes(fewBytes)
+        , m_hyphenated(hyphenated)
     {
     }
 
@@ -726,16 +823,10 @@ private:
                 if (scriptOf(c) == Script::Other
                     && (gluedLetter(i, c) || (c == U'µ' && (alphabetic(i - 1) || alphabetic(i + 1)))))
                     w.points += StraySign;
-            } else if (softHyphenInWord(t, size_t(i))) {
-                // Every reading that decodes it so pays it alike: what a
-                // Chinese reading pays for the character its byte and the
-                // letter after it make between Latin letters.
-                w.inWord += lettermodel::hanGluedBits(true);
             } else if (category == QChar::Symbol_Modifier || c == U'¦' || c == U'¬' || c == U'¤' || c == U'¶'
                        || c == 0xAD || (c >= 0x2500 && c <= 0x257F)) {
-                // 0xAD: a soft hyphen where no word is hyphenated, which no
-                // installer types into a name (Big5's "新風" is Windows-1252
-                // "·s­·").
+                // 0xAD: a soft hyphen where no word was hyphenated (Big5's
+                // "新風" is Windows-1252 "·s­·").
                 w.points += StraySign;
             } else if (isSymbolOrNumber(category) && !isFullWidth(c) && !(c >= 0x3000 && c <= 0x303F)) {
                 const bool stray = gluedSign(i, c, category);
@@ -858,14 +949,11 @@ private:
     // "dysjunkcj¹"): a letter read as a sign, weighed in the word as a letter
     // its language never writes. Not so a sign every single-byte code page
     // reads alike from its byte ("l’entrée", "Küche–Bad", "25°C"): the
-    // installer typed it, but a soft hyphen, which none types, at a word's
-    // edge (inside a word it is part of the word, weighed as if it were not
-    // there); nor a unit after a letter ("m²", "m³"), nor Spanish "¿", "¡"
-    // before one.
+    // installer typed it, but a soft hyphen where no word was hyphenated
+    // ("Ň­": its byte and the one before are a Chinese character); nor a unit
+    // after a letter ("m²", "m³"), nor Spanish "¿", "¡" before one.
     bool signInWord(qsizetype i) const
     {
-        if (i >= 0 && i < qsizetype(t.size()) && softHyphenInWord(t, size_t(i)))
-            return true;   // weighed as if it were not there
         const char32_t c = at(i);
         // UTF-8 reads every sign as written: none of its signs is a letter misread.
         if (e.everyScript || isAscii(c) || (c != 0xAD && (!isSignBeyondAscii(c) || signOfEveryCodePage(c))))
@@ -879,11 +967,13 @@ private:
     void words()
     {
         qsizetype field = 0;   // where the field of i ends
+        int number = -1;       // the field's
         bool beyondAscii = false;
         for (qsizetype i = 0; i < qsizetype(t.size());) {
             if (i >= field) {
                 field = i;
-                beyondAscii = false;
+                ++number;
+                beyondAscii = std::binary_search(m_hyphenated.cbegin(), m_hyphenated.cend(), number);
                 for (; field < qsizetype(t.size()) && !endsField(t[size_t(field)]); ++field)
                     beyondAscii = beyondAscii || !isAscii(t[size_t(field)]);
                 ++field;
@@ -965,15 +1055,10 @@ private:
         uint scripts = 0;   // a bit per Script
         int beyondAscii = 0;
         bool sign = false;
-        bool softHyphen = false;
         for (qsizetype k = begin; k < end; ++k) {
             const char32_t c = t[size_t(k)];
             if (isAscii(c)) {
                 ascii = true;
-                continue;
-            }
-            if (softHyphenInWord(t, size_t(k))) {
-                softHyphen = true;
                 continue;
             }
             if (!isAlphabetic(c)) {
@@ -984,7 +1069,7 @@ private:
             ++beyondAscii;
         }
         const auto weigh = [&] {
-            weighed.push_back({kindOf(begin, end), lettersOf(begin, end + abbreviated, softHyphen)});
+            weighed.push_back({kindOf(begin, end), std::u32string_view(t.data() + begin, size_t(end + abbreviated - begin))});
         };
         if (scripts == 0 && !sign) {
             // The ASCII words of a name the readings differ in weigh in the
@@ -999,6 +1084,7 @@ private:
             // Per letter, as a stray sign: a reading in the wrong alphabet
             // mixes on every word.
             w.points += StraySign * beyondAscii;
+            ++w.twoAlphabets;
             return;
         }
         for (qsizetype k = begin; k + 1 < end; ++k) {
@@ -1019,22 +1105,6 @@ private:
             && !afterNumber(begin))
             w.points += StraySign;
         weigh();
-    }
-
-    // The letters from begin to end, the soft hyphens inside the word taken
-    // out where it holds one.
-    std::u32string_view lettersOf(qsizetype begin, qsizetype end, bool softHyphen)
-    {
-        if (!softHyphen)
-            return std::u32string_view(t.data() + begin, size_t(end - begin));
-        if (m_joined.capacity() < t.size())
-            m_joined.reserve(t.size());
-        const size_t start = m_joined.size();
-        for (qsizetype k = begin; k < end; ++k) {
-            if (!softHyphenInWord(t, size_t(k)))
-                m_joined.push_back(t[size_t(k)]);
-        }
-        return std::u32string_view(m_joined.data() + start, m_joined.size() - start);
     }
 
     // A word of two or three capitals ("ΣΑΛ", "КВ", "SÀM"), or of a capital
@@ -1153,6 +1223,57 @@ private:
         w.evidence = best;
         if (asShort)
             w.asShortWords = bestShort;
+        if (m_fewBytes)
+            w.ofTheirScript = scriptEvidence(distinct);
+    }
+
+    // Where the bytes beyond ASCII are few: how well the words holding them
+    // make words of their script, in the one language of the tables that
+    // makes them likeliest, whichever code page writes it: "Derî" weighs in
+    // Windows-1254 as Romanian does, Kurmanji "razanê ronahî" as French. A
+    // word of such letters alone as the likeliest of a word, a cut word and
+    // initials ("Μπ", "Θρμ"); one with ASCII letters as it is, as they tell
+    // what it is. What is glued after a number ("3ªA") is no word of it.
+    static double scriptEvidence(const std::unordered_map<std::u32string_view, int> (&distinct)[FullStop + 1])
+    {
+        Script alphabet = Script::Other;
+        for (const auto &words : distinct) {
+            for (const auto &entry : words) {
+                const auto beyond = std::find_if(entry.first.cbegin(), entry.first.cend(), [](char32_t c) {
+                    return !isAscii(c);
+                });
+                if (beyond != entry.first.cend() && alphabetOf(*beyond) != Script::Other)
+                    alphabet = alphabetOf(*beyond);   // a reading of words of two alphabets holds points
+            }
+        }
+        if (alphabet == Script::Other)
+            return 0;
+        double best = -std::numeric_limits<double>::infinity();
+        thread_local std::u32string cut;
+        for (const int language : scriptLanguages(alphabet)) {
+            double bits = 0;
+            for (const Kind kind : {Plain, Joining, Abbreviation, FullStop}) {
+                for (const auto &[word, count] : distinct[kind]) {
+                    std::u32string_view letters = word;
+                    if (!letters.empty() && letters.back() == U'.')
+                        letters.remove_suffix(1);
+                    if (std::all_of(letters.cbegin(), letters.cend(), isAscii))
+                        continue;
+                    if (std::any_of(letters.cbegin(), letters.cend(), isAscii)) {
+                        bits += count * lettermodel::evidence(language, word);
+                        continue;
+                    }
+                    cut.assign(letters).push_back(U'.');
+                    double initials = 0;
+                    for (const char32_t c : letters)
+                        initials += initialEvidence(language, c);
+                    bits += count * std::max({lettermodel::evidence(language, letters),
+                                              lettermodel::evidence(language, cut), initials});
+                }
+            }
+            best = std::max(best, bits);
+        }
+        return best;
     }
 
     // The evidence of the letter as a word's first, abbreviated ("S." of
@@ -1273,15 +1394,15 @@ private:
         }
     }
 
-    // A name ends at a tab, a line end or an .addr file's semicolon.
-    static bool endsField(char32_t c) { return c == U'\t' || c == U'\n' || c == U';'; }
+    static bool endsField(char32_t c) { return endsName(c); }
 
     const Text &t;
     const Entry &e;
     Weight w;
     int m_utf8Sequences;   // what the bytes hold if they are valid UTF-8; 0 in UTF-8's own reading
     bool m_fewBytes;       // the bytes beyond ASCII are too few to tell a code page: words are weighed as short ones too
-    bool m_nameBeyondAscii = false;   // the field of the word being read holds a character beyond ASCII
+    const std::vector<int> &m_hyphenated;
+    bool m_nameBeyondAscii = false;   // the field of the word being read holds a character beyond ASCII, or held a soft hyphen
     struct Weighed {
         Kind kind;
         std::u32string_view letters;   // with its point where abbreviated
@@ -1291,9 +1412,6 @@ private:
             return !letters.empty() && letters.back() == U'.' ? letters.substr(0, letters.size() - 1) : letters;
         }
     };
-    // The letters of words that hold a soft hyphen, without it: as much room
-    // as the text, so that the views of weighed stay put.
-    std::u32string m_joined;
     std::vector<Weighed> weighed;   // words of one alphabet, and ordinal indicators after a number
 };
 
@@ -1412,26 +1530,95 @@ void inOrder(QList<const CodePage *> &pages)
     std::sort(pages.begin(), pages.end(), [&order](const CodePage *a, const CodePage *b) { return order(a) < order(b); });
 }
 
-Choice choose(const QByteArray &data)
+namespace {
+
+// A reading of the sample, weighed.
+struct Scored {
+    const Entry *entry;
+    Weight weight;
+    QString text;
+    Text weighed;   // the text as weighed: without the soft hyphens a page left
+    bool hyphenated;   // it held such a soft hyphen
+    double bits;    // the points in bits and the mixed alphabets' cost, less the evidence
+};
+
+bool chinese(const Scored &s)
 {
-    const QByteArray sampled = sample(data);
-    const int sequences = utf8Sequences(sampled);
-    // Two to four bytes beyond ASCII (one or two letters, one or two
-    // Chinese characters) tell no code page: whatever reads them, the choice
-    // is a guess.
-    const qsizetype beyondAscii = std::count_if(sampled.cbegin(), sampled.cend(), [](char c) { return uchar(c) >= 0x80; });
-    const bool fewBytes = beyondAscii >= 2 && beyondAscii <= FewBytes;
-    struct Scored {
-        const Entry *entry;
-        Weight weight;
-        QString text;
-        double bits;   // the points in bits and the mixed alphabets' cost, less the evidence
-    };
-    std::vector<Scored> scored;
-    bool utf8Letters = false;   // valid UTF-8 whose characters beyond ASCII are letters of their words
-    bool utf8AmongAscii = false;   // valid UTF-8 of letters among ASCII ones ("Сад Light", "Bøður")
-    // No export holds a byte its code page lacks: the readings lacking more
-    // bytes than another are out, unweighed.
+    return s.entry->han == Han::Simplified || s.entry->han == Han::Traditional;
+}
+
+// The choice among the readings of one sample: each step below is one rule
+// of doc/codepage-chooser.md, applied in its order. The readings are weighed
+// first; then the lightest alike is taken and two preferences may move the
+// choice; then what is named beside it, and whether it is a guess.
+class Chooser
+{
+public:
+    explicit Chooser(const QByteArray &data);
+    Choice choose();
+
+private:
+    void weighReadings();
+    void chineseWeighedByTheLetters();
+    void lightestAlike();
+    void utf8WordsBeforeChinese();
+    void vowelInEveryWord();
+    void nameAlike();
+    void nameAbbreviationsWithoutVowels();
+    void nameFewBytes();
+    void nameWordsOfOneAlphabet();
+    void nameUtf8Letters();
+
+    // Among readings alike: the fewest atypical signs; between two Chinese
+    // readings, the fewer characters names seldom use; then the lighter;
+    // then the code page ETS is run on most.
+    bool before(const Scored &a, const Scored &b) const;
+    bool alike(const Scored &s) const { return s.bits <= m_lightest + AlikeBits; }
+    void name(const Scored &s) { m_choice.tiedWith.append(&s.entry->page); }
+    bool named(const Scored &s) const { return m_choice.tiedWith.contains(&s.entry->page); }
+
+    QByteArray m_sample;
+    int m_sequences = 0;          // of two bytes or more, where the sample is valid UTF-8
+    qsizetype m_beyondAscii = 0;  // bytes beyond ASCII in the sample
+    bool m_fewBytes = false;      // two to FewBytes of them: no code page can be told
+    std::vector<Scored> m_scored;
+    const Scored *m_utf8 = nullptr;   // UTF-8's reading, where it is not out
+    bool m_utf8Letters = false;       // valid UTF-8 whose characters beyond ASCII are letters of their words
+    bool m_utf8AmongAscii = false;    // valid UTF-8 of letters among ASCII ones ("Сад Light", "Bøður")
+    double m_lightest = 0;
+    const Scored *m_best = nullptr;
+    QList<const Scored *> m_displaced;   // Chinese readings UTF-8 went before, named
+    Choice m_choice;
+};
+
+Chooser::Chooser(const QByteArray &data)
+    : m_sample(sample(data)), m_sequences(utf8Sequences(m_sample))
+{
+    m_beyondAscii = std::count_if(m_sample.cbegin(), m_sample.cend(), [](char c) { return uchar(c) >= 0x80; });
+    m_fewBytes = m_beyondAscii >= 2 && m_beyondAscii <= FewBytes;
+}
+
+Choice Chooser::choose()
+{
+    weighReadings();
+    chineseWeighedByTheLetters();
+    lightestAlike();
+    utf8WordsBeforeChinese();
+    vowelInEveryWord();
+    m_choice.page = &m_best->entry->page;
+    nameAlike();
+    nameAbbreviationsWithoutVowels();
+    nameFewBytes();
+    nameWordsOfOneAlphabet();
+    nameUtf8Letters();
+    m_choice.guess = m_choice.guess || (m_fewBytes && !m_choice.tiedWith.isEmpty());
+    return m_choice;
+}
+
+// Each reading weighed; a reading lacking more bytes than another is out,
+// unweighed: no export holds a byte its code page lacks.
+void Chooser::weighReadings()
+{
     struct Decoded {
         QString text;
         Text t;
@@ -1439,7 +1626,7 @@ Choice choose(const QByteArray &data)
     };
     std::vector<Decoded> readings;
     for (const Entry &e : entries()) {
-        QString text = decode(sampled, e.page);
+        QString text = decode(m_sample, e.page);
         Text t = textOf(text);
         const qsizetype lacks = std::count_if(t.cbegin(), t.cend(), [](char32_t c) { return !isAscii(c) && lacked(c); });
         readings.push_back({std::move(text), std::move(t), lacks});
@@ -1447,189 +1634,262 @@ Choice choose(const QByteArray &data)
     const qsizetype fewestLacked = std::min_element(readings.cbegin(), readings.cend(), [](const Decoded &a, const Decoded &b) {
                                        return a.lacked < b.lacked;
                                    })->lacked;
+    m_scored.reserve(entries().size());
     for (const Entry &e : entries()) {
         const Decoded &reading = readings[size_t(&e - entries().data())];
-        const QString &text = reading.text;
-        const Text &t = reading.t;
         if (reading.lacked > fewestLacked) {
             qCDebug(lcModel) << "code page" << e.page.codec << "lacks" << reading.lacked << "bytes";
             continue;
         }
-        const Weight weight = Reading(t, e, sequences, fewBytes).weigh();
-        if (e.everyScript && sequences > 0) {
-            const Text words = withoutSoftHyphens(t);
-            utf8Letters = lettersOfTheirWords(words);
-            utf8AmongAscii = lettersAmongAscii(words, true);
+        const Unhyphenated t = withoutSoftHyphens(reading.t);
+        Weight weight = Reading(t.text, e, m_sequences, m_fewBytes, t.names).weigh();
+        weight.softHyphens = t.bits;
+        if (e.everyScript && m_sequences > 0) {
+            // UTF-8 reads a soft hyphen as what it is, wherever it stands.
+            Text words = t.text;
+            words.erase(std::remove(words.begin(), words.end(), char32_t(0xAD)), words.end());
+            m_utf8Letters = lettersOfTheirWords(words);
+            m_utf8AmongAscii = lettersAmongAscii(t.text);
         }
         const double bits = BitsPerPoint * weight.points + AtypicalBits * weight.atypical + weight.mixed
-            + weight.inWord - weight.evidence;
-        scored.push_back({&e, weight, text, bits});
+            + weight.softHyphens - weight.evidence;
+        m_scored.push_back({&e, weight, reading.text, t.text, t.runs > 0, bits});
         qCDebug(lcModel) << "code page" << e.page.codec << "lacked" << weight.lacked << "points" << weight.points
-                         << "evidence" << weight.evidence << "weight" << scored.back().bits << "atypical"
+                         << "evidence" << weight.evidence << "weight" << m_scored.back().bits << "atypical"
                          << weight.atypical << "uncommon Chinese" << weight.uncommonHan << "as short words"
-                         << weight.asShortWords;
+                         << weight.asShortWords << "of their script" << weight.ofTheirScript;
     }
-    // Letters say little of Chinese. Where the data is valid UTF-8 and its
-    // reading stands, a Chinese reading weighs against it on their points alone, but the
-    // UTF-8 letters weigh on it no more than the sequences weigh on a
-    // single-byte reading ("一楼" is valid UTF-8, "һ¥", and Cyrillic "Т»ВҐ"
-    // must not win by it). Elsewhere, letters of the lightest letter reading
-    // a few bits less plausible than chance ("Ásynjanna") are no evidence for
-    // a Chinese reading, which weighs those bits too, up to AlikeBits.
-    const auto chinese = [](const Scored &s) { return s.entry->han == Han::Simplified || s.entry->han == Han::Traditional; };
-    double chineseEvidence = 0;
-    const auto utf8 = std::find_if(scored.cbegin(), scored.cend(), [](const Scored &s) { return s.entry->everyScript; });
-    if (sequences > 0 && utf8 != scored.cend()) {
-        chineseEvidence = std::max(utf8->weight.evidence, -Utf8SequenceBits * sequences);
+    for (const Scored &s : m_scored) {
+        if (s.entry->everyScript)
+            m_utf8 = &s;
+    }
+}
+
+// Letters say little of Chinese. Where the data is valid UTF-8 and its
+// reading stands, a Chinese reading weighs against it on their points alone,
+// but the UTF-8 letters weigh on it no more than the sequences weigh on a
+// single-byte reading ("一楼" is valid UTF-8, "һ¥", and Cyrillic "Т»ВҐ"
+// must not win by it). Elsewhere, letters of the lightest letter reading a
+// few bits less plausible than chance ("Ásynjanna") are no evidence for a
+// Chinese reading, which weighs those bits too, up to AlikeBits.
+void Chooser::chineseWeighedByTheLetters()
+{
+    double evidence = 0;
+    if (m_sequences > 0 && m_utf8) {
+        evidence = std::max(m_utf8->weight.evidence, -Utf8SequenceBits * m_sequences);
     } else {
         const Scored *lightest = nullptr;
-        for (const Scored &s : scored) {
+        for (const Scored &s : m_scored) {
             if (!s.entry->languages.empty() && (!lightest || s.bits < lightest->bits))
                 lightest = &s;
         }
-        chineseEvidence = lightest ? -std::clamp(-lightest->weight.evidence, 0.0, AlikeBits) : 0.0;
+        evidence = lightest ? -std::clamp(-lightest->weight.evidence, 0.0, AlikeBits) : 0.0;
     }
-    for (Scored &s : scored) {
+    for (Scored &s : m_scored) {
         if (chinese(s))
-            s.bits -= chineseEvidence;
+            s.bits -= evidence;
         qCDebug(lcModel) << "code page" << s.entry->page.codec << "weighs" << s.bits;
     }
-    // Among the readings alike in weight: the fewest atypical signs; between
-    // two Chinese readings, the fewer characters names seldom use; then the
-    // lighter; then the code page ETS is run on most.
-    const double lightest = std::min_element(scored.cbegin(), scored.cend(), [](const Scored &a, const Scored &b) {
-                                return a.bits < b.bits;
-                            })->bits;
-    const auto alike = [lightest](const Scored &s) { return s.bits <= lightest + AlikeBits; };
-    const auto before = [&](const Scored &a, const Scored &b) {
-        if (a.weight.atypical != b.weight.atypical)
-            return a.weight.atypical < b.weight.atypical;
-        if (chinese(a) && chinese(b) && a.weight.uncommonHan != b.weight.uncommonHan)
-            return a.weight.uncommonHan < b.weight.uncommonHan;
-        if (a.bits != b.bits)
-            return a.bits < b.bits;
-        return a.entry->preference < b.entry->preference;
-    };
-    const Scored *best = nullptr;
-    for (const Scored &s : scored) {
-        if (alike(s) && (!best || before(s, *best)))
-            best = &s;
+}
+
+bool Chooser::before(const Scored &a, const Scored &b) const
+{
+    if (a.weight.atypical != b.weight.atypical)
+        return a.weight.atypical < b.weight.atypical;
+    if (chinese(a) && chinese(b) && a.weight.uncommonHan != b.weight.uncommonHan)
+        return a.weight.uncommonHan < b.weight.uncommonHan;
+    if (a.bits != b.bits)
+        return a.bits < b.bits;
+    return a.entry->preference < b.entry->preference;
+}
+
+// The readings within AlikeBits of the lightest are alike; the one that
+// goes before the others of them is taken.
+void Chooser::lightestAlike()
+{
+    m_lightest = std::min_element(m_scored.cbegin(), m_scored.cend(), [](const Scored &a, const Scored &b) {
+                     return a.bits < b.bits;
+                 })->bits;
+    for (const Scored &s : m_scored) {
+        if (alike(s) && (!m_best || before(s, *m_best)))
+            m_best = &s;
     }
-    // Valid UTF-8 of Latin, Cyrillic or Greek words among ASCII ones ("Сад
-    // Light", "TV Σαλ", "Bøður") is what it reads as: a Chinese reading of it
-    // glues characters to Latin words or between their letters ("小邪写
-    // Light", "B酶冒ur"). UTF-8 goes before the Chinese readings, which stay
-    // named, where it is the reading chosen were they not there: the
-    // preference changes the order of those two only, never lifting either
-    // above a third reading.
-    QList<const Scored *> displaced;
-    if (chinese(*best) && utf8AmongAscii && utf8 != scored.cend()) {
-        const Scored *withoutChinese = nullptr;
-        for (const Scored &s : scored) {
-            if (!chinese(s) && (!withoutChinese || before(s, *withoutChinese)))
-                withoutChinese = &s;
-        }
-        if (withoutChinese == &*utf8) {
-            for (const Scored &s : scored) {
-                if (chinese(s) && before(s, *utf8))
-                    displaced.append(&s);
-            }
-            best = &*utf8;
-        }
+}
+
+// A preference never lifts one reading above a third. Valid UTF-8 of Latin,
+// Cyrillic or Greek words among ASCII ones ("Сад Light", "TV Σαλ", "Bøður")
+// is what it reads as: a Chinese reading of it glues characters to Latin
+// words or between their letters ("小邪写 Light", "B酶冒ur"). UTF-8 goes
+// before the Chinese readings, which stay named, where it is the reading
+// chosen were they not there: the preference changes the order of those two
+// only.
+void Chooser::utf8WordsBeforeChinese()
+{
+    if (!chinese(*m_best) || !m_utf8AmongAscii || !m_utf8)
+        return;
+    const Scored *withoutChinese = nullptr;
+    for (const Scored &s : m_scored) {
+        if (!chinese(s) && (!withoutChinese || before(s, *withoutChinese)))
+            withoutChinese = &s;
     }
-    // A short name whose reading chosen has words without a vowel: a reading
-    // with a vowel in every word, within WithoutVowelBits of it for each such
-    // word, is taken instead ("ΔΩΜ.ΡΟΛ", not Cyrillic "ДЩМ.СПЛ"; "ВХ", not
-    // Greek "ΒΥ", 2.9 bits heavier). The one it displaces stays named.
-    if (best->weight.shortName() && best->weight.withoutVowels > 0) {
-        const double reach = best->bits + WithoutVowelBits * best->weight.withoutVowels;
-        const Scored *vowelled = nullptr;
-        for (const Scored &s : scored) {
-            if (s.weight.shortName() && s.weight.withoutVowels == 0 && s.weight.atypical == best->weight.atypical
-                && s.bits <= reach && (!vowelled || before(s, *vowelled)))
-                vowelled = &s;
-        }
-        best = vowelled ? vowelled : best;
+    if (withoutChinese != m_utf8)
+        return;
+    for (const Scored &s : m_scored) {
+        if (chinese(s) && before(s, *m_utf8))
+            m_displaced.append(&s);
     }
-    Choice choice;
-    choice.page = &best->entry->page;
-    // A tie: every other reading alike that makes other names, which only
-    // the order of the code pages put behind; alike too where only the
-    // priors set it apart (a language less written is no less one a name is
-    // written in: "Bað" or "Bağ").
-    const auto alikeButForPriors = [best](const Scored &s) {
-        return s.bits + s.weight.prior <= best->bits + best->weight.prior + AlikeBits;
-    };
-    for (const Scored &s : scored) {
-        if (displaced.contains(&s)) {
-            choice.tiedWith.append(&s.entry->page);
+    m_best = m_utf8;
+}
+
+// A short name whose reading chosen has words without a vowel: a reading
+// with a vowel in every word, within WithoutVowelBits of it for each such
+// word, is taken instead ("ΔΩΜ.ΡΟΛ", not Cyrillic "ДЩМ.СПЛ"; "ВХ", not
+// Greek "ΒΥ", 2.9 bits heavier). The one it displaces stays named.
+void Chooser::vowelInEveryWord()
+{
+    if (!m_best->weight.shortName() || m_best->weight.withoutVowels == 0)
+        return;
+    const double reach = m_best->bits + WithoutVowelBits * m_best->weight.withoutVowels;
+    const Scored *vowelled = nullptr;
+    for (const Scored &s : m_scored) {
+        if (s.weight.shortName() && s.weight.withoutVowels == 0 && s.weight.atypical == m_best->weight.atypical
+            && s.bits <= reach && (!vowelled || before(s, *vowelled)))
+            vowelled = &s;
+    }
+    m_best = vowelled ? vowelled : m_best;
+}
+
+// A tie: every other reading alike that makes other names, which only the
+// order of the code pages put behind; alike too where only the priors set it
+// apart (a language less written is no less one a name is written in: "Bað"
+// or "Bağ"). And the Chinese readings UTF-8 went before.
+void Chooser::nameAlike()
+{
+    const Scored &best = *m_best;
+    for (const Scored &s : m_scored) {
+        if (m_displaced.contains(&s)) {
+            name(s);
             continue;
         }
-        if (&s == best || !(alike(s) || alikeButForPriors(s)) || s.weight.atypical != best->weight.atypical
-            || s.text == best->text
-            || (chinese(s) && chinese(*best) && s.weight.uncommonHan != best->weight.uncommonHan))
+        const bool alikeButForPriors = s.bits + s.weight.prior <= best.bits + best.weight.prior + AlikeBits;
+        if (&s == &best || !(alike(s) || alikeButForPriors) || s.weight.atypical != best.weight.atypical
+            || s.text == best.text || (chinese(s) && chinese(best) && s.weight.uncommonHan != best.weight.uncommonHan))
             continue;
-        choice.tiedWith.append(&s.entry->page);
+        name(s);
     }
-    // A short name made of abbreviations without vowels ("Кхн.Свт", "υπν",
-    // "EG Θρμ Γρφ"): no language writes its words so, and the letters of such
-    // a word weigh alike in the alphabets of several code pages ("хрн" in
-    // 1251). The choice is a guess: every other reading whose letters the
-    // name could be (no stray sign, atypical sign or mixed alphabets) is
-    // named, up to what a stray sign costs for each letter beyond ASCII of
-    // its words ("Улн.Цщт" for "Σλν.Φως"; not "EG Čńě", far heavier).
-    if (best->weight.withoutVowels > 0 && best->weight.longestWord <= ShortWordLetters
-        && best->weight.lettersBeyondAscii > 0) {
-        const double reach = AlikeBits + BitsPerPoint * best->weight.lettersBeyondAscii;
-        for (const Scored &s : scored) {
-            if (&s == best || s.text == best->text || s.weight.points > 0 || s.weight.atypical > 0 || s.weight.mixed > 0
-                || s.bits > best->bits + reach || choice.tiedWith.contains(&s.entry->page))
-                continue;
-            choice.tiedWith.append(&s.entry->page);
-        }
-        inOrder(choice.tiedWith);
-        choice.guess = !choice.tiedWith.isEmpty();
+}
+
+// A short name made of abbreviations without vowels ("Кхн.Свт", "υπν",
+// "EG Θρμ Γρφ"): no language writes its words so, and the letters of such a
+// word weigh alike in the alphabets of several code pages ("хрн" in 1251).
+// The choice is a guess: every other reading whose letters the name could be
+// (no stray sign, atypical sign or mixed alphabets) is named, up to what a
+// stray sign costs for each letter beyond ASCII of its words ("Улн.Цщт" for
+// "Σλν.Φως"; not "EG Čńě", far heavier).
+void Chooser::nameAbbreviationsWithoutVowels()
+{
+    const Scored &best = *m_best;
+    if (best.weight.withoutVowels == 0 || best.weight.longestWord > ShortWordLetters
+        || best.weight.lettersBeyondAscii == 0)
+        return;
+    const double reach = AlikeBits + BitsPerPoint * best.weight.lettersBeyondAscii;
+    for (const Scored &s : m_scored) {
+        if (&s == &best || s.text == best.text || s.weight.points > 0 || s.weight.atypical > 0 || s.weight.mixed > 0
+            || s.bits > best.bits + reach || named(s))
+            continue;
+        name(s);
     }
-    // Too few bytes to tell: every single-byte reading whose letters could be
-    // words or abbreviations of its script is named, and the choice is a
-    // guess (said below, once every reading named is known).
-    if (fewBytes) {
-        const double reach = AlikeBits + BitsPerPoint * double(beyondAscii);
-        for (const Scored &s : scored) {
-            if (&s == best || s.text == best->text || s.entry->everyScript || s.weight.points > 0
-                || s.weight.atypical > 0 || choice.tiedWith.contains(&s.entry->page))
-                continue;
-            const bool words = chinese(s)
-                ? !chinese(*best) && !best->entry->everyScript && s.bits <= best->bits + reach
-                : s.weight.mixed == 0 && s.weight.asShortWords >= -AlikeBits
-                    && s.bits + s.weight.evidence - s.weight.asShortWords <= best->bits + reach;
-            if (words)
-                choice.tiedWith.append(&s.entry->page);
-        }
-        inOrder(choice.tiedWith);
+    inOrder(m_choice.tiedWith);
+    m_choice.guess = !m_choice.tiedWith.isEmpty();
+}
+
+// Two to four bytes beyond ASCII are a guess, whatever reads them. Beside
+// the reading chosen, each single-byte reading is named whose letters beyond
+// ASCII are words of one alphabet (no sign, no mixed alphabets; a Latin
+// word with ASCII letters: "Ěđ" is none) and could be words or
+// abbreviations of its script: each word of such letters alone weighed as
+// the likeliest of a word, a cut word and initials, no more than AlikeBits
+// below chance, and within reach of the reading chosen ("Μπ" names 1251
+// beside GB18030 "甜"). Where the reading chosen is itself no words, it is
+// no better a guess than any reading of letters of one alphabet, rare
+// letters and languages the letter tables lack included, and each is named:
+// Chinese characters names seldom use (Big5 "哢钀" for Greek "Πρωΐ"), or
+// letters more than AlikeBits below chance as words of their script in the
+// one language of the tables that makes them likeliest (1250 "Serţok |
+// Derî", "razanę ronahî" for Kurmanji "Serşok | Derî", "razanê ronahî" in
+// 1254). Where a single-byte reading is chosen, every Chinese reading of
+// common characters within reach is named too. The guess is said once
+// every reading named is known.
+void Chooser::nameFewBytes()
+{
+    if (!m_fewBytes)
+        return;
+    const Scored &best = *m_best;
+    const double reach = AlikeBits + BitsPerPoint * double(m_beyondAscii);
+    const bool chosenWords = chinese(best) ? best.weight.points == 0
+        : best.entry->everyScript || best.weight.ofTheirScript >= -AlikeBits;
+    for (const Scored &s : m_scored) {
+        if (&s == &best || s.text == best.text || s.entry->everyScript || s.weight.points > 0 || s.weight.atypical > 0
+            || named(s))
+            continue;
+        int greekOrCyrillic = 0;
+        const bool words = chinese(s)
+            ? !chinese(best) && !best.entry->everyScript && s.bits <= best.bits + reach
+            : s.weight.mixed == 0 && wordsOfOneAlphabet(s.weighed, 2, false, &greekOrCyrillic)
+                && (!chosenWords
+                    || (s.weight.asShortWords >= -AlikeBits
+                        && s.bits + s.weight.evidence - s.weight.asShortWords <= best.bits + reach));
+        if (words)
+            name(s);
     }
-    // A Chinese reading of a Latin word's letters ("Bøður" as Big5 "B斸ur",
-    // "Trëppen" as GB18030 "Tr雙pen": a word of a language the letter tables
-    // lack) names beside it the single-byte reading that weighs least whose
-    // letters beyond ASCII stand between ASCII ones, with no sign points.
-    if (chinese(*best)) {
-        const Scored *latin = nullptr;
-        for (const Scored &s : scored) {
-            if (!s.entry->languages.empty() && !s.entry->everyScript && s.weight.points == 0
-                && lettersAmongAscii(textOf(s.text), false) && (!latin || before(s, *latin)))
-                latin = &s;
-        }
-        if (latin && !choice.tiedWith.contains(&latin->entry->page))
-            choice.tiedWith.append(&latin->entry->page);
+    inOrder(m_choice.tiedWith);
+}
+
+// A reading chosen that is no words of one alphabet, Chinese characters
+// or words of letters of two alphabets, names beside it every single-byte
+// reading whose letters beyond ASCII are words of one alphabet, with no
+// sign points: a word of a language the letter tables lack ("Bøður" as
+// Big5 "B斸ur", "Trëppen" as GB18030 "Tr雙pen", Mongolian "Агааржуулалт" as
+// GB18030 "楞噜疰篌豚腧", Kurmanji "rûniştinê" as Windows-1251
+// "rыniюtinк"). Beside Chinese characters a Latin word holds its letters
+// beyond ASCII between ASCII ones: a Chinese character's bytes glue to a
+// Latin word's edge ("C暖" is Windows-1250 "CĹŻ"); but where a page left a
+// soft hyphen in it, the hyphen's byte and the letter before it are the
+// character ("Č­IDLO" is GB18030 "拳IDLO"). A Greek or Cyrillic
+// word, which no ASCII letters tell, is one of three letters or more (two
+// are what one Chinese character's bytes make: nameFewBytes() weighs those)
+// whose letters weigh no more than a point each below chance, as a
+// language's letters do that the tables lack ("Агааржуулалт", 3.3 bits a
+// letter); not "ДЈКЅ" (13.8), what a Chinese name's bytes make.
+void Chooser::nameWordsOfOneAlphabet()
+{
+    if (!chinese(*m_best) && m_best->weight.twoAlphabets == 0)
+        return;
+    for (const Scored &s : m_scored) {
+        int greekOrCyrillic = 0;
+        if (s.entry->languages.empty() || s.entry->everyScript || s.weight.points > 0
+            || !wordsOfOneAlphabet(s.weighed, 3, chinese(*m_best) && !s.hyphenated, &greekOrCyrillic)
+            || (greekOrCyrillic > 0 && s.weight.evidence < -BitsPerPoint * greekOrCyrillic))
+            continue;
+        if (&s != m_best && s.text != m_best->text && !named(s))
+            name(s);
     }
-    // Valid UTF-8 whose letters read as letters of the words around them is
-    // at least named, however its words weigh.
-    if (utf8Letters && !best->entry->everyScript) {
-        if (!choice.tiedWith.contains(&utf8->entry->page))
-            choice.tiedWith.append(&utf8->entry->page);   // the last of codePages()
-    }
-    choice.guess = choice.guess || (fewBytes && !choice.tiedWith.isEmpty());
-    return choice;
+    inOrder(m_choice.tiedWith);
+}
+
+// Valid UTF-8 whose letters read as letters of the words around them is at
+// least named, however its words weigh.
+void Chooser::nameUtf8Letters()
+{
+    if (m_utf8Letters && !m_best->entry->everyScript && !named(*m_utf8))
+        name(*m_utf8);   // the last of codePages()
+}
+
+} // namespace
+
+Choice choose(const QByteArray &data)
+{
+    return Chooser(data).choose();
 }
 
 } // namespace esfcodepage

@@ -434,11 +434,33 @@ private slots:
         names("UTF-8, TV Σαλ", "UTF-8", {"TV Σαλ"}, "UTF-8", {"GB18030"});
         names("UTF-8, Faroese Bøður", "UTF-8", {"Bøður"}, "UTF-8", {"GB18030", "Big5"});
         names("UTF-8, Luxembourgish Trëppen", "UTF-8", {"Trëppen"}, "UTF-8", {"GB18030", "Big5"});
-        // A word of a language the letter tables lack, read as Chinese: the
-        // Latin reading is named.
-        names("1252, Faroese Bøður", "windows-1252", {"Bøður"}, "Big5", {"windows-1252"});
+        // A word of a language the letter tables lack, read as Chinese or as
+        // words of two alphabets: every reading of words of one alphabet is
+        // named, Latin (1250's "Břđur" too), Cyrillic or Greek.
+        names("1252, Faroese Bøður", "windows-1252", {"Bøður"}, "Big5",
+              {"windows-1250", "windows-1252", "windows-1254"});
         names("1252, Luxembourgish Trëppen", "windows-1252", {"Trëppen"}, "GB18030",
-              {"Big5", "windows-1251", "windows-1253", "windows-1252"});
+              {"Big5", "windows-1250", "windows-1251", "windows-1252", "windows-1253", "windows-1254"});
+        names("1251, Mongolian Агааржуулалт", "windows-1251", {"Агааржуулалт"}, "GB18030", {"windows-1251"});
+        // Beside Chinese characters a Cyrillic or Greek word is named where
+        // its letters are a language's ("LED 摹眨" is 1251's "LED ДЎХЈ",
+        // 14 bits a letter below chance), and a Latin word where its letters
+        // beyond ASCII stand between ASCII ones ("門鈴" is 1250's "Şůąa").
+        names("936, LED 摹眨", "GB18030", {"LED 摹眨"}, "GB18030", {});
+        names("Big5, 門鈴", "Big5", {"門鈴"}, "Big5", {});
+        // Two to four bytes: a Latin letter alone is no word ("钎" is 1250's
+        // "é’Ž").
+        names("UTF-8, Room 钎 HDMI", "UTF-8", {"Room 钎 HDMI"}, "UTF-8", {});
+        // A few bytes read as words of their script are no guess: an
+        // ordinal after a number ("3ªA") is a sign, not a word.
+        names("1252, umidità and 3ªA", "windows-1252", {"Magazzino umidità %", "Aula 3ªA lavagna"}, "windows-1252",
+              {});
+        names("1254, Kurmanji Odeya rûniştinê", "windows-1254", {"Odeya rûniştinê"}, "windows-1251",
+              {"windows-1250", "windows-1252", "windows-1253", "windows-1254"});
+        // A soft hyphen beside a letter alone on either side was left by no
+        // page ("Ε­Κ", "Ň­ "): GB18030's characters whose second byte is 0xAD.
+        names("936, 2F-怒史", "GB18030", {"2F-怒史"}, "GB18030", {});
+        names("936, Room 噎 HDMI", "GB18030", {"Room 噎 HDMI"}, "GB18030", {});
         // A soft hyphen is no name's: UTF-8's "í" is Windows-1250 "Ă" and one.
         names("UTF-8, Irish Ríomh", "UTF-8", {"Ríomh"}, "UTF-8", {"GB18030", "Big5"});
         names("UTF-8, Irish Príomh", "UTF-8", {"Príomh"}, "UTF-8", {});
@@ -515,17 +537,23 @@ private slots:
                  qPrintable(codepagecorpus::describe(r) + (r.guess ? ", a guess" : "")));
     }
 
-    // Names pasted from a web page or a document carry a soft hyphen inside
-    // a word: every reading that decodes it weighs the word as if it were not
-    // there and pays for it alike, so the word reads as its language's, not
-    // as a Chinese character glued between Latin letters ("Ventil苔tion").
-    // A no-break space is a space: it parts words in every reading alike.
+    // Names pasted from a web page or a document carry a soft hyphen where
+    // hyphenation put it, inside a word, and where the name was cut there, at
+    // a word's edge, doubled, beside one letter, at the name's start or end:
+    // every reading that decodes it weighs the words as if it were not there
+    // and pays for it alike, so the word reads as its language's, not as a
+    // Chinese character glued to Latin letters ("Ventil苔tion", "Wohn限zimmer",
+    // "胚lur", UTF-8's "颅"). A no-break space is a space: it parts words in
+    // every reading alike. The first line of an export, its project's name,
+    // may start with one.
     void signsInsideWords_data()
     {
         QTest::addColumn<QByteArray>("codePage");
         QTest::addColumn<QString>("name");
-        const auto row = [](const char *codePage, const char *name) {
-            QTest::addRow("%s %s", codePage, name) << QByteArray(codePage) << QString::fromUtf8(name);
+        QTest::addColumn<QString>("project");
+        const auto row = [](const char *codePage, const char *name, const char *project = "Project") {
+            QTest::addRow("%s %s, project %s", codePage, name, project)
+                << QByteArray(codePage) << QString::fromUtf8(name) << QString::fromUtf8(project);
         };
         row("windows-1252", "Ventil\u00adation Bureau Vitesse");
         row("windows-1252", "Ilumina\u00adción");
@@ -540,12 +568,32 @@ private slots:
         row("UTF-8", "Al\u00adarm jadalnia");
         row("windows-1250", "Dół\u00a0salon");
         row("windows-1252", "Salle\u00a0à manger");
+        for (const char *page : {"windows-1252", "UTF-8"}) {
+            row(page, "Wohn\u00ad\u00adzimmer");
+            row(page, "\u00adFlur");
+            row(page, "Licht a\u00adBad");
+            row(page, "Flur\u00ad");
+            row(page, "Wohn\u00ad zimmer", "\u00adHaus Nord");
+            row(page, "Wohn\u00adzimmer", "H\u00adaus");
+        }
+        for (const char *page : {"windows-1250", "UTF-8"})
+            row(page, "\u00ad\u0141azienka");
+        for (const char *page : {"windows-1253", "UTF-8"})
+            row(page, "Σα\u00ad\u00adλόνι");
+        for (const char *page : {"windows-1254", "UTF-8"})
+            row(page, "Ya\u00ad\u00adtak odası");
+        // UTF-8's soft hyphen at a word's end is what GB18030's "颅" glued
+        // after a word is, and costs as little; the ASCII words of a name
+        // that held one weigh as a name's beyond ASCII do.
+        row("UTF-8", "Misafir odası fan\u00ad");
+        row("UTF-8", "Rasvj\u00adeta soba za goste");
     }
     void signsInsideWords()
     {
         QFETCH(QByteArray, codePage);
         QFETCH(QString, name);
-        const groupaddrio::ReadResult r = readExport(codePage, "Project", "Light.GF", {name});
+        QFETCH(QString, project);
+        const groupaddrio::ReadResult r = readExport(codePage, project, "Light.GF", {name});
         QVERIFY2(codepagecorpus::names(r) == QStringList{name}, qPrintable(codepagecorpus::describe(r)));
     }
 
@@ -554,17 +602,22 @@ private slots:
     // choice said to be a guess. Chinese characters beside ASCII words whose
     // bytes are letters of another code page ("羅" is UTF-8's "ù", 1253's
     // "ΓΉ"), read right where the other reading is a letter alone, which is
-    // no word beside ASCII ones ("夜" is UTF-8's "ҹ", "暖" its "ů"); short
-    // Greek and Cyrillic names that are one or two Chinese characters ("Μπ"
-    // is GB18030's "甜"); a Cyrillic name whose 1251 reading holds "ў", no
-    // vowel ("Сх" is "РЎС…").
+    // no word beside ASCII ones ("夜" is UTF-8's "ҹ", "暖" its "ů", "邪" its
+    // "а", which Russian writes alone), and where UTF-8's letters among ASCII
+    // ones ("LobbyůA") would not be chosen were the Chinese readings not
+    // there; short Greek and Cyrillic names that are one or two Chinese
+    // characters ("Μπ" is GB18030's "甜"); a Cyrillic name whose 1251
+    // reading holds "ў", no vowel ("Сх" is "РЎС…"); a rare letter ("ΐ") and
+    // words of a language the letter tables lack (Kurmanji in 1254, whose
+    // "ê", "ş" are 1250's "ę", "ţ"). Names of one export are parted by "|".
     void shortNamesNeverSilent_data()
     {
         QTest::addColumn<QByteArray>("codePage");
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("names");
         QTest::addColumn<bool>("right");   // read right, whatever is named
-        const auto row = [](const char *codePage, const char *name, bool right) {
-            QTest::addRow("%s %s", codePage, name) << QByteArray(codePage) << QString::fromUtf8(name) << right;
+        const auto row = [](const char *codePage, const char *names, bool right) {
+            QTest::addRow("%s %s", codePage, names)
+                << QByteArray(codePage) << QString::fromUtf8(names).split(QLatin1Char('|')) << right;
         };
         for (const char *name : {"Room 羅 HDMI", "B1 霾", "2F-霾"})
             row("Big5", name, false);
@@ -574,14 +627,25 @@ private slots:
         for (const char *name : {"Μπ", "Τρ", "Σβ", "Μπλκ", "Διαδ", "UG Μπ", "Θρμ"})
             row("windows-1253", name, false);
         row("windows-1251", "Пн", false);
+        for (const char *name : {"Room 邪 HDMI", "LED 畏", "Lobby暖A"})
+            row("GB18030", name, true);
+        row("windows-1253", "Πρωΐ", false);
+        row("windows-1254", "Odeya razanê ronahî", false);
+        row("windows-1254", "Serşok fan|Derî", false);
+        // A soft hyphen a page left after a name's first letter: its byte and
+        // the letter's are a common character of GB18030 ("拳IDLO").
+        row("windows-1250", "Č\u00adIDLO VLHKOSTI KOUPELNA", false);
+        // After a number no page leaves one: UTF-8, which reads it as what it
+        // is, is named.
+        row("UTF-8", "Ab Ankleide 1.1\u00ad", false);
     }
     void shortNamesNeverSilent()
     {
         QFETCH(QByteArray, codePage);
-        QFETCH(QString, name);
+        QFETCH(QStringList, names);
         QFETCH(bool, right);
-        const groupaddrio::ReadResult r = readExport(codePage, "Project", "Light.GF", {name});
-        const bool read = codepagecorpus::names(r) == QStringList{name};
+        const groupaddrio::ReadResult r = readExport(codePage, "Project", "Light.GF", names);
+        const bool read = codepagecorpus::names(r) == names;
         QVERIFY2(read || (!right && r.tiedWith.contains(codePage) && r.guess),
                  qPrintable(codepagecorpus::describe(r) + (r.guess ? ", a guess" : "")));
     }
