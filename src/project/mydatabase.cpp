@@ -1201,15 +1201,33 @@ bool MyDatabase::findOpenFolder(const QString &path)
     if (dir.isEmpty())
         return cancelOpen(tr("Open project folder error"), tr("Can not open folder %1, folder does not exist!").arg(path));
     // A file a Save As gave its name before a commit it never made goes,
-    // and what that save left with it.
+    // and what that save left with it; so does one whose save's folder is
+    // gone. One whose save cannot be told opens nothing of it.
     const QFileInfo chosen(path);
-    if (const UniqueFd parent = openParent(chosen.absoluteFilePath());
-        parent && settleUnfinishedMarkers(parent.get(), chosen.absolutePath()).contains(chosen.absoluteFilePath())) {
-        removeKilledSaves(parent.get(), chosen.absolutePath());
-        return cancelOpen(tr("Open project"),
-                          tr("The save as %1 was interrupted before it was complete: nothing was saved under that "
-                             "name, and the file and what that save left were removed.")
-                              .arg(QDir::toNativeSeparators(path)));
+    if (const UniqueFd parent = openParent(chosen.absoluteFilePath())) {
+        const QList<SettledStub> settled = settleUnfinishedMarkers(parent.get(), chosen.absolutePath());
+        const auto stub = std::find_if(settled.cbegin(), settled.cend(), [&chosen](const SettledStub &s) {
+            return s.path == chosen.absoluteFilePath();
+        });
+        const QString name = QDir::toNativeSeparators(path);
+        if (stub != settled.cend() && stub->what == SettledStub::Undecided)
+            return cancelOpen(tr("Open project"),
+                              tr("The save as %1 was interrupted, and whether it was complete cannot be told now: "
+                                 "the folder it was saving into cannot be read, or another copy of the program is at "
+                                 "work there. Nothing was opened, and the file was kept; open it again later.")
+                                  .arg(name));
+        if (stub != settled.cend()) {
+            removeKilledSaves(parent.get(), chosen.absolutePath());
+            return cancelOpen(tr("Open project"),
+                              stub->what == SettledStub::FolderGone
+                                  ? tr("The save as %1 was interrupted before it was complete, and the folder it "
+                                       "was saving into is no longer there: the file it left under that name was "
+                                       "removed, and nothing was opened.")
+                                        .arg(name)
+                                  : tr("The save as %1 was interrupted before it was complete: nothing was saved "
+                                       "under that name, and the file and what that save left were removed.")
+                                        .arg(name));
+        }
     }
     QString real = DatabaseHandler::realPathOf(dir);
     // The open project's folder, held here, has nothing to bring back.

@@ -565,8 +565,9 @@ bool SaveTransaction::commit(const Parameter_S &record)
     // The file chosen is there before the commit: a new one as the stub of
     // a marker, one that was there as it was; the marker staged beside it
     // takes its name after the commit. So a save killed after its commit is
-    // reached by the file chosen, and the stub of one killed before tells
-    // the next clean-up there to take it away (settleUnfinishedMarkers()).
+    // reached by the file chosen, and the stub of one killed before, by the
+    // record that it is this save's, tells the next clean-up there to take
+    // it away (settleUnfinishedMarkers()).
     if (!stageMarker())
         return false;
     // The folder written is marked above every folder of its project
@@ -684,8 +685,10 @@ bool SaveTransaction::stageMarker()
     const QString &marker = m_target.marker;
     QString reason;
     // What saves killed before their commit left of the file chosen goes
-    // first (its stub, and their staged markers, which they wrote holding
-    // the lock of the folder it opens, held here now).
+    // first (the stub one of them recorded putting there, and their staged
+    // markers, which they wrote holding the lock of the folder it opens,
+    // held here now): a stub left so is no file that was there before this
+    // save.
     const QFileInfo chosen(marker);
     if (const UniqueFd parent = openParent(marker))
         settleUnfinishedMarkers(parent.get(), chosen.path(), m_target.dir);
@@ -697,11 +700,19 @@ bool SaveTransaction::stageMarker()
              && m_marker.stage(marker, markerText(QDateTime::currentDateTime()), &reason, &isProgramsMarker)) {
         if (!isNew)
             return true;
-        // A new one is there from now on, as its stub; the rollback takes
-        // it away.
-        m_markerWritten = true;
-        if (writeWhole(marker, markerStub(), &reason))
-            return true;
+        // A new one is there from now on, as its stub, recorded first as
+        // this save's (with the folder it writes), on the disk before the
+        // stub: only what a save recorded making is ever taken away for it.
+        // The rollback takes it away.
+        const StubRecord where = builtBeside() ? StubRecord::Beside : StubRecord::Own;
+        const QString record = chosen.path() + QLatin1Char('/') + stubRecordTarget(chosen.fileName());
+        const UniqueFd parent = openParent(marker);
+        if (m_stubRecord.stage(record, stubRecordText(where), &reason)
+            && (parent && safefile::syncNamesAt(parent.get(), chosen.path(), &reason))) {
+            m_markerWritten = true;
+            if (writeWhole(marker, markerStub(), &reason))
+                return true;
+        }
     }
     return fail(savefailure::Marker{{marker, reason}});
 }
@@ -714,6 +725,8 @@ bool SaveTransaction::placeMarker()
     if (!m_marker.place(&reason))
         return fail(savefailure::Marker{{m_target.marker, reason}});
     m_markerWritten = true;
+    // The stub is gone: its record says nothing more.
+    m_stubRecord.discard();
     return true;
 }
 
@@ -736,6 +749,8 @@ void SaveTransaction::placeMarkerInPlace()
     QString reason;
     if (!hold().folder().syncRoot(&reason) || !m_marker.place(&reason))
         qCDebug(lcProject) << "marker left as its stub:" << m_target.marker << reason;
+    // Committed: the record of its stub says nothing more.
+    m_stubRecord.discard();
 }
 
 void SaveTransaction::dropUnderWay()
@@ -787,9 +802,20 @@ void SaveTransaction::rollback()
         else if (written)
             QFile::remove(path);
     };
-    // A new marker goes before the staged copy that tells whose it is.
-    putBack(m_markerWritten, m_target.marker, m_oldMarker);
+    // A stub it put at a new name goes before the staged marker and the
+    // record that tell it is this save's; where it cannot, the record stays
+    // for the next clean-up there.
+    if (m_markerWritten && !m_oldMarker) {
+        const QString &stub = m_target.marker;
+        if (safefile::checkpoint(safefile::Step::Remove, stub) == 0 && QFile::remove(stub))
+            m_stubRecord.discard();
+        else
+            m_stubRecord.keep();
+    } else {
+        putBack(m_markerWritten, m_target.marker, m_oldMarker);
+    }
     m_marker.discard();
+    m_stubRecord.discard();
     putBack(m_markWritten, m_target.dir + QLatin1Char('/') + generationFileName(), m_oldMark);
     // Its stub gone, the record that its save is under way goes.
     if (m_underWay)

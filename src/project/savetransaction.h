@@ -291,8 +291,9 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 //   commit()  in the open project's own folder first records in its
 //             database that the save is under way (recordSaveUnderWay());
 //             stages the marker beside the target and, where the file
-//             chosen is not there, puts a marker's stub at its name
-//             (markerStub()); marks the folder written above every folder
+//             chosen is not there, records beside it that it puts a
+//             marker's stub there (stubRecordTarget()), then puts the stub
+//             at its name (markerStub()); marks the folder written above every folder
 //             of its project (the commit then makes it the newest save);
 //             where it builds beside the target, records in that database
 //             which project it replaces (projectIdentity()); writes the
@@ -310,7 +311,8 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 //             nothing is taken back.
 //   rollback() after stage() and before a successful commit() closes the
 //             database, puts back the marker and the mark it replaced (or
-//             removes those it made: a stub before the staged marker), and
+//             removes those it made: a stub before its record, which
+//             stays where the stub cannot go), and
 //             takes away a folder the save made, or found
 //             left by a killed save, but only while it still holds that
 //             folder's lock (one it found empty is emptied again); any
@@ -323,8 +325,9 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 // opens by it; one
 // built beside the target is brought back by the open of the target
 // (recoverReplacedFolder()), but only over the very project it replaced.
-// Killed before its commit, the stub it left goes with the next open or
-// save there, and an open by it says so.
+// Killed before its commit, the stub it recorded putting there goes with
+// the next open or save there, and an open by it says so; a file that was
+// there before the save stays as it is.
 class SaveTransaction
 {
 public:
@@ -498,6 +501,7 @@ private:
     ProjectHold m_hold;    // of the target, when the handler does not hold it
     ProjectHold m_built;   // of the folder built beside the target
     safefile::Pending m_marker;   // staged, until it takes its name
+    safefile::Pending m_stubRecord;   // the record of the stub it put at the name, until then
     // What rollback puts back.
     bool m_markerWritten = false;
     std::optional<QByteArray> m_oldMarker;   // the marker it replaced

@@ -215,6 +215,35 @@ QString openedProject(MyDatabase &db, RecordingNotifier &rec, const QString &mar
     return db.getProjectFileName();
 }
 
+// What File > Open of a marker did in a program of its own.
+struct Opening
+{
+    int opens = 0;         // projects the window was given
+    QStringList names;     // the switches shown
+    QString file;          // the file the project is opened by
+    QStringList recent;
+    QStringList titles;    // of what it said
+    bool silent = false;   // it said nothing
+    QString said;          // "<titles>: <first message>"
+};
+
+Opening openOnce(const QString &marker)
+{
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    Opening o;
+    o.file = openedProject(db, rec, marker);
+    o.opens = win.opens;
+    for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
+        o.names << sw.node.name;
+    o.recent = win.recent;
+    o.titles = rec.titles();
+    o.silent = rec.messages.isEmpty();
+    o.said = rec.titles().join(", ") + ": " + rec.messages.value(0).text;
+    return o;
+}
+
 // The file operations of the seam, in order, while it lives.
 struct StepRecorder
 {
@@ -271,6 +300,8 @@ const QString SaveAsNewDotted = QStringLiteral("Save As to a new name with a dot
 const QString SaveAsOntoDotted = QStringLiteral("Save As onto a project under a name with a dot");
 const QString SaveAsOwnDotted = QStringLiteral("Save As of the project under a name with a dot");
 const QString SaveAsOntoDottedAgain = QStringLiteral("Save As onto a project under another name with a dot");
+const QString SaveAsOntoDottedElsewhere = QStringLiteral("Save As onto a project in another folder");
+const QString SaveAsNewFailing = QStringLiteral("Save As to a new name failing at its commit");
 
 // The file a Save As of kind saves as.
 QString savedAs(const QString &kind)
@@ -283,13 +314,16 @@ QString savedAs(const QString &kind)
         return QStringLiteral("Other.v3.prj");
     if (kind == SaveAsOwnDotted)
         return QStringLiteral("Site.v2.prj");
-    return kind == SaveAsNew ? QStringLiteral("New.prj") : QStringLiteral("Other.prj");
+    if (kind == SaveAsOntoDottedElsewhere)
+        return QStringLiteral("far/Other.v2.prj");
+    return kind == SaveAsNew || kind == SaveAsNewFailing ? QStringLiteral("New.prj") : QStringLiteral("Other.prj");
 }
 
 bool isSaveAs(const QString &kind)
 {
     return kind == SaveAsNew || kind == SaveAsOnto || kind == SaveAsOntoDamaged || kind == SaveAsNewDotted
-           || kind == SaveAsOntoDotted || kind == SaveAsOwnDotted || kind == SaveAsOntoDottedAgain;
+           || kind == SaveAsOntoDotted || kind == SaveAsOwnDotted || kind == SaveAsOntoDottedAgain
+           || kind == SaveAsOntoDottedElsewhere || kind == SaveAsNewFailing;
 }
 
 const QStringList Before{"A", "B", "C", "D", "E"};
@@ -382,7 +416,11 @@ bool midRun(const QStringList &steps, qsizetype n)
 //                          asked), or as Other.v2 or Other.v3 (the same);
 //   ... to a new name with a dot  saved as New.v2;
 //   ... of the project under a name with a dot  saved as Site.v2 (its own
-//                          folder, once asked).
+//                          folder, once asked);
+//   ... onto a project in another folder  saved as far/Other.v2 (once asked);
+//   ... to a new name failing at its commit  saved as New, its database's
+//                          commit failing for lack of space, and the
+//                          rollback's removal of its stub with EIO.
 constexpr int AskEachStep = std::numeric_limits<int>::min();
 constexpr int FromCommit = AskEachStep + 1;
 constexpr int FromMarker = AskEachStep + 2;
@@ -426,6 +464,10 @@ void runKilled(const QString &dir, const QString &kind, int killAt, QStringList 
                     QDir(killedAt(dir, steps.size() - 1)).removeRecursively();
             }
         }
+        if (kind == SaveAsNewFailing && step == safefile::Step::Commit && target.endsWith(QLatin1String("/New/panel.db")))
+            return ENOSPC;
+        if (kind == SaveAsNewFailing && step == safefile::Step::Remove && target == marker)
+            return EIO;
         return noExchange && step == safefile::Step::Exchange ? EINVAL : 0;
     };
     bool done = false;
@@ -447,7 +489,7 @@ void runKilled(const QString &dir, const QString &kind, int killAt, QStringList 
             db.sChangeNeedSave();
             rec.saveNames << dir + QLatin1Char('/') + savedAs(kind);
             if (kind == SaveAsOnto || kind == SaveAsOntoDamaged || kind == SaveAsOntoDotted
-                || kind == SaveAsOwnDotted || kind == SaveAsOntoDottedAgain)
+                || kind == SaveAsOwnDotted || kind == SaveAsOntoDottedAgain || kind == SaveAsOntoDottedElsewhere)
                 rec.answers << Notifier::Yes;   // the project replaced, as asked
             if (kind == CopyToEmptyDisk)
                 QDir().mkpath(dir + QStringLiteral("/disk"));
@@ -891,6 +933,8 @@ private slots:
     void finishedListOpensOnAFullDisk();
     void markerOfAKilledSaveAsGoes_data();
     void markerOfAKilledSaveAsGoes();
+    void killedSaveAsRemovesOnlyWhatItMade_data();
+    void killedSaveAsRemovesOnlyWhatItMade();
     void saveAsAtWorkKeepsItsFolder();
     void othersFolderBesideStaysAsItIs_data();
     void othersFolderBesideStaysAsItIs();
@@ -2909,8 +2953,8 @@ void TestSaveIntegrity::killedSaveLeavesNothingOfItsOwn()
         QVERIFY(!kept.isEmpty());
         for (QString &path : kept)
             path = QDir(dir).relativeFilePath(path);
-        // A save whose commit cannot be told keeps the stub at its name and
-        // the marker it staged.
+        // A save whose commit cannot be told keeps the stub at its name,
+        // its record and the marker it staged.
         if (at == "its commit")
             kept << QDir(dir).entryList({".New.prj.*.saving"}, QDir::Files | QDir::Hidden);
         kept.sort();
@@ -2994,8 +3038,11 @@ void TestSaveIntegrity::writerThisCopyCannotSeeKeepsItsFiles()
         writer.setProcessEnvironment(env);
         writer.start("unshare", arguments);
         QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(dir + "/waiting"); }, 60000));
-        const QStringList staged = QDir(dir).entryList({".New.prj.*.saving"}, QDir::Files | QDir::Hidden);
+        // Its staged marker, and the record of the stub it put at the name.
+        const QStringList staged = QDir(dir).entryList({".New.prj.[0-9]*.saving"}, QDir::Files | QDir::Hidden);
         QCOMPARE(staged.size(), 1);
+        const QStringList record = QDir(dir).entryList({".New.prj.stub.*.saving"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(record.size(), 1);
         {
             RecordingNotifier rec;
             MyDatabase db;
@@ -3005,6 +3052,7 @@ void TestSaveIntegrity::writerThisCopyCannotSeeKeepsItsFiles()
             QCOMPARE(rec.titles(), QStringList());
         }
         QVERIFY(QFileInfo::exists(dir + '/' + staged.first()));
+        QVERIFY(QFileInfo::exists(dir + '/' + record.first()));
         writeFile(dir + "/go", "");
         QVERIFY(writer.waitForFinished(60000));
         QCOMPARE(readFile(dir + "/said"), QByteArray("Save ok"));
@@ -3912,7 +3960,7 @@ void TestSaveIntegrity::markerOfAKilledSaveAsGoes()
         n);
     QVERIFY(!dir.isEmpty());
     const auto staged = [&dir, &marker] {
-        return QDir(dir).entryList({'.' + marker + ".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(dir).entryList({'.' + marker + ".[0-9]*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     };
     QCOMPARE(staged().size(), 1);
     QCOMPARE(readFile(dir + '/' + staged().first()).isEmpty(), step == int(safefile::Step::Write));
@@ -3930,6 +3978,242 @@ void TestSaveIntegrity::markerOfAKilledSaveAsGoes()
     QCOMPARE(rec.titles(), next == "save" ? QStringList{"Save ok"} : QStringList());
     QCOMPARE(staged(), QStringList());
     QCOMPARE(QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestSaveIntegrity::killedSaveAsRemovesOnlyWhatItMade_data()
+{
+    QTest::addColumn<QString>("kind");     // of runKilled
+    QTest::addColumn<QString>("before");   // at the file chosen before the save: "nothing", "a stub" (a marker's
+                                           // first line, as an earlier killed save left one: it opens the
+                                           // project), "a marker", or "a killed save's stub" (the same Save
+                                           // As killed before its commit there)
+    QTest::addColumn<QString>("killed");   // "before its commit" (at it), "after its commit" (as its marker
+                                           // takes the name), "in its rollback" (as it takes its stub away), or
+                                           // "never" (it ends, its stub not taken away)
+    QTest::addColumn<QString>("then");     // what the installer does: "nothing", "removes its folder" (the one
+                                           // the save wrote, hidden beside the project or new), "puts a marker
+                                           // at the name" (a copy of the project's), or puts notes "at its
+                                           // staged marker's name" or "at a record's name" (as its writer's
+                                           // record of a stub would be named); or, on a disk without locks,
+                                           // "its folder's lock names another computer" (its writer's, where
+                                           // it may still be at work: what it left stays); or "its folder's
+                                           // database unreadable" (the one it built beside: what became of it
+                                           // cannot be told, and what it left stays)
+    QTest::addColumn<bool>("locks");       // the disk has locks (else the opens find none)
+    QTest::addColumn<QString>("first");    // what is opened first: "the file chosen" or "the project" (then the
+                                           // other), or "the file chosen alone"
+    QTest::addColumn<QString>("opens");    // what the file chosen opens: "the project" (as before), "the save",
+                                           // or nothing, saying that the save was "interrupted", that its
+                                           // folder is "gone" or that what became of it is "not known"; empty:
+                                           // it is not opened
+    QTest::addColumn<QString>("left");     // at the file chosen at the end: "as before" (what was there before
+                                           // the save, or what the installer put there), "nothing", "the stub",
+                                           // or "the save's marker"
+    const QString none = QStringLiteral("nothing");
+    QTest::newRow("a stub at the name, killed before its commit, then the project opened")
+        << SaveAsOntoDotted << "a stub" << "before its commit" << none << true << "the project" << "the project"
+        << "as before";
+    QTest::newRow("a stub at the name, killed after its commit")
+        << SaveAsOntoDotted << "a stub" << "after its commit" << none << true << "the file chosen" << "the save"
+        << "as before";
+    QTest::newRow("a marker at the name, killed before its commit")
+        << SaveAsOntoDotted << "a marker" << "before its commit" << none << true << "the project" << "the project"
+        << "as before";
+    QTest::newRow("its stub replaced by the installer's marker, killed before its commit")
+        << SaveAsOntoDotted << none << "before its commit" << "puts a marker at the name" << true << "the project"
+        << "the project" << "as before";
+    QTest::newRow("its stub replaced by the installer's marker, killed after its commit")
+        << SaveAsOntoDotted << none << "after its commit" << "puts a marker at the name" << true << "the project"
+        << "the save" << "as before";
+    QTest::newRow("the installer's notes at its staged marker's name, killed after its commit")
+        << SaveAsOntoDotted << none << "after its commit" << "at its staged marker's name" << true
+        << "the file chosen" << "the save" << "the stub";
+    QTest::newRow("a stub at the name, the installer's notes at a record's name, killed before its commit")
+        << SaveAsOntoDotted << "a stub" << "before its commit" << "at a record's name" << true << "the project"
+        << "the project" << "as before";
+    QTest::newRow("a project replaced, its hidden folder removed, killed before its commit")
+        << SaveAsOntoDotted << none << "before its commit" << "removes its folder" << true << "the file chosen"
+        << "gone" << none;
+    QTest::newRow("a project replaced, its hidden folder removed, killed after its commit")
+        << SaveAsOntoDotted << none << "after its commit" << "removes its folder" << true << "the file chosen"
+        << "gone" << none;
+    QTest::newRow("a new name, the folder it made removed")
+        << SaveAsNew << none << "before its commit" << "removes its folder" << true << "the file chosen" << "gone"
+        << none;
+    QTest::newRow("the database of the folder it built unreadable, killed before its commit")
+        << SaveAsOntoDotted << none << "before its commit" << "its folder's database unreadable" << true
+        << "the file chosen alone" << "not known" << "as before";
+    QTest::newRow("a new name, a failed save killed as its rollback takes its stub away")
+        << SaveAsNewFailing << none << "in its rollback" << none << true << "the file chosen" << "interrupted"
+        << none;
+    QTest::newRow("a new name, a failed save whose stub cannot be taken away")
+        << SaveAsNewFailing << none << "never" << none << true << "the file chosen" << "gone" << none;
+    QTest::newRow("a killed save's stub at the name, killed after its commit")
+        << SaveAsOntoDottedElsewhere << "a killed save's stub" << "after its commit" << none << true
+        << "the file chosen" << "the save" << "the save's marker";
+    QTest::newRow("a new name, on a disk without locks, its writer ended")
+        << SaveAsNew << none << "before its commit" << none << false << "the file chosen" << "interrupted" << none;
+    QTest::newRow("a new name, on a disk without locks, its writer of another computer")
+        << SaveAsNew << none << "before its commit" << "its folder's lock names another computer" << false
+        << "the project" << "" << "as before";
+}
+
+// A recovery removes only what its own save made, known by what that save
+// recorded, never by what a file holds: a file at the name chosen that was
+// there before the save (a stub an earlier save left too) or that the
+// installer put there since stays as it is, and opens what it opened; a
+// stub the save put there opens the save, or its open says what became of
+// it and opens nothing (its folder removed by hand included).
+void TestSaveIntegrity::killedSaveAsRemovesOnlyWhatItMade()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, before);
+    QFETCH(QString, killed);
+    QFETCH(QString, then);
+    QFETCH(bool, locks);
+    QFETCH(QString, first);
+    QFETCH(QString, opens);
+    QFETCH(QString, left);
+    const QString start = m_tmp->filePath("first");
+    saveFirstProject(start);
+    if (kind == SaveAsOntoDotted)
+        saveFirstProject(start, "Other", OtherNames);
+    if (QTest::currentTestFailed())
+        return;
+    const auto atCommit = [](safefile::Step step, const QString &target, const QString &) {
+        return step == safefile::Step::Commit && target.endsWith("/panel.db");
+    };
+    const QString chosenName = savedAs(kind);
+    const bool onto = kind == SaveAsOntoDotted || kind == SaveAsOntoDottedElsewhere;
+    // The project in the folder the file chosen opens, or beside it.
+    const QString project = onto ? QStringLiteral("Other") : QStringLiteral("Site");
+    if (before == "a killed save's stub") {
+        // Killed in a folder of its own, which the next save reaches from afar.
+        const QString other = m_tmp->filePath("other");
+        saveFirstProject(other);
+        saveFirstProject(other, "Other", OtherNames);
+        const QString earlier = interrupted(other, SaveAsOntoDotted, atCommit);
+        QVERIFY(!earlier.isEmpty());
+        QCOMPARE(markerBytesOf(readFile(earlier + "/Other.v2.prj")), MarkerBytes::Stub);
+        QVERIFY(QDir().rename(earlier, start + "/far"));
+    } else if (before == "a stub") {
+        writeFile(start + '/' + chosenName, markerStub());
+    } else if (before == "a marker") {
+        QVERIFY(QFile::copy(start + '/' + project + ".prj", start + '/' + chosenName));
+    }
+    bool committed = false;
+    QString dir;
+    if (killed == "never")
+        QCOMPARE(runChild(start, kind, 0, &dir), 4);
+    else
+        dir = interrupted(start, kind, [&](safefile::Step step, const QString &target, const QString &in) {
+            if (killed == "before its commit")
+                return atCommit(step, target, in);
+            if (killed == "in its rollback")
+                return step == safefile::Step::Remove && target == in + '/' + chosenName;
+            committed = committed || atCommit(step, target, in);
+            return committed && step == safefile::Step::Rename && target == in + '/' + chosenName;
+        });
+    QVERIFY(!dir.isEmpty());
+    const QString chosen = dir + '/' + chosenName;
+    const QString where = QFileInfo(chosen).path();
+    const QByteArray notes("my notes on the new site\n");
+    QString notesFile;
+    if (then == "removes its folder") {
+        const QStringList hidden = QDir(where).entryList({'.' + project + ".saving-*"}, QDir::Dirs | QDir::Hidden);
+        QCOMPARE(hidden.size(), kind == SaveAsNew ? 0 : 1);
+        QVERIFY(QDir(where + '/' + (kind == SaveAsNew ? QStringLiteral("New") : hidden.first())).removeRecursively());
+    } else if (then == "puts a marker at the name") {
+        writeFile(chosen, readFile(where + '/' + project + ".prj"));
+    } else if (then.startsWith("at ")) {
+        const QString marker = QFileInfo(chosen).fileName();
+        const QStringList staged = QDir(where).entryList({'.' + marker + ".[0-9]*.saving"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(staged.size(), 1);
+        qint64 writer = 0;
+        QCOMPARE(safefile::stagedTargetOf(staged.first(), &writer), marker);
+        notesFile = then == "at its staged marker's name"
+                        ? staged.first()
+                        : '.' + marker + ".stub." + QString::number(writer) + "-9.saving";
+        writeFile(where + '/' + notesFile, notes);
+    } else if (then == "its folder's database unreadable") {
+        const QStringList built = QDir(where).entryList({'.' + project + ".saving-*"}, QDir::Dirs | QDir::Hidden);
+        QCOMPARE(built.size(), 1);
+        writeFile(where + '/' + built.first() + "/panel.db", randomBytes());
+    } else if (then == "its folder's lock names another computer") {
+        const QString lockFile = ProjectLock::pathIn(where + "/New");
+        QList<QByteArray> lines = readFile(lockFile).split('\n');
+        lines[2] = "panel-pc-7";
+        writeFile(lockFile, lines.join('\n'));
+        QVERIFY(ProjectLock::isProgramsText(readFile(lockFile)));
+    }
+    const QByteArray there = readFile(chosen);   // what was there, or what the installer put there
+    const auto hidden = [](const QString &folder) {
+        return QDir(folder).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    // What a save that may still be at work, or whose end cannot be told,
+    // left stays; the installer's notes stay.
+    const bool atWork = then == "its folder's lock names another computer";
+    const bool kept = atWork || then == "its folder's database unreadable";
+    const QStringList leftBeside = kept ? hidden(where) : notesFile.isEmpty() ? QStringList() : QStringList{notesFile};
+    if (!locks) {
+        safefile::setFailureHook([](safefile::Step step, const QString &) {
+            return step == safefile::Step::Lock ? ENOLCK : 0;
+        });
+        ProjectLock::setTestHook([](ProjectLock::Call call, const QString &) {
+            return call == ProjectLock::Call::Lock ? ENOLCK : 0;
+        });
+    }
+    const QStringList projectNames = onto ? OtherNames : Before;
+
+    const auto openChosen = [&] {
+        const Opening o = openOnce(chosen);
+        if (opens == "the project" || opens == "the save") {
+            QVERIFY2(o.opens == 1 && o.names == (opens == "the save" ? After : projectNames),
+                     qPrintable(o.said + " " + o.names.join(',')));
+            QVERIFY2(o.silent || o.said.contains("put back"), qPrintable(o.said));
+            QCOMPARE(o.file, chosen);
+        } else {
+            QCOMPARE(o.opens, 0);
+            QCOMPARE(o.titles, QStringList{"Open project"});
+            const char *const why = opens == "gone"        ? "the folder it was saving into is no longer there"
+                                    : opens == "not known" ? "whether it was complete cannot be told"
+                                                           : "nothing was saved under that name";
+            QVERIFY2(o.said.contains(why), qPrintable(o.said));
+        }
+    };
+    const auto openProject = [&] {
+        const Opening o = openOnce(where + '/' + project + ".prj");
+        QVERIFY2(o.opens == 1 && o.names == (opens == "the save" && onto ? After : projectNames),
+                 qPrintable(o.said + " " + o.names.join(',')));
+        QVERIFY2(o.silent || o.said.contains("put back"), qPrintable(o.said));
+    };
+    if (first == "the project") {
+        openProject();
+        if (!QTest::currentTestFailed() && !opens.isEmpty())
+            openChosen();
+    } else {
+        openChosen();
+        if (!QTest::currentTestFailed() && first == "the file chosen")
+            openProject();
+    }
+    safefile::setFailureHook({});
+    ProjectLock::setTestHook({});
+    if (QTest::currentTestFailed())
+        return;
+    if (left == "nothing")
+        QVERIFY(!QFileInfo::exists(chosen));
+    else if (left == "as before")
+        QCOMPARE(readFile(chosen), there);
+    else if (left == "the stub")
+        QCOMPARE(readFile(chosen), markerStub());
+    else
+        QVERIFY2(markerBytesOf(readFile(chosen)) == MarkerBytes::Text, readFile(chosen).toHex().constData());
+    // Nothing else of the killed save is left beside the projects.
+    QCOMPARE(hidden(where), leftBeside);
+    QCOMPARE(hidden(dir), where == dir ? leftBeside : QStringList());
+    QCOMPARE(QFileInfo::exists(where + "/New"), atWork);
+    if (!notesFile.isEmpty())
+        QCOMPARE(readFile(where + '/' + notesFile), notes);
 }
 
 QString TestSaveIntegrity::foldingFolder(std::optional<QTemporaryDir> &where)
@@ -4737,51 +5021,38 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
         const bool chosenThere = QFileInfo::exists(chosen);
         if (chosenThere) {
             QVERIFY2(committed || !newName || markerBytesOf(readFile(chosen)) == MarkerBytes::Stub, where.constData());
-            RecordingNotifier rec;
-            MyDatabase db;
-            FakeMainWindow win(db);
-            openedProject(db, rec, chosen);
-            QStringList names;
-            for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
-                names << sw.node.name;
-            const QString said = rec.titles().join(", ") + ": " + rec.messages.value(0).text;
+            const Opening o = openOnce(chosen);
+            const QString &said = o.said;
             if (committed) {
                 // The save, by the name it was saved as, brought back where it was not in place.
-                QVERIFY2(win.opens == 1 && names == After, qPrintable(where + " " + said + " " + names.join(',')));
-                QCOMPARE(db.getProjectFileName(), chosen);
-                QCOMPARE(win.recent.value(0), chosen);
-                QVERIFY2(rec.messages.isEmpty() || (onto || kind == SaveAsOwnDotted) && said.contains("put back"),
+                QVERIFY2(o.opens == 1 && o.names == After, qPrintable(where + " " + said + " " + o.names.join(',')));
+                QCOMPARE(o.file, chosen);
+                QCOMPARE(o.recent.value(0), chosen);
+                QVERIFY2(o.silent || (onto || kind == SaveAsOwnDotted) && said.contains("put back"),
                          qPrintable(where + " " + said));
             } else if (newName) {
-                QVERIFY2(win.opens == 0 && rec.titles() == QStringList{"Open project"} && said.contains("interrupted"),
+                QVERIFY2(o.opens == 0 && o.titles == QStringList{"Open project"} && said.contains("interrupted"),
                          qPrintable(where + " " + said));
                 QVERIFY2(!QFileInfo::exists(chosen), where.constData());
             } else if (kind == SaveAsOntoDamaged) {
-                QVERIFY2(rec.titles().contains("Can not connect with database"), qPrintable(where + " " + said));
+                QVERIFY2(o.titles.contains("Can not connect with database"), qPrintable(where + " " + said));
                 QCOMPARE(readFile(dir + "/Other/panel.db"), damaged);
             } else {
-                QVERIFY2(win.opens == 1 && names == replacedNames, qPrintable(where + " " + said));
+                QVERIFY2(o.opens == 1 && o.names == replacedNames, qPrintable(where + " " + said));
             }
         }
         // Then the project it replaced, where the save did not commit (the
         // file chosen opens that folder once it did), or the one it was made
         // from (which it never writes: opened where nothing was there to open).
         if (((onto || kind == SaveAsOwnDotted) && !committed) || !chosenThere) {
-            RecordingNotifier rec;
-            MyDatabase db;
-            FakeMainWindow win(db);
-            openedProject(db, rec, dir + '/' + replaced + ".prj");
-            QStringList names;
-            for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
-                names << sw.node.name;
-            const QString said = rec.titles().join(", ") + ": " + rec.messages.value(0).text;
+            const Opening o = openOnce(dir + '/' + replaced + ".prj");
             if (kind == SaveAsOntoDamaged && !committed) {
-                QVERIFY2(rec.titles().contains("Can not connect with database"), qPrintable(where + " " + said));
+                QVERIFY2(o.titles.contains("Can not connect with database"), qPrintable(where + " " + o.said));
                 QCOMPARE(readFile(dir + "/Other/panel.db"), damaged);
             } else {
                 const bool saved = committed && (onto || kind == SaveAsOwnDotted);
-                QVERIFY2(win.opens == 1 && rec.messages.isEmpty(), qPrintable(where + " " + said));
-                QVERIFY2(names == (saved ? After : replacedNames), qPrintable(where + " " + names.join(',')));
+                QVERIFY2(o.opens == 1 && o.silent, qPrintable(where + " " + o.said));
+                QVERIFY2(o.names == (saved ? After : replacedNames), qPrintable(where + " " + o.names.join(',')));
             }
         }
         QVERIFY2(stagingFiles(dir).isEmpty(), qPrintable(where + " " + stagingFiles(dir).join(' ')));
