@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QSqlError>
 #include <QtEndian>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +24,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -334,30 +334,48 @@ qint32 projectIdentity(const QString &dir)
     }
     if (n < 0)
         return Unrecorded;
-    // SQLite keeps it as a signed number: the digest's first 31 bits, never
-    // one of the two numbers that say something else.
+    // The digest's first 31 bits, never one of the two numbers that say
+    // something else.
     const qint32 number = qFromBigEndian<qint32>(hash.result().constData()) & 0x7fffffff;
     return number > RecordedNone ? number : number + 2;
 }
 
-bool recordReplaced(QSqlDatabase &db, qint32 replaced, QString *errorText)
+bool recordReplaced(const QString &built, qint32 replaced, QString *errorText)
 {
-    // A pragma takes no bound value: the number is the program's own.
-    QSqlQuery q(db);
-    if (q.exec(QStringLiteral("pragma user_version = %1").arg(replaced)))
+    if (replaced == Unrecorded)
         return true;
-    *errorText = q.lastError().text();
-    return false;
+    return safefile::write(built + QLatin1Char('/') + replacedRecordFileName(), QByteArray::number(replaced) + '\n',
+                           errorText);
+}
+
+qint32 replacedRecordOf(const QByteArray &text)
+{
+    // Written as a mark is: digits without a sign or leading zero, then a line feed.
+    const std::optional<qint64> number = generationOf(text);
+    return number && *number >= RecordedNone && *number <= std::numeric_limits<qint32>::max() ? qint32(*number)
+                                                                                            : Unrecorded;
 }
 
 qint32 replacedRecordAt(int folderFd)
 {
-    // SQLite's header keeps the number at bytes 60 to 63.
-    constexpr qsizetype At = 60;
-    const std::optional<regularfile::Head> head = databaseHead(folderFd, At + 4);
-    if (!head || head->bytes.size() < At + 4 || !hasSqliteHeader(head->bytes))
-        return Unrecorded;
-    return qFromBigEndian<qint32>(head->bytes.constData() + At);
+    const std::optional<regularfile::Head> head =
+        regularfile::headAt(folderFd, QFile::encodeName(replacedRecordFileName()), 16);
+    return head && head->whole ? replacedRecordOf(head->bytes) : Unrecorded;
+}
+
+void dropReplacedRecord(int parent, int folderFd, const QString &dir)
+{
+    const qint32 replaced = replacedRecordAt(folderFd);
+    if (replaced == Unrecorded)
+        return;
+    for (const ReplacementFolder &r : replacementFoldersIn(parent, QFileInfo(dir).fileName())) {
+        if (r.kind != Replacement::Removing && projectIdentity(beside(dir, r.name)) == replaced)
+            return;
+    }
+    const QString record = dir + QLatin1Char('/') + replacedRecordFileName();
+    if (safefile::checkpoint(safefile::Step::Remove, record) == 0
+        && ::unlinkat(folderFd, QFile::encodeName(replacedRecordFileName()).constData(), 0) == 0)
+        qCDebug(lcProject) << "record of the project replaced taken out:" << dir;
 }
 
 bool makeReplacementFolder(const QString &dir, ProjectHold &built)

@@ -89,19 +89,26 @@ bool isWalDatabase(const QByteArray &head);
 // What tells the project in the folder dir as it stands from any other: a
 // number made of its database's bytes (RecordedNone where it has no
 // database); Unrecorded where they cannot be read. A save that builds a
-// project beside a folder records that folder's number in the database it
+// project beside a folder records that folder's number in the folder it
 // builds (recordReplaced()) before its commit, so that a recovery puts
-// the save back only over the very project it replaced.
+// the save back only over the very project it replaced. The record is a
+// file of its own: the database the panel reads holds nothing of it.
 inline constexpr qint32 Unrecorded = 0;
 inline constexpr qint32 RecordedNone = 1;
 qint32 projectIdentity(const QString &dir);
-// Records replaced (a projectIdentity()) in the database db, before the
-// project is written into it.
-bool recordReplaced(QSqlDatabase &db, qint32 replaced, QString *errorText);
+// Records replaced (a projectIdentity()) in the folder built
+// (replacedRecordFileName(), written whole), before its database commits;
+// nothing where replaced is Unrecorded.
+bool recordReplaced(const QString &built, qint32 replaced, QString *errorText);
+// The number a record's text holds; Unrecorded where the text is not what
+// recordReplaced() writes.
+qint32 replacedRecordOf(const QByteArray &text);
 // The project that the save which built the project in the folder fd
-// replaced, as it recorded it; Unrecorded where it recorded none. Read from
-// the database's first bytes, without opening it.
+// replaced, as it recorded it; Unrecorded where it recorded none.
 qint32 replacedRecordAt(int folderFd);
+// Takes the record out of the folder fd once no folder beside it (in
+// parent) is the project it names: it has nothing left to tell.
+void dropReplacedRecord(int parent, int folderFd, const QString &dir);
 
 // Makes a new hidden folder beside the project folder dir, in which a
 // project replacing dir is built, and takes its lock (so the folder is

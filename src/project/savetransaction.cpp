@@ -135,6 +135,7 @@ TargetLook lookAt(const FolderLook &look, const QString &dir, bool marked)
     case Others::NotAFolder:
     case Others::Entry:
     case Others::Version:
+    case Others::Record:
     case Others::Mark:
     case Others::Database:
         return finding(TargetLook::Foreign, named);
@@ -710,10 +711,10 @@ bool SaveTransaction::placeMarker()
 bool SaveTransaction::recordTarget()
 {
     QString reason;
-    QSqlDatabase db = m_handler.database();
-    if (recordReplaced(db, projectIdentity(m_target.dir), &reason))
+    const QString built = m_built.folder().path();
+    if (recordReplaced(built, projectIdentity(m_target.dir), &reason))
         return true;
-    return fail(savefailure::Database{m_built.folder().path() + QStringLiteral("/panel.db"), reason});
+    return fail(savefailure::Generation{{built + QLatin1Char('/') + replacedRecordFileName(), reason}});
 }
 
 bool SaveTransaction::markTarget()

@@ -169,7 +169,7 @@ struct Database
 struct Marker : FileNotWritten
 {
 };
-// The mark of the save's order.
+// The mark of the save's order, or the record of what it replaces.
 struct Generation : FileNotWritten
 {
 };
@@ -286,13 +286,14 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 //             chosen is not there, puts a marker's stub at its name
 //             (markerStub()); marks the folder written above every folder
 //             of its project (the commit then makes it the newest save);
-//             where it builds beside the target, records in that database
-//             which project it replaces (projectIdentity()); writes the
-//             record with its pictures and the screen-saver pictures, reads
-//             it back, closes the database (where the save's list of
-//             pictures stays in a folder it made or built, or on a copy,
-//             the save fails: Unfinished), gives the staged marker its name
-//             and puts a folder built beside the target in its place; then
+//             where it builds beside the target, records in that folder
+//             (never in its database) which project it replaces
+//             (recordReplaced()); writes the record with its pictures and
+//             the screen-saver pictures, reads it back, closes the database
+//             (where the save's list of pictures stays in a folder it made
+//             or built, or on a copy, the save fails: Unfinished), gives the
+//             staged marker its name and puts a folder built beside the
+//             target in its place; then
 //             removes what interrupted saves of the target left (but the
 //             pictures it could not place). The handler then holds the
 //             target (its lock, folder and picture reads) and points at it;
@@ -440,7 +441,7 @@ private:
     // of one that was there, or goes.
     bool stageMarker();
     bool placeMarker();
-    // Records, in the database built beside the target, the project it
+    // Records, in the folder built beside the target, the project it
     // replaces (projectIdentity()).
     bool recordTarget();
     // Marks the generation of the folder written (the target's, keeping the

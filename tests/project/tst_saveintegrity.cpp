@@ -632,16 +632,12 @@ void withDatabase(const QString &folder, const std::function<void(QSqlDatabase &
     QSqlDatabase::removeDatabase(name);
 }
 
-// Records in the database of the folder hidden that its save replaced the
-// project in standing as it is now, as a save built beside it does.
+// Records in the folder hidden that its save replaced the project in
+// standing as it is now, as a save built beside it does.
 void recordReplacing(const QString &hidden, const QString &standing)
 {
-    const qint32 replaced = projectIdentity(standing);
-    withDatabase(hidden, [replaced](QSqlDatabase &db) {
-        QString why;
-        QVERIFY(db.open());
-        QVERIFY2(recordReplaced(db, replaced, &why), qPrintable(why));
-    });
+    QString why;
+    QVERIFY2(recordReplaced(hidden, projectIdentity(standing), &why), qPrintable(why));
 }
 
 // Empties panel_type in folder's database: a database without a committed project.
