@@ -110,6 +110,15 @@ qint32 replacedRecordAt(int folderFd);
 // parent) is the project it names: it has nothing left to tell.
 void dropReplacedRecord(int parent, int folderFd, const QString &dir);
 
+// What is seen of the folder dir, to know it again as the project a save
+// was confirmed to replace: a digest of its entries at every depth (name,
+// kind, and a file's size) and of its database's bytes (or that they
+// cannot be read). Its lock file and generation mark, which a save holding
+// the lock writes, count not. Another folder put in its place gives another
+// digest, whatever inode number it was given, unless it holds the same
+// files.
+QByteArray projectSeen(const QString &dir);
+
 // Makes a new hidden folder beside the project folder dir, in which a
 // project replacing dir is built, and takes its lock (so the folder is
 // locked by this program from the moment it is made) and holds it open in
@@ -124,24 +133,29 @@ bool markGeneration(const QString &folder, const QString &dir, QString *errorTex
 
 // Puts the complete folder that built holds in the place of the project
 // folder dir, which target holds: exchanged where the file system can,
-// elsewhere the old folder steps aside first. Once the new folder has the
-// name, the parent is flushed; then the old folder is judged again and,
-// where it holds only what the program writes, renamed to say it is being
-// taken apart and removed (kept, for the next open's cleaning, when the
-// flush fails). One into which anything else came meanwhile (a file put
-// into the project's folder while it was saved) stays whole beside the
-// project as its old side, at *kept. Both folders stay locked by this
-// program throughout. target then holds the new folder, and built nothing.
-// Where a rename fails, *reason says why.
+// elsewhere the old folder steps aside first. Only the folder confirmed
+// is replaced: the one whose lock locked holds, as seen (projectSeen());
+// it is checked before, and what was swapped away checked after, the
+// exchange or the step aside, and swapped or renamed back where it is not
+// that folder (Unconfirmed). Once the new folder has the name, the parent
+// is flushed; then the old folder is judged again and, where it holds only
+// what the program writes, renamed to say it is being taken apart and
+// removed (kept, for the next open's cleaning, when the flush fails). One
+// into which anything else came meanwhile (a file put into the project's
+// folder while it was saved), or that could not be put back, stays whole
+// beside the project as its old side, at *kept. Both folders stay locked by
+// this program throughout. target then holds the new folder, and built
+// nothing. Where a rename fails, *reason says why.
 enum class Replaced {
     Done,
-    Failed,     // dir as it was
-    OldAside,   // dir missing: the old project could not take its name back
-                // and is at *aside (target holds it there), built as it was
-    LockLost,   // in place, but dir's lock file is no longer the one held
+    Failed,        // dir as it was
+    OldAside,      // dir missing: the old project could not take its name back
+                   // and is at *aside (target holds it there), built as it was
+    LockLost,      // in place, but dir's lock file is no longer the one held
+    Unconfirmed,   // dir holds another folder than the one confirmed: both as they were
 };
-Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &dir, QString *reason,
-                       QString *aside, QString *kept);
+Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &dir, const ProjectHold &locked,
+                       const QByteArray &seen, QString *reason, QString *aside, QString *kept);
 
 // Takes the folder name in parent apart: renamed to a name that says so,
 // flushed, then removed. dir is the project folder it belongs to. held,
