@@ -128,6 +128,8 @@ bool isOwnStagedContent(const QString &target, const QByteArray &bytes)
     if (target == generationFileName()) {
         return GenerationMark::of(bytes).counts();
     }
+    if (target == replacedRecordFileName())
+        return replacedRecordOf(bytes) != Unrecorded;
     if (target == ProjectLock::fileName())
         return ProjectLock::isProgramsText(bytes);
     if (target == QLatin1String("panel.db"))

@@ -1600,8 +1600,20 @@ bool MyDatabase::mSaveProject()
     if (!stageSave(attempt, earlierSave, &savedInstead))
         return savedInstead;
     SaveTransaction &save = *attempt;
-    if (!commitSave(save, earlierSave))
+    // Where the folder at the name is not the one confirmed when the save
+    // would put its own in its place, the save took back what it did: it
+    // looks again, asks again where the rule asks, and saves.
+    while (!commitSave(save, earlierSave)) {
+        if (!save.failure().is<savefailure::Unconfirmed>())
+            return false;
+        bool declined = false;
+        if (save.check() && confirmedAndStaged(save, &declined, true))
+            continue;
+        save.rollback();
+        if (!declined)
+            reportSaveFailure(save.failure(), *target, earlierSave);
         return false;
+    }
 
     // A copy leaves the open project as it was: its folder, title, unsaved
     // mark, recent entry and pictures.
@@ -1617,11 +1629,11 @@ bool MyDatabase::mSaveProject()
     return true;
 }
 
-bool MyDatabase::confirmedAndStaged(SaveTransaction &save, bool *declined)
+bool MyDatabase::confirmedAndStaged(SaveTransaction &save, bool *declined, bool changed)
 {
     // Asked before the lock, then again wherever the look under it found
     // more than was confirmed.
-    for (bool changed = false;; changed = true) {
+    for (;; changed = true) {
         if (const std::optional<TargetLook> asked = save.toConfirm()) {
             if (!replacementChosen(save.target(), *asked, changed)) {
                 *declined = true;

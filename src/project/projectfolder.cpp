@@ -81,7 +81,7 @@ bool isDatabaseFileName(const QString &name)
 
 bool isRootEntryName(const QString &name)
 {
-    static const QStringList names = {QStringLiteral("version"), generationFileName()};
+    static const QStringList names = {QStringLiteral("version"), generationFileName(), replacedRecordFileName()};
     const QString staged = safefile::stagedTargetOf(name);
     return isDatabaseFileName(name) || names.contains(name) || ProjectLock::isLockFileName(name)
            || names.contains(staged) || isDatabaseFileName(staged);
@@ -481,6 +481,8 @@ KeptBeside ProjectFolder::removeReplacementFolders(int parentFd, Beside copy)
         if (removeTree(parentFd, name))
             qCDebug(lcProject) << "leftover folder removed:" << name;
     }
+    if (replaced != Unrecorded)
+        dropReplacedRecord(parentFd, m_root.get(), m_dir);
     return kept;
 }
 
@@ -780,6 +782,11 @@ QList<ReplacementFolder> replacementFoldersIn(int parentFd, const QString &proje
 QString generationFileName()
 {
     return QStringLiteral(".panel.saved");
+}
+
+QString replacedRecordFileName()
+{
+    return QStringLiteral(".panel.replaces");
 }
 
 std::optional<qint64> generationOf(const QByteArray &text)

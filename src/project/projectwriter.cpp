@@ -113,6 +113,11 @@ bool ProjectWriter::run(WriteContext &ctx)
     const Schema p = schemaOf(m_param.panel.panel_type);
     const TableRegistry &registry = m_tables;
 
+    // The header as the tables leave it: an earlier version kept a number
+    // of its own there.
+    if (!ctx.execPlain(QStringLiteral("user_version"), QStringLiteral("pragma user_version = 0")))
+        return false;
+
     for (const QString &table : dropList(p)) {
         if (!ctx.execPlain(table, QStringLiteral("drop table if exists ") + table))
             return false;

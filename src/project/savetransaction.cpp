@@ -136,6 +136,7 @@ TargetLook lookAt(const FolderLook &look, const QString &dir, bool marked)
     case Others::NotAFolder:
     case Others::Entry:
     case Others::Version:
+    case Others::Record:
     case Others::Mark:
     case Others::Database:
         return finding(TargetLook::Foreign, named);
@@ -235,6 +236,8 @@ TargetLook lookAtTarget(DatabaseHandler &handler, const SaveTarget &target, bool
         found.device = st.st_dev;
         found.inode = st.st_ino;
     }
+    if (found.kind == TargetLook::Project || found.kind == TargetLook::Empty || found.kind == TargetLook::Leftover)
+        found.seen = projectSeen(dir);
     return found;
 }
 
@@ -317,7 +320,8 @@ bool TargetLook::covers(const TargetLook &found) const
     const bool sameMark = mark.kind == found.mark.kind && mark.number == found.mark.number;
     const bool named = std::all_of(found.opening.cbegin(), found.opening.cend(),
                                    [this](const QString &file) { return opening.contains(file); });
-    return kind == Project && device == found.device && inode == found.inode && sameMark && named;
+    return kind == Project && device == found.device && inode == found.inode && sameMark && named
+           && seen == found.seen;
 }
 
 SaveTarget SaveTarget::disk(const QString &diskFolder)
@@ -381,6 +385,7 @@ bool SaveTransaction::builtBeside() const
 
 bool SaveTransaction::check()
 {
+    m_failure = Failure();
     m_looked = true;
     m_verdict = Verdict::Refuse;
     const QString &dir = m_target.dir;
@@ -520,12 +525,9 @@ bool SaveTransaction::stage()
         return fail(savefailure::Unconfirmed{m_target.dir});
     m_state = State::Staged;
     if (!claimTarget()) {
-        if (m_failure.is<savefailure::Unconfirmed>()) {
-            // What the claim took is let go; once confirmed, the save stages again.
-            rollback();
-            m_state = State::Idle;
-            m_claimed = Target::Unclaimed;
-        }
+        // What the claim took is let go; once confirmed, the save stages again.
+        if (m_failure.is<savefailure::Unconfirmed>())
+            startOver();
         return false;
     }
     const QString &dir = m_target.dir;
@@ -551,6 +553,17 @@ bool SaveTransaction::stage()
     if (!m_handler.connectDatabase(dbFile, DatabaseHandler::Quietly, DatabaseHandler::ReadWrite, &reason))
         return fail(savefailure::Connect{dbFile, reason});
     return true;
+}
+
+void SaveTransaction::startOver()
+{
+    rollback();
+    m_state = State::Idle;
+    m_claimed = Target::Unclaimed;
+    m_markerWritten = false;
+    m_oldMarker.reset();
+    m_markWritten = false;
+    m_oldMark.reset();
 }
 
 bool SaveTransaction::commit(const Parameter_S &record)
@@ -599,8 +612,13 @@ bool SaveTransaction::commit(const Parameter_S &record)
         placeMarkerInPlace();
     else if (!placeMarker())
         return false;
-    if (builtBeside() && !replaceTarget(readBack, unplaced))
+    if (builtBeside() && !replaceTarget(readBack, unplaced)) {
+        // The folder at the name is not the one confirmed: nothing of this
+        // save is left, and it may stage again.
+        if (m_failure.is<savefailure::Unconfirmed>())
+            startOver();
         return false;
+    }
     // Every other leftover of interrupted saves goes. What stays beside it
     // (a complete save it did not replace) the next open names.
     hold().folder().removeLeftovers(stagedFiles(unplaced), m_target.copy ? ProjectFolder::Beside::Copy
@@ -649,9 +667,11 @@ bool SaveTransaction::replaceTarget(Parameter_S &readBack, QList<PendingFile> &u
     const QString built = m_built.folder().path();
     QString reason;
     QString aside;
-    switch (replaceFolder(m_hold, m_built, dir, &reason, &aside, &m_keptAside)) {
+    switch (replaceFolder(m_hold, m_built, dir, hold(), m_found.seen, &reason, &aside, &m_keptAside)) {
     case Replaced::Failed:
         return fail(savefailure::Replace{dir, reason, {}, {}});
+    case Replaced::Unconfirmed:
+        return fail(savefailure::Unconfirmed{dir});
     case Replaced::OldAside: {
         // A folder made at the name meanwhile (a sync client) holding what
         // the program does not write keeps the old project from it.
@@ -766,10 +786,10 @@ void SaveTransaction::dropUnderWay()
 bool SaveTransaction::recordTarget()
 {
     QString reason;
-    QSqlDatabase db = m_handler.database();
-    if (recordReplaced(db, projectIdentity(m_target.dir), &reason))
+    const QString built = m_built.folder().path();
+    if (recordReplaced(built, projectIdentity(m_target.dir), &reason))
         return true;
-    return fail(savefailure::Database{m_built.folder().path() + QStringLiteral("/panel.db"), reason});
+    return fail(savefailure::Generation{{built + QLatin1Char('/') + replacedRecordFileName(), reason}});
 }
 
 bool SaveTransaction::markTarget()

@@ -66,11 +66,14 @@ struct TargetLook
     quint64 device = 0;
     quint64 inode = 0;
     GenerationMark mark;
+    // Where a folder is there to be saved into or replaced: what was seen
+    // of it (projectSeen()), by which it is known again.
+    QByteArray seen;
 
     // Whether a save confirmed as this may write what found is: no project
-    // but the one confirmed (the same folder, saved no time since, opened
-    // by no file the question did not name), and the file chosen only
-    // where it existed when asked.
+    // but the one confirmed (the same folder holding what it held, saved no
+    // time since, opened by no file the question did not name), and the
+    // file chosen only where it existed when asked.
     bool covers(const TargetLook &found) const;
 };
 
@@ -139,7 +142,9 @@ struct Link
     QString to;
 };
 // file: the folder, which holds more than the installer confirmed when the
-// save looked at it under its lock (see SaveTransaction::toConfirm()).
+// save looked at it under its lock (see SaveTransaction::toConfirm()), or
+// is no longer the folder confirmed when the save would put its own in its
+// place.
 struct Unconfirmed
 {
     QString file;
@@ -169,7 +174,7 @@ struct Database
 struct Marker : FileNotWritten
 {
 };
-// The mark of the save's order.
+// The mark of the save's order, or the record of what it replaces.
 struct Generation : FileNotWritten
 {
 };
@@ -295,20 +300,24 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 //             marker's stub there (stubRecordTarget()), then puts the stub
 //             at its name (markerStub()); marks the folder written above every folder
 //             of its project (the commit then makes it the newest save);
-//             where it builds beside the target, records in that database
-//             which project it replaces (projectIdentity()); writes the
-//             record with its pictures and the screen-saver pictures, reads
-//             it back, closes the database (where the save's list of
-//             pictures stays in a folder it made or built, or on a copy,
-//             the save fails: Unfinished), gives the staged marker its name
-//             and puts a folder built beside the target in its place; then
-//             removes what interrupted saves of the target left (but the
-//             pictures it could not place). The handler then holds the
-//             target (its lock, folder and picture reads) and points at it;
-//             after a copy it is left as it was and the copy is let go.
-//             Where the target's lock was lost on the way (LockLost), the
-//             project is saved but the save is given up: not committed, and
-//             nothing is taken back.
+//             where it builds beside the target, records in that folder
+//             (never in its database) which project it replaces
+//             (recordReplaced()); writes the record with its pictures and
+//             the screen-saver pictures, reads it back, closes the database
+//             (where the save's list of pictures stays in a folder it made
+//             or built, or on a copy, the save fails: Unfinished), gives the
+//             staged marker its name and puts a folder built beside the
+//             target in its place, only where what stands at the name is
+//             the folder confirmed, as seen under the lock (else, as
+//             Unconfirmed, it takes back what it did and starts over: the
+//             caller looks again, asks again where the rule asks, and stages
+//             again); then removes what interrupted saves of the target
+//             left (but the pictures it could not place). The handler then
+//             holds the target (its lock, folder and picture reads) and
+//             points at it; after a copy it is left as it was and the copy
+//             is let go. Where the target's lock was lost on the way
+//             (LockLost), the project is saved but the save is given up:
+//             not committed, and nothing is taken back.
 //   rollback() after stage() and before a successful commit() closes the
 //             database, puts back the marker and the mark it replaced (or
 //             removes those it made: a stub before its record, which
@@ -445,6 +454,9 @@ private:
     // Makes or finds the target folder and takes its lock where the handler
     // does not hold it; then looks at what an existing folder holds.
     bool claimTarget();
+    // After a failure that asks for another look (Unconfirmed): what was
+    // written and taken is given back, and the save may stage again.
+    void startOver();
     bool lockTarget();
     // Writes the marker beside the target under its staging name, keeping
     // the one it replaces for a rollback, and where there was none, a copy
@@ -459,7 +471,7 @@ private:
     bool recordUnderWay();
     void placeMarkerInPlace();
     void dropUnderWay();
-    // Records, in the database built beside the target, the project it
+    // Records, in the folder built beside the target, the project it
     // replaces (projectIdentity()).
     bool recordTarget();
     // Marks the generation of the folder written (the target's, keeping the

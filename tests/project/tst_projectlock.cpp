@@ -3768,6 +3768,8 @@ void TestProjectLock::folderBesideJudgedByContent_data()
         << removing << QStringList{"panel.db=<db:notes>", "panel.db-journal=journal"} << "as it was" << QStringList();
     QTest::newRow("being taken apart, its mark the user's text")
         << removing << QStringList{"version=version 2.0.4", ".panel.saved=my notes"} << "as it was" << QStringList();
+    QTest::newRow("being taken apart, its record of the project replaced the user's text")
+        << removing << locked + QStringList{".panel.replaces=my notes"} << "as it was" << QStringList();
     QTest::newRow("a save's, a copy of the program's lock file, the user's notes as a staged version")
         << "New" << QStringList{".panel.lock=<lock>", ".version.9-1.saving=user notes"} << "as it was" << QStringList();
     QTest::newRow("being taken apart, the user's notes as a staged version")
@@ -3803,6 +3805,11 @@ void TestProjectLock::folderBesideJudgedByContent_data()
                + QStringList{".version.9-1.saving=version 2.0.4", "..panel.saved.9-2.saving=4\n",
                              "..panel.lock.9-3.saving=<lock>", ".panel.db.9-4.saving=<db:panel_type>"}
         << "gone" << QStringList();
+    QTest::newRow("being taken apart, its record of the project replaced, whole and staged")
+        << removing << locked + QStringList{".panel.replaces=123456\n", "..panel.replaces.9-5.saving=123456\n"}
+        << "gone" << QStringList();
+    QTest::newRow("being taken apart, the user's notes as a staged record of the project replaced")
+        << removing << locked + QStringList{"..panel.replaces.9-5.saving=user notes"} << "as it was" << QStringList();
     QTest::newRow("being taken apart, empty staged files")
         << removing << locked + QStringList{".version.9-1.saving=", "..panel.lock.9-3.saving="} << "gone" << QStringList();
     QTest::newRow("a save's, its version staged") << "New"

@@ -731,16 +731,12 @@ QStringList databaseContent(const QString &folder)
     return content;
 }
 
-// Records in the database of the folder hidden that its save replaced the
-// project in standing as it is now, as a save built beside it does.
+// Records in the folder hidden that its save replaced the project in
+// standing as it is now, as a save built beside it does.
 void recordReplacing(const QString &hidden, const QString &standing)
 {
-    const qint32 replaced = projectIdentity(standing);
-    withDatabase(hidden, [replaced](QSqlDatabase &db) {
-        QString why;
-        QVERIFY(db.open());
-        QVERIFY2(recordReplaced(db, replaced, &why), qPrintable(why));
-    });
+    QString why;
+    QVERIFY2(recordReplaced(hidden, projectIdentity(standing), &why), qPrintable(why));
 }
 
 // Empties panel_type in folder's database: a database without a committed project.
@@ -5390,18 +5386,25 @@ void TestSaveIntegrity::othersDatabaseStaysAsItIs()
 
 void TestSaveIntegrity::fileThatCameDuringTheSaveStays_data()
 {
-    QTest::addColumn<QString>("save");   // "Save As" onto Other, or a "copy" onto a disk's earlier copy
-    QTest::newRow("Save As onto a project") << "Save As";
-    QTest::newRow("copy onto an earlier copy on a disk") << "copy";
+    QTest::addColumn<QString>("save");       // "Save As" onto Other, or a "copy" onto a disk's earlier copy
+    QTest::addColumn<bool>("exchanged");     // they came into the old folder once exchanged, else before
+    QTest::newRow("Save As onto a project") << "Save As" << false;
+    QTest::newRow("copy onto an earlier copy on a disk") << "copy" << false;
+    QTest::newRow("Save As onto a project, into the old folder once exchanged") << "Save As" << true;
+    QTest::newRow("copy onto an earlier copy on a disk, into the old folder once exchanged") << "copy" << true;
 }
 
 // Files put into the target folder while a save replaces it (by a sync
-// client, a colleague on the share) are never removed: the old folder is
-// judged again before it is taken apart, kept whole beside the project
-// where anything not the program's came into it, and the save says where.
+// client, a colleague on the share) are never moved or removed: what came
+// before the exchange keeps the folder from being replaced (it is no longer
+// the one confirmed: looked at again, it is refused, the files naming why);
+// what came into the old folder after it is judged again before that is
+// taken apart, kept whole beside the project where anything not the
+// program's came into it, and the save says where.
 void TestSaveIntegrity::fileThatCameDuringTheSaveStays()
 {
     QFETCH(QString, save);
+    QFETCH(bool, exchanged);
     const QString dir = m_tmp->filePath("D");
     saveFirstProject(dir);
     if (save == "Save As")
@@ -5424,15 +5427,32 @@ void TestSaveIntegrity::fileThatCameDuringTheSaveStays()
     changeSwitches(dir, win.current);
     db.sChangeNeedSave();
     const QByteArray photo = randomBytes();
-    // Just before the marker is written, after the database committed.
+    // Just before the marker is written, after the database committed; or
+    // into the old folder under the name it was exchanged to, as the names
+    // are flushed after the exchange.
+    const QString name = QFileInfo(target).fileName();
+    QString built;
+    bool swapped = false;
+    bool done = false;
+    QMap<QString, QByteArray> came;
     safefile::setFailureHook([&](safefile::Step step, const QString &path) {
-        if (step == safefile::Step::Rename && path == target + ".prj" && !QFileInfo::exists(target + "/letter.txt")) {
-            writeFile(target + "/letter.txt", "Dear installer");
-            writeFile(target + "/photos/site1.jpg", photo);
+        if (step == safefile::Step::Create && QFileInfo(path).fileName().startsWith('.' + name + ".saving-"))
+            built = path;
+        const bool now = exchanged ? swapped && step == safefile::Step::Sync && path == QFileInfo(target).path()
+                                   : step == safefile::Step::Rename && path == target + ".prj";
+        swapped = swapped || (step == safefile::Step::Exchange && path == target);
+        if (now && !done) {
+            done = true;
+            const QString into = exchanged ? built : target;
+            writeFile(into + "/letter.txt", "Dear installer");
+            writeFile(into + "/photos/site1.jpg", photo);
+            came = fileTree(target);
         }
         return 0;
     });
     QStringList titles{"Save project", "Save ok"};   // where the folder was kept, then done
+    if (!exchanged)
+        titles = QStringList{"Save project"};   // refused
     if (save == "copy") {
         db.sSaveProjectToDisk(disk);
     } else {
@@ -5442,8 +5462,20 @@ void TestSaveIntegrity::fileThatCameDuringTheSaveStays()
         db.sSaveAsProject();
     }
     safefile::setFailureHook({});
+    QVERIFY(done);
     QCOMPARE(rec.titles(), titles);
-    const QString name = QFileInfo(target).fileName();
+    if (!exchanged) {
+        // Nothing of the target moved or removed, nothing of the save left.
+        const QString said = rec.messages.last().text;
+        QVERIFY2(said.contains(target + " exists but is not a project of this program")
+                     && (said.contains(target + "/letter.txt") || said.contains(target + "/photos")),
+                 qPrintable(said));
+        QCOMPARE(fileTree(target), came);
+        QCOMPARE(QDir(QFileInfo(target).path()).entryList({'.' + name + ".*"}, QDir::AllEntries | QDir::Hidden),
+                 QStringList());
+        QVERIFY(!db.isSaved());
+        return;
+    }
     const QStringList kept = QDir(QFileInfo(target).path()).entryList({'.' + name + ".old-*"}, QDir::Dirs | QDir::Hidden);
     QCOMPARE(kept.size(), 1);
     const QString keptAt = QFileInfo(target).path() + '/' + kept.first();
