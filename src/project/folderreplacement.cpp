@@ -337,7 +337,8 @@ std::optional<QByteArray> databaseDigest(int fd)
 
 // Adds what the folder fd holds at every depth to hash, by name in their
 // order: each entry's name, kind and size (top: the project folder's top,
-// whose lock file and mark count not); links are not followed.
+// whose lock file and mark count not); links are not followed. What
+// desktops leave where they show a folder is nobody's and counts not.
 void addEntries(QCryptographicHash &hash, int fd, bool top)
 {
     QList<QByteArray> names = safefile::namesIn(fd);
@@ -349,6 +350,8 @@ void addEntries(QCryptographicHash &hash, int fd, bool top)
         struct stat st;
         if (::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;   // gone since it was listed
+        if (S_ISREG(st.st_mode) && isDesktopFileName(decoded))
+            continue;
         hash.addData(name + '\0' + QByteArray::number(st.st_mode & S_IFMT) + '\0');
         if (S_ISDIR(st.st_mode)) {
             const UniqueFd sub(::openat(fd, name.constData(), FolderFlags));

@@ -114,7 +114,8 @@ void dropReplacedRecord(int parent, int folderFd, const QString &dir);
 // was confirmed to replace: a digest of its entries at every depth (name,
 // kind, and a file's size) and of its database's bytes (or that they
 // cannot be read). Its lock file and generation mark, which a save holding
-// the lock writes, count not. Another folder put in its place gives another
+// the lock writes, count not, nor do the files desktops leave where they
+// show a folder (isDesktopFileName()). Another folder put in its place gives another
 // digest, whatever inode number it was given, unless it holds the same
 // files.
 QByteArray projectSeen(const QString &dir);

@@ -659,11 +659,11 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed_data()
     for (qsizetype at = 0; at <= exchange; ++at)
         underLock(BackupSameMark, at, yes, true);
     underLock(BackupSameMark, exchange, no, true);
-    for (const QString &change : {PutBack, OpenerAppears, UsersFileComes, DatabaseDamaged, ProjectGoes}) {
+    for (const QString &change : {PutBack, OpenerAppears, UsersFileComes, DatabaseDamaged, ProjectGoes, DesktopShows}) {
         for (const qsizetype at : {qsizetype(0), exchange})
             underLock(change, at, yes, true);
     }
-    for (const QString &change : {BackupSameMark, PutBack, ProjectGoes})
+    for (const QString &change : {BackupSameMark, PutBack, ProjectGoes, UsersFileComes, DesktopShows})
         underLock(change, exchange, yes, false);
     add("Site.prj new beside nothing, Site.v2.prj existing; another save lands", true, "Site.v2.prj", Absent, {},
         SaveLands, yes, "new", false);
