@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QSqlError>
 #include <QtEndian>
 #include <QFile>
 #include <QFileInfo>
@@ -284,6 +283,15 @@ bool isWalDatabase(const QByteArray &head)
     return hasSqliteHeader(head) && head.size() >= 20 && (head.at(18) == 2 || head.at(19) == 2);
 }
 
+std::optional<quint32> changeCounterAt(int folderFd)
+{
+    constexpr qsizetype At = 24;
+    const std::optional<regularfile::Head> head = databaseHead(folderFd, At + 4);
+    if (!head || head->bytes.size() < At + 4 || !hasSqliteHeader(head->bytes) || isWalDatabase(head->bytes))
+        return std::nullopt;
+    return qFromBigEndian<quint32>(head->bytes.constData() + At);
+}
+
 Committed committedAfterRollback(const QString &dir)
 {
     const Committed committed = committedProject(dir);
@@ -433,114 +441,6 @@ void dropReplacedRecord(int parent, int folderFd, const QString &dir)
     if (safefile::checkpoint(safefile::Step::Remove, record) == 0
         && ::unlinkat(folderFd, QFile::encodeName(replacedRecordFileName()).constData(), 0) == 0)
         qCDebug(lcProject) << "record of the project replaced taken out:" << dir;
-}
-
-namespace {
-
-// Runs the statement text with values bound on db; false, with the
-// database's reason, where it fails.
-bool execBound(QSqlDatabase &db, const QString &text, const QVariantList &values, QString *errorText)
-{
-    QSqlQuery q(db);
-    bool ok = q.prepare(text);
-    for (const QVariant &value : values)
-        q.addBindValue(value);
-    ok = ok && q.exec();
-    if (!ok)
-        *errorText = q.lastError().text();
-    return ok;
-}
-
-// Commits what ok says was done in db's transaction; rolls it back where
-// anything failed.
-bool commitIf(QSqlDatabase &db, bool ok, QString *errorText)
-{
-    if (ok && db.commit())
-        return true;
-    if (ok)
-        *errorText = db.lastError().text();
-    db.rollback();
-    return false;
-}
-
-} // namespace
-
-bool recordSaveUnderWay(QSqlDatabase &db, const QString &marker, qint64 pid, QString *errorText)
-{
-    if (!db.transaction()) {
-        *errorText = db.lastError().text();
-        return false;
-    }
-    // Recorded beside what saves killed before may have left: each record
-    // stays until its own stub is settled.
-    const QString table = underWayTable();
-    const bool ok =
-        execBound(db, QStringLiteral("create table if not exists %1 (marker text, pid integer)").arg(table), {},
-                  errorText)
-        && execBound(db, QStringLiteral("insert into %1 values (?, ?)").arg(table), {marker, pid}, errorText);
-    return commitIf(db, ok, errorText);
-}
-
-std::optional<bool> saveUnderWayIn(const QString &dir, const QString &marker, qint64 pid)
-{
-    std::optional<bool> recorded;
-    withDatabaseIn(dir, DatabaseAccess::ReadOnly, [&](QSqlDatabase &db) {
-        QSqlQuery table(db);
-        table.prepare(QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = ?"));
-        table.addBindValue(underWayTable());
-        if (!db.isOpen() || !table.exec() || !table.next())
-            return;
-        if (table.value(0).toInt() == 0) {
-            recorded = false;
-            return;
-        }
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral("select count(*) from %1 where marker = ? and pid = ?").arg(underWayTable()));
-        q.addBindValue(marker);
-        q.addBindValue(pid);
-        if (q.exec() && q.next())
-            recorded = q.value(0).toInt() > 0;
-    });
-    return recorded;
-}
-
-bool dropSettledSaves(QSqlDatabase &db, int parentFd, QString *errorText)
-{
-    const QString table = underWayTable();
-    if (!db.tables().contains(table))
-        return true;
-    QStringList settled;
-    bool anyOpen = false;
-    {
-        QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("select distinct marker from %1").arg(table))) {
-            *errorText = q.lastError().text();
-            return false;
-        }
-        while (q.next()) {
-            const QString marker = q.value(0).toString();
-            const std::optional<regularfile::Head> there =
-                regularfile::headAt(parentFd, QFile::encodeName(marker), 512);
-            const bool stub = there && there->whole && markerBytesOf(there->bytes) == MarkerBytes::Stub;
-            anyOpen = anyOpen || stub;
-            if (!stub)
-                settled << marker;
-        }
-    }
-    if (anyOpen && settled.isEmpty())
-        return true;
-    if (!db.transaction()) {
-        *errorText = db.lastError().text();
-        return false;
-    }
-    bool ok = true;
-    if (!anyOpen) {
-        ok = execBound(db, QStringLiteral("drop table %1").arg(table), {}, errorText);
-    } else {
-        for (const QString &marker : std::as_const(settled))
-            ok = ok && execBound(db, QStringLiteral("delete from %1 where marker = ?").arg(table), {marker}, errorText);
-    }
-    return commitIf(db, ok, errorText);
 }
 
 bool makeReplacementFolder(const QString &dir, ProjectHold &built)

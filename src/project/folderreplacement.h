@@ -85,6 +85,12 @@ bool hasSqliteHeader(const QByteArray &head);
 // Whether head, a database file's first bytes, are those of one in
 // write-ahead-log mode (which the program never keeps).
 bool isWalDatabase(const QByteArray &head);
+// SQLite's file change counter in the header of the database of the folder
+// fd (its bytes 24 to 27), read as databaseHead() reads it; none where that
+// is no database of SQLite's in rollback-journal mode. The program keeps
+// its databases in that mode, where every transaction that commits a
+// change writes a new counter (in write-ahead-log mode it may not).
+std::optional<quint32> changeCounterAt(int folderFd);
 
 // What tells the project in the folder dir as it stands from any other: a
 // number made of its database's bytes (RecordedNone where it has no
@@ -120,25 +126,6 @@ void dropReplacedRecord(int parent, int folderFd, const QString &dir);
 // files.
 QByteArray projectSeen(const QString &dir);
 
-// A Save As of the open project under another name of its folder writes
-// that folder in place, as a save in place does, so that nothing else in it
-// moves. Before the stub of its marker takes that name, it records in the
-// project's database, in a transaction of its own, that a save to that
-// marker (its name beside the folder, the writer's process pid) is under
-// way; the save's commit drops the record with the project's old tables
-// (underWayTable()). A stub of that save whose record is there, once the
-// database's journal is rolled back, was left by a save killed before its
-// commit (settleUnfinishedMarkers()).
-bool recordSaveUnderWay(QSqlDatabase &db, const QString &marker, qint64 pid, QString *errorText);
-// Whether the database of the folder dir records the save of the writer
-// pid to marker as under way, read without writing anything; none where
-// the record cannot be read.
-std::optional<bool> saveUnderWayIn(const QString &dir, const QString &marker, qint64 pid);
-// Drops from db what it records of saves under way, but those whose marker
-// in the folder parentFd still holds a stub (their outcome is not settled
-// yet). For the holder of the project's lock; nothing is written where
-// nothing is recorded.
-bool dropSettledSaves(QSqlDatabase &db, int parentFd, QString *errorText);
 
 // Makes a new hidden folder beside the project folder dir, in which a
 // project replacing dir is built, and takes its lock (so the folder is

@@ -360,17 +360,16 @@ Outcome committedIn(const QString &dir, const QString &heldDir)
     return outcomeOf(rolledBack);
 }
 
-// What became of the save of the writer pid to marker, into the project
-// folder `folder` in parentFd, told by the folder its record names: the
-// one it built beside it (after the exchange, the project it replaced is
-// there: committed), or the folder itself, where a save written in place
-// that still records itself under way (recordSaveUnderWay()) never
-// committed.
-Outcome saveOutcome(int parentFd, const QString &parentPath, const QString &folder, const QString &marker,
-                    qint64 pid, StubRecord where, const QString &heldDir)
+// What became of the save of the writer pid into the project folder
+// `folder` in parentFd, told by the folder its record names: the one it
+// built beside it (after the exchange, the project it replaced is there:
+// committed), or the folder itself (where the record holds its database's
+// change counter, committed where the database holds another).
+Outcome saveOutcome(int parentFd, const QString &parentPath, const QString &folder, qint64 pid,
+                    const StubRecord &record, const QString &heldDir)
 {
     QString written = folder;
-    if (where == StubRecord::Beside) {
+    if (record.where == StubRecord::Beside) {
         QStringList built;
         for (const ReplacementFolder &r : replacementFoldersIn(parentFd, folder)) {
             if (r.pid == pid && r.kind == Replacement::Saving)
@@ -386,23 +385,15 @@ Outcome saveOutcome(int parentFd, const QString &parentPath, const QString &fold
     }
     const QString dir = parentPath + QLatin1Char('/') + written;
     const Outcome outcome = committedIn(dir, heldDir);
-    if (where == StubRecord::Beside || outcome != Outcome::Committed)
+    if (!record.counter || outcome != Outcome::Committed)
         return outcome;
-    const std::optional<bool> underWay = saveUnderWayIn(dir, marker, pid);
-    if (!underWay)
+    // Read once a journal its writer left is rolled back: that commit, or a
+    // later one, is in the counter, and no commit undone.
+    const UniqueFd fd(::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const std::optional<quint32> counter = fd && !hasHotJournal(fd.get()) ? changeCounterAt(fd.get()) : std::nullopt;
+    if (!counter)
         return Outcome::Unknown;
-    return *underWay ? Outcome::NotCommitted : Outcome::Committed;
-}
-
-// Where the save of a stub's record writes, as the record says; none for a
-// file that holds anything else.
-std::optional<StubRecord> stubRecordOf(const QByteArray &bytes)
-{
-    for (const StubRecord where : {StubRecord::Beside, StubRecord::Own}) {
-        if (bytes == stubRecordText(where))
-            return where;
-    }
-    return std::nullopt;
+    return *counter == *record.counter ? Outcome::NotCommitted : Outcome::Committed;
 }
 
 // The marker whose stub the staging file name records (its writer in
@@ -434,9 +425,26 @@ QString stubRecordTarget(const QString &marker)
     return marker + QStringLiteral(".stub");
 }
 
-QByteArray stubRecordText(StubRecord where)
+QByteArray stubRecordText(const StubRecord &record)
 {
-    return where == StubRecord::Beside ? QByteArrayLiteral("beside\n") : QByteArrayLiteral("own\n");
+    if (record.where == StubRecord::Beside)
+        return QByteArrayLiteral("beside\n");
+    return QByteArrayLiteral("own\n") + (record.counter ? QByteArray::number(*record.counter) + '\n' : QByteArray());
+}
+
+std::optional<StubRecord> stubRecordOf(const QByteArray &bytes)
+{
+    // Only the text a save writes: read back, it is written the same.
+    StubRecord record;
+    const QList<QByteArray> lines = bytes.split('\n');
+    if (lines.value(0) == "own") {
+        record.where = StubRecord::Own;
+        if (lines.size() > 2)
+            record.counter = lines.at(1).toUInt();
+    }
+    if (stubRecordText(record) == bytes)
+        return record;
+    return std::nullopt;
 }
 
 bool recordsAStub(int parentFd, const QString &name)
@@ -517,11 +525,11 @@ QList<SettledStub> settleUnfinishedMarkers(int parentFd, const QString &parentPa
             const std::optional<StubRecord> where = stubRecordOf(bytes);
             if (!where)
                 return false;
-            const Outcome outcome = saveOutcome(parentFd, parentPath, folder, marker, pid, *where, heldDir);
+            const Outcome outcome = saveOutcome(parentFd, parentPath, folder, pid, *where, heldDir);
             switch (outcome) {
             case Outcome::Unknown:
                 // The project at the name is not that save: its stub opens nothing.
-                if (*where == StubRecord::Beside && holdsAStub(parentFd, markerName))
+                if (where->where == StubRecord::Beside && holdsAStub(parentFd, markerName))
                     settled.append({path, SettledStub::Undecided});
                 return false;
             case Outcome::Committed: {

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace project {
 
 // In the folder parentFd (at parentPath), the folders that no marker names,
@@ -47,10 +49,23 @@ QString markerStagedBy(int parentFd, const QString &dir, qint64 pid);
 // that says which folder the save writes: the one it builds beside the
 // project, or the project's folder itself. A stub is a save's only by that
 // record, never by what the file holds: a file that stood at the name
-// before the save has none.
-enum class StubRecord { Beside, Own };
+// before the save has none. Where the project's folder itself held a
+// committed project before the save (the open project's own folder,
+// written in place), the record also holds the change counter of its
+// database (changeCounterAt()) as it was right before the save's one write
+// transaction, in which the save's commit is: a database that, its journal
+// rolled back, holds that counter still never saw it commit.
+struct StubRecord
+{
+    enum Where { Beside, Own };
+    Where where = Beside;
+    std::optional<quint32> counter;   // Own only
+};
 QString stubRecordTarget(const QString &marker);
-QByteArray stubRecordText(StubRecord where);
+// The record's text ("beside", or "own" and the counter where there is
+// one, a line each), and the record a file of such text holds.
+QByteArray stubRecordText(const StubRecord &record);
+std::optional<StubRecord> stubRecordOf(const QByteArray &bytes);
 
 // What settleUnfinishedMarkers() did with a stub whose save it judged:
 // took it away (FolderGone: the folder that save wrote was no longer
@@ -66,13 +81,13 @@ struct SettledStub
 
 // In the folder parentFd (at parentPath), for each record of a stub whose
 // writer is gone: where its save committed (the folder it recorded holds a
-// committed project), the marker it staged takes the name; where it never
-// did (for the project's folder itself, also where its database still
-// records that save under way: recordSaveUnderWay()), or that folder is
-// gone, the stub goes (only while the name still holds it: a file put
-// there since stays), then the staged marker, then the record. Where that
-// cannot be told, all stay. heldDir: a folder whose lock the caller holds
-// (empty for none). Gives the stubs removed, and those left undecided.
+// committed project, and where the record holds a counter, its database
+// another one), the marker it staged takes the name; where it never did,
+// or that folder is gone, the stub goes (only while the name still holds
+// it: a file put there since stays), then the staged marker, then the
+// record. Where that cannot be told, all stay. heldDir: a folder whose
+// lock the caller holds (empty for none). Gives the stubs removed, and
+// those left undecided.
 QList<SettledStub> settleUnfinishedMarkers(int parentFd, const QString &parentPath, const QString &heldDir = QString());
 
 // Whether the staging file name of a marker in parentFd is of a writer

@@ -1465,12 +1465,6 @@ bool MyDatabase::finishLastSave(ProjectHold &hold)
         const KeptBeside kept = hold.folder().removeLeftovers(stagedFiles(pending.remaining));
         m_open.keptFolders = kept.others;
         m_open.keptSaves = kept.saves;
-        // What a save killed in its folder recorded of itself goes once its
-        // stub is settled.
-        QSqlDatabase db = databaseHandler->database();
-        const UniqueFd parent = openParent(dir);
-        if (!parent || !dropSettledSaves(db, parent.get(), &reason))
-            qCDebug(lcProject) << "record of a killed save left:" << reason;
     }
     hold.setReads(PendingReads(pending.remaining));
     return true;

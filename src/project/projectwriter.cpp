@@ -68,6 +68,10 @@ bool ProjectWriter::write()
         m_errors << QStringLiteral("an interrupted save could not be finished: %1").arg(reason);
         return false;
     }
+    if (m_beforeWrite && !m_beforeWrite()) {
+        m_errors << QStringLiteral("the save could not begin");
+        return false;
+    }
     if (!m_db.transaction()) {
         m_errors << m_db.lastError().text();
         return false;

@@ -14,7 +14,6 @@
 #include "project/projectlog.h"
 #include "project/storedname.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -570,11 +569,6 @@ bool SaveTransaction::commit(const Parameter_S &record)
 {
     if (m_state != State::Staged)
         return false;
-    // Its own folder written in place, the save says it is under way
-    // there before the file chosen is, so that a stub it leaves is known
-    // to stand for no commit while the database still says so.
-    if (m_claimed == Target::OwnFolder && !recordUnderWay())
-        return false;
     // The file chosen is there before the commit: a new one as the stub of
     // a marker, one that was there as it was; the marker staged beside it
     // takes its name after the commit. So a save killed after its commit is
@@ -592,12 +586,24 @@ bool SaveTransaction::commit(const Parameter_S &record)
     if (builtBeside() && !recordTarget())
         return false;
     ProjectFolder &folder = written().folder();
-    if (!m_handler.exportsql(record, folder)) {
+    // The open project's own folder puts its stub at a new name right
+    // before the database's write transaction, recorded with the change
+    // counter the database holds then: nothing else commits in it after.
+    bool stubFailed = false;
+    const auto beforeWrite = [&] {
+        const std::optional<quint32> counter = changeCounterAt(folder.fd());
+        const QString database = folder.path() + QStringLiteral("/panel.db");
+        stubFailed = !(counter ? putStub(StubRecord{StubRecord::Own, counter})
+                               : fail(savefailure::Database{database, QStringLiteral("no database in rollback-journal "
+                                                                                     "mode")}));
+        return !stubFailed;
+    };
+    if (!m_handler.exportsql(record, folder, m_stubDue ? beforeWrite : std::function<bool()>())) {
+        if (stubFailed)
+            return false;
         qCDebug(lcProject) << "save failed:" << m_handler.lastErrors();
         return fail(savefailure::Database{QString(), m_handler.lastErrors().join(QLatin1Char('\n'))});
     }
-    // The commit dropped the record with the project's old tables.
-    m_underWay = false;
     // The pictures were numbered anew: the project as saved names their files.
     Parameter_S readBack;
     readBack.panel = record.panel;
@@ -702,6 +708,7 @@ bool SaveTransaction::stageMarker()
 {
     if (m_target.inPlace)
         return true;
+    m_stubDue = false;
     const QString &marker = m_target.marker;
     QString reason;
     // What saves killed before their commit left of the file chosen goes
@@ -720,19 +727,30 @@ bool SaveTransaction::stageMarker()
              && m_marker.stage(marker, markerText(QDateTime::currentDateTime()), &reason, &isProgramsMarker)) {
         if (!isNew)
             return true;
-        // A new one is there from now on, as its stub, recorded first as
-        // this save's (with the folder it writes), on the disk before the
-        // stub: only what a save recorded making is ever taken away for it.
-        // The rollback takes it away.
-        const StubRecord where = builtBeside() ? StubRecord::Beside : StubRecord::Own;
-        const QString record = chosen.path() + QLatin1Char('/') + stubRecordTarget(chosen.fileName());
-        const UniqueFd parent = openParent(marker);
-        if (m_stubRecord.stage(record, stubRecordText(where), &reason)
-            && (parent && safefile::syncNamesAt(parent.get(), chosen.path(), &reason))) {
-            m_markerWritten = true;
-            if (writeWhole(marker, markerStub(), &reason))
-                return true;
-        }
+        // A new one is there from now on, as its stub; in the open
+        // project's own folder, which held a committed project, only once
+        // its database's counter is known (see commit()).
+        m_stubDue = m_claimed == Target::OwnFolder;
+        return m_stubDue || putStub(StubRecord{builtBeside() ? StubRecord::Beside : StubRecord::Own, {}});
+    }
+    return fail(savefailure::Marker{{marker, reason}});
+}
+
+bool SaveTransaction::putStub(const StubRecord &where)
+{
+    // Recorded first as this save's (with the folder it writes), on the
+    // disk before the stub: only what a save recorded making is ever taken
+    // away for it. The rollback takes it away.
+    const QString &marker = m_target.marker;
+    const QFileInfo chosen(marker);
+    const QString record = chosen.path() + QLatin1Char('/') + stubRecordTarget(chosen.fileName());
+    QString reason;
+    const UniqueFd parent = openParent(marker);
+    if (m_stubRecord.stage(record, stubRecordText(where), &reason)
+        && (parent && safefile::syncNamesAt(parent.get(), chosen.path(), &reason))) {
+        m_markerWritten = true;
+        if (writeWhole(marker, markerStub(), &reason))
+            return true;
     }
     return fail(savefailure::Marker{{marker, reason}});
 }
@@ -750,17 +768,6 @@ bool SaveTransaction::placeMarker()
     return true;
 }
 
-bool SaveTransaction::recordUnderWay()
-{
-    QString reason;
-    QSqlDatabase db = m_handler.database();
-    const QString marker = QFileInfo(m_target.marker).fileName();
-    m_underWay = recordSaveUnderWay(db, marker, QCoreApplication::applicationPid(), &reason);
-    if (m_underWay && hold().folder().syncRoot(&reason))
-        return true;
-    return fail(savefailure::Database{m_target.dir + QStringLiteral("/panel.db"), reason});
-}
-
 void SaveTransaction::placeMarkerInPlace()
 {
     // The commit (its journal gone) is on the disk before the marker takes
@@ -771,16 +778,6 @@ void SaveTransaction::placeMarkerInPlace()
         qCDebug(lcProject) << "marker left as its stub:" << m_target.marker << reason;
     // Committed: the record of its stub says nothing more.
     m_stubRecord.discard();
-}
-
-void SaveTransaction::dropUnderWay()
-{
-    const UniqueFd parent = openParent(m_target.dir);
-    withDatabaseIn(m_target.dir, DatabaseAccess::ReadWrite, [&](QSqlDatabase &db) {
-        QString reason;
-        if (!parent || !db.isOpen() || !dropSettledSaves(db, parent.get(), &reason))
-            qCDebug(lcProject) << "record of the save left for the next open:" << m_target.dir << reason;
-    });
 }
 
 bool SaveTransaction::recordTarget()
@@ -837,10 +834,6 @@ void SaveTransaction::rollback()
     m_marker.discard();
     m_stubRecord.discard();
     putBack(m_markWritten, m_target.dir + QLatin1Char('/') + generationFileName(), m_oldMark);
-    // Its stub gone, the record that its save is under way goes.
-    if (m_underWay)
-        dropUnderWay();
-    m_underWay = false;
     // Only a folder this save made (or took as its own, or found empty) and
     // still holds is taken away (emptied of what the save wrote, for the
     // one found empty), and only while nothing but the program's files came

@@ -17,6 +17,8 @@ class DatabaseHandler;
 
 namespace project {
 
+struct StubRecord;
+
 // Where a save writes. A project lives in a folder "D/N" beside its marker
 // file "D/N.prj"; a save in place keeps the open project's folder and its
 // marker, the others write both.
@@ -293,13 +295,14 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 //             folder beside the target, made and locked at once, and
 //             nothing in the target is written. It
 //             writes the version file and opens the project database.
-//   commit()  in the open project's own folder first records in its
-//             database that the save is under way (recordSaveUnderWay());
-//             stages the marker beside the target and, where the file
+//   commit()  stages the marker beside the target and, where the file
 //             chosen is not there, records beside it that it puts a
 //             marker's stub there (stubRecordTarget()), then puts the stub
-//             at its name (markerStub()); marks the folder written above every folder
-//             of its project (the commit then makes it the newest save);
+//             at its name (markerStub()): in the open project's own folder
+//             right before the database's write transaction, the record
+//             holding the database's change counter then; marks the folder
+//             written above every folder of its project (the commit then
+//             makes it the newest save);
 //             where it builds beside the target, records in that folder
 //             (never in its database) which project it replaces
 //             (recordReplaced()); writes the record with its pictures and
@@ -463,14 +466,14 @@ private:
     // of it at its name; after the commit, the staged marker takes the name
     // of one that was there, or goes.
     bool stageMarker();
+    // Records that it puts a stub at the name of the marker (where, which
+    // folder the save writes), on the disk, then puts it there.
+    bool putStub(const StubRecord &where);
     bool placeMarker();
-    // In its own folder: records that the save is under way
-    // (recordSaveUnderWay()), on the disk before the stub; after the
-    // commit gives the marker its name where it can; on a rollback drops
-    // the record once the stub is gone.
-    bool recordUnderWay();
+    // In the open project's own folder, after the commit: gives the marker
+    // its name where it can (saved already: where it cannot, the stub
+    // there opens the save all the same).
     void placeMarkerInPlace();
-    void dropUnderWay();
     // Records, in the folder built beside the target, the project it
     // replaces (projectIdentity()).
     bool recordTarget();
@@ -519,7 +522,7 @@ private:
     std::optional<QByteArray> m_oldMarker;   // the marker it replaced
     bool m_markWritten = false;
     std::optional<QByteArray> m_oldMark;     // the generation mark it replaced
-    bool m_underWay = false;                 // recorded under way in the database, not committed
+    bool m_stubDue = false;                  // a stub to put at a new name right before the database's write
     std::optional<ProjectLock::Holder> m_takeOver;
 };
 

@@ -731,6 +731,34 @@ QStringList databaseContent(const QString &folder)
     return content;
 }
 
+// The tables of the database in folder and the header's numbers a program
+// may set (user_version, application_id), as a reader finds them once a
+// journal beside it is rolled back: read from a copy of both, so that
+// nothing in folder changes. Empty where folder holds no database.
+QStringList databaseShape(const QString &folder)
+{
+    if (!QFileInfo::exists(folder + QStringLiteral("/panel.db")))
+        return {};
+    QTemporaryDir copy;
+    for (const QString &file : {QStringLiteral("panel.db"), QStringLiteral("panel.db-journal")}) {
+        if (QFileInfo::exists(folder + '/' + file))
+            writeFile(copy.filePath(file), readFile(folder + '/' + file));
+    }
+    QStringList shape;
+    withDatabase(copy.path(), [&shape](QSqlDatabase &db) {
+        if (!db.open())
+            return;
+        shape = db.tables();
+        shape.sort();
+        for (const char *pragma : {"user_version", "application_id"}) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("pragma %1").arg(QLatin1String(pragma))) && q.next())
+                shape << QStringLiteral("%1 %2").arg(QLatin1String(pragma), q.value(0).toString());
+        }
+    });
+    return shape;
+}
+
 // Records in the folder hidden that its save replaced the project in
 // standing as it is now, as a save built beside it does.
 void recordReplacing(const QString &hidden, const QString &standing)
@@ -4027,6 +4055,17 @@ void TestSaveIntegrity::killedSaveAsRemovesOnlyWhatItMade_data()
     QTest::newRow("a stub at the name, the installer's notes at a record's name, killed before its commit")
         << SaveAsOntoDotted << "a stub" << "before its commit" << "at a record's name" << true << "the project"
         << "the project" << "as before";
+    QTest::newRow("the project under another name of its folder, killed before its commit")
+        << SaveAsOwnDotted << none << "before its commit" << none << true << "the file chosen" << "interrupted"
+        << none;
+    QTest::newRow("the project under another name of its folder, killed before its commit, then the project opened")
+        << SaveAsOwnDotted << none << "before its commit" << none << true << "the project" << "" << none;
+    QTest::newRow("the project under another name of its folder, killed after its commit")
+        << SaveAsOwnDotted << none << "after its commit" << none << true << "the file chosen" << "the save"
+        << "the save's marker";
+    QTest::newRow("a stub at the name, the project under another name of its folder, killed before its commit")
+        << SaveAsOwnDotted << "a stub" << "before its commit" << none << true << "the project" << "the project"
+        << "as before";
     QTest::newRow("a project replaced, its hidden folder removed, killed before its commit")
         << SaveAsOntoDotted << none << "before its commit" << "removes its folder" << true << "the file chosen"
         << "gone" << none;
@@ -4081,6 +4120,7 @@ void TestSaveIntegrity::killedSaveAsRemovesOnlyWhatItMade()
     };
     const QString chosenName = savedAs(kind);
     const bool onto = kind == SaveAsOntoDotted || kind == SaveAsOntoDottedElsewhere;
+    const bool own = kind == SaveAsOwnDotted;
     // The project in the folder the file chosen opens, or beside it.
     const QString project = onto ? QStringLiteral("Other") : QStringLiteral("Site");
     if (before == "a killed save's stub") {
@@ -4097,6 +4137,8 @@ void TestSaveIntegrity::killedSaveAsRemovesOnlyWhatItMade()
     } else if (before == "a marker") {
         QVERIFY(QFile::copy(start + '/' + project + ".prj", start + '/' + chosenName));
     }
+    // What the project's database holds beside the project: nothing of the save.
+    const QStringList shape = databaseShape(start + '/' + project);
     bool committed = false;
     QString dir;
     if (killed == "never")
@@ -4113,6 +4155,8 @@ void TestSaveIntegrity::killedSaveAsRemovesOnlyWhatItMade()
     QVERIFY(!dir.isEmpty());
     const QString chosen = dir + '/' + chosenName;
     const QString where = QFileInfo(chosen).path();
+    if (killed == "before its commit" && !shape.isEmpty())
+        QCOMPARE(databaseShape(where + '/' + project), shape);
     const QByteArray notes("my notes on the new site\n");
     QString notesFile;
     if (then == "removes its folder") {
@@ -4179,7 +4223,7 @@ void TestSaveIntegrity::killedSaveAsRemovesOnlyWhatItMade()
     };
     const auto openProject = [&] {
         const Opening o = openOnce(where + '/' + project + ".prj");
-        QVERIFY2(o.opens == 1 && o.names == (opens == "the save" && onto ? After : projectNames),
+        QVERIFY2(o.opens == 1 && o.names == (opens == "the save" && (onto || own) ? After : projectNames),
                  qPrintable(o.said + " " + o.names.join(',')));
         QVERIFY2(o.silent || o.said.contains("put back"), qPrintable(o.said));
     };
@@ -4204,6 +4248,8 @@ void TestSaveIntegrity::killedSaveAsRemovesOnlyWhatItMade()
         QCOMPARE(readFile(chosen), markerStub());
     else
         QVERIFY2(markerBytesOf(readFile(chosen)) == MarkerBytes::Text, readFile(chosen).toHex().constData());
+    if (!shape.isEmpty())
+        QCOMPARE(databaseShape(where + '/' + project), shape);
     // Nothing else of the killed save is left beside the projects.
     QCOMPARE(hidden(where), leftBeside);
     QCOMPARE(hidden(dir), where == dir ? leftBeside : QStringList());
@@ -4972,6 +5018,8 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
         putFiles(first + "/Other", DesktopsFiles);
     const QString marker = savedAs(kind);
     const bool newName = !QFileInfo::exists(first + '/' + marker);
+    const QStringList siteShape = databaseShape(first + "/Site");
+    QVERIFY(siteShape.contains("user_version 0") && siteShape.contains("application_id 0"));
     // The project at the folder the file chosen opens, before the save.
     const QString replaced = onto ? QStringLiteral("Other") : QStringLiteral("Site");
     const QStringList replacedNames = onto ? OtherNames : Before;
@@ -5012,6 +5060,9 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
         QVERIFY2(QFileInfo::exists(dir), where.constData());
         const bool committed = killAt > commit;
         const QString chosen = dir + '/' + marker;
+        if (!committed)
+            QVERIFY2(databaseShape(dir + "/Site") == siteShape,
+                     qPrintable(where + " " + databaseShape(dir + "/Site").join(',')));
         // File > Open of the file chosen, first: once committed, it is there.
         QVERIFY2(!committed || QFileInfo::exists(chosen), qPrintable(where + " " + chosen + " is not there"));
         const bool chosenThere = QFileInfo::exists(chosen);
@@ -5064,14 +5115,10 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
         if (onto)
             wrong += filesNotAsExpected(dir + "/Other", DesktopsFiles, !committed);
         QVERIFY2(wrong.isEmpty(), qPrintable(where + " " + wrong.join(' ')));
-        // What a save records of itself for its recovery is gone from the
-        // database with the open.
-        withDatabase(
-            dir + "/Site",
-            [&where](QSqlDatabase &db) {
-                QVERIFY2(db.open() && !db.tables().contains(underWayTable()), where.constData());
-            },
-            true);
+        // What a save records of itself for its recovery is never in the
+        // database of the project's folder, nor left there by a kill.
+        QVERIFY2(databaseShape(dir + "/Site") == siteShape,
+                 qPrintable(where + " " + databaseShape(dir + "/Site").join(',')));
         if (committed) {
             QVERIFY2(markerBytesOf(readFile(chosen)) == MarkerBytes::Text, where.constData());
             // Its folder's own marker where it was not saved as that.
