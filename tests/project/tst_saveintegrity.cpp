@@ -302,6 +302,7 @@ const QString SaveAsOwnDotted = QStringLiteral("Save As of the project under a n
 const QString SaveAsOntoDottedAgain = QStringLiteral("Save As onto a project under another name with a dot");
 const QString SaveAsOntoDottedElsewhere = QStringLiteral("Save As onto a project in another folder");
 const QString SaveAsNewFailing = QStringLiteral("Save As to a new name failing at its commit");
+const QString SaveAsOwnListed = QStringLiteral("Save As of the project under a name with a dot, a list left");
 
 // The file a Save As of kind saves as.
 QString savedAs(const QString &kind)
@@ -312,7 +313,7 @@ QString savedAs(const QString &kind)
         return QStringLiteral("Other.v2.prj");
     if (kind == SaveAsOntoDottedAgain)
         return QStringLiteral("Other.v3.prj");
-    if (kind == SaveAsOwnDotted)
+    if (kind == SaveAsOwnDotted || kind == SaveAsOwnListed)
         return QStringLiteral("Site.v2.prj");
     if (kind == SaveAsOntoDottedElsewhere)
         return QStringLiteral("far/Other.v2.prj");
@@ -323,7 +324,7 @@ bool isSaveAs(const QString &kind)
 {
     return kind == SaveAsNew || kind == SaveAsOnto || kind == SaveAsOntoDamaged || kind == SaveAsNewDotted
            || kind == SaveAsOntoDotted || kind == SaveAsOwnDotted || kind == SaveAsOntoDottedAgain
-           || kind == SaveAsOntoDottedElsewhere || kind == SaveAsNewFailing;
+           || kind == SaveAsOntoDottedElsewhere || kind == SaveAsNewFailing || kind == SaveAsOwnListed;
 }
 
 const QStringList Before{"A", "B", "C", "D", "E"};
@@ -418,12 +419,17 @@ bool midRun(const QStringList &steps, qsizetype n)
 //   ... of the project under a name with a dot  saved as Site.v2 (its own
 //                          folder, once asked);
 //   ... onto a project in another folder  saved as far/Other.v2 (once asked);
+//   ... of the project under a name with a dot, a list left  the same,
+//                          once its database holds what a save left of its
+//                          list of pictures, which the save finishes first;
 //   ... to a new name failing at its commit  saved as New, its database's
 //                          commit failing for lack of space, and the
 //                          rollback's removal of its stub with EIO.
 constexpr int AskEachStep = std::numeric_limits<int>::min();
 constexpr int FromCommit = AskEachStep + 1;
 constexpr int FromMarker = AskEachStep + 2;
+
+void leaveFinishedList(const QString &folder);
 
 void runKilled(const QString &dir, const QString &kind, int killAt, QStringList names, bool databaseSteps)
 {
@@ -487,9 +493,12 @@ void runKilled(const QString &dir, const QString &kind, int killAt, QStringList 
             openedProject(db, rec, dir + QStringLiteral("/Site.prj"));
             changeSwitches(dir, win.current);
             db.sChangeNeedSave();
+            if (kind == SaveAsOwnListed)
+                leaveFinishedList(dir + QStringLiteral("/Site"));
             rec.saveNames << dir + QLatin1Char('/') + savedAs(kind);
             if (kind == SaveAsOnto || kind == SaveAsOntoDamaged || kind == SaveAsOntoDotted
-                || kind == SaveAsOwnDotted || kind == SaveAsOntoDottedAgain || kind == SaveAsOntoDottedElsewhere)
+                || kind == SaveAsOwnDotted || kind == SaveAsOntoDottedAgain || kind == SaveAsOntoDottedElsewhere
+                || kind == SaveAsOwnListed)
                 rec.answers << Notifier::Yes;   // the project replaced, as asked
             if (kind == CopyToEmptyDisk)
                 QDir().mkpath(dir + QStringLiteral("/disk"));
@@ -4060,6 +4069,9 @@ void TestSaveIntegrity::killedSaveAsRemovesOnlyWhatItMade_data()
         << none;
     QTest::newRow("the project under another name of its folder, killed before its commit, then the project opened")
         << SaveAsOwnDotted << none << "before its commit" << none << true << "the project" << "" << none;
+    QTest::newRow("the project under another name of its folder, a list its last save left, killed before its commit")
+        << SaveAsOwnListed << none << "before its commit" << none << true << "the file chosen" << "interrupted"
+        << none;
     QTest::newRow("the project under another name of its folder, killed after its commit")
         << SaveAsOwnDotted << none << "after its commit" << none << true << "the file chosen" << "the save"
         << "the save's marker";
@@ -4120,7 +4132,7 @@ void TestSaveIntegrity::killedSaveAsRemovesOnlyWhatItMade()
     };
     const QString chosenName = savedAs(kind);
     const bool onto = kind == SaveAsOntoDotted || kind == SaveAsOntoDottedElsewhere;
-    const bool own = kind == SaveAsOwnDotted;
+    const bool own = kind == SaveAsOwnDotted || kind == SaveAsOwnListed;
     // The project in the folder the file chosen opens, or beside it.
     const QString project = onto ? QStringLiteral("Other") : QStringLiteral("Site");
     if (before == "a killed save's stub") {
@@ -4144,14 +4156,18 @@ void TestSaveIntegrity::killedSaveAsRemovesOnlyWhatItMade()
     if (killed == "never")
         QCOMPARE(runChild(start, kind, 0, &dir), 4);
     else
-        dir = interrupted(start, kind, [&](safefile::Step step, const QString &target, const QString &in) {
-            if (killed == "before its commit")
-                return atCommit(step, target, in);
-            if (killed == "in its rollback")
-                return step == safefile::Step::Remove && target == in + '/' + chosenName;
-            committed = committed || atCommit(step, target, in);
-            return committed && step == safefile::Step::Rename && target == in + '/' + chosenName;
-        });
+        // The list left is taken out of the database in a commit of its own first.
+        dir = interrupted(
+            start, kind,
+            [&](safefile::Step step, const QString &target, const QString &in) {
+                if (killed == "before its commit")
+                    return atCommit(step, target, in);
+                if (killed == "in its rollback")
+                    return step == safefile::Step::Remove && target == in + '/' + chosenName;
+                committed = committed || atCommit(step, target, in);
+                return committed && step == safefile::Step::Rename && target == in + '/' + chosenName;
+            },
+            kind == SaveAsOwnListed ? 2 : 1);
     QVERIFY(!dir.isEmpty());
     const QString chosen = dir + '/' + chosenName;
     const QString where = QFileInfo(chosen).path();
