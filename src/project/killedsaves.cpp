@@ -528,8 +528,10 @@ QList<SettledStub> settleUnfinishedMarkers(int parentFd, const QString &parentPa
             const Outcome outcome = saveOutcome(parentFd, parentPath, folder, pid, *where, heldDir);
             switch (outcome) {
             case Outcome::Unknown:
-                // The project at the name is not that save: its stub opens nothing.
-                if (where->where == StubRecord::Beside && holdsAStub(parentFd, markerName))
+                // The project at the name may not be that save (built
+                // beside it, or its own folder, which held one before):
+                // its stub opens nothing.
+                if ((where->where == StubRecord::Beside || where->counter) && holdsAStub(parentFd, markerName))
                     settled.append({path, SettledStub::Undecided});
                 return false;
             case Outcome::Committed: {

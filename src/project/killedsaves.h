@@ -70,8 +70,9 @@ std::optional<StubRecord> stubRecordOf(const QByteArray &bytes);
 // What settleUnfinishedMarkers() did with a stub whose save it judged:
 // took it away (FolderGone: the folder that save wrote was no longer
 // there, so what it did cannot be told), or left it, where that save built
-// beside the project and what became of it cannot be told (the folder in
-// use, its database not known): the stub then opens nothing of that save.
+// beside the project or wrote the project's folder that held one before,
+// and what became of it cannot be told (the folder in use, its database
+// not known): the stub then opens nothing of that save.
 struct SettledStub
 {
     enum What { Removed, FolderGone, Undecided };

@@ -4031,7 +4031,8 @@ void TestSaveIntegrity::killedSaveAsRemovesOnlyWhatItMade_data()
                                            // "its folder's lock names another computer" (its writer's, where
                                            // it may still be at work: what it left stays); or "its folder's
                                            // database unreadable" (the one it built beside: what became of it
-                                           // cannot be told, and what it left stays)
+                                           // cannot be told, and what it left stays), or "another program holds
+                                           // its database" (the project's: the same)
     QTest::addColumn<bool>("locks");       // the disk has locks (else the opens find none)
     QTest::addColumn<QString>("first");    // what is opened first: "the file chosen" or "the project" (then the
                                            // other), or "the file chosen alone"
@@ -4072,6 +4073,9 @@ void TestSaveIntegrity::killedSaveAsRemovesOnlyWhatItMade_data()
     QTest::newRow("the project under another name of its folder, a list its last save left, killed before its commit")
         << SaveAsOwnListed << none << "before its commit" << none << true << "the file chosen" << "interrupted"
         << none;
+    QTest::newRow("the project under another name of its folder, killed before its commit, its database held")
+        << SaveAsOwnDotted << none << "before its commit" << "another program holds its database" << true
+        << "the file chosen alone" << "not known" << "as before";
     QTest::newRow("the project under another name of its folder, killed after its commit")
         << SaveAsOwnDotted << none << "after its commit" << none << true << "the file chosen" << "the save"
         << "the save's marker";
@@ -4209,7 +4213,13 @@ void TestSaveIntegrity::killedSaveAsRemovesOnlyWhatItMade()
     // What a save that may still be at work, or whose end cannot be told,
     // left stays; the installer's notes stay.
     const bool atWork = then == "its folder's lock names another computer";
-    const bool kept = atWork || then == "its folder's database unreadable";
+    const bool kept =
+        atWork || then == "its folder's database unreadable" || then == "another program holds its database";
+    std::optional<TransactionHolder> holder;
+    if (then == "another program holds its database") {
+        holder.emplace(where + '/' + project);
+        QVERIFY(holder->isHeld());
+    }
     const QStringList leftBeside = kept ? hidden(where) : notesFile.isEmpty() ? QStringList() : QStringList{notesFile};
     if (!locks) {
         safefile::setFailureHook([](safefile::Step step, const QString &) {
