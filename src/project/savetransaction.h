@@ -244,7 +244,9 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 //     it, so that what else it holds stays where it is.
 // What desktops leave in the folders they show (isDesktopFileName())
 // decides nothing: a project holding it is a project, a folder holding
-// nothing else is empty, and the user's files beside it are the user's.
+// nothing else is empty, what arrives of it after the question changes
+// nothing that was confirmed, and the user's files beside it are the
+// user's.
 // The question is always the program's (the file dialog is told not to
 // ask, and what it asks confirms nothing): it names the files that open
 // the folder, or says that none does, or, where the folder holds no
