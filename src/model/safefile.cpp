@@ -375,6 +375,12 @@ void Pending::discard()
     m_held.reset();
 }
 
+void Pending::keep()
+{
+    m_staged.clear();
+    m_held.reset();
+}
+
 bool write(const QString &path, const QByteArray &data, QString *errorText, const LeftoverTest &isLeftover)
 {
     Pending pending;

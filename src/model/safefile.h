@@ -48,6 +48,9 @@ public:
                const LeftoverTest &isLeftover = {});
     bool place(QString *errorText = nullptr);
     void discard();
+    // Lets go of what is staged, leaving it under its staging name as a
+    // process killed now would.
+    void keep();
 
 private:
     UniqueFd m_folder;

@@ -301,9 +301,11 @@ Panel_S DatabaseHandler::readPanelType()
     return m_panel;
 }
 
-bool DatabaseHandler::exportsql(const Parameter_S &param, ProjectFolder &folder)
+bool DatabaseHandler::exportsql(const Parameter_S &param, ProjectFolder &folder,
+                                const std::function<bool()> &beforeWrite)
 {
     ProjectWriter writer(database(), param, folder, m_tables, catalogue());
+    writer.setBeforeWrite(beforeWrite);
     m_errors.clear();
     m_imageWarnings.clear();
     m_unplaced.clear();

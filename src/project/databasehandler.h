@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -117,7 +118,9 @@ public:
     // Writes the whole project in one transaction, its images and the
     // screen-saver pictures into folder (the pictures read where the open
     // project's reads give them); false (rolled back) on any failure.
-    bool exportsql(const Parameter_S &param, project::ProjectFolder &folder);
+    // beforeWrite: see ProjectWriter::setBeforeWrite().
+    bool exportsql(const Parameter_S &param, project::ProjectFolder &folder,
+                   const std::function<bool()> &beforeWrite = {});
     // Reads the open project into param, its images from the folder of paths
     // (through reads where a save's list is unfinished); false on a database
     // error (missing tables are skipped).

@@ -28,6 +28,18 @@ bool ownVersionIn(int fd)
     return version && version->whole && version->bytes == text;
 }
 
+// The record of a project replaced in the folder fd is missing or holds
+// the program's text.
+bool ownRecordIn(int fd)
+{
+    const QByteArray name = QFile::encodeName(replacedRecordFileName());
+    struct stat st;
+    if (::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
+        return true;
+    const std::optional<regularfile::Head> record = regularfile::headAt(fd, name, 16);
+    return record && record->whole && replacedRecordOf(record->bytes) != Unrecorded;
+}
+
 FolderLook::Database databaseIn(int fd)
 {
     using Database = FolderLook::Database;
@@ -75,6 +87,8 @@ FolderLook::Others FolderLook::others(bool marked) const
         return {Others::Entry, contents.foreign};
     if (!ownVersion)
         return {Others::Version, QStringLiteral("version")};
+    if (!ownRecord)
+        return {Others::Record, replacedRecordFileName()};
     if (mark.kind == GenerationMark::Damaged)
         return {Others::Mark, generationFileName()};
     if (!othersDatabase(marked))
@@ -99,6 +113,7 @@ FolderLook lookIntoFolder(int fd, const QString &dir)
 {
     FolderLook look;
     look.ownVersion = ownVersionIn(fd);
+    look.ownRecord = ownRecordIn(fd);
     look.mark = generationMarkAt(fd);
     struct stat st;
     const bool database = ::fstatat(fd, "panel.db", &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;

@@ -29,6 +29,7 @@ struct FolderLook
     bool opened = false;      // a folder, opened to be looked into
     GenerationMark mark;
     bool ownVersion = true;   // no version file, or the program's text
+    bool ownRecord = true;    // no record of a project replaced, or the program's text
     Database database = Database::None;
     DatabaseLook look;        // where the database was read
 
@@ -38,24 +39,25 @@ struct FolderLook
     // program's names (file: the first found, below the folder; none where
     // the folder itself is none; what desktops leave is nobody's, see
     // folderContents()), a text under its names that the program does not
-    // write (version, or a mark that is no number as the program writes
-    // it: a number past the order's bound is the program's text), or a
-    // database of another program's, in write-ahead-log mode or held by
-    // another program. marked: a file of the program's opens the folder;
-    // only there is a database that cannot be read, or bytes that are no
-    // database, a damaged project's: elsewhere it is not the program's.
+    // write (version, a record of a project replaced, or a mark that is no
+    // number as the program writes it: a number past the order's bound is
+    // the program's text), or a database of another program's, in
+    // write-ahead-log mode or held by another program. marked: a file of
+    // the program's opens the folder; only there is a database that cannot
+    // be read, or bytes that are no database, a damaged project's:
+    // elsewhere it is not the program's.
     struct Others
     {
-        enum Kind { None, NotAFolder, Entry, Version, Mark, Database, Wal, DatabaseInUse };
+        enum Kind { None, NotAFolder, Entry, Version, Record, Mark, Database, Wal, DatabaseInUse };
         Kind kind = None;
         QString file;
     };
     Others others(bool marked) const;
 
-    // The version text and the mark (a number past the order's bound too,
-    // which tells no place in the order) are what the program writes
-    // there, where they are.
-    bool ownTexts() const { return ownVersion && mark.kind != GenerationMark::Damaged; }
+    // The version text, the record and the mark (a number past the
+    // order's bound too, which tells no place in the order) are what the
+    // program writes there, where they are.
+    bool ownTexts() const { return ownVersion && ownRecord && mark.kind != GenerationMark::Damaged; }
     // Its database is another program's (see others()).
     bool othersDatabase(bool marked) const;
     // A folder holding only what the program writes there (but staging

@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QSqlError>
 #include <QtEndian>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +24,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -283,6 +283,15 @@ bool isWalDatabase(const QByteArray &head)
     return hasSqliteHeader(head) && head.size() >= 20 && (head.at(18) == 2 || head.at(19) == 2);
 }
 
+std::optional<quint32> changeCounterAt(int folderFd)
+{
+    constexpr qsizetype At = 24;
+    const std::optional<regularfile::Head> head = databaseHead(folderFd, At + 4);
+    if (!head || head->bytes.size() < At + 4 || !hasSqliteHeader(head->bytes) || isWalDatabase(head->bytes))
+        return std::nullopt;
+    return qFromBigEndian<quint32>(head->bytes.constData() + At);
+}
+
 Committed committedAfterRollback(const QString &dir)
 {
     const Committed committed = committedProject(dir);
@@ -313,17 +322,14 @@ Committed committedAfterRollback(const QString &dir)
     return committedProject(dir);
 }
 
-qint32 projectIdentity(const QString &dir)
+namespace {
+
+// The SHA-256 of the database of the folder fd; none where it cannot be read.
+std::optional<QByteArray> databaseDigest(int fd)
 {
-    const UniqueFd fd(::open(QFile::encodeName(dir).constData(), FolderFlags));
-    struct stat st;
-    if (!fd)
-        return Unrecorded;
-    if (::fstatat(fd.get(), "panel.db", &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT ? RecordedNone : Unrecorded;
-    const LookedAtFile db(fd.get(), "panel.db");
-    if (!S_ISREG(st.st_mode) || !db)
-        return Unrecorded;
+    const LookedAtFile db(fd, "panel.db");
+    if (!db)
+        return std::nullopt;
     QCryptographicHash hash(QCryptographicHash::Sha256);
     char buffer[1 << 16];
     off_t at = 0;
@@ -333,139 +339,108 @@ qint32 projectIdentity(const QString &dir)
         at += n;
     }
     if (n < 0)
-        return Unrecorded;
-    // SQLite keeps it as a signed number: the digest's first 31 bits, never
-    // one of the two numbers that say something else.
-    const qint32 number = qFromBigEndian<qint32>(hash.result().constData()) & 0x7fffffff;
-    return number > RecordedNone ? number : number + 2;
+        return std::nullopt;
+    return hash.result();
 }
 
-bool recordReplaced(QSqlDatabase &db, qint32 replaced, QString *errorText)
+// Adds what the folder fd holds at every depth to hash, by name in their
+// order: each entry's name, kind and size (top: the project folder's top,
+// whose lock file and mark count not); links are not followed. What
+// desktops leave where they show a folder is nobody's and counts not.
+void addEntries(QCryptographicHash &hash, int fd, bool top)
 {
-    // A pragma takes no bound value: the number is the program's own.
-    QSqlQuery q(db);
-    if (q.exec(QStringLiteral("pragma user_version = %1").arg(replaced)))
-        return true;
-    *errorText = q.lastError().text();
-    return false;
-}
-
-qint32 replacedRecordAt(int folderFd)
-{
-    // SQLite's header keeps the number at bytes 60 to 63.
-    constexpr qsizetype At = 60;
-    const std::optional<regularfile::Head> head = databaseHead(folderFd, At + 4);
-    if (!head || head->bytes.size() < At + 4 || !hasSqliteHeader(head->bytes))
-        return Unrecorded;
-    return qFromBigEndian<qint32>(head->bytes.constData() + At);
-}
-
-namespace {
-
-// Runs the statement text with values bound on db; false, with the
-// database's reason, where it fails.
-bool execBound(QSqlDatabase &db, const QString &text, const QVariantList &values, QString *errorText)
-{
-    QSqlQuery q(db);
-    bool ok = q.prepare(text);
-    for (const QVariant &value : values)
-        q.addBindValue(value);
-    ok = ok && q.exec();
-    if (!ok)
-        *errorText = q.lastError().text();
-    return ok;
-}
-
-// Commits what ok says was done in db's transaction; rolls it back where
-// anything failed.
-bool commitIf(QSqlDatabase &db, bool ok, QString *errorText)
-{
-    if (ok && db.commit())
-        return true;
-    if (ok)
-        *errorText = db.lastError().text();
-    db.rollback();
-    return false;
+    QList<QByteArray> names = safefile::namesIn(fd);
+    std::sort(names.begin(), names.end());
+    for (const QByteArray &name : std::as_const(names)) {
+        const QString decoded = QFile::decodeName(name);
+        if (top && (ProjectLock::isLockFileName(decoded) || decoded == generationFileName()))
+            continue;
+        struct stat st;
+        if (::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;   // gone since it was listed
+        if (S_ISREG(st.st_mode) && isDesktopFileName(decoded))
+            continue;
+        hash.addData(name + '\0' + QByteArray::number(st.st_mode & S_IFMT) + '\0');
+        if (S_ISDIR(st.st_mode)) {
+            const UniqueFd sub(::openat(fd, name.constData(), FolderFlags));
+            if (sub)
+                addEntries(hash, sub.get(), false);
+            hash.addData(QByteArrayView("\0/", 2));
+        } else {
+            hash.addData(QByteArray::number(qint64(st.st_size)) + '\0');
+        }
+    }
 }
 
 } // namespace
 
-bool recordSaveUnderWay(QSqlDatabase &db, const QString &marker, qint64 pid, QString *errorText)
+qint32 projectIdentity(const QString &dir)
 {
-    if (!db.transaction()) {
-        *errorText = db.lastError().text();
-        return false;
-    }
-    // Recorded beside what saves killed before may have left: each record
-    // stays until its own stub is settled.
-    const QString table = underWayTable();
-    const bool ok =
-        execBound(db, QStringLiteral("create table if not exists %1 (marker text, pid integer)").arg(table), {},
-                  errorText)
-        && execBound(db, QStringLiteral("insert into %1 values (?, ?)").arg(table), {marker, pid}, errorText);
-    return commitIf(db, ok, errorText);
+    const UniqueFd fd(::open(QFile::encodeName(dir).constData(), FolderFlags));
+    struct stat st;
+    if (!fd)
+        return Unrecorded;
+    if (::fstatat(fd.get(), "panel.db", &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? RecordedNone : Unrecorded;
+    const std::optional<QByteArray> digest = S_ISREG(st.st_mode) ? databaseDigest(fd.get()) : std::nullopt;
+    if (!digest)
+        return Unrecorded;
+    // The digest's first 31 bits, never one of the two numbers that say
+    // something else.
+    const qint32 number = qFromBigEndian<qint32>(digest->constData()) & 0x7fffffff;
+    return number > RecordedNone ? number : number + 2;
 }
 
-std::optional<bool> saveUnderWayIn(const QString &dir, const QString &marker, qint64 pid)
+QByteArray projectSeen(const QString &dir)
 {
-    std::optional<bool> recorded;
-    withDatabaseIn(dir, DatabaseAccess::ReadOnly, [&](QSqlDatabase &db) {
-        QSqlQuery table(db);
-        table.prepare(QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = ?"));
-        table.addBindValue(underWayTable());
-        if (!db.isOpen() || !table.exec() || !table.next())
-            return;
-        if (table.value(0).toInt() == 0) {
-            recorded = false;
-            return;
-        }
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral("select count(*) from %1 where marker = ? and pid = ?").arg(underWayTable()));
-        q.addBindValue(marker);
-        q.addBindValue(pid);
-        if (q.exec() && q.next())
-            recorded = q.value(0).toInt() > 0;
-    });
-    return recorded;
+    const UniqueFd fd(::open(QFile::encodeName(dir).constData(), FolderFlags));
+    if (!fd)
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    addEntries(hash, fd.get(), true);
+    struct stat st;
+    const bool database = ::fstatat(fd.get(), "panel.db", &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+    const std::optional<QByteArray> digest = database ? databaseDigest(fd.get()) : std::nullopt;
+    hash.addData(digest ? *digest : QByteArrayLiteral("no database read"));
+    return hash.result();
 }
 
-bool dropSettledSaves(QSqlDatabase &db, int parentFd, QString *errorText)
+bool recordReplaced(const QString &built, qint32 replaced, QString *errorText)
 {
-    const QString table = underWayTable();
-    if (!db.tables().contains(table))
+    if (replaced == Unrecorded)
         return true;
-    QStringList settled;
-    bool anyOpen = false;
-    {
-        QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("select distinct marker from %1").arg(table))) {
-            *errorText = q.lastError().text();
-            return false;
-        }
-        while (q.next()) {
-            const QString marker = q.value(0).toString();
-            const std::optional<regularfile::Head> there =
-                regularfile::headAt(parentFd, QFile::encodeName(marker), 512);
-            const bool stub = there && there->whole && markerBytesOf(there->bytes) == MarkerBytes::Stub;
-            anyOpen = anyOpen || stub;
-            if (!stub)
-                settled << marker;
-        }
+    return safefile::write(built + QLatin1Char('/') + replacedRecordFileName(), QByteArray::number(replaced) + '\n',
+                           errorText);
+}
+
+qint32 replacedRecordOf(const QByteArray &text)
+{
+    // Written as a mark is: digits without a sign or leading zero, then a line feed.
+    const std::optional<qint64> number = generationOf(text);
+    return number && *number >= RecordedNone && *number <= std::numeric_limits<qint32>::max() ? qint32(*number)
+                                                                                            : Unrecorded;
+}
+
+qint32 replacedRecordAt(int folderFd)
+{
+    const std::optional<regularfile::Head> head =
+        regularfile::headAt(folderFd, QFile::encodeName(replacedRecordFileName()), 16);
+    return head && head->whole ? replacedRecordOf(head->bytes) : Unrecorded;
+}
+
+void dropReplacedRecord(int parent, int folderFd, const QString &dir)
+{
+    const qint32 replaced = replacedRecordAt(folderFd);
+    if (replaced == Unrecorded)
+        return;
+    for (const ReplacementFolder &r : replacementFoldersIn(parent, QFileInfo(dir).fileName())) {
+        if (r.kind != Replacement::Removing && projectIdentity(beside(dir, r.name)) == replaced)
+            return;
     }
-    if (anyOpen && settled.isEmpty())
-        return true;
-    if (!db.transaction()) {
-        *errorText = db.lastError().text();
-        return false;
-    }
-    bool ok = true;
-    if (!anyOpen) {
-        ok = execBound(db, QStringLiteral("drop table %1").arg(table), {}, errorText);
-    } else {
-        for (const QString &marker : std::as_const(settled))
-            ok = ok && execBound(db, QStringLiteral("delete from %1 where marker = ?").arg(table), {marker}, errorText);
-    }
-    return commitIf(db, ok, errorText);
+    const QString record = dir + QLatin1Char('/') + replacedRecordFileName();
+    if (safefile::checkpoint(safefile::Step::Remove, record) == 0
+        && ::unlinkat(folderFd, QFile::encodeName(replacedRecordFileName()).constData(), 0) == 0)
+        qCDebug(lcProject) << "record of the project replaced taken out:" << dir;
 }
 
 bool makeReplacementFolder(const QString &dir, ProjectHold &built)
@@ -543,8 +518,8 @@ bool takeApart(int parentFd, const QString &name, const QString &dir, ProjectHol
     return removeTree(parentFd, removing, [held] { held->letGo(); });
 }
 
-Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &dir, QString *reason,
-                       QString *aside, QString *kept)
+Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &dir, const ProjectHold &locked,
+                       const QByteArray &seen, QString *reason, QString *aside, QString *kept)
 {
     const UniqueFd parent = openParent(dir);
     if (!parent)
@@ -556,13 +531,41 @@ Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &d
     int n = 0;
     if (!isReplacementFolder(builtName, name, &pid, nullptr, &n))
         return Replaced::Failed;
+    // The folder confirmed, under the name it has: the one this save locked
+    // (another put in its place has a lock file of its own, or none), as
+    // seen when it was confirmed.
+    const auto confirmedAt = [&](const QString &at) {
+        return locked.holdsLockIn(beside(dir, at)) && projectSeen(beside(dir, at)) == seen;
+    };
+    if (!confirmedAt(name)) {
+        qCDebug(lcProject) << "folder at the name is not the one confirmed, left as it is:" << dir;
+        return Replaced::Unconfirmed;
+    }
+    const auto exchange = [&]() {
+        int error = safefile::checkpoint(safefile::Step::Exchange, dir);
+        if (error == 0 && ::renameat2(parent.get(), QFile::encodeName(builtName).constData(), parent.get(),
+                                      QFile::encodeName(name).constData(), RENAME_EXCHANGE) != 0)
+            error = errno;
+        return error;
+    };
+    // Swapped away, yet not the folder confirmed (it came in the instant
+    // before): it stays whole beside the project where it cannot take its
+    // name back.
+    bool keep = false;
     // One step: the new folder takes the name, the old one the new one's.
     QString old = builtName;
-    int error = safefile::checkpoint(safefile::Step::Exchange, dir);
-    if (error == 0 && ::renameat2(parent.get(), QFile::encodeName(builtName).constData(), parent.get(),
-                                  QFile::encodeName(name).constData(), RENAME_EXCHANGE) != 0)
-        error = errno;
+    int error = exchange();
+    if (error == 0 && !confirmedAt(old)) {
+        if (exchange() == 0) {
+            qCDebug(lcProject) << "folder swapped away is not the one confirmed, swapped back:" << dir;
+            return Replaced::Unconfirmed;
+        }
+        keep = true;
+    }
     if (error != 0) {
+        // Gone since it was looked at: nothing there was confirmed.
+        if (!exists(parent.get(), name))
+            return Replaced::Unconfirmed;
         // Where the file system cannot exchange (FAT, exFAT, some shares):
         // the old folder steps aside, then the new one takes the name.
         // Killed in between, the name is missing and both projects are
@@ -570,6 +573,15 @@ Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &d
         qCDebug(lcProject) << "no atomic exchange:" << std::strerror(error);
         old = replacementFolderName(name, Replacement::Old, pid, n);
         error = renameIn(parent.get(), name, old, dir);
+        if (error == ENOENT)
+            return Replaced::Unconfirmed;
+        if (error == 0 && !confirmedAt(old)) {
+            if (renameIn(parent.get(), old, name, dir) == 0) {
+                qCDebug(lcProject) << "folder stepped aside is not the one confirmed, put back:" << dir;
+                return Replaced::Unconfirmed;
+            }
+            keep = true;
+        }
         if (error == 0 && (error = renameIn(parent.get(), builtName, name, dir)) != 0
             && renameIn(parent.get(), old, name, dir) != 0) {
             // Neither took the name: the old project stays aside, complete,
@@ -591,7 +603,7 @@ Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &d
     QString flushError;
     if (!safefile::syncNamesAt(parent.get(), parentPath, &flushError)) {
         qCDebug(lcProject) << "replaced folder not flushed, old project kept at" << old << flushError;
-    } else if (holdsOthers(parent.get(), old, beside(dir, old))) {
+    } else if (keep || holdsOthers(parent.get(), old, beside(dir, old))) {
         // What came into it while the project was saved stays, with the
         // old project, as the old side of this replacement.
         const QString oldSide = replacementFolderName(name, Replacement::Old, pid, n);

@@ -85,43 +85,47 @@ bool hasSqliteHeader(const QByteArray &head);
 // Whether head, a database file's first bytes, are those of one in
 // write-ahead-log mode (which the program never keeps).
 bool isWalDatabase(const QByteArray &head);
+// SQLite's file change counter in the header of the database of the folder
+// fd (its bytes 24 to 27), read as databaseHead() reads it; none where that
+// is no database of SQLite's in rollback-journal mode. The program keeps
+// its databases in that mode, where every transaction that commits a
+// change writes a new counter (in write-ahead-log mode it may not).
+std::optional<quint32> changeCounterAt(int folderFd);
 
 // What tells the project in the folder dir as it stands from any other: a
 // number made of its database's bytes (RecordedNone where it has no
 // database); Unrecorded where they cannot be read. A save that builds a
-// project beside a folder records that folder's number in the database it
+// project beside a folder records that folder's number in the folder it
 // builds (recordReplaced()) before its commit, so that a recovery puts
-// the save back only over the very project it replaced.
+// the save back only over the very project it replaced. The record is a
+// file of its own: the database the panel reads holds nothing of it.
 inline constexpr qint32 Unrecorded = 0;
 inline constexpr qint32 RecordedNone = 1;
 qint32 projectIdentity(const QString &dir);
-// Records replaced (a projectIdentity()) in the database db, before the
-// project is written into it.
-bool recordReplaced(QSqlDatabase &db, qint32 replaced, QString *errorText);
+// Records replaced (a projectIdentity()) in the folder built
+// (replacedRecordFileName(), written whole), before its database commits;
+// nothing where replaced is Unrecorded.
+bool recordReplaced(const QString &built, qint32 replaced, QString *errorText);
+// The number a record's text holds; Unrecorded where the text is not what
+// recordReplaced() writes.
+qint32 replacedRecordOf(const QByteArray &text);
 // The project that the save which built the project in the folder fd
-// replaced, as it recorded it; Unrecorded where it recorded none. Read from
-// the database's first bytes, without opening it.
+// replaced, as it recorded it; Unrecorded where it recorded none.
 qint32 replacedRecordAt(int folderFd);
+// Takes the record out of the folder fd once no folder beside it (in
+// parent) is the project it names: it has nothing left to tell.
+void dropReplacedRecord(int parent, int folderFd, const QString &dir);
 
-// A Save As of the open project under another name of its folder writes
-// that folder in place, as a save in place does, so that nothing else in it
-// moves. Before the stub of its marker takes that name, it records in the
-// project's database, in a transaction of its own, that a save to that
-// marker (its name beside the folder, the writer's process pid) is under
-// way; the save's commit drops the record with the project's old tables
-// (underWayTable()). A stub of that save whose record is there, once the
-// database's journal is rolled back, was left by a save killed before its
-// commit (settleUnfinishedMarkers()).
-bool recordSaveUnderWay(QSqlDatabase &db, const QString &marker, qint64 pid, QString *errorText);
-// Whether the database of the folder dir records the save of the writer
-// pid to marker as under way, read without writing anything; none where
-// the record cannot be read.
-std::optional<bool> saveUnderWayIn(const QString &dir, const QString &marker, qint64 pid);
-// Drops from db what it records of saves under way, but those whose marker
-// in the folder parentFd still holds a stub (their outcome is not settled
-// yet). For the holder of the project's lock; nothing is written where
-// nothing is recorded.
-bool dropSettledSaves(QSqlDatabase &db, int parentFd, QString *errorText);
+// What is seen of the folder dir, to know it again as the project a save
+// was confirmed to replace: a digest of its entries at every depth (name,
+// kind, and a file's size) and of its database's bytes (or that they
+// cannot be read). Its lock file and generation mark, which a save holding
+// the lock writes, count not, nor do the files desktops leave where they
+// show a folder (isDesktopFileName()). Another folder put in its place gives another
+// digest, whatever inode number it was given, unless it holds the same
+// files.
+QByteArray projectSeen(const QString &dir);
+
 
 // Makes a new hidden folder beside the project folder dir, in which a
 // project replacing dir is built, and takes its lock (so the folder is
@@ -137,24 +141,29 @@ bool markGeneration(const QString &folder, const QString &dir, QString *errorTex
 
 // Puts the complete folder that built holds in the place of the project
 // folder dir, which target holds: exchanged where the file system can,
-// elsewhere the old folder steps aside first. Once the new folder has the
-// name, the parent is flushed; then the old folder is judged again and,
-// where it holds only what the program writes, renamed to say it is being
-// taken apart and removed (kept, for the next open's cleaning, when the
-// flush fails). One into which anything else came meanwhile (a file put
-// into the project's folder while it was saved) stays whole beside the
-// project as its old side, at *kept. Both folders stay locked by this
-// program throughout. target then holds the new folder, and built nothing.
-// Where a rename fails, *reason says why.
+// elsewhere the old folder steps aside first. Only the folder confirmed
+// is replaced: the one whose lock locked holds, as seen (projectSeen());
+// it is checked before, and what was swapped away checked after, the
+// exchange or the step aside, and swapped or renamed back where it is not
+// that folder (Unconfirmed). Once the new folder has the name, the parent
+// is flushed; then the old folder is judged again and, where it holds only
+// what the program writes, renamed to say it is being taken apart and
+// removed (kept, for the next open's cleaning, when the flush fails). One
+// into which anything else came meanwhile (a file put into the project's
+// folder while it was saved), or that could not be put back, stays whole
+// beside the project as its old side, at *kept. Both folders stay locked by
+// this program throughout. target then holds the new folder, and built
+// nothing. Where a rename fails, *reason says why.
 enum class Replaced {
     Done,
-    Failed,     // dir as it was
-    OldAside,   // dir missing: the old project could not take its name back
-                // and is at *aside (target holds it there), built as it was
-    LockLost,   // in place, but dir's lock file is no longer the one held
+    Failed,        // dir as it was
+    OldAside,      // dir missing: the old project could not take its name back
+                   // and is at *aside (target holds it there), built as it was
+    LockLost,      // in place, but dir's lock file is no longer the one held
+    Unconfirmed,   // dir holds another folder than the one confirmed: both as they were
 };
-Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &dir, QString *reason,
-                       QString *aside, QString *kept);
+Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &dir, const ProjectHold &locked,
+                       const QByteArray &seen, QString *reason, QString *aside, QString *kept);
 
 // Takes the folder name in parent apart: renamed to a name that says so,
 // flushed, then removed. dir is the project folder it belongs to. held,

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <iterator>
 #include <optional>
 
@@ -127,6 +128,8 @@ bool isOwnStagedContent(const QString &target, const QByteArray &bytes)
     if (target == generationFileName()) {
         return GenerationMark::of(bytes).counts();
     }
+    if (target == replacedRecordFileName())
+        return replacedRecordOf(bytes) != Unrecorded;
     if (target == ProjectLock::fileName())
         return ProjectLock::isProgramsText(bytes);
     if (target == QLatin1String("panel.db"))
@@ -315,8 +318,9 @@ void removeTakenApart(int parentFd, const QString &name, const QString &dir)
     hold.release();
 }
 
-// What became of a save, as far as it can be told.
-enum class Outcome { Committed, NotCommitted, Unknown };
+// What became of a save, as far as it can be told: Gone where the folder
+// it wrote is no longer there.
+enum class Outcome { Committed, NotCommitted, Unknown, Gone };
 
 Outcome outcomeOf(Committed committed)
 {
@@ -356,41 +360,118 @@ Outcome committedIn(const QString &dir, const QString &heldDir)
     return outcomeOf(rolledBack);
 }
 
-// What became of the save of the writer pid to marker, into the project
-// folder `folder` in parentFd: the folder it built beside it tells (after
-// the exchange, the project it replaced is there: committed), else the
-// folder itself, where a save written in place that still records itself
-// under way (recordSaveUnderWay()) never committed.
-Outcome saveOutcome(int parentFd, const QString &parentPath, const QString &folder, const QString &marker,
-                    qint64 pid, const QString &heldDir)
+// What became of the save of the writer pid into the project folder
+// `folder` in parentFd, told by the folder its record names: the one it
+// built beside it (after the exchange, the project it replaced is there:
+// committed), or the folder itself (where the record holds its database's
+// change counter, committed where the database holds another).
+Outcome saveOutcome(int parentFd, const QString &parentPath, const QString &folder, qint64 pid,
+                    const StubRecord &record, const QString &heldDir)
 {
-    QStringList built;
-    for (const ReplacementFolder &r : replacementFoldersIn(parentFd, folder)) {
-        if (r.pid == pid && r.kind == Replacement::Saving)
-            built << r.name;
+    QString written = folder;
+    if (record.where == StubRecord::Beside) {
+        QStringList built;
+        for (const ReplacementFolder &r : replacementFoldersIn(parentFd, folder)) {
+            if (r.pid == pid && r.kind == Replacement::Saving)
+                built << r.name;
+        }
+        if (built.size() > 1)
+            return Outcome::Unknown;
+        if (built.isEmpty())
+            return Outcome::Gone;
+        written = built.first();
+    } else if (!exists(parentFd, QFile::encodeName(folder))) {
+        return Outcome::Gone;
     }
-    if (built.size() > 1)
-        return Outcome::Unknown;
-    if (!built.isEmpty())
-        return committedIn(parentPath + QLatin1Char('/') + built.first(), heldDir);
-    const QString dir = parentPath + QLatin1Char('/') + folder;
+    const QString dir = parentPath + QLatin1Char('/') + written;
     const Outcome outcome = committedIn(dir, heldDir);
-    if (outcome != Outcome::Committed)
+    if (!record.counter || outcome != Outcome::Committed)
         return outcome;
-    const std::optional<bool> underWay = saveUnderWayIn(dir, marker, pid);
-    if (!underWay)
+    // Read once a journal its writer left is rolled back: that commit, or a
+    // later one, is in the counter, and no commit undone.
+    const UniqueFd fd(::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const std::optional<quint32> counter = fd && !hasHotJournal(fd.get()) ? changeCounterAt(fd.get()) : std::nullopt;
+    if (!counter)
         return Outcome::Unknown;
-    return *underWay ? Outcome::NotCommitted : Outcome::Committed;
+    return *counter == *record.counter ? Outcome::NotCommitted : Outcome::Committed;
+}
+
+// The marker whose stub the staging file name records (its writer in
+// *pid); empty for any other name.
+QString stubRecordedBy(const QString &name, qint64 *pid = nullptr)
+{
+    static const QLatin1String suffix(".stub");
+    const QString target = safefile::stagedTargetOf(name, pid);
+    if (!target.endsWith(suffix))
+        return QString();
+    const QString marker = target.chopped(suffix.size());
+    return marker.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive) && !marker.section(QLatin1Char('.'), 0, 0).isEmpty()
+               ? marker
+               : QString();
+}
+
+// Whether the name marker in parentFd holds the stub a save put there (a
+// file put there since holds anything else).
+bool holdsAStub(int parentFd, const QByteArray &marker)
+{
+    const std::optional<Head> now = regularfile::headAt(parentFd, marker, 512);
+    return now && now->whole && markerBytesOf(now->bytes) == MarkerBytes::Stub;
 }
 
 } // namespace
 
-bool standsForAStub(int parentFd, const QString &name)
+QString stubRecordTarget(const QString &marker)
 {
-    const QString marker = safefile::stagedTargetOf(name);
-    const std::optional<Head> there =
-        marker.isEmpty() ? std::nullopt : regularfile::headAt(parentFd, QFile::encodeName(marker), 512);
-    return there && there->whole && markerBytesOf(there->bytes) == MarkerBytes::Stub;
+    return marker + QStringLiteral(".stub");
+}
+
+QByteArray stubRecordText(const StubRecord &record)
+{
+    if (record.where == StubRecord::Beside)
+        return QByteArrayLiteral("beside\n");
+    return QByteArrayLiteral("own\n") + (record.counter ? QByteArray::number(*record.counter) + '\n' : QByteArray());
+}
+
+std::optional<StubRecord> stubRecordOf(const QByteArray &bytes)
+{
+    // Only the text a save writes: read back, it is written the same.
+    StubRecord record;
+    const QList<QByteArray> lines = bytes.split('\n');
+    if (lines.value(0) == "own") {
+        record.where = StubRecord::Own;
+        if (lines.size() > 2)
+            record.counter = lines.at(1).toUInt();
+    }
+    if (stubRecordText(record) == bytes)
+        return record;
+    return std::nullopt;
+}
+
+bool recordsAStub(int parentFd, const QString &name)
+{
+    qint64 pid = 0;
+    const QString marker = safefile::stagedTargetOf(name, &pid);
+    if (marker.isEmpty())
+        return false;
+    const QList<QByteArray> names = safefile::namesIn(parentFd);
+    return std::any_of(names.cbegin(), names.cend(), [&](const QByteArray &entry) {
+        qint64 writer = 0;
+        if (stubRecordedBy(QFile::decodeName(entry), &writer) != marker || writer != pid)
+            return false;
+        const std::optional<Head> record = regularfile::headAt(parentFd, entry, 64);
+        return record && record->whole && stubRecordOf(record->bytes);
+    });
+}
+
+bool lockNamesWriter(const QString &dir, qint64 pid)
+{
+    const UniqueFd folder(::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const std::optional<Head> head =
+        folder ? regularfile::headAt(folder.get(), QFile::encodeName(ProjectLock::fileName()), 4096) : std::nullopt;
+    if (!head || !head->whole || !ProjectLock::isProgramsText(head->bytes))
+        return false;
+    const ProjectLock::Holder writer = ProjectLock::holderIn(head->bytes);
+    return writer.pid == pid && writer.ofThisComputer();
 }
 
 bool markerWriterGone(const QString &dir, qint64 pid)
@@ -404,59 +485,95 @@ bool markerWriterGone(const QString &dir, qint64 pid)
     return writer.ofThisComputer() && !writer.runsHere();
 }
 
-QStringList settleUnfinishedMarkers(int parentFd, const QString &parentPath, const QString &heldDir)
+QList<SettledStub> settleUnfinishedMarkers(int parentFd, const QString &parentPath, const QString &heldDir)
 {
-    QStringList removed;
+    QList<SettledStub> settled;
     QStringList entries;
     for (const QByteArray &entry : safefile::namesIn(parentFd))
         entries << QFile::decodeName(entry);
     for (const QString &name : std::as_const(entries)) {
         qint64 pid = 0;
-        const QString marker = safefile::stagedTargetOf(name, &pid);
-        const QString base = marker.section(QLatin1Char('.'), 0, 0);
-        if (!marker.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive) || base.isEmpty()
-            || !standsForAStub(parentFd, name))
+        const QString marker = stubRecordedBy(name, &pid);
+        if (marker.isEmpty())
             continue;
         const QByteArray markerName = QFile::encodeName(marker);
-        const QString folder = storedName(base, entries);
+        const QString folder = storedName(marker.section(QLatin1Char('.'), 0, 0), entries);
+        const QString folderPath = parentPath + QLatin1Char('/') + folder;
         const QString path = parentPath + QLatin1Char('/') + marker;
-        // Read once the staging file's lock is taken: its writer is gone.
-        const auto settled = [&](const QByteArray &staged) {
-            if (markerBytesOf(staged) != MarkerBytes::Text)
+        const auto writerGone = [&folderPath](const QString &, qint64 writer) {
+            return markerWriterGone(folderPath, writer);
+        };
+        // The marker its writer staged, looked at under its lock: where it
+        // holds a marker's text, act gives it the name or takes it away
+        // (true: it goes).
+        const auto staged = [&](const std::function<bool(const QString &file)> &act) {
+            for (const QString &file : std::as_const(entries)) {
+                qint64 writer = 0;
+                if (safefile::stagedTargetOf(file, &writer) != marker || writer != pid)
+                    continue;
+                safefile::removeLeftoversAt(parentFd, {[&file](const QString &n) { return n == file; }, false, writerGone},
+                                            [&](const QByteArray &bytes) {
+                                                return markerBytesOf(bytes) == MarkerBytes::Text && act(file);
+                                            });
+            }
+        };
+        // Read once the record's lock is taken: its writer is gone.
+        const auto settle = [&](const QByteArray &bytes) {
+            // Made, but not written: no stub was put at the name after it.
+            if (bytes.isEmpty())
+                return folderPath == heldDir || lockNamesWriter(folderPath, pid);
+            const std::optional<StubRecord> where = stubRecordOf(bytes);
+            if (!where)
                 return false;
-            switch (saveOutcome(parentFd, parentPath, folder, marker, pid, heldDir)) {
+            const Outcome outcome = saveOutcome(parentFd, parentPath, folder, pid, *where, heldDir);
+            switch (outcome) {
             case Outcome::Unknown:
+                // The project at the name may not be that save (built
+                // beside it, or its own folder, which held one before):
+                // its stub opens nothing.
+                if ((where->where == StubRecord::Beside || where->counter) && holdsAStub(parentFd, markerName))
+                    settled.append({path, SettledStub::Undecided});
                 return false;
-            case Outcome::Committed:
-                // The marker it staged takes the name, as its save would have.
-                if (safefile::checkpoint(safefile::Step::Rename, path) == 0
-                    && ::renameat(parentFd, QFile::encodeName(name).constData(), parentFd, markerName.constData()) == 0) {
-                    safefile::syncNamesAt(parentFd, parentPath);
-                    qCDebug(lcProject) << "marker of a committed save completed:" << path;
-                }
-                return false;
+            case Outcome::Committed: {
+                // The marker it staged takes the name, as its save would
+                // have; a file put there since stays, and the staged marker
+                // goes.
+                bool failed = false;
+                staged([&](const QString &file) {
+                    if (exists(parentFd, markerName) && !holdsAStub(parentFd, markerName))
+                        return true;
+                    failed = safefile::checkpoint(safefile::Step::Rename, path) != 0
+                             || ::renameat(parentFd, QFile::encodeName(file).constData(), parentFd, markerName.constData())
+                                    != 0;
+                    if (!failed) {
+                        safefile::syncNamesAt(parentFd, parentPath);
+                        qCDebug(lcProject) << "marker of a committed save completed:" << path;
+                    }
+                    return false;
+                });
+                return !failed;
+            }
             case Outcome::NotCommitted:
+            case Outcome::Gone:
                 break;
             }
             // The stub goes while it is still there, and is gone from the
-            // disk before the staged marker that tells whose it is goes.
-            const std::optional<Head> now = regularfile::headAt(parentFd, markerName, 512);
-            if (!now || markerBytesOf(now->bytes) != MarkerBytes::Stub
-                || safefile::checkpoint(safefile::Step::Remove, path) != 0
-                || ::unlinkat(parentFd, markerName.constData(), 0) != 0 || !safefile::syncNamesAt(parentFd, parentPath))
-                return false;
-            qCDebug(lcProject) << "marker of a save that never committed removed:" << path;
-            removed << path;
+            // disk before the staged marker and the record that tell whose
+            // it is go.
+            if (holdsAStub(parentFd, markerName)) {
+                if (safefile::checkpoint(safefile::Step::Remove, path) != 0
+                    || ::unlinkat(parentFd, markerName.constData(), 0) != 0 || !safefile::syncNamesAt(parentFd, parentPath))
+                    return false;
+                qCDebug(lcProject) << "marker of a save that never committed removed:" << path;
+                settled.append({path, outcome == Outcome::Gone ? SettledStub::FolderGone : SettledStub::Removed});
+            }
+            staged([](const QString &) { return true; });
             return true;
         };
-        safefile::removeLeftoversAt(parentFd,
-                                    {[&name](const QString &file) { return file == name; }, false,
-                                     [&](const QString &, qint64 writer) {
-                                         return markerWriterGone(parentPath + QLatin1Char('/') + folder, writer);
-                                     }},
-                                    settled);
+        safefile::removeLeftoversAt(parentFd, {[&name](const QString &file) { return file == name; }, false, writerGone},
+                                    settle);
     }
-    return removed;
+    return settled;
 }
 
 QString markerStagedBy(int parentFd, const QString &dir, qint64 pid)

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace project {
 
 // In the folder parentFd (at parentPath), the folders that no marker names,
@@ -41,22 +43,64 @@ QString markerStagedBy(int parentFd, const QString &dir, qint64 pid);
 
 // A Save As to a file that was not there puts the stub of a marker
 // (markerStub()) at that name before its commit, and after it the marker
-// it staged beside it: a stub at a marker's name whose staged marker's
-// writer is gone was left by a save killed in between. In the folder
-// parentFd (at parentPath), for each: where that save committed, the
-// marker it staged takes the name; where it never did (the folder it built
-// beside the project, or else the project's folder itself, holds no
-// committed project, or that folder's database still records that save
-// under way: recordSaveUnderWay()), the stub goes, then the staged
-// marker. Where that
-// cannot be told (the folder in use, its database not known), both stay.
-// heldDir: a folder whose lock the caller holds (empty for none). Gives
-// the markers removed.
-QStringList settleUnfinishedMarkers(int parentFd, const QString &parentPath, const QString &heldDir = QString());
+// it staged beside it. Before it puts the stub there it records that it
+// does so: a file of its own beside it, held under its lock while it saves
+// (a staging file of its writer whose target is stubRecordTarget(marker)),
+// that says which folder the save writes: the one it builds beside the
+// project, or the project's folder itself. A stub is a save's only by that
+// record, never by what the file holds: a file that stood at the name
+// before the save has none. Where the project's folder itself held a
+// committed project before the save (the open project's own folder,
+// written in place), the record also holds the change counter of its
+// database (changeCounterAt()) as it was right before the save's one write
+// transaction, in which the save's commit is: a database that, its journal
+// rolled back, holds that counter still never saw it commit.
+struct StubRecord
+{
+    enum Where { Beside, Own };
+    Where where = Beside;
+    std::optional<quint32> counter;   // Own only
+};
+QString stubRecordTarget(const QString &marker);
+// The record's text ("beside", or "own" and the counter where there is
+// one, a line each), and the record a file of such text holds.
+QByteArray stubRecordText(const StubRecord &record);
+std::optional<StubRecord> stubRecordOf(const QByteArray &bytes);
 
-// Whether the staging file name of a marker in parentFd is of a marker
-// whose stub stands at its name (see settleUnfinishedMarkers()).
-bool standsForAStub(int parentFd, const QString &name);
+// What settleUnfinishedMarkers() did with a stub whose save it judged:
+// took it away (FolderGone: the folder that save wrote was no longer
+// there, so what it did cannot be told), or left it, where that save built
+// beside the project or wrote the project's folder that held one before,
+// and what became of it cannot be told (the folder in use, its database
+// not known): the stub then opens nothing of that save.
+struct SettledStub
+{
+    enum What { Removed, FolderGone, Undecided };
+    QString path;
+    What what = Removed;
+};
+
+// In the folder parentFd (at parentPath), for each record of a stub whose
+// writer is gone: where its save committed (the folder it recorded holds a
+// committed project, and where the record holds a counter, its database
+// another one), the marker it staged takes the name; where it never did,
+// or that folder is gone, the stub goes (only while the name still holds
+// it: a file put there since stays), then the staged marker, then the
+// record. Where that cannot be told, all stay. heldDir: a folder whose
+// lock the caller holds (empty for none). Gives the stubs removed, and
+// those left undecided.
+QList<SettledStub> settleUnfinishedMarkers(int parentFd, const QString &parentPath, const QString &heldDir = QString());
+
+// Whether the staging file name of a marker in parentFd is of a writer
+// that recorded putting a stub at its name: settleUnfinishedMarkers()
+// judges it.
+bool recordsAStub(int parentFd, const QString &name);
+
+// Whether the lock file of the folder dir holds the program's text naming
+// the process pid of this computer: a file beside dir that such a writer
+// left empty (a marker's staging file, a stub's record) was made while it
+// held dir's lock.
+bool lockNamesWriter(const QString &dir, qint64 pid);
 
 // Where the disk has no locks: whether the writer pid of a marker's
 // staging file beside the folder dir is gone. It wrote it while dir's lock

@@ -1201,15 +1201,33 @@ bool MyDatabase::findOpenFolder(const QString &path)
     if (dir.isEmpty())
         return cancelOpen(tr("Open project folder error"), tr("Can not open folder %1, folder does not exist!").arg(path));
     // A file a Save As gave its name before a commit it never made goes,
-    // and what that save left with it.
+    // and what that save left with it; so does one whose save's folder is
+    // gone. One whose save cannot be told opens nothing of it.
     const QFileInfo chosen(path);
-    if (const UniqueFd parent = openParent(chosen.absoluteFilePath());
-        parent && settleUnfinishedMarkers(parent.get(), chosen.absolutePath()).contains(chosen.absoluteFilePath())) {
-        removeKilledSaves(parent.get(), chosen.absolutePath());
-        return cancelOpen(tr("Open project"),
-                          tr("The save as %1 was interrupted before it was complete: nothing was saved under that "
-                             "name, and the file and what that save left were removed.")
-                              .arg(QDir::toNativeSeparators(path)));
+    if (const UniqueFd parent = openParent(chosen.absoluteFilePath())) {
+        const QList<SettledStub> settled = settleUnfinishedMarkers(parent.get(), chosen.absolutePath());
+        const auto stub = std::find_if(settled.cbegin(), settled.cend(), [&chosen](const SettledStub &s) {
+            return s.path == chosen.absoluteFilePath();
+        });
+        const QString name = QDir::toNativeSeparators(path);
+        if (stub != settled.cend() && stub->what == SettledStub::Undecided)
+            return cancelOpen(tr("Open project"),
+                              tr("The save as %1 was interrupted, and whether it was complete cannot be told now: "
+                                 "the folder it was saving into cannot be read, or another copy of the program is at "
+                                 "work there. Nothing was opened, and the file was kept; open it again later.")
+                                  .arg(name));
+        if (stub != settled.cend()) {
+            removeKilledSaves(parent.get(), chosen.absolutePath());
+            return cancelOpen(tr("Open project"),
+                              stub->what == SettledStub::FolderGone
+                                  ? tr("The save as %1 was interrupted before it was complete, and the folder it "
+                                       "was saving into is no longer there: the file it left under that name was "
+                                       "removed, and nothing was opened.")
+                                        .arg(name)
+                                  : tr("The save as %1 was interrupted before it was complete: nothing was saved "
+                                       "under that name, and the file and what that save left were removed.")
+                                        .arg(name));
+        }
     }
     QString real = DatabaseHandler::realPathOf(dir);
     // The open project's folder, held here, has nothing to bring back.
@@ -1447,12 +1465,6 @@ bool MyDatabase::finishLastSave(ProjectHold &hold)
         const KeptBeside kept = hold.folder().removeLeftovers(stagedFiles(pending.remaining));
         m_open.keptFolders = kept.others;
         m_open.keptSaves = kept.saves;
-        // What a save killed in its folder recorded of itself goes once its
-        // stub is settled.
-        QSqlDatabase db = databaseHandler->database();
-        const UniqueFd parent = openParent(dir);
-        if (!parent || !dropSettledSaves(db, parent.get(), &reason))
-            qCDebug(lcProject) << "record of a killed save left:" << reason;
     }
     hold.setReads(PendingReads(pending.remaining));
     return true;
@@ -1582,8 +1594,20 @@ bool MyDatabase::mSaveProject()
     if (!stageSave(attempt, earlierSave, &savedInstead))
         return savedInstead;
     SaveTransaction &save = *attempt;
-    if (!commitSave(save, earlierSave))
+    // Where the folder at the name is not the one confirmed when the save
+    // would put its own in its place, the save took back what it did: it
+    // looks again, asks again where the rule asks, and saves.
+    while (!commitSave(save, earlierSave)) {
+        if (!save.failure().is<savefailure::Unconfirmed>())
+            return false;
+        bool declined = false;
+        if (save.check() && confirmedAndStaged(save, &declined, true))
+            continue;
+        save.rollback();
+        if (!declined)
+            reportSaveFailure(save.failure(), *target, earlierSave);
         return false;
+    }
 
     // A copy leaves the open project as it was: its folder, title, unsaved
     // mark, recent entry and pictures.
@@ -1599,11 +1623,11 @@ bool MyDatabase::mSaveProject()
     return true;
 }
 
-bool MyDatabase::confirmedAndStaged(SaveTransaction &save, bool *declined)
+bool MyDatabase::confirmedAndStaged(SaveTransaction &save, bool *declined, bool changed)
 {
     // Asked before the lock, then again wherever the look under it found
     // more than was confirmed.
-    for (bool changed = false;; changed = true) {
+    for (;; changed = true) {
         if (const std::optional<TargetLook> asked = save.toConfirm()) {
             if (!replacementChosen(save.target(), *asked, changed)) {
                 *declined = true;

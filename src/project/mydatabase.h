@@ -148,8 +148,9 @@ private:
     bool stageSave(std::optional<project::SaveTransaction> &attempt, bool earlierSave, bool *savedInstead);
     // Asks the installer to confirm what save replaces, wherever the rule
     // asks it, and stages it; false where it failed, or where the
-    // installer said no (*declined: nothing written).
-    bool confirmedAndStaged(project::SaveTransaction &save, bool *declined);
+    // installer said no (*declined: nothing written). changed: the folder
+    // changed since the installer last confirmed it.
+    bool confirmedAndStaged(project::SaveTransaction &save, bool *declined, bool changed = false);
     // Gathers the project from the main window and commits the staged
     // save; says why where the commit fails.
     bool commitSave(project::SaveTransaction &save, bool earlierSave);

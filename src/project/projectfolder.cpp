@@ -81,7 +81,7 @@ bool isDatabaseFileName(const QString &name)
 
 bool isRootEntryName(const QString &name)
 {
-    static const QStringList names = {QStringLiteral("version"), generationFileName()};
+    static const QStringList names = {QStringLiteral("version"), generationFileName(), replacedRecordFileName()};
     const QString staged = safefile::stagedTargetOf(name);
     return isDatabaseFileName(name) || names.contains(name) || ProjectLock::isLockFileName(name)
            || names.contains(staged) || isDatabaseFileName(staged);
@@ -338,24 +338,6 @@ void ProjectFolder::removeStagingFiles(const QSet<QString> &keep, StagedPictures
     }
 }
 
-namespace {
-
-// Whether the lock file of the folder dir holds the program's text naming
-// the process pid of this computer: a marker's staging file of that
-// writer, left empty, was made while it held dir's lock (a Save As killed
-// before it wrote the marker).
-bool lockNamesWriter(const QString &dir, qint64 pid)
-{
-    const UniqueFd folder(::open(QFile::encodeName(dir).constData(), SubFolderFlags));
-    const std::optional<regularfile::Head> head =
-        folder ? regularfile::headAt(folder.get(), QFile::encodeName(ProjectLock::fileName()), 4096) : std::nullopt;
-    if (!head || !head->whole || !ProjectLock::isProgramsText(head->bytes))
-        return false;
-    const ProjectLock::Holder writer = ProjectLock::holderIn(head->bytes);
-    return writer.pid == pid && writer.ofThisComputer();
-}
-
-} // namespace
 
 KeptBeside ProjectFolder::removeLeftovers(const QSet<QString> &keep, Beside beside)
 {
@@ -393,12 +375,13 @@ void ProjectFolder::removeMarkerLeftovers(int parentFd)
     for (const QByteArray &entry : safefile::namesIn(parentFd))
         entries << QFile::decodeName(entry);
     // A marker's staging file, by its name: of a marker that opens a
-    // folder, and not the one of a stub at its name, which a save keeps
-    // until it has committed (settleUnfinishedMarkers() judges those).
+    // folder, and not one whose writer recorded putting a stub at its name,
+    // which a save keeps until it has committed (settleUnfinishedMarkers()
+    // judges those).
     const auto ofAMarker = [parentFd](const QString &name) {
         const QString target = safefile::stagedTargetOf(name);
         return target.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive)
-               && !target.section(QLatin1Char('.'), 0, 0).isEmpty() && !standsForAStub(parentFd, name);
+               && !target.section(QLatin1Char('.'), 0, 0).isEmpty() && !recordsAStub(parentFd, name);
     };
     // The folder the marker of a staging file opens.
     const auto folderOf = [&](const QString &name) {
@@ -498,6 +481,8 @@ KeptBeside ProjectFolder::removeReplacementFolders(int parentFd, Beside copy)
         if (removeTree(parentFd, name))
             qCDebug(lcProject) << "leftover folder removed:" << name;
     }
+    if (replaced != Unrecorded)
+        dropReplacedRecord(parentFd, m_root.get(), m_dir);
     return kept;
 }
 
@@ -797,6 +782,11 @@ QList<ReplacementFolder> replacementFoldersIn(int parentFd, const QString &proje
 QString generationFileName()
 {
     return QStringLiteral(".panel.saved");
+}
+
+QString replacedRecordFileName()
+{
+    return QStringLiteral(".panel.replaces");
 }
 
 std::optional<qint64> generationOf(const QByteArray &text)

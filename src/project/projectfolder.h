@@ -126,7 +126,8 @@ private:
     // named (on a copy it goes once older); what else is older than this
     // project (by the generation the saves wrote) goes. A folder being
     // taken apart is removeKilledSaves' to judge. The parent is flushed
-    // before the first goes.
+    // before the first goes. That record goes too once nothing beside the
+    // project is the project it names.
     KeptBeside removeReplacementFolders(int parentFd, Beside beside);
     int folderFd(ImageFolder folder, QString *errorText);
     // The folder fd and file name of path; -1 when it is none of ours.
@@ -282,6 +283,10 @@ QString generationFileName();
 // A mark above this is damaged, never the newest; the order stops there
 // rather than wrap.
 constexpr int MaxGeneration = 1000000000;
+// Where a save that builds a project in a folder beside the project's
+// records which project it replaces (recordReplaced(),
+// folderreplacement.h): a number written as a mark is.
+QString replacedRecordFileName();
 // The number a generation mark's text holds, where it is what the program
 // writes there (a number without a sign or leading zero, ended by a line
 // feed); none for any other text. One above MaxGeneration is damaged.

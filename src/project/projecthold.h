@@ -52,6 +52,8 @@ public:
     bool covers(const QString &dir) const { return m_lock.covers(dir); }
     // Still the holder of dir's lock, so a folder it made may be taken away.
     bool stillHolds(const QString &dir) const;
+    // The folder dir is the one whose lock this holds, whatever it is called now.
+    bool holdsLockIn(const QString &dir) const { return m_lock.heldIn(dir); }
 
     const ProjectLock &projectLock() const { return m_lock; }
     ProjectFolder &folder() { return m_folder; }

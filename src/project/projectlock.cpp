@@ -705,9 +705,14 @@ bool ProjectLock::covers(const QString &dir) const
     return !canonical.isEmpty() && canonical == QFileInfo(m_dir).canonicalFilePath();
 }
 
+bool ProjectLock::heldIn(const QString &dir) const
+{
+    return m_file && pathNames(QFile::encodeName(pathIn(dir)), m_file.fd());
+}
+
 bool ProjectLock::stillOwn() const
 {
-    if (!m_file || !pathNames(QFile::encodeName(pathIn(m_dir)), m_file.fd()))
+    if (!heldIn(m_dir))
         return false;
     // Without the system's lock, a holder elsewhere writes over the text.
     return m_file.style() != Style::NoLocks || readText(m_file.fd()) == m_text;

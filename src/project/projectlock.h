@@ -172,6 +172,9 @@ public:
     // True while the lock path of the held folder names the held file: it
     // was neither removed nor replaced (taken over elsewhere).
     bool stillOwn() const;
+    // True where the lock path of the folder dir names the held file: dir
+    // is the folder locked (under whatever name it has now).
+    bool heldIn(const QString &dir) const;
     // The held folder was renamed to dir: the lock held is that folder's there.
     void moved(const QString &dir) { m_dir = dir; }
     // Who holds the lock that the last lock() found in use.

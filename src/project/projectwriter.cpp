@@ -68,6 +68,10 @@ bool ProjectWriter::write()
         m_errors << QStringLiteral("an interrupted save could not be finished: %1").arg(reason);
         return false;
     }
+    if (m_beforeWrite && !m_beforeWrite()) {
+        m_errors << QStringLiteral("the save could not begin");
+        return false;
+    }
     if (!m_db.transaction()) {
         m_errors << m_db.lastError().text();
         return false;
@@ -112,6 +116,11 @@ bool ProjectWriter::run(WriteContext &ctx)
 {
     const Schema p = schemaOf(m_param.panel.panel_type);
     const TableRegistry &registry = m_tables;
+
+    // The header as the tables leave it: an earlier version kept a number
+    // of its own there.
+    if (!ctx.execPlain(QStringLiteral("user_version"), QStringLiteral("pragma user_version = 0")))
+        return false;
 
     for (const QString &table : dropList(p)) {
         if (!ctx.execPlain(table, QStringLiteral("drop table if exists ") + table))

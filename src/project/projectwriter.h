@@ -7,6 +7,8 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
+#include <functional>
+
 class PanelParameter;
 struct Parameter_S;
 
@@ -32,6 +34,9 @@ public:
     // Where the record's pictures are read while the list of an earlier
     // save is unfinished (none by default: as the paths name them).
     void setSources(project::PendingReads sources) { m_sources = std::move(sources); }
+    // Run right before the one write transaction begins, once nothing else
+    // is to commit in the database before it; false gives the save up.
+    void setBeforeWrite(std::function<bool()> beforeWrite) { m_beforeWrite = std::move(beforeWrite); }
 
     bool write();
     const project::ProjectPaths &paths() const { return m_paths; }
@@ -67,6 +72,7 @@ private:
     QStringList m_errors;
     QStringList m_imageWarnings;
     project::PendingReads m_sources;
+    std::function<bool()> m_beforeWrite;
     QList<project::PendingFile> m_unplaced;
     QString m_listLeft;
     bool m_listLeftFull = false;

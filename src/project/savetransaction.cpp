@@ -14,7 +14,6 @@
 #include "project/projectlog.h"
 #include "project/storedname.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -136,6 +135,7 @@ TargetLook lookAt(const FolderLook &look, const QString &dir, bool marked)
     case Others::NotAFolder:
     case Others::Entry:
     case Others::Version:
+    case Others::Record:
     case Others::Mark:
     case Others::Database:
         return finding(TargetLook::Foreign, named);
@@ -235,6 +235,8 @@ TargetLook lookAtTarget(DatabaseHandler &handler, const SaveTarget &target, bool
         found.device = st.st_dev;
         found.inode = st.st_ino;
     }
+    if (found.kind == TargetLook::Project || found.kind == TargetLook::Empty || found.kind == TargetLook::Leftover)
+        found.seen = projectSeen(dir);
     return found;
 }
 
@@ -317,7 +319,8 @@ bool TargetLook::covers(const TargetLook &found) const
     const bool sameMark = mark.kind == found.mark.kind && mark.number == found.mark.number;
     const bool named = std::all_of(found.opening.cbegin(), found.opening.cend(),
                                    [this](const QString &file) { return opening.contains(file); });
-    return kind == Project && device == found.device && inode == found.inode && sameMark && named;
+    return kind == Project && device == found.device && inode == found.inode && sameMark && named
+           && seen == found.seen;
 }
 
 SaveTarget SaveTarget::disk(const QString &diskFolder)
@@ -381,6 +384,7 @@ bool SaveTransaction::builtBeside() const
 
 bool SaveTransaction::check()
 {
+    m_failure = Failure();
     m_looked = true;
     m_verdict = Verdict::Refuse;
     const QString &dir = m_target.dir;
@@ -520,12 +524,9 @@ bool SaveTransaction::stage()
         return fail(savefailure::Unconfirmed{m_target.dir});
     m_state = State::Staged;
     if (!claimTarget()) {
-        if (m_failure.is<savefailure::Unconfirmed>()) {
-            // What the claim took is let go; once confirmed, the save stages again.
-            rollback();
-            m_state = State::Idle;
-            m_claimed = Target::Unclaimed;
-        }
+        // What the claim took is let go; once confirmed, the save stages again.
+        if (m_failure.is<savefailure::Unconfirmed>())
+            startOver();
         return false;
     }
     const QString &dir = m_target.dir;
@@ -553,20 +554,27 @@ bool SaveTransaction::stage()
     return true;
 }
 
+void SaveTransaction::startOver()
+{
+    rollback();
+    m_state = State::Idle;
+    m_claimed = Target::Unclaimed;
+    m_markerWritten = false;
+    m_oldMarker.reset();
+    m_markWritten = false;
+    m_oldMark.reset();
+}
+
 bool SaveTransaction::commit(const Parameter_S &record)
 {
     if (m_state != State::Staged)
         return false;
-    // Its own folder written in place, the save says it is under way
-    // there before the file chosen is, so that a stub it leaves is known
-    // to stand for no commit while the database still says so.
-    if (m_claimed == Target::OwnFolder && !recordUnderWay())
-        return false;
     // The file chosen is there before the commit: a new one as the stub of
     // a marker, one that was there as it was; the marker staged beside it
     // takes its name after the commit. So a save killed after its commit is
-    // reached by the file chosen, and the stub of one killed before tells
-    // the next clean-up there to take it away (settleUnfinishedMarkers()).
+    // reached by the file chosen, and the stub of one killed before, by the
+    // record that it is this save's, tells the next clean-up there to take
+    // it away (settleUnfinishedMarkers()).
     if (!stageMarker())
         return false;
     // The folder written is marked above every folder of its project
@@ -578,12 +586,24 @@ bool SaveTransaction::commit(const Parameter_S &record)
     if (builtBeside() && !recordTarget())
         return false;
     ProjectFolder &folder = written().folder();
-    if (!m_handler.exportsql(record, folder)) {
+    // The open project's own folder puts its stub at a new name right
+    // before the database's write transaction, recorded with the change
+    // counter the database holds then: nothing else commits in it after.
+    bool stubFailed = false;
+    const auto beforeWrite = [&] {
+        const std::optional<quint32> counter = changeCounterAt(folder.fd());
+        const QString database = folder.path() + QStringLiteral("/panel.db");
+        stubFailed = !(counter ? putStub(StubRecord{StubRecord::Own, counter})
+                               : fail(savefailure::Database{database, QStringLiteral("no database in rollback-journal "
+                                                                                     "mode")}));
+        return !stubFailed;
+    };
+    if (!m_handler.exportsql(record, folder, m_stubDue ? beforeWrite : std::function<bool()>())) {
+        if (stubFailed)
+            return false;
         qCDebug(lcProject) << "save failed:" << m_handler.lastErrors();
         return fail(savefailure::Database{QString(), m_handler.lastErrors().join(QLatin1Char('\n'))});
     }
-    // The commit dropped the record with the project's old tables.
-    m_underWay = false;
     // The pictures were numbered anew: the project as saved names their files.
     Parameter_S readBack;
     readBack.panel = record.panel;
@@ -598,8 +618,13 @@ bool SaveTransaction::commit(const Parameter_S &record)
         placeMarkerInPlace();
     else if (!placeMarker())
         return false;
-    if (builtBeside() && !replaceTarget(readBack, unplaced))
+    if (builtBeside() && !replaceTarget(readBack, unplaced)) {
+        // The folder at the name is not the one confirmed: nothing of this
+        // save is left, and it may stage again.
+        if (m_failure.is<savefailure::Unconfirmed>())
+            startOver();
         return false;
+    }
     // Every other leftover of interrupted saves goes. What stays beside it
     // (a complete save it did not replace) the next open names.
     hold().folder().removeLeftovers(stagedFiles(unplaced), m_target.copy ? ProjectFolder::Beside::Copy
@@ -648,9 +673,11 @@ bool SaveTransaction::replaceTarget(Parameter_S &readBack, QList<PendingFile> &u
     const QString built = m_built.folder().path();
     QString reason;
     QString aside;
-    switch (replaceFolder(m_hold, m_built, dir, &reason, &aside, &m_keptAside)) {
+    switch (replaceFolder(m_hold, m_built, dir, hold(), m_found.seen, &reason, &aside, &m_keptAside)) {
     case Replaced::Failed:
         return fail(savefailure::Replace{dir, reason, {}, {}});
+    case Replaced::Unconfirmed:
+        return fail(savefailure::Unconfirmed{dir});
     case Replaced::OldAside: {
         // A folder made at the name meanwhile (a sync client) holding what
         // the program does not write keeps the old project from it.
@@ -681,11 +708,14 @@ bool SaveTransaction::stageMarker()
 {
     if (m_target.inPlace)
         return true;
+    m_stubDue = false;
     const QString &marker = m_target.marker;
     QString reason;
     // What saves killed before their commit left of the file chosen goes
-    // first (its stub, and their staged markers, which they wrote holding
-    // the lock of the folder it opens, held here now).
+    // first (the stub one of them recorded putting there, and their staged
+    // markers, which they wrote holding the lock of the folder it opens,
+    // held here now): a stub left so is no file that was there before this
+    // save.
     const QFileInfo chosen(marker);
     if (const UniqueFd parent = openParent(marker))
         settleUnfinishedMarkers(parent.get(), chosen.path(), m_target.dir);
@@ -697,8 +727,27 @@ bool SaveTransaction::stageMarker()
              && m_marker.stage(marker, markerText(QDateTime::currentDateTime()), &reason, &isProgramsMarker)) {
         if (!isNew)
             return true;
-        // A new one is there from now on, as its stub; the rollback takes
-        // it away.
+        // A new one is there from now on, as its stub; in the open
+        // project's own folder, which held a committed project, only once
+        // its database's counter is known (see commit()).
+        m_stubDue = m_claimed == Target::OwnFolder;
+        return m_stubDue || putStub(StubRecord{builtBeside() ? StubRecord::Beside : StubRecord::Own, {}});
+    }
+    return fail(savefailure::Marker{{marker, reason}});
+}
+
+bool SaveTransaction::putStub(const StubRecord &where)
+{
+    // Recorded first as this save's (with the folder it writes), on the
+    // disk before the stub: only what a save recorded making is ever taken
+    // away for it. The rollback takes it away.
+    const QString &marker = m_target.marker;
+    const QFileInfo chosen(marker);
+    const QString record = chosen.path() + QLatin1Char('/') + stubRecordTarget(chosen.fileName());
+    QString reason;
+    const UniqueFd parent = openParent(marker);
+    if (m_stubRecord.stage(record, stubRecordText(where), &reason)
+        && (parent && safefile::syncNamesAt(parent.get(), chosen.path(), &reason))) {
         m_markerWritten = true;
         if (writeWhole(marker, markerStub(), &reason))
             return true;
@@ -714,18 +763,9 @@ bool SaveTransaction::placeMarker()
     if (!m_marker.place(&reason))
         return fail(savefailure::Marker{{m_target.marker, reason}});
     m_markerWritten = true;
+    // The stub is gone: its record says nothing more.
+    m_stubRecord.discard();
     return true;
-}
-
-bool SaveTransaction::recordUnderWay()
-{
-    QString reason;
-    QSqlDatabase db = m_handler.database();
-    const QString marker = QFileInfo(m_target.marker).fileName();
-    m_underWay = recordSaveUnderWay(db, marker, QCoreApplication::applicationPid(), &reason);
-    if (m_underWay && hold().folder().syncRoot(&reason))
-        return true;
-    return fail(savefailure::Database{m_target.dir + QStringLiteral("/panel.db"), reason});
 }
 
 void SaveTransaction::placeMarkerInPlace()
@@ -736,25 +776,17 @@ void SaveTransaction::placeMarkerInPlace()
     QString reason;
     if (!hold().folder().syncRoot(&reason) || !m_marker.place(&reason))
         qCDebug(lcProject) << "marker left as its stub:" << m_target.marker << reason;
-}
-
-void SaveTransaction::dropUnderWay()
-{
-    const UniqueFd parent = openParent(m_target.dir);
-    withDatabaseIn(m_target.dir, DatabaseAccess::ReadWrite, [&](QSqlDatabase &db) {
-        QString reason;
-        if (!parent || !db.isOpen() || !dropSettledSaves(db, parent.get(), &reason))
-            qCDebug(lcProject) << "record of the save left for the next open:" << m_target.dir << reason;
-    });
+    // Committed: the record of its stub says nothing more.
+    m_stubRecord.discard();
 }
 
 bool SaveTransaction::recordTarget()
 {
     QString reason;
-    QSqlDatabase db = m_handler.database();
-    if (recordReplaced(db, projectIdentity(m_target.dir), &reason))
+    const QString built = m_built.folder().path();
+    if (recordReplaced(built, projectIdentity(m_target.dir), &reason))
         return true;
-    return fail(savefailure::Database{m_built.folder().path() + QStringLiteral("/panel.db"), reason});
+    return fail(savefailure::Generation{{built + QLatin1Char('/') + replacedRecordFileName(), reason}});
 }
 
 bool SaveTransaction::markTarget()
@@ -787,14 +819,21 @@ void SaveTransaction::rollback()
         else if (written)
             QFile::remove(path);
     };
-    // A new marker goes before the staged copy that tells whose it is.
-    putBack(m_markerWritten, m_target.marker, m_oldMarker);
+    // A stub it put at a new name goes before the staged marker and the
+    // record that tell it is this save's; where it cannot, the record stays
+    // for the next clean-up there.
+    if (m_markerWritten && !m_oldMarker) {
+        const QString &stub = m_target.marker;
+        if (safefile::checkpoint(safefile::Step::Remove, stub) == 0 && QFile::remove(stub))
+            m_stubRecord.discard();
+        else
+            m_stubRecord.keep();
+    } else {
+        putBack(m_markerWritten, m_target.marker, m_oldMarker);
+    }
     m_marker.discard();
+    m_stubRecord.discard();
     putBack(m_markWritten, m_target.dir + QLatin1Char('/') + generationFileName(), m_oldMark);
-    // Its stub gone, the record that its save is under way goes.
-    if (m_underWay)
-        dropUnderWay();
-    m_underWay = false;
     // Only a folder this save made (or took as its own, or found empty) and
     // still holds is taken away (emptied of what the save wrote, for the
     // one found empty), and only while nothing but the program's files came

@@ -17,6 +17,8 @@ class DatabaseHandler;
 
 namespace project {
 
+struct StubRecord;
+
 // Where a save writes. A project lives in a folder "D/N" beside its marker
 // file "D/N.prj"; a save in place keeps the open project's folder and its
 // marker, the others write both.
@@ -66,11 +68,14 @@ struct TargetLook
     quint64 device = 0;
     quint64 inode = 0;
     GenerationMark mark;
+    // Where a folder is there to be saved into or replaced: what was seen
+    // of it (projectSeen()), by which it is known again.
+    QByteArray seen;
 
     // Whether a save confirmed as this may write what found is: no project
-    // but the one confirmed (the same folder, saved no time since, opened
-    // by no file the question did not name), and the file chosen only
-    // where it existed when asked.
+    // but the one confirmed (the same folder holding what it held, saved no
+    // time since, opened by no file the question did not name), and the
+    // file chosen only where it existed when asked.
     bool covers(const TargetLook &found) const;
 };
 
@@ -139,7 +144,9 @@ struct Link
     QString to;
 };
 // file: the folder, which holds more than the installer confirmed when the
-// save looked at it under its lock (see SaveTransaction::toConfirm()).
+// save looked at it under its lock (see SaveTransaction::toConfirm()), or
+// is no longer the folder confirmed when the save would put its own in its
+// place.
 struct Unconfirmed
 {
     QString file;
@@ -169,7 +176,7 @@ struct Database
 struct Marker : FileNotWritten
 {
 };
-// The mark of the save's order.
+// The mark of the save's order, or the record of what it replaces.
 struct Generation : FileNotWritten
 {
 };
@@ -237,7 +244,9 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 //     it, so that what else it holds stays where it is.
 // What desktops leave in the folders they show (isDesktopFileName())
 // decides nothing: a project holding it is a project, a folder holding
-// nothing else is empty, and the user's files beside it are the user's.
+// nothing else is empty, what arrives of it after the question changes
+// nothing that was confirmed, and the user's files beside it are the
+// user's.
 // The question is always the program's (the file dialog is told not to
 // ask, and what it asks confirms nothing): it names the files that open
 // the folder, or says that none does, or, where the folder holds no
@@ -288,29 +297,36 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 //             folder beside the target, made and locked at once, and
 //             nothing in the target is written. It
 //             writes the version file and opens the project database.
-//   commit()  in the open project's own folder first records in its
-//             database that the save is under way (recordSaveUnderWay());
-//             stages the marker beside the target and, where the file
-//             chosen is not there, puts a marker's stub at its name
-//             (markerStub()); marks the folder written above every folder
-//             of its project (the commit then makes it the newest save);
-//             where it builds beside the target, records in that database
-//             which project it replaces (projectIdentity()); writes the
-//             record with its pictures and the screen-saver pictures, reads
-//             it back, closes the database (where the save's list of
-//             pictures stays in a folder it made or built, or on a copy,
-//             the save fails: Unfinished), gives the staged marker its name
-//             and puts a folder built beside the target in its place; then
-//             removes what interrupted saves of the target left (but the
-//             pictures it could not place). The handler then holds the
-//             target (its lock, folder and picture reads) and points at it;
-//             after a copy it is left as it was and the copy is let go.
-//             Where the target's lock was lost on the way (LockLost), the
-//             project is saved but the save is given up: not committed, and
-//             nothing is taken back.
+//   commit()  stages the marker beside the target and, where the file
+//             chosen is not there, records beside it that it puts a
+//             marker's stub there (stubRecordTarget()), then puts the stub
+//             at its name (markerStub()): in the open project's own folder
+//             right before the database's write transaction, the record
+//             holding the database's change counter then; marks the folder
+//             written above every folder of its project (the commit then
+//             makes it the newest save);
+//             where it builds beside the target, records in that folder
+//             (never in its database) which project it replaces
+//             (recordReplaced()); writes the record with its pictures and
+//             the screen-saver pictures, reads it back, closes the database
+//             (where the save's list of pictures stays in a folder it made
+//             or built, or on a copy, the save fails: Unfinished), gives the
+//             staged marker its name and puts a folder built beside the
+//             target in its place, only where what stands at the name is
+//             the folder confirmed, as seen under the lock (else, as
+//             Unconfirmed, it takes back what it did and starts over: the
+//             caller looks again, asks again where the rule asks, and stages
+//             again); then removes what interrupted saves of the target
+//             left (but the pictures it could not place). The handler then
+//             holds the target (its lock, folder and picture reads) and
+//             points at it; after a copy it is left as it was and the copy
+//             is let go. Where the target's lock was lost on the way
+//             (LockLost), the project is saved but the save is given up:
+//             not committed, and nothing is taken back.
 //   rollback() after stage() and before a successful commit() closes the
 //             database, puts back the marker and the mark it replaced (or
-//             removes those it made: a stub before the staged marker), and
+//             removes those it made: a stub before its record, which
+//             stays where the stub cannot go), and
 //             takes away a folder the save made, or found
 //             left by a killed save, but only while it still holds that
 //             folder's lock (one it found empty is emptied again); any
@@ -323,8 +339,9 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 // opens by it; one
 // built beside the target is brought back by the open of the target
 // (recoverReplacedFolder()), but only over the very project it replaced.
-// Killed before its commit, the stub it left goes with the next open or
-// save there, and an open by it says so.
+// Killed before its commit, the stub it recorded putting there goes with
+// the next open or save there, and an open by it says so; a file that was
+// there before the save stays as it is.
 class SaveTransaction
 {
 public:
@@ -442,21 +459,24 @@ private:
     // Makes or finds the target folder and takes its lock where the handler
     // does not hold it; then looks at what an existing folder holds.
     bool claimTarget();
+    // After a failure that asks for another look (Unconfirmed): what was
+    // written and taken is given back, and the save may stage again.
+    void startOver();
     bool lockTarget();
     // Writes the marker beside the target under its staging name, keeping
     // the one it replaces for a rollback, and where there was none, a copy
     // of it at its name; after the commit, the staged marker takes the name
     // of one that was there, or goes.
     bool stageMarker();
+    // Records that it puts a stub at the name of the marker (where, which
+    // folder the save writes), on the disk, then puts it there.
+    bool putStub(const StubRecord &where);
     bool placeMarker();
-    // In its own folder: records that the save is under way
-    // (recordSaveUnderWay()), on the disk before the stub; after the
-    // commit gives the marker its name where it can; on a rollback drops
-    // the record once the stub is gone.
-    bool recordUnderWay();
+    // In the open project's own folder, after the commit: gives the marker
+    // its name where it can (saved already: where it cannot, the stub
+    // there opens the save all the same).
     void placeMarkerInPlace();
-    void dropUnderWay();
-    // Records, in the database built beside the target, the project it
+    // Records, in the folder built beside the target, the project it
     // replaces (projectIdentity()).
     bool recordTarget();
     // Marks the generation of the folder written (the target's, keeping the
@@ -498,12 +518,13 @@ private:
     ProjectHold m_hold;    // of the target, when the handler does not hold it
     ProjectHold m_built;   // of the folder built beside the target
     safefile::Pending m_marker;   // staged, until it takes its name
+    safefile::Pending m_stubRecord;   // the record of the stub it put at the name, until then
     // What rollback puts back.
     bool m_markerWritten = false;
     std::optional<QByteArray> m_oldMarker;   // the marker it replaced
     bool m_markWritten = false;
     std::optional<QByteArray> m_oldMark;     // the generation mark it replaced
-    bool m_underWay = false;                 // recorded under way in the database, not committed
+    bool m_stubDue = false;                  // a stub to put at a new name right before the database's write
     std::optional<ProjectLock::Holder> m_takeOver;
 };
 

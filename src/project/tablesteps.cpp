@@ -101,8 +101,7 @@ QStringList dropList(Schema p)
                 QStringLiteral("page_setting"), QStringLiteral("panel_setting"), QStringLiteral("switch"),
                 QStringLiteral("protol"), QStringLiteral("catalogue"), QStringLiteral("aircondiction"),
                 QStringLiteral("background_music"), QStringLiteral("page_layouts"),
-                QStringLiteral("system_setting"), QStringLiteral("logic_function_list"), withoutStateTable(),
-                underWayTable()};
+                QStringLiteral("system_setting"), QStringLiteral("logic_function_list"), withoutStateTable()};
     return {QStringLiteral("curtain"), QStringLiteral("dimming"), QStringLiteral("page_setting"),
             QStringLiteral("panel_setting"), QStringLiteral("switch"), QStringLiteral("protol"),
             QStringLiteral("catalogue"), QStringLiteral("aircondiction"), QStringLiteral("background_music"),
@@ -113,7 +112,7 @@ QStringList dropList(Schema p)
             QStringLiteral("customize"), QStringLiteral("thermostat"), QStringLiteral("language"),
             QStringLiteral("time_switch_setting"), QStringLiteral("time_switch_list"),
             QStringLiteral("page_layouts"), QStringLiteral("meter_air"), QStringLiteral("system_setting"),
-            QStringLiteral("logic_function_list"), withoutStateTable(), underWayTable()};
+            QStringLiteral("logic_function_list"), withoutStateTable()};
 }
 
 QStringList createOrder(Schema p)

@@ -339,9 +339,6 @@ QStringList dropList(Schema p);     // the "drop table if exists" names
 // The program's table of the pictures saved without a state picture, one
 // path relative to the project folder a row (WriteContext::withoutStateImage).
 inline QString withoutStateTable() { return QStringLiteral("pictures_without_state"); }
-// The program's table of the saves under way into the folder in place
-// (recordSaveUnderWay(), folderreplacement.h): every save drops it.
-inline QString underWayTable() { return QStringLiteral("save_under_way"); }
 QStringList createOrder(Schema p);  // CREATE TABLE order, page_layouts excluded
 QStringList writeOrder(Schema p);   // insert order, page_layouts excluded
 QStringList readOrder(Schema p);    // loader order, after page_layouts and panel_type

@@ -17,6 +17,7 @@
 #include "project/cataloguelink.h"
 #include "project/databasehandler.h"
 #include "project/mydatabase.h"
+#include "project/projectfolder.h"
 #include "project/projectloader.h"
 #include "project/projectwriter.h"
 #include "project/tablesteps.h"
@@ -51,6 +52,36 @@ int modelIndex(int type)
 const QStringList imageFolders = {"images", "images/switch", "images/lighting", "images/curtain",
                                   "images/scene", "images/customize", "images/onescene",
                                   "images/screensaver", "images/general", "images/catalog"};
+
+// The user_version field of the header of the database in dir; -1 where it cannot be read.
+int userVersion(const QString &dir)
+{
+    int version = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("header"));
+        db.setDatabaseName(dir + QStringLiteral("/panel.db"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery q(db);
+        if (db.open() && q.exec(QStringLiteral("pragma user_version")) && q.next())
+            version = q.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("header"));
+    return version;
+}
+
+// Writes what an earlier version of the program left in the header of the
+// database in dir: the number of the project its save replaced.
+void setUserVersion(const QString &dir)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("header"));
+        db.setDatabaseName(dir + QStringLiteral("/panel.db"));
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("pragma user_version = 1234567")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("header"));
+    QCOMPARE(userVersion(dir), 1234567);
+}
 
 TableStep failingStep()
 {
@@ -107,6 +138,8 @@ private slots:
     void protocolChoice();
     void projectWithoutPagesNeverPrompts();
     void copyToDisk();
+    void databaseHeaderHoldsNothingOfTheSave_data();
+    void databaseHeaderHoldsNothingOfTheSave();
     void openRecentMissing();
     void dottedNameIsRemembered_data();
     void dottedNameIsRemembered();
@@ -1129,6 +1162,73 @@ void TestLifecycle::copyToDisk()
         QCOMPARE(rec.messages.size(), 1);
         QCOMPARE(rec.messages.first().text, QCoreApplication::translate("MyDatabase", copied).arg(disk));
     }
+}
+
+void TestLifecycle::databaseHeaderHoldsNothingOfTheSave_data()
+{
+    QTest::addColumn<QString>("save");      // "in place", "as new" (a new name), "onto" a project, "copy"
+                                            // to a disk, "copy again" onto the disk's earlier copy
+    QTest::addColumn<bool>("earlier");      // the databases there carry a number an earlier version wrote
+    QTest::newRow("save in place") << "in place" << false;
+    QTest::newRow("save in place, the header written by an earlier version") << "in place" << true;
+    QTest::newRow("Save As to a new name, the header written by an earlier version") << "as new" << true;
+    QTest::newRow("Save As onto a project") << "onto" << false;
+    QTest::newRow("Save As onto a project, the header written by an earlier version") << "onto" << true;
+    QTest::newRow("copy to an empty disk") << "copy" << false;
+    QTest::newRow("copy onto the disk's earlier copy") << "copy again" << false;
+    QTest::newRow("copy onto the disk's earlier copy, written by an earlier version") << "copy again" << true;
+}
+
+// The database the panel reads is as its tables leave it: what a save
+// records for its recovery (which project it replaced) is neither in its
+// header nor, once the save is done, anywhere in the folder saved.
+void TestLifecycle::databaseHeaderHoldsNothingOfTheSave()
+{
+    QFETCH(QString, save);
+    QFETCH(bool, earlier);
+    const QString dir = m_tmp->path();
+    if (save == "onto") {
+        RecordingNotifier rec;
+        MyDatabase other;
+        FakeMainWindow win(other);
+        savedProject(other, win, rec, "Other");
+        QCOMPARE(rec.titles(), QStringList{"Save ok"});
+    }
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    savedProject(db, win, rec, "Hall");
+    QVERIFY(QDir().mkpath(dir + "/disk"));
+    if (save == "copy again")
+        db.sSaveProjectToDisk(dir + "/disk/");
+    QVERIFY(rec.titles().endsWith("Save ok"));
+    const QString target = save == "in place" ? dir + "/Hall"
+                           : save == "as new" ? dir + "/Hall2"
+                           : save == "onto"   ? dir + "/Other"
+                                              : dir + "/disk/project";
+    if (earlier) {
+        setUserVersion(dir + "/Hall");
+        if (QFileInfo::exists(target + "/panel.db"))
+            setUserVersion(target);
+    }
+    win.addPage("Kitchen", 0);
+    rec.messages.clear();
+    if (save == "copy" || save == "copy again") {
+        db.sSaveProjectToDisk(dir + "/disk/");
+    } else if (save == "in place") {
+        db.sSaveProject();
+    } else {
+        rec.saveNames << target + ".prj";
+        rec.answers << Notifier::Yes;   // Other replaced, as asked
+        db.sSaveAsProject();
+    }
+    QVERIFY2(rec.titles().endsWith("Save ok"), qPrintable(rec.titles().join(", ")));
+    QCOMPARE(userVersion(target), 0);
+    QVERIFY(!QFileInfo::exists(target + '/' + replacedRecordFileName()));
+    // Nothing of the save is left beside it either.
+    QCOMPARE(QDir(QFileInfo(target).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                 .filter(QRegularExpression("^\\.")),
+             QStringList());
 }
 
 void TestLifecycle::openRecentMissing()

@@ -3768,6 +3768,8 @@ void TestProjectLock::folderBesideJudgedByContent_data()
         << removing << QStringList{"panel.db=<db:notes>", "panel.db-journal=journal"} << "as it was" << QStringList();
     QTest::newRow("being taken apart, its mark the user's text")
         << removing << QStringList{"version=version 2.0.4", ".panel.saved=my notes"} << "as it was" << QStringList();
+    QTest::newRow("being taken apart, its record of the project replaced the user's text")
+        << removing << locked + QStringList{".panel.replaces=my notes"} << "as it was" << QStringList();
     QTest::newRow("a save's, a copy of the program's lock file, the user's notes as a staged version")
         << "New" << QStringList{".panel.lock=<lock>", ".version.9-1.saving=user notes"} << "as it was" << QStringList();
     QTest::newRow("being taken apart, the user's notes as a staged version")
@@ -3803,6 +3805,11 @@ void TestProjectLock::folderBesideJudgedByContent_data()
                + QStringList{".version.9-1.saving=version 2.0.4", "..panel.saved.9-2.saving=4\n",
                              "..panel.lock.9-3.saving=<lock>", ".panel.db.9-4.saving=<db:panel_type>"}
         << "gone" << QStringList();
+    QTest::newRow("being taken apart, its record of the project replaced, whole and staged")
+        << removing << locked + QStringList{".panel.replaces=123456\n", "..panel.replaces.9-5.saving=123456\n"}
+        << "gone" << QStringList();
+    QTest::newRow("being taken apart, the user's notes as a staged record of the project replaced")
+        << removing << locked + QStringList{"..panel.replaces.9-5.saving=user notes"} << "as it was" << QStringList();
     QTest::newRow("being taken apart, empty staged files")
         << removing << locked + QStringList{".version.9-1.saving=", "..panel.lock.9-3.saving="} << "gone" << QStringList();
     QTest::newRow("a save's, its version staged") << "New"
@@ -3935,33 +3942,43 @@ void TestProjectLock::killedSaveAsLeavesNoLockWithoutText()
 
 void TestProjectLock::emptyStagedMarkerGoesOnlyForItsWriter_data()
 {
-    QTest::addColumn<QString>("lock");   // New's lock file, of the process that made ".New.prj.<it>-9.saving"
+    QTest::addColumn<QString>("lock");   // New's lock file, of the process that made ".<target>.<it>-9.saving"
     QTest::addColumn<QByteArray>("content");   // of that staging file
     QTest::addColumn<bool>("goes");
-    QTest::newRow("the program's text naming its writer") << "its writer" << QByteArray() << true;
-    QTest::newRow("the program's text naming another process") << "another process" << QByteArray() << false;
+    QTest::addColumn<QString>("target");   // New.prj (its staged marker), or New.prj.stub (the record of its stub)
+    const QString marker = QStringLiteral("New.prj");
+    QTest::newRow("the program's text naming its writer") << "its writer" << QByteArray() << true << marker;
+    QTest::newRow("the program's text naming another process") << "another process" << QByteArray() << false << marker;
     QTest::newRow("the program's text naming its writer's number on another computer")
-        << "another computer" << QByteArray() << false;
-    QTest::newRow("another program's text naming its writer") << "another program" << QByteArray() << false;
-    QTest::newRow("none") << "none" << QByteArray() << false;
+        << "another computer" << QByteArray() << false << marker;
+    QTest::newRow("another program's text naming its writer") << "another program" << QByteArray() << false << marker;
+    QTest::newRow("none") << "none" << QByteArray() << false << marker;
     // Not empty: the program's only where it holds a marker's text.
     QTest::newRow("the program's text naming its writer, the user's notes staged")
-        << "its writer" << QByteArray("my notes\n") << false;
+        << "its writer" << QByteArray("my notes\n") << false << marker;
+    // Killed as it recorded the stub it was to put at the name, before it wrote.
+    const QString record = QStringLiteral("New.prj.stub");
+    QTest::newRow("a stub's record, the program's text naming its writer") << "its writer" << QByteArray() << true
+                                                                            << record;
+    QTest::newRow("a stub's record, the program's text naming another process")
+        << "another process" << QByteArray() << false << record;
 }
 
-// An empty staging file of a marker beside the project is what a Save As
-// killed before it wrote its marker left only where the lock of the folder
-// that marker names, of the program's text, still names its writer (which
-// held it as it made the file): it goes with the next open; any other stays.
+// An empty staging file of a marker beside the project (or of the record
+// of its stub) is what a Save As killed before it wrote it left only where
+// the lock of the folder that marker names, of the program's text, still
+// names its writer (which held it as it made the file): it goes with the
+// next open; any other stays.
 void TestProjectLock::emptyStagedMarkerGoesOnlyForItsWriter()
 {
     QFETCH(QString, lock);
     QFETCH(QByteArray, content);
     QFETCH(bool, goes);
+    QFETCH(QString, target);
     const QString first = m_tmp->filePath("first");
     saveProject(first);
     const qint64 writer = endedProcess();
-    const QString staged = first + QStringLiteral("/.New.prj.%1-9.saving").arg(writer);
+    const QString staged = first + QStringLiteral("/.%1.%2-9.saving").arg(target).arg(writer);
     writeFile(staged, content);
     QVERIFY(QDir().mkpath(first + "/New"));
     QList<QByteArray> lines = theProgramsLockText().split('\n');

@@ -1,8 +1,8 @@
 // A Save As by the rule written above SaveTransaction (savetransaction.h).
 // One table over every combination of what the file chosen, the folder and
 // the files beside it are, and of what changes between the question and
-// the lock; its outcomes come from ruleOn() and expected(), a
-// transcription of that rule, never from a run.
+// the save putting its own folder in Site's place; its outcomes come from
+// ruleOn() and expected(), a transcription of that rule, never from a run.
 
 #include "holders.h"
 #include "fakemainwindow.h"
@@ -126,7 +126,7 @@ const QString ProjectLockLeft = QStringLiteral("the program's project, a lock fi
 const QString UsersLockLeft = QStringLiteral("the user's files, a lock file of the program's left");
 
 // What changes at Site between the question (or the look, where none is
-// asked) and the lock.
+// asked) and the exchange.
 const QString Nothing = QStringLiteral("nothing");
 const QString SaveLands = QStringLiteral("another save lands");
 const QString PutBack = QStringLiteral("put back from a copy of it");
@@ -136,6 +136,10 @@ const QString DatabaseDamaged = QStringLiteral("its database is damaged");
 const QString HolderAppears = QStringLiteral("another copy takes its lock");
 const QString ProjectGoes = QStringLiteral("the project goes");
 const QString DesktopShows = QStringLiteral("a desktop shows it");
+// What `rm -rf Site; cp -a backup Site` leaves where the disk gives the new
+// folder the old one's inode number: a project of the same mark, its
+// database holding another page, in the folder Site was.
+const QString BackupSameMark = QStringLiteral("a backup of the same mark takes its place");
 
 // What desktops leave in a folder they show, by path below it: the
 // Finder's, Windows Explorer's and KDE's, in the folder and in its image
@@ -174,7 +178,7 @@ QMap<QString, QByteArray> show(const QString &site)
 // What Site is after change (a desktop showing it changes nothing).
 QString changed(const QString &folder, const QString &change)
 {
-    if (change == SaveLands || change == PutBack || change == OpenerAppears)
+    if (change == SaveLands || change == PutBack || change == OpenerAppears || change == BackupSameMark)
         return Project;
     if (change == UsersFileComes)
         return UsersFiles;
@@ -291,10 +295,14 @@ struct Outcome
     // is the open project's own folder, or was saved into, not replaced.
     bool keepsOthers = false;
     int lockLooks = 0;        // looks at Site's lock before the save took it
+    int exchanges = 0;        // exchanges the save began at Site
 };
 
+// underLock: the change comes after the save's look under Site's lock, up
+// to the exchange; atExchange: as it exchanges.
 Outcome expected(bool existed, const QString &typed, const QString &folder, const QStringList &opening,
-                 const QString &change, int answer, bool asksAnyway, bool own)
+                 const QString &change, int answer, bool asksAnyway, bool own, bool underLock = false,
+                 bool atExchange = false)
 {
     Outcome o;
     const QString chosen = withSuffix(typed, QStringLiteral("prj"));
@@ -319,11 +327,26 @@ Outcome expected(bool existed, const QString &typed, const QString &folder, cons
     o.claimed = true;
     const QStringList after = openingAfter(opening, change, chosen, existed);
     const Verdict atLock = ruleOn(changed(folder, change), after, existed, chosen, own);
-    // What was confirmed covers the project asked about as it was (damaged
-    // since, or shown by a desktop, too), and no project where there was none.
-    const bool covered = first.kind == Verdict::AskProject
-                         && (change == Nothing || change == DatabaseDamaged || change == DesktopShows);
     o.keepsOthers = own || atLock.kind != Verdict::AskProject;
+    if (underLock) {
+        // Found as confirmed under the lock: what stands at Site is
+        // exchanged only where it is still that folder holding what it
+        // held (a file beside it opening it, or a desktop showing it,
+        // changes neither). Else nothing of it is touched (exchanged back
+        // where the exchange found it) and the save looks again as before
+        // its lock, saying where it asks that the folder changed.
+        if (change == OpenerAppears || change == DesktopShows) {
+            o.saved = true;
+            o.exchanges = 1;
+            return o;
+        }
+        o.exchanges = atExchange ? (change == ProjectGoes ? 1 : 2) : 0;
+    }
+    // What was confirmed covers the project asked about as it was (that
+    // folder, its mark, the files that open it and what it holds, but what
+    // desktops leave), and no project where there was none.
+    const bool covered =
+        !underLock && first.kind == Verdict::AskProject && (change == Nothing || change == DesktopShows);
     if (atLock.kind == Verdict::Refuse) {
         o.refusal = atLock;
         return o;
@@ -331,9 +354,12 @@ Outcome expected(bool existed, const QString &typed, const QString &folder, cons
     if (atLock.kind == Verdict::AskProject && !covered) {
         o.asked << Question{false, after, true};
         o.saved = answer == Notifier::Yes;
+        o.exchanges += o.saved ? 1 : 0;
         return o;
     }
     o.saved = true;
+    // A project at Site is replaced by an exchange; elsewhere Site is saved into.
+    o.exchanges += atLock.kind == Verdict::AskProject ? 1 : 0;
     return o;
 }
 
@@ -354,11 +380,39 @@ QStringList pagesIn(const QString &dir)
     return pages;
 }
 
-QByteArray randomDatabase()
+QByteArray randomDatabase(quint32 seed = 5000)
 {
     QByteArray bytes(5000, '\0');
-    QRandomGenerator(5000).fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+    QRandomGenerator(seed).fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
     return bytes;
+}
+
+// Names the page of the project in dir page.
+void renamePage(const QString &dir, const QString &page)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("page"));
+        db.setDatabaseName(dir + QStringLiteral("/panel.db"));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.prepare(QStringLiteral("update page_name set page_name = ?")));
+        q.addBindValue(page);
+        QVERIFY(q.exec() && q.numRowsAffected() > 0);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("page"));
+}
+
+// A step the save announces, as a row names it: the step and its file
+// below the test's folder, a writer's number and count left out.
+QString stepName(safefile::Step step, const QString &target, const QString &dir)
+{
+    static const char *const names[] = {"create", "write", "sync", "close", "rename", "remove",
+                                        "commit", "exchange", "stat", "mode", "lock"};
+    QString file = target == dir                    ? QStringLiteral("D")
+                   : target.startsWith(dir + '/') ? target.mid(dir.size() + 1)
+                                                  : QFileInfo(target).fileName();
+    file.replace(QRegularExpression(QStringLiteral("[0-9]+-[0-9]+")), QStringLiteral("*"));
+    return QString::fromLatin1(names[int(step)]) + ' ' + file;
 }
 
 } // namespace
@@ -376,8 +430,14 @@ private:
     // Applies change to Site (in dir) as another copy, the user or a
     // program would.
     void change(const QString &change, const QString &dir);
+    // Saves Site into m_template and writes down m_underLock, once (the
+    // rows are also listed without the test case set up).
+    void makeTemplate();
 
     QTemporaryDir m_template;   // Site, saved once, its page "Old"
+    // The steps a Save As of a new project onto Site announces from its look
+    // under Site's lock to the exchange, that one included.
+    QStringList m_underLock;
     // Another copy of the program and another program, each holding the
     // Site of a row in turn.
     std::unique_ptr<ChildServing> m_copy;
@@ -396,18 +456,51 @@ void TestSaveAsReplace::initTestCase()
         return lock->lock(QFile::decodeName(dir)) == ProjectLock::Taken;
     });
     m_program = std::make_unique<TransactionServing>(QStringLiteral("read"));
+    makeTemplate();
+}
+
+void TestSaveAsReplace::makeTemplate()
+{
+    if (!m_underLock.isEmpty())
+        return;
     PanelParameter::setCataloguePath(testsupport::binDir() + QStringLiteral("/setting.db"));
     QVERIFY(knxModel() >= 0);
     QDir::setCurrent(m_template.path());
-    RecordingNotifier rec;
-    MyDatabase db;
-    FakeMainWindow win(db);
-    db.newProjectForModel(knxModel());
-    win.addPage(QStringLiteral("Old"), 0);
-    rec.saveNames << m_template.filePath("Site.prj");
-    db.sSaveProject();
-    QCOMPARE(rec.titles(), QStringList{"Save ok"});
-    QVERIFY(QFileInfo::exists(ProjectLock::pathIn(m_template.filePath("Site"))));
+    {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        db.newProjectForModel(knxModel());
+        win.addPage(QStringLiteral("Old"), 0);
+        rec.saveNames << m_template.filePath("Site.prj");
+        db.sSaveProject();
+        QCOMPARE(rec.titles(), QStringList{"Save ok"});
+        QVERIFY(QFileInfo::exists(ProjectLock::pathIn(m_template.filePath("Site"))));
+    }
+
+    // A Save As onto a copy of Site, its steps from the lock on written down.
+    QTemporaryDir tmp;
+    const QString site = tmp.filePath("Site");
+    copyTree(m_template.filePath("Site"), site);
+    writeFile(tmp.filePath("Site.prj"), SaveTransaction::markerText(QDateTime::currentDateTime()));
+    RecordingNotifier asked;
+    MyDatabase other;
+    FakeMainWindow shown(other);
+    other.newProjectForModel(knxModel());
+    shown.addPage(QStringLiteral("New"), 0);
+    bool locked = false;
+    safefile::setFailureHook([&](safefile::Step step, const QString &target) {
+        if (locked && (m_underLock.isEmpty() || !m_underLock.constLast().startsWith("exchange ")))
+            m_underLock << stepName(step, target, tmp.path());
+        locked = locked || (step == safefile::Step::Create && target == site);
+        return 0;
+    });
+    asked.saveNames << tmp.filePath("Site.v2.prj");
+    asked.answers << Notifier::Yes;
+    other.sSaveAsProject();
+    safefile::setFailureHook({});
+    QCOMPARE(asked.titles(), (QStringList{"Save project", "Save ok"}));
+    QVERIFY(m_underLock.size() > 1 && m_underLock.constLast() == "exchange Site");
 }
 
 void TestSaveAsReplace::change(const QString &change, const QString &dir)
@@ -427,11 +520,27 @@ void TestSaveAsReplace::change(const QString &change, const QString &dir)
         QVERIFY(QDir(site).removeRecursively());
         QVERIFY(QDir().rename(copy, site));
     } else if (change == OpenerAppears) {
-        writeFile(dir + "/Site.v3.prj", SaveTransaction::markerText(QDateTime::currentDateTime()));
+        writeFile(dir + "/Site.v3.prj", SaveTransaction::markerText(QDateTime(QDate(2024, 5, 6), QTime(9, 10))));
     } else if (change == UsersFileComes) {
         writeFile(site + "/todo.txt", "call the electrician");
     } else if (change == DatabaseDamaged) {
-        writeFile(site + "/panel.db", randomDatabase());
+        writeFile(site + "/panel.db", randomDatabase(5001));
+    } else if (change == BackupSameMark) {
+        // The folder keeps its inode number: every entry but the lock file
+        // is replaced by the backup's, made with Site's mark.
+        const QString backup = QFileInfo(dir).path() + "/backup";
+        QVERIFY(QDir(backup).removeRecursively());
+        copyTree(m_template.filePath("Site"), backup);
+        renamePage(backup, QStringLiteral("Backup"));
+        writeFile(backup + "/.panel.saved", readFile(site + "/.panel.saved"));
+        const QFileInfoList entries =
+            QDir(site).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QFileInfo &entry : entries) {
+            if (ProjectLock::isLockFileName(entry.fileName()))
+                continue;
+            QVERIFY(entry.isDir() ? QDir(entry.filePath()).removeRecursively() : QFile::remove(entry.filePath()));
+        }
+        copyTree(backup, site);
     } else if (change == HolderAppears) {
         QVERIFY(QDir().mkpath(site));
         QVERIFY(m_copy->hold(QFile::encodeName(site)));
@@ -448,16 +557,18 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed_data()
     QTest::addColumn<QString>("typed");           // in the dialog, beside Site
     QTest::addColumn<QString>("folder");          // what Site holds
     QTest::addColumn<QStringList>("opening");     // the files beside Site that open it, of the program's text
-    QTest::addColumn<QString>("change");          // at Site between the question and the lock
+    QTest::addColumn<QString>("change");          // at Site between the question and the exchange
     QTest::addColumn<int>("answer");              // to the last question asked, yes to any before it
     QTest::addColumn<QString>("saving");          // the project saved: "new", or the file Site was opened by
     QTest::addColumn<bool>("asksAnyway");         // the desktop's dialog asks before it returns a file that exists
+    QTest::addColumn<int>("at");    // where the change comes: -1 before the lock, else at that step under it
+    QTest::addColumn<bool>("swaps");   // the disk exchanges two folders (else, as FAT, the old one steps aside)
 
     const auto add = [](const QString &tag, bool existed, const QString &typed, const QString &folder,
                         const QStringList &opening, const QString &change, int answer, const QString &saving,
-                        bool asksAnyway) {
+                        bool asksAnyway, int at = -1, bool swaps = true) {
         QTest::newRow(qPrintable(tag)) << existed << typed << folder << opening << change << answer << saving
-                                       << asksAnyway;
+                                       << asksAnyway << at << swaps;
     };
     // A row answering no only where the rule asks.
     const auto asks = [](bool existed, const QString &typed, const QString &folder, const QStringList &opening) {
@@ -504,14 +615,14 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed_data()
     // What changes between the question and the lock, where a save reaches
     // its lock: onto nothing, an empty folder, a killed save's leftovers, a
     // project (a damaged one), and onto the open project's own folder.
-    const QStringList changes{SaveLands,     PutBack,     OpenerAppears, UsersFileComes, DatabaseDamaged,
-                              HolderAppears, ProjectGoes, DesktopShows};
+    const QStringList changes{SaveLands,       PutBack,     OpenerAppears, UsersFileComes, DatabaseDamaged,
+                              HolderAppears,   ProjectGoes, DesktopShows,  BackupSameMark};
     for (const QString &folder : {Absent, Empty, Leftover, Project, Damaged}) {
         const bool project = folder == Project || folder == Damaged;
         for (const QString &change : changes) {
-            // A copy put back, a damage, a removal and a file opening it are of a project.
+            // A copy put back, a damage, a removal, a backup and a file opening it are of a project.
             if (!project && (change == PutBack || change == DatabaseDamaged || change == ProjectGoes
-                             || change == OpenerAppears))
+                             || change == OpenerAppears || change == BackupSameMark))
                 continue;
             // A desktop shows a folder that is there.
             if (folder == Absent && change == DesktopShows)
@@ -530,6 +641,30 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed_data()
     }
     add("the program's project opened by none; its database is damaged", false, "Site.v2.prj", Project, {},
         DatabaseDamaged, yes, "new", false);
+
+    makeTemplate();
+    // Under the lock, up to the exchange: a backup of the same mark put in
+    // Site's place at every step the save takes there; each other change
+    // as the first of those steps and as the exchange; and on a disk that
+    // cannot exchange, as the old folder steps aside.
+    const qsizetype exchange = m_underLock.size() - 1;
+    const auto underLock = [&](const QString &change, qsizetype at, int answer, bool swaps) {
+        const QString where =
+            at == exchange ? swaps ? "as it exchanges" : "as Site steps aside"
+                           : QStringLiteral("at step %1, %2").arg(at).arg(m_underLock.at(at));
+        add(QStringLiteral("the program's project, Site.v2.prj new, opened by Site.prj; %1 %2; %3")
+                .arg(change, where, answer == yes ? "yes" : "no"),
+            false, "Site.v2.prj", Project, {"Site.prj"}, change, answer, "new", false, int(at), swaps);
+    };
+    for (qsizetype at = 0; at <= exchange; ++at)
+        underLock(BackupSameMark, at, yes, true);
+    underLock(BackupSameMark, exchange, no, true);
+    for (const QString &change : {PutBack, OpenerAppears, UsersFileComes, DatabaseDamaged, ProjectGoes, DesktopShows}) {
+        for (const qsizetype at : {qsizetype(0), exchange})
+            underLock(change, at, yes, true);
+    }
+    for (const QString &change : {BackupSameMark, PutBack, ProjectGoes, UsersFileComes, DesktopShows})
+        underLock(change, exchange, yes, false);
     add("Site.prj new beside nothing, Site.v2.prj existing; another save lands", true, "Site.v2.prj", Absent, {},
         SaveLands, yes, "new", false);
 
@@ -599,8 +734,11 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
     QFETCH(int, answer);
     QFETCH(QString, saving);
     QFETCH(bool, asksAnyway);
+    QFETCH(int, at);
+    QFETCH(bool, swaps);
     const bool own = saving != "new" && folder != LinkToProject;
-    const Outcome o = expected(existed, typed, folder, opening, change, answer, asksAnyway, own);
+    const Outcome o = expected(existed, typed, folder, opening, change, answer, asksAnyway, own, at >= 0,
+                               at == m_underLock.size() - 1);
     // What Site holds that the program does not write, by path below it.
     QMap<QString, QByteArray> others;
 
@@ -695,12 +833,27 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
     const QMap<QString, QByteArray> tree = everyEntry(dir);
     const QMap<QString, QByteArray> files = fileTree(dir);
 
-    // The change comes as the save makes its folder, before its lock; Site's
-    // lock is looked at until then.
+    // The change comes as the save makes its folder, before its lock (Site's
+    // lock is looked at until then), or at a step it announces under the
+    // lock: the files then, but the save's own, are those of a copy of the
+    // folder so changed.
     QMap<QString, QByteArray> changedTree;
     QMap<QString, QByteArray> changedEntries;
+    const auto changeSite = [&] {
+        this->change(change, dir);
+        if (change == DesktopShows)
+            others.insert(show(site));
+    };
+    if (at >= 0) {
+        const QString copy = tmp.filePath("as changed/D");
+        copyTree(dir, copy);
+        this->change(change, copy);
+        changedTree = fileTree(copy);
+    }
     int lockLooks = 0;
     bool claimed = false;
+    int steps = 0;
+    int exchanges = 0;
     ProjectLock::setTestHook([&](ProjectLock::Call call, const QString &path) {
         lockLooks += call == ProjectLock::Call::Lock && path == ProjectLock::pathIn(site) && !claimed;
         return 0;
@@ -708,12 +861,19 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
     safefile::setFailureHook([&](safefile::Step step, const QString &target) {
         if (step == safefile::Step::Create && target == site && !claimed) {
             claimed = true;
-            this->change(change, dir);
-            if (change == DesktopShows)
-                others.insert(show(site));
-            changedTree = fileTree(dir);
-            changedEntries = everyEntry(dir);
+            if (at < 0) {
+                changeSite();
+                changedTree = fileTree(dir);
+                changedEntries = everyEntry(dir);
+            }
+            return 0;
         }
+        const bool exchange = step == safefile::Step::Exchange && target == site;
+        if (exchange && !swaps)
+            return EINVAL;   // as FAT answers
+        exchanges += exchange;
+        if (claimed && at >= 0 && steps++ == at)
+            changeSite();
         return 0;
     });
     rec.saveNames << dir + '/' + typed;
@@ -740,6 +900,9 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
     // The open project's own folder is held: no folder is made, nothing changes it.
     QCOMPARE(claimed, o.claimed && !own);
     QCOMPARE(lockLooks, o.lockLooks);
+    // What stood at Site was exchanged only where it was the folder confirmed.
+    if (change != Nothing && swaps)
+        QCOMPARE(exchanges, o.exchanges);
     const QString chosen = dir + '/' + withSuffix(typed, "prj");
     const QStringList besides = QDir(dir).entryList({"*.prj"}, QDir::Files);
     for (qsizetype i = 0; i < o.asked.size(); ++i) {
@@ -778,7 +941,7 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
     if (!o.saved) {
         // Nothing written: where the save took Site's lock and let go, no
         // lock file of its own is left either (a copy holding Site keeps its own).
-        if (claimed && change == HolderAppears)
+        if (claimed && (change == HolderAppears || at >= 0))
             QCOMPARE(fileTree(dir), changedTree);
         else if (claimed)
             QCOMPARE(everyEntry(dir), changedEntries);

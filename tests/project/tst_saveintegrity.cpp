@@ -215,6 +215,35 @@ QString openedProject(MyDatabase &db, RecordingNotifier &rec, const QString &mar
     return db.getProjectFileName();
 }
 
+// What File > Open of a marker did in a program of its own.
+struct Opening
+{
+    int opens = 0;         // projects the window was given
+    QStringList names;     // the switches shown
+    QString file;          // the file the project is opened by
+    QStringList recent;
+    QStringList titles;    // of what it said
+    bool silent = false;   // it said nothing
+    QString said;          // "<titles>: <first message>"
+};
+
+Opening openOnce(const QString &marker)
+{
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    Opening o;
+    o.file = openedProject(db, rec, marker);
+    o.opens = win.opens;
+    for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
+        o.names << sw.node.name;
+    o.recent = win.recent;
+    o.titles = rec.titles();
+    o.silent = rec.messages.isEmpty();
+    o.said = rec.titles().join(", ") + ": " + rec.messages.value(0).text;
+    return o;
+}
+
 // The file operations of the seam, in order, while it lives.
 struct StepRecorder
 {
@@ -271,6 +300,9 @@ const QString SaveAsNewDotted = QStringLiteral("Save As to a new name with a dot
 const QString SaveAsOntoDotted = QStringLiteral("Save As onto a project under a name with a dot");
 const QString SaveAsOwnDotted = QStringLiteral("Save As of the project under a name with a dot");
 const QString SaveAsOntoDottedAgain = QStringLiteral("Save As onto a project under another name with a dot");
+const QString SaveAsOntoDottedElsewhere = QStringLiteral("Save As onto a project in another folder");
+const QString SaveAsNewFailing = QStringLiteral("Save As to a new name failing at its commit");
+const QString SaveAsOwnListed = QStringLiteral("Save As of the project under a name with a dot, a list left");
 
 // The file a Save As of kind saves as.
 QString savedAs(const QString &kind)
@@ -281,15 +313,18 @@ QString savedAs(const QString &kind)
         return QStringLiteral("Other.v2.prj");
     if (kind == SaveAsOntoDottedAgain)
         return QStringLiteral("Other.v3.prj");
-    if (kind == SaveAsOwnDotted)
+    if (kind == SaveAsOwnDotted || kind == SaveAsOwnListed)
         return QStringLiteral("Site.v2.prj");
-    return kind == SaveAsNew ? QStringLiteral("New.prj") : QStringLiteral("Other.prj");
+    if (kind == SaveAsOntoDottedElsewhere)
+        return QStringLiteral("far/Other.v2.prj");
+    return kind == SaveAsNew || kind == SaveAsNewFailing ? QStringLiteral("New.prj") : QStringLiteral("Other.prj");
 }
 
 bool isSaveAs(const QString &kind)
 {
     return kind == SaveAsNew || kind == SaveAsOnto || kind == SaveAsOntoDamaged || kind == SaveAsNewDotted
-           || kind == SaveAsOntoDotted || kind == SaveAsOwnDotted || kind == SaveAsOntoDottedAgain;
+           || kind == SaveAsOntoDotted || kind == SaveAsOwnDotted || kind == SaveAsOntoDottedAgain
+           || kind == SaveAsOntoDottedElsewhere || kind == SaveAsNewFailing || kind == SaveAsOwnListed;
 }
 
 const QStringList Before{"A", "B", "C", "D", "E"};
@@ -382,10 +417,19 @@ bool midRun(const QStringList &steps, qsizetype n)
 //                          asked), or as Other.v2 or Other.v3 (the same);
 //   ... to a new name with a dot  saved as New.v2;
 //   ... of the project under a name with a dot  saved as Site.v2 (its own
-//                          folder, once asked).
+//                          folder, once asked);
+//   ... onto a project in another folder  saved as far/Other.v2 (once asked);
+//   ... of the project under a name with a dot, a list left  the same,
+//                          once its database holds what a save left of its
+//                          list of pictures, which the save finishes first;
+//   ... to a new name failing at its commit  saved as New, its database's
+//                          commit failing for lack of space, and the
+//                          rollback's removal of its stub with EIO.
 constexpr int AskEachStep = std::numeric_limits<int>::min();
 constexpr int FromCommit = AskEachStep + 1;
 constexpr int FromMarker = AskEachStep + 2;
+
+void leaveFinishedList(const QString &folder);
 
 void runKilled(const QString &dir, const QString &kind, int killAt, QStringList names, bool databaseSteps)
 {
@@ -426,6 +470,10 @@ void runKilled(const QString &dir, const QString &kind, int killAt, QStringList 
                     QDir(killedAt(dir, steps.size() - 1)).removeRecursively();
             }
         }
+        if (kind == SaveAsNewFailing && step == safefile::Step::Commit && target.endsWith(QLatin1String("/New/panel.db")))
+            return ENOSPC;
+        if (kind == SaveAsNewFailing && step == safefile::Step::Remove && target == marker)
+            return EIO;
         return noExchange && step == safefile::Step::Exchange ? EINVAL : 0;
     };
     bool done = false;
@@ -445,9 +493,12 @@ void runKilled(const QString &dir, const QString &kind, int killAt, QStringList 
             openedProject(db, rec, dir + QStringLiteral("/Site.prj"));
             changeSwitches(dir, win.current);
             db.sChangeNeedSave();
+            if (kind == SaveAsOwnListed)
+                leaveFinishedList(dir + QStringLiteral("/Site"));
             rec.saveNames << dir + QLatin1Char('/') + savedAs(kind);
             if (kind == SaveAsOnto || kind == SaveAsOntoDamaged || kind == SaveAsOntoDotted
-                || kind == SaveAsOwnDotted || kind == SaveAsOntoDottedAgain)
+                || kind == SaveAsOwnDotted || kind == SaveAsOntoDottedAgain || kind == SaveAsOntoDottedElsewhere
+                || kind == SaveAsOwnListed)
                 rec.answers << Notifier::Yes;   // the project replaced, as asked
             if (kind == CopyToEmptyDisk)
                 QDir().mkpath(dir + QStringLiteral("/disk"));
@@ -689,16 +740,40 @@ QStringList databaseContent(const QString &folder)
     return content;
 }
 
-// Records in the database of the folder hidden that its save replaced the
-// project in standing as it is now, as a save built beside it does.
+// The tables of the database in folder and the header's numbers a program
+// may set (user_version, application_id), as a reader finds them once a
+// journal beside it is rolled back: read from a copy of both, so that
+// nothing in folder changes. Empty where folder holds no database.
+QStringList databaseShape(const QString &folder)
+{
+    if (!QFileInfo::exists(folder + QStringLiteral("/panel.db")))
+        return {};
+    QTemporaryDir copy;
+    for (const QString &file : {QStringLiteral("panel.db"), QStringLiteral("panel.db-journal")}) {
+        if (QFileInfo::exists(folder + '/' + file))
+            writeFile(copy.filePath(file), readFile(folder + '/' + file));
+    }
+    QStringList shape;
+    withDatabase(copy.path(), [&shape](QSqlDatabase &db) {
+        if (!db.open())
+            return;
+        shape = db.tables();
+        shape.sort();
+        for (const char *pragma : {"user_version", "application_id"}) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("pragma %1").arg(QLatin1String(pragma))) && q.next())
+                shape << QStringLiteral("%1 %2").arg(QLatin1String(pragma), q.value(0).toString());
+        }
+    });
+    return shape;
+}
+
+// Records in the folder hidden that its save replaced the project in
+// standing as it is now, as a save built beside it does.
 void recordReplacing(const QString &hidden, const QString &standing)
 {
-    const qint32 replaced = projectIdentity(standing);
-    withDatabase(hidden, [replaced](QSqlDatabase &db) {
-        QString why;
-        QVERIFY(db.open());
-        QVERIFY2(recordReplaced(db, replaced, &why), qPrintable(why));
-    });
+    QString why;
+    QVERIFY2(recordReplaced(hidden, projectIdentity(standing), &why), qPrintable(why));
 }
 
 // Empties panel_type in folder's database: a database without a committed project.
@@ -891,6 +966,8 @@ private slots:
     void finishedListOpensOnAFullDisk();
     void markerOfAKilledSaveAsGoes_data();
     void markerOfAKilledSaveAsGoes();
+    void killedSaveAsRemovesOnlyWhatItMade_data();
+    void killedSaveAsRemovesOnlyWhatItMade();
     void saveAsAtWorkKeepsItsFolder();
     void othersFolderBesideStaysAsItIs_data();
     void othersFolderBesideStaysAsItIs();
@@ -2909,8 +2986,8 @@ void TestSaveIntegrity::killedSaveLeavesNothingOfItsOwn()
         QVERIFY(!kept.isEmpty());
         for (QString &path : kept)
             path = QDir(dir).relativeFilePath(path);
-        // A save whose commit cannot be told keeps the stub at its name and
-        // the marker it staged.
+        // A save whose commit cannot be told keeps the stub at its name,
+        // its record and the marker it staged.
         if (at == "its commit")
             kept << QDir(dir).entryList({".New.prj.*.saving"}, QDir::Files | QDir::Hidden);
         kept.sort();
@@ -2994,8 +3071,11 @@ void TestSaveIntegrity::writerThisCopyCannotSeeKeepsItsFiles()
         writer.setProcessEnvironment(env);
         writer.start("unshare", arguments);
         QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(dir + "/waiting"); }, 60000));
-        const QStringList staged = QDir(dir).entryList({".New.prj.*.saving"}, QDir::Files | QDir::Hidden);
+        // Its staged marker, and the record of the stub it put at the name.
+        const QStringList staged = QDir(dir).entryList({".New.prj.[0-9]*.saving"}, QDir::Files | QDir::Hidden);
         QCOMPARE(staged.size(), 1);
+        const QStringList record = QDir(dir).entryList({".New.prj.stub.*.saving"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(record.size(), 1);
         {
             RecordingNotifier rec;
             MyDatabase db;
@@ -3005,6 +3085,7 @@ void TestSaveIntegrity::writerThisCopyCannotSeeKeepsItsFiles()
             QCOMPARE(rec.titles(), QStringList());
         }
         QVERIFY(QFileInfo::exists(dir + '/' + staged.first()));
+        QVERIFY(QFileInfo::exists(dir + '/' + record.first()));
         writeFile(dir + "/go", "");
         QVERIFY(writer.waitForFinished(60000));
         QCOMPARE(readFile(dir + "/said"), QByteArray("Save ok"));
@@ -3912,7 +3993,7 @@ void TestSaveIntegrity::markerOfAKilledSaveAsGoes()
         n);
     QVERIFY(!dir.isEmpty());
     const auto staged = [&dir, &marker] {
-        return QDir(dir).entryList({'.' + marker + ".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(dir).entryList({'.' + marker + ".[0-9]*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     };
     QCOMPARE(staged().size(), 1);
     QCOMPARE(readFile(dir + '/' + staged().first()).isEmpty(), step == int(safefile::Step::Write));
@@ -3930,6 +4011,277 @@ void TestSaveIntegrity::markerOfAKilledSaveAsGoes()
     QCOMPARE(rec.titles(), next == "save" ? QStringList{"Save ok"} : QStringList());
     QCOMPARE(staged(), QStringList());
     QCOMPARE(QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestSaveIntegrity::killedSaveAsRemovesOnlyWhatItMade_data()
+{
+    QTest::addColumn<QString>("kind");     // of runKilled
+    QTest::addColumn<QString>("before");   // at the file chosen before the save: "nothing", "a stub" (a marker's
+                                           // first line, as an earlier killed save left one: it opens the
+                                           // project), "a marker", or "a killed save's stub" (the same Save
+                                           // As killed before its commit there)
+    QTest::addColumn<QString>("killed");   // "before its commit" (at it), "after its commit" (as its marker
+                                           // takes the name), "in its rollback" (as it takes its stub away), or
+                                           // "never" (it ends, its stub not taken away)
+    QTest::addColumn<QString>("then");     // what the installer does: "nothing", "removes its folder" (the one
+                                           // the save wrote, hidden beside the project or new), "puts a marker
+                                           // at the name" (a copy of the project's), or puts notes "at its
+                                           // staged marker's name" or "at a record's name" (as its writer's
+                                           // record of a stub would be named); or, on a disk without locks,
+                                           // "its folder's lock names another computer" (its writer's, where
+                                           // it may still be at work: what it left stays); or "its folder's
+                                           // database unreadable" (the one it built beside: what became of it
+                                           // cannot be told, and what it left stays), or "another program holds
+                                           // its database" (the project's: the same)
+    QTest::addColumn<bool>("locks");       // the disk has locks (else the opens find none)
+    QTest::addColumn<QString>("first");    // what is opened first: "the file chosen" or "the project" (then the
+                                           // other), or "the file chosen alone"
+    QTest::addColumn<QString>("opens");    // what the file chosen opens: "the project" (as before), "the save",
+                                           // or nothing, saying that the save was "interrupted", that its
+                                           // folder is "gone" or that what became of it is "not known"; empty:
+                                           // it is not opened
+    QTest::addColumn<QString>("left");     // at the file chosen at the end: "as before" (what was there before
+                                           // the save, or what the installer put there), "nothing", "the stub",
+                                           // or "the save's marker"
+    const QString none = QStringLiteral("nothing");
+    QTest::newRow("a stub at the name, killed before its commit, then the project opened")
+        << SaveAsOntoDotted << "a stub" << "before its commit" << none << true << "the project" << "the project"
+        << "as before";
+    QTest::newRow("a stub at the name, killed after its commit")
+        << SaveAsOntoDotted << "a stub" << "after its commit" << none << true << "the file chosen" << "the save"
+        << "as before";
+    QTest::newRow("a marker at the name, killed before its commit")
+        << SaveAsOntoDotted << "a marker" << "before its commit" << none << true << "the project" << "the project"
+        << "as before";
+    QTest::newRow("its stub replaced by the installer's marker, killed before its commit")
+        << SaveAsOntoDotted << none << "before its commit" << "puts a marker at the name" << true << "the project"
+        << "the project" << "as before";
+    QTest::newRow("its stub replaced by the installer's marker, killed after its commit")
+        << SaveAsOntoDotted << none << "after its commit" << "puts a marker at the name" << true << "the project"
+        << "the save" << "as before";
+    QTest::newRow("the installer's notes at its staged marker's name, killed after its commit")
+        << SaveAsOntoDotted << none << "after its commit" << "at its staged marker's name" << true
+        << "the file chosen" << "the save" << "the stub";
+    QTest::newRow("a stub at the name, the installer's notes at a record's name, killed before its commit")
+        << SaveAsOntoDotted << "a stub" << "before its commit" << "at a record's name" << true << "the project"
+        << "the project" << "as before";
+    QTest::newRow("the project under another name of its folder, killed before its commit")
+        << SaveAsOwnDotted << none << "before its commit" << none << true << "the file chosen" << "interrupted"
+        << none;
+    QTest::newRow("the project under another name of its folder, killed before its commit, then the project opened")
+        << SaveAsOwnDotted << none << "before its commit" << none << true << "the project" << "" << none;
+    QTest::newRow("the project under another name of its folder, a list its last save left, killed before its commit")
+        << SaveAsOwnListed << none << "before its commit" << none << true << "the file chosen" << "interrupted"
+        << none;
+    QTest::newRow("the project under another name of its folder, killed before its commit, its database held")
+        << SaveAsOwnDotted << none << "before its commit" << "another program holds its database" << true
+        << "the file chosen alone" << "not known" << "as before";
+    QTest::newRow("the project under another name of its folder, killed after its commit")
+        << SaveAsOwnDotted << none << "after its commit" << none << true << "the file chosen" << "the save"
+        << "the save's marker";
+    QTest::newRow("a stub at the name, the project under another name of its folder, killed before its commit")
+        << SaveAsOwnDotted << "a stub" << "before its commit" << none << true << "the project" << "the project"
+        << "as before";
+    QTest::newRow("a project replaced, its hidden folder removed, killed before its commit")
+        << SaveAsOntoDotted << none << "before its commit" << "removes its folder" << true << "the file chosen"
+        << "gone" << none;
+    QTest::newRow("a project replaced, its hidden folder removed, killed after its commit")
+        << SaveAsOntoDotted << none << "after its commit" << "removes its folder" << true << "the file chosen"
+        << "gone" << none;
+    QTest::newRow("a new name, the folder it made removed")
+        << SaveAsNew << none << "before its commit" << "removes its folder" << true << "the file chosen" << "gone"
+        << none;
+    QTest::newRow("the database of the folder it built unreadable, killed before its commit")
+        << SaveAsOntoDotted << none << "before its commit" << "its folder's database unreadable" << true
+        << "the file chosen alone" << "not known" << "as before";
+    QTest::newRow("a new name, a failed save killed as its rollback takes its stub away")
+        << SaveAsNewFailing << none << "in its rollback" << none << true << "the file chosen" << "interrupted"
+        << none;
+    QTest::newRow("a new name, a failed save whose stub cannot be taken away")
+        << SaveAsNewFailing << none << "never" << none << true << "the file chosen" << "gone" << none;
+    QTest::newRow("a killed save's stub at the name, killed after its commit")
+        << SaveAsOntoDottedElsewhere << "a killed save's stub" << "after its commit" << none << true
+        << "the file chosen" << "the save" << "the save's marker";
+    QTest::newRow("a new name, on a disk without locks, its writer ended")
+        << SaveAsNew << none << "before its commit" << none << false << "the file chosen" << "interrupted" << none;
+    QTest::newRow("a new name, on a disk without locks, its writer of another computer")
+        << SaveAsNew << none << "before its commit" << "its folder's lock names another computer" << false
+        << "the project" << "" << "as before";
+}
+
+// A recovery removes only what its own save made, known by what that save
+// recorded, never by what a file holds: a file at the name chosen that was
+// there before the save (a stub an earlier save left too) or that the
+// installer put there since stays as it is, and opens what it opened; a
+// stub the save put there opens the save, or its open says what became of
+// it and opens nothing (its folder removed by hand included).
+void TestSaveIntegrity::killedSaveAsRemovesOnlyWhatItMade()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, before);
+    QFETCH(QString, killed);
+    QFETCH(QString, then);
+    QFETCH(bool, locks);
+    QFETCH(QString, first);
+    QFETCH(QString, opens);
+    QFETCH(QString, left);
+    const QString start = m_tmp->filePath("first");
+    saveFirstProject(start);
+    if (kind == SaveAsOntoDotted)
+        saveFirstProject(start, "Other", OtherNames);
+    if (QTest::currentTestFailed())
+        return;
+    const auto atCommit = [](safefile::Step step, const QString &target, const QString &) {
+        return step == safefile::Step::Commit && target.endsWith("/panel.db");
+    };
+    const QString chosenName = savedAs(kind);
+    const bool onto = kind == SaveAsOntoDotted || kind == SaveAsOntoDottedElsewhere;
+    const bool own = kind == SaveAsOwnDotted || kind == SaveAsOwnListed;
+    // The project in the folder the file chosen opens, or beside it.
+    const QString project = onto ? QStringLiteral("Other") : QStringLiteral("Site");
+    if (before == "a killed save's stub") {
+        // Killed in a folder of its own, which the next save reaches from afar.
+        const QString other = m_tmp->filePath("other");
+        saveFirstProject(other);
+        saveFirstProject(other, "Other", OtherNames);
+        const QString earlier = interrupted(other, SaveAsOntoDotted, atCommit);
+        QVERIFY(!earlier.isEmpty());
+        QCOMPARE(markerBytesOf(readFile(earlier + "/Other.v2.prj")), MarkerBytes::Stub);
+        QVERIFY(QDir().rename(earlier, start + "/far"));
+    } else if (before == "a stub") {
+        writeFile(start + '/' + chosenName, markerStub());
+    } else if (before == "a marker") {
+        QVERIFY(QFile::copy(start + '/' + project + ".prj", start + '/' + chosenName));
+    }
+    // What the project's database holds beside the project: nothing of the save.
+    const QStringList shape = databaseShape(start + '/' + project);
+    bool committed = false;
+    QString dir;
+    if (killed == "never")
+        QCOMPARE(runChild(start, kind, 0, &dir), 4);
+    else
+        // The list left is taken out of the database in a commit of its own first.
+        dir = interrupted(
+            start, kind,
+            [&](safefile::Step step, const QString &target, const QString &in) {
+                if (killed == "before its commit")
+                    return atCommit(step, target, in);
+                if (killed == "in its rollback")
+                    return step == safefile::Step::Remove && target == in + '/' + chosenName;
+                committed = committed || atCommit(step, target, in);
+                return committed && step == safefile::Step::Rename && target == in + '/' + chosenName;
+            },
+            kind == SaveAsOwnListed ? 2 : 1);
+    QVERIFY(!dir.isEmpty());
+    const QString chosen = dir + '/' + chosenName;
+    const QString where = QFileInfo(chosen).path();
+    if (killed == "before its commit" && !shape.isEmpty())
+        QCOMPARE(databaseShape(where + '/' + project), shape);
+    const QByteArray notes("my notes on the new site\n");
+    QString notesFile;
+    if (then == "removes its folder") {
+        const QStringList hidden = QDir(where).entryList({'.' + project + ".saving-*"}, QDir::Dirs | QDir::Hidden);
+        QCOMPARE(hidden.size(), kind == SaveAsNew ? 0 : 1);
+        QVERIFY(QDir(where + '/' + (kind == SaveAsNew ? QStringLiteral("New") : hidden.first())).removeRecursively());
+    } else if (then == "puts a marker at the name") {
+        writeFile(chosen, readFile(where + '/' + project + ".prj"));
+    } else if (then.startsWith("at ")) {
+        const QString marker = QFileInfo(chosen).fileName();
+        const QStringList staged = QDir(where).entryList({'.' + marker + ".[0-9]*.saving"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(staged.size(), 1);
+        qint64 writer = 0;
+        QCOMPARE(safefile::stagedTargetOf(staged.first(), &writer), marker);
+        notesFile = then == "at its staged marker's name"
+                        ? staged.first()
+                        : '.' + marker + ".stub." + QString::number(writer) + "-9.saving";
+        writeFile(where + '/' + notesFile, notes);
+    } else if (then == "its folder's database unreadable") {
+        const QStringList built = QDir(where).entryList({'.' + project + ".saving-*"}, QDir::Dirs | QDir::Hidden);
+        QCOMPARE(built.size(), 1);
+        writeFile(where + '/' + built.first() + "/panel.db", randomBytes());
+    } else if (then == "its folder's lock names another computer") {
+        const QString lockFile = ProjectLock::pathIn(where + "/New");
+        QList<QByteArray> lines = readFile(lockFile).split('\n');
+        lines[2] = "panel-pc-7";
+        writeFile(lockFile, lines.join('\n'));
+        QVERIFY(ProjectLock::isProgramsText(readFile(lockFile)));
+    }
+    const QByteArray there = readFile(chosen);   // what was there, or what the installer put there
+    const auto hidden = [](const QString &folder) {
+        return QDir(folder).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    // What a save that may still be at work, or whose end cannot be told,
+    // left stays; the installer's notes stay.
+    const bool atWork = then == "its folder's lock names another computer";
+    const bool kept =
+        atWork || then == "its folder's database unreadable" || then == "another program holds its database";
+    std::optional<TransactionHolder> holder;
+    if (then == "another program holds its database") {
+        holder.emplace(where + '/' + project);
+        QVERIFY(holder->isHeld());
+    }
+    const QStringList leftBeside = kept ? hidden(where) : notesFile.isEmpty() ? QStringList() : QStringList{notesFile};
+    if (!locks) {
+        safefile::setFailureHook([](safefile::Step step, const QString &) {
+            return step == safefile::Step::Lock ? ENOLCK : 0;
+        });
+        ProjectLock::setTestHook([](ProjectLock::Call call, const QString &) {
+            return call == ProjectLock::Call::Lock ? ENOLCK : 0;
+        });
+    }
+    const QStringList projectNames = onto ? OtherNames : Before;
+
+    const auto openChosen = [&] {
+        const Opening o = openOnce(chosen);
+        if (opens == "the project" || opens == "the save") {
+            QVERIFY2(o.opens == 1 && o.names == (opens == "the save" ? After : projectNames),
+                     qPrintable(o.said + " " + o.names.join(',')));
+            QVERIFY2(o.silent || o.said.contains("put back"), qPrintable(o.said));
+            QCOMPARE(o.file, chosen);
+        } else {
+            QCOMPARE(o.opens, 0);
+            QCOMPARE(o.titles, QStringList{"Open project"});
+            const char *const why = opens == "gone"        ? "the folder it was saving into is no longer there"
+                                    : opens == "not known" ? "whether it was complete cannot be told"
+                                                           : "nothing was saved under that name";
+            QVERIFY2(o.said.contains(why), qPrintable(o.said));
+        }
+    };
+    const auto openProject = [&] {
+        const Opening o = openOnce(where + '/' + project + ".prj");
+        QVERIFY2(o.opens == 1 && o.names == (opens == "the save" && (onto || own) ? After : projectNames),
+                 qPrintable(o.said + " " + o.names.join(',')));
+        QVERIFY2(o.silent || o.said.contains("put back"), qPrintable(o.said));
+    };
+    if (first == "the project") {
+        openProject();
+        if (!QTest::currentTestFailed() && !opens.isEmpty())
+            openChosen();
+    } else {
+        openChosen();
+        if (!QTest::currentTestFailed() && first == "the file chosen")
+            openProject();
+    }
+    safefile::setFailureHook({});
+    ProjectLock::setTestHook({});
+    if (QTest::currentTestFailed())
+        return;
+    if (left == "nothing")
+        QVERIFY(!QFileInfo::exists(chosen));
+    else if (left == "as before")
+        QCOMPARE(readFile(chosen), there);
+    else if (left == "the stub")
+        QCOMPARE(readFile(chosen), markerStub());
+    else
+        QVERIFY2(markerBytesOf(readFile(chosen)) == MarkerBytes::Text, readFile(chosen).toHex().constData());
+    if (!shape.isEmpty())
+        QCOMPARE(databaseShape(where + '/' + project), shape);
+    // Nothing else of the killed save is left beside the projects.
+    QCOMPARE(hidden(where), leftBeside);
+    QCOMPARE(hidden(dir), where == dir ? leftBeside : QStringList());
+    QCOMPARE(QFileInfo::exists(where + "/New"), atWork);
+    if (!notesFile.isEmpty())
+        QCOMPARE(readFile(where + '/' + notesFile), notes);
 }
 
 QString TestSaveIntegrity::foldingFolder(std::optional<QTemporaryDir> &where)
@@ -4692,6 +5044,8 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
         putFiles(first + "/Other", DesktopsFiles);
     const QString marker = savedAs(kind);
     const bool newName = !QFileInfo::exists(first + '/' + marker);
+    const QStringList siteShape = databaseShape(first + "/Site");
+    QVERIFY(siteShape.contains("user_version 0") && siteShape.contains("application_id 0"));
     // The project at the folder the file chosen opens, before the save.
     const QString replaced = onto ? QStringLiteral("Other") : QStringLiteral("Site");
     const QStringList replacedNames = onto ? OtherNames : Before;
@@ -4732,56 +5086,46 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
         QVERIFY2(QFileInfo::exists(dir), where.constData());
         const bool committed = killAt > commit;
         const QString chosen = dir + '/' + marker;
+        if (!committed)
+            QVERIFY2(databaseShape(dir + "/Site") == siteShape,
+                     qPrintable(where + " " + databaseShape(dir + "/Site").join(',')));
         // File > Open of the file chosen, first: once committed, it is there.
         QVERIFY2(!committed || QFileInfo::exists(chosen), qPrintable(where + " " + chosen + " is not there"));
         const bool chosenThere = QFileInfo::exists(chosen);
         if (chosenThere) {
             QVERIFY2(committed || !newName || markerBytesOf(readFile(chosen)) == MarkerBytes::Stub, where.constData());
-            RecordingNotifier rec;
-            MyDatabase db;
-            FakeMainWindow win(db);
-            openedProject(db, rec, chosen);
-            QStringList names;
-            for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
-                names << sw.node.name;
-            const QString said = rec.titles().join(", ") + ": " + rec.messages.value(0).text;
+            const Opening o = openOnce(chosen);
+            const QString &said = o.said;
             if (committed) {
                 // The save, by the name it was saved as, brought back where it was not in place.
-                QVERIFY2(win.opens == 1 && names == After, qPrintable(where + " " + said + " " + names.join(',')));
-                QCOMPARE(db.getProjectFileName(), chosen);
-                QCOMPARE(win.recent.value(0), chosen);
-                QVERIFY2(rec.messages.isEmpty() || (onto || kind == SaveAsOwnDotted) && said.contains("put back"),
+                QVERIFY2(o.opens == 1 && o.names == After, qPrintable(where + " " + said + " " + o.names.join(',')));
+                QCOMPARE(o.file, chosen);
+                QCOMPARE(o.recent.value(0), chosen);
+                QVERIFY2(o.silent || (onto || kind == SaveAsOwnDotted) && said.contains("put back"),
                          qPrintable(where + " " + said));
             } else if (newName) {
-                QVERIFY2(win.opens == 0 && rec.titles() == QStringList{"Open project"} && said.contains("interrupted"),
+                QVERIFY2(o.opens == 0 && o.titles == QStringList{"Open project"} && said.contains("interrupted"),
                          qPrintable(where + " " + said));
                 QVERIFY2(!QFileInfo::exists(chosen), where.constData());
             } else if (kind == SaveAsOntoDamaged) {
-                QVERIFY2(rec.titles().contains("Can not connect with database"), qPrintable(where + " " + said));
+                QVERIFY2(o.titles.contains("Can not connect with database"), qPrintable(where + " " + said));
                 QCOMPARE(readFile(dir + "/Other/panel.db"), damaged);
             } else {
-                QVERIFY2(win.opens == 1 && names == replacedNames, qPrintable(where + " " + said));
+                QVERIFY2(o.opens == 1 && o.names == replacedNames, qPrintable(where + " " + said));
             }
         }
         // Then the project it replaced, where the save did not commit (the
         // file chosen opens that folder once it did), or the one it was made
         // from (which it never writes: opened where nothing was there to open).
         if (((onto || kind == SaveAsOwnDotted) && !committed) || !chosenThere) {
-            RecordingNotifier rec;
-            MyDatabase db;
-            FakeMainWindow win(db);
-            openedProject(db, rec, dir + '/' + replaced + ".prj");
-            QStringList names;
-            for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
-                names << sw.node.name;
-            const QString said = rec.titles().join(", ") + ": " + rec.messages.value(0).text;
+            const Opening o = openOnce(dir + '/' + replaced + ".prj");
             if (kind == SaveAsOntoDamaged && !committed) {
-                QVERIFY2(rec.titles().contains("Can not connect with database"), qPrintable(where + " " + said));
+                QVERIFY2(o.titles.contains("Can not connect with database"), qPrintable(where + " " + o.said));
                 QCOMPARE(readFile(dir + "/Other/panel.db"), damaged);
             } else {
                 const bool saved = committed && (onto || kind == SaveAsOwnDotted);
-                QVERIFY2(win.opens == 1 && rec.messages.isEmpty(), qPrintable(where + " " + said));
-                QVERIFY2(names == (saved ? After : replacedNames), qPrintable(where + " " + names.join(',')));
+                QVERIFY2(o.opens == 1 && o.silent, qPrintable(where + " " + o.said));
+                QVERIFY2(o.names == (saved ? After : replacedNames), qPrintable(where + " " + o.names.join(',')));
             }
         }
         QVERIFY2(stagingFiles(dir).isEmpty(), qPrintable(where + " " + stagingFiles(dir).join(' ')));
@@ -4797,14 +5141,10 @@ void TestSaveIntegrity::committedSaveAsIsReachable()
         if (onto)
             wrong += filesNotAsExpected(dir + "/Other", DesktopsFiles, !committed);
         QVERIFY2(wrong.isEmpty(), qPrintable(where + " " + wrong.join(' ')));
-        // What a save records of itself for its recovery is gone from the
-        // database with the open.
-        withDatabase(
-            dir + "/Site",
-            [&where](QSqlDatabase &db) {
-                QVERIFY2(db.open() && !db.tables().contains(underWayTable()), where.constData());
-            },
-            true);
+        // What a save records of itself for its recovery is never in the
+        // database of the project's folder, nor left there by a kill.
+        QVERIFY2(databaseShape(dir + "/Site") == siteShape,
+                 qPrintable(where + " " + databaseShape(dir + "/Site").join(',')));
         if (committed) {
             QVERIFY2(markerBytesOf(readFile(chosen)) == MarkerBytes::Text, where.constData());
             // Its folder's own marker where it was not saved as that.
@@ -5119,18 +5459,25 @@ void TestSaveIntegrity::othersDatabaseStaysAsItIs()
 
 void TestSaveIntegrity::fileThatCameDuringTheSaveStays_data()
 {
-    QTest::addColumn<QString>("save");   // "Save As" onto Other, or a "copy" onto a disk's earlier copy
-    QTest::newRow("Save As onto a project") << "Save As";
-    QTest::newRow("copy onto an earlier copy on a disk") << "copy";
+    QTest::addColumn<QString>("save");       // "Save As" onto Other, or a "copy" onto a disk's earlier copy
+    QTest::addColumn<bool>("exchanged");     // they came into the old folder once exchanged, else before
+    QTest::newRow("Save As onto a project") << "Save As" << false;
+    QTest::newRow("copy onto an earlier copy on a disk") << "copy" << false;
+    QTest::newRow("Save As onto a project, into the old folder once exchanged") << "Save As" << true;
+    QTest::newRow("copy onto an earlier copy on a disk, into the old folder once exchanged") << "copy" << true;
 }
 
 // Files put into the target folder while a save replaces it (by a sync
-// client, a colleague on the share) are never removed: the old folder is
-// judged again before it is taken apart, kept whole beside the project
-// where anything not the program's came into it, and the save says where.
+// client, a colleague on the share) are never moved or removed: what came
+// before the exchange keeps the folder from being replaced (it is no longer
+// the one confirmed: looked at again, it is refused, the files naming why);
+// what came into the old folder after it is judged again before that is
+// taken apart, kept whole beside the project where anything not the
+// program's came into it, and the save says where.
 void TestSaveIntegrity::fileThatCameDuringTheSaveStays()
 {
     QFETCH(QString, save);
+    QFETCH(bool, exchanged);
     const QString dir = m_tmp->filePath("D");
     saveFirstProject(dir);
     if (save == "Save As")
@@ -5153,15 +5500,32 @@ void TestSaveIntegrity::fileThatCameDuringTheSaveStays()
     changeSwitches(dir, win.current);
     db.sChangeNeedSave();
     const QByteArray photo = randomBytes();
-    // Just before the marker is written, after the database committed.
+    // Just before the marker is written, after the database committed; or
+    // into the old folder under the name it was exchanged to, as the names
+    // are flushed after the exchange.
+    const QString name = QFileInfo(target).fileName();
+    QString built;
+    bool swapped = false;
+    bool done = false;
+    QMap<QString, QByteArray> came;
     safefile::setFailureHook([&](safefile::Step step, const QString &path) {
-        if (step == safefile::Step::Rename && path == target + ".prj" && !QFileInfo::exists(target + "/letter.txt")) {
-            writeFile(target + "/letter.txt", "Dear installer");
-            writeFile(target + "/photos/site1.jpg", photo);
+        if (step == safefile::Step::Create && QFileInfo(path).fileName().startsWith('.' + name + ".saving-"))
+            built = path;
+        const bool now = exchanged ? swapped && step == safefile::Step::Sync && path == QFileInfo(target).path()
+                                   : step == safefile::Step::Rename && path == target + ".prj";
+        swapped = swapped || (step == safefile::Step::Exchange && path == target);
+        if (now && !done) {
+            done = true;
+            const QString into = exchanged ? built : target;
+            writeFile(into + "/letter.txt", "Dear installer");
+            writeFile(into + "/photos/site1.jpg", photo);
+            came = fileTree(target);
         }
         return 0;
     });
     QStringList titles{"Save project", "Save ok"};   // where the folder was kept, then done
+    if (!exchanged)
+        titles = QStringList{"Save project"};   // refused
     if (save == "copy") {
         db.sSaveProjectToDisk(disk);
     } else {
@@ -5171,8 +5535,20 @@ void TestSaveIntegrity::fileThatCameDuringTheSaveStays()
         db.sSaveAsProject();
     }
     safefile::setFailureHook({});
+    QVERIFY(done);
     QCOMPARE(rec.titles(), titles);
-    const QString name = QFileInfo(target).fileName();
+    if (!exchanged) {
+        // Nothing of the target moved or removed, nothing of the save left.
+        const QString said = rec.messages.last().text;
+        QVERIFY2(said.contains(target + " exists but is not a project of this program")
+                     && (said.contains(target + "/letter.txt") || said.contains(target + "/photos")),
+                 qPrintable(said));
+        QCOMPARE(fileTree(target), came);
+        QCOMPARE(QDir(QFileInfo(target).path()).entryList({'.' + name + ".*"}, QDir::AllEntries | QDir::Hidden),
+                 QStringList());
+        QVERIFY(!db.isSaved());
+        return;
+    }
     const QStringList kept = QDir(QFileInfo(target).path()).entryList({'.' + name + ".old-*"}, QDir::Dirs | QDir::Hidden);
     QCOMPARE(kept.size(), 1);
     const QString keptAt = QFileInfo(target).path() + '/' + kept.first();
