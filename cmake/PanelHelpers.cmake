@@ -8,11 +8,16 @@
 # declared WIDGET_FREE, must not reach Qt6::Widgets through any of their
 # links; panel_check_widget_free() checks that once everything is declared.
 # The test "layering" checks that a library's sources include headers only of
-# the folders it builds on.
+# the folders it builds on, and, in a library that gives RANKS, headers of
+# its own folder only of their own rank or below.
 
-# panel_library(<name> [WIDGET_FREE] SOURCES <files...> [LIBS <targets...>])
+# panel_library(<name> [WIDGET_FREE] SOURCES <files...> [LIBS <targets...>]
+#               [RANKS <rank>...])
+# RANKS: the files of the folder (a name without its .h or .cpp) in ranks,
+# lowest first, one argument a rank, its names apart by spaces; every
+# source of the library is in one.
 function(panel_library name)
-  cmake_parse_arguments(L "WIDGET_FREE" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(L "WIDGET_FREE" "" "SOURCES;LIBS;RANKS" ${ARGN})
   if(NOT L_SOURCES)
     message(FATAL_ERROR "panel_library(${name}): no SOURCES")
   endif()
@@ -38,6 +43,9 @@ function(panel_library name)
   target_link_libraries(${name} PUBLIC ${L_LIBS})
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   set_target_properties(${name} PROPERTIES PANEL_FOLDER ${folder})
+  if(L_RANKS)
+    set_target_properties(${name} PROPERTIES PANEL_RANKS "${L_RANKS}")
+  endif()
   set_property(GLOBAL APPEND PROPERTY PANEL_LIBRARIES ${name})
   if(L_WIDGET_FREE)
     set_property(GLOBAL APPEND PROPERTY PANEL_WIDGET_FREE_TARGETS ${name})
@@ -341,6 +349,11 @@ function(panel_add_layering_test)
   endforeach()
   set(rules "set(PANEL_FOLDERS \"${folders}\")\n")
   foreach(lib ${libraries})
+    get_target_property(ranks ${lib} PANEL_RANKS)
+    if(ranks)
+      get_target_property(folder ${lib} PANEL_FOLDER)
+      string(APPEND rules "set(PANEL_RANKS_${folder} \"${ranks}\")\n")
+    endif()
     _panel_link_closure(${lib} closure)
     set(allowed "")
     foreach(dep ${closure})
