@@ -3,6 +3,7 @@
 #include "model/records.h"
 #include "project/pendingimages.h"
 #include "project/projecthold.h"
+#include "project/projectwriter.h"
 #include "project/tablesteps.h"
 
 #include <QObject>

@@ -1,9 +1,9 @@
 #include "project/pendingimages.h"
 
 #include "model/safefile.h"
+#include "model/savedimages.h"
 #include "project/projectfolder.h"
 #include "project/projectlog.h"
-#include "project/tablesteps.h"
 
 #include <QFile>
 #include <QSqlError>
@@ -341,7 +341,7 @@ QString PendingReads::resolve(const QString &path) const
 
 QString PendingReads::stateImageOf(const QString &picture) const
 {
-    return resolve(project::stateImageOf(targetOf(picture)));
+    return resolve(savedimages::stateImageOf(targetOf(picture)));
 }
 
 } // namespace project

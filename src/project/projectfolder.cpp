@@ -155,6 +155,33 @@ int seam(safefile::Step step, const QString &target)
 
 } // namespace
 
+QString imageFolderName(ImageFolder folder)
+{
+    switch (folder) {
+    case ImageFolder::Switch: return QStringLiteral("images/switch");
+    case ImageFolder::Lighting: return QStringLiteral("images/lighting");
+    case ImageFolder::Curtain: return QStringLiteral("images/curtain");
+    case ImageFolder::Scene: return QStringLiteral("images/scene");
+    case ImageFolder::Customize: return QStringLiteral("images/customize");
+    case ImageFolder::Onescene: return QStringLiteral("images/onescene");
+    case ImageFolder::Screensaver: return QStringLiteral("images/screensaver");
+    case ImageFolder::General: return QStringLiteral("images/general");
+    case ImageFolder::Catalog: return QStringLiteral("images/catalog");
+    }
+    return QString();
+}
+
+const std::array<ImageFolder, ImageFolderCount> &allImageFolders()
+{
+    static const std::array<ImageFolder, ImageFolderCount> folders = [] {
+        std::array<ImageFolder, ImageFolderCount> all{};
+        for (std::size_t i = 0; i < ImageFolderCount; ++i)
+            all[i] = ImageFolder(i);
+        return all;
+    }();
+    return folders;
+}
+
 ProjectFolder::ProjectFolder() = default;
 
 ProjectFolder::ProjectFolder(const QString &dir)

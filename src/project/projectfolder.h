@@ -11,7 +11,6 @@
 // through descriptors, at every depth) and the one remover of folder trees.
 
 #include "model/uniquefd.h"
-#include "project/tablesteps.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -21,10 +20,21 @@
 #include <QStringView>
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 
 namespace project {
+
+// The image folders of a project (relative to the project folder).
+enum class ImageFolder { Switch, Lighting, Curtain, Scene, Customize, Onescene, Screensaver, General, Catalog };
+// Their number: ImageFolder(i) for every i below it, in the order above.
+constexpr std::size_t ImageFolderCount = std::size_t(ImageFolder::Catalog) + 1;
+
+// "images/switch" etc.
+QString imageFolderName(ImageFolder folder);
+// Every image folder, in the order above.
+const std::array<ImageFolder, ImageFolderCount> &allImageFolders();
 
 // What a clean-up beside a project left there and names: hidden folders
 // of it holding something the program does not write there (others), and

@@ -3,8 +3,10 @@
 #include "model/records.h"
 #include "model/regularfile.h"
 #include "model/safefile.h"
+#include "project/knxtables.h"
 #include "project/pendingimages.h"
 #include "project/projectlog.h"
+#include "project/rs485tables.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +22,17 @@ const char *const PageLayoutsCreate =
     "CREATE TABLE page_layouts(page_num integer,page1 integer,page2 integer,page3 integer,page4 integer,"
     "page5 integer,page6 integer,page7 integer,page8 integer,page9 integer,page10 integer)";
 const char *const PageLayoutsInsert = "insert into page_layouts values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+}
+
+const TableRegistry &project::standardTableSteps()
+{
+    static const TableRegistry registry = [] {
+        TableRegistry r;
+        registerKnxTableSteps(r);
+        registerRs485TableSteps(r);
+        return r;
+    }();
+    return registry;
 }
 
 ProjectWriter::ProjectWriter(QSqlDatabase db, const Parameter_S &param, ProjectFolder &folder,

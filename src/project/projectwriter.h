@@ -12,6 +12,11 @@
 class PanelParameter;
 struct Parameter_S;
 
+namespace project {
+// Every KNX and RS485 step, built on first use.
+const TableRegistry &standardTableSteps();
+} // namespace project
+
 // Writes one whole project into the open project database: one transaction,
 // drop list, CREATE TABLEs and the table steps in their order, page_layouts,
 // then the image copies into the project folder of `paths`. Any failure

@@ -4,6 +4,7 @@
 #include "model/panelparameter.h"
 #include "model/recordpadding.h"
 #include "project/rs485steps.h"
+#include "project/rs485tables.h"
 
 #include <QCoreApplication>
 #include <QStringBuilder>

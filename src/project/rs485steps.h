@@ -3,7 +3,6 @@
 // Helpers shared by the RS485 table steps (not used outside src/project/rs485*).
 
 #include "model/records.h"
-#include "project/rs485tables.h"
 #include "project/tablesteps.h"
 
 #include <QPointF>

@@ -1,7 +1,7 @@
 #pragma once
 
 // The tables of the RS485 schema of "panel.db": registerRs485TableSteps
-// (declared in tablesteps.h) adds one write and read step per table.
+// adds one write and read step per table.
 
 #include "project/tablesteps.h"
 
@@ -39,3 +39,5 @@ int curtainButtonNumber(const QString &text, const QString &prefix);
 int copiedIconIndex(const QString &text);
 
 } // namespace project::rs485
+
+void registerRs485TableSteps(project::TableRegistry &registry);

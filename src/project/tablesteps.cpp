@@ -18,33 +18,6 @@
 
 namespace project {
 
-QString imageFolderName(ImageFolder folder)
-{
-    switch (folder) {
-    case ImageFolder::Switch: return QStringLiteral("images/switch");
-    case ImageFolder::Lighting: return QStringLiteral("images/lighting");
-    case ImageFolder::Curtain: return QStringLiteral("images/curtain");
-    case ImageFolder::Scene: return QStringLiteral("images/scene");
-    case ImageFolder::Customize: return QStringLiteral("images/customize");
-    case ImageFolder::Onescene: return QStringLiteral("images/onescene");
-    case ImageFolder::Screensaver: return QStringLiteral("images/screensaver");
-    case ImageFolder::General: return QStringLiteral("images/general");
-    case ImageFolder::Catalog: return QStringLiteral("images/catalog");
-    }
-    return QString();
-}
-
-const std::array<ImageFolder, ImageFolderCount> &allImageFolders()
-{
-    static const std::array<ImageFolder, ImageFolderCount> folders = [] {
-        std::array<ImageFolder, ImageFolderCount> all{};
-        for (std::size_t i = 0; i < ImageFolderCount; ++i)
-            all[i] = ImageFolder(i);
-        return all;
-    }();
-    return folders;
-}
-
 QString ProjectPaths::folder(ImageFolder f) const
 {
     return projectDir + QLatin1Char('/') + imageFolderName(f);
@@ -553,17 +526,6 @@ const TableStep *TableRegistry::find(Schema p, const QString &table) const
     const QMap<QString, TableStep> &m = p == Schema::Knx ? m_knx : m_rs485;
     auto it = m.constFind(table);
     return it == m.constEnd() ? nullptr : &it.value();
-}
-
-const TableRegistry &standardTableSteps()
-{
-    static const TableRegistry registry = [] {
-        TableRegistry r;
-        registerKnxTableSteps(r);
-        registerRs485TableSteps(r);
-        return r;
-    }();
-    return registry;
 }
 
 } // namespace project

@@ -8,10 +8,10 @@
 // TableStep, registered per protocol by name into a TableRegistry that the
 // frames are given:
 //
-//   registerKnxTableSteps(TableRegistry &)    defined by the KNX tables (knx*.cpp)
-//   registerRs485TableSteps(TableRegistry &)  defined by the RS485 tables (rs485*.cpp)
-//   standardTableSteps()                      both, built once; tests copy it
-//                                             and replace single steps
+//   registerKnxTableSteps(TableRegistry &)    the KNX tables (knxtables.h)
+//   registerRs485TableSteps(TableRegistry &)  the RS485 tables (rs485tables.h)
+//   standardTableSteps()                      both, built once (projectwriter.h);
+//                                             tests copy it and replace single steps
 //
 // A table the frame's order names but the registry lacks is neither created,
 // written nor read. The catalogue facts a step needs (default images, item
@@ -34,6 +34,7 @@
 
 #include "model/panelrecords.h"
 #include "model/savedimages.h"
+#include "project/projectfolder.h"
 
 #include <QHash>
 #include <QMap>
@@ -65,16 +66,6 @@ enum class Schema { Knx, Rs485 };
 // The schema of a panel's project database: RS485 for every code above 49
 // (model/panelprotocol.h).
 inline Schema schemaOf(int panelType) { return isRs485PanelType(panelType) ? Schema::Rs485 : Schema::Knx; }
-
-// The image folders of a project (relative to the project folder).
-enum class ImageFolder { Switch, Lighting, Curtain, Scene, Customize, Onescene, Screensaver, General, Catalog };
-// Their number: ImageFolder(i) for every i below it, in the order above.
-constexpr std::size_t ImageFolderCount = std::size_t(ImageFolder::Catalog) + 1;
-
-// "images/switch" etc.
-QString imageFolderName(ImageFolder folder);
-// Every image folder, in the order above.
-const std::array<ImageFolder, ImageFolderCount> &allImageFolders();
 
 // Image folder paths of one project folder.
 struct ProjectPaths
@@ -366,11 +357,4 @@ private:
     QMap<QString, TableStep> m_rs485;
 };
 
-// Every KNX and RS485 step, built on first use.
-const TableRegistry &standardTableSteps();
-
 } // namespace project
-
-// Defined by the KNX and RS485 table files.
-void registerKnxTableSteps(project::TableRegistry &registry);
-void registerRs485TableSteps(project::TableRegistry &registry);
