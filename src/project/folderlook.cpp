@@ -2,7 +2,6 @@
 
 #include "model/regularfile.h"
 #include "model/uniquefd.h"
-#include "project/savetransaction.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +22,7 @@ bool ownVersionIn(int fd)
     struct stat st;
     if (::fstatat(fd, "version", &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
         return true;
-    const QByteArray text = SaveTransaction::versionText();
+    const QByteArray text = versionText();
     const std::optional<regularfile::Head> version = regularfile::headAt(fd, "version", text.size());
     return version && version->whole && version->bytes == text;
 }

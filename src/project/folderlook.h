@@ -4,7 +4,7 @@
 // its entries (the one rule of what a project folder may hold), the texts
 // under the program's names and its database, writing nothing.
 
-#include "project/folderreplacement.h"
+#include "project/databaselook.h"
 #include "project/projectfolder.h"
 
 #include <QString>

@@ -7,125 +7,13 @@
 // marks its folder complete with after its last picture, and the locks the
 // writers hold in them. No clock and no listing order decides anything.
 
-#include "model/regularfile.h"
 #include "project/projecthold.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
-#include <functional>
-#include <optional>
 #include <variant>
 
 namespace project {
-
-// Runs use on a connection of its own to the database of the folder dir
-// (opened, or not where it cannot be: use then sees it closed); ReadOnly
-// writes nothing through it.
-enum class DatabaseAccess { ReadOnly, ReadWrite };
-void withDatabaseIn(const QString &dir, DatabaseAccess access, const std::function<void(QSqlDatabase &)> &use);
-
-// Whether the folder dir holds a committed project (its database names a
-// panel type). Unknown where its database cannot be read (locked by another
-// program, damaged, a journal left to roll back): that is a project, never
-// taken for an empty folder. The database is read without writing anything
-// (a journal is never rolled back here), and only where it and its journals
-// are regular files. For a folder this program holds the lock of, or that
-// it looks at before it writes anything there.
-enum class Committed { No, Yes, Unknown };
-Committed committedProject(const QString &dir);
-// The same, and what else the database is. Nothing is written in dir: a
-// database in write-ahead-log mode (or with a log beside it that holds
-// something) is never opened, as a reader would make its log and index;
-// nor is one on which another program holds one of SQLite's locks. Where
-// a hot journal lies beside it, it is unknown, or (ReadACopy) read from a
-// copy of it and its journal made elsewhere and rolled back there: what it
-// holds, as its writer left it before the transaction the journal undoes.
-struct DatabaseLook
-{
-    Committed committed = Committed::No;
-    // What kind of database it is: of the program's kind (a project's
-    // tables, or none yet), another program's (tables none of which is a
-    // project's), or in write-ahead-log mode (which the program never
-    // keeps: what it holds is not read).
-    enum class Kind { Own, OthersTables, Wal };
-    Kind kind = Kind::Own;
-    // Another program holds one of SQLite's locks on it (in a transaction):
-    // it is in use, not damaged. lockHolder: its process, 0 where the
-    // system names none.
-    bool locked = false;
-    qint64 lockHolder = 0;
-};
-// Where another process holds one of SQLite's locks on the database of the
-// folder dir (a read transaction too): its process, 0 where the system
-// names none. Looked at without reading the database, through this
-// process's own descriptor of it where it has one open (its connection's):
-// one opened and closed there would let go of SQLite's locks.
-std::optional<qint64> databaseLockHolder(const QString &dir);
-// The first size bytes of the database of the folder fd, read as
-// databaseLockHolder() asks; none where it cannot be read.
-std::optional<regularfile::Head> databaseHead(int folderFd, qsizetype size);
-enum class HotJournal { Unread, ReadACopy };
-DatabaseLook lookAtDatabase(const QString &dir, HotJournal journal = HotJournal::Unread);
-// SQLite's hot journal: a rollback journal beside the database of the
-// folder fd that holds something and whose header is written (an empty
-// one, or one whose first byte is zero, is none).
-bool hasHotJournal(int folderFd);
-// Whether the folder dir, whose lock this program holds, holds a committed
-// project once a journal its gone writer left (of its commit, or of a later
-// transaction) is rolled back, as an open does. Never rolled back where a
-// file of the database has another name or is no regular file, nor where
-// the database is in write-ahead-log mode (never the program's to write).
-Committed committedAfterRollback(const QString &dir);
-// The files of a project's database: the database, then its journals.
-inline constexpr const char *DatabaseFiles[] = {"panel.db", "panel.db-journal", "panel.db-wal", "panel.db-shm"};
-// Whether head, a file's first bytes, begin with the header of a database
-// SQLite wrote.
-bool hasSqliteHeader(const QByteArray &head);
-// Whether head, a database file's first bytes, are those of one in
-// write-ahead-log mode (which the program never keeps).
-bool isWalDatabase(const QByteArray &head);
-// SQLite's file change counter in the header of the database of the folder
-// fd (its bytes 24 to 27), read as databaseHead() reads it; none where that
-// is no database of SQLite's in rollback-journal mode. The program keeps
-// its databases in that mode, where every transaction that commits a
-// change writes a new counter (in write-ahead-log mode it may not).
-std::optional<quint32> changeCounterAt(int folderFd);
-
-// What tells the project in the folder dir as it stands from any other: a
-// number made of its database's bytes (RecordedNone where it has no
-// database); Unrecorded where they cannot be read. A save that builds a
-// project beside a folder records that folder's number in the folder it
-// builds (recordReplaced()) before its commit, so that a recovery puts
-// the save back only over the very project it replaced. The record is a
-// file of its own: the database the panel reads holds nothing of it.
-inline constexpr qint32 Unrecorded = 0;
-inline constexpr qint32 RecordedNone = 1;
-qint32 projectIdentity(const QString &dir);
-// Records replaced (a projectIdentity()) in the folder built
-// (replacedRecordFileName(), written whole), before its database commits;
-// nothing where replaced is Unrecorded.
-bool recordReplaced(const QString &built, qint32 replaced, QString *errorText);
-// The number a record's text holds; Unrecorded where the text is not what
-// recordReplaced() writes.
-qint32 replacedRecordOf(const QByteArray &text);
-// The project that the save which built the project in the folder fd
-// replaced, as it recorded it; Unrecorded where it recorded none.
-qint32 replacedRecordAt(int folderFd);
-// Takes the record out of the folder fd once no folder beside it (in
-// parent) is the project it names: it has nothing left to tell.
-void dropReplacedRecord(int parent, int folderFd, const QString &dir);
-
-// What is seen of the folder dir, to know it again as the project a save
-// was confirmed to replace: a digest of its entries at every depth (name,
-// kind, and a file's size) and of its database's bytes (or that they
-// cannot be read). Its lock file and generation mark, which a save holding
-// the lock writes, count not, nor do the files desktops leave where they
-// show a folder (isDesktopFileName()). Another folder put in its place gives another
-// digest, whatever inode number it was given, unless it holds the same
-// files.
-QByteArray projectSeen(const QString &dir);
-
 
 // Makes a new hidden folder beside the project folder dir, in which a
 // project replacing dir is built, and takes its lock (so the folder is
@@ -164,12 +52,6 @@ enum class Replaced {
 };
 Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &dir, const ProjectHold &locked,
                        const QByteArray &seen, QString *reason, QString *aside, QString *kept);
-
-// Takes the folder name in parent apart: renamed to a name that says so,
-// flushed, then removed. dir is the project folder it belongs to. held,
-// where given, holds its lock: it lets go of it before the lock file goes
-// (see removeTree).
-bool takeApart(int parentFd, const QString &name, const QString &dir, ProjectHold *held = nullptr);
 
 // What an open found of an interrupted replacement of its project folder:
 // one type per outcome.

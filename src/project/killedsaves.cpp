@@ -4,15 +4,15 @@
 #include "model/safefile.h"
 #include "model/uniquefd.h"
 #include "project/databasehandler.h"
+#include "project/databaselook.h"
 #include "project/folderlook.h"
-#include "project/folderreplacement.h"
 #include "project/pendingimages.h"
 #include "project/projecthold.h"
 #include "project/projectlock.h"
 #include "project/projectlog.h"
-#include "project/savetransaction.h"
 #include "project/storedname.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -124,7 +124,7 @@ bool isOwnStagedContent(const QString &target, const QByteArray &bytes)
     if (bytes.isEmpty())
         return true;
     if (target == QLatin1String("version"))
-        return bytes == SaveTransaction::versionText();
+        return bytes == versionText();
     if (target == generationFileName()) {
         return GenerationMark::of(bytes).counts();
     }
@@ -632,6 +632,231 @@ void removeKilledSaves(int parentFd, const QString &parentPath)
             break;
         }
     }
+}
+
+namespace {
+
+// The staging files of markers in the parent folder parentFd: those of
+// markers naming the folder where they hold a marker's text or nothing
+// (their writer held the folder's lock, as the clean-up does), any other project's where
+// their writer is gone (where nothing locks, as the lock of the folder
+// that marker names tells) and they hold a marker's text, or nothing
+// where the lock file of the folder that marker names, of the
+// program's text, names their writer (who held it as it made them).
+void removeMarkerLeftovers(const ProjectFolder &folder, int parentFd)
+{
+    const QFileInfo self(folder.path());
+    const QString parentPath = self.path();
+    QStringList entries;
+    for (const QByteArray &entry : safefile::namesIn(parentFd))
+        entries << QFile::decodeName(entry);
+    // A marker's staging file, by its name: of a marker that opens a
+    // folder, and not one whose writer recorded putting a stub at its name,
+    // which a save keeps until it has committed (settleUnfinishedMarkers()
+    // judges those).
+    const auto ofAMarker = [parentFd](const QString &name) {
+        const QString target = safefile::stagedTargetOf(name);
+        return target.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive)
+               && !target.section(QLatin1Char('.'), 0, 0).isEmpty() && !recordsAStub(parentFd, name);
+    };
+    // The folder the marker of a staging file opens.
+    const auto folderOf = [&](const QString &name) {
+        const QString base = safefile::stagedTargetOf(name).section(QLatin1Char('.'), 0, 0);
+        return parentPath + QLatin1Char('/') + storedName(base, entries);
+    };
+    // Every writer of a marker opening this folder held this folder's lock,
+    // as this clean-up does now: what it left, a marker's text or nothing
+    // yet, goes.
+    safefile::removeLeftoversAt(parentFd,
+                                {[&](const QString &name) {
+                                     return ofAMarker(name)
+                                            && markerOpens(parentFd, safefile::stagedTargetOf(name), self.fileName());
+                                 },
+                                 true, &safefile::everyWriterGone},
+                                &isProgramsMarker);
+    // A Save As to another name killed before its marker took the name
+    // leaves that marker's staging file among the user's projects; it wrote
+    // it holding the lock of the folder the marker names. Killed before it
+    // wrote, it left it empty: its own only where that lock still names it.
+    const auto writerGone = [&](const QString &name, qint64 pid) { return markerWriterGone(folderOf(name), pid); };
+    safefile::removeLeftoversAt(parentFd, {ofAMarker, false, writerGone}, &isMarkerText);
+    safefile::removeLeftoversAt(parentFd,
+                                {[&](const QString &name) {
+                                     qint64 pid = 0;
+                                     safefile::stagedTargetOf(name, &pid);
+                                     return ofAMarker(name) && lockNamesWriter(folderOf(name), pid);
+                                 },
+                                 false, writerGone},
+                                [](const QByteArray &bytes) { return markerBytesOf(bytes) == MarkerBytes::Empty; });
+}
+
+// Where the folder holds a database: the hidden folders beside it that
+// a save replacing it built (or the old project, stepped aside), where
+// every entry at every depth is the program's and nobody works on them:
+// one never marked, and the project that this project's save recorded
+// replacing (projectIdentity()), go; another complete save stays,
+// named (on a copy it goes once older); what else is older than this
+// project (by the generation the saves wrote) goes. A folder being
+// taken apart is removeKilledSaves' to judge. The parent is flushed
+// before the first goes. That record goes too once nothing beside the
+// project is the project it names.
+KeptBeside removeReplacementFolders(const ProjectFolder &folder, int parentFd, ProjectFolder::Beside copy)
+{
+    const QString &dir = folder.path();
+    const int root = folder.fd();
+    KeptBeside kept;
+    struct stat st;
+    if (::fstatat(root, "panel.db", &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+        return kept;   // no project here yet: what is beside it may be the last save
+    const QFileInfo self(dir);
+    const int own = qMax(generationIn(root), 0);
+    // The project that the save of the project at the name replaced.
+    const qint32 replaced = replacedRecordAt(root);
+    int flushed = 0;
+    const QList<ReplacementFolder> beside = replacementFoldersIn(parentFd, self.fileName());
+    // While a save of the project is at work beside it, the saves kept
+    // there are not named yet: it may be the one to say what becomes of them.
+    QSet<QString> inUse;
+    for (const ReplacementFolder &r : beside) {
+        if (r.kind != Replacement::Removing && replacementInUse(dir, r.name, r.pid))
+            inUse << r.name;
+    }
+    for (const ReplacementFolder &r : beside) {
+        const QString &name = r.name;
+        const QString path = self.path() + QLatin1Char('/') + name;
+        // Those being taken apart are judged as removeKilledSaves judges them.
+        if (r.kind == Replacement::Removing || inUse.contains(name))
+            continue;
+        const FolderLook look = lookAtFolder(parentFd, name, path);
+        const FolderContents &c = look.contents;
+        if (c.kind != FolderContents::Folder)
+            continue;
+        // A text or database of the user's put into the folder (an old
+        // project into which it came while a save replaced it) stays too.
+        if (!look.programs(true)) {
+            qCDebug(lcProject) << "leftover folder holds other files, kept:" << name;
+            kept.others << path;
+            continue;
+        }
+        // What is not complete goes; so does the very project that the save
+        // at the name recorded replacing. Another complete save stays, named;
+        // the project as it was before some save (the old side), once a
+        // newer one stands at the name (by the generation the saves wrote).
+        const int generation = look.mark.generation();
+        bool goes = r.kind == Replacement::Saving ? generation < 0 : !c.database;
+        if (!goes && replaced != Unrecorded && projectIdentity(path) == replaced)
+            goes = true;
+        else if (!goes && copy == ProjectFolder::Beside::Project && r.kind == Replacement::Saving
+                 && committedProject(path) == Committed::Yes) {
+            qCDebug(lcProject) << "complete save of another project beside it, kept:" << name;
+            if (inUse.isEmpty())
+                kept.saves << path;
+            continue;
+        } else if (!goes) {
+            goes = generation < own;
+        }
+        if (!goes) {
+            qCDebug(lcProject) << "newer project beside it, kept:" << name;
+            continue;
+        }
+        // Only once the project at the name is on the disk does another go.
+        if (!flushed)
+            flushed = safefile::syncNamesAt(parentFd, self.path()) ? 1 : -1;
+        if (flushed < 0) {
+            qCDebug(lcProject) << "parent not flushed, kept:" << name;
+            continue;
+        }
+        if (removeTree(parentFd, name))
+            qCDebug(lcProject) << "leftover folder removed:" << name;
+    }
+    if (replaced != Unrecorded)
+        dropReplacedRecord(parentFd, root, dir);
+    return kept;
+}
+
+} // namespace
+
+KeptBeside ProjectFolder::removeLeftovers(const QSet<QString> &keep, Beside beside)
+{
+    if (!m_root)
+        return {};
+    removeStagingFiles(keep);
+    const UniqueFd parent = openParent(m_dir);
+    if (!parent)
+        return {};
+    const QFileInfo self(m_dir);
+    // A marker given its name by a save that never committed goes first, so
+    // that its save's folder is one that no marker opens.
+    settleUnfinishedMarkers(parent.get(), self.path(), m_dir);
+    // A killed save's folder then: it gets the marker its writer staged.
+    removeKilledSaves(parent.get(), self.path());
+    removeMarkerLeftovers(*this, parent.get());
+    return removeReplacementFolders(*this, parent.get(), beside);
+}
+
+void ProjectFolder::removeLeftoversBeside()
+{
+    const UniqueFd parent = m_root ? openParent(m_dir) : UniqueFd();
+    if (!parent)
+        return;
+    settleUnfinishedMarkers(parent.get(), QFileInfo(m_dir).path(), m_dir);
+    removeKilledSaves(parent.get(), QFileInfo(m_dir).path());
+    removeMarkerLeftovers(*this, parent.get());
+}
+
+bool takeApart(int parentFd, const QString &name, const QString &dir, ProjectHold *held)
+{
+    const QString project = QFileInfo(dir).fileName();
+    qint64 pid = 0;
+    Replacement kind = Replacement::Old;
+    int n = 0;
+    QString removing = name;
+    if (!isReplacementFolder(name, project, &pid, &kind, &n) || kind != Replacement::Removing) {
+        const std::optional<int> free = freeNumber(parentFd, dir);
+        if (!free)
+            return false;
+        removing = replacementFolderName(project, Replacement::Removing, QCoreApplication::applicationPid(), *free);
+        if (renameIn(parentFd, name, removing, QFileInfo(dir).path() + QLatin1Char('/') + removing) != 0)
+            return false;
+        // Never found under its old name half removed.
+        if (!safefile::syncNamesAt(parentFd, QFileInfo(dir).path()))
+            return false;
+    }
+    if (!held)
+        return removeTree(parentFd, removing);
+    return removeTree(parentFd, removing, [held] { held->letGo(); });
+}
+
+bool writeKilledSavesMarker(const QString &marker)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(marker).constData(), &st) == 0 || errno != ENOENT)
+        return false;
+    // Every writer of this marker held the lock of the folder it names, held
+    // by the caller now: what they left at its staging name, a marker or
+    // nothing yet, goes.
+    QString reason;
+    if (!writeWhole(marker, markerText(QDateTime::currentDateTime()), &reason, &isProgramsMarker)) {
+        qCDebug(lcProject) << "marker of a killed save not written:" << marker << reason;
+        return false;
+    }
+    qCDebug(lcProject) << "killed save given its marker:" << marker;
+    return true;
+}
+
+bool completeKilledSave(ProjectHold &hold, const QString &dir, const QString &marker)
+{
+    QString reason;
+    // Written only through files of its own (not a copy made with hard links).
+    bool done = DatabaseHandler::ownDatabaseFiles(hold.folder().fd(), dir, &reason);
+    if (done) {
+        withDatabaseIn(dir, DatabaseAccess::ReadWrite, [&](QSqlDatabase &db) {
+            done = db.isOpen() && finishPendingFiles(db, hold.folder(), nullptr, &reason);
+        });
+    }
+    if (!done)
+        qCDebug(lcProject) << "pictures of a killed save not finished:" << dir << reason;
+    return writeKilledSavesMarker(marker) && done;
 }
 
 } // namespace project

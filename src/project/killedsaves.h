@@ -3,12 +3,18 @@
 // What saves that were killed left in the folders beside a project: a Save
 // As to a new name or a copy to a disk killed before it wrote its marker
 // leaves a folder without one, holding staging files of its gone writer.
+// The recovery of a project folder: it decides what becomes of what they
+// left (the clean-up ProjectFolder::removeLeftovers() runs is defined
+// here), below the save and the replacement of a folder, which call it,
+// and above the database and the picture list it finishes a save with.
 
 #include <QString>
 
 #include <optional>
 
 namespace project {
+
+class ProjectHold;
 
 // In the folder parentFd (at parentPath), the folders that no marker names,
 // that hold a lock file of the program's text (every field as the program
@@ -34,6 +40,12 @@ namespace project {
 // such a folder was) and go where they hold the program's files only and
 // nobody holds their lock.
 void removeKilledSaves(int parentFd, const QString &parentPath);
+
+// Takes the folder name in parent apart: renamed to a name that says so,
+// flushed, then removed. dir is the project folder it belongs to. held,
+// where given, holds its lock: it lets go of it before the lock file goes
+// (see removeTree).
+bool takeApart(int parentFd, const QString &name, const QString &dir, ProjectHold *held = nullptr);
 
 // The marker that the writer pid of a save into the project folder dir
 // (in parentFd) staged before its commit, as the name of its staging file,
@@ -107,5 +119,18 @@ bool lockNamesWriter(const QString &dir, qint64 pid);
 // named it, so it is gone unless that lock still names it as a program
 // that may run: of this computer since this boot, or of another computer.
 bool markerWriterGone(const QString &dir, qint64 pid);
+
+// A save into a folder of its own (dir, which hold holds: its lock taken,
+// the folder open) was killed after its database committed, before its
+// marker took its name: its list of pictures is finished and marker (the
+// one it was saved as, a marker naming dir) written where no entry has that
+// name, so that it opens by the marker as it was saved. False where either
+// could not be done (the next open or save beside it tries again).
+bool completeKilledSave(ProjectHold &hold, const QString &dir, const QString &marker);
+// Writes marker, of a save killed before it did, where no entry has that
+// name; its staging files that gone writers left (a marker or nothing)
+// go. For the holder of the lock of the folder it names. False where it
+// was there or could not be written.
+bool writeKilledSavesMarker(const QString &marker);
 
 } // namespace project

@@ -8,6 +8,7 @@
 #include "model/safefile.h"
 #include "project/cataloguelink.h"
 #include "project/databasehandler.h"
+#include "project/databaselook.h"
 #include "project/folderreplacement.h"
 #include "project/killedsaves.h"
 #include "project/pendingimages.h"

@@ -3,18 +3,18 @@
 #include "model/fatnames.h"
 #include "model/regularfile.h"
 #include "model/safefile.h"
-#include "project/databasehandler.h"
-#include "project/folderlook.h"
-#include "project/killedsaves.h"
 #include "project/projectlock.h"
 #include "project/projectlog.h"
 #include "project/storedname.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <iterator>
@@ -366,153 +366,6 @@ void ProjectFolder::removeStagingFiles(const QSet<QString> &keep, StagedPictures
 }
 
 
-KeptBeside ProjectFolder::removeLeftovers(const QSet<QString> &keep, Beside beside)
-{
-    if (!m_root)
-        return {};
-    removeStagingFiles(keep);
-    const UniqueFd parent = openParent(m_dir);
-    if (!parent)
-        return {};
-    const QFileInfo self(m_dir);
-    // A marker given its name by a save that never committed goes first, so
-    // that its save's folder is one that no marker opens.
-    settleUnfinishedMarkers(parent.get(), self.path(), m_dir);
-    // A killed save's folder then: it gets the marker its writer staged.
-    removeKilledSaves(parent.get(), self.path());
-    removeMarkerLeftovers(parent.get());
-    return removeReplacementFolders(parent.get(), beside);
-}
-
-void ProjectFolder::removeLeftoversBeside()
-{
-    const UniqueFd parent = m_root ? openParent(m_dir) : UniqueFd();
-    if (!parent)
-        return;
-    settleUnfinishedMarkers(parent.get(), QFileInfo(m_dir).path(), m_dir);
-    removeKilledSaves(parent.get(), QFileInfo(m_dir).path());
-    removeMarkerLeftovers(parent.get());
-}
-
-void ProjectFolder::removeMarkerLeftovers(int parentFd)
-{
-    const QFileInfo self(m_dir);
-    const QString parentPath = self.path();
-    QStringList entries;
-    for (const QByteArray &entry : safefile::namesIn(parentFd))
-        entries << QFile::decodeName(entry);
-    // A marker's staging file, by its name: of a marker that opens a
-    // folder, and not one whose writer recorded putting a stub at its name,
-    // which a save keeps until it has committed (settleUnfinishedMarkers()
-    // judges those).
-    const auto ofAMarker = [parentFd](const QString &name) {
-        const QString target = safefile::stagedTargetOf(name);
-        return target.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive)
-               && !target.section(QLatin1Char('.'), 0, 0).isEmpty() && !recordsAStub(parentFd, name);
-    };
-    // The folder the marker of a staging file opens.
-    const auto folderOf = [&](const QString &name) {
-        const QString base = safefile::stagedTargetOf(name).section(QLatin1Char('.'), 0, 0);
-        return parentPath + QLatin1Char('/') + storedName(base, entries);
-    };
-    // Every writer of a marker opening this folder held this folder's lock,
-    // as this clean-up does now: what it left, a marker's text or nothing
-    // yet, goes.
-    safefile::removeLeftoversAt(parentFd,
-                                {[&](const QString &name) {
-                                     return ofAMarker(name)
-                                            && markerOpens(parentFd, safefile::stagedTargetOf(name), self.fileName());
-                                 },
-                                 true, &safefile::everyWriterGone},
-                                &isProgramsMarker);
-    // A Save As to another name killed before its marker took the name
-    // leaves that marker's staging file among the user's projects; it wrote
-    // it holding the lock of the folder the marker names. Killed before it
-    // wrote, it left it empty: its own only where that lock still names it.
-    const auto writerGone = [&](const QString &name, qint64 pid) { return markerWriterGone(folderOf(name), pid); };
-    safefile::removeLeftoversAt(parentFd, {ofAMarker, false, writerGone}, &isMarkerText);
-    safefile::removeLeftoversAt(parentFd,
-                                {[&](const QString &name) {
-                                     qint64 pid = 0;
-                                     safefile::stagedTargetOf(name, &pid);
-                                     return ofAMarker(name) && lockNamesWriter(folderOf(name), pid);
-                                 },
-                                 false, writerGone},
-                                [](const QByteArray &bytes) { return markerBytesOf(bytes) == MarkerBytes::Empty; });
-}
-
-KeptBeside ProjectFolder::removeReplacementFolders(int parentFd, Beside copy)
-{
-    KeptBeside kept;
-    struct stat st;
-    if (::fstatat(m_root.get(), "panel.db", &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
-        return kept;   // no project here yet: what is beside it may be the last save
-    const QFileInfo self(m_dir);
-    const int own = qMax(generationIn(m_root.get()), 0);
-    // The project that the save of the project at the name replaced.
-    const qint32 replaced = replacedRecordAt(m_root.get());
-    int flushed = 0;
-    const QList<ReplacementFolder> beside = replacementFoldersIn(parentFd, self.fileName());
-    // While a save of the project is at work beside it, the saves kept
-    // there are not named yet: it may be the one to say what becomes of them.
-    QSet<QString> inUse;
-    for (const ReplacementFolder &r : beside) {
-        if (r.kind != Replacement::Removing && replacementInUse(m_dir, r.name, r.pid))
-            inUse << r.name;
-    }
-    for (const ReplacementFolder &r : beside) {
-        const QString &name = r.name;
-        const QString path = self.path() + QLatin1Char('/') + name;
-        // Those being taken apart are judged as removeKilledSaves judges them.
-        if (r.kind == Replacement::Removing || inUse.contains(name))
-            continue;
-        const FolderLook look = lookAtFolder(parentFd, name, path);
-        const FolderContents &c = look.contents;
-        if (c.kind != FolderContents::Folder)
-            continue;
-        // A text or database of the user's put into the folder (an old
-        // project into which it came while a save replaced it) stays too.
-        if (!look.programs(true)) {
-            qCDebug(lcProject) << "leftover folder holds other files, kept:" << name;
-            kept.others << path;
-            continue;
-        }
-        // What is not complete goes; so does the very project that the save
-        // at the name recorded replacing. Another complete save stays, named;
-        // the project as it was before some save (the old side), once a
-        // newer one stands at the name (by the generation the saves wrote).
-        const int generation = look.mark.generation();
-        bool goes = r.kind == Replacement::Saving ? generation < 0 : !c.database;
-        if (!goes && replaced != Unrecorded && projectIdentity(path) == replaced)
-            goes = true;
-        else if (!goes && copy == Beside::Project && r.kind == Replacement::Saving
-                 && committedProject(path) == Committed::Yes) {
-            qCDebug(lcProject) << "complete save of another project beside it, kept:" << name;
-            if (inUse.isEmpty())
-                kept.saves << path;
-            continue;
-        } else if (!goes) {
-            goes = generation < own;
-        }
-        if (!goes) {
-            qCDebug(lcProject) << "newer project beside it, kept:" << name;
-            continue;
-        }
-        // Only once the project at the name is on the disk does another go.
-        if (!flushed)
-            flushed = safefile::syncNamesAt(parentFd, self.path()) ? 1 : -1;
-        if (flushed < 0) {
-            qCDebug(lcProject) << "parent not flushed, kept:" << name;
-            continue;
-        }
-        if (removeTree(parentFd, name))
-            qCDebug(lcProject) << "leftover folder removed:" << name;
-    }
-    if (replaced != Unrecorded)
-        dropReplacedRecord(parentFd, m_root.get(), m_dir);
-    return kept;
-}
-
 FolderContents folderContents(int parentFd, const QString &name)
 {
     FolderContents c;
@@ -592,6 +445,17 @@ bool emptyFolder(int fd, const std::function<bool(const QString &name)> &keep)
     return ok;
 }
 
+int renameIn(int parentFd, const QString &from, const QString &to, const QString &as)
+{
+    int error = seam(safefile::Step::Rename, as);
+    if (error == 0 && ::renameat(parentFd, QFile::encodeName(from).constData(), parentFd,
+                                 QFile::encodeName(to).constData()) != 0)
+        error = errno;
+    if (error != 0)
+        qCDebug(lcProject) << "folder not renamed:" << from << to << std::strerror(error);
+    return error;
+}
+
 bool removeTree(int parentFd, const QString &name, const std::function<void()> &letGo)
 {
     if (seam(safefile::Step::Remove, name) != 0)
@@ -623,6 +487,24 @@ bool removeTree(const QString &dir)
 QByteArray markerHead()
 {
     return '#' + QByteArray(49, '-') + "\n#\n# Project created by Orlune ";
+}
+
+QByteArray markerText(const QDateTime &when)
+{
+    const QByteArray line = '#' + QByteArray(49, '-');
+    const QString stamp = when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss ")) +
+                          QLocale::system().dayName(when.date().dayOfWeek(), QLocale::ShortFormat);
+    return markerHead() + stamp.toUtf8() + "\n#\n" + line + "\n";
+}
+
+bool writeWhole(const QString &path, const QByteArray &data, QString *errorText,
+                const safefile::LeftoverTest &isLeftover)
+{
+    if (QFileInfo(path).isSymLink()) {
+        *errorText = QStringLiteral("%1 is a symbolic link").arg(path);
+        return false;
+    }
+    return safefile::write(path, data, errorText, isLeftover);
 }
 
 QByteArray markerStub()
@@ -779,6 +661,24 @@ bool isReplacementFolder(const QString &name, const QString &project, qint64 *pi
     if (kind)
         *kind = Replacement(which);
     return pidOk && nOk && !parts.at(1).startsWith(QLatin1Char('+')) && !parts.at(2).startsWith(QLatin1Char('+'));
+}
+
+std::optional<int> freeNumber(int parentFd, const QString &dir)
+{
+    const QString project = QFileInfo(dir).fileName();
+    const qint64 pid = QCoreApplication::applicationPid();
+    const auto taken = [parentFd](const QString &name) {
+        struct stat st;
+        return ::fstatat(parentFd, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+               || errno != ENOENT;
+    };
+    for (int n = 0; n < 100; ++n) {
+        if (!taken(replacementFolderName(project, Replacement::Saving, pid, n))
+            && !taken(replacementFolderName(project, Replacement::Old, pid, n))
+            && !taken(replacementFolderName(project, Replacement::Removing, pid, n)))
+            return n;
+    }
+    return std::nullopt;
 }
 
 QList<ReplacementFolder> replacementFoldersIn(int parentFd, const QString &project)

@@ -10,9 +10,12 @@
 // Beside it, the one rule of what a project folder may hold (looked at
 // through descriptors, at every depth) and the one remover of folder trees.
 
+#include "model/safefile.h"
 #include "model/uniquefd.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -100,7 +103,9 @@ public:
     // not the staged files in keep (paths below path()) nor the files of a
     // writer that still works (see safefile's removeLeftoversAt). For the
     // holder of the lock of a complete project. Gives the hidden folders
-    // left that it names.
+    // left that it names. This, its steps 2 to 5 and
+    // removeLeftoversBeside() are the recovery's: defined with it, in
+    // killedsaves.cpp.
     //  1. removeStagingFiles: in the folder and its image folders;
     //  2. settleUnfinishedMarkers (killedsaves.h): markers beside it that a
     //     Save As gave their names before a commit it never made;
@@ -120,25 +125,6 @@ public:
     void removeLeftoversBeside();
 
 private:
-    // The staging files of markers in the parent folder parentFd: those of
-    // markers naming this folder where they hold a marker's text or nothing
-    // (their writer held this folder's lock, as the clean-up does), any other project's where
-    // their writer is gone (where nothing locks, as the lock of the folder
-    // that marker names tells) and they hold a marker's text, or nothing
-    // where the lock file of the folder that marker names, of the
-    // program's text, names their writer (who held it as it made them).
-    void removeMarkerLeftovers(int parentFd);
-    // Where the folder holds a database: the hidden folders beside it that
-    // a save replacing it built (or the old project, stepped aside), where
-    // every entry at every depth is the program's and nobody works on them:
-    // one never marked, and the project that this project's save recorded
-    // replacing (projectIdentity()), go; another complete save stays,
-    // named (on a copy it goes once older); what else is older than this
-    // project (by the generation the saves wrote) goes. A folder being
-    // taken apart is removeKilledSaves' to judge. The parent is flushed
-    // before the first goes. That record goes too once nothing beside the
-    // project is the project it names.
-    KeptBeside removeReplacementFolders(int parentFd, Beside beside);
     int folderFd(ImageFolder folder, QString *errorText);
     // The folder fd and file name of path; -1 when it is none of ours.
     int split(const QString &path, QString *name, QString *errorText);
@@ -188,6 +174,9 @@ FolderContents folderContents(const QString &dir);
 // stays on a FUSE file system, under a hidden name, and keeps the folder.
 bool removeTree(int parentFd, const QString &name, const std::function<void()> &letGo = {});
 bool removeTree(const QString &dir);
+// Renames from to to in parent, announced to safefile's seam as a rename
+// of `as`; 0, or why it failed.
+int renameIn(int parentFd, const QString &from, const QString &to, const QString &as);
 // Removes what the folder fd holds but the entries (at its top) keep names.
 bool emptyFolder(int fd, const std::function<bool(const QString &name)> &keep = {});
 
@@ -202,6 +191,9 @@ QString replacementFolderName(const QString &project, Replacement kind, qint64 p
 // *n its number.
 bool isReplacementFolder(const QString &name, const QString &project, qint64 *pid, Replacement *kind = nullptr,
                          int *n = nullptr);
+// A number n for which this program's replacement folders of dir's
+// project (new, old and being taken apart) are all free names in parent.
+std::optional<int> freeNumber(int parentFd, const QString &dir);
 // A replacement folder found beside a project folder.
 struct ReplacementFolder
 {
@@ -226,6 +218,13 @@ bool replacementInUse(const QString &dir, const QString &name, qint64 pid);
 // How a project's marker file begins (what follows is the time it was
 // written and the closing lines).
 QByteArray markerHead();
+// The marker file's text for a time, and the version file's.
+QByteArray markerText(const QDateTime &when);
+inline QByteArray versionText() { return QByteArrayLiteral("version 2.0.4"); }
+// Writes a file of the project's own (marker, version file, mark) whole,
+// as safefile::write() does; never in the place of a link.
+bool writeWhole(const QString &path, const QByteArray &data, QString *errorText,
+                const safefile::LeftoverTest &isLeftover = {});
 // What a Save As puts at a file chosen that is not there, before its
 // commit: the marker's first line alone. It takes the whole marker after
 // the commit; killed before, the next clean-up there finds it (see
@@ -295,7 +294,7 @@ QString generationFileName();
 constexpr int MaxGeneration = 1000000000;
 // Where a save that builds a project in a folder beside the project's
 // records which project it replaces (recordReplaced(),
-// folderreplacement.h): a number written as a mark is.
+// databaselook.h): a number written as a mark is.
 QString replacedRecordFileName();
 // The number a generation mark's text holds, where it is what the program
 // writes there (a number without a sign or leading zero, ended by a line

@@ -6,6 +6,7 @@
 #include "model/savedimages.h"
 #include "model/uniquefd.h"
 #include "project/databasehandler.h"
+#include "project/databaselook.h"
 #include "project/folderlook.h"
 #include "project/folderreplacement.h"
 #include "project/killedsaves.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 
 #include <algorithm>
 #include <cerrno>
@@ -29,17 +29,6 @@
 namespace project {
 
 namespace {
-
-// A project's own files are never written in the place of a link.
-bool writeWhole(const QString &path, const QByteArray &data, QString *errorText,
-                const safefile::LeftoverTest &isLeftover = {})
-{
-    if (QFileInfo(path).isSymLink()) {
-        *errorText = QStringLiteral("%1 is a symbolic link").arg(path);
-        return false;
-    }
-    return safefile::write(path, data, errorText, isLeftover);
-}
 
 // The file at path, where there is one (a link is not followed), kept in
 // *old for a rollback to put back; false when it cannot be read.
@@ -342,14 +331,6 @@ SaveTransaction::SaveTransaction(DatabaseHandler &handler, const SaveTarget &tar
 SaveTransaction::~SaveTransaction()
 {
     rollback();
-}
-
-QByteArray SaveTransaction::markerText(const QDateTime &when)
-{
-    const QByteArray line = '#' + QByteArray(49, '-');
-    const QString stamp = when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss ")) +
-                          QLocale::system().dayName(when.date().dayOfWeek(), QLocale::ShortFormat);
-    return markerHead() + stamp.toUtf8() + "\n#\n" + line + "\n";
 }
 
 bool SaveTransaction::fail(Failure failure)
@@ -861,38 +842,6 @@ void SaveTransaction::rollback()
     if (m_hold.isLocked() && savesIntoItsOwn())
         takeAway(m_hold, m_target.dir, m_claimed == Target::WasEmpty);
     m_hold.release();
-}
-
-bool writeKilledSavesMarker(const QString &marker)
-{
-    struct stat st;
-    if (::lstat(QFile::encodeName(marker).constData(), &st) == 0 || errno != ENOENT)
-        return false;
-    // Every writer of this marker held the lock of the folder it names, held
-    // by the caller now: what they left at its staging name, a marker or
-    // nothing yet, goes.
-    QString reason;
-    if (!writeWhole(marker, SaveTransaction::markerText(QDateTime::currentDateTime()), &reason, &isProgramsMarker)) {
-        qCDebug(lcProject) << "marker of a killed save not written:" << marker << reason;
-        return false;
-    }
-    qCDebug(lcProject) << "killed save given its marker:" << marker;
-    return true;
-}
-
-bool completeKilledSave(ProjectHold &hold, const QString &dir, const QString &marker)
-{
-    QString reason;
-    // Written only through files of its own (not a copy made with hard links).
-    bool done = DatabaseHandler::ownDatabaseFiles(hold.folder().fd(), dir, &reason);
-    if (done) {
-        withDatabaseIn(dir, DatabaseAccess::ReadWrite, [&](QSqlDatabase &db) {
-            done = db.isOpen() && finishPendingFiles(db, hold.folder(), nullptr, &reason);
-        });
-    }
-    if (!done)
-        qCDebug(lcProject) << "pictures of a killed save not finished:" << dir << reason;
-    return writeKilledSavesMarker(marker) && done;
 }
 
 } // namespace project

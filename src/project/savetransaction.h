@@ -429,8 +429,8 @@ public:
     bool listLeftFull() const { return m_listLeftFull; }
 
     // The marker file's text for a time, and the version file's.
-    static QByteArray markerText(const QDateTime &when);
-    static QByteArray versionText() { return QByteArrayLiteral("version 2.0.4"); }
+    static QByteArray markerText(const QDateTime &when) { return project::markerText(when); }
+    static QByteArray versionText() { return project::versionText(); }
 
 private:
     // Lost: saved, but the target's lock is no longer this save's.
@@ -527,18 +527,5 @@ private:
     bool m_stubDue = false;                  // a stub to put at a new name right before the database's write
     std::optional<ProjectLock::Holder> m_takeOver;
 };
-
-// A save into a folder of its own (dir, which hold holds: its lock taken,
-// the folder open) was killed after its database committed, before its
-// marker took its name: its list of pictures is finished and marker (the
-// one it was saved as, a marker naming dir) written where no entry has that
-// name, so that it opens by the marker as it was saved. False where either
-// could not be done (the next open or save beside it tries again).
-bool completeKilledSave(ProjectHold &hold, const QString &dir, const QString &marker);
-// Writes marker, of a save killed before it did, where no entry has that
-// name; its staging files that gone writers left (a marker or nothing)
-// go. For the holder of the lock of the folder it names. False where it
-// was there or could not be written.
-bool writeKilledSavesMarker(const QString &marker);
 
 } // namespace project
