@@ -740,8 +740,10 @@ bool isVowel(char32_t c)
         constexpr std::u32string_view consonants = U"йў";
         std::vector<bool> list(Below);
         for (char32_t k = 0; k < Below; ++k) {
-            const QString decomposed = QChar::decomposition(k);
-            const char32_t base = decomposed.isEmpty() ? k : char32_t(decomposed.at(0).unicode());
+            char32_t base = k;   // "ΐ" is "ϊ" and an accent, "ϊ" "ι" and a diaeresis
+            for (QString decomposed = QChar::decomposition(base); !decomposed.isEmpty();
+                 decomposed = QChar::decomposition(base))
+                base = decomposed.at(0).unicode();
             list[k] = contains(vowels, char32_t(QChar::toLower(base)))
                 && !contains(consonants, char32_t(QChar::toLower(k)));
         }
