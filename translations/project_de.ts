@@ -282,6 +282,10 @@
         <translation>Das Speichern als %1 wurde unterbrochen, bevor es vollständig war, und der Ordner, in den es speicherte, ist nicht mehr vorhanden: Die Datei, die es unter diesem Namen hinterließ, wurde entfernt, und es wurde nichts geöffnet.</translation>
     </message>
     <message>
+        <source>The save as %1 was interrupted, and the folder it was saving into has been replaced since: it holds a project that save did not write. The file it left under that name was removed, and nothing was opened.</source>
+        <translation>Das Speichern als %1 wurde unterbrochen, und der Ordner, in den es speicherte, wurde seitdem ersetzt: Er enthält ein Projekt, das dieses Speichern nicht geschrieben hat. Die Datei, die es unter diesem Namen hinterließ, wurde entfernt, und es wurde nichts geöffnet.</translation>
+    </message>
+    <message>
         <source>The save as %1 was interrupted, and whether it was complete cannot be told now: the folder it was saving into cannot be read, or another copy of the program is at work there. Nothing was opened, and the file was kept; open it again later.</source>
         <translation>Das Speichern als %1 wurde unterbrochen, und ob es vollständig war, lässt sich jetzt nicht feststellen: Der Ordner, in den es speicherte, kann nicht gelesen werden, oder eine andere Kopie des Programms arbeitet dort. Es wurde nichts geöffnet, und die Datei wurde behalten; öffnen Sie sie später erneut.</translation>
     </message>

@@ -282,6 +282,10 @@
         <translation>另存为 %1 的操作在完成前被中断，而且它正在保存到的文件夹已不存在：它在该名称下遗留的文件已被删除，未打开任何内容。</translation>
     </message>
     <message>
+        <source>The save as %1 was interrupted, and the folder it was saving into has been replaced since: it holds a project that save did not write. The file it left under that name was removed, and nothing was opened.</source>
+        <translation>另存为 %1 的操作被中断，而且它正在保存到的文件夹此后已被替换：其中是一个并非该次保存写入的项目。它在该名称下遗留的文件已被删除，未打开任何内容。</translation>
+    </message>
+    <message>
         <source>The save as %1 was interrupted, and whether it was complete cannot be told now: the folder it was saving into cannot be read, or another copy of the program is at work there. Nothing was opened, and the file was kept; open it again later.</source>
         <translation>另存为 %1 的操作被中断，目前无法判断它是否已完成：它正在保存到的文件夹无法读取，或者本程序的另一个副本正在那里工作。未打开任何内容，该文件已保留；请稍后再次打开。</translation>
     </message>

@@ -740,14 +740,42 @@ bool isVowel(char32_t c)
         constexpr std::u32string_view consonants = U"йў";
         std::vector<bool> list(Below);
         for (char32_t k = 0; k < Below; ++k) {
-            const QString decomposed = QChar::decomposition(k);
-            const char32_t base = decomposed.isEmpty() ? k : char32_t(decomposed.at(0).unicode());
+            char32_t base = k;   // "ΐ" is "ϊ" and an accent, "ϊ" "ι" and a diaeresis
+            for (QString decomposed = QChar::decomposition(base); !decomposed.isEmpty();
+                 decomposed = QChar::decomposition(base))
+                base = decomposed.at(0).unicode();
             list[k] = contains(vowels, char32_t(QChar::toLower(base)))
                 && !contains(consonants, char32_t(QChar::toLower(k)));
         }
         return list;
     }();
     return c < Below && table[c];
+}
+
+// Whether each word of the text that holds a letter beyond ASCII is as a
+// language writes a word, whether or not the letter tables hold it: a vowel
+// of its alphabet in it, its letters all of one language's alphabet ("ЕЈН"
+// is Serbian's; "МЄТЎ" no language's), a word of Greek capitals without
+// accents ("ΙΞΚΫ"; not "ΒΎΜ"), a Greek or Cyrillic one of three letters or
+// more (two are what one Chinese character's bytes make). Capitals inside a
+// word are a point of the reading (Reading::signs()).
+bool writtenAsWords(const Text &t, const Languages &languages)
+{
+    return eachWordBeyondAscii(t, [&languages](std::u32string_view word, size_t) {
+        const auto accentedGreekCapital = [](char32_t c) {
+            return alphabetOf(c) == Script::Greek && QChar::isUpper(c) && QChar::decomposition(c).contains(QChar(0x301));
+        };
+        const bool capitals = std::none_of(word.cbegin(), word.cend(), [](char32_t c) { return QChar::isLower(c); });
+        if (std::none_of(word.cbegin(), word.cend(), isVowel)
+            || (capitals && word.size() > 1 && std::any_of(word.cbegin(), word.cend(), accentedGreekCapital))
+            || (alphabetOf(word.front()) != Script::Latin && word.size() < 3))
+            return false;
+        return std::any_of(languages.cbegin(), languages.cend(), [word](int language) {
+            return std::all_of(word.cbegin(), word.cend(), [language](char32_t c) {
+                return isAscii(c) || lettermodel::writes(language, c);
+            });
+        });
+    });
 }
 
 class Reading
@@ -1566,6 +1594,7 @@ private:
     void nameAlike();
     void nameAbbreviationsWithoutVowels();
     void nameFewBytes();
+    void nameOneLetterOfNoWord();
     void nameWordsOfOneAlphabet();
     void nameUtf8Letters();
 
@@ -1609,6 +1638,7 @@ Choice Chooser::choose()
     nameAlike();
     nameAbbreviationsWithoutVowels();
     nameFewBytes();
+    nameOneLetterOfNoWord();
     nameWordsOfOneAlphabet();
     nameUtf8Letters();
     m_choice.guess = m_choice.guess || (m_fewBytes && !m_choice.tiedWith.isEmpty());
@@ -1642,7 +1672,7 @@ void Chooser::weighReadings()
             continue;
         }
         const Unhyphenated t = withoutSoftHyphens(reading.t);
-        Weight weight = Reading(t.text, e, m_sequences, m_fewBytes, t.names).weigh();
+        Weight weight = Reading(t.text, e, m_sequences, m_beyondAscii <= FewBytes, t.names).weigh();
         weight.softHyphens = t.bits;
         if (e.everyScript && m_sequences > 0) {
             // UTF-8 reads a soft hyphen as what it is, wherever it stands.
@@ -1817,15 +1847,19 @@ void Chooser::nameAbbreviationsWithoutVowels()
 // letters more than AlikeBits below chance as words of their script in the
 // one language of the tables that makes them likeliest (1250 "Serţok |
 // Derî", "razanę ronahî" for Kurmanji "Serşok | Derî", "razanê ronahî" in
-// 1254). Where a single-byte reading is chosen, every Chinese reading of
-// common characters within reach is named too. The guess is said once
-// every reading named is known.
+// 1254). Beside Chinese characters of which one is one names seldom use, a
+// reading whose words are as a language writes words is named however the
+// tables weigh its letters (Tatar "Йокы" is GB18030 "深犒"). Where a
+// single-byte reading is chosen, every Chinese reading of common
+// characters within reach is named too. The guess is said once every
+// reading named is known.
 void Chooser::nameFewBytes()
 {
     if (!m_fewBytes)
         return;
     const Scored &best = *m_best;
     const double reach = AlikeBits + BitsPerPoint * double(m_beyondAscii);
+    const bool uncommonChinese = chinese(best) && best.weight.uncommonHan > 0;
     const bool chosenWords = chinese(best) ? best.weight.points == 0
         : best.entry->everyScript || best.weight.ofTheirScript >= -AlikeBits;
     for (const Scored &s : m_scored) {
@@ -1837,12 +1871,37 @@ void Chooser::nameFewBytes()
             ? !chinese(best) && !best.entry->everyScript && s.bits <= best.bits + reach
             : s.weight.mixed == 0 && wordsOfOneAlphabet(s.weighed, 2, false, &greekOrCyrillic)
                 && (!chosenWords
+                    || (uncommonChinese && writtenAsWords(s.weighed, s.entry->languages))
                     || (s.weight.asShortWords >= -AlikeBits
                         && s.bits + s.weight.evidence - s.weight.asShortWords <= best.bits + reach));
         if (words)
             name(s);
     }
     inOrder(m_choice.tiedWith);
+}
+
+// One letter beyond ASCII tells a code page by the word around it. Where
+// the reading chosen makes no word of its script of it (more than AlikeBits
+// below chance in the one language of the tables that makes it likeliest,
+// as nameFewBytes() weighs it: "Serţok", "Seňmar" for Kurmanji "Serşok" in
+// 1254 and Scottish Gaelic "Seòmar" in 1252), the letter tables cannot tell
+// which code page wrote it, a language they lack included: every other
+// single-byte reading whose letter is one of a word of one alphabet is named,
+// and the choice is a guess.
+void Chooser::nameOneLetterOfNoWord()
+{
+    const Scored &best = *m_best;
+    if (m_beyondAscii != 1 || best.weight.ofTheirScript >= -AlikeBits)
+        return;
+    for (const Scored &s : m_scored) {
+        int greekOrCyrillic = 0;
+        if (&s == &best || s.text == best.text || s.weight.points > 0 || named(s)
+            || !wordsOfOneAlphabet(s.weighed, 2, false, &greekOrCyrillic))
+            continue;
+        name(s);
+    }
+    inOrder(m_choice.tiedWith);
+    m_choice.guess = m_choice.guess || !m_choice.tiedWith.isEmpty();
 }
 
 // A reading chosen that is no words of one alphabet, Chinese characters

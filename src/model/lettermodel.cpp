@@ -278,6 +278,9 @@ public:
 
     const char *code() const { return m_counts.code; }
 
+    // Whether the language's alphabet holds the letter, in either case.
+    bool writes(char32_t c) const { return index(fold(c, m_turkish)) != m_size - 1; }
+
 private:
     // Whether the word is abbreviated (ends in "."), which it then loses;
     // its letters folded into folded.
@@ -422,6 +425,11 @@ const std::vector<Language> &languages()
 const char *code(int language)
 {
     return languages().at(size_t(language)).code();
+}
+
+bool writes(int language, char32_t letter)
+{
+    return languages().at(size_t(language)).writes(letter);
 }
 
 double evidence(int language, std::u32string_view word)

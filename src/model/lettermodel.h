@@ -35,6 +35,10 @@ constexpr int language(std::string_view code)
 // The code of a language.
 const char *code(int language);
 
+// Whether the language's alphabet holds the letter (either case): "ў" is
+// Belarusian's, "є" Ukrainian's, "ј" Serbian's and Macedonian's.
+bool writes(int language, char32_t letter);
+
 // How much more plausible, in bits, the word is in the language than letters
 // drawn at random, as far as its letters beyond ASCII go (each with the
 // letters around it; its start and end count), plus how much more plausible

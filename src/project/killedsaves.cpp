@@ -320,7 +320,7 @@ void removeTakenApart(int parentFd, const QString &name, const QString &dir)
 
 // What became of a save, as far as it can be told: Gone where the folder
 // it wrote is no longer there.
-enum class Outcome { Committed, NotCommitted, Unknown, Gone };
+enum class Outcome { Committed, NotCommitted, Unknown, Gone, Replaced };
 
 Outcome outcomeOf(Committed committed)
 {
@@ -393,7 +393,13 @@ Outcome saveOutcome(int parentFd, const QString &parentPath, const QString &fold
     const std::optional<quint32> counter = fd && !hasHotJournal(fd.get()) ? changeCounterAt(fd.get()) : std::nullopt;
     if (!counter)
         return Outcome::Unknown;
-    return *counter == *record.counter ? Outcome::NotCommitted : Outcome::Committed;
+    if (*counter == *record.counter)
+        return Outcome::NotCommitted;
+    // Another commit there is this save's only in the folder it marked.
+    const GenerationMark mark = generationMarkAt(fd.get());
+    return record.generation && mark.kind == GenerationMark::Number && mark.number == *record.generation
+               ? Outcome::Committed
+               : Outcome::Replaced;
 }
 
 // The marker whose stub the staging file name records (its writer in
@@ -429,7 +435,10 @@ QByteArray stubRecordText(const StubRecord &record)
 {
     if (record.where == StubRecord::Beside)
         return QByteArrayLiteral("beside\n");
-    return QByteArrayLiteral("own\n") + (record.counter ? QByteArray::number(*record.counter) + '\n' : QByteArray());
+    QByteArray text = QByteArrayLiteral("own\n");
+    if (record.counter && record.generation)
+        text += QByteArray::number(*record.counter) + '\n' + QByteArray::number(*record.generation) + '\n';
+    return text;
 }
 
 std::optional<StubRecord> stubRecordOf(const QByteArray &bytes)
@@ -439,8 +448,10 @@ std::optional<StubRecord> stubRecordOf(const QByteArray &bytes)
     const QList<QByteArray> lines = bytes.split('\n');
     if (lines.value(0) == "own") {
         record.where = StubRecord::Own;
-        if (lines.size() > 2)
+        if (lines.size() > 3) {
             record.counter = lines.at(1).toUInt();
+            record.generation = lines.at(2).toLongLong();
+        }
     }
     if (stubRecordText(record) == bytes)
         return record;
@@ -555,6 +566,7 @@ QList<SettledStub> settleUnfinishedMarkers(int parentFd, const QString &parentPa
             }
             case Outcome::NotCommitted:
             case Outcome::Gone:
+            case Outcome::Replaced:
                 break;
             }
             // The stub goes while it is still there, and is gone from the
@@ -565,7 +577,9 @@ QList<SettledStub> settleUnfinishedMarkers(int parentFd, const QString &parentPa
                     || ::unlinkat(parentFd, markerName.constData(), 0) != 0 || !safefile::syncNamesAt(parentFd, parentPath))
                     return false;
                 qCDebug(lcProject) << "marker of a save that never committed removed:" << path;
-                settled.append({path, outcome == Outcome::Gone ? SettledStub::FolderGone : SettledStub::Removed});
+                settled.append({path, outcome == Outcome::Gone       ? SettledStub::FolderGone
+                                      : outcome == Outcome::Replaced ? SettledStub::FolderReplaced
+                                                                     : SettledStub::Removed});
             }
             staged([](const QString &) { return true; });
             return true;

@@ -66,28 +66,35 @@ QString markerStagedBy(int parentFd, const QString &dir, qint64 pid);
 // written in place), the record also holds the change counter of its
 // database (changeCounterAt()) as it was right before the save's one write
 // transaction, in which the save's commit is: a database that, its journal
-// rolled back, holds that counter still never saw it commit.
+// rolled back, holds that counter still never saw it commit. It holds the
+// generation mark that save wrote there too: a folder whose database holds
+// another counter is that save's committed only while it holds that mark
+// (one put back by hand holds its own).
 struct StubRecord
 {
     enum Where { Beside, Own };
     Where where = Beside;
-    std::optional<quint32> counter;   // Own only
+    std::optional<quint32> counter;     // Own only
+    std::optional<qint64> generation;   // Own only, with the counter
 };
 QString stubRecordTarget(const QString &marker);
-// The record's text ("beside", or "own" and the counter where there is
-// one, a line each), and the record a file of such text holds.
+// The record's text ("beside", or "own" and, where there are, the counter
+// and the generation, a line each: both or neither), and the record a file
+// of such text holds.
 QByteArray stubRecordText(const StubRecord &record);
 std::optional<StubRecord> stubRecordOf(const QByteArray &bytes);
 
 // What settleUnfinishedMarkers() did with a stub whose save it judged:
 // took it away (FolderGone: the folder that save wrote was no longer
-// there, so what it did cannot be told), or left it, where that save built
+// there, so what it did cannot be told; FolderReplaced: the project's own
+// folder it wrote holds another save of the project now, put there since),
+// or left it, where that save built
 // beside the project or wrote the project's folder that held one before,
 // and what became of it cannot be told (the folder in use, its database
 // not known): the stub then opens nothing of that save.
 struct SettledStub
 {
-    enum What { Removed, FolderGone, Undecided };
+    enum What { Removed, FolderGone, FolderReplaced, Undecided };
     QString path;
     What what = Removed;
 };

@@ -1219,15 +1219,23 @@ bool MyDatabase::findOpenFolder(const QString &path)
                                   .arg(name));
         if (stub != settled.cend()) {
             removeKilledSaves(parent.get(), chosen.absolutePath());
-            return cancelOpen(tr("Open project"),
-                              stub->what == SettledStub::FolderGone
-                                  ? tr("The save as %1 was interrupted before it was complete, and the folder it "
-                                       "was saving into is no longer there: the file it left under that name was "
-                                       "removed, and nothing was opened.")
-                                        .arg(name)
-                                  : tr("The save as %1 was interrupted before it was complete: nothing was saved "
-                                       "under that name, and the file and what that save left were removed.")
-                                        .arg(name));
+            QString said;
+            switch (stub->what) {
+            case SettledStub::FolderGone:
+                said = tr("The save as %1 was interrupted before it was complete, and the folder it was saving into "
+                          "is no longer there: the file it left under that name was removed, and nothing was opened.");
+                break;
+            case SettledStub::FolderReplaced:
+                said = tr("The save as %1 was interrupted, and the folder it was saving into has been replaced since: "
+                          "it holds a project that save did not write. The file it left under that name was "
+                          "removed, and nothing was opened.");
+                break;
+            default:
+                said = tr("The save as %1 was interrupted before it was complete: nothing was saved under that "
+                          "name, and the file and what that save left were removed.");
+                break;
+            }
+            return cancelOpen(tr("Open project"), said.arg(name));
         }
     }
     QString real = DatabaseHandler::realPathOf(dir);

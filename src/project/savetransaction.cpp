@@ -569,12 +569,14 @@ bool SaveTransaction::commit(const Parameter_S &record)
     ProjectFolder &folder = written().folder();
     // The open project's own folder puts its stub at a new name right
     // before the database's write transaction, recorded with the change
-    // counter the database holds then: nothing else commits in it after.
+    // counter the database holds then (nothing else commits in it after)
+    // and the mark this save gave the folder.
     bool stubFailed = false;
     const auto beforeWrite = [&] {
         const std::optional<quint32> counter = changeCounterAt(folder.fd());
+        const GenerationMark mark = generationMarkAt(folder.fd());
         const QString database = folder.path() + QStringLiteral("/panel.db");
-        stubFailed = !(counter ? putStub(StubRecord{StubRecord::Own, counter})
+        stubFailed = !(counter ? putStub(StubRecord{StubRecord::Own, counter, mark.number})
                                : fail(savefailure::Database{database, QStringLiteral("no database in rollback-journal "
                                                                                      "mode")}));
         return !stubFailed;

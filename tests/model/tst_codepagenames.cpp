@@ -483,7 +483,8 @@ private slots:
     // choice is said to be a guess ("Кхн.Свт" is Greek "Κυν.Ρβς" too, Greek
     // "υπν" Cyrillic "хрн"); a reading that holds a word of its language
     // ("Φως") is chosen or named. Fuller names read as they do, and so do
-    // names whose only words without a vowel are ASCII.
+    // names whose only words without a vowel are ASCII. So are the few bytes
+    // and the one letter the letter tables cannot tell.
     void shortAbbreviations_data()
     {
         QTest::addColumn<QByteArray>("written");
@@ -512,8 +513,10 @@ private slots:
         row(greek, "Θερ.Ρολ", greek, {cyrillic}, false);
         row(greek, "Δωμ.Ρολ", greek, {cyrillic}, false);
         // ASCII words and numbers neither make nor hide a guess ("Ytk" is
-        // ASCII, "Işk" has a vowel; "EG Θρμ Γρφ" above is one).
-        row("windows-1254", "Ytk.Işk", "windows-1252", {"windows-1254"}, false);
+        // ASCII, "Işk" has a vowel; "EG Θρμ Γρφ" above is one). "Ytk.Işk" is
+        // one all the same: its one letter beyond ASCII makes no word as
+        // 1252's "Iþk".
+        row("windows-1254", "Ytk.Işk", "windows-1252", {"windows-1250", "windows-1254"}, true);
         row(cyrillic, "WC Кухня", cyrillic, {}, false);
         row(cyrillic, "PC Кухня 1", cyrillic, {}, false);
         row(greek, "TV Σαλόνι", greek, {}, false);
@@ -524,6 +527,34 @@ private slots:
         row(cyrillic, "PC Кух 1", cyrillic, {greek}, true);
         row(greek, "TV Σαλ", greek, {cyrillic}, true);
         row(greek, "WC Φως", greek, {cyrillic}, true);
+        // Where the letter tables cannot tell, the code page read names the
+        // others that could have written the name and says so. Two to four
+        // bytes read as Chinese characters names seldom use name every
+        // reading whose words are as a language writes words, one the tables
+        // lack included (Tatar "Йокы" is GB18030's "深犒", "ЙОКЫ" its "晌售";
+        // "ΐ" is a vowel: Kyrgyz "Ачуу" is 1253's "ΐχσσ"); not a word without
+        // a vowel ("教堂" is 1251's "ЅММГ"), of letters of no one language
+        // ("条件", "Мхјю"), of Greek capitals with an accent ("研究", "ΡΠΎΏ"),
+        // a Greek or Cyrillic word of two letters ("霜", "ЛЄ"), nor any beside
+        // the characters names use most ("場景", "іхґє").
+        for (const char *name : {"Йокы", "ЙОКЫ", "Ачуу"})
+            row(cyrillic, name, "GB18030", {cyrillic, greek}, true);
+        for (const char *name : {"教堂", "条件", "研究", "霜"})
+            row("GB18030", name, "GB18030", {}, false);
+        row("Big5", "場景", "Big5", {}, false);
+        // One letter beyond ASCII whose reading makes no word of its script
+        // names every other reading that makes it a letter of a word of one
+        // alphabet (Kurmanji "Serşok" in 1254 is 1252's "Serþok", Scottish
+        // Gaelic "Seòmar" 1250's "Seňmar"); not where the reading is a word
+        // ("Lumière"), nor a reading of the same text ("Têketin" in 1254 is
+        // 1252's), nor one of two alphabets (1251's "Seтmar"), nor where the
+        // bytes are more ("ÍOSLACH" in UTF-8, two bytes, is 1250's
+        // "ĂŤOSLACH").
+        row("windows-1254", "Serşok", "windows-1252", {"windows-1250", cyrillic, greek, "windows-1254"}, true);
+        row("windows-1252", "Seòmar-ionnlaid", "windows-1250", {"windows-1252", "windows-1254"}, true);
+        row("windows-1252", "Lumière", "windows-1252", {}, false);
+        row("windows-1254", "Têketin", "windows-1252", {"windows-1250"}, true);
+        row("UTF-8", "ÍOSLACH", "UTF-8", {}, false);
     }
     void shortAbbreviations()
     {

@@ -4032,14 +4032,15 @@ void TestSaveIntegrity::killedSaveAsRemovesOnlyWhatItMade_data()
                                            // it may still be at work: what it left stays); or "its folder's
                                            // database unreadable" (the one it built beside: what became of it
                                            // cannot be told, and what it left stays), or "another program holds
-                                           // its database" (the project's: the same)
+                                           // its database" (the project's: the same), or "puts back a backup of an
+                                           // earlier save" (of the project's own folder the save wrote in place)
     QTest::addColumn<bool>("locks");       // the disk has locks (else the opens find none)
     QTest::addColumn<QString>("first");    // what is opened first: "the file chosen" or "the project" (then the
                                            // other), or "the file chosen alone"
     QTest::addColumn<QString>("opens");    // what the file chosen opens: "the project" (as before), "the save",
                                            // or nothing, saying that the save was "interrupted", that its
-                                           // folder is "gone" or that what became of it is "not known"; empty:
-                                           // it is not opened
+                                           // folder is "gone" or "replaced", or that what became of it is "not
+                                           // known"; empty: it is not opened
     QTest::addColumn<QString>("left");     // at the file chosen at the end: "as before" (what was there before
                                            // the save, or what the installer put there), "nothing", "the stub",
                                            // or "the save's marker"
@@ -4079,6 +4080,12 @@ void TestSaveIntegrity::killedSaveAsRemovesOnlyWhatItMade_data()
     QTest::newRow("the project under another name of its folder, killed after its commit")
         << SaveAsOwnDotted << none << "after its commit" << none << true << "the file chosen" << "the save"
         << "the save's marker";
+    QTest::newRow("the project under another name of its folder, killed before its commit, a backup put back")
+        << SaveAsOwnDotted << none << "before its commit" << "puts back a backup of an earlier save" << true
+        << "the file chosen" << "replaced" << none;
+    QTest::newRow("the project under another name of its folder, killed after its commit, a backup put back")
+        << SaveAsOwnDotted << none << "after its commit" << "puts back a backup of an earlier save" << true
+        << "the file chosen" << "replaced" << none;
     QTest::newRow("a stub at the name, the project under another name of its folder, killed before its commit")
         << SaveAsOwnDotted << "a stub" << "before its commit" << none << true << "the project" << "the project"
         << "as before";
@@ -4195,6 +4202,20 @@ void TestSaveIntegrity::killedSaveAsRemovesOnlyWhatItMade()
                         ? staged.first()
                         : '.' + marker + ".stub." + QString::number(writer) + "-9.saving";
         writeFile(where + '/' + notesFile, notes);
+    } else if (then == "puts back a backup of an earlier save") {
+        // The project as it was before the save, saved once more since the backup was made.
+        QVERIFY(QDir(where + '/' + project).removeRecursively());
+        copyTree(start + '/' + project, where + '/' + project);
+        QFile::remove(ProjectLock::pathIn(where + '/' + project));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "backup");
+            db.setDatabaseName(where + '/' + project + "/panel.db");
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("create table later (x)") && q.exec("drop table later"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("backup");
     } else if (then == "its folder's database unreadable") {
         const QStringList built = QDir(where).entryList({'.' + project + ".saving-*"}, QDir::Dirs | QDir::Hidden);
         QCOMPARE(built.size(), 1);
@@ -4242,6 +4263,7 @@ void TestSaveIntegrity::killedSaveAsRemovesOnlyWhatItMade()
             QCOMPARE(o.opens, 0);
             QCOMPARE(o.titles, QStringList{"Open project"});
             const char *const why = opens == "gone"        ? "the folder it was saving into is no longer there"
+                                    : opens == "replaced"  ? "the folder it was saving into has been replaced since"
                                     : opens == "not known" ? "whether it was complete cannot be told"
                                                            : "nothing was saved under that name";
             QVERIFY2(o.said.contains(why), qPrintable(o.said));
