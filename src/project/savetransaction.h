@@ -428,7 +428,7 @@ public:
     const QString &keptAside() const { return m_keptAside; }
     bool listLeftFull() const { return m_listLeftFull; }
 
-    // The marker file's text for a time, and the version file's.
+    // The marker file's text for a time, and the version file's (projectfolder.h).
     static QByteArray markerText(const QDateTime &when) { return project::markerText(when); }
     static QByteArray versionText() { return project::versionText(); }
 
