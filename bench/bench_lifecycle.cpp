@@ -4,6 +4,7 @@
 #include "model/recordfactory.h"
 #include "model/records.h"
 #include "project/databasehandler.h"
+#include "project/killedsaves.h"
 #include "project/projectfolder.h"
 #include "project/projectlock.h"
 
@@ -146,7 +147,7 @@ void BenchLifecycle::cleanUpBesideManyFolders()
     }
     project::ProjectFolder folder(site);
     QBENCHMARK {
-        folder.removeLeftovers({});
+        project::removeLeftovers(folder, {});
     }
     QCOMPARE(QDir(parent.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), folders + 1);
 }

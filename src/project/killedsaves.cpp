@@ -790,32 +790,32 @@ KeptBeside removeReplacementFolders(const ProjectFolder &folder, int parentFd, P
 
 } // namespace
 
-KeptBeside ProjectFolder::removeLeftovers(const QSet<QString> &keep, Beside beside)
+KeptBeside removeLeftovers(ProjectFolder &folder, const QSet<QString> &keep, ProjectFolder::Beside beside)
 {
-    if (!m_root)
+    if (!folder.isOpen())
         return {};
-    removeStagingFiles(keep);
-    const UniqueFd parent = openParent(m_dir);
+    folder.removeStagingFiles(keep);
+    const UniqueFd parent = openParent(folder.path());
     if (!parent)
         return {};
-    const QFileInfo self(m_dir);
+    const QFileInfo self(folder.path());
     // A marker given its name by a save that never committed goes first, so
     // that its save's folder is one that no marker opens.
-    settleUnfinishedMarkers(parent.get(), self.path(), m_dir);
+    settleUnfinishedMarkers(parent.get(), self.path(), folder.path());
     // A killed save's folder then: it gets the marker its writer staged.
     removeKilledSaves(parent.get(), self.path());
-    removeMarkerLeftovers(*this, parent.get());
-    return removeReplacementFolders(*this, parent.get(), beside);
+    removeMarkerLeftovers(folder, parent.get());
+    return removeReplacementFolders(folder, parent.get(), beside);
 }
 
-void ProjectFolder::removeLeftoversBeside()
+void removeLeftoversBeside(ProjectFolder &folder)
 {
-    const UniqueFd parent = m_root ? openParent(m_dir) : UniqueFd();
+    const UniqueFd parent = folder.isOpen() ? openParent(folder.path()) : UniqueFd();
     if (!parent)
         return;
-    settleUnfinishedMarkers(parent.get(), QFileInfo(m_dir).path(), m_dir);
-    removeKilledSaves(parent.get(), QFileInfo(m_dir).path());
-    removeMarkerLeftovers(*this, parent.get());
+    settleUnfinishedMarkers(parent.get(), QFileInfo(folder.path()).path(), folder.path());
+    removeKilledSaves(parent.get(), QFileInfo(folder.path()).path());
+    removeMarkerLeftovers(folder, parent.get());
 }
 
 bool takeApart(int parentFd, const QString &name, const QString &dir, ProjectHold *held)

@@ -4,10 +4,13 @@
 // As to a new name or a copy to a disk killed before it wrote its marker
 // leaves a folder without one, holding staging files of its gone writer.
 // The recovery of a project folder: it decides what becomes of what they
-// left (the clean-up ProjectFolder::removeLeftovers() runs is defined
-// here), below the save and the replacement of a folder, which call it,
-// and above the database and the picture list it finishes a save with.
+// left (the clean-up removeLeftovers() below), below the save and the
+// replacement of a folder, which call it, and above the database and the
+// picture list it finishes a save with.
 
+#include "project/projectfolder.h"
+
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -139,5 +142,25 @@ bool completeKilledSave(ProjectHold &hold, const QString &dir, const QString &ma
 // go. For the holder of the lock of the folder it names. False where it
 // was there or could not be written.
 bool writeKilledSavesMarker(const QString &marker);
+
+// Removes what interrupted saves left beside the project folder held, in
+// these steps (see each), but not the staged files in keep (paths below
+// folder.path()) nor the files of a writer that still works (see
+// safefile's removeLeftoversAt). For the holder of the lock of a complete
+// project. Gives the hidden folders left that it names.
+//  1. ProjectFolder::removeStagingFiles: in the folder and its image
+//     folders;
+//  2. settleUnfinishedMarkers: markers beside it that a Save As gave their
+//     names before a commit it never made;
+//  3. removeKilledSaves: in the folders beside it without a marker (a
+//     committed one gets the marker its writer staged);
+//  4. of the markers beside it, their staging files;
+//  5. the hidden folders that saves replacing the project built beside it.
+KeptBeside removeLeftovers(ProjectFolder &folder, const QSet<QString> &keep,
+                           ProjectFolder::Beside beside = ProjectFolder::Beside::Project);
+// Steps 2 to 4 alone, for the holder of the lock of a project whose
+// database cannot be read (its own staging files and hidden folders are
+// judged by what that database holds, and stay).
+void removeLeftoversBeside(ProjectFolder &folder);
 
 } // namespace project

@@ -1423,7 +1423,7 @@ bool MyDatabase::connectOpened(ProjectHold &hold)
         text += QLatin1Char('\n') + reason;
     // What killed saves left beside it goes as after any open.
     if (hold.isLocked())
-        hold.folder().removeLeftoversBeside();
+        removeLeftoversBeside(hold.folder());
     return cancelOpen(tr("Can not connect with database"), text);
 }
 
@@ -1471,7 +1471,7 @@ bool MyDatabase::finishLastSave(ProjectHold &hold)
                               : tr("The save into %1 was interrupted before it was complete; nothing was saved there.")
                                     .arg(dir));
     if (hold.isLocked()) {
-        const KeptBeside kept = hold.folder().removeLeftovers(stagedFiles(pending.remaining));
+        const KeptBeside kept = removeLeftovers(hold.folder(), stagedFiles(pending.remaining));
         m_open.keptFolders = kept.others;
         m_open.keptSaves = kept.saves;
     }

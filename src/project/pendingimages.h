@@ -96,7 +96,7 @@ QList<PendingFile> notDonePendingFiles(ProjectFolder &folder, const QList<Pendin
 // entries dropped.
 bool finishPendingFiles(QSqlDatabase db, ProjectFolder &folder, PendingOutcome *outcome, QString *error);
 
-// The staged files of files, as ProjectFolder::removeLeftovers keeps them.
+// The staged files of files, as removeLeftovers() (killedsaves.h) keeps them.
 QSet<QString> stagedFiles(const QList<PendingFile> &files);
 
 class PendingReads

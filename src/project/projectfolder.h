@@ -99,30 +99,11 @@ public:
     // path()) and, for KeepAll, every staged picture. For the holder of the
     // folder's lock.
     void removeStagingFiles(const QSet<QString> &keep, StagedPictures pictures = StagedPictures::KeepListed);
-    // Removes what interrupted saves left, in these steps (see each), but
-    // not the staged files in keep (paths below path()) nor the files of a
-    // writer that still works (see safefile's removeLeftoversAt). For the
-    // holder of the lock of a complete project. Gives the hidden folders
-    // left that it names. This, its steps 2 to 5 and
-    // removeLeftoversBeside() are the recovery's: defined with it, in
-    // killedsaves.cpp.
-    //  1. removeStagingFiles: in the folder and its image folders;
-    //  2. settleUnfinishedMarkers (killedsaves.h): markers beside it that a
-    //     Save As gave their names before a commit it never made;
-    //  3. removeKilledSaves (killedsaves.h): in the folders beside it
-    //     without a marker (a committed one gets the marker its writer
-    //     staged);
-    //  4. removeMarkerLeftovers: of the markers beside it;
-    //  5. removeReplacementFolders: the hidden folders that saves replacing
-    //     the project built beside it.
-    // On a copy (a disk that holds exactly the project copied), an earlier
-    // complete save beside it goes too, once it is older.
+    // What the clean-up of interrupted saves (removeLeftovers(), in
+    // killedsaves.h) does beside a project: on a copy (a disk that holds
+    // exactly the project copied), an earlier complete save beside it goes
+    // too, once it is older.
     enum class Beside { Project, Copy };
-    KeptBeside removeLeftovers(const QSet<QString> &keep, Beside beside = Beside::Project);
-    // Steps 2 to 4 alone, for the holder of the lock of a project whose
-    // database cannot be read (its own staging files and hidden folders
-    // are judged by what that database holds, and stay).
-    void removeLeftoversBeside();
 
 private:
     int folderFd(ImageFolder folder, QString *errorText);

@@ -610,8 +610,8 @@ bool SaveTransaction::commit(const Parameter_S &record)
     }
     // Every other leftover of interrupted saves goes. What stays beside it
     // (a complete save it did not replace) the next open names.
-    hold().folder().removeLeftovers(stagedFiles(unplaced), m_target.copy ? ProjectFolder::Beside::Copy
-                                                                          : ProjectFolder::Beside::Project);
+    removeLeftovers(hold().folder(), stagedFiles(unplaced),
+                    m_target.copy ? ProjectFolder::Beside::Copy : ProjectFolder::Beside::Project);
     for (const PendingFile &f : std::as_const(unplaced))
         m_unplaced << f.target;
     hold().setReads(PendingReads(unplaced));
@@ -714,7 +714,7 @@ bool SaveTransaction::stageMarker()
         // project's own folder, which held a committed project, only once
         // its database's counter is known (see commit()).
         m_stubDue = m_claimed == Target::OwnFolder;
-        return m_stubDue || putStub(StubRecord{builtBeside() ? StubRecord::Beside : StubRecord::Own, {}});
+        return m_stubDue || putStub(StubRecord{builtBeside() ? StubRecord::Beside : StubRecord::Own, {}, {}});
     }
     return fail(savefailure::Marker{{marker, reason}});
 }

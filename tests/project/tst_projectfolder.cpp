@@ -12,6 +12,7 @@
 #include "project/cataloguelink.h"
 #include "project/databasehandler.h"
 #include "project/folderlook.h"
+#include "project/killedsaves.h"
 #include "project/projectfolder.h"
 #include "project/projectloader.h"
 #include "project/projectlock.h"
@@ -400,7 +401,8 @@ void TestProjectFolder::markerLeftoversKnownByContentAndWriter()
     {
         const std::optional<HeldFile> atWork = writer == "at work" ? std::optional<HeldFile>(std::in_place, staging)
                                                                    : std::nullopt;
-        ProjectFolder(m_tmp->filePath("Site")).removeLeftovers({});
+        ProjectFolder site(m_tmp->filePath("Site"));
+        removeLeftovers(site, {});
     }
     safefile::setFailureHook({});
     ProjectLock::setTestHook({});
@@ -443,7 +445,10 @@ void TestProjectFolder::stagingFilesOfAHeldFolder()
         safefile::setFailureHook([](safefile::Step step, const QString &) {
             return step == safefile::Step::Lock ? ENOLCK : 0;
         });
-    ProjectFolder(m_tmp->filePath("Site")).removeLeftovers({});
+    {
+        ProjectFolder site(m_tmp->filePath("Site"));
+        removeLeftovers(site, {});
+    }
     safefile::setFailureHook({});
     QStringList left;
     for (const QString &name : staged) {
@@ -507,7 +512,10 @@ void TestProjectFolder::foldersBesideThatNoSaveLeftStay()
     if (QTest::currentTestFailed())
         return;
     const QMap<QString, QByteArray> before = fileTree(m_tmp->filePath(folder));
-    ProjectFolder(m_tmp->filePath("Site")).removeLeftovers({});
+    {
+        ProjectFolder site(m_tmp->filePath("Site"));
+        removeLeftovers(site, {});
+    }
     QCOMPARE(!QFileInfo::exists(folder), goes);
     if (!goes)
         QCOMPARE(fileTree(m_tmp->filePath(folder)), before);
