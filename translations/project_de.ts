@@ -328,6 +328,10 @@
         <translation>Der Ordner %1 fehlt oder ist unvollständig. Eine vollständige Kopie des zuletzt gespeicherten Projekts liegt in %2, kann aber nicht wiederhergestellt werden, weil der Ordner, der beide enthält, hier nicht beschrieben werden kann. Kopieren Sie diesen Ordner auf einen beschreibbaren Datenträger, nennen Sie ihn %3 und öffnen Sie ihn dort.</translation>
     </message>
     <message>
+        <source>The project folder %1 could not be replaced (%2): another project folder was put at %1 while the project was saved, and it was left as it is. The project as it was saved before is in %3 now.</source>
+        <translation>Der Projektordner %1 konnte nicht ersetzt werden (%2): Während das Projekt gespeichert wurde, wurde ein anderer Projektordner unter %1 abgelegt; er wurde unverändert gelassen. Das Projekt, wie es zuvor gespeichert war, liegt jetzt in %3.</translation>
+    </message>
+    <message>
         <source>The project folder %1 could not be replaced (%2), and the project as it was saved before could not take its name back: it is in %3 now. The next open of the project puts it back.</source>
         <translation>Der Projektordner %1 konnte nicht ersetzt werden (%2), und das Projekt, wie es zuvor gespeichert war, konnte seinen Namen nicht zurückerhalten: Es liegt jetzt in %3. Das nächste Öffnen des Projekts stellt es wieder her.</translation>
     </message>

@@ -328,6 +328,10 @@
         <translation>文件夹 %1 不存在或不完整。最近保存的工程的完整副本位于 %2，但无法恢复，因为此处无法写入包含它们的文件夹。请将该文件夹复制到可写入的磁盘，命名为 %3，然后在那里打开。</translation>
     </message>
     <message>
+        <source>The project folder %1 could not be replaced (%2): another project folder was put at %1 while the project was saved, and it was left as it is. The project as it was saved before is in %3 now.</source>
+        <translation>无法替换工程文件夹 %1（%2）：保存工程期间，另一个工程文件夹被放到了 %1，该文件夹保持原样。此前保存的工程现在位于 %3。</translation>
+    </message>
+    <message>
         <source>The project folder %1 could not be replaced (%2), and the project as it was saved before could not take its name back: it is in %3 now. The next open of the project puts it back.</source>
         <translation>无法替换工程文件夹 %1（%2），此前保存的工程也无法恢复原名：它现在位于 %3。下次打开该工程时会将其恢复。</translation>
     </message>

@@ -475,6 +475,12 @@ public:
                                                "before is in %3 now. Move what is in %1 out of it and open the "
                                                "project again to have it put back.")
                                     .arg(f.file, f.reason, f.aside, QDir::toNativeSeparators(f.foreign)));
+        else if (!f.aside.isEmpty() && f.projectPut)
+            notifier().critical(nullptr, title(),
+                                MyDatabase::tr("The project folder %1 could not be replaced (%2): another project "
+                                               "folder was put at %1 while the project was saved, and it was left "
+                                               "as it is. The project as it was saved before is in %3 now.")
+                                    .arg(f.file, f.reason, f.aside));
         else if (!f.aside.isEmpty())
             notifier().critical(nullptr, title(),
                                 MyDatabase::tr("The project folder %1 could not be replaced (%2), and the project "

@@ -658,17 +658,18 @@ bool SaveTransaction::replaceTarget(Parameter_S &readBack, QList<PendingFile> &u
     QString aside;
     switch (replaceFolder(m_hold, m_built, dir, hold(), m_found.seen, &reason, &aside, &m_keptAside)) {
     case Replaced::Failed:
-        return fail(savefailure::Replace{dir, reason, {}, {}});
+        return fail(savefailure::Replace{dir, reason, {}, {}, false});
     case Replaced::Unconfirmed:
         return fail(savefailure::Unconfirmed{dir});
     case Replaced::OldAside: {
         // A folder made at the name meanwhile (a sync client) holding what
-        // the program does not write keeps the old project from it.
+        // the program does not write keeps the old project from it; so
+        // does a project folder put there (a backup put back by hand).
         const FolderContents c = folderContents(dir);
         QString foreign;
         if (c.kind == FolderContents::Folder && !c.ownOnly)
             foreign = c.foreign.isEmpty() ? dir : dir + QLatin1Char('/') + c.foreign;
-        return fail(savefailure::Replace{dir, reason, aside, foreign});
+        return fail(savefailure::Replace{dir, reason, aside, foreign, c.isProjectFolder()});
     }
     case Replaced::LockLost:
         // Saved, but another program may have the folder now: nothing more

@@ -182,13 +182,16 @@ struct Generation : FileNotWritten
 };
 // file: the folder that could not be replaced; aside: where the old
 // project was left, where it could not take its name back; foreign: an
-// entry not the program's in a folder made at the name meanwhile.
+// entry not the program's in a folder made at the name meanwhile;
+// projectPut: a project folder put at the name meanwhile (the next open
+// opens it, and does not put the old project back over it).
 struct Replace
 {
     QString file;
     QString reason;
     QString aside;
     QString foreign;
+    bool projectPut = false;
 };
 // file: the folder saved, whose lock is no longer this program's.
 struct LockLost

@@ -1912,12 +1912,16 @@ void TestSaveIntegrity::recoveryThatFailsSaysWhy()
 void TestSaveIntegrity::failedReplacementSaysWhereTheProjectIs_data()
 {
     QTest::addColumn<int>("refused");   // renames to Site refused, from the second on
-    QTest::addColumn<bool>("made");      // a folder Site made again, with a file of the user's, as the new one is renamed
+    // A folder Site made again as the new one is renamed: with a file of
+    // the user's ("letter"), or a project's files ("project", a backup put
+    // back by hand).
+    QTest::addColumn<QString>("whatMade");
     QTest::addColumn<bool>("damaged");   // Site's database bytes that are no database
-    QTest::newRow("the new folder's rename refused") << 1 << false << false;
-    QTest::newRow("the old folder's way back refused too") << 2 << false << false;
-    QTest::newRow("the same, a damaged project") << 2 << false << true;
-    QTest::newRow("a folder of the user's made at the name meanwhile") << 0 << true << false;
+    QTest::newRow("the new folder's rename refused") << 1 << QString() << false;
+    QTest::newRow("the old folder's way back refused too") << 2 << QString() << false;
+    QTest::newRow("the same, a damaged project") << 2 << QString() << true;
+    QTest::newRow("a folder of the user's made at the name meanwhile") << 0 << "letter" << false;
+    QTest::newRow("a project put at the name meanwhile") << 0 << "project" << false;
 }
 
 // A new project replacing Site on a disk that cannot exchange folders,
@@ -1926,12 +1930,15 @@ void TestSaveIntegrity::failedReplacementSaysWhereTheProjectIs_data()
 // where the old project is, and the next open puts it back. Where a folder
 // of the user's took the name meanwhile (a sync client), the save and the
 // open say where the old project is and what keeps it from its name; once
-// that is moved out, the next open puts it back, a damaged one too.
+// that is moved out, the next open puts it back, a damaged one too. Where a
+// project took the name meanwhile, the save says it was left as it is and
+// promises nothing of the next open.
 void TestSaveIntegrity::failedReplacementSaysWhereTheProjectIs()
 {
     QFETCH(int, refused);
-    QFETCH(bool, made);
+    QFETCH(QString, whatMade);
     QFETCH(bool, damaged);
+    const bool made = !whatMade.isEmpty();
     const QString first = m_tmp->filePath("first");
     saveFirstProject(first);
     if (QTest::currentTestFailed())
@@ -1940,6 +1947,7 @@ void TestSaveIntegrity::failedReplacementSaysWhereTheProjectIs()
     if (damaged)
         writeFile(site + "/panel.db", randomBytes());
     const QMap<QString, QByteArray> old = fileTree(site);
+    QMap<QString, QByteArray> putThere;
     {
         RecordingNotifier rec;
         MyDatabase db;
@@ -1951,8 +1959,13 @@ void TestSaveIntegrity::failedReplacementSaysWhereTheProjectIs()
                 return EINVAL;
             if (step == safefile::Step::Rename && target == site && ++renames > 1 && renames <= refused + 1)
                 return EIO;
-            if (made && step == safefile::Step::Rename && target == site && renames == 2)
+            if (whatMade == "letter" && step == safefile::Step::Rename && target == site && renames == 2)
                 writeFile(site + "/letter.txt", "Dear installer");
+            if (whatMade == "project" && step == safefile::Step::Rename && target == site && renames == 2) {
+                for (const QString &file : {QStringLiteral("panel.db"), QStringLiteral("version")})
+                    writeFile(site + '/' + file, old.value(file));
+                putThere = fileTree(site);
+            }
             return 0;
         });
         rec.answers << Notifier::Yes;   // the project there replaced, as asked
@@ -1969,6 +1982,13 @@ void TestSaveIntegrity::failedReplacementSaysWhereTheProjectIs()
             QCOMPARE(fileTree(first + '/' + hidden.first()), old);
         } else {
             QCOMPARE(fileTree(site), old);
+        }
+        if (whatMade == "project") {
+            // What was put there stays as it is, and nothing is promised of it.
+            QVERIFY2(said.contains("another project folder was put at " + site) && !said.contains("puts it back"),
+                     qPrintable(said));
+            QCOMPARE(fileTree(site), putThere);
+            return;
         }
         if (made) {
             QVERIFY2(said.contains(site + "/letter.txt") && !said.contains("puts it back"), qPrintable(said));
