@@ -338,8 +338,8 @@ function(panel_check_widget_free)
 endfunction()
 
 # Registers the test "layering": every source of a library includes headers
-# ("<folder>/<file>.h") only of its own folder and of the folders whose
-# libraries it links.
+# only of its own folder and of the folders whose libraries it links, each
+# include found as the compiler finds it (beside the source or below src/).
 function(panel_add_layering_test)
   get_property(libraries GLOBAL PROPERTY PANEL_LIBRARIES)
   set(folders "")
@@ -347,7 +347,7 @@ function(panel_add_layering_test)
     get_target_property(folder ${lib} PANEL_FOLDER)
     list(APPEND folders ${folder})
   endforeach()
-  set(rules "set(PANEL_FOLDERS \"${folders}\")\n")
+  set(rules "set(PANEL_INCLUDE_DIR \"${PROJECT_SOURCE_DIR}/src\")\nset(PANEL_FOLDERS \"${folders}\")\n")
   foreach(lib ${libraries})
     get_target_property(ranks ${lib} PANEL_RANKS)
     if(ranks)
