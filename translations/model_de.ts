@@ -50,4 +50,22 @@
         <translation>die Datei ist beschädigt oder unvollständig</translation>
     </message>
 </context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>nothing staged</source>
+        <translation>nichts zum Ersetzen bereitgelegt</translation>
+    </message>
+</context>
 </TS>

@@ -50,4 +50,22 @@
         <translation>文件已损坏或不完整</translation>
     </message>
 </context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 不是普通文件</translation>
+    </message>
+    <message>
+        <source>nothing staged</source>
+        <translation>没有待替换的文件</translation>
+    </message>
+</context>
 </TS>

@@ -613,6 +613,10 @@ Ein Projekt wird in dem Ordner gespeichert, der nach seinem Dateinamen bis zum e
 <context>
     <name>DatabaseHandler</name>
     <message>
+        <source>%1 has other links and cannot be read</source>
+        <translation>%1 hat weitere Links und kann nicht gelesen werden</translation>
+    </message>
+    <message>
         <source>%1 is not a regular file.</source>
         <translation>%1 ist keine reguläre Datei.</translation>
     </message>
@@ -667,6 +671,63 @@ Ein Projekt wird in dem Ordner gespeichert, der nach seinem Dateinamen bis zum e
     <message>
         <source>Dimming absolutely</source>
         <translation>Absolut dimmen</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectWriter</name>
+    <message>
+        <source>the project database is not open</source>
+        <translation>die Projektdatenbank ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>an interrupted save could not be finished: %1</source>
+        <translation>ein unterbrochenes Speichern konnte nicht abgeschlossen werden: %1</translation>
+    </message>
+    <message>
+        <source>the save could not begin</source>
+        <translation>das Speichern konnte nicht beginnen</translation>
+    </message>
+    <message>
+        <source>the database could not commit: %1</source>
+        <translation>die Datenbank konnte die Änderungen nicht festschreiben: %1</translation>
+    </message>
+    <message>
+        <source>save error</source>
+        <translation>Fehler beim Speichern</translation>
+    </message>
+    <message>
+        <source>not written</source>
+        <translation>nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot write the image %1: %2</source>
+        <translation>das Bild %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the images: %1</source>
+        <translation>die Bilder können nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PendingImages</name>
+    <message>
+        <source>%1 is no picture of the project</source>
+        <translation>%1 ist kein Bild des Projekts</translation>
+    </message>
+</context>
+<context>
+    <name>WriteContext</name>
+    <message>
+        <source>column lists of unequal length</source>
+        <translation>Spaltenlisten ungleicher Länge</translation>
+    </message>
+    <message>
+        <source>incomplete row</source>
+        <translation>unvollständige Zeile</translation>
     </message>
 </context>
 </TS>

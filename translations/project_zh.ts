@@ -613,6 +613,10 @@ A project is saved in the folder named by its file name up to the first dot, so 
 <context>
     <name>DatabaseHandler</name>
     <message>
+        <source>%1 has other links and cannot be read</source>
+        <translation>%1 还有其他链接，无法读取</translation>
+    </message>
+    <message>
         <source>%1 is not a regular file.</source>
         <translation>%1 不是普通文件。</translation>
     </message>
@@ -667,6 +671,63 @@ A project is saved in the folder named by its file name up to the first dot, so 
     <message>
         <source>Dimming absolutely</source>
         <translation>绝对调光</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectWriter</name>
+    <message>
+        <source>the project database is not open</source>
+        <translation>工程数据库未打开</translation>
+    </message>
+    <message>
+        <source>an interrupted save could not be finished: %1</source>
+        <translation>无法完成一次被中断的保存：%1</translation>
+    </message>
+    <message>
+        <source>the save could not begin</source>
+        <translation>保存无法开始</translation>
+    </message>
+    <message>
+        <source>the database could not commit: %1</source>
+        <translation>数据库无法提交更改：%1</translation>
+    </message>
+    <message>
+        <source>save error</source>
+        <translation>保存错误</translation>
+    </message>
+    <message>
+        <source>not written</source>
+        <translation>未写入</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <source>cannot write the image %1: %2</source>
+        <translation>无法写入图片 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot write the images: %1</source>
+        <translation>无法写入图片：%1</translation>
+    </message>
+</context>
+<context>
+    <name>PendingImages</name>
+    <message>
+        <source>%1 is no picture of the project</source>
+        <translation>%1 不是本工程的图片</translation>
+    </message>
+</context>
+<context>
+    <name>WriteContext</name>
+    <message>
+        <source>column lists of unequal length</source>
+        <translation>各列的行数不一致</translation>
+    </message>
+    <message>
+        <source>incomplete row</source>
+        <translation>不完整的行</translation>
     </message>
 </context>
 </TS>

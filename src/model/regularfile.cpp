@@ -1,5 +1,6 @@
 #include "model/regularfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 
@@ -39,7 +40,7 @@ bool open(QFile &file, const QString &path, Links links, QString *reason)
     if ((follow ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st)) != 0)
         return fail(reason, qt_error_string(errno));
     if (!S_ISREG(st.st_mode))
-        return fail(reason, QStringLiteral("not a regular file"));
+        return fail(reason, QCoreApplication::translate("RegularFile", "not a regular file"));
     const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW);
     int fd = -1;
     do {
@@ -50,7 +51,7 @@ bool open(QFile &file, const QString &path, Links links, QString *reason)
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)
         || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return fail(reason, QStringLiteral("not a regular file"));
+        return fail(reason, QCoreApplication::translate("RegularFile", "not a regular file"));
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "model/regularfile.h"
 #include "model/uniquefd.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -240,7 +241,7 @@ bool checkTarget(int dirfd, const QByteArray &name, const QString &target, mode_
     if (S_ISLNK(st.st_mode))
         return true;
     if (!S_ISREG(st.st_mode))
-        return fail(errorText, QStringLiteral("%1 is not a regular file").arg(target));
+        return fail(errorText, QCoreApplication::translate("SafeFile", "%1 is not a regular file").arg(target));
     *mode = st.st_mode & 07777;
     return true;
 }
@@ -355,7 +356,7 @@ bool Pending::stage(const QString &path, const QByteArray &data, QString *errorT
 bool Pending::place(QString *errorText)
 {
     if (m_staged.isEmpty())
-        return fail(errorText, QStringLiteral("nothing staged"));
+        return fail(errorText, QCoreApplication::translate("SafeFile", "nothing staged"));
     const bool ok = placeAt(m_folder.get(), m_folderPath, m_staged, m_name, errorText);
     if (ok)
         m_staged.clear();

@@ -195,7 +195,7 @@ bool DatabaseHandler::ownDatabaseFiles(int folderFd, const QString &dir, QString
         const QString path = dir + QLatin1Char('/') + name;
         QByteArray data;
         if (!regularfile::read(path, &data, regularfile::Links::Refuse)) {
-            *errorText = QStringLiteral("%1 has other links and cannot be read").arg(path);
+            *errorText = tr("%1 has other links and cannot be read").arg(path);
             return false;
         }
         QString staged;

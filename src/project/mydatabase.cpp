@@ -1715,8 +1715,8 @@ bool MyDatabase::commitSave(SaveTransaction &save, bool earlierSave)
         return false;
     }
     if (!save.commit(*record)) {
-        reportSaveFailure(save.failure(), save.target(), earlierSave);
         save.rollback();
+        reportSaveFailure(save.failure(), save.target(), earlierSave);
         return false;
     }
     return true;

@@ -152,7 +152,7 @@ private:
     // changed since the installer last confirmed it.
     bool confirmedAndStaged(project::SaveTransaction &save, bool *declined, bool changed = false);
     // Gathers the project from the main window and commits the staged
-    // save; says why where the commit fails.
+    // save; where the commit fails, takes back what it wrote, then says why.
     bool commitSave(project::SaveTransaction &save, bool earlierSave);
     // What a committed save left undone or kept, said beside "Save ok".
     void reportSavedWithLeftovers(const project::SaveTransaction &save);

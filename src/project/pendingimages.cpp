@@ -5,6 +5,7 @@
 #include "project/projectfolder.h"
 #include "project/projectlog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -108,7 +109,7 @@ bool writePendingFiles(QSqlDatabase db, const QString &projectDir, QList<Pending
         const QString staged = f.staged.isEmpty() ? QString() : relativeTo(projectDir, f.staged);
         const QString target = relativeTo(projectDir, f.target);
         if (!validEntry(staged, target) || (staged.isEmpty() != f.staged.isEmpty())) {
-            *error = QStringLiteral("%1 is no picture of the project").arg(f.target);
+            *error = QCoreApplication::translate("PendingImages", "%1 is no picture of the project").arg(f.target);
             return false;
         }
         f.row = ++row;

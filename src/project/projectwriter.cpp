@@ -4,7 +4,6 @@
 #include "model/regularfile.h"
 #include "model/safefile.h"
 #include "project/knxtables.h"
-#include "project/pendingimages.h"
 #include "project/projectlog.h"
 #include "project/rs485tables.h"
 
@@ -70,7 +69,7 @@ bool ProjectWriter::write()
     m_listLeft.clear();
     m_listLeftFull = false;
     if (!m_db.isOpen()) {
-        m_errors << QStringLiteral("the project database is not open");
+        m_errors << tr("the project database is not open");
         return false;
     }
     // What an earlier save left to do after its commit is done first: the
@@ -78,11 +77,11 @@ bool ProjectWriter::write()
     // placed is read where it is and listed anew by this save.
     QString reason;
     if (!finishPendingFiles(m_db, m_folder, nullptr, &reason)) {
-        m_errors << QStringLiteral("an interrupted save could not be finished: %1").arg(reason);
+        m_errors << tr("an interrupted save could not be finished: %1").arg(reason);
         return false;
     }
     if (m_beforeWrite && !m_beforeWrite()) {
-        m_errors << QStringLiteral("the save could not begin");
+        m_errors << tr("the save could not begin");
         return false;
     }
     if (!m_db.transaction()) {
@@ -101,19 +100,16 @@ bool ProjectWriter::write()
         ok = false;
     }
     if (ok) {
-        if (const int error = safefile::checkpoint(safefile::Step::Commit, m_db.databaseName())) {
-            ctx.fail(QStringLiteral("commit"), qt_error_string(error));
-            ok = false;
-        }
-    }
-    if (ok && !m_db.commit()) {
-        ctx.fail(QStringLiteral("commit"), m_db.lastError().text());
-        ok = false;
+        const int error = safefile::checkpoint(safefile::Step::Commit, m_db.databaseName());
+        ok = error == 0 && m_db.commit();
+        if (!ok)
+            m_errors << tr("the database could not commit: %1")
+                            .arg(error ? qt_error_string(error) : m_db.lastError().text());
     }
     m_errors << ctx.errors();
     if (!ok) {
         if (m_errors.isEmpty())
-            m_errors << QStringLiteral("save error");
+            m_errors << tr("save error");
         m_db.rollback();
         discardStagedImages();
         qCDebug(lcProject) << "save rolled back:" << m_errors;
@@ -128,7 +124,6 @@ bool ProjectWriter::write()
 bool ProjectWriter::run(WriteContext &ctx)
 {
     const Schema p = schemaOf(m_param.panel.panel_type);
-    const TableRegistry &registry = m_tables;
 
     // The header as the tables leave it: an earlier version kept a number
     // of its own there.
@@ -140,17 +135,17 @@ bool ProjectWriter::run(WriteContext &ctx)
             return false;
     }
     for (const QString &table : createOrder(p)) {
-        const TableStep *step = registry.find(p, table);
+        const TableStep *step = m_tables.find(p, table);
         if (step && !step->createSql.isEmpty() && !ctx.execPlain(table, step->createSql))
             return false;
     }
     for (const QString &table : writeOrder(p)) {
-        const TableStep *step = registry.find(p, table);
+        const TableStep *step = m_tables.find(p, table);
         if (!step || !step->write)
             continue;
         if (!step->write(ctx)) {
             if (!ctx.failed())
-                ctx.fail(table, QStringLiteral("exec Error"));
+                ctx.fail(table, tr("not written"));
             return false;
         }
         if (ctx.failed())
@@ -209,7 +204,7 @@ bool ProjectWriter::readImages(const WriteContext &ctx)
         PendingImage img;
         img.target = c.target;
         if (!regularfile::read(c.source, &img.data, regularfile::Links::Refuse)) {
-            m_errors << QStringLiteral("cannot read %1").arg(c.source);
+            m_errors << tr("cannot read %1").arg(c.source);
             return false;
         }
         m_images.append(img);
@@ -242,8 +237,9 @@ bool ProjectWriter::stageImages()
             continue;
         }
         QString error;
+        // Named as in the project: a folder built beside the target is gone by the time this is said.
         if (!m_folder.stage(img.target, img.data, &img.stagedPath, &error)) {
-            m_errors << QStringLiteral("cannot write the image %1: %2").arg(img.target, error);
+            m_errors << tr("cannot write the image %1: %2").arg(img.target.mid(m_paths.projectDir.size() + 1), error);
             return false;
         }
         img.staged = true;
@@ -255,7 +251,7 @@ bool ProjectWriter::stageImages()
     for (ImageFolder where : std::as_const(written)) {
         QString error;
         if (!m_folder.syncFolder(where, &error)) {
-            m_errors << QStringLiteral("cannot write the images: %1").arg(error);
+            m_errors << tr("cannot write the images: %1").arg(error);
             return false;
         }
     }

@@ -4,6 +4,7 @@
 #include "project/projectfolder.h"
 #include "project/tablesteps.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QStringList>
 
@@ -27,6 +28,7 @@ const TableRegistry &standardTableSteps();
 // commit is finished at the next open or save.
 class ProjectWriter
 {
+    Q_DECLARE_TR_FUNCTIONS(ProjectWriter)
 public:
     // Writes the pictures through folder, the project's folder held open.
     ProjectWriter(QSqlDatabase db, const Parameter_S &param, project::ProjectFolder &folder,

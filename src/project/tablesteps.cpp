@@ -7,6 +7,7 @@
 #include "project/columnvalue.h"
 #include "project/projectlog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -169,7 +170,7 @@ bool WriteContext::execBatch(const QString &table, const QString &sql, const QLi
     const qsizetype rows = columns.isEmpty() ? 0 : columns.first().size();
     for (const QVariantList &c : columns) {
         if (c.size() != rows) {
-            fail(table, QStringLiteral("column lists of unequal length"));
+            fail(table, QCoreApplication::translate("WriteContext", "column lists of unequal length"));
             return false;
         }
     }
@@ -225,7 +226,7 @@ bool RowInsert::finish()
 {
     if (m_ok && m_next != 0) {
         m_ok = false;
-        m_ctx.fail(m_table, QStringLiteral("incomplete row"));
+        m_ctx.fail(m_table, QCoreApplication::translate("WriteContext", "incomplete row"));
     }
     return m_ok;
 }

@@ -138,6 +138,8 @@ private slots:
     void protocolChoice();
     void projectWithoutPagesNeverPrompts();
     void copyToDisk();
+    void failedCopyIsGoneWhenSaid_data();
+    void failedCopyIsGoneWhenSaid();
     void databaseHeaderHoldsNothingOfTheSave_data();
     void databaseHeaderHoldsNothingOfTheSave();
     void openRecentMissing();
@@ -1162,6 +1164,112 @@ void TestLifecycle::copyToDisk()
         QCOMPARE(rec.messages.size(), 1);
         QCOMPARE(rec.messages.first().text, QCoreApplication::translate("MyDatabase", copied).arg(disk));
     }
+}
+
+void TestLifecycle::failedCopyIsGoneWhenSaid_data()
+{
+    QTest::addColumn<bool>("earlierCopy");   // the disk holds a copy made before
+    QTest::addColumn<QString>("language");   // "every text" renders each text of every context
+    QTest::newRow("an empty disk") << false << "every text";
+    QTest::newRow("a disk holding an earlier copy") << true << "every text";
+    QTest::newRow("an empty disk, German") << false << "German";
+    QTest::newRow("an empty disk, Chinese") << false << "Chinese";
+}
+
+// A copy to a disk too small for its pictures fails; while its message
+// shows, the disk holds what it held before, byte for byte, and nothing of
+// the copy (no marker, lock or staged file), and the message is in the
+// interface's language but for the paths and the system's own words.
+void TestLifecycle::failedCopyIsGoneWhenSaid()
+{
+    QFETCH(bool, earlierCopy);
+    QFETCH(QString, language);
+    const QString where = m_tmp->path() + "/disk";
+    SmallDisk disk(where, "size=256k");
+    if (disk.where().isEmpty())
+        QSKIP(disk.why());
+    // Everything on the disk, hidden files and locks too.
+    const auto onDisk = [&where] {
+        QMap<QString, QByteArray> tree;
+        QDirIterator it(where, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            tree.insert(path.mid(where.size()), QFileInfo(path).isDir() ? "<dir>" : readFile(path));
+        }
+        return tree;
+    };
+    struct WatchingNotifier : RecordingNotifier
+    {
+        std::function<QMap<QString, QByteArray>()> look;
+        QList<QMap<QString, QByteArray>> seen;   // the disk while each message shows
+        int message(Icon icon, QObject *parent, const QString &title, const QString &text, int buttons,
+                    int defaultButton) override
+        {
+            seen << look();
+            return RecordingNotifier::message(icon, parent, title, text, buttons, defaultButton);
+        }
+    } rec;
+    rec.look = onDisk;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    savedProject(db, win, rec, "Hall");
+    writeFile(where + "/notes.txt", "the installer's");
+    if (earlierCopy) {
+        db.sSaveProjectToDisk(where);
+        QCOMPARE(rec.titles().last(), QString("Save ok"));
+    }
+    writeFile(m_tmp->path() + "/large.png", QByteArray(512 * 1024, 'p'));
+    win.current.general_s.general.general_backgound = m_tmp->path() + "/large.png";
+    const QMap<QString, QByteArray> before = onDisk();
+    QVERIFY(before.contains("/notes.txt"));
+    QCOMPARE(before.contains("/project.prj"), earlierCopy);
+
+    struct EveryText : QTranslator
+    {
+        bool isEmpty() const override { return false; }
+        QString translate(const char *, const char *source, const char *, int) const override
+        {
+            return PseudoTranslator::render(QString::fromUtf8(source));
+        }
+    } everyText;
+    std::optional<InterfaceLanguage> catalogue;
+    if (language == "every text") {
+        QCoreApplication::installTranslator(&everyText);
+    } else {
+        catalogue.emplace(language);
+        QVERIFY2(catalogue->isValid(), "build the translations first");
+    }
+    rec.messages.clear();
+    rec.seen.clear();
+    db.sSaveProjectToDisk(where);
+    // The system's words for a full disk, as the toolkit gives them in this language.
+    const QString system = qt_error_string(ENOSPC);
+    QCoreApplication::removeTranslator(&everyText);
+    catalogue.reset();
+
+    QCOMPARE(rec.messages.size(), 1);
+    QCOMPARE(rec.messages.first().icon, Notifier::Critical);
+    QCOMPARE(rec.seen.first(), before);
+    QCOMPARE(onDisk(), before);
+    const QString text = rec.messages.first().text;
+    QVERIFY2(text.contains(system), qPrintable(text));
+    // The picture named as the project names it: the folder the copy was built in is gone.
+    QVERIFY2(text.contains("images/general/100.png") && !text.contains(where + "/."), qPrintable(text));
+    if (language == "every text") {
+        // Left of it once the paths and the system's words are out: no letter of an untranslated text.
+        QString rest = text;
+        rest.remove(system);
+        const QStringList words = rest.split(QRegularExpression("\\s+")).filter(QRegularExpression("^[^/]*$"));
+        QVERIFY2(!words.join(' ').contains(QRegularExpression("[A-Za-z]")), qPrintable(text));
+        return;
+    }
+    // The catalogue's words for what failed, not the program's English.
+    catalogue.emplace(language);
+    const char *const failed = "cannot write the image %1: %2";
+    const QString translated = QCoreApplication::translate("ProjectWriter", failed);
+    QVERIFY2(translated != failed, failed);
+    QVERIFY2(text.contains(translated.section("%1", 0, 0)) && !text.contains("cannot write"), qPrintable(text));
 }
 
 void TestLifecycle::databaseHeaderHoldsNothingOfTheSave_data()
