@@ -1,7 +1,6 @@
 # cmake -D RULES=<file> -P CheckLayering.cmake
-# RULES sets PANEL_INCLUDE_DIR (the folder the libraries include from: a
-# library folder is a folder of it), PANEL_FOLDERS (the folders that are
-# libraries), PANEL_SOURCES ("<source>|<allowed folder>,...") and, for a
+# RULES sets PANEL_INCLUDE_DIR (the folder the libraries include from,
+# src/), PANEL_FOLDERS (the folders that are libraries), PANEL_SOURCES ("<source>|<allowed folder>,...") and, for a
 # folder whose library gives ranks, PANEL_RANKS_<folder> (one element a
 # rank, lowest first, its file names apart by spaces). Fails when a source
 # includes a header of a library folder that its library does not build on,
@@ -10,7 +9,8 @@
 #
 # An include is read as the compiler reads it: a directive ("#" and
 # "include", blanks or none around them, a line continued by a backslash
-# joined to the next) outside comments and literals; "..." is looked for
+# joined to the next) outside comments and literals (a raw string literal
+# is read as a plain one: the sources hold none); "..." is looked for
 # beside the source first, then in PANEL_INCLUDE_DIR, <...> there only. One
 # found in neither (Qt's, the system's, a generated header) is not the
 # project's.
