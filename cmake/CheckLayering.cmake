@@ -1,11 +1,12 @@
 # cmake -D RULES=<file> -P CheckLayering.cmake
 # RULES sets PANEL_INCLUDE_DIR (the folder the libraries include from,
-# src/), PANEL_FOLDERS (the folders that are libraries), PANEL_SOURCES ("<source>|<allowed folder>,...") and, for a
-# folder whose library gives ranks, PANEL_RANKS_<folder> (one element a
-# rank, lowest first, its file names apart by spaces). Fails when a source
-# includes a header of a library folder that its library does not build on,
-# and, in a folder with ranks, when a source is in no rank or includes a
-# header of its folder that is in no rank or in a rank above its own.
+# src/), PANEL_FOLDERS (the folders that are libraries), PANEL_SOURCES
+# ("<source>|<allowed folder>,...") and, for a folder whose library gives
+# ranks, PANEL_RANKS_<folder> (one element a rank, lowest first, its file
+# names apart by spaces). Fails when a source includes a header of a library
+# folder that its library does not build on, and, in a folder with ranks,
+# when a source is in no rank or includes a header of its folder that is in
+# no rank or in a rank above its own.
 #
 # An include is read as the compiler reads it: a directive ("#" and
 # "include", blanks or none around them, a line continued by a backslash
