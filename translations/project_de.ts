@@ -614,7 +614,7 @@ Ein Projekt wird in dem Ordner gespeichert, der nach seinem Dateinamen bis zum e
     <name>DatabaseHandler</name>
     <message>
         <source>%1 has other links and cannot be read</source>
-        <translation>%1 hat weitere Links und kann nicht gelesen werden</translation>
+        <translation>%1 hat weitere harte Links und kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>

@@ -614,7 +614,7 @@ A project is saved in the folder named by its file name up to the first dot, so 
     <name>DatabaseHandler</name>
     <message>
         <source>%1 has other links and cannot be read</source>
-        <translation>%1 还有其他链接，无法读取</translation>
+        <translation>%1 还有其他硬链接，无法读取</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
