@@ -19,6 +19,7 @@
 #include "casefoldingdisk.h"
 #include "childprocess.h"
 #include "fakemainwindow.h"
+#include "heldfile.h"
 #include "namespacecopy.h"
 #include "recordingnotifier.h"
 
@@ -58,7 +59,7 @@ public:
         if (::pipe2(ready, O_CLOEXEC) != 0)
             return false;
         const pid_t parent = ::getpid();
-        m_pid = ::fork();
+        m_pid = forkAlone();
         if (m_pid == 0) {
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             if (::getppid() != parent)
@@ -72,8 +73,8 @@ public:
                 ::pause();
         }
         ::close(ready[1]);
-        char ok = '0';
-        const bool started = m_pid > 0 && ::read(ready[0], &ok, 1) == 1 && ok == '1';
+        QByteArray ok;
+        const bool started = m_pid > 0 && readFromChild(ready[0], m_pid, &ok, "take what it holds", 1) && ok == "1";
         ::close(ready[0]);
         return started;
     }
@@ -81,7 +82,7 @@ public:
     {
         if (m_pid > 0) {
             ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, nullptr, 0);
+            waitForChild(m_pid, nullptr, "end, killed");
         }
     }
 
@@ -96,17 +97,8 @@ bool lockBytes(const QString &dir, const char *prefix, int command, int count)
     for (int file = 0; file * PerFile < count; ++file) {
         const QByteArray name = QFile::encodeName(dir) + '/' + prefix + QByteArray::number(file);
         const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0)
+        if (fd < 0 || !lockEveryOtherByte(fd, command, std::min(PerFile, count - file * PerFile)))
             return false;
-        for (int i = 0; i < PerFile && file * PerFile + i < count; ++i) {
-            struct flock range = {};
-            range.l_type = F_WRLCK;
-            range.l_whence = SEEK_SET;
-            range.l_start = 2 * i;
-            range.l_len = 1;
-            if (::fcntl(fd, command, &range) != 0)
-                return false;
-        }
     }
     return true;
 }
