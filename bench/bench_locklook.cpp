@@ -11,7 +11,8 @@
 // program (an open-file lock, a flock, a lockf) beside 0, 100 and 400
 // processes that hold 2,000 descriptors each: those of a copy should cost
 // what they cost beside none, the others at most about a second more (the
-// time the program looks for a holder), with what each action said. Each
+// time the program looks for a holder, in wall time: so also run beside a
+// busy loop on every core, or at nice 10), with what each action said. Each
 // case runs PANEL_BENCH_ROUNDS times (3), with new holders each time, and
 // its median is said, in milliseconds. The copies of another namespace and
 // the exFAT disk need root; their rows are skipped elsewhere.
@@ -73,8 +74,11 @@ public:
                 ::pause();
         }
         ::close(ready[1]);
+        // Its answer; where it runs another program, then the end of the
+        // pipe, which that program no longer has open.
         QByteArray ok;
-        const bool started = m_pid > 0 && readFromChild(ready[0], m_pid, &ok, "take what it holds", 1) && ok == "1";
+        const bool started = m_pid > 0 && readFromChild(ready[0], m_pid, &ok, "take what it holds", program ? -1 : 1)
+                             && ok == "1";
         ::close(ready[0]);
         return started;
     }
