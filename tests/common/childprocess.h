@@ -109,7 +109,7 @@ inline bool reap(pid_t pid, int *status, std::chrono::steady_clock::time_point d
 
 // Whether a thread of a pool (such as the one that reads pictures ahead) is
 // still in this process, if only ending.
-inline bool pictureReadersLeft()
+inline bool poolThreadsLeft()
 {
     QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -124,14 +124,15 @@ inline bool pictureReadersLeft()
 
 // fork() for a child that runs the program's code. A child forked while
 // another thread allocates memory inherits the allocator's lock as that
-// thread held it, and under the address sanitizer (which frees no lock in a
-// child) waits on it for ever: the threads that read pictures ahead for an
-// open are ended first, and gone from the process, before the fork.
+// thread held it, and under the address sanitizer (whose allocator this
+// compiler's runtime does not ready for a fork) waits on it for ever: the
+// threads that read pictures ahead for an open are ended first, and gone
+// from the process, before the fork.
 inline pid_t forkAlone()
 {
     ImageCache::endReadAhead();
     const auto deadline = childprocess::after(5000);
-    while (childprocess::pictureReadersLeft() && childprocess::left(deadline) > 0)
+    while (childprocess::poolThreadsLeft() && childprocess::left(deadline) > 0)
         ::poll(nullptr, 0, 1);
     return ::fork();
 }

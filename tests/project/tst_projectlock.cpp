@@ -3075,6 +3075,10 @@ void TestProjectLock::holderLookedForAboutASecond_data()
     // Found in time: as without a bound.
     QTest::newRow("another program's open-file lock behind 300 files: open")
         << OpenFileWrite << 300 << "open" << false;
+    // Found in time before the question, but the look under the lock has
+    // what the action has left.
+    QTest::newRow("another program's open-file lock behind 600 files: Save As")
+        << OpenFileWrite << 600 << "Save As" << true;
 }
 
 // A program holds the lock file open many times over, each of its
