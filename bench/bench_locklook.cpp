@@ -11,7 +11,8 @@
 // program (an open-file lock, a flock, a lockf) beside 0, 100 and 400
 // processes that hold 2,000 descriptors each: those of a copy should cost
 // what they cost beside none, the others at most about a second more (the
-// time the program looks for a holder), with what each action said. Each
+// time the program looks for a holder, in wall time: so also run beside a
+// busy loop on every core, or at nice 10), with what each action said. Each
 // case runs PANEL_BENCH_ROUNDS times (3), with new holders each time, and
 // its median is said, in milliseconds. The copies of another namespace and
 // the exFAT disk need root; their rows are skipped elsewhere.
@@ -19,6 +20,7 @@
 #include "casefoldingdisk.h"
 #include "childprocess.h"
 #include "fakemainwindow.h"
+#include "heldfile.h"
 #include "namespacecopy.h"
 #include "recordingnotifier.h"
 
@@ -58,7 +60,7 @@ public:
         if (::pipe2(ready, O_CLOEXEC) != 0)
             return false;
         const pid_t parent = ::getpid();
-        m_pid = ::fork();
+        m_pid = forkAlone();
         if (m_pid == 0) {
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             if (::getppid() != parent)
@@ -72,8 +74,11 @@ public:
                 ::pause();
         }
         ::close(ready[1]);
-        char ok = '0';
-        const bool started = m_pid > 0 && ::read(ready[0], &ok, 1) == 1 && ok == '1';
+        // Its answer; where it runs another program, then the end of the
+        // pipe, which that program no longer has open.
+        QByteArray ok;
+        const bool started = m_pid > 0 && readFromChild(ready[0], m_pid, &ok, "take what it holds", program ? -1 : 1)
+                             && ok == "1";
         ::close(ready[0]);
         return started;
     }
@@ -81,7 +86,7 @@ public:
     {
         if (m_pid > 0) {
             ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, nullptr, 0);
+            waitForChild(m_pid, nullptr, "end, killed");
         }
     }
 
@@ -96,17 +101,8 @@ bool lockBytes(const QString &dir, const char *prefix, int command, int count)
     for (int file = 0; file * PerFile < count; ++file) {
         const QByteArray name = QFile::encodeName(dir) + '/' + prefix + QByteArray::number(file);
         const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0)
+        if (fd < 0 || !lockEveryOtherByte(fd, command, std::min(PerFile, count - file * PerFile)))
             return false;
-        for (int i = 0; i < PerFile && file * PerFile + i < count; ++i) {
-            struct flock range = {};
-            range.l_type = F_WRLCK;
-            range.l_whence = SEEK_SET;
-            range.l_start = 2 * i;
-            range.l_len = 1;
-            if (::fcntl(fd, command, &range) != 0)
-                return false;
-        }
     }
     return true;
 }

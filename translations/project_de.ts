@@ -156,12 +156,12 @@
         <translation>Das Projekt %1 ist in Verwendung: Ein Programm, das dieser Computer nicht sehen kann (eines anderen Benutzers oder in einem Container), hält die Sperre seiner Sperrdatei. Schließen Sie es dort zuerst.</translation>
     </message>
     <message>
-        <source>The project %1 is in use: a program holds the lock of its lock file, so it cannot be saved over. This computer has too many open files to find out in time which program that is. Close it there first, or save under another name.</source>
-        <translation>Das Projekt %1 ist in Verwendung: Ein Programm hält die Sperre seiner Sperrdatei, daher kann es nicht überschrieben werden. Dieser Computer hat zu viele geöffnete Dateien, um rechtzeitig herauszufinden, welches Programm das ist. Schließen Sie es dort zuerst oder speichern Sie es unter einem anderen Namen.</translation>
+        <source>The project %1 is in use: a program holds the lock of its lock file, so it cannot be saved over. This computer has too many open files, or is too busy, to find out in time which program that is. Close it there first, or save under another name.</source>
+        <translation>Das Projekt %1 ist in Verwendung: Ein Programm hält die Sperre seiner Sperrdatei, daher kann es nicht überschrieben werden. Dieser Computer hat zu viele geöffnete Dateien oder ist zu ausgelastet, um rechtzeitig herauszufinden, welches Programm das ist. Schließen Sie es dort zuerst oder speichern Sie es unter einem anderen Namen.</translation>
     </message>
     <message>
-        <source>The project %1 is in use: a program holds the lock of its lock file. This computer has too many open files to find out in time which program that is. Close it there first.</source>
-        <translation>Das Projekt %1 ist in Verwendung: Ein Programm hält die Sperre seiner Sperrdatei. Dieser Computer hat zu viele geöffnete Dateien, um rechtzeitig herauszufinden, welches Programm das ist. Schließen Sie es dort zuerst.</translation>
+        <source>The project %1 is in use: a program holds the lock of its lock file. This computer has too many open files, or is too busy, to find out in time which program that is. Close it there first.</source>
+        <translation>Das Projekt %1 ist in Verwendung: Ein Programm hält die Sperre seiner Sperrdatei. Dieser Computer hat zu viele geöffnete Dateien oder ist zu ausgelastet, um rechtzeitig herauszufinden, welches Programm das ist. Schließen Sie es dort zuerst.</translation>
     </message>
     <message>
         <source>Project in use</source>

@@ -156,12 +156,12 @@
         <translation>工程 %1 正在使用中：一个本计算机看不到的程序（属于其他用户，或在容器中）持有其锁文件的锁。请先在那里关闭它。</translation>
     </message>
     <message>
-        <source>The project %1 is in use: a program holds the lock of its lock file, so it cannot be saved over. This computer has too many open files to find out in time which program that is. Close it there first, or save under another name.</source>
-        <translation>工程 %1 正在使用中：一个程序持有其锁文件的锁，因此不能覆盖保存。本计算机打开的文件太多，无法及时查出是哪个程序。请先在那里关闭它，或以其他名称保存。</translation>
+        <source>The project %1 is in use: a program holds the lock of its lock file, so it cannot be saved over. This computer has too many open files, or is too busy, to find out in time which program that is. Close it there first, or save under another name.</source>
+        <translation>工程 %1 正在使用中：一个程序持有其锁文件的锁，因此不能覆盖保存。本计算机打开的文件太多或过于繁忙，无法及时查出是哪个程序。请先在那里关闭它，或以其他名称保存。</translation>
     </message>
     <message>
-        <source>The project %1 is in use: a program holds the lock of its lock file. This computer has too many open files to find out in time which program that is. Close it there first.</source>
-        <translation>工程 %1 正在使用中：一个程序持有其锁文件的锁。本计算机打开的文件太多，无法及时查出是哪个程序。请先在那里关闭它。</translation>
+        <source>The project %1 is in use: a program holds the lock of its lock file. This computer has too many open files, or is too busy, to find out in time which program that is. Close it there first.</source>
+        <translation>工程 %1 正在使用中：一个程序持有其锁文件的锁。本计算机打开的文件太多或过于繁忙，无法及时查出是哪个程序。请先在那里关闭它。</translation>
     </message>
     <message>
         <source>Project in use</source>

@@ -523,8 +523,9 @@ public:
         const QString named = existingNameOf(m_target);
         if (f.holder.outOfTime) {
             inUse(MyDatabase::tr("The project %1 is in use: a program holds the lock of its lock file, so it "
-                                 "cannot be saved over. This computer has too many open files to find out in time "
-                                 "which program that is. Close it there first, or save under another name.")
+                                 "cannot be saved over. This computer has too many open files, or is too busy, to "
+                                 "find out in time which program that is. Close it there first, or save under "
+                                 "another name.")
                       .arg(named));
             return;
         }
@@ -1339,8 +1340,8 @@ bool MyDatabase::takeOpenLock()
     if (locked == ProjectLock::InUse && hold.holder().outOfTime)
         return cancelOpen(tr("Project in use"),
                           tr("The project %1 is in use: a program holds the lock of its lock file. This computer "
-                             "has too many open files to find out in time which program that is. Close it there "
-                             "first.")
+                             "has too many open files, or is too busy, to find out in time which program that is. "
+                             "Close it there first.")
                               .arg(databaseHandler->getProjectFileName()));
     if (locked == ProjectLock::InUse)
         return cancelOpen(tr("Project in use"),

@@ -36,16 +36,14 @@ Clock &testClock()
     return clock;
 }
 
-// The time this thread has worked, in the system and out of it: what a
-// look costs, which a computer busy with other work does not add to (a
-// look cut short there would say a project is in use that it would have
-// found to be free).
+// Wall time: what the installer waits, a call that blocks and a computer
+// busy with other work included.
 qint64 clockNow()
 {
     if (const Clock &clock = testClock())
         return clock();
     struct timespec now;
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
     return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
@@ -71,8 +69,9 @@ private:
     bool m_up = false;
 };
 
-// A file of the system, whole; empty where it cannot be read.
-QByteArray systemFile(const QByteArray &path)
+// A file of the system, whole; empty where it cannot be read, or where
+// budget (given) is up before it is read whole.
+QByteArray systemFile(const QByteArray &path, Budget *budget = nullptr)
 {
     QByteArray text;
     const UniqueFd fd(::open(path.constData(), O_RDONLY | O_CLOEXEC));
@@ -80,6 +79,8 @@ QByteArray systemFile(const QByteArray &path)
         return text;
     char buffer[4096];
     for (;;) {
+        if (budget && budget->up())
+            return {};
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
@@ -428,21 +429,21 @@ OneAction::Shared *&currentAction()
     return shared;
 }
 
-// The system's list of locks: read once for the action done now (shared).
-QByteArray listOfLocks(OneAction::Shared &shared)
-{
-    if (!shared.list)
-        shared.list = systemFile("/proc/locks");
-    return *shared.list;
-}
-
 // The locks the system lists on the file on, each once: a torn read lists
-// one twice under two line numbers. One read of the whole list.
-QList<LockEntry> listedOn(const LockedOn &on, OneAction::Shared &shared)
+// one twice under two line numbers. One read of the whole list for the
+// action done now (shared), a page at a time while budget has time; none
+// where it ran out.
+std::optional<QList<LockEntry>> listedOn(const LockedOn &on, OneAction::Shared &shared, Budget &budget)
 {
+    if (!shared.list) {
+        const QByteArray list = systemFile("/proc/locks", &budget);
+        if (list.isEmpty() && budget.up())
+            return std::nullopt;
+        shared.list = list;
+    }
     QList<LockEntry> locks;
     QList<QByteArray> seen;
-    for (const QByteArray &line : listOfLocks(shared).split('\n')) {
+    for (const QByteArray &line : shared.list->split('\n')) {
         const std::optional<Listed> l = listedLock(line);
         if (!l || l->ino != quint64(on.st.st_ino) || l->dev != on.listed)
             continue;
@@ -531,12 +532,11 @@ QList<LockEntry> locksOn(int fd, const QList<qint64> &likely, bool flockMet, boo
     LockedOn on;
     if (::fstat(fd, &on.st) != 0)
         return {};
-    on.listed = on.st.st_dev;
-    KernelLocks kernel = askKernel(fd);
-    kernel.flock = flockMet;
     OneAction::Shared alone;
     OneAction::Shared &shared = currentAction() ? *currentAction() : alone;
     Budget budget(shared);
+    KernelLocks kernel = askKernel(fd);
+    kernel.flock = flockMet;
     // The processes' own open files of it, those named first: where they
     // hold what the kernel reports and a flock, nobody else need be looked
     // into (a copy holds both).
@@ -560,18 +560,19 @@ QList<LockEntry> locksOn(int fd, const QList<qint64> &likely, bool flockMet, boo
     if (kernel.asked && accountFor(locks, kernel))
         return locks;
     // Every process was looked into: the list names none that holds more.
-    // Or the time was up: what the kernel reports holds, as it names it.
-    if (walk.whole() || walk.cut()) {
+    // Or the time was up, before the walk or the list was done: what the
+    // kernel reports holds, as it names it.
+    std::optional<QList<LockEntry>> listed;
+    if (!walk.whole() && !walk.cut() && lockedOn(fd, &on))
+        listed = listedOn(on, shared, budget);
+    if (!listed) {
         if (unfinished)
-            *unfinished = walk.cut();
+            *unfinished = walk.cut() || (!walk.whole() && budget.up());
         return locks + unaccounted(locks, kernel);
     }
-    if (!lockedOn(fd, &on))
-        return locks + unaccounted(locks, kernel);
-    QList<LockEntry> listed = listedOn(on, shared);
-    if (on.shared() && !listed.isEmpty())
-        listed = onlyThisFiles(kernel, walk, listed);
-    for (const LockEntry &e : std::as_const(listed)) {
+    if (on.shared() && !listed->isEmpty())
+        listed = onlyThisFiles(kernel, walk, *listed);
+    for (const LockEntry &e : std::as_const(*listed)) {
         const bool known = std::any_of(locks.cbegin(), locks.cend(), [&e](const LockEntry &h) {
             return sameLock(h, e) && (e.kind == LockEntry::OpenFile || h.pid == e.pid);
         });

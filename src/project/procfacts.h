@@ -75,16 +75,15 @@ KernelLocks askKernel(int fd);
 // with that lock, or, where that cannot be seen, where the kernel asked on
 // this file finds such a lock; a lock that neither tells apart is kept.
 // None where nothing can be told.
-// The walk takes at most NamingTime in one user action (see OneAction),
-// however many processes and open files the computer has: where that time
-// is up before it accounts for what the kernel reports, what it found is
-// kept, what the kernel reports is added as it names it (as where every
-// process was looked into), the list is not read, and unfinished (where
-// given) is set.
+// The look (the kernel asked, the walk, the list read) takes about
+// NamingTime in one user action (see OneAction) at most, however many
+// processes, open files and locks the computer has and however busy it is:
+// where that time is up before it accounts for what the kernel reports,
+// what it found is kept, what the kernel reports is added as it names it,
+// the list is not read (or not on), and unfinished (where given) is set.
 QList<LockEntry> locksOn(int fd, const QList<qint64> &likely = {}, bool flockMet = false, bool *unfinished = nullptr);
 // How long looking for the holders of locks may take in one user action, in
-// milliseconds of the time the looking thread works (so a computer busy
-// with other work does not cut it short).
+// milliseconds of wall time: what the installer waits.
 constexpr qint64 NamingTime = 1000;
 // While one lives (on this thread), the system's list of locks is read at
 // most once, and the walks for holders (locksOn()) take NamingTime in all.
@@ -123,8 +122,7 @@ bool locksListedFor(const QString &dir);
 using Hook = std::function<QByteArray(const QByteArray &path, const QByteArray &text)>;
 void setTestHook(Hook hook);
 // Test seam: the clock that times the looks for holders, in milliseconds
-// from any start; an empty one puts back the system's (the thread's
-// working time).
+// from any start; an empty one puts back the system's (wall time).
 using Clock = std::function<qint64()>;
 void setTestClock(Clock clock);
 

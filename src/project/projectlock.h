@@ -55,10 +55,10 @@ namespace project {
 // runs here; a copy replacing the file is named from the new file it holds
 // beside it, and one that locks the old file meanwhile steps back. A new
 // lock file never takes the name over a file that came there meanwhile.
-// Who holds it is looked for for about a second in one user action at
-// most, however many open files the computer has: a lock the system
-// reports that the look has not accounted for by then holds, as the system
-// names it (Holder::outOfTime where it names nobody).
+// Who holds it is looked for for about a second of wall time in one user
+// action at most, however many open files the computer has and however
+// busy it is: a lock the system reports that the look has not accounted
+// for by then holds, as it names it (Holder::outOfTime where it names nobody).
 //
 // Where the file system cannot lock (some network shares), the text stands
 // in: a lock naming nobody, or a process of this computer that is not this

@@ -1,5 +1,6 @@
 // Start-up: the language file, the translator it selects, the screen-saver
 // folder and the catalogue.
+#include "childprocess.h"
 #include "fifowatchdog.h"
 #include "recordingnotifier.h"
 #include "testsupport.h"
@@ -16,10 +17,8 @@
 #include <QTranslator>
 #include <QtTest>
 
-#include <atomic>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 class TstStartup : public QObject
@@ -162,25 +161,23 @@ private slots:
         int language = 99;
         bool loaded = false;
         RecentProjects recent(file);
-        std::atomic<bool> done{false};
-        std::thread reader([&] {
+        TestThread reader([&] {
             if (file == "configure.ini")
                 language = startup::readLanguageChoice();
             else
                 loaded = recent.load();
-            done = true;
         });
-        for (int i = 0; i < 1000 && !done; ++i)
+        for (int i = 0; i < 1000 && !reader.done(); ++i)
             QThread::msleep(10);
         // A reader stuck on the FIFO is released by a writer that opens and
         // closes it, so the test fails instead of hanging.
-        const bool stuck = !done;
+        const bool stuck = !reader.done();
         if (stuck) {
             const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_NONBLOCK);
             if (fd >= 0)
                 ::close(fd);
         }
-        reader.join();
+        reader.join("end its read, released");
         QFile::remove(file);
         QVERIFY2(!stuck, "the start-up read blocked");
         if (file == "configure.ini") {

@@ -1,6 +1,7 @@
 #pragma once
 // A disk that folds case, for the tests of what a project does on one.
 
+#include "childprocess.h"
 #include "ownmounts.h"
 
 #include <QDir>
@@ -30,7 +31,8 @@ inline bool run(const QString &program, const QStringList &args, QByteArray *out
         p.setStandardOutputFile(QProcess::nullDevice());
     p.setStandardErrorFile(QProcess::nullDevice());
     p.start(program, args);
-    const bool ok = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    const bool ok = finishWithin(p, qPrintable(QFileInfo(program).fileName()), 30000)
+                    && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     if (out)
         *out = p.readAllStandardOutput().trimmed();
     return ok;
@@ -151,10 +153,9 @@ public:
     {
         if (!m_mounted.isEmpty() && !run("fusermount", {"-u", m_mounted}))
             run("umount", {m_mounted});
-        if (m_driver.state() != QProcess::NotRunning && (m_mounted.isEmpty() || !m_driver.waitForFinished(30000))) {
+        if (m_mounted.isEmpty() && m_driver.state() != QProcess::NotRunning)
             m_driver.kill();
-            m_driver.waitForFinished();
-        }
+        finishWithin(m_driver, "end, its disk unmounted", 30000);
     }
     const QString &where() const { return m_where; }
     const QString &why() const { return m_why; }

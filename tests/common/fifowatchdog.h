@@ -1,5 +1,7 @@
 #pragma once
 
+#include "childprocess.h"
+
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -8,8 +10,8 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
-#include <thread>
 #include <unistd.h>
 
 // Keeps a test that reads near FIFOs from hanging: while it lives, after a
@@ -35,7 +37,7 @@ public:
         QList<QByteArray> names;
         for (const QString &f : fifos)
             names << QFile::encodeName(f);
-        m_thread = std::thread([this, names, graceMs] {
+        m_thread.emplace([this, names, graceMs] {
             for (int waited = 0; waited < graceMs && !m_done; waited += 10)
                 QThread::msleep(10);
             while (!m_done) {
@@ -55,8 +57,8 @@ public:
     bool stop()
     {
         m_done = true;
-        if (m_thread.joinable())
-            m_thread.join();
+        if (m_thread)
+            m_thread->join("end its watch");
         return m_released;
     }
 
@@ -88,5 +90,5 @@ private:
 
     std::atomic<bool> m_done{false};
     std::atomic<bool> m_released{false};
-    std::thread m_thread;
+    std::optional<TestThread> m_thread;
 };

@@ -38,3 +38,21 @@ private:
     int m_fd = -1;
     bool m_locked = false;
 };
+
+// Takes count write locks of command's kind (F_SETLK: a process's,
+// F_OFD_SETLK: the open file's) on fd, each on a byte of its own (every
+// other byte, so that none merge): the system lists each apart.
+inline bool lockEveryOtherByte(int fd, int command, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        struct flock range;
+        std::memset(&range, 0, sizeof range);
+        range.l_type = F_WRLCK;
+        range.l_whence = SEEK_SET;
+        range.l_start = 2 * i;
+        range.l_len = 1;
+        if (::fcntl(fd, command, &range) != 0)
+            return false;
+    }
+    return true;
+}

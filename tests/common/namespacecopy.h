@@ -2,11 +2,14 @@
 // A copy of the program in a process namespace of its own holding a
 // project's lock, for the tests and benchmarks of the lock (root only).
 
+#include "childprocess.h"
+
 #include "project/projectlock.h"
 
 #include <QFile>
 #include <QString>
 
+#include <cstring>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -30,7 +33,7 @@ public:
         if (::pipe2(told, O_CLOEXEC) != 0 || ::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(m_end, O_CLOEXEC) != 0)
             return 0;
         const QByteArray name = QFile::encodeName(dir);
-        m_child = ::fork();
+        m_child = forkAlone();
         if (m_child == 0) {
             ::close(told[0]);
             ::close(ready[0]);
@@ -39,6 +42,7 @@ public:
                 ::_exit(1);
             const pid_t first = ::fork();
             if (first == 0) {
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);   // ended with the process that waits for it
                 char ok = '0';
                 project::ProjectLock lock;
                 if (::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
@@ -61,11 +65,15 @@ public:
         ::close(m_end[0]);
         m_end[0] = -1;
         qint64 outer = 0;
-        char ok = '0';
-        const bool started = m_child > 0 && ::read(told[0], &outer, sizeof outer) == sizeof outer
-                             && ::read(ready[0], &ok, 1) == 1 && ok == '1';
+        QByteArray said;
+        QByteArray ok;
+        const bool started = m_child > 0 && readFromChild(told[0], m_child, &said, "say its copy", sizeof outer)
+                             && said.size() == sizeof outer && readFromChild(ready[0], m_child, &ok, "lock", 1)
+                             && ok == "1";
         ::close(told[0]);
         ::close(ready[0]);
+        if (started)
+            std::memcpy(&outer, said.constData(), sizeof outer);
         return started ? outer : 0;
     }
     ~CopyInItsOwnNamespace()
@@ -73,7 +81,7 @@ public:
         if (m_end[1] >= 0)
             ::close(m_end[1]);
         if (m_child > 0)
-            ::waitpid(m_child, nullptr, 0);
+            waitForChild(m_child, nullptr, "end");
     }
 
 private:

@@ -3,6 +3,8 @@
 // chapters start on, whose outline follows the headings of the source, and
 // whose every picture was rendered and embedded; and a source whose quoted
 // window titles and messages are the English interface's own words.
+#include "childprocess.h"
+
 #include <algorithm>
 
 #include <QDir>
@@ -176,7 +178,7 @@ private:
     {
         QProcess p;
         p.start(m_pdftotext, {QStringLiteral("-layout"), QStringLiteral(PANEL_MANUAL_PDF), QStringLiteral("-")});
-        if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        if (!finishWithin(p, "read the manual's text") || p.exitCode() != 0)
             return {};
         QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
         if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
@@ -339,7 +341,7 @@ private slots:
         QVERIFY(!pdfinfo.isEmpty());
         QProcess p;
         p.start(pdfinfo, {QStringLiteral(PANEL_MANUAL_PDF)});
-        QVERIFY(p.waitForFinished(60000));
+        QVERIFY(finishWithin(p, "read the manual's outline"));
         const QString errors = QString::fromUtf8(p.readAllStandardError());
         QCOMPARE(p.exitCode(), 0);
         QVERIFY2(errors.trimmed().isEmpty(), qPrintable(errors));

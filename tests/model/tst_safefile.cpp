@@ -1,6 +1,7 @@
 // The safe whole-file writer: a failure at any step below it (a full disk
 // injected through its seam) leaves the old file and its folder exactly as
 // they were and gives the reason; special files are never replaced.
+#include "childprocess.h"
 #include "heldfile.h"
 #include "testsupport.h"
 
@@ -53,7 +54,7 @@ qint64 deadPid()
     const pid_t child = ::fork();
     if (child == 0)
         ::_exit(0);
-    ::waitpid(child, nullptr, 0);
+    waitForChild(child, nullptr, "end");
     return child;
 }
 
@@ -377,7 +378,7 @@ private slots:
         writeFile(theirs, "1");
         const QByteArray folder = QFile::encodeName(m_dir->path());
         const QByteArray probe = QFile::encodeName(path("probe"));
-        const pid_t child = ::fork();
+        const pid_t child = forkAlone();
         if (child == 0) {
             if (!answerLockCallsFromNowOn(ENOLCK, false))
                 ::_exit(77);
@@ -404,7 +405,7 @@ private slots:
             ::_exit(ok ? 0 : 1);
         }
         int status = 0;
-        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(waitForChild(child, &status, "write or clean up without locks"));
         QVERIFY(WIFEXITED(status));
         if (WEXITSTATUS(status) == 77)
             QSKIP("the system cannot be made to refuse locks here (no seccomp filters)");
@@ -493,7 +494,7 @@ private slots:
         writeFile(path(".panel.lock"), "");
         int said[2];
         QCOMPARE(::pipe2(said, O_CLOEXEC), 0);
-        const pid_t child = ::fork();
+        const pid_t child = forkAlone();
         if (child == 0) {
             const int held = other == "nothing" ? 0 : lockOfAnother(file, other);
             if (held < 0 || (!openFileLocks && !answerLockCallsFromNowOn(EINVAL, true)))
@@ -511,13 +512,10 @@ private slots:
         }
         ::close(said[1]);
         QByteArray text;
-        char buffer[256];
-        ssize_t n;
-        while ((n = ::read(said[0], buffer, sizeof buffer)) > 0)
-            text.append(buffer, n);
+        const bool told = readFromChild(said[0], child, &text, "ask and lock");
         ::close(said[0]);
         int status = 0;
-        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(told && waitForChild(child, &status, "end"));
         QVERIFY(WIFEXITED(status));
         if (WEXITSTATUS(status) == 77)
             QSKIP("the kernel cannot be made to refuse open-file locks here (no seccomp filters)");

@@ -6,6 +6,7 @@
 // translates alike in all its contexts but for the exceptions, and avoids the
 // words, that the glossary in translations/README.md lists. English holds
 // only the corrected texts: any other text shows as its source.
+#include "childprocess.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -214,7 +215,7 @@ QStringList outOfStep(const QList<Message> &messages, const QString &language, b
     QProcess process;
     process.start(lupdate, {"-silent", "-locations", "none", "-recursive",
                             testsupport::sourceDir() + "/src", "-ts", ts});
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
+    if (!finishWithin(process, "update the catalogue") || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0)
         return problems << "lupdate failed: " + QString::fromLocal8Bit(process.readAllStandardError());
 

@@ -3,6 +3,7 @@
 // Other processes holding something of a project while a test runs, and
 // what a folder holds.
 
+#include "childprocess.h"
 #include "testsupport.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,7 @@ public:
         int replies[2];
         if (::pipe(requests) != 0 || ::pipe(replies) != 0)
             return;
-        m_pid = ::fork();
+        m_pid = forkAlone();
         if (m_pid == 0) {
             ::close(requests[1]);
             ::close(replies[0]);
@@ -71,7 +72,7 @@ public:
         ::close(m_requests);
         ::close(m_replies);
         if (m_pid > 0)
-            ::waitpid(m_pid, nullptr, 0);
+            waitForChild(m_pid, nullptr, "end");
     }
     ChildServing(const ChildServing &) = delete;
     ChildServing &operator=(const ChildServing &) = delete;
@@ -79,9 +80,9 @@ public:
     bool hold(const QByteArray &request)
     {
         const QByteArray line = request + '\n';
-        char said = 'n';
+        QByteArray said;
         return m_pid > 0 && ::write(m_requests, line.constData(), size_t(line.size())) == line.size()
-               && ::read(m_replies, &said, 1) == 1 && said == 'y';
+               && readFromChild(m_replies, m_pid, &said, ("take " + request).constData(), 1) && said == "y";
     }
     pid_t pid() const { return m_pid; }
 
@@ -116,13 +117,12 @@ public:
     explicit TransactionServing(const QString &kind)
     {
         m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/sqliteholder"), {kind});
-        m_process.waitForStarted();
+        startWithin(m_process, "start");
     }
     ~TransactionServing()
     {
         m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(60000))
-            m_process.kill();
+        finishWithin(m_process, "end as its input closed");
     }
     TransactionServing(const TransactionServing &) = delete;
     TransactionServing &operator=(const TransactionServing &) = delete;
@@ -130,9 +130,8 @@ public:
     bool hold(const QString &folder)
     {
         m_process.write(folder.isEmpty() ? QByteArray("\n") : QFile::encodeName(folder + QStringLiteral("/panel.db")) + '\n');
-        while (!m_process.canReadLine())
-            if (!m_process.waitForReadyRead(60000))
-                return false;
+        if (!lineWithin(m_process, qPrintable("hold " + folder)))
+            return false;
         return m_process.readLine().trimmed() == (folder.isEmpty() ? "released" : "held");
     }
     qint64 pid() const { return m_process.processId(); }

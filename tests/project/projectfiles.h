@@ -1,5 +1,6 @@
 #pragma once
 
+#include "childprocess.h"
 #include "ownmounts.h"
 #include "testsupport.h"
 
@@ -129,7 +130,7 @@ inline qint64 endedProcess()
     const pid_t ended = ::fork();
     if (ended == 0)
         ::_exit(0);
-    ::waitpid(ended, nullptr, 0);
+    waitForChild(ended, nullptr, "end");
     return ended;
 }
 

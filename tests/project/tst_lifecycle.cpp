@@ -2,6 +2,7 @@
 // disk, open, close, quit and restart, with the failures that must change nothing.
 
 #include "projectroundtrip.h"
+#include "childprocess.h"
 #include "fakemainwindow.h"
 #include "fifowatchdog.h"
 #include "projectfiles.h"
@@ -407,7 +408,7 @@ void TestLifecycle::killedSaveKeepsPrevious()
     env.insert("LIFECYCLE_KILL_DIR", m_tmp->path());
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {"openRecentMissing"});
-    QVERIFY(child.waitForFinished(60000));
+    QVERIFY(finishWithin(child, "die in its transaction"));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     QVERIFY(QFileInfo::exists(m_tmp->path() + "/Hall/panel.db-journal"));   // died mid-transaction
 

@@ -373,7 +373,7 @@ void TestProjectFolder::markerLeftoversKnownByContentAndWriter()
         env.insert(ChildVar, "1");
         running.setProcessEnvironment(env);
         running.start(QCoreApplication::applicationFilePath(), QStringList());
-        QVERIFY(running.waitForStarted());
+        QVERIFY(startWithin(running, "start"));
     }
     const qint64 ended = endedProcess();
     const bool noLocks = writer != "gone" && writer != "at work";
@@ -407,7 +407,7 @@ void TestProjectFolder::markerLeftoversKnownByContentAndWriter()
     safefile::setFailureHook({});
     ProjectLock::setTestHook({});
     running.closeWriteChannel();
-    running.waitForFinished();
+    QVERIFY(finishWithin(running, "end as its input closed"));
     QCOMPARE(!QFileInfo::exists(staging), goes);
 }
 

@@ -15,6 +15,7 @@
 #include "childprocess.h"
 #include "fakemainwindow.h"
 #include "fifowatchdog.h"
+#include "heldfile.h"
 #include "lockcallsend.h"
 #include "namespacecopy.h"
 #include "projectfiles.h"
@@ -437,12 +438,17 @@ constexpr int OpenFileWriteOfACopy = -5;
 // The lock of a copy of the program, taken by ProjectLock on the folder of
 // the lock file.
 constexpr int CopysLock = -6;
+// 4,000 lockfs, each on a byte of its own: the system's list of locks gets
+// some 50 pages longer.
+constexpr int ManyLockfs = -7;
 
 // Takes the lock operation names on fd without waiting; true when taken.
 bool lockAs(int fd, int operation)
 {
     if (operation == Lockf || operation == LockfOfACopy)
         return ::lockf(fd, F_TLOCK, 0) == 0;
+    if (operation == ManyLockfs)
+        return lockEveryOtherByte(fd, F_SETLK, 4000);
     if (operation != OpenFileRead && operation != OpenFileWrite && operation != OpenFileWriteOfACopy)
         return ::flock(fd, operation) == 0;
     struct flock range = {};
@@ -487,13 +493,13 @@ struct LockOfAnotherProgram
             return false;
         const QByteArray name = QFile::encodeName(path);
         const pid_t test = ::getpid();
-        pid = ::fork();
+        pid = forkAlone();
         if (pid == 0) {
             char ok = '0';
             if ((!otherUser || (::setgroups(0, nullptr) == 0 && ::setgid(OtherUser) == 0 && ::setuid(OtherUser) == 0))
                 && endsWithTheTest(test)) {
                 const bool ofACopy = operation == LockfOfACopy || operation == OpenFileWriteOfACopy;
-                const bool posix = operation == Lockf || operation == OpenFileWrite || ofACopy;
+                const bool posix = operation == Lockf || operation == OpenFileWrite || operation == ManyLockfs || ofACopy;
                 bool crowded = crowdOpen(name);
                 if (operation == CopysLock) {
                     static ProjectLock lock;
@@ -516,9 +522,8 @@ struct LockOfAnotherProgram
         }
         ::close(ready[1]);
         // Its answer, then the end of the pipe: it runs "sleep" from then on.
-        char ok = '0';
-        char rest = 0;
-        const bool locked = pid > 0 && ::read(ready[0], &ok, 1) == 1 && ok == '1' && ::read(ready[0], &rest, 1) == 0;
+        QByteArray said;
+        const bool locked = pid > 0 && readFromChild(ready[0], pid, &said, "take its lock") && said == "1";
         ::close(ready[0]);
         return locked;
     }
@@ -537,7 +542,7 @@ struct LockOfAnotherProgram
     {
         if (pid > 0) {
             ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
+            waitForChild(pid, nullptr, "end, killed");
         }
     }
 };
@@ -555,7 +560,7 @@ struct CopyMakingTheLock
         if (::pipe2(at, O_CLOEXEC) != 0 || ::pipe2(go, O_CLOEXEC) != 0)
             return false;
         const pid_t test = ::getpid();
-        pid = ::fork();
+        pid = forkAlone();
         if (pid == 0) {
             ::close(at[0]);
             ::close(go[1]);
@@ -596,8 +601,8 @@ struct CopyMakingTheLock
 private:
     bool stopped()
     {
-        char c = 0;
-        return ::read(m_at, &c, 1) == 1;
+        QByteArray c;
+        return readFromChild(m_at, pid, &c, "stop at its next call", 1) && c.size() == 1;
     }
     void end()
     {
@@ -607,7 +612,7 @@ private:
             *fd = -1;
         }
         if (pid > 0 && !m_ended)
-            ::waitpid(pid, nullptr, 0);
+            waitForChild(pid, nullptr, "end");
         m_ended = true;
     }
     bool m_ended = false;
@@ -628,7 +633,7 @@ void rewriteKilledBeforeItsCut(const QString &dir)
     writeFile(path, before);
     QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0600), 0);
     const QByteArray name = QFile::encodeName(dir);
-    const pid_t copy = ::fork();
+    const pid_t copy = forkAlone();
     if (copy == 0) {
         ProjectLock::setTestHook([](ProjectLock::Call call, const QString &) {
             if (call == ProjectLock::Call::Cut)
@@ -640,7 +645,7 @@ void rewriteKilledBeforeItsCut(const QString &dir)
         ::_exit(0);
     }
     int status = 0;
-    QCOMPARE(::waitpid(copy, &status, 0), copy);
+    QVERIFY(waitForChild(copy, &status, "lock"));
     QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the copy was not killed before its cut");
     const QByteArray left = readFile(path);
     QCOMPARE(left.size(), before.size());
@@ -678,7 +683,7 @@ std::optional<std::pair<int, int>> lockAsOtherUser(const QString &dir, const Pro
     if (::pipe2(ready, O_CLOEXEC) != 0)
         return std::nullopt;
     const QByteArray name = QFile::encodeName(dir);
-    const pid_t child = ::fork();
+    const pid_t child = forkAlone();
     if (child == 0) {
         char answer[2] = {char(-1), char(-1)};
         ProjectLock::setTestHook(hook);
@@ -691,11 +696,10 @@ std::optional<std::pair<int, int>> lockAsOtherUser(const QString &dir, const Pro
         ::_exit(n == sizeof answer ? 0 : 1);
     }
     ::close(ready[1]);
-    char answer[2] = {char(-1), char(-1)};
-    const bool told = child > 0 && ::read(ready[0], answer, sizeof answer) == sizeof answer;
+    QByteArray answer;
+    const bool told = child > 0 && readFromChild(ready[0], child, &answer, "lock as another user")
+                      && waitForChild(child, nullptr, "end") && answer.size() == 2;
     ::close(ready[0]);
-    if (child > 0)
-        ::waitpid(child, nullptr, 0);
     if (!told || answer[0] == char(-1))
         return std::nullopt;
     return std::pair<int, int>(answer[0], answer[1]);
@@ -711,13 +715,15 @@ std::optional<ProjectLock::Look> lookFromOwnProcessNamespace(const QString &dir)
     if (::pipe2(told, O_CLOEXEC) != 0)
         return std::nullopt;
     const QByteArray name = QFile::encodeName(dir);
-    const pid_t child = ::fork();
+    const pid_t child = forkAlone();
     if (child == 0) {
         if (::unshare(CLONE_NEWPID) != 0)
             ::_exit(1);
-        // The first process of the namespace, with a /proc of its own.
+        // The first process of the namespace, with a /proc of its own,
+        // ended with the one that waits for it.
         const pid_t first = ::fork();
         if (first == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             qint64 answer[3] = {-1, -1, -1};
             if (::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
                 && ::mount("proc", "/proc", "proc", 0, nullptr) == 0) {
@@ -733,10 +739,12 @@ std::optional<ProjectLock::Look> lookFromOwnProcessNamespace(const QString &dir)
     }
     ::close(told[1]);
     qint64 answer[3] = {-1, -1, -1};
-    const bool read = child > 0 && ::read(told[0], answer, sizeof answer) == sizeof answer;
+    QByteArray said;
+    const bool read = child > 0 && readFromChild(told[0], child, &said, "look from its namespace")
+                      && waitForChild(child, nullptr, "end") && said.size() == sizeof answer;
     ::close(told[0]);
-    if (child > 0)
-        ::waitpid(child, nullptr, 0);
+    if (read)
+        std::memcpy(answer, said.constData(), sizeof answer);
     if (!read || answer[0] < 0)
         return std::nullopt;
     ProjectLock::Look look;
@@ -756,17 +764,13 @@ struct WaitingCopy
         env.insert(ChildVar, QStringLiteral("wait"));
         process.setProcessEnvironment(env);
         process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("heldLockIsInUse")});
-        return process.waitForStarted(-1);
+        return startWithin(process, "start");
     }
     qint64 pid() const { return process.processId(); }
     ~WaitingCopy()
     {
-        if (process.state() == QProcess::NotRunning)
-            return;
         process.closeWriteChannel();
-        if (!process.waitForFinished(-1))
-            process.kill();
-        process.waitForFinished(-1);
+        finishWithin(process, "end as its input closed");
     }
 };
 
@@ -821,7 +825,7 @@ public:
             int go[2];
             if (::pipe2(said, O_CLOEXEC) != 0 || ::pipe2(atLock, O_CLOEXEC) != 0 || ::pipe2(go, O_CLOEXEC) != 0)
                 return {};
-            const pid_t pid = ::fork();
+            const pid_t pid = forkAlone();
             if (pid == 0) {
                 // Only this process ends the other copy's waits.
                 for (const Copy &other : m_copies) {
@@ -840,8 +844,9 @@ public:
             m_copies[copy] = {pid, said[0], atLock[0], go[1]};
         }
         for (Copy &c : m_copies) {
-            char at = 0;
-            (void)::read(c.atLock, &at, 1);   // or its end: it is done
+            QByteArray at;   // or its end: it is done
+            if (!readFromChild(c.atLock, c.pid, &at, "come to the lock", 1))
+                return {};
         }
         for (Copy &c : m_copies) {
             const char go = 'g';
@@ -850,10 +855,8 @@ public:
         QStringList answers;
         for (Copy &c : m_copies) {
             QByteArray text;
-            char buffer[1024];
-            ssize_t n;
-            while ((n = ::read(c.said, buffer, sizeof buffer)) > 0)
-                text.append(buffer, n);
+            if (!readFromChild(c.said, c.pid, &text, "save"))
+                return {};
             answers << QString::fromUtf8(text);
         }
         return answers;
@@ -866,7 +869,7 @@ public:
                 continue;
             for (int fd : {c.said, c.atLock, c.go})
                 ::close(fd);
-            ::waitpid(c.pid, nullptr, 0);
+            waitForChild(c.pid, nullptr, "end");
             c.said = c.atLock = c.go = -1;
         }
     }
@@ -1226,6 +1229,8 @@ private slots:
     void othersLockUnseenCostsOneListRead();
     void holderLookedForAboutASecond_data();
     void holderLookedForAboutASecond();
+    void holderLookedForAboutASecondOfWallTime_data();
+    void holderLookedForAboutASecondOfWallTime();
     void listLineOfAnotherDevice_data();
     void listLineOfAnotherDevice();
     void lockFileComingMeanwhile_data();
@@ -1460,7 +1465,7 @@ void TestProjectLock::textDecidesWhereNothingLocks()
         QVERIFY(QDir().mkpath(m_tmp->filePath("bin")));
         QVERIFY(QFile::copy(QStandardPaths::findExecutable("sleep"), program));
         sameName.start(program, {QStringLiteral("infinity")});
-        QVERIFY(sameName.waitForStarted(-1));
+        QVERIFY(startWithin(sameName, "start"));
         writeFile(path, lockOfThisComputer(sameName.processId(), QSysInfo::bootUniqueId()));
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0600), 0);
     } else if (what.startsWith("copy")) {
@@ -1494,7 +1499,7 @@ void TestProjectLock::textDecidesWhereNothingLocks()
         QVERIFY(lock.holder().isNamed());
     }
     sameName.kill();
-    sameName.waitForFinished(-1);
+    finishWithin(sameName, "end, killed");
 }
 
 void TestProjectLock::lockTextNotWritten_data()
@@ -1768,12 +1773,12 @@ void TestProjectLock::openersRacingForAnEmptyLock()
         env.insert(ChildVar, QStringLiteral("open|%1").arg(first));
         openers[i].setProcessEnvironment(env);
         openers[i].start(QCoreApplication::applicationFilePath(), {QStringLiteral("heldLockIsInUse")});
-        QVERIFY(openers[i].waitForStarted(-1));
+        QVERIFY(startWithin(openers[i], "start"));
         pids[i] = openers[i].processId();
     }
     // The next line of a child that starts with one of starts; its test log comes between.
     const auto lineOf = [](QProcess &p, const QStringList &starts) {
-        while (p.canReadLine() || p.waitForReadyRead(-1)) {
+        while (lineWithin(p, "say what it did")) {
             const QString line = QString::fromUtf8(p.readLine().trimmed());
             for (const QString &start : starts) {
                 if (line.startsWith(start))
@@ -1785,7 +1790,7 @@ void TestProjectLock::openersRacingForAnEmptyLock()
     const QStringList outcome{"locked", "open", "refused"};
     const auto goOn = [](QProcess &p) {
         p.write("go\n");
-        return p.waitForBytesWritten(-1);
+        return p.waitForBytesWritten(ChildDeadlineMs) || endOverdue(p, "read its input");
     };
     for (QProcess &p : openers)
         QCOMPARE(lineOf(p, {"at lock"}), QString("at lock"));
@@ -1810,7 +1815,7 @@ void TestProjectLock::openersRacingForAnEmptyLock()
     }
     for (QProcess &p : openers) {
         p.closeWriteChannel();
-        QVERIFY2(p.waitForFinished(-1), "a child did not finish");
+        QVERIFY2(finishWithin(p, "end as its input closed"), "a child did not finish");
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
     }
@@ -2125,7 +2130,7 @@ void TestProjectLock::hiddenReplacementOfAWriterGone()
     QProcess running;
     endsWithTheTest(running);
     running.start(QStringLiteral("sleep"), {QStringLiteral("infinity")});
-    QVERIFY(running.waitForStarted(-1));
+    QVERIFY(startWithin(running, "start"));
     WaitingCopy copy;
     if (writer == "copy")
         QVERIFY(copy.start());
@@ -2144,7 +2149,7 @@ void TestProjectLock::hiddenReplacementOfAWriterGone()
     Program p;
     p.open(first + "/Site.prj");
     running.kill();
-    running.waitForFinished(-1);
+    finishWithin(running, "end, killed");
     if (!broughtBack) {
         // Of another computer, the open asks (see lastSaveOfAnotherComputer).
         QCOMPARE(p.rec.titles(), QStringList{"Project in use"});
@@ -2545,7 +2550,7 @@ void TestProjectLock::openerInTheGapOfAReplacement()
     QCOMPARE(::pipe2(goOn, O_CLOEXEC), 0);
     QCOMPARE(::pipe2(told, O_CLOEXEC), 0);
     const QByteArray name = QFile::encodeName(dir);
-    const pid_t child = ::fork();
+    const pid_t child = forkAlone();
     if (child == 0) {
         ProjectLock::setTestHook([&](ProjectLock::Call call, const QString &) {
             char c = 'r';
@@ -2562,20 +2567,19 @@ void TestProjectLock::openerInTheGapOfAReplacement()
     }
     ::close(atRename[1]);
     ::close(told[1]);
-    char c = 0;
-    const bool atItsRename = child > 0 && ::read(atRename[0], &c, 1) == 1;
+    QByteArray at;
+    const bool atItsRename = child > 0 && readFromChild(atRename[0], child, &at, "come to its rename", 1) && at.size() == 1;
     ProjectLock second;
     const ProjectLock::Result result = atItsRename ? second.lock(dir) : ProjectLock::Unavailable;
-    c = 'g';
+    const char c = 'g';
     const bool released = ::write(goOn[1], &c, 1) == 1;
-    char answer = char(-1);
-    const bool answered = child > 0 && ::read(told[0], &answer, 1) == 1;
+    QByteArray answer;
+    const bool answered = child > 0 && readFromChild(told[0], child, &answer, "lock as another user")
+                          && waitForChild(child, nullptr, "end") && answer.size() == 1;
     for (int fd : {atRename[0], goOn[0], goOn[1], told[0]})
         ::close(fd);
-    if (child > 0)
-        ::waitpid(child, nullptr, 0);
     QVERIFY(atItsRename && released && answered);
-    QCOMPARE(int(answer), int(ProjectLock::Taken));
+    QCOMPARE(int(answer[0]), int(ProjectLock::Taken));
     QCOMPARE(int(result), int(ProjectLock::InUse));
     QCOMPARE(second.holder().pid, qint64(child));
     QCOMPARE(second.holder().user, QStringLiteral("nobody"));
@@ -2833,7 +2837,7 @@ void TestProjectLock::othersLockWhileLocksComeAndGo()
         notReplaced.emplace(ProjectLock::Call::Replace, EACCES);
     const auto letGo = [&other] {
         ::kill(other.pid, SIGKILL);
-        ::waitpid(other.pid, nullptr, 0);
+        waitForChild(other.pid, nullptr, "end, killed");
         other.pid = -1;
     };
     TornListOfLocks list(inode, TornListOfLocks::Tear(tear),
@@ -2941,7 +2945,7 @@ void TestProjectLock::looksTakeNoLock()
     int told[2];
     QCOMPARE(::pipe2(told, O_CLOEXEC), 0);
     const QByteArray name = QFile::encodeName(dir);
-    const pid_t child = ::fork();
+    const pid_t child = forkAlone();
     if (child == 0) {
         char answer = char(-1);
         if (lockcalls::endTheProcessFromNowOn())
@@ -2949,16 +2953,16 @@ void TestProjectLock::looksTakeNoLock()
         ::_exit(::write(told[1], &answer, 1) == 1 ? 0 : 1);
     }
     ::close(told[1]);
-    char answer = char(-1);
-    const bool read = ::read(told[0], &answer, 1) == 1;
+    QByteArray answer;
+    const bool read = readFromChild(told[0], child, &answer, "look");
     ::close(told[0]);
     int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(read && waitForChild(child, &status, "end"));
     QVERIFY2(!WIFSIGNALED(status), "the look took a lock");
-    QVERIFY(read);
-    if (answer == char(-1))
+    QCOMPARE(answer.size(), 1);
+    if (answer[0] == char(-1))
         QSKIP("the system cannot be told to end a process at a lock call here (no seccomp filters)");
-    QCOMPARE(int(answer), state);
+    QCOMPARE(int(answer[0]), state);
 }
 
 void TestProjectLock::copyInAnotherProcessNamespace_data()
@@ -3071,6 +3075,10 @@ void TestProjectLock::holderLookedForAboutASecond_data()
     // Found in time: as without a bound.
     QTest::newRow("another program's open-file lock behind 300 files: open")
         << OpenFileWrite << 300 << "open" << false;
+    // Found in time before the question, but the look under the lock has
+    // what the action has left.
+    QTest::newRow("another program's open-file lock behind 600 files: Save As")
+        << OpenFileWrite << 600 << "Save As" << true;
 }
 
 // A program holds the lock file open many times over, each of its
@@ -3138,6 +3146,62 @@ void TestProjectLock::holderLookedForAboutASecond()
     QCOMPARE(inodeOf(path), inode);
     if (operation != CopysLock)
         QVERIFY(stillLocked(path, operation, holder.pid));
+}
+
+void TestProjectLock::holderLookedForAboutASecondOfWallTime_data()
+{
+    QTest::addColumn<int>("ms");           // the time a call takes, from the read of the table of mounts on ...
+    QTest::addColumn<bool>("everyCall");   // ... each call from then on, else that read alone
+    // What the look reads last before the system's list of locks.
+    QTest::newRow("the table of mounts read in 2 s") << 2000 << false;
+    // A busy computer, or a list of many locks.
+    QTest::newRow("the list of locks read a page per 100 ms") << 100 << true;
+}
+
+// Another program holds an open-file lock on the lock file of a project,
+// its open files not to be looked into, so an open reads the system's list
+// of locks to name it; the list is some 50 pages long. Its calls take time
+// on the test's clock as they would where a call blocks or the computer is
+// busy: once the open has looked for about a second, it reads no more of
+// the list and says the project is in use by a program it had no time to
+// find.
+void TestProjectLock::holderLookedForAboutASecondOfWallTime()
+{
+    QFETCH(int, ms);
+    QFETCH(bool, everyCall);
+    const QString first = m_tmp->filePath("first");
+    saveProject(first);
+    const QString path = endedCopysLockIn(first + "/Site");
+    LockOfAnotherProgram holder;
+    QVERIFY2(holder.start(path, false, OpenFileWrite), "the holder took no lock");
+    writeFile(m_tmp->filePath("many"), "");
+    LockOfAnotherProgram many;
+    QVERIFY2(many.start(m_tmp->filePath("many"), false, ManyLockfs), "no locks taken");
+
+    const QByteArray hidden = "/proc/" + QByteArray::number(holder.pid) + "/fdinfo/";
+    qint64 now = 0;
+    bool slow = false;
+    int lists = 0;
+    procfacts::setTestClock([&] { return now += slow && everyCall ? ms : 0; });
+    procfacts::setTestHook([&](const QByteArray &file, const QByteArray &text) {
+        if (file == "/proc/self/mountinfo" && !slow) {
+            slow = true;
+            now += everyCall ? 0 : ms;
+        }
+        lists += file == "/proc/locks";
+        return file.startsWith(hidden) ? QByteArray() : text;
+    });
+    const auto unhook = qScopeGuard([] {
+        procfacts::setTestHook({});
+        procfacts::setTestClock({});
+    });
+    Program p;
+    p.saveOverOrOpen(first + "/Site.prj", false);
+    QVERIFY(slow);
+    QCOMPARE(lists, 0);
+    QCOMPARE(p.rec.titles().last(), QStringLiteral("Project in use"));
+    const QString said = p.rec.messages.last().text;
+    QVERIFY2(said.contains("too many open files"), qPrintable(said));
 }
 
 void TestProjectLock::listLineOfAnotherDevice_data()
@@ -3641,10 +3705,10 @@ void TestProjectLock::twoCopiesSaveAsOneNewName()
     env.insert(ChildVar, QStringLiteral("race|%1|%2|%3").arg(disk).arg(firstLag).arg(rounds));
     races.setProcessEnvironment(env);
     races.start(QCoreApplication::applicationFilePath(), {QStringLiteral("heldLockIsInUse")});
-    QVERIFY(races.waitForStarted(-1));
+    QVERIFY(startWithin(races, "start"));
     for (int round = 0; round < rounds; ++round) {
         QString line;
-        while (!line.startsWith("round\t") && (races.canReadLine() || races.waitForReadyRead(-1)))
+        while (!line.startsWith("round\t") && lineWithin(races, "say a round"))
             line = QString::fromUtf8(races.readLine().trimmed());
         const QStringList fields = line.split('\t');
         QVERIFY2(fields.size() == 6, qPrintable(QStringLiteral("round %1: ").arg(round) + line));
@@ -3669,7 +3733,7 @@ void TestProjectLock::twoCopiesSaveAsOneNewName()
         p.db.sCloseProject();
         QDir(dir).removeRecursively();
     }
-    QVERIFY(races.waitForFinished(-1));
+    QVERIFY(finishWithin(races, "end"));
 }
 
 void TestProjectLock::othersLockFileBesideStaysAsItIs_data()
@@ -3921,7 +3985,7 @@ void TestProjectLock::killedSaveAsLeavesNoLockWithoutText()
     env.insert(ChildVar, QStringLiteral("killed save as|%1|%2").arg(dir, point));
     saving.setProcessEnvironment(env);
     saving.start(QCoreApplication::applicationFilePath(), {QStringLiteral("heldLockIsInUse")});
-    QVERIFY(saving.waitForFinished(-1));
+    QVERIFY(finishWithin(saving, "be killed in its save"));
     QCOMPARE(saving.exitStatus(), QProcess::CrashExit);
     const QString lockFile = ProjectLock::pathIn(dir + "/New");
     QVERIFY(!QFileInfo::exists(lockFile) || ProjectLock::isProgramsText(readFile(lockFile)));

@@ -678,7 +678,7 @@ void runHolder(const QString &dir)
 // cache, killed before it ended.
 bool leaveHotJournal(const QString &dbFile, const QString &first = QString())
 {
-    const pid_t child = ::fork();
+    const pid_t child = forkAlone();
     if (child == 0) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("killed writer"));
         db.setDatabaseName(dbFile);
@@ -696,7 +696,7 @@ bool leaveHotJournal(const QString &dbFile, const QString &first = QString())
         ::kill(::getpid(), SIGKILL);
     }
     int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+    return child > 0 && waitForChild(child, &status, "be killed in its transaction") && WIFSIGNALED(status);
 }
 
 // Runs use with a connection of its own (not yet open) to the database in
@@ -874,14 +874,14 @@ public:
     ~FifoWatch()
     {
         m_done = true;
-        m_thread.join();
+        m_thread.join("end its watch");
     }
     int opened() const { return m_opened; }
 
 private:
     std::atomic<bool> m_done{false};
     std::atomic<int> m_opened{0};
-    std::thread m_thread;
+    TestThread m_thread;
 };
 
 } // namespace
@@ -1212,12 +1212,8 @@ TestSaveIntegrity::Child TestSaveIntegrity::startChild(const QString &from, cons
 int TestSaveIntegrity::finish(Child &child)
 {
     QProcess &process = *child.process;
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        qWarning("child in %s did not end", qPrintable(child.dir));
+    if (!finishWithin(process, qPrintable("end its run in " + child.dir), 120000))
         return NotFinished;
-    }
     return process.exitStatus() == QProcess::CrashExit ? -1 : process.exitCode();
 }
 
@@ -1393,7 +1389,8 @@ void TestSaveIntegrity::twoSaveAsOntoOneNewName()
     env.insert(ChildVar, QStringLiteral("slow|%1").arg(dir));
     slow.setProcessEnvironment(env);
     slow.start(QCoreApplication::applicationFilePath(), {QStringLiteral("staleLockIsTakenOver")});
-    QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(dir + "/waiting"); }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(dir + "/waiting"); }, 60000)
+            || endOverdue(slow, "come to its wait"));
 
     RecordingNotifier rec;
     MyDatabase db;
@@ -1407,7 +1404,7 @@ void TestSaveIntegrity::twoSaveAsOntoOneNewName()
     const QByteArray marker = readFile(dir + "/New.prj");
 
     writeFile(dir + "/go", "");
-    QVERIFY(slow.waitForFinished(60000));
+    QVERIFY(finishWithin(slow, "end its slow save"));
     const QByteArray said = readFile(dir + "/said");
     QVERIFY2(said == "Project in use", said.constData());
     QCOMPARE(fileTree(dir + "/New"), tree);
@@ -1643,7 +1640,8 @@ void TestSaveIntegrity::twoOpenersOfOneInterruptedReplacement()
     env.insert(ChildVar, QStringLiteral("slowopen|%1").arg(first));
     slow.setProcessEnvironment(env);
     slow.start(QCoreApplication::applicationFilePath(), {QStringLiteral("staleLockIsTakenOver")});
-    QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(first + "/waiting"); }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(first + "/waiting"); }, 60000)
+            || endOverdue(slow, "come to its wait"));
     {
         RecordingNotifier rec;
         MyDatabase db;
@@ -1658,7 +1656,7 @@ void TestSaveIntegrity::twoOpenersOfOneInterruptedReplacement()
         QVERIFY(!QFileInfo::exists(first + "/Site"));
     }
     writeFile(first + "/go", "");
-    QVERIFY(slow.waitForFinished(60000));
+    QVERIFY(finishWithin(slow, "end its slow save"));
     const QStringList theirs = QString::fromUtf8(readFile(first + "/said")).split('\n');
     QCOMPARE(theirs.value(0), QStringLiteral("Open project"));
     QCOMPARE(theirs.value(1), After.join(','));
@@ -2477,7 +2475,7 @@ void TestSaveIntegrity::secondProgramNeitherSavesNorOpens()
     holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("staleLockIsTakenOver")});
     // The child's test log comes first.
     QByteArray said;
-    while (said != "open" && said != "failed" && (holder.canReadLine() || holder.waitForReadyRead(60000)))
+    while (said != "open" && said != "failed" && lineWithin(holder, "say whether it opened"))
         said = holder.readLine().trimmed();
     QCOMPARE(said, QByteArray("open"));
     const QString holderText = QStringLiteral("process %1 on ").arg(holder.processId());
@@ -2510,7 +2508,7 @@ void TestSaveIntegrity::secondProgramNeitherSavesNorOpens()
 
     // Closed there, it opens here.
     holder.closeWriteChannel();
-    QVERIFY(holder.waitForFinished(60000));
+    QVERIFY(finishWithin(holder, "end as its input closed"));
     rec.messages.clear();
     rec.answers << Notifier::No;
     rec.openNames << first + "/Site.prj";
@@ -3090,7 +3088,8 @@ void TestSaveIntegrity::writerThisCopyCannotSeeKeepsItsFiles()
         env.insert(extra);
         writer.setProcessEnvironment(env);
         writer.start("unshare", arguments);
-        QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(dir + "/waiting"); }, 60000));
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(dir + "/waiting"); }, 60000)
+                || endOverdue(writer, "come to its wait"));
         // Its staged marker, and the record of the stub it put at the name.
         const QStringList staged = QDir(dir).entryList({".New.prj.[0-9]*.saving"}, QDir::Files | QDir::Hidden);
         QCOMPARE(staged.size(), 1);
@@ -3107,7 +3106,7 @@ void TestSaveIntegrity::writerThisCopyCannotSeeKeepsItsFiles()
         QVERIFY(QFileInfo::exists(dir + '/' + staged.first()));
         QVERIFY(QFileInfo::exists(dir + '/' + record.first()));
         writeFile(dir + "/go", "");
-        QVERIFY(writer.waitForFinished(60000));
+        QVERIFY(finishWithin(writer, "end its write"));
         QCOMPARE(readFile(dir + "/said"), QByteArray("Save ok"));
     } else {
         RecordingNotifier rec;
@@ -3382,7 +3381,8 @@ void TestSaveIntegrity::recoveryDecidesAfterItHoldsTheLock()
     env.insert(ChildVar, QStringLiteral("pausedlook|%1").arg(first));
     paused.setProcessEnvironment(env);
     paused.start(QCoreApplication::applicationFilePath(), {QStringLiteral("staleLockIsTakenOver")});
-    QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(first + "/waiting"); }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(first + "/waiting"); }, 60000)
+            || endOverdue(paused, "come to its wait"));
     // The first copy: the newer save takes the name, held.
     ProjectLock firstCopy;
     QCOMPARE(firstCopy.lock(newer), ProjectLock::Taken);
@@ -3391,7 +3391,7 @@ void TestSaveIntegrity::recoveryDecidesAfterItHoldsTheLock()
     QFile::remove(first + "/waiting");
     const QMap<QString, QByteArray> tree = fileTree(first);
     writeFile(first + "/go", "");
-    QVERIFY(paused.waitForFinished(60000));
+    QVERIFY(finishWithin(paused, "end its paused save"));
     QFile::remove(first + "/go");
     const QStringList said = QString::fromUtf8(readFile(first + "/said")).split('\n');
     QFile::remove(first + "/said");
@@ -4412,7 +4412,8 @@ void TestSaveIntegrity::saveAsAtWorkKeepsItsFolder()
     env.insert(ChildVar, "heldatcommit|" + dir);
     writer.setProcessEnvironment(env);
     writer.start(QCoreApplication::applicationFilePath(), {QStringLiteral("staleLockIsTakenOver")});
-    QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(dir + "/waiting"); }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(dir + "/waiting"); }, 60000)
+            || endOverdue(writer, "come to its wait"));
     const QMap<QString, QByteArray> before = everyEntry(dir + "/New");
     QVERIFY(before.contains(".panel.lock"));
     QVERIFY(!stagingFiles(dir + "/New/images").isEmpty());
@@ -4428,7 +4429,7 @@ void TestSaveIntegrity::saveAsAtWorkKeepsItsFolder()
     }
     QCOMPARE(everyEntry(dir + "/New"), before);
     writeFile(dir + "/go", "");
-    QVERIFY(writer.waitForFinished(60000));
+    QVERIFY(finishWithin(writer, "end its write"));
     QCOMPARE(readFile(dir + "/said"), QByteArray("Save ok"));
     QStringList names;
     checkOpened(dir, &names, "New");
