@@ -929,6 +929,8 @@ private slots:
     void leftoversOfKilledSavesGo();
     void killedSaveLeavesNothingOfItsOwn_data();
     void killedSaveLeavesNothingOfItsOwn();
+    void folderWhereNothingIsSavedIsNoProject_data();
+    void folderWhereNothingIsSavedIsNoProject();
     void writerThisCopyCannotSeeKeepsItsFiles_data();
     void writerThisCopyCannotSeeKeepsItsFiles();
     void interruptedSaveAsSaysSo_data();
@@ -3049,6 +3051,63 @@ void TestSaveIntegrity::killedSaveLeavesNothingOfItsOwn()
         QCOMPARE(readFile(dir + "/linked.db"), linked);
         QCOMPARE(markerBytesOf(readFile(dir + "/New.prj")), MarkerBytes::Stub);
     }
+}
+
+void TestSaveIntegrity::folderWhereNothingIsSavedIsNoProject_data()
+{
+    QTest::addColumn<QString>("at");      // where the Save As as New.v2.prj was killed
+    QTest::addColumn<QString>("chosen");  // the file the next Save As chooses
+    for (const QString at : {"before its database was written", "at its commit"}) {
+        QTest::newRow(qPrintable(at + QStringLiteral(", then saved as New.prj"))) << at << "New.prj";
+        QTest::newRow(qPrintable(at + QStringLiteral(", then saved as New.v2.prj"))) << at << "New.v2.prj";
+    }
+}
+
+// A Save As as New.v2.prj killed before its commit leaves New holding no
+// saved project, and its stub at New.v2.prj, which opens nothing. The next
+// Save As into New (of a new project, before any open there cleans up)
+// calls it no project: as New.prj it saves without a question, the stub
+// taken away; as New.v2.prj it asks about that file only. Either way New
+// then holds the project saved.
+void TestSaveIntegrity::folderWhereNothingIsSavedIsNoProject()
+{
+    QFETCH(QString, at);
+    QFETCH(QString, chosen);
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    if (QTest::currentTestFailed())
+        return;
+    const QString dir = interrupted(first, SaveAsNewDotted, [&at](safefile::Step step, const QString &target,
+                                                                   const QString &in) {
+        if (at == "at its commit")
+            return step == safefile::Step::Commit && target == in + "/New/panel.db";
+        return step == safefile::Step::Rename && target == in + "/New/.panel.saved";
+    });
+    QVERIFY(!dir.isEmpty());
+    QCOMPARE(markerBytesOf(readFile(dir + "/New.v2.prj")), MarkerBytes::Stub);
+    {
+        // A new project: nothing beside it is cleaned before the Save As looks.
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        newProjectOf(db, win, rec, dir, "F", dir + '/' + chosen);
+        rec.answers << Notifier::Yes;
+        db.sSaveAsProject();
+        if (chosen == "New.prj") {
+            QVERIFY2(rec.titles() == QStringList{"Save ok"}, qPrintable(rec.messages.value(0).text));
+            QVERIFY(!QFileInfo::exists(dir + "/New.v2.prj"));
+        } else {
+            QVERIFY2(rec.titles() == (QStringList{"Save project", "Save ok"}), qPrintable(rec.titles().join(", ")));
+            const QString asked = rec.messages.first().text;
+            QVERIFY2(asked.contains(dir + "/New.v2.prj already exists") && asked.contains("holds no project")
+                         && !asked.contains("holds the project"),
+                     qPrintable(asked));
+        }
+    }
+    QStringList names;
+    checkOpened(dir, &names, QFileInfo(chosen).completeBaseName());
+    QCOMPARE(names, QStringList{"F"});
+    QCOMPARE(QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 void TestSaveIntegrity::writerThisCopyCannotSeeKeepsItsFiles_data()
