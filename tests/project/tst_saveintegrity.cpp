@@ -953,6 +953,8 @@ private slots:
     void newerSaveMarkedWhileTheRecoveryLocks();
     void unreadableDatabaseAtTheNameIsAProject_data();
     void unreadableDatabaseAtTheNameIsAProject();
+    void saveBesideThatReplacedAnotherProject_data();
+    void saveBesideThatReplacedAnotherProject();
     void projectOfNoKnownAgeKeepsTheSaveBeside_data();
     void projectOfNoKnownAgeKeepsTheSaveBeside();
     void projectOfNoKnownAgeNamesOnlyASaveLeft_data();
@@ -2201,6 +2203,14 @@ void TestSaveIntegrity::replacementStepByStep()
         QCOMPARE(hidden.size(), 1);
         QCOMPARE(fileTree(first + '/' + hidden.first()), old);
         QCOMPARE(hidden.first().startsWith(".Site.removing-"), asideFails);
+        // The record of the project replaced stays while that project is
+        // beside: the next save takes it away, the record with it.
+        db.sChangeNeedSave();
+        rec.messages.clear();
+        db.sSaveProject();
+        QCOMPARE(rec.titles(), QStringList{"Save ok"});
+        QCOMPARE(QDir(first).entryList({".Site.*"}, QDir::Dirs | QDir::Hidden), QStringList());
+        QVERIFY(!QFileInfo::exists(site + '/' + replacedRecordFileName()));
         return;
     }
     // The first step of its kind from `from` on whose target is target (or
@@ -3517,19 +3527,24 @@ QString TestSaveIntegrity::hiddenSaveBeside(const QString &first, const QByteArr
 
 void TestSaveIntegrity::unreadableDatabaseAtTheNameIsAProject_data()
 {
-    QTest::addColumn<bool>("newer");   // the save hidden beside Site is newer than Site (by its mark)
-    QTest::newRow("a newer save beside it is brought back") << true;
-    QTest::newRow("an older save beside it stays where it is") << false;
+    QTest::addColumn<QByteArray>("siteMark");
+    QTest::addColumn<QByteArray>("hiddenMark");   // of the save hidden beside Site
+    QTest::newRow("a newer save beside it is brought back") << QByteArray("1") << QByteArray("2");
+    QTest::newRow("an older save beside it stays where it is") << QByteArray("2") << QByteArray("1");
+    QTest::newRow("a save beside it of the same mark stays where it is") << QByteArray("2") << QByteArray("2");
 }
 
 // Site's database cannot be read (a journal to roll back): it is a project
 // all the same, of the generation its mark says. A save hidden beside it
-// that is newer takes its place; an older one never does.
+// that is newer takes its place; an older one, or one of the same mark,
+// never does.
 void TestSaveIntegrity::unreadableDatabaseAtTheNameIsAProject()
 {
-    QFETCH(bool, newer);
+    QFETCH(QByteArray, siteMark);
+    QFETCH(QByteArray, hiddenMark);
+    const bool newer = hiddenMark.toInt() > siteMark.toInt();
     const QString first = m_tmp->filePath("first");
-    const QString hidden = hiddenSaveBeside(first, newer ? "1" : "2", newer ? "2" : "1");
+    const QString hidden = hiddenSaveBeside(first, siteMark, hiddenMark);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(!hidden.isEmpty());
@@ -3552,6 +3567,38 @@ void TestSaveIntegrity::unreadableDatabaseAtTheNameIsAProject()
     QStringList names;
     checkOpened(first, &names);
     QCOMPARE(names, After);
+}
+
+void TestSaveIntegrity::saveBesideThatReplacedAnotherProject_data()
+{
+    QTest::addColumn<QByteArray>("hiddenMark");   // of the save hidden beside Site, which is marked 2
+    QTest::newRow("newer by its mark, named") << QByteArray("3");
+    QTest::newRow("of the same mark, no newer") << QByteArray("2");
+}
+
+// A complete save hidden beside Site that recorded replacing another
+// project than Site never comes back over Site: newer by its mark, the
+// open names it; of the same mark it is no newer, and is left unnamed.
+// Both stay as they are.
+void TestSaveIntegrity::saveBesideThatReplacedAnotherProject()
+{
+    QFETCH(QByteArray, hiddenMark);
+    const QString first = m_tmp->filePath("first");
+    const QString hidden = hiddenSaveBeside(first, "2", hiddenMark);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!hidden.isEmpty());
+    QString why;
+    QVERIFY2(recordReplaced(hidden, projectIdentity(first + "/Site") ^ 0x10, &why), qPrintable(why));
+    const QMap<QString, QByteArray> tree = fileTree(first);
+    ProjectHold hold;
+    const Recovery r = recoverReplacedFolder(first + "/Site", hold);
+    if (hiddenMark == "3")
+        QVERIFY(std::holds_alternative<recovery::NotReplaced>(r));
+    else
+        QVERIFY(std::holds_alternative<recovery::Nothing>(r));
+    QVERIFY(!hold.isLocked());
+    QCOMPARE(fileTree(first), tree);
 }
 
 void TestSaveIntegrity::projectOfNoKnownAgeKeepsTheSaveBeside_data()
