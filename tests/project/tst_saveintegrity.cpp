@@ -931,6 +931,7 @@ private slots:
     void killedSaveLeavesNothingOfItsOwn();
     void folderWhereNothingIsSavedIsNoProject_data();
     void folderWhereNothingIsSavedIsNoProject();
+    void replacedDatabaseIsReadOnce();
     void writerThisCopyCannotSeeKeepsItsFiles_data();
     void writerThisCopyCannotSeeKeepsItsFiles();
     void interruptedSaveAsSaysSo_data();
@@ -3118,6 +3119,59 @@ void TestSaveIntegrity::folderWhereNothingIsSavedIsNoProject()
     checkOpened(dir, &names, QFileInfo(chosen).completeBaseName());
     QCOMPARE(names, QStringList{"F"});
     QCOMPARE(QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// The bytes this process has read so far, as the system counts them (every
+// read of any file).
+qint64 bytesRead()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    const QByteArray text = io.open(QIODevice::ReadOnly) ? io.readAll() : QByteArray();
+    for (const QByteArray &line : text.split('\n')) {
+        if (line.startsWith("rchar: "))
+            return line.mid(7).toLongLong();
+    }
+    return -1;
+}
+
+// A Save As of a new project onto Site, whose database holds 32 MB, reads
+// that database once at the most, and nothing of it before it asks.
+void TestSaveIntegrity::replacedDatabaseIsReadOnce()
+{
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    if (QTest::currentTestFailed())
+        return;
+    constexpr qint64 Size = 32 << 20;
+    withDatabase(first + "/Site", [](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        QVERIFY(db.open() && q.exec("create table filler (b blob)"));
+        QVERIFY(q.exec(QStringLiteral("insert into filler values (randomblob(%1))").arg(Size)));
+    });
+    class Asked : public RecordingNotifier
+    {
+    public:
+        qint64 readThen = -1;
+        int message(Icon icon, QObject *parent, const QString &title, const QString &text, int buttons,
+                    int defaultButton) override
+        {
+            if (icon == Question && readThen < 0)
+                readThen = bytesRead();
+            return RecordingNotifier::message(icon, parent, title, text, buttons, defaultButton);
+        }
+    } rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    newProjectOf(db, win, rec, first, "F", first + "/Site.v2.prj");
+    rec.answers << Notifier::Yes;
+    const qint64 before = bytesRead();
+    QVERIFY(before >= 0);
+    db.sSaveAsProject();
+    QCOMPARE(rec.titles(), (QStringList{"Save project", "Save ok"}));
+    const qint64 asking = rec.readThen - before;
+    const qint64 all = bytesRead() - before;
+    QVERIFY2(asking < Size / 4 && all < Size + Size / 2,
+             qPrintable(QStringLiteral("%1 bytes read before the question, %2 in all").arg(asking).arg(all)));
 }
 
 void TestSaveIntegrity::writerThisCopyCannotSeeKeepsItsFiles_data()
