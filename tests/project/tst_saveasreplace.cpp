@@ -102,6 +102,10 @@ private:
 const QString Absent = QStringLiteral("absent");
 const QString Empty = QStringLiteral("empty");
 const QString Leftover = QStringLiteral("left by a killed save");
+// Killed at its database, which holds no table; and with its stub beside,
+// which opens nothing where nothing is saved.
+const QString LeftoverDatabase = QStringLiteral("left by a save killed at its database");
+const QString LeftoverStub = QStringLiteral("left by a save killed at its database, its stub Site.v9.prj beside");
 const QString Project = QStringLiteral("the program's project");
 const QString Damaged = QStringLiteral("a damaged project");
 const QString OthersDatabase = QStringLiteral("another program's database");
@@ -221,6 +225,7 @@ Verdict ruleOn(const QString &given, const QStringList &opening, bool chosenExis
     const QString folder = given == ProjectLockLeft || given == Shown ? Project
                            : given == UsersLockLeft || given == UsersShown ? UsersFiles
                            : given == EmptyShown ? Empty
+                           : given == LeftoverDatabase || given == LeftoverStub ? Leftover
                                                   : given;
     const auto refuse = [](const QString &title, const QString &names, const QString &says, bool byContent = false) {
         Verdict v;
@@ -588,8 +593,9 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed_data()
         return v.kind != Verdict::Save && v.kind != Verdict::Refuse;
     };
 
-    const QStringList folders{Absent, Empty,      Leftover,   Project,      Damaged,   OthersDatabase, UsersFiles,
-                              Wal,    DatabaseHeld, HeldByCopy, Shown, UsersShown, EmptyShown};
+    const QStringList folders{Absent,     Empty,      Leftover,   LeftoverDatabase, LeftoverStub,
+                              Project,    Damaged,    OthersDatabase, UsersFiles, Wal,
+                              DatabaseHeld, HeldByCopy, Shown,       UsersShown, EmptyShown};
     for (const QString &folder : folders) {
         for (const bool existed : {false, true}) {
             for (const QString &typed : {QStringLiteral("Site.prj"), QStringLiteral("Site.v2.prj")}) {
@@ -763,9 +769,15 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
     QVERIFY(QDir().mkpath(dir));
     if (folder == Empty || folder == EmptyShown) {
         QVERIFY(QDir().mkdir(site));
-    } else if (folder == Leftover) {
+    } else if (folder == Leftover || folder == LeftoverDatabase || folder == LeftoverStub) {
         QVERIFY(DatabaseHandler::makeProjectDirs(site));
         writeFile(site + "/version", SaveTransaction::versionText());
+        if (folder != Leftover) {
+            writeFile(site + "/panel.db", QByteArray());
+            writeFile(site + "/.panel.saved", "3\n");
+        }
+        if (folder == LeftoverStub)
+            writeFile(dir + "/Site.v9.prj", markerStub());
     } else if (folder == OthersDatabase) {
         makeFiles(site, {"panel.db=<db:notes>"});
     } else if (folder == LinkToProject) {
