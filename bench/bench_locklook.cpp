@@ -17,6 +17,7 @@
 // its median is said, in milliseconds. The copies of another namespace and
 // the exFAT disk need root; their rows are skipped elsewhere.
 
+#include "benchfiles.h"
 #include "casefoldingdisk.h"
 #include "childprocess.h"
 #include "fakemainwindow.h"
@@ -132,26 +133,6 @@ qint64 listLines()
     return list.open(QIODevice::ReadOnly) ? list.readAll().count('\n') : 0;
 }
 
-// Every file below from copied to the folder to.
-bool copyTree(const QString &from, const QString &to)
-{
-    if (!QDir().mkpath(to))
-        return false;
-    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + '/' + QDir(from).relativeFilePath(path);
-        if (!(it.fileInfo().isDir() ? QDir().mkpath(target) : QFile::copy(path, target)))
-            return false;
-    }
-    return true;
-}
-
-int knxModel()
-{
-    return PanelParameter::getInstance()->getPanelModels().types.indexOf(1);
-}
-
 // A running program as the benchmark drives it.
 struct Program
 {
@@ -187,8 +168,7 @@ class BenchLockLook : public QObject
 private slots:
     void initTestCase()
     {
-        PanelParameter::setCataloguePath(QCoreApplication::applicationDirPath() + QStringLiteral("/setting.db"));
-        QVERIFY(knxModel() >= 0);
+        QVERIFY(catalogueRead());
         QVERIFY(m_tmp.isValid());
         m_rounds = qMax(1, qEnvironmentVariableIntValue("PANEL_BENCH_ROUNDS"));
         if (!qEnvironmentVariableIsSet("PANEL_BENCH_ROUNDS"))

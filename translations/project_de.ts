@@ -590,6 +590,18 @@ Ein Projekt wird in dem Ordner gespeichert, der nach seinem Dateinamen bis zum e
         <translation>Das Projekt in %1 ersetzen?</translation>
     </message>
     <message>
+        <source>The folder %1 holds no saved project, only what an interrupted save left there, and these files open it:
+%2
+A project is saved in the folder named by its file name up to the first dot, so saving as %3 saves the project in %1, and these files then open this one.</source>
+        <translation>Der Ordner %1 enthält kein gespeichertes Projekt, nur was ein unterbrochenes Speichern dort hinterlassen hat, und diese Dateien öffnen ihn:
+%2
+Ein Projekt wird in dem Ordner gespeichert, der nach seinem Dateinamen bis zum ersten Punkt benannt ist; das Speichern als %3 speichert das Projekt daher in %1, und diese Dateien öffnen danach dieses hier.</translation>
+    </message>
+    <message>
+        <source>Save the project in %1?</source>
+        <translation>Das Projekt in %1 speichern?</translation>
+    </message>
+    <message>
         <source>%1 already exists. The folder %2 that it opens holds no project, so saving as %1 replaces that file and saves the project in %2.</source>
         <translation>%1 existiert bereits. Der Ordner %2, den sie öffnet, enthält kein Projekt; das Speichern als %1 ersetzt daher diese Datei und speichert das Projekt in %2.</translation>
     </message>

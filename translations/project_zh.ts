@@ -590,6 +590,18 @@ A project is saved in the folder named by its file name up to the first dot, so 
         <translation>替换 %1 中的工程吗？</translation>
     </message>
     <message>
+        <source>The folder %1 holds no saved project, only what an interrupted save left there, and these files open it:
+%2
+A project is saved in the folder named by its file name up to the first dot, so saving as %3 saves the project in %1, and these files then open this one.</source>
+        <translation>文件夹 %1 中没有已保存的工程，只有一次中断的保存留下的内容，以下文件会打开它：
+%2
+工程保存在以其文件名第一个点之前的部分命名的文件夹中，因此另存为 %3 会把工程保存到 %1，之后这些文件打开的将是本工程。</translation>
+    </message>
+    <message>
+        <source>Save the project in %1?</source>
+        <translation>将工程保存到 %1 吗？</translation>
+    </message>
+    <message>
         <source>%1 already exists. The folder %2 that it opens holds no project, so saving as %1 replaces that file and saves the project in %2.</source>
         <translation>%1 已存在。它打开的文件夹 %2 中没有工程，因此另存为 %1 会替换该文件，并将工程保存到 %2 中。</translation>
     </message>

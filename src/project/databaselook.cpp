@@ -28,7 +28,9 @@ namespace project {
 
 namespace {
 
-constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+// SQLite's header: the file change counter, the page count, the schema
+// cookie and the rest of what it keeps of the database.
+constexpr qsizetype SqliteHeaderSize = 100;
 
 } // namespace
 
@@ -64,7 +66,8 @@ DatabaseLook readDatabase(const QString &dir, DatabaseAccess access)
             || !q.next())
             return;
         const bool hasTable = q.value(1).toInt() > 0;
-        if (q.value(0).toInt() > 0 && !hasTable)
+        look.tables = q.value(0).toInt() > 0;
+        if (look.tables && !hasTable)
             look.kind = DatabaseLook::Kind::OthersTables;
         QSqlQuery type(db);
         if (!hasTable)
@@ -170,7 +173,7 @@ DatabaseLook lookAtDatabase(const QString &dir, HotJournal journal)
     DatabaseLook look{Committed::Unknown};
     if (!contents.database || contents.oddDatabase)
         return look;   // a journal without its database, or no regular file: not ours to judge
-    const UniqueFd fd(::open(QFile::encodeName(dir).constData(), FolderFlags));
+    const UniqueFd fd = openDir(dir);
     std::optional<regularfile::Head> head;
     std::optional<qint64> holder;
     {
@@ -206,7 +209,7 @@ std::optional<regularfile::Head> databaseHead(int folderFd, qsizetype size)
 
 std::optional<qint64> databaseLockHolder(const QString &dir)
 {
-    const UniqueFd folder(::open(QFile::encodeName(dir).constData(), FolderFlags));
+    const UniqueFd folder = openDir(dir);
     const LookedAtFile db(folder ? folder.get() : -1, "panel.db");
     return db ? sqliteLockHolder(db.get()) : std::nullopt;
 }
@@ -253,7 +256,7 @@ Committed committedAfterRollback(const QString &dir)
     const Committed committed = committedProject(dir);
     if (committed != Committed::Unknown)
         return committed;
-    const UniqueFd fd(::open(QFile::encodeName(dir).constData(), FolderFlags));
+    const UniqueFd fd = openDir(dir);
     if (!fd)
         return committed;
     for (const char *file : DatabaseFiles) {
@@ -280,45 +283,23 @@ Committed committedAfterRollback(const QString &dir)
 
 namespace {
 
-// The SHA-256 of the database of the folder fd; none where it cannot be read.
-std::optional<QByteArray> databaseDigest(int fd)
-{
-    const LookedAtFile db(fd, "panel.db");
-    if (!db)
-        return std::nullopt;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    char buffer[1 << 16];
-    off_t at = 0;
-    ssize_t n = 0;
-    while ((n = ::pread(db.get(), buffer, sizeof buffer, at)) > 0) {
-        hash.addData(QByteArrayView(buffer, n));
-        at += n;
-    }
-    if (n < 0)
-        return std::nullopt;
-    return hash.result();
-}
-
 // Adds what the folder fd holds at every depth to hash, by name in their
-// order: each entry's name, kind and size (top: the project folder's top,
-// whose lock file and mark count not); links are not followed. What
-// desktops leave where they show a folder is nobody's and counts not.
+// order: each entry's name, kind and size (top: the project folder's top);
+// links are not followed.
 void addEntries(QCryptographicHash &hash, int fd, bool top)
 {
     QList<QByteArray> names = safefile::namesIn(fd);
     std::sort(names.begin(), names.end());
     for (const QByteArray &name : std::as_const(names)) {
-        const QString decoded = QFile::decodeName(name);
-        if (top && (ProjectLock::isLockFileName(decoded) || decoded == generationFileName()))
-            continue;
         struct stat st;
         if (::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;   // gone since it was listed
-        if (S_ISREG(st.st_mode) && isDesktopFileName(decoded))
+        const Whose owner = whose(QFile::decodeName(name), st, top ? Depth::Top : Depth::Pictures);
+        if (owner == Whose::Desktops || owner == Whose::Lock || owner == Whose::Mark)
             continue;
         hash.addData(name + '\0' + QByteArray::number(st.st_mode & S_IFMT) + '\0');
         if (S_ISDIR(st.st_mode)) {
-            const UniqueFd sub(::openat(fd, name.constData(), FolderFlags));
+            const UniqueFd sub = openDir(fd, name);
             if (sub)
                 addEntries(hash, sub.get(), false);
             hash.addData(QByteArrayView("\0/", 2));
@@ -328,36 +309,57 @@ void addEntries(QCryptographicHash &hash, int fd, bool top)
     }
 }
 
+// A file's own numbers, as a change of it changes them.
+QByteArray fileNumbers(const struct stat &st)
+{
+    return QByteArray::number(quint64(st.st_ino)) + ' ' + QByteArray::number(qint64(st.st_size)) + ' '
+           + QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_mtim.tv_nsec)) + ' '
+           + QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_ctim.tv_nsec));
+}
+
 } // namespace
 
 qint32 projectIdentity(const QString &dir)
 {
-    const UniqueFd fd(::open(QFile::encodeName(dir).constData(), FolderFlags));
+    const UniqueFd fd = openDir(dir);
     struct stat st;
     if (!fd)
         return Unrecorded;
     if (::fstatat(fd.get(), "panel.db", &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? RecordedNone : Unrecorded;
-    const std::optional<QByteArray> digest = S_ISREG(st.st_mode) ? databaseDigest(fd.get()) : std::nullopt;
-    if (!digest)
+    const LookedAtFile db(fd.get(), "panel.db");
+    if (!S_ISREG(st.st_mode) || !db)
+        return Unrecorded;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    char buffer[1 << 16];
+    off_t at = 0;
+    ssize_t n = 0;
+    while ((n = ::pread(db.get(), buffer, sizeof buffer, at)) > 0) {
+        hash.addData(QByteArrayView(buffer, n));
+        at += n;
+    }
+    if (n < 0)
         return Unrecorded;
     // The digest's first 31 bits, never one of the two numbers that say
     // something else.
-    const qint32 number = qFromBigEndian<qint32>(digest->constData()) & 0x7fffffff;
+    const qint32 number = qFromBigEndian<qint32>(hash.result().constData()) & 0x7fffffff;
     return number > RecordedNone ? number : number + 2;
 }
 
-QByteArray projectSeen(const QString &dir)
+QByteArray folderSeen(const QString &dir)
 {
-    const UniqueFd fd(::open(QFile::encodeName(dir).constData(), FolderFlags));
-    if (!fd)
+    const UniqueFd fd = openDir(dir);
+    struct stat st;
+    if (!fd || ::fstat(fd.get(), &st) != 0)
         return {};
     QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArray::number(quint64(st.st_dev)) + ' ' + QByteArray::number(quint64(st.st_ino)) + '\0');
     addEntries(hash, fd.get(), true);
-    struct stat st;
-    const bool database = ::fstatat(fd.get(), "panel.db", &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
-    const std::optional<QByteArray> digest = database ? databaseDigest(fd.get()) : std::nullopt;
-    hash.addData(digest ? *digest : QByteArrayLiteral("no database read"));
+    // The database by its header and its file's numbers: its bytes are not read.
+    const LookedAtFile db(fd.get(), "panel.db");
+    const std::optional<regularfile::Head> head =
+        db && ::fstat(db.get(), &st) == 0 ? regularfile::headOf(db.get(), SqliteHeaderSize) : std::nullopt;
+    hash.addData(head ? fileNumbers(st) + '\0' + head->bytes : QByteArrayLiteral("no database read"));
     return hash.result();
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
 // What the database of a project folder is, looked at without writing
-// anything there, and what tells one project from another: the number a
-// save that builds a project beside a folder records of the project it
-// replaces, and what is seen of a folder to know it again.
+// anything there; what tells one project from another (the record a save
+// keeps of the project it replaces) and one look at a folder from another.
 
 #include "model/regularfile.h"
 
@@ -24,27 +23,23 @@ void withDatabaseIn(const QString &dir, DatabaseAccess access, const std::functi
 
 // Whether the folder dir holds a committed project (its database names a
 // panel type). Unknown where its database cannot be read (locked by another
-// program, damaged, a journal left to roll back): that is a project, never
-// taken for an empty folder. The database is read without writing anything
-// (a journal is never rolled back here), and only where it and its journals
-// are regular files. For a folder this program holds the lock of, or that
-// it looks at before it writes anything there.
+// program, damaged, a journal left to roll back): a project, never taken
+// for an empty folder. Read without writing anything, and only where the
+// database and its journals are regular files.
 enum class Committed { No, Yes, Unknown };
 Committed committedProject(const QString &dir);
-// The same, and what else the database is. Nothing is written in dir: a
-// database in write-ahead-log mode (or with a log beside it that holds
-// something) is never opened, as a reader would make its log and index;
-// nor is one on which another program holds one of SQLite's locks. Where
-// a hot journal lies beside it, it is unknown, or (ReadACopy) read from a
-// copy of it and its journal made elsewhere and rolled back there: what it
-// holds, as its writer left it before the transaction the journal undoes.
+// The same, and what else the database is, nothing written in dir: one in
+// write-ahead-log mode (or with a log beside it holding something) is never
+// opened, as a reader would make its log and index, nor is one another
+// program holds one of SQLite's locks on. Where a hot journal lies beside
+// it, it is unknown, or (ReadACopy) read from a copy of it and its journal
+// made elsewhere and rolled back there.
 struct DatabaseLook
 {
     Committed committed = Committed::No;
-    // What kind of database it is: of the program's kind (a project's
-    // tables, or none yet), another program's (tables none of which is a
-    // project's), or in write-ahead-log mode (which the program never
-    // keeps: what it holds is not read).
+    // Of the program's kind (a project's tables, or none yet), another
+    // program's (tables none of which is a project's), or in write-ahead-log
+    // mode (which the program never keeps: not read).
     enum class Kind { Own, OthersTables, Wal };
     Kind kind = Kind::Own;
     // Another program holds one of SQLite's locks on it (in a transaction):
@@ -52,6 +47,9 @@ struct DatabaseLook
     // system names none.
     bool locked = false;
     qint64 lockHolder = 0;
+    // It holds a table of any kind (known where it was read: committed is
+    // not Unknown).
+    bool tables = false;
 };
 // Where another process holds one of SQLite's locks on the database of the
 // folder dir (a read transaction too): its process, 0 where the system
@@ -89,13 +87,12 @@ bool isWalDatabase(const QByteArray &head);
 // change writes a new counter (in write-ahead-log mode it may not).
 std::optional<quint32> changeCounterAt(int folderFd);
 
-// What tells the project in the folder dir as it stands from any other: a
-// number made of its database's bytes (RecordedNone where it has no
-// database); Unrecorded where they cannot be read. A save that builds a
-// project beside a folder records that folder's number in the folder it
-// builds (recordReplaced()) before its commit, so that a recovery puts
-// the save back only over the very project it replaced. The record is a
-// file of its own: the database the panel reads holds nothing of it.
+// What tells the project in the folder dir from any other: a number made of
+// its database's bytes, all read (RecordedNone where it has none;
+// Unrecorded where they cannot be read). A save that builds a project
+// beside a folder records it in a file of the folder it builds
+// (recordReplaced()) before its commit, so that a recovery puts the save
+// back only over the very project it replaced.
 inline constexpr qint32 Unrecorded = 0;
 inline constexpr qint32 RecordedNone = 1;
 qint32 projectIdentity(const QString &dir);
@@ -113,14 +110,14 @@ qint32 replacedRecordAt(int folderFd);
 // parent) is the project it names: it has nothing left to tell.
 void dropReplacedRecord(int parent, int folderFd, const QString &dir);
 
-// What is seen of the folder dir, to know it again as the project a save
-// was confirmed to replace: a digest of its entries at every depth (name,
-// kind, and a file's size) and of its database's bytes (or that they
-// cannot be read). Its lock file and generation mark, which a save holding
-// the lock writes, count not, nor do the files desktops leave where they
-// show a folder (isDesktopFileName()). Another folder put in its place gives another
-// digest, whatever inode number it was given, unless it holds the same
-// files.
-QByteArray projectSeen(const QString &dir);
+// What is seen of the folder dir, to know it again as the folder a save was
+// confirmed to replace, its database not read: the folder (its device and
+// inode number), its entries at every depth (name, kind, a file's size),
+// and of its database SQLite's header (the change counter, which every
+// commit writes anew in rollback-journal mode, the page count...) and the
+// file's inode number, size and times of change. A desktop's file, the
+// lock file and the generation mark (which a save holding the lock writes)
+// count not (whose()). Empty where dir is no folder.
+QByteArray folderSeen(const QString &dir);
 
 } // namespace project

@@ -19,8 +19,7 @@ namespace {
 // The version file of the folder fd is missing or holds the program's text.
 bool ownVersionIn(int fd)
 {
-    struct stat st;
-    if (::fstatat(fd, "version", &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
+    if (!existsAt(fd, "version"))
         return true;
     const QByteArray text = versionText();
     const std::optional<regularfile::Head> version = regularfile::headAt(fd, "version", text.size());
@@ -32,8 +31,7 @@ bool ownVersionIn(int fd)
 bool ownRecordIn(int fd)
 {
     const QByteArray name = QFile::encodeName(replacedRecordFileName());
-    struct stat st;
-    if (::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
+    if (!existsAt(fd, name))
         return true;
     const std::optional<regularfile::Head> record = regularfile::headAt(fd, name, 16);
     return record && record->whole && replacedRecordOf(record->bytes) != Unrecorded;
@@ -57,7 +55,6 @@ FolderLook::Database databaseIn(int fd)
     return Database::Own;
 }
 
-constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 } // namespace
 
@@ -114,9 +111,7 @@ FolderLook lookIntoFolder(int fd, const QString &dir)
     look.ownVersion = ownVersionIn(fd);
     look.ownRecord = ownRecordIn(fd);
     look.mark = generationMarkAt(fd);
-    struct stat st;
-    const bool database = ::fstatat(fd, "panel.db", &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
-    if (!look.ownTexts() || !database)
+    if (!look.ownTexts() || !existsAt(fd, "panel.db"))
         return look;
     look.database = databaseIn(fd);
     if (look.database != FolderLook::Database::Own)
@@ -134,9 +129,7 @@ FolderLook lookIntoFolder(int fd, const QString &dir)
 FolderLook lookAtFolder(int parentFd, const QString &name, const QString &path)
 {
     FolderContents contents = folderContents(parentFd, name);
-    const UniqueFd fd(contents.kind == FolderContents::Folder
-                          ? ::openat(parentFd, QFile::encodeName(name).constData(), FolderFlags)
-                          : -1);
+    const UniqueFd fd = contents.kind == FolderContents::Folder ? openDir(parentFd, QFile::encodeName(name)) : UniqueFd();
     return lookAtFolder(std::move(contents), fd ? fd.get() : -1, path);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// Whether a folder is the program's, decided in one place: one look over
-// its entries (the one rule of what a project folder may hold), the texts
-// under the program's names and its database, writing nothing.
+// Whether a folder is the program's: one look over its entries, each
+// judged by the one rule of what a project folder may hold (whose(),
+// projectfolder.h), then the texts under the program's names and its
+// database, writing nothing.
 
 #include "project/databaselook.h"
 #include "project/projectfolder.h"
@@ -34,18 +35,15 @@ struct FolderLook
     DatabaseLook look;        // where the database was read
 
     // What of the folder is not the program's, by the one judge of a folder
-    // (the Save As's look, the killed-save clean-up and the old folder
-    // judged again after a replacement all ask it): an entry not of the
-    // program's names (file: the first found, below the folder; none where
-    // the folder itself is none; what desktops leave is nobody's, see
-    // folderContents()), a text under its names that the program does not
-    // write (version, a record of a project replaced, or a mark that is no
-    // number as the program writes it: a number past the order's bound is
-    // the program's text), or a database of another program's, in
-    // write-ahead-log mode or held by another program. marked: a file of
-    // the program's opens the folder; only there is a database that cannot
-    // be read, or bytes that are no database, a damaged project's:
-    // elsewhere it is not the program's.
+    // (asked by the Save As's look, the killed-save clean-up and the old
+    // folder judged again after a replacement): an entry not the program's
+    // (whose(); file: the first found, below the folder; none where the
+    // folder itself is none), a text under its names that the program does
+    // not write (a mark past the order's bound is the program's text), or a
+    // database of another program's, in write-ahead-log mode or held by
+    // another program. marked: a file of the program's opens the folder;
+    // only there is a database that cannot be read, or bytes that are no
+    // database, a damaged project's.
     struct Others
     {
         enum Kind { None, NotAFolder, Entry, Version, Record, Mark, Database, Wal, DatabaseInUse };
@@ -63,6 +61,14 @@ struct FolderLook
     // A folder holding only what the program writes there (but staging
     // files, which are judged by their writer's clean-up).
     bool programs(bool marked) const { return others(marked).kind == Others::None; }
+    // Nothing is saved there: no picture, and no database or one without a
+    // table, as a save killed before its commit leaves it.
+    bool nothingSaved() const
+    {
+        return !contents.pictures
+               && (!contents.anyDatabase
+                   || (database == Database::Own && look.committed == Committed::No && !look.tables));
+    }
 };
 
 // Looks at the folder name in parentFd (at path): its entries, then, where

@@ -24,17 +24,9 @@ namespace project {
 
 namespace {
 
-constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-
 QString beside(const QString &dir, const QString &name)
 {
     return QFileInfo(dir).path() + QLatin1Char('/') + name;
-}
-
-bool exists(int parent, const QString &name)
-{
-    struct stat st;
-    return ::fstatat(parent, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
 }
 
 } // namespace
@@ -89,106 +81,145 @@ bool holdsOthers(int parent, const QString &name, const QString &path)
     return look.contents.kind == FolderContents::Folder && !look.programs(true);
 }
 
+// The project folder dir (name in parent) replaced by the folder built
+// beside it (builtName, of the writer pid and its number n): the folder
+// confirmed is the one whose lock locked holds, as seen.
+struct Replacing
+{
+    int parent = -1;
+    QString dir;
+    QString name;
+    QString builtName;
+    qint64 pid = 0;
+    int n = 0;
+    const ProjectHold &locked;
+    const QByteArray &seen;
+
+    // The folder confirmed, under the name at it has now (another put in
+    // its place has a lock file of its own, or none).
+    bool confirmedAt(const QString &at) const
+    {
+        return locked.holdsLockIn(beside(dir, at)) && folderSeen(beside(dir, at)) == seen;
+    }
+    // The built folder and the one at the name exchanged; 0, or why not.
+    int exchange() const
+    {
+        int error = safefile::checkpoint(safefile::Step::Exchange, dir);
+        if (error == 0 && ::renameat2(parent, QFile::encodeName(builtName).constData(), parent,
+                                      QFile::encodeName(name).constData(), RENAME_EXCHANGE) != 0)
+            error = errno;
+        return error;
+    }
+};
+
+// Where the built folder took the name: the name the old folder has then,
+// and whether it stays whole beside the project (swapped away, yet not the
+// folder confirmed, which came in the instant before, and that could not
+// take its name back); else the outcome that stops the replacement.
+struct Stepped
+{
+    std::optional<Replaced> stop;
+    QString old;
+    bool keep = false;
+
+    static Stepped stopped(Replaced outcome) { return {outcome, QString()}; }
+};
+
+// Exchanged: what was swapped away is checked, and swapped back where it
+// is not the folder confirmed.
+Stepped swappedAway(const Replacing &r)
+{
+    if (r.confirmedAt(r.builtName))
+        return {std::nullopt, r.builtName};
+    if (r.exchange() == 0) {
+        qCDebug(lcProject) << "folder swapped away is not the one confirmed, swapped back:" << r.dir;
+        return Stepped::stopped(Replaced::Unconfirmed);
+    }
+    return {std::nullopt, r.builtName, true};
+}
+
+// Where the file system cannot exchange (FAT, exFAT, some shares), the old
+// folder steps aside, then the new one takes the name. Killed in between,
+// the name is missing and both projects are complete beside it: the next
+// open brings the newer back.
+Stepped steppedAside(const Replacing &r, ProjectHold &target, QString *reason, QString *aside)
+{
+    Stepped step{std::nullopt, replacementFolderName(r.name, Replacement::Old, r.pid, r.n)};
+    int error = renameIn(r.parent, r.name, step.old, r.dir);
+    if (error == ENOENT)
+        return Stepped::stopped(Replaced::Unconfirmed);
+    if (error == 0 && !r.confirmedAt(step.old)) {
+        if (renameIn(r.parent, step.old, r.name, r.dir) == 0) {
+            qCDebug(lcProject) << "folder stepped aside is not the one confirmed, put back:" << r.dir;
+            return Stepped::stopped(Replaced::Unconfirmed);
+        }
+        step.keep = true;
+    }
+    if (error == 0 && (error = renameIn(r.parent, r.builtName, r.name, r.dir)) != 0
+        && renameIn(r.parent, step.old, r.name, r.dir) != 0) {
+        // Neither took the name: the old project stays aside, complete,
+        // held by target there.
+        *aside = beside(r.dir, step.old);
+        target.renamed(*aside);
+        *reason = qt_error_string(error);
+        return Stepped::stopped(Replaced::OldAside);
+    }
+    if (error != 0) {
+        *reason = qt_error_string(error);
+        return Stepped::stopped(Replaced::Failed);
+    }
+    return step;
+}
+
+// Once the new folder's name is on the disk, the old folder (at step.old,
+// target holding it) goes, or stays whole as the old side of this
+// replacement where anything else came into it, at *kept; it stays for the
+// next open's cleaning where that flush fails.
+void settleOld(const Replacing &r, const Stepped &step, ProjectHold &target, QString *kept)
+{
+    QString old = step.old;
+    QString flushError;
+    if (!safefile::syncNamesAt(r.parent, QFileInfo(r.dir).path(), &flushError)) {
+        qCDebug(lcProject) << "replaced folder not flushed, old project kept at" << old << flushError;
+    } else if (step.keep || holdsOthers(r.parent, old, beside(r.dir, old))) {
+        const QString oldSide = replacementFolderName(r.name, Replacement::Old, r.pid, r.n);
+        if (old != oldSide && renameIn(r.parent, old, oldSide, beside(r.dir, oldSide)) == 0) {
+            target.renamed(beside(r.dir, oldSide));
+            old = oldSide;
+        }
+        *kept = beside(r.dir, old);
+        qCDebug(lcProject) << "old project folder holds other files, kept at" << old;
+    } else if (!takeApart(r.parent, old, r.dir, &target)) {
+        qCDebug(lcProject) << "old project folder left at" << old;
+    }
+}
+
 } // namespace
 
 Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &dir, const ProjectHold &locked,
                        const QByteArray &seen, QString *reason, QString *aside, QString *kept)
 {
     const UniqueFd parent = openParent(dir);
-    if (!parent)
+    Replacing r{parent.get(), dir, QFileInfo(dir).fileName(), QFileInfo(built.folder().path()).fileName(),
+                0, 0, locked, seen};
+    if (!parent || !isReplacementFolder(r.builtName, r.name, &r.pid, nullptr, &r.n))
         return Replaced::Failed;
-    const QString parentPath = QFileInfo(dir).path();
-    const QString name = QFileInfo(dir).fileName();
-    const QString builtName = QFileInfo(built.folder().path()).fileName();
-    qint64 pid = 0;
-    int n = 0;
-    if (!isReplacementFolder(builtName, name, &pid, nullptr, &n))
-        return Replaced::Failed;
-    // The folder confirmed, under the name it has: the one this save locked
-    // (another put in its place has a lock file of its own, or none), as
-    // seen when it was confirmed.
-    const auto confirmedAt = [&](const QString &at) {
-        return locked.holdsLockIn(beside(dir, at)) && projectSeen(beside(dir, at)) == seen;
-    };
-    if (!confirmedAt(name)) {
+    if (!r.confirmedAt(r.name)) {
         qCDebug(lcProject) << "folder at the name is not the one confirmed, left as it is:" << dir;
         return Replaced::Unconfirmed;
     }
-    const auto exchange = [&]() {
-        int error = safefile::checkpoint(safefile::Step::Exchange, dir);
-        if (error == 0 && ::renameat2(parent.get(), QFile::encodeName(builtName).constData(), parent.get(),
-                                      QFile::encodeName(name).constData(), RENAME_EXCHANGE) != 0)
-            error = errno;
-        return error;
-    };
-    // Swapped away, yet not the folder confirmed (it came in the instant
-    // before): it stays whole beside the project where it cannot take its
-    // name back.
-    bool keep = false;
     // One step: the new folder takes the name, the old one the new one's.
-    QString old = builtName;
-    int error = exchange();
-    if (error == 0 && !confirmedAt(old)) {
-        if (exchange() == 0) {
-            qCDebug(lcProject) << "folder swapped away is not the one confirmed, swapped back:" << dir;
-            return Replaced::Unconfirmed;
-        }
-        keep = true;
-    }
-    if (error != 0) {
-        // Gone since it was looked at: nothing there was confirmed.
-        if (!exists(parent.get(), name))
-            return Replaced::Unconfirmed;
-        // Where the file system cannot exchange (FAT, exFAT, some shares):
-        // the old folder steps aside, then the new one takes the name.
-        // Killed in between, the name is missing and both projects are
-        // complete beside it: the next open brings the newer back.
+    const int error = r.exchange();
+    if (error != 0 && !existsAt(parent.get(), QFile::encodeName(r.name)))
+        return Replaced::Unconfirmed;   // gone since it was looked at: nothing there was confirmed
+    if (error != 0)
         qCDebug(lcProject) << "no atomic exchange:" << std::strerror(error);
-        old = replacementFolderName(name, Replacement::Old, pid, n);
-        error = renameIn(parent.get(), name, old, dir);
-        if (error == ENOENT)
-            return Replaced::Unconfirmed;
-        if (error == 0 && !confirmedAt(old)) {
-            if (renameIn(parent.get(), old, name, dir) == 0) {
-                qCDebug(lcProject) << "folder stepped aside is not the one confirmed, put back:" << dir;
-                return Replaced::Unconfirmed;
-            }
-            keep = true;
-        }
-        if (error == 0 && (error = renameIn(parent.get(), builtName, name, dir)) != 0
-            && renameIn(parent.get(), old, name, dir) != 0) {
-            // Neither took the name: the old project stays aside, complete,
-            // held by target there.
-            *aside = parentPath + QLatin1Char('/') + old;
-            target.renamed(*aside);
-            *reason = qt_error_string(error);
-            return Replaced::OldAside;
-        }
-        if (error != 0) {
-            *reason = qt_error_string(error);
-            return Replaced::Failed;
-        }
-    }
+    const Stepped step = error == 0 ? swappedAway(r) : steppedAside(r, target, reason, aside);
+    if (step.stop)
+        return *step.stop;
     const bool lockFollowed = built.renamed(dir);
-    target.renamed(parentPath + QLatin1Char('/') + old);
-    // The new folder's name is on the disk before the old project goes; the
-    // old one stays for the next open's cleaning when that flush fails.
-    QString flushError;
-    if (!safefile::syncNamesAt(parent.get(), parentPath, &flushError)) {
-        qCDebug(lcProject) << "replaced folder not flushed, old project kept at" << old << flushError;
-    } else if (keep || holdsOthers(parent.get(), old, beside(dir, old))) {
-        // What came into it while the project was saved stays, with the
-        // old project, as the old side of this replacement.
-        const QString oldSide = replacementFolderName(name, Replacement::Old, pid, n);
-        if (old != oldSide && renameIn(parent.get(), old, oldSide, beside(dir, oldSide)) == 0) {
-            target.renamed(beside(dir, oldSide));
-            old = oldSide;
-        }
-        *kept = beside(dir, old);
-        qCDebug(lcProject) << "old project folder holds other files, kept at" << old;
-    } else if (!takeApart(parent.get(), old, dir, &target)) {
-        qCDebug(lcProject) << "old project folder left at" << old;
-    }
+    target.renamed(beside(dir, step.old));
+    settleOld(r, step, target, kept);
     // The old folder's lock goes with it; nothing at the name is removed.
     target = std::move(built);
     return lockFollowed ? Replaced::Done : Replaced::LockLost;
@@ -275,16 +306,14 @@ Sight look(int parent, const QString &dir, const QString &project, const Learnt 
     Sight sight;
     sight.standing = folderContents(parent, project);
     if (sight.standing.kind == FolderContents::Folder) {
-        const UniqueFd fd(::openat(parent, QFile::encodeName(project).constData(), FolderFlags));
+        const UniqueFd fd = openDir(parent, QFile::encodeName(project));
         sight.standingMark = fd ? generationIn(fd.get()) : -1;
     }
     for (const ReplacementFolder &r : replacementFoldersIn(parent, project)) {
         if (r.kind == Replacement::Removing || learnt.incomplete.contains(r.name))
             continue;
         const FolderContents c = folderContents(parent, r.name);
-        const UniqueFd fd(c.kind == FolderContents::Folder
-                              ? ::openat(parent, QFile::encodeName(r.name).constData(), FolderFlags)
-                              : -1);
+        const UniqueFd fd = c.kind == FolderContents::Folder ? openDir(parent, QFile::encodeName(r.name)) : UniqueFd();
         if (!fd || !c.database)
             continue;
         const int generation = generationIn(fd.get());
@@ -546,6 +575,85 @@ Recovery newerSaveKept(const Sight &sight, const QString &dir, const Learnt &lea
     return kept;
 }
 
+// Where the first look chooses nothing to bring back: what is said of the
+// saves beside the project at the name; none to look again.
+std::optional<Recovery> nothingChosen(const Sight &first, const Choice &choice, const QString &dir, ProjectHold &hold,
+                                      const ProjectLock::Holder *takeOver, Learnt &learnt)
+{
+    if (choice.waitFor) {
+        // Nothing to bring back, but a newer save another copy writes: it
+        // may be putting it in place this moment.
+        const recovery::Found found{beside(dir, choice.waitFor->folder.project),
+                                    beside(dir, choice.waitFor->folder.name)};
+        const Locked locked = lockOf(hold, found.from, takeOver, found);
+        hold.release();
+        return locked.how == Locked::Refused ? std::optional(locked.stopped) : std::nullopt;
+    }
+    if (standingHoldsNoProject(first, standingPath(dir, first), learnt))
+        return std::nullopt;
+    return keptBeside(first, dir, learnt);
+}
+
+// The locks a choice acts under: the folder that decides (hold), then what
+// stands at the name (standing). Both let go of where either is not taken.
+Locked lockChosen(const Sight &first, const Choice &choice, const recovery::Found &found, ProjectHold &hold,
+                  ProjectHold &standing, const ProjectLock::Holder *takeOver)
+{
+    const Locked locked = lockOf(hold, beside(found.dir, choice.locking->folder.name), takeOver, found);
+    if (locked.how != Locked::Taken)
+        return locked;
+    if (choice.locking != choice.usable) {   // let go meanwhile
+        hold.release();
+        return {Locked::Gone, {}};
+    }
+    const Locked standingLocked =
+        first.standing.kind == FolderContents::Folder ? lockOf(standing, found.dir, nullptr, found) : Locked{};
+    if (standingLocked.how != Locked::Taken)
+        hold.release();
+    return standingLocked;
+}
+
+// What the second look, under the locks, decides: the hidden folder to
+// bring back, the newest beside it, and whether a project stands at the
+// name (a database there that cannot be read, damaged or with a journal to
+// roll back, is one, with the generation its folder is marked with).
+struct Decided
+{
+    ReplacementFolder usable;
+    QString newest;
+    bool standingProject = false;
+};
+
+// The second look, with nobody else acting on the folders locked, and
+// their databases read under their locks: what it decides where it chooses
+// as the first did and the folder chosen holds a complete save; none to
+// look again.
+std::optional<Decided> decidedUnderLocks(int parent, const QString &dir, const Sight &first, const Choice &choice,
+                                         const recovery::Found &found, Learnt &learnt)
+{
+    const Sight second = look(parent, dir, QFileInfo(dir).fileName(), learnt);
+    if (!second.mayMakeWay() || second.standing.kind != first.standing.kind)
+        return std::nullopt;
+    Decided decided;
+    decided.standingProject = second.standing.kind == FolderContents::Folder && second.standing.anyDatabase
+                              && committedProject(found.dir) != Committed::No;
+    learnt.standingUncommitted = !decided.standingProject;
+    const Choice again = choose(second, decided.standingProject, learnt);
+    if (!again || !again.sameAs(choice))
+        return std::nullopt;
+    // A hidden save is complete once its database has committed; the
+    // project that stood at the name, stepped aside, also where its
+    // database cannot be read (a damaged project is one).
+    decided.usable = again.usable->folder;
+    decided.newest = again.newest != again.usable ? again.newest->folder.name : QString();
+    const Committed hidden = committedAfterRollback(found.from);
+    if (hidden != Committed::Yes && !(hidden == Committed::Unknown && decided.usable.kind == Replacement::Old)) {
+        learnt.incomplete.insert(decided.usable.name);
+        return std::nullopt;
+    }
+    return decided;
+}
+
 // One attempt: a first look chooses, the folders it acts on are locked, a
 // second look (and their databases, read under their locks) must choose
 // the same; then it acts. None where something changed meanwhile: to be
@@ -556,97 +664,41 @@ std::optional<Recovery> recoverOnce(const QString &dir, ProjectHold &hold, const
     const UniqueFd parent = openParent(dir);
     if (!parent)
         return recovery::Nothing{};
-    const QString project = QFileInfo(dir).fileName();
-
-    // 1. The first look chooses.
-    const Sight first = look(parent.get(), dir, project, learnt);
+    const Sight first = look(parent.get(), dir, QFileInfo(dir).fileName(), learnt);
     if (!first.mayMakeWay()) {
         const Recovery kept = newerSaveKept(first, dir, learnt);
         return std::holds_alternative<recovery::Nothing>(kept) ? keptBeside(first, dir, learnt) : kept;
     }
     const Choice choice = choose(first, std::nullopt, learnt);
-    if (!choice && choice.waitFor) {
-        // Nothing to bring back, but a newer save another copy writes: it
-        // may be putting it in place this moment.
-        const recovery::Found found{beside(dir, choice.waitFor->folder.project),
-                                    beside(dir, choice.waitFor->folder.name)};
-        const Locked locked = lockOf(hold, found.from, takeOver, found);
-        hold.release();
-        return locked.how == Locked::Refused ? std::optional(locked.stopped) : std::nullopt;
-    }
-    if (!choice) {
-        if (standingHoldsNoProject(first, standingPath(dir, first), learnt))
-            return std::nullopt;
-        return keptBeside(first, dir, learnt);
-    }
+    if (!choice)
+        return nothingChosen(first, choice, dir, hold, takeOver, learnt);
     // On a disk that folds case the project takes the spelling its hidden folders keep.
     const recovery::Found found{beside(dir, choice.usable->folder.project), beside(dir, choice.usable->folder.name)};
-
-    // 2. The locks: the folder that decides, then what stands at the name.
-    const Locked locked = lockOf(hold, beside(dir, choice.locking->folder.name), takeOver, found);
-    if (locked.how != Locked::Taken)
-        return locked.how == Locked::Gone ? std::nullopt : std::optional(locked.stopped);
-    if (choice.locking != choice.usable) {   // let go meanwhile
-        hold.release();
-        return std::nullopt;
-    }
     ProjectHold standingHold;
-    if (first.standing.kind == FolderContents::Folder) {
-        const Locked standing = lockOf(standingHold, found.dir, nullptr, found);
-        if (standing.how != Locked::Taken) {
-            hold.release();
-            return standing.how == Locked::Gone ? std::nullopt : std::optional(standing.stopped);
-        }
-    }
-
-    // 3. The second look, with nobody else acting on those folders, and
-    // their databases read under their locks.
-    const auto lookAgain = [&]() -> std::optional<Recovery> {
+    const Locked locked = lockChosen(first, choice, found, hold, standingHold, takeOver);
+    if (locked.how != Locked::Taken)
+        return locked.how == Locked::Refused ? std::optional(locked.stopped) : std::nullopt;
+    const std::optional<Decided> decided = decidedUnderLocks(parent.get(), dir, first, choice, found, learnt);
+    if (!decided) {
         hold.release();
         standingHold.release();
         return std::nullopt;
-    };
-    const Sight second = look(parent.get(), dir, project, learnt);
-    if (!second.mayMakeWay() || second.standing.kind != first.standing.kind)
-        return lookAgain();
-    // A database at the name that cannot be read (damaged, a journal to
-    // roll back) is a project, with the generation its folder is marked
-    // with: never taken for none.
-    Committed committed = Committed::No;
-    if (second.standing.kind == FolderContents::Folder && second.standing.anyDatabase)
-        committed = committedProject(found.dir);
-    const bool standingProject = committed != Committed::No;
-    learnt.standingUncommitted = !standingProject;
-    const Choice decided = choose(second, standingProject, learnt);
-    if (!decided || !decided.sameAs(choice))
-        return lookAgain();
-    // A hidden save is complete once its database has committed; the
-    // project that stood at the name, stepped aside, also where its
-    // database cannot be read (a damaged project is one).
-    const QString &chosen = decided.usable->folder.name;
-    const Committed hidden = committedAfterRollback(found.from);
-    if (hidden != Committed::Yes
-        && !(hidden == Committed::Unknown && decided.usable->folder.kind == Replacement::Old)) {
-        learnt.incomplete.insert(chosen);
-        return lookAgain();
     }
-
-    // 4. It acts.
     const std::optional<recovery::RenameRefused> refused =
-        bringBack(parent.get(), chosen, hold, standingHold, standingProject, found);
+        bringBack(parent.get(), decided->usable.name, hold, standingHold, decided->standingProject, found);
     standingHold.release();
     if (refused) {
         hold.release();
         return *refused;
     }
-    recovery::BroughtBack back{
-        found, decided.usable->folder.kind == Replacement::Saving,
-        decided.newest != decided.usable ? beside(dir, decided.newest->folder.name) : QString(), {}};
+    recovery::BroughtBack back{found, decided->usable.kind == Replacement::Saving,
+                               decided->newest.isEmpty() ? QString() : beside(dir, decided->newest), {}};
     // The interrupted save finishes under the name it was given, which the
     // staging file of the marker its writer left says.
     const QString staged =
-        back.interruptedSave ? markerStagedBy(parent.get(), found.dir, decided.usable->folder.pid) : QString();
-    if (!staged.isEmpty() && (writeKilledSavesMarker(staged) || (QFileInfo(staged).isFile() && !QFileInfo(staged).isSymLink())))
+        back.interruptedSave ? markerStagedBy(parent.get(), found.dir, decided->usable.pid) : QString();
+    if (!staged.isEmpty()
+        && (writeKilledSavesMarker(staged) || (QFileInfo(staged).isFile() && !QFileInfo(staged).isSymLink())))
         back.marker = staged;
     return back;
 }

@@ -32,12 +32,6 @@ namespace project {
 
 namespace {
 
-bool exists(int fd, const QByteArray &name)
-{
-    struct stat st;
-    return ::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
-}
-
 // Whether a marker among names (the entries of parentFd) opens the folder
 // `folder` there ("X.prj" and "X.v2.prj" both open X): it is a project.
 bool isMarked(int parentFd, const QList<QByteArray> &names, const QString &folder)
@@ -70,16 +64,11 @@ struct SavedThere
 SavedThere savedIn(const QString &dir)
 {
     SavedThere saved;
-    saved.committed = committedProject(dir);
-    if (saved.committed == Committed::No) {
-        saved.tables = true;
-        withDatabaseIn(dir, DatabaseAccess::ReadOnly, [&saved](QSqlDatabase &db) {
-            QSqlQuery q(db);
-            saved.tables = !(db.isOpen() && q.exec(QStringLiteral("select count(*) from sqlite_master")) && q.next()
-                             && q.value(0).toInt() == 0);
-        });
+    const DatabaseLook look = lookAtDatabase(dir);
+    saved.committed = look.committed;
+    saved.tables = look.tables;
+    if (saved.committed == Committed::No)
         return saved;
-    }
     saved.listed.reset();
     if (saved.committed == Committed::Yes) {
         withDatabaseIn(dir, DatabaseAccess::ReadOnly, [&](QSqlDatabase &db) {
@@ -105,7 +94,7 @@ enum class LockFile {
 LockFile lockFileIn(int fd, QByteArray *text)
 {
     const QByteArray lockName = QFile::encodeName(ProjectLock::fileName());
-    if (!exists(fd, lockName))
+    if (!existsAt(fd, lockName))
         return LockFile::Absent;
     const std::optional<Head> head = regularfile::headAt(fd, lockName, 4096);
     if (!head || !head->whole)
@@ -278,19 +267,15 @@ bool markedByProgram(int parentFd, const QString &project)
 
 // A folder a clean-up or a save was taking apart when it was killed (name
 // in parentFd, at dir): never a project again, but judged like any other
-// before anything in it is touched; a database file that is no database
-// is a damaged project's where the program's marker names the project it
-// was (a Save As replaces such a project). It goes where it holds the program's
-// files only, each holding what the program writes there, and nobody holds
-// its lock (its lock file, where one is left, of the program's text; a
-// database with a journal only under that lock, once rolled back), once its
-// name is on the disk (as takeApart() does: never found half removed under
-// its name before).
+// before anything in it is touched (a database file that is no database is
+// a damaged project's where the program's marker names the project it
+// was). It goes where it holds only what the program writes there and
+// nobody holds its lock (a database with a journal only under that lock,
+// rolled back), once its name is on the disk.
 void removeTakenApart(int parentFd, const QString &name, const QString &dir)
 {
     const FolderContents c = folderContents(parentFd, name);
-    const UniqueFd fd(::openat(parentFd, QFile::encodeName(name).constData(),
-                               O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const UniqueFd fd = openDir(parentFd, QFile::encodeName(name));
     if (c.kind != FolderContents::Folder || !c.ownOnly || !fd)
         return;
     QByteArray lockText;
@@ -324,15 +309,9 @@ enum class Outcome { Committed, NotCommitted, Unknown, Gone, Replaced };
 
 Outcome outcomeOf(Committed committed)
 {
-    switch (committed) {
-    case Committed::Yes:
-        return Outcome::Committed;
-    case Committed::No:
-        return Outcome::NotCommitted;
-    case Committed::Unknown:
-        break;
-    }
-    return Outcome::Unknown;
+    return committed == Committed::Yes ? Outcome::Committed
+           : committed == Committed::No ? Outcome::NotCommitted
+                                        : Outcome::Unknown;
 }
 
 // Whether the folder dir holds a committed project as its gone writer left
@@ -348,7 +327,7 @@ Outcome committedIn(const QString &dir, const QString &heldDir)
     const Committed committed = committedProject(dir);
     if (committed != Committed::Unknown)
         return outcomeOf(committed);
-    const UniqueFd fd(::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const UniqueFd fd = openDir(dir);
     QByteArray text;
     if (!fd || lockFileIn(fd.get(), &text) != LockFile::Programs)
         return Outcome::Unknown;
@@ -380,7 +359,7 @@ Outcome saveOutcome(int parentFd, const QString &parentPath, const QString &fold
         if (built.isEmpty())
             return Outcome::Gone;
         written = built.first();
-    } else if (!exists(parentFd, QFile::encodeName(folder))) {
+    } else if (!existsAt(parentFd, QFile::encodeName(folder))) {
         return Outcome::Gone;
     }
     const QString dir = parentPath + QLatin1Char('/') + written;
@@ -389,7 +368,7 @@ Outcome saveOutcome(int parentFd, const QString &parentPath, const QString &fold
         return outcome;
     // Read once a journal its writer left is rolled back: that commit, or a
     // later one, is in the counter, and no commit undone.
-    const UniqueFd fd(::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const UniqueFd fd = openDir(dir);
     const std::optional<quint32> counter = fd && !hasHotJournal(fd.get()) ? changeCounterAt(fd.get()) : std::nullopt;
     if (!counter)
         return Outcome::Unknown;
@@ -476,12 +455,11 @@ bool recordsAStub(int parentFd, const QString &name)
 
 bool lockNamesWriter(const QString &dir, qint64 pid)
 {
-    const UniqueFd folder(::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    const std::optional<Head> head =
-        folder ? regularfile::headAt(folder.get(), QFile::encodeName(ProjectLock::fileName()), 4096) : std::nullopt;
-    if (!head || !head->whole || !ProjectLock::isProgramsText(head->bytes))
+    const UniqueFd folder = openDir(dir);
+    QByteArray text;
+    if (!folder || lockFileIn(folder.get(), &text) != LockFile::Programs)
         return false;
-    const ProjectLock::Holder writer = ProjectLock::holderIn(head->bytes);
+    const ProjectLock::Holder writer = ProjectLock::holderIn(text);
     return writer.pid == pid && writer.ofThisComputer();
 }
 
@@ -496,98 +474,153 @@ bool markerWriterGone(const QString &dir, qint64 pid)
     return writer.ofThisComputer() && !writer.runsHere();
 }
 
-QList<SettledStub> settleUnfinishedMarkers(int parentFd, const QString &parentPath, const QString &heldDir)
+namespace {
+
+// The stubs recorded in the folder parentFd (at parentPath), settled one by
+// one (see settleUnfinishedMarkers()).
+class StubSettling
 {
-    QList<SettledStub> settled;
-    QStringList entries;
-    for (const QByteArray &entry : safefile::namesIn(parentFd))
-        entries << QFile::decodeName(entry);
-    for (const QString &name : std::as_const(entries)) {
+public:
+    StubSettling(int parentFd, const QString &parentPath, const QString &heldDir)
+        : m_parent(parentFd)
+        , m_parentPath(parentPath)
+        , m_heldDir(heldDir)
+    {
+        for (const QByteArray &entry : safefile::namesIn(parentFd))
+            m_entries << QFile::decodeName(entry);
+    }
+
+    QList<SettledStub> run()
+    {
+        for (const QString &name : std::as_const(m_entries)) {
+            Stub stub;
+            stub.marker = stubRecordedBy(name, &stub.pid);
+            if (stub.marker.isEmpty())
+                continue;
+            stub.name = QFile::encodeName(stub.marker);
+            stub.folder = storedName(stub.marker.section(QLatin1Char('.'), 0, 0), m_entries);
+            stub.path = m_parentPath + QLatin1Char('/') + stub.marker;
+            // Read once the record's lock is taken: its writer is gone.
+            safefile::removeLeftoversAt(m_parent, {[&name](const QString &file) { return file == name; }, false,
+                                                   writerGone(stub)},
+                                        [&](const QByteArray &bytes) { return settle(stub, bytes); });
+        }
+        return m_settled;
+    }
+
+private:
+    // A stub's record: the marker at whose name the writer pid put it, and
+    // the folder that marker opens.
+    struct Stub
+    {
+        QString marker;
+        QByteArray name;
+        QString folder;
+        QString path;
         qint64 pid = 0;
-        const QString marker = stubRecordedBy(name, &pid);
-        if (marker.isEmpty())
-            continue;
-        const QByteArray markerName = QFile::encodeName(marker);
-        const QString folder = storedName(marker.section(QLatin1Char('.'), 0, 0), entries);
-        const QString folderPath = parentPath + QLatin1Char('/') + folder;
-        const QString path = parentPath + QLatin1Char('/') + marker;
-        const auto writerGone = [&folderPath](const QString &, qint64 writer) {
+        QString folderPath(const QString &parentPath) const { return parentPath + QLatin1Char('/') + folder; }
+    };
+
+    std::function<bool(const QString &, qint64)> writerGone(const Stub &stub) const
+    {
+        return [folderPath = stub.folderPath(m_parentPath)](const QString &, qint64 writer) {
             return markerWriterGone(folderPath, writer);
         };
-        // The marker its writer staged, looked at under its lock: where it
-        // holds a marker's text, act gives it the name or takes it away
-        // (true: it goes).
-        const auto staged = [&](const std::function<bool(const QString &file)> &act) {
-            for (const QString &file : std::as_const(entries)) {
-                qint64 writer = 0;
-                if (safefile::stagedTargetOf(file, &writer) != marker || writer != pid)
-                    continue;
-                safefile::removeLeftoversAt(parentFd, {[&file](const QString &n) { return n == file; }, false, writerGone},
-                                            [&](const QByteArray &bytes) {
-                                                return markerBytesOf(bytes) == MarkerBytes::Text && act(file);
-                                            });
-            }
-        };
-        // Read once the record's lock is taken: its writer is gone.
-        const auto settle = [&](const QByteArray &bytes) {
-            // Made, but not written: no stub was put at the name after it.
-            if (bytes.isEmpty())
-                return folderPath == heldDir || lockNamesWriter(folderPath, pid);
-            const std::optional<StubRecord> where = stubRecordOf(bytes);
-            if (!where)
-                return false;
-            const Outcome outcome = saveOutcome(parentFd, parentPath, folder, pid, *where, heldDir);
-            switch (outcome) {
-            case Outcome::Unknown:
-                // The project at the name may not be that save (built
-                // beside it, or its own folder, which held one before):
-                // its stub opens nothing.
-                if ((where->where == StubRecord::Beside || where->counter) && holdsAStub(parentFd, markerName))
-                    settled.append({path, SettledStub::Undecided});
-                return false;
-            case Outcome::Committed: {
-                // The marker it staged takes the name, as its save would
-                // have; a file put there since stays, and the staged marker
-                // goes.
-                bool failed = false;
-                staged([&](const QString &file) {
-                    if (exists(parentFd, markerName) && !holdsAStub(parentFd, markerName))
-                        return true;
-                    failed = safefile::checkpoint(safefile::Step::Rename, path) != 0
-                             || ::renameat(parentFd, QFile::encodeName(file).constData(), parentFd, markerName.constData())
-                                    != 0;
-                    if (!failed) {
-                        safefile::syncNamesAt(parentFd, parentPath);
-                        qCDebug(lcProject) << "marker of a committed save completed:" << path;
-                    }
-                    return false;
-                });
-                return !failed;
-            }
-            case Outcome::NotCommitted:
-            case Outcome::Gone:
-            case Outcome::Replaced:
-                break;
-            }
-            // The stub goes while it is still there, and is gone from the
-            // disk before the staged marker and the record that tell whose
-            // it is go.
-            if (holdsAStub(parentFd, markerName)) {
-                if (safefile::checkpoint(safefile::Step::Remove, path) != 0
-                    || ::unlinkat(parentFd, markerName.constData(), 0) != 0 || !safefile::syncNamesAt(parentFd, parentPath))
-                    return false;
-                qCDebug(lcProject) << "marker of a save that never committed removed:" << path;
-                settled.append({path, outcome == Outcome::Gone       ? SettledStub::FolderGone
-                                      : outcome == Outcome::Replaced ? SettledStub::FolderReplaced
-                                                                     : SettledStub::Removed});
-            }
-            staged([](const QString &) { return true; });
-            return true;
-        };
-        safefile::removeLeftoversAt(parentFd, {[&name](const QString &file) { return file == name; }, false, writerGone},
-                                    settle);
     }
-    return settled;
+
+    // Whether the record of stub, holding bytes, goes: the stub settled.
+    bool settle(const Stub &stub, const QByteArray &bytes)
+    {
+        // Made, but not written: no stub was put at the name after it.
+        if (bytes.isEmpty())
+            return stub.folderPath(m_parentPath) == m_heldDir || lockNamesWriter(stub.folderPath(m_parentPath), stub.pid);
+        const std::optional<StubRecord> where = stubRecordOf(bytes);
+        if (!where)
+            return false;
+        const Outcome outcome = saveOutcome(m_parent, m_parentPath, stub.folder, stub.pid, *where, m_heldDir);
+        switch (outcome) {
+        case Outcome::Unknown:
+            // The project at the name may not be that save (built beside
+            // it, or its own folder, which held one before): its stub
+            // opens nothing.
+            if ((where->where == StubRecord::Beside || where->counter) && holdsAStub(m_parent, stub.name))
+                m_settled.append({stub.path, SettledStub::Undecided});
+            return false;
+        case Outcome::Committed:
+            return completed(stub);
+        case Outcome::NotCommitted:
+        case Outcome::Gone:
+        case Outcome::Replaced:
+            break;
+        }
+        return removed(stub, outcome);
+    }
+
+    // A committed save's: the marker it staged takes the name, as its save
+    // would have; a file put there since stays, and the staged marker goes.
+    bool completed(const Stub &stub)
+    {
+        bool failed = false;
+        onStagedMarker(stub, [&](const QString &file) {
+            if (existsAt(m_parent, stub.name) && !holdsAStub(m_parent, stub.name))
+                return true;
+            failed = safefile::checkpoint(safefile::Step::Rename, stub.path) != 0
+                     || ::renameat(m_parent, QFile::encodeName(file).constData(), m_parent, stub.name.constData()) != 0;
+            if (!failed) {
+                safefile::syncNamesAt(m_parent, m_parentPath);
+                qCDebug(lcProject) << "marker of a committed save completed:" << stub.path;
+            }
+            return false;
+        });
+        return !failed;
+    }
+
+    // A save that never committed, or whose folder is gone or replaced: the
+    // stub goes while it is still there, and is gone from the disk before
+    // the staged marker and the record that tell whose it is go.
+    bool removed(const Stub &stub, Outcome outcome)
+    {
+        if (holdsAStub(m_parent, stub.name)) {
+            if (safefile::checkpoint(safefile::Step::Remove, stub.path) != 0
+                || ::unlinkat(m_parent, stub.name.constData(), 0) != 0 || !safefile::syncNamesAt(m_parent, m_parentPath))
+                return false;
+            qCDebug(lcProject) << "marker of a save that never committed removed:" << stub.path;
+            m_settled.append({stub.path, outcome == Outcome::Gone       ? SettledStub::FolderGone
+                                         : outcome == Outcome::Replaced ? SettledStub::FolderReplaced
+                                                                        : SettledStub::Removed});
+        }
+        onStagedMarker(stub, [](const QString &) { return true; });
+        return true;
+    }
+
+    // The marker the writer of stub staged, looked at under its lock: where
+    // it holds a marker's text, act gives it the name or takes it away
+    // (true: it goes).
+    void onStagedMarker(const Stub &stub, const std::function<bool(const QString &file)> &act)
+    {
+        for (const QString &file : std::as_const(m_entries)) {
+            qint64 writer = 0;
+            if (safefile::stagedTargetOf(file, &writer) != stub.marker || writer != stub.pid)
+                continue;
+            safefile::removeLeftoversAt(m_parent, {[&file](const QString &n) { return n == file; }, false, writerGone(stub)},
+                                        [&](const QByteArray &bytes) {
+                                            return markerBytesOf(bytes) == MarkerBytes::Text && act(file);
+                                        });
+        }
+    }
+
+    const int m_parent;
+    const QString m_parentPath;
+    const QString m_heldDir;
+    QStringList m_entries;
+    QList<SettledStub> m_settled;
+};
+
+} // namespace
+
+QList<SettledStub> settleUnfinishedMarkers(int parentFd, const QString &parentPath, const QString &heldDir)
+{
+    return StubSettling(parentFd, parentPath, heldDir).run();
 }
 
 QString markerStagedBy(int parentFd, const QString &dir, qint64 pid)
@@ -628,7 +661,7 @@ void removeKilledSaves(int parentFd, const QString &parentPath)
         if (name.contains(QLatin1Char('.')) || isMarked(parentFd, names, name))
             continue;
         const FolderContents c = folderContents(parentFd, name);
-        const UniqueFd fd(::openat(parentFd, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        const UniqueFd fd = openDir(parentFd, entry);
         if (c.kind != FolderContents::Folder || !c.ownOnly || !fd)
             continue;
         QByteArray lockText;
@@ -704,16 +737,14 @@ void removeMarkerLeftovers(const ProjectFolder &folder, int parentFd)
                                 [](const QByteArray &bytes) { return markerBytesOf(bytes) == MarkerBytes::Empty; });
 }
 
-// Where the folder holds a database: the hidden folders beside it that
-// a save replacing it built (or the old project, stepped aside), where
-// every entry at every depth is the program's and nobody works on them:
-// one never marked, and the project that this project's save recorded
-// replacing (projectIdentity()), go; another complete save stays,
-// named (on a copy it goes once older); what else is older than this
-// project (by the generation the saves wrote) goes. A folder being
-// taken apart is removeKilledSaves' to judge. The parent is flushed
-// before the first goes. That record goes too once nothing beside the
-// project is the project it names.
+// Where the folder holds a database: of the hidden folders beside it that a
+// save replacing it built (or the old project, stepped aside), holding only
+// the program's files and nobody working on them, one never marked and the
+// project this project's save recorded replacing go; another complete save
+// stays, named (on a copy it goes once older); what else is older by its
+// generation goes, once the parent is flushed. Folders being taken apart
+// are removeKilledSaves'. The record goes once nothing beside is the
+// project it names.
 KeptBeside removeReplacementFolders(const ProjectFolder &folder, int parentFd, ProjectFolder::Beside copy)
 {
     const QString &dir = folder.path();
@@ -790,32 +821,28 @@ KeptBeside removeReplacementFolders(const ProjectFolder &folder, int parentFd, P
 
 } // namespace
 
-KeptBeside removeLeftovers(ProjectFolder &folder, const QSet<QString> &keep, ProjectFolder::Beside beside)
-{
-    if (!folder.isOpen())
-        return {};
-    folder.removeStagingFiles(keep);
-    const UniqueFd parent = openParent(folder.path());
-    if (!parent)
-        return {};
-    const QFileInfo self(folder.path());
-    // A marker given its name by a save that never committed goes first, so
-    // that its save's folder is one that no marker opens.
-    settleUnfinishedMarkers(parent.get(), self.path(), folder.path());
-    // A killed save's folder then: it gets the marker its writer staged.
-    removeKilledSaves(parent.get(), self.path());
-    removeMarkerLeftovers(folder, parent.get());
-    return removeReplacementFolders(folder, parent.get(), beside);
-}
-
 void removeLeftoversBeside(ProjectFolder &folder)
 {
     const UniqueFd parent = folder.isOpen() ? openParent(folder.path()) : UniqueFd();
     if (!parent)
         return;
-    settleUnfinishedMarkers(parent.get(), QFileInfo(folder.path()).path(), folder.path());
-    removeKilledSaves(parent.get(), QFileInfo(folder.path()).path());
+    const QString parentPath = QFileInfo(folder.path()).path();
+    // A marker given its name by a save that never committed goes first, so
+    // that its save's folder is one that no marker opens; a killed save's
+    // folder then, which gets the marker its writer staged.
+    settleUnfinishedMarkers(parent.get(), parentPath, folder.path());
+    removeKilledSaves(parent.get(), parentPath);
     removeMarkerLeftovers(folder, parent.get());
+}
+
+KeptBeside removeLeftovers(ProjectFolder &folder, const QSet<QString> &keep, ProjectFolder::Beside beside)
+{
+    if (!folder.isOpen())
+        return {};
+    folder.removeStagingFiles(keep);
+    removeLeftoversBeside(folder);
+    const UniqueFd parent = openParent(folder.path());
+    return parent ? removeReplacementFolders(folder, parent.get(), beside) : KeptBeside();
 }
 
 bool takeApart(int parentFd, const QString &name, const QString &dir, ProjectHold *held)

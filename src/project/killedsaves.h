@@ -1,12 +1,9 @@
 #pragma once
 
-// What saves that were killed left in the folders beside a project: a Save
-// As to a new name or a copy to a disk killed before it wrote its marker
-// leaves a folder without one, holding staging files of its gone writer.
-// The recovery of a project folder: it decides what becomes of what they
-// left (the clean-up removeLeftovers() below), below the save and the
-// replacement of a folder, which call it, and above the database and the
-// picture list it finishes a save with.
+// The recovery of what killed saves left beside a project (a Save As to a
+// new name or a copy killed before its marker leaves a folder without one,
+// holding its gone writer's staging files): the clean-up removeLeftovers(),
+// called by the save and the replacement of a folder above it.
 
 #include "project/projectfolder.h"
 
@@ -19,29 +16,22 @@ namespace project {
 
 class ProjectHold;
 
-// In the folder parentFd (at parentPath), the folders that no marker names,
-// that hold a lock file of the program's text (every field as the program
-// writes it: a writer takes the lock as it makes its folder) and only the
-// program's files, each holding what the program writes there (but hidden
-// folders, which are their project's own to clean): where no program holds
-// such a folder's lock (its writer holds it while it saves there), the
-// staging files its gone writer left go, but the staged pictures that the
-// list of a committed database there names (all staged pictures where the
-// database cannot be read), and a committed project there gets its pictures
-// and the marker its writer staged, else its own (completeKilledSave()).
-// A folder that then holds only what a save
-// killed before its commit writes (a database without a table, the
-// program's version text and mark, no picture; or nothing but the lock)
-// goes as a whole; one holding anything else (another program's database,
-// a file of the user's under the program's name or a staging name) stays as
-// it is, its lock file untouched (one that goes takes its writer's staged
-// markers with it). A folder holding no lock file, only
-// staging files of one (a copy killed as it made it), loses those whose
-// writer is gone. Folders being taken apart (".X.removing-<pid>-<n>") are
-// judged the same way (but that a database file holding no database is a
-// damaged project's where a marker of the program's text names the project
-// such a folder was) and go where they hold the program's files only and
-// nobody holds their lock.
+// In the folder parentFd (at parentPath), the folders no marker names (but
+// hidden ones, their project's own to clean) holding a lock file of the
+// program's text (its writer took the lock as it made the folder) and only
+// the program's files, each holding what the program writes there: where
+// nobody holds the lock, its gone writer's staging files go, but the staged
+// pictures a committed database there lists (all, where it cannot be
+// read), and a committed project gets its pictures and the marker its
+// writer staged, else its own (completeKilledSave()). A folder then
+// holding only what a save killed before its commit writes (FolderLook::
+// nothingSaved(), or nothing but the lock) goes whole, with its writer's
+// staged markers; any other stays as it is, its lock file untouched. A
+// folder holding only staging files of a lock file (a copy killed as it
+// made it) loses those whose writer is gone. Folders being taken apart
+// (".X.removing-<pid>-<n>") are judged the same way (a database file that
+// is no database being a damaged project's where a marker of the
+// program's text names X) and go where nobody holds their lock.
 void removeKilledSaves(int parentFd, const QString &parentPath);
 
 // Takes the folder name in parent apart: renamed to a name that says so,
@@ -57,22 +47,17 @@ bool takeApart(int parentFd, const QString &name, const QString &dir, ProjectHol
 QString markerStagedBy(int parentFd, const QString &dir, qint64 pid);
 
 // A Save As to a file that was not there puts the stub of a marker
-// (markerStub()) at that name before its commit, and after it the marker
-// it staged beside it. Before it puts the stub there it records that it
-// does so: a file of its own beside it, held under its lock while it saves
-// (a staging file of its writer whose target is stubRecordTarget(marker)),
-// that says which folder the save writes: the one it builds beside the
-// project, or the project's folder itself. A stub is a save's only by that
-// record, never by what the file holds: a file that stood at the name
-// before the save has none. Where the project's folder itself held a
-// committed project before the save (the open project's own folder,
-// written in place), the record also holds the change counter of its
-// database (changeCounterAt()) as it was right before the save's one write
-// transaction, in which the save's commit is: a database that, its journal
-// rolled back, holds that counter still never saw it commit. It holds the
-// generation mark that save wrote there too: a folder whose database holds
-// another counter is that save's committed only while it holds that mark
-// (one put back by hand holds its own).
+// (markerStub()) at that name before its commit, the marker it staged after
+// it. First it records that it does so, in a staging file of its own
+// beside it (its target stubRecordTarget(marker)) saying which folder the
+// save writes: the one it builds beside the project, or the project's own.
+// A stub is a save's only by that record, never by what it holds. Where the
+// project's own folder held a committed project (written in place), the
+// record also holds its database's change counter (changeCounterAt()) right
+// before the save's one write transaction, which a database that, rolled
+// back, still holds never saw commit, and the generation mark the save
+// wrote: another counter is that save's commit only while that mark is
+// there (a folder put back by hand holds its own).
 struct StubRecord
 {
     enum Where { Beside, Own };
@@ -88,13 +73,11 @@ QByteArray stubRecordText(const StubRecord &record);
 std::optional<StubRecord> stubRecordOf(const QByteArray &bytes);
 
 // What settleUnfinishedMarkers() did with a stub whose save it judged:
-// took it away (FolderGone: the folder that save wrote was no longer
-// there, so what it did cannot be told; FolderReplaced: the project's own
-// folder it wrote holds another save of the project now, put there since),
-// or left it, where that save built
-// beside the project or wrote the project's folder that held one before,
-// and what became of it cannot be told (the folder in use, its database
-// not known): the stub then opens nothing of that save.
+// took it away (FolderGone: the folder that save wrote is gone, so what it
+// did cannot be told; FolderReplaced: the project's own folder holds
+// another save, put there since), or left it (Undecided: that save built
+// beside the project, or wrote its folder that held one before, and what
+// became of it cannot be told): the stub then opens nothing of it.
 struct SettledStub
 {
     enum What { Removed, FolderGone, FolderReplaced, Undecided };
@@ -104,50 +87,45 @@ struct SettledStub
 
 // In the folder parentFd (at parentPath), for each record of a stub whose
 // writer is gone: where its save committed (the folder it recorded holds a
-// committed project, and where the record holds a counter, its database
-// another one), the marker it staged takes the name; where it never did,
-// or that folder is gone, the stub goes (only while the name still holds
-// it: a file put there since stays), then the staged marker, then the
-// record. Where that cannot be told, all stay. heldDir: a folder whose
-// lock the caller holds (empty for none). Gives the stubs removed, and
-// those left undecided.
+// committed project, its database another counter than recorded), the
+// marker it staged takes the name; where it never did, or that folder is
+// gone, the stub goes (only while the name holds it), then the staged
+// marker, then the record; where that cannot be told, all stay. An empty
+// record goes only where heldDir (a folder whose lock the caller holds) is
+// its folder or that folder's lock names its writer. Gives the stubs
+// removed, and those left undecided.
 QList<SettledStub> settleUnfinishedMarkers(int parentFd, const QString &parentPath, const QString &heldDir = QString());
 
-// Whether the staging file name of a marker in parentFd is of a writer
-// that recorded putting a stub at its name: settleUnfinishedMarkers()
-// judges it.
+// Whether the staging file name of a marker in parentFd is of a writer that
+// recorded putting a stub at its name (settleUnfinishedMarkers() judges it).
 bool recordsAStub(int parentFd, const QString &name);
 
-// Whether the lock file of the folder dir holds the program's text naming
-// the process pid of this computer: a file beside dir that such a writer
-// left empty (a marker's staging file, a stub's record) was made while it
-// held dir's lock.
+// Whether the lock file of the folder dir, of the program's text, names the
+// process pid of this computer: an empty file such a writer left beside dir
+// was made while it held that lock.
 bool lockNamesWriter(const QString &dir, qint64 pid);
 
-// Where the disk has no locks: whether the writer pid of a marker's
-// staging file beside the folder dir is gone. It wrote it while dir's lock
-// named it, so it is gone unless that lock still names it as a program
-// that may run: of this computer since this boot, or of another computer.
+// Where the disk has no locks: whether the writer pid of a marker's staging
+// file beside the folder dir is gone, as dir's lock, which named it while it
+// wrote, no longer names it as one that may run (of this computer since
+// this boot, or of another computer).
 bool markerWriterGone(const QString &dir, qint64 pid);
 
-// A save into a folder of its own (dir, which hold holds: its lock taken,
-// the folder open) was killed after its database committed, before its
-// marker took its name: its list of pictures is finished and marker (the
-// one it was saved as, a marker naming dir) written where no entry has that
-// name, so that it opens by the marker as it was saved. False where either
-// could not be done (the next open or save beside it tries again).
+// A save into a folder of its own (dir, held by hold) was killed after its
+// commit, before its marker took its name: its list of pictures is finished
+// and marker (the one it was saved as) written where no entry has that name.
+// False where either could not be done (the next open or save tries again).
 bool completeKilledSave(ProjectHold &hold, const QString &dir, const QString &marker);
 // Writes marker, of a save killed before it did, where no entry has that
-// name; its staging files that gone writers left (a marker or nothing)
-// go. For the holder of the lock of the folder it names. False where it
-// was there or could not be written.
+// name, its gone writers' staging files (a marker or nothing) taken away.
+// For the holder of the lock of the folder it names. False where it was
+// there or could not be written.
 bool writeKilledSavesMarker(const QString &marker);
 
-// Removes what interrupted saves left beside the project folder held, in
-// these steps (see each), but not the staged files in keep (paths below
-// folder.path()) nor the files of a writer that still works (see
-// safefile's removeLeftoversAt). For the holder of the lock of a complete
-// project. Gives the hidden folders left that it names.
+// Removes what interrupted saves left in and beside the project folder held,
+// in these steps, but the staged files in keep (paths below folder.path())
+// and the files of a writer that still works. For the holder of the lock of
+// a complete project. Gives the hidden folders left that it names.
 //  1. ProjectFolder::removeStagingFiles: in the folder and its image
 //     folders;
 //  2. settleUnfinishedMarkers: markers beside it that a Save As gave their
@@ -159,8 +137,7 @@ bool writeKilledSavesMarker(const QString &marker);
 KeptBeside removeLeftovers(ProjectFolder &folder, const QSet<QString> &keep,
                            ProjectFolder::Beside beside = ProjectFolder::Beside::Project);
 // Steps 2 to 4 alone, for the holder of the lock of a project whose
-// database cannot be read (its own staging files and hidden folders are
-// judged by what that database holds, and stay).
+// database cannot be read (what is in it and its hidden folders stay).
 void removeLeftoversBeside(ProjectFolder &folder);
 
 } // namespace project

@@ -29,18 +29,11 @@ namespace project {
 
 namespace {
 
-constexpr int SubFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-
 bool fail(QString *errorText, int error)
 {
     if (errorText)
         *errorText = qt_error_string(error);
     return false;
-}
-
-QList<QByteArray> entriesOf(int fd)
-{
-    return safefile::namesIn(fd);
 }
 
 // A file removed or replaced while a program still had it open, which a
@@ -59,7 +52,7 @@ bool isRemovedWhileOpen(int fd, const QByteArray &entry)
 // What the folder fd holds, as its contents are judged.
 QList<QByteArray> contentsOf(int fd)
 {
-    QList<QByteArray> entries = entriesOf(fd);
+    QList<QByteArray> entries = safefile::namesIn(fd);
     entries.removeIf([fd](const QByteArray &entry) { return isRemovedWhileOpen(fd, entry); });
     return entries;
 }
@@ -79,19 +72,13 @@ bool isDatabaseFileName(const QString &name)
     return names.contains(name);
 }
 
-bool isRootEntryName(const QString &name)
+// The image folder images/name, where it is one.
+std::optional<ImageFolder> imageFolderOf(const QString &name)
 {
-    static const QStringList names = {QStringLiteral("version"), generationFileName(), replacedRecordFileName()};
-    const QString staged = safefile::stagedTargetOf(name);
-    return isDatabaseFileName(name) || names.contains(name) || ProjectLock::isLockFileName(name)
-           || names.contains(staged) || isDatabaseFileName(staged);
-}
-
-// A file a desktop left where it showed the folder: a regular file of
-// such a name (see isDesktopFileName()).
-bool isDesktopFile(const QString &name, const struct stat &st)
-{
-    return S_ISREG(st.st_mode) && isDesktopFileName(name);
+    const auto kind = std::find_if(allImageFolders().cbegin(), allImageFolders().cend(), [&](ImageFolder f) {
+        return imageFolderName(f) == QStringLiteral("images/") + name;
+    });
+    return kind == allImageFolders().cend() ? std::nullopt : std::optional(*kind);
 }
 
 // The entry path (below the folder looked at) is not the program's.
@@ -102,55 +89,42 @@ void notOwn(FolderContents *c, const QString &path)
     c->ownOnly = false;
 }
 
-// Looks at the image folder fd of folder: *own stays true while each entry
-// is a regular file of the program's names.
-void lookAtImageFolder(int fd, ImageFolder folder, FolderContents *c)
+// Looks at the entries of the folder fd, which stands at depth (the image
+// folder `folder`; under: its path below the folder looked at), each by
+// whose(), into c.
+void lookAtEntries(int fd, Depth depth, ImageFolder folder, const QString &under, FolderContents *c)
 {
     for (const QByteArray &entry : contentsOf(fd)) {
         const QString name = QFile::decodeName(entry);
-        const QString path = imageFolderName(folder) + QLatin1Char('/') + name;
+        const bool database = depth == Depth::Top && isDatabaseFileName(name);
+        c->anyDatabase = c->anyDatabase || database;
         struct stat st;
-        if (::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
-            notOwn(c, path);
+        const bool looked = ::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+        // Removed since it was listed (a copy at work there): no entry.
+        if (!looked && errno == ENOENT)
             continue;
+        const Whose owner = looked ? whose(name, st, depth, folder) : Whose::Others;
+        if (owner == Whose::Desktops)
+            continue;
+        c->empty = c->empty && owner == Whose::Lock;
+        c->oddDatabase = c->oddDatabase || (database && (!looked || !S_ISREG(st.st_mode)));
+        const bool staged = !safefile::stagedTargetOf(name).isEmpty();
+        c->pictures = c->pictures || (depth == Depth::Pictures && looked && S_ISREG(st.st_mode) && !staged);
+        if (owner == Whose::Others) {
+            notOwn(c, under + name);
+        } else if (S_ISDIR(st.st_mode)) {
+            const UniqueFd sub = openDir(fd, entry);
+            if (!sub)
+                notOwn(c, under + name);
+            else if (depth == Depth::Top)
+                lookAtEntries(sub.get(), Depth::Images, folder, name + QLatin1Char('/'), c);
+            else
+                lookAtEntries(sub.get(), Depth::Pictures, *imageFolderOf(name), under + name + QLatin1Char('/'), c);
+        } else {
+            c->database = c->database || (depth == Depth::Top && name == QLatin1String("panel.db"));
+            c->version = c->version || (depth == Depth::Top && name == QLatin1String("version"));
         }
-        if (isDesktopFile(name, st))
-            continue;
-        const QString staged = safefile::stagedTargetOf(name);
-        if (!staged.isEmpty()) {
-            if (!isPictureName(folder, staged))
-                notOwn(c, path);
-            continue;
-        }
-        c->pictures = true;
-        if (!isPictureName(folder, name))
-            notOwn(c, path);
     }
-}
-
-void lookAtImages(int fd, FolderContents *c)
-{
-    for (const QByteArray &entry : contentsOf(fd)) {
-        const QString name = QFile::decodeName(entry);
-        struct stat st;
-        if (::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && isDesktopFile(name, st))
-            continue;
-        const auto kind = std::find_if(allImageFolders().cbegin(), allImageFolders().cend(), [&](ImageFolder f) {
-            return imageFolderName(f) == QStringLiteral("images/") + name;
-        });
-        const UniqueFd sub(kind == allImageFolders().cend() ? -1 : ::openat(fd, entry.constData(), SubFolderFlags));
-        if (!sub) {
-            notOwn(c, QStringLiteral("images/") + name);
-            continue;
-        }
-        lookAtImageFolder(sub.get(), *kind, c);
-    }
-}
-
-// The hook's errno for a step, 0 for none.
-int seam(safefile::Step step, const QString &target)
-{
-    return safefile::checkpoint(step, target);
 }
 
 } // namespace
@@ -186,7 +160,7 @@ ProjectFolder::ProjectFolder() = default;
 
 ProjectFolder::ProjectFolder(const QString &dir)
     : m_dir(dir)
-    , m_root(::open(QFile::encodeName(dir).constData(), SubFolderFlags))
+    , m_root(openDir(dir))
 {
     if (!m_root)
         qCDebug(lcProject) << "project folder not opened:" << dir << qt_error_string(errno);
@@ -227,13 +201,13 @@ int ProjectFolder::folderFd(ImageFolder folder, QString *errorText)
     }
     // "images/<kind>", one name at a time.
     if (!m_images)
-        m_images.reset(::openat(m_root.get(), "images", SubFolderFlags));
+        m_images = openDir(m_root.get(), "images");
     if (!m_images) {
         fail(errorText, errno);
         return -1;
     }
     const QString kind = imageFolderName(folder).section(QLatin1Char('/'), 1);
-    fd.reset(::openat(m_images.get(), QFile::encodeName(kind).constData(), SubFolderFlags));
+    fd = openDir(m_images.get(), QFile::encodeName(kind));
     if (!fd) {
         fail(errorText, errno);
         qCDebug(lcProject) << "not a folder of the project:" << imageFolderName(folder);
@@ -306,7 +280,7 @@ bool ProjectFolder::remove(const QString &target, QString *errorText)
         return errno == ENOENT || fail(errorText, errno);
     if (S_ISDIR(st.st_mode))
         return fail(errorText, EISDIR);
-    const int error = seam(safefile::Step::Remove, target);
+    const int error = safefile::checkpoint(safefile::Step::Remove, target);
     if (error || ::unlinkat(fd, encoded.constData(), 0) != 0)
         return fail(errorText, error ? error : errno);
     return true;
@@ -318,7 +292,7 @@ ProjectFolder::Entry ProjectFolder::look(const QString &path)
     const int fd = split(path, &name, nullptr);
     if (fd < 0)
         return Entry::Unknown;
-    int error = seam(safefile::Step::Stat, path);
+    int error = safefile::checkpoint(safefile::Step::Stat, path);
     struct stat st;
     if (!error && ::fstatat(fd, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         error = errno;
@@ -365,7 +339,6 @@ void ProjectFolder::removeStagingFiles(const QSet<QString> &keep, StagedPictures
     }
 }
 
-
 FolderContents folderContents(int parentFd, const QString &name)
 {
     FolderContents c;
@@ -374,46 +347,13 @@ FolderContents folderContents(int parentFd, const QString &name)
     if (::fstatat(parentFd, encoded.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return c;
     c.kind = FolderContents::NotAFolder;
-    const UniqueFd folder(S_ISDIR(st.st_mode) ? ::openat(parentFd, encoded.constData(), SubFolderFlags) : -1);
+    const UniqueFd folder = S_ISDIR(st.st_mode) ? openDir(parentFd, encoded) : UniqueFd();
     if (!folder)
         return c;
-    const int fd = folder.get();
     c.kind = FolderContents::Folder;
     c.ownOnly = true;
     c.empty = true;
-    for (const QByteArray &entry : contentsOf(fd)) {
-        const QString inner = QFile::decodeName(entry);
-        const bool looked = ::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-        // Removed since it was listed (a copy at work there): no entry.
-        if (!looked && errno == ENOENT)
-            continue;
-        if (looked && isDesktopFile(inner, st))
-            continue;
-        c.empty = c.empty && ProjectLock::isLockFileName(inner);
-        if (!looked) {
-            notOwn(&c, inner);
-            c.oddDatabase = c.oddDatabase || isDatabaseFileName(inner);
-        } else if (inner == QLatin1String("images") && S_ISDIR(st.st_mode)) {
-            const UniqueFd images(::openat(fd, entry.constData(), SubFolderFlags));
-            if (!images) {
-                notOwn(&c, inner);
-                continue;
-            }
-            lookAtImages(images.get(), &c);
-        } else if (isDatabaseFileName(inner) && !S_ISREG(st.st_mode)) {
-            notOwn(&c, inner);
-            c.oddDatabase = true;
-        } else if (!isRootEntryName(inner)
-                   || !(S_ISREG(st.st_mode)
-                        // What sits at the lock's path is the lock's to report.
-                        || (ProjectLock::isLockFileName(inner) && !S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode)))) {
-            notOwn(&c, inner);
-        } else {
-            c.database = c.database || inner == QLatin1String("panel.db");
-            c.version = c.version || inner == QLatin1String("version");
-        }
-        c.anyDatabase = c.anyDatabase || isDatabaseFileName(inner);
-    }
+    lookAtEntries(folder.get(), Depth::Top, ImageFolder::Switch, QString(), &c);
     return c;
 }
 
@@ -425,17 +365,17 @@ FolderContents folderContents(const QString &dir)
     return folderContents(parent.get(), QFileInfo(dir).fileName());
 }
 
-bool emptyFolder(int fd, const std::function<bool(const QString &name)> &keep)
+bool emptyFolder(int fd, const std::function<bool(const QString &name, const struct stat &st)> &keep)
 {
     bool ok = true;
-    for (const QByteArray &entry : entriesOf(fd)) {
-        if (keep && keep(QFile::decodeName(entry)))
-            continue;
+    for (const QByteArray &entry : safefile::namesIn(fd)) {
         struct stat st;
         if (::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
             ok = false;
+        } else if (keep && keep(QFile::decodeName(entry), st)) {
+            continue;
         } else if (S_ISDIR(st.st_mode)) {
-            const UniqueFd sub(::openat(fd, entry.constData(), SubFolderFlags));
+            const UniqueFd sub = openDir(fd, entry);
             ok = sub && emptyFolder(sub.get()) && ok;
             ok = ::unlinkat(fd, entry.constData(), AT_REMOVEDIR) == 0 && ok;
         } else {
@@ -447,7 +387,7 @@ bool emptyFolder(int fd, const std::function<bool(const QString &name)> &keep)
 
 int renameIn(int parentFd, const QString &from, const QString &to, const QString &as)
 {
-    int error = seam(safefile::Step::Rename, as);
+    int error = safefile::checkpoint(safefile::Step::Rename, as);
     if (error == 0 && ::renameat(parentFd, QFile::encodeName(from).constData(), parentFd,
                                  QFile::encodeName(to).constData()) != 0)
         error = errno;
@@ -458,13 +398,15 @@ int renameIn(int parentFd, const QString &from, const QString &to, const QString
 
 bool removeTree(int parentFd, const QString &name, const std::function<void()> &letGo)
 {
-    if (seam(safefile::Step::Remove, name) != 0)
+    if (safefile::checkpoint(safefile::Step::Remove, name) != 0)
         return false;
     const QByteArray encoded = QFile::encodeName(name);
-    const UniqueFd fd(::openat(parentFd, encoded.constData(), SubFolderFlags));
+    const UniqueFd fd = openDir(parentFd, encoded);
     if (!fd)
         return false;
-    bool ok = emptyFolder(fd.get(), &ProjectLock::isLockFileName);
+    bool ok = emptyFolder(fd.get(), [](const QString &entry, const struct stat &) {
+        return ProjectLock::isLockFileName(entry);
+    });
     if (letGo)
         letGo();
     ok = emptyFolder(fd.get()) && ok;
@@ -561,6 +503,34 @@ bool isFuseHiddenName(QByteArrayView name)
            && std::all_of(name.begin() + Prefix.size(), name.end(), hex);
 }
 
+Whose whose(const QString &name, const struct stat &st, Depth depth, ImageFolder folder)
+{
+    const bool regular = S_ISREG(st.st_mode);
+    if (regular && isDesktopFileName(name))
+        return Whose::Desktops;
+    const QString staged = safefile::stagedTargetOf(name);
+    switch (depth) {
+    case Depth::Top: {
+        // What sits at the lock's path is the lock's to report.
+        if (ProjectLock::isLockFileName(name))
+            return S_ISDIR(st.st_mode) || S_ISLNK(st.st_mode) ? Whose::Others : Whose::Lock;
+        if (name == QLatin1String("images"))
+            return S_ISDIR(st.st_mode) ? Whose::Programs : Whose::Others;
+        static const QStringList texts = {QStringLiteral("version"), generationFileName(), replacedRecordFileName()};
+        const bool named =
+            isDatabaseFileName(name) || texts.contains(name) || isDatabaseFileName(staged) || texts.contains(staged);
+        if (!regular || !named)
+            return Whose::Others;
+        return name == generationFileName() ? Whose::Mark : Whose::Programs;
+    }
+    case Depth::Images:
+        return S_ISDIR(st.st_mode) && imageFolderOf(name) ? Whose::Programs : Whose::Others;
+    case Depth::Pictures:
+        break;
+    }
+    return regular && isPictureName(folder, staged.isEmpty() ? name : staged) ? Whose::Programs : Whose::Others;
+}
+
 bool isDesktopFileName(QStringView name)
 {
     // Windows writes its names in any case (upper case on a FAT disk
@@ -589,6 +559,22 @@ bool isWrittenPictureName(QStringView name)
         number = number.mid(bar + 1);
     }
     return !number.isEmpty() && std::all_of(number.begin(), number.end(), digit);
+}
+
+bool existsAt(int fd, const QByteArray &name)
+{
+    struct stat st;
+    return ::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+}
+
+UniqueFd openDir(int parentFd, const QByteArray &name)
+{
+    return UniqueFd(::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+UniqueFd openDir(const QString &dir)
+{
+    return openDir(AT_FDCWD, QFile::encodeName(dir));
 }
 
 UniqueFd openParent(const QString &dir)
@@ -667,11 +653,7 @@ std::optional<int> freeNumber(int parentFd, const QString &dir)
 {
     const QString project = QFileInfo(dir).fileName();
     const qint64 pid = QCoreApplication::applicationPid();
-    const auto taken = [parentFd](const QString &name) {
-        struct stat st;
-        return ::fstatat(parentFd, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-               || errno != ENOENT;
-    };
+    const auto taken = [parentFd](const QString &name) { return existsAt(parentFd, QFile::encodeName(name)); };
     for (int n = 0; n < 100; ++n) {
         if (!taken(replacementFolderName(project, Replacement::Saving, pid, n))
             && !taken(replacementFolderName(project, Replacement::Old, pid, n))
@@ -685,7 +667,7 @@ QList<ReplacementFolder> replacementFoldersIn(int parentFd, const QString &proje
 {
     QList<ReplacementFolder> found;
     QStringList names;
-    for (const QByteArray &entry : entriesOf(parentFd))
+    for (const QByteArray &entry : safefile::namesIn(parentFd))
         names << QFile::decodeName(entry);
     for (const QString &name : std::as_const(names)) {
         ReplacementFolder r;
@@ -738,8 +720,7 @@ GenerationMark GenerationMark::of(const QByteArray &text)
 GenerationMark generationMarkAt(int folderFd)
 {
     const QByteArray name = QFile::encodeName(generationFileName());
-    struct stat st;
-    if (::fstatat(folderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
+    if (!existsAt(folderFd, name))
         return {};
     const std::optional<regularfile::Head> head = regularfile::headAt(folderFd, name, 31);
     return head && head->whole ? GenerationMark::of(head->bytes) : GenerationMark{GenerationMark::Damaged};
@@ -747,7 +728,7 @@ GenerationMark generationMarkAt(int folderFd)
 
 GenerationMark generationMarkIn(const QString &dir)
 {
-    const UniqueFd fd(::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const UniqueFd fd = openDir(dir);
     return fd ? generationMarkAt(fd.get()) : GenerationMark{GenerationMark::Damaged};
 }
 
@@ -769,7 +750,7 @@ QList<std::pair<QString, int>> markedFolders(int parentFd, const QString &projec
     }
     QList<std::pair<QString, int>> marked;
     for (const QString &name : std::as_const(names)) {
-        const UniqueFd fd(::openat(parentFd, QFile::encodeName(name).constData(), SubFolderFlags));
+        const UniqueFd fd = openDir(parentFd, QFile::encodeName(name));
         const int generation = fd ? generationIn(fd.get()) : -1;
         if (generation >= 0)
             marked.append({name, generation});
@@ -803,7 +784,7 @@ bool makeRoomForGeneration(int parentFd, const QString &parentPath, const QStrin
         previous = generation;
         if (renumbered == generation)
             continue;
-        const UniqueFd fd(::openat(parentFd, QFile::encodeName(name).constData(), SubFolderFlags));
+        const UniqueFd fd = openDir(parentFd, QFile::encodeName(name));
         const QString folder = parentPath + QLatin1Char('/') + name;
         QString staged;
         if (!fd || !safefile::stageAt(fd.get(), folder, generationFileName(), QByteArray::number(renumbered) + '\n',

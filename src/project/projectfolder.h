@@ -1,14 +1,10 @@
 #pragma once
 
-// The file work of a project's pictures, done relative to its folder held
-// open: the project folder is opened once, each image folder below it one
-// name at a time without following links, and every staging, rename,
-// removal, flush and leftover removal runs on those descriptors. So no name
-// that a pending list or a leftover gives, and no linked folder inside the
-// project, can lead anything outside the project folder.
-//
-// Beside it, the one rule of what a project folder may hold (looked at
-// through descriptors, at every depth) and the one remover of folder trees.
+// The file work of a project's pictures, relative to its folder held open
+// (each image folder below it opened one name at a time, no link followed),
+// so that no name a pending list or a leftover gives leads outside it;
+// beside it, the one rule of what a project folder may hold, the one
+// remover of folder trees, and a folder's names, marks and marker texts.
 
 #include "model/safefile.h"
 #include "model/uniquefd.h"
@@ -27,6 +23,8 @@
 #include <functional>
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace project {
 
 // The image folders of a project (relative to the project folder).
@@ -43,11 +41,7 @@ const std::array<ImageFolder, ImageFolderCount> &allImageFolders();
 // of it holding something the program does not write there (others), and
 // complete saves of it that the project at its name did not replace
 // (saves).
-struct KeptBeside
-{
-    QStringList others;
-    QStringList saves;
-};
+struct KeptBeside { QStringList others; QStringList saves; };
 
 class ProjectFolder
 {
@@ -116,16 +110,29 @@ private:
     std::array<UniqueFd, ImageFolderCount> m_folders;
 };
 
-// What the folder name in parent holds, by the one rule of what a project
-// folder may hold: panel.db and its journals, version (and a staging file
-// of it), the lock, images/<kind>/ for the image folders only, holding
-// pictures of the names the program gives them (any name among the screen
-// saver's) and staging files of them. Links are never followed; a link, or
-// anything not a regular file or folder, is no entry of the program's; an
-// entry removed since it was listed is none. The files desktops leave in
-// the folders they show (isDesktopFileName()), in the folder, in images/
-// and in its image folders, are no entry of anybody's: they neither make a
-// project the user's nor make a folder (or an empty one) a project.
+// Whose an entry of a project folder is: the one rule of what such a folder
+// may hold, by where the entry stands, its name and its kind (a link is never
+// followed). At the top: panel.db and its journals, version, the record of
+// a project replaced and the generation mark (Mark), and a staging file of
+// each, regular files; images/, a folder; the lock file, a staging file of
+// it and anything but a folder or link at its path (Lock: what sits there
+// is the lock's to report). In images/: the image folders. In an image
+// folder: pictures of the names the program gives them (any name among the
+// screen saver's) and staging files of them, regular files. At any depth a
+// desktop's file (Desktops): a regular file of a name a desktop writes
+// into a folder it merely shows (isDesktopFileName()); a folder or link of
+// such a name is the user's. Anything else is not the program's (Others).
+// folderContents(), the look that knows a folder again (folderSeen(),
+// databaselook.h) and the rollback of a save into a folder found empty
+// all ask it.
+enum class Whose { Lock, Mark, Programs, Desktops, Others };
+enum class Depth { Top, Images, Pictures };
+Whose whose(const QString &name, const struct stat &st, Depth depth, ImageFolder folder = ImageFolder::Switch);
+
+// What the folder name in parent holds, each entry at every depth judged by
+// whose(): an entry removed since it was listed is none, a desktop's file
+// neither makes a project the user's nor makes a folder (or an empty one)
+// a project.
 struct FolderContents
 {
     enum Kind { Missing, NotAFolder, Folder };
@@ -158,8 +165,9 @@ bool removeTree(const QString &dir);
 // Renames from to to in parent, announced to safefile's seam as a rename
 // of `as`; 0, or why it failed.
 int renameIn(int parentFd, const QString &from, const QString &to, const QString &as);
-// Removes what the folder fd holds but the entries (at its top) keep names.
-bool emptyFolder(int fd, const std::function<bool(const QString &name)> &keep = {});
+// Removes what the folder fd holds but the entries (at its top) that keep
+// takes.
+bool emptyFolder(int fd, const std::function<bool(const QString &name, const struct stat &st)> &keep = {});
 
 // The hidden folders a save that replaces the project folder `project`
 // builds beside it: ".<project>.saving-<pid>-<n>" (the new project),
@@ -189,11 +197,10 @@ struct ReplacementFolder
 // ".Site.old-1-0" belongs to "site".
 QList<ReplacementFolder> replacementFoldersIn(int parentFd, const QString &project);
 // The replacement folder name beside the project folder dir, of the writer
-// pid, is still being worked on: its writer holds the lock it put into the
-// folder, unless that lock is the project's own. Where the file system
-// cannot lock, the lock's text tells: a writer of another computer, or one
-// of this computer whose process (pid where the text names none) runs since
-// this boot.
+// pid, is still worked on: its writer holds the lock it put there (not the
+// project's own). Where the file system cannot lock, the lock's text tells:
+// a writer of another computer, or one of this computer that runs since
+// this boot (pid where the text names none).
 bool replacementInUse(const QString &dir, const QString &name, qint64 pid);
 
 // How a project's marker file begins (what follows is the time it was
@@ -211,12 +218,10 @@ bool writeWhole(const QString &path, const QByteArray &data, QString *errorText,
 // the commit; killed before, the next clean-up there finds it (see
 // settleUnfinishedMarkers()).
 QByteArray markerStub();
-// What a marker file holds, or what a writer of one left at its staging
-// name, read by this one parser: nothing (its writer was killed before it
-// wrote), the program's marker text (whole, or cut short after its first
-// line at least), the stub of a Save As under way (that first line alone,
-// also marker text), or anything else (less than that line, more than a
-// marker holds, another file's text).
+// What a marker file, or a staging file of one, holds, by this one parser:
+// nothing (its writer was killed before it wrote), the program's marker
+// text (whole, or cut short after its first line), the stub of a Save As
+// under way (that first line alone), or anything else.
 enum class MarkerBytes { Empty, Text, Stub, Other };
 MarkerBytes markerBytesOf(const QByteArray &data);
 // The program's marker text, whole or cut short (see markerBytesOf()).
@@ -259,23 +264,24 @@ bool isDesktopFileName(QStringView name);
 // "s_101.png", "icon3_100.png").
 bool isWrittenPictureName(QStringView name);
 
-// The folder path's parent, held open; none when it cannot be.
+// Whether anything is at name in the folder fd (or it cannot be told).
+bool existsAt(int fd, const QByteArray &name);
+// The folder name in parentFd (or the folder dir) open to be looked into,
+// never through a link; none where it cannot be. The folder path's parent,
+// held open.
+UniqueFd openDir(int parentFd, const QByteArray &name);
+UniqueFd openDir(const QString &dir);
 UniqueFd openParent(const QString &dir);
 
 // Every save marks the folder it writes with a generation, one more than
-// any other folder of that project has: a save that builds a project in a
-// folder beside the project's after its last picture (the mark says it is
-// complete), any other before its database is committed (the project at
-// the name comes after every folder beside it). The newest of several
-// folders is the one of the highest generation, whatever the clock says. A
-// folder without the mark has generation 0.
+// any other folder of that project has, before its database commits: the
+// newest of several folders is the one of the highest generation, whatever
+// the clock says. A folder without the mark has generation 0.
 QString generationFileName();
-// A mark above this is damaged, never the newest; the order stops there
-// rather than wrap.
+// A mark above this is damaged, never the newest: the order never wraps.
 constexpr int MaxGeneration = 1000000000;
-// Where a save that builds a project in a folder beside the project's
-// records which project it replaces (recordReplaced(),
-// databaselook.h): a number written as a mark is.
+// Where a save that builds a project beside the project's folder records
+// which project it replaces (recordReplaced()), written as a mark is.
 QString replacedRecordFileName();
 // The number a generation mark's text holds, where it is what the program
 // writes there (a number without a sign or leading zero, ended by a line
@@ -283,8 +289,7 @@ QString replacedRecordFileName();
 std::optional<qint64> generationOf(const QByteArray &text);
 // A folder's generation mark, read once: none, damaged (unreadable, or a
 // text the program does not write there), or a number, which counts in
-// the order only up to MaxGeneration (one above is the program's text
-// but damaged: never the newest).
+// the order only up to MaxGeneration.
 struct GenerationMark
 {
     enum Kind { None, Damaged, Number };

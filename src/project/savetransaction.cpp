@@ -30,10 +30,14 @@ namespace project {
 
 namespace {
 
+using Written = SaveTransaction::Written;
+
 // The file at path, where there is one (a link is not followed), kept in
-// *old for a rollback to put back; false when it cannot be read.
-bool keepOld(const QString &path, std::optional<QByteArray> *old, QString *errorText)
+// *at for a rollback to put back once it is written over; false when it
+// cannot be read.
+bool keepOld(const QString &path, Written *at, QString *errorText)
 {
+    *at = SaveTransaction::Untouched{};
     const QFileInfo info(path);
     if (!info.isFile() || info.isSymLink())
         return true;
@@ -42,28 +46,45 @@ bool keepOld(const QString &path, std::optional<QByteArray> *old, QString *error
         *errorText = file.errorString();
         return false;
     }
-    *old = file.readAll();
+    *at = SaveTransaction::Kept{file.readAll()};
     return true;
 }
 
-using regularfile::Head;
-
-// A marker's first bytes: nothing, or the program's marker text.
-bool isOwnMarker(const Head &head)
+// What at becomes once the save wrote at its name: written over what it
+// kept, else made there.
+Written afterWrite(const Written &at)
 {
-    return head.whole && isProgramsMarker(head.bytes);
+    if (const auto *kept = std::get_if<SaveTransaction::Kept>(&at))
+        return SaveTransaction::Over{kept->old};
+    return SaveTransaction::Made{};
 }
 
-// Whether one of the files that open a folder is the program's marker.
-bool ownMarkerAmong(const QStringList &files)
+// Puts back the file at path as it was before the save wrote it (at).
+void putBack(const QString &path, const Written &at)
 {
-    return std::any_of(files.cbegin(), files.cend(), [](const QString &file) {
-        const UniqueFd parent = openParent(file);
-        const std::optional<Head> head =
-            parent ? regularfile::headAt(parent.get(), QFile::encodeName(QFileInfo(file).fileName()), 512)
-                   : std::nullopt;
-        return head && isOwnMarker(*head);
-    });
+    QString reason;
+    if (const auto *over = std::get_if<SaveTransaction::Over>(&at))
+        writeWhole(path, over->old, &reason);
+    else if (std::holds_alternative<SaveTransaction::Made>(at))
+        QFile::remove(path);
+}
+
+// What the file at path holds, as a marker's parser reads it; none where
+// it is no regular file or cannot be read whole.
+std::optional<MarkerBytes> markerBytesAt(const QString &path)
+{
+    const UniqueFd parent = openParent(path);
+    const std::optional<regularfile::Head> head =
+        parent ? regularfile::headAt(parent.get(), QFile::encodeName(QFileInfo(path).fileName()), 512) : std::nullopt;
+    return head && head->whole ? std::optional(markerBytesOf(head->bytes)) : std::nullopt;
+}
+
+// Whether the file at path holds what the program leaves at a marker's
+// name: its text, a stub, or nothing yet.
+bool holdsProgramsMarker(const QString &path)
+{
+    const std::optional<MarkerBytes> bytes = markerBytesAt(path);
+    return bytes && *bytes != MarkerBytes::Other;
 }
 
 // What the file chosen is: missing, the program's marker (or empty), or
@@ -71,15 +92,10 @@ bool ownMarkerAmong(const QStringList &files)
 enum class Chosen { Missing, Marker, Others };
 Chosen chosenFile(const QString &marker)
 {
-    const UniqueFd parent = openParent(marker);
-    if (!parent)
-        return Chosen::Others;
-    const QByteArray name = QFile::encodeName(QFileInfo(marker).fileName());
     struct stat st;
-    if (::fstatat(parent.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
+    if (::lstat(QFile::encodeName(marker).constData(), &st) != 0 && errno == ENOENT)
         return Chosen::Missing;
-    const std::optional<Head> head = regularfile::headAt(parent.get(), name, 512);
-    return head && isOwnMarker(*head) ? Chosen::Marker : Chosen::Others;
+    return holdsProgramsMarker(marker) ? Chosen::Marker : Chosen::Others;
 }
 
 // A look's finding of kind, naming file (and holder, the one that holds
@@ -99,14 +115,13 @@ using Others = FolderLook::Others;
 
 // Judges the folder dir by the one judge of a folder (FolderLook::others(),
 // marked: a file that opens it is the program's marker), writing nothing.
-// A folder with nothing but a lock in it is empty; one holding only what a
-// killed save to a new folder leaves there before its database (image
-// folders without pictures, a version file or its staging file, a lock),
-// with no marker opening it, is taken as a new target. The program's
-// project is a folder a save may replace (a database or a version file);
-// any other is the user's, and so is what the judge finds not the
-// program's (the first such file named). A database another program holds
-// a lock on is in use.
+// A folder with nothing but a lock in it is empty; one where nothing is
+// saved (FolderLook::nothingSaved(): what a save killed before its commit
+// leaves), with no marker opening it, is taken as a new target. The
+// program's project is a folder a save may replace (a database or a
+// version file); any other is the user's, and so is what the judge finds
+// not the program's (the first such file named). A database another
+// program holds a lock on is in use.
 TargetLook lookAt(const FolderLook &look, const QString &dir, bool marked)
 {
     const FolderContents &c = look.contents;
@@ -131,12 +146,13 @@ TargetLook lookAt(const FolderLook &look, const QString &dir, bool marked)
     }
     if (c.empty)
         return finding(TargetLook::Empty);
-    if (!c.pictures && !c.anyDatabase && !marked)
+    if (look.nothingSaved() && !marked)
         return finding(TargetLook::Leftover);
     if (!c.isProjectFolder())
         return finding(TargetLook::Foreign);
     TargetLook found = finding(TargetLook::Project);
     found.mark = look.mark;
+    found.nothingSaved = look.nothingSaved();
     return found;
 }
 
@@ -171,9 +187,7 @@ std::optional<ProjectLock::Holder> copyHolding(DatabaseHandler &handler, const Q
     if (handler.held().covers(dir))
         return std::nullopt;
     const ProjectLock::Look look = ProjectLock::lookIn(dir);
-    if (look.state != ProjectLock::Look::Held)
-        return std::nullopt;
-    return look.holder;
+    return look.state == ProjectLock::Look::Held ? std::optional(look.holder) : std::nullopt;
 }
 
 // What a Save As onto target finds, by one look: the folder and the file
@@ -205,13 +219,19 @@ TargetLook lookAtTarget(DatabaseHandler &handler, const SaveTarget &target, bool
     const Chosen chosen = chosenFile(target.marker);
     if (chosen == Chosen::Others)
         return finding(TargetLook::Foreign, target.marker);
-    const QStringList opening = DatabaseHandler::markersOpening(dir);
+    QStringList opening = DatabaseHandler::markersOpening(dir);
     TargetLook found;
     if (handler.held().covers(dir)) {
         found.kind = TargetLook::Project;
         found.mark = generationMarkIn(dir);
     } else {
-        found = lookAt(lookAtFolder(dir), dir, ownMarkerAmong(opening));
+        const FolderLook look = lookAtFolder(dir);
+        // Where nothing is saved, a stub opens nothing: its save was killed
+        // before its commit, and the next save there takes it away
+        // (settleUnfinishedMarkers()).
+        if (look.nothingSaved())
+            opening.removeIf([](const QString &file) { return markerBytesAt(file) == MarkerBytes::Stub; });
+        found = lookAt(look, dir, std::any_of(opening.cbegin(), opening.cend(), &holdsProgramsMarker));
         if (decide(found, std::nullopt, false) == Verdict::Refuse) {
             if (const std::optional<TargetLook> inUse = holding())
                 return *inUse;
@@ -219,13 +239,11 @@ TargetLook lookAtTarget(DatabaseHandler &handler, const SaveTarget &target, bool
     }
     found.chosenExists = chosen == Chosen::Marker;
     found.opening = opening;
-    struct stat st;
-    if (found.kind == TargetLook::Project && ::lstat(QFile::encodeName(dir).constData(), &st) == 0) {
-        found.device = st.st_dev;
-        found.inode = st.st_ino;
-    }
-    if (found.kind == TargetLook::Project || found.kind == TargetLook::Empty || found.kind == TargetLook::Leftover)
-        found.seen = projectSeen(dir);
+    // What is seen of a folder the save may put its own in the place of
+    // (a project, and on a copy any), by which it is known again
+    // (TargetLook::covers(), replaceFolder()).
+    if (found.kind == TargetLook::Project || target.copy)
+        found.seen = folderSeen(dir);
     return found;
 }
 
@@ -308,8 +326,7 @@ bool TargetLook::covers(const TargetLook &found) const
     const bool sameMark = mark.kind == found.mark.kind && mark.number == found.mark.number;
     const bool named = std::all_of(found.opening.cbegin(), found.opening.cend(),
                                    [this](const QString &file) { return opening.contains(file); });
-    return kind == Project && device == found.device && inode == found.inode && sameMark && named
-           && seen == found.seen;
+    return kind == Project && seen == found.seen && sameMark && named;
 }
 
 SaveTarget SaveTarget::disk(const QString &diskFolder)
@@ -366,7 +383,6 @@ bool SaveTransaction::builtBeside() const
 bool SaveTransaction::check()
 {
     m_failure = Failure();
-    m_looked = true;
     m_verdict = Verdict::Refuse;
     const QString &dir = m_target.dir;
     if (dir.isEmpty())
@@ -404,7 +420,7 @@ std::optional<TargetLook> SaveTransaction::toConfirm() const
 void SaveTransaction::confirm(const TargetLook &confirmed)
 {
     m_confirmed = confirmed;
-    if (m_looked && m_verdict == Verdict::Confirm)
+    if (m_verdict == Verdict::Confirm)
         m_verdict = decide(m_found, m_confirmed, m_target.copy);
 }
 
@@ -475,7 +491,7 @@ bool SaveTransaction::claimTarget()
     // installer confirmed.
     if (!judge(lookAtTarget(m_handler, m_target, true)))
         return false;
-    switch (m_verdict) {
+    switch (*m_verdict) {
     case Verdict::Confirm:
         return fail(savefailure::Unconfirmed{dir});
     case Verdict::Replace:
@@ -498,7 +514,7 @@ bool SaveTransaction::claimTarget()
 
 bool SaveTransaction::stage()
 {
-    if (m_state != State::Idle || (!m_looked && !check()) || m_verdict == Verdict::Refuse)
+    if (m_state != State::Idle || (!m_verdict && !check()) || m_verdict == Verdict::Refuse)
         return false;
     // Nothing is written before the installer confirmed what it replaces.
     if (m_verdict == Verdict::Confirm)
@@ -511,6 +527,10 @@ bool SaveTransaction::stage()
         return false;
     }
     const QString &dir = m_target.dir;
+    // Built beside it, what it replaces is recorded as the look under the
+    // lock finds it: its database read this once.
+    if (builtBeside())
+        m_found.replaced = projectIdentity(dir);
     if (builtBeside() && !makeReplacementFolder(dir, m_built))
         return fail(savefailure::Folder{dir, {}});
     const QString buildDir = builtBeside() ? m_built.folder().path() : dir;
@@ -540,10 +560,8 @@ void SaveTransaction::startOver()
     rollback();
     m_state = State::Idle;
     m_claimed = Target::Unclaimed;
-    m_markerWritten = false;
-    m_oldMarker.reset();
-    m_markWritten = false;
-    m_oldMark.reset();
+    m_markerAt = Untouched{};
+    m_markAt = Untouched{};
 }
 
 bool SaveTransaction::commit(const Parameter_S &record)
@@ -566,32 +584,9 @@ bool SaveTransaction::commit(const Parameter_S &record)
     // only over that very project is it ever put back.
     if (builtBeside() && !recordTarget())
         return false;
-    ProjectFolder &folder = written().folder();
-    // The open project's own folder puts its stub at a new name right
-    // before the database's write transaction, recorded with the change
-    // counter the database holds then (nothing else commits in it after)
-    // and the mark this save gave the folder.
-    bool stubFailed = false;
-    const auto beforeWrite = [&] {
-        const std::optional<quint32> counter = changeCounterAt(folder.fd());
-        const GenerationMark mark = generationMarkAt(folder.fd());
-        const QString database = folder.path() + QStringLiteral("/panel.db");
-        stubFailed = !(counter ? putStub(StubRecord{StubRecord::Own, counter, mark.number})
-                               : fail(savefailure::Database{database, QStringLiteral("no database in rollback-journal "
-                                                                                     "mode")}));
-        return !stubFailed;
-    };
-    if (!m_handler.exportsql(record, folder, m_stubDue ? beforeWrite : std::function<bool()>())) {
-        if (stubFailed)
-            return false;
-        qCDebug(lcProject) << "save failed:" << m_handler.lastErrors();
-        return fail(savefailure::Database{QString(), m_handler.lastErrors().join(QLatin1Char('\n'))});
-    }
-    // The pictures were numbered anew: the project as saved names their files.
-    Parameter_S readBack;
-    readBack.panel = record.panel;
-    const bool haveReadBack = m_handler.readSaved(readBack, ProjectPaths{folder.path()});
-    m_handler.closeDatabase();
+    std::optional<Parameter_S> readBack;
+    if (!writeRecord(record, &readBack))
+        return false;
     // Pictures this save could not put in place stay staged and are read
     // from there.
     QList<PendingFile> unplaced = m_handler.lastUnplaced();
@@ -608,26 +603,63 @@ bool SaveTransaction::commit(const Parameter_S &record)
             startOver();
         return false;
     }
+    handOver(unplaced);
+    m_state = State::Committed;
+    m_saved = std::move(readBack);
+    return true;
+}
+
+bool SaveTransaction::writeRecord(const Parameter_S &record, std::optional<Parameter_S> *readBack)
+{
+    ProjectFolder &folder = written().folder();
+    // The open project's own folder puts its stub at a new name right
+    // before the database's write transaction, recorded with the change
+    // counter the database holds then (nothing else commits in it after)
+    // and the mark this save gave the folder.
+    bool stubFailed = false;
+    const auto beforeWrite = [&] {
+        const std::optional<quint32> counter = changeCounterAt(folder.fd());
+        const GenerationMark mark = generationMarkAt(folder.fd());
+        const QString database = folder.path() + QStringLiteral("/panel.db");
+        stubFailed = !(counter ? putStub(StubRecord{StubRecord::Own, counter, mark.number})
+                               : fail(savefailure::Database{database, QStringLiteral("no database in rollback-journal "
+                                                                                     "mode")}));
+        return !stubFailed;
+    };
+    const bool stubDue = std::holds_alternative<StubDue>(m_markerAt);
+    if (!m_handler.exportsql(record, folder, stubDue ? beforeWrite : std::function<bool()>())) {
+        if (stubFailed)
+            return false;
+        qCDebug(lcProject) << "save failed:" << m_handler.lastErrors();
+        return fail(savefailure::Database{QString(), m_handler.lastErrors().join(QLatin1Char('\n'))});
+    }
+    // The pictures were numbered anew: the project as saved names their files.
+    Parameter_S saved;
+    saved.panel = record.panel;
+    if (m_handler.readSaved(saved, ProjectPaths{folder.path()}))
+        *readBack = std::move(saved);
+    m_handler.closeDatabase();
+    return true;
+}
+
+void SaveTransaction::handOver(const QList<PendingFile> &unplaced)
+{
     // Every other leftover of interrupted saves goes. What stays beside it
     // (a complete save it did not replace) the next open names.
     removeLeftovers(hold().folder(), stagedFiles(unplaced),
                     m_target.copy ? ProjectFolder::Beside::Copy : ProjectFolder::Beside::Project);
-    for (const PendingFile &f : std::as_const(unplaced))
+    for (const PendingFile &f : unplaced)
         m_unplaced << f.target;
     hold().setReads(PendingReads(unplaced));
     if (m_target.copy) {
         // The open project stays where it was.
         m_hold.release();
-    } else {
-        if (m_hold.isLocked())
-            m_handler.adopt(std::move(m_hold));
-        if (!m_target.inPlace)
-            m_handler.setProjectPath(m_target.marker, m_target.dir);
+        return;
     }
-    m_state = State::Committed;
-    if (haveReadBack)
-        m_saved = std::move(readBack);
-    return true;
+    if (m_hold.isLocked())
+        m_handler.adopt(std::move(m_hold));
+    if (!m_target.inPlace)
+        m_handler.setProjectPath(m_target.marker, m_target.dir);
 }
 
 bool SaveTransaction::checkFinished(const QList<PendingFile> &unplaced)
@@ -650,7 +682,7 @@ bool SaveTransaction::checkFinished(const QList<PendingFile> &unplaced)
     return true;
 }
 
-bool SaveTransaction::replaceTarget(Parameter_S &readBack, QList<PendingFile> &unplaced)
+bool SaveTransaction::replaceTarget(std::optional<Parameter_S> &readBack, QList<PendingFile> &unplaced)
 {
     const QString &dir = m_target.dir;
     const QString built = m_built.folder().path();
@@ -680,7 +712,8 @@ bool SaveTransaction::replaceTarget(Parameter_S &readBack, QList<PendingFile> &u
     case Replaced::Done:
         break;
     }
-    savedimages::moveFolder(readBack, built, dir);
+    if (readBack)
+        savedimages::moveFolder(*readBack, built, dir);
     for (PendingFile &f : unplaced) {
         f.target = savedimages::rebased(f.target, built, dir);
         f.staged = savedimages::rebased(f.staged, built, dir);
@@ -692,7 +725,7 @@ bool SaveTransaction::stageMarker()
 {
     if (m_target.inPlace)
         return true;
-    m_stubDue = false;
+    m_markerAt = Untouched{};
     const QString &marker = m_target.marker;
     QString reason;
     // What saves killed before their commit left of the file chosen goes
@@ -707,15 +740,17 @@ bool SaveTransaction::stageMarker()
     const bool isNew = ::lstat(QFile::encodeName(marker).constData(), &st) != 0 && errno == ENOENT;
     if (chosen.isSymLink())
         reason = QStringLiteral("%1 is a symbolic link").arg(marker);
-    else if (keepOld(marker, &m_oldMarker, &reason)
+    else if (keepOld(marker, &m_markerAt, &reason)
              && m_marker.stage(marker, markerText(QDateTime::currentDateTime()), &reason, &isProgramsMarker)) {
         if (!isNew)
             return true;
         // A new one is there from now on, as its stub; in the open
         // project's own folder, which held a committed project, only once
-        // its database's counter is known (see commit()).
-        m_stubDue = m_claimed == Target::OwnFolder;
-        return m_stubDue || putStub(StubRecord{builtBeside() ? StubRecord::Beside : StubRecord::Own, {}, {}});
+        // its database's counter is known (see writeRecord()).
+        if (m_claimed != Target::OwnFolder)
+            return putStub(StubRecord{builtBeside() ? StubRecord::Beside : StubRecord::Own, {}, {}});
+        m_markerAt = StubDue{};
+        return true;
     }
     return fail(savefailure::Marker{{marker, reason}});
 }
@@ -732,7 +767,7 @@ bool SaveTransaction::putStub(const StubRecord &where)
     const UniqueFd parent = openParent(marker);
     if (m_stubRecord.stage(record, stubRecordText(where), &reason)
         && (parent && safefile::syncNamesAt(parent.get(), chosen.path(), &reason))) {
-        m_markerWritten = true;
+        m_markerAt = Made{};
         if (writeWhole(marker, markerStub(), &reason))
             return true;
     }
@@ -746,7 +781,7 @@ bool SaveTransaction::placeMarker()
     QString reason;
     if (!m_marker.place(&reason))
         return fail(savefailure::Marker{{m_target.marker, reason}});
-    m_markerWritten = true;
+    m_markerAt = afterWrite(m_markerAt);
     // The stub is gone: its record says nothing more.
     m_stubRecord.discard();
     return true;
@@ -768,7 +803,7 @@ bool SaveTransaction::recordTarget()
 {
     QString reason;
     const QString built = m_built.folder().path();
-    if (recordReplaced(built, projectIdentity(m_target.dir), &reason))
+    if (recordReplaced(built, m_found.replaced, &reason))
         return true;
     return fail(savefailure::Generation{{built + QLatin1Char('/') + replacedRecordFileName(), reason}});
 }
@@ -783,9 +818,9 @@ bool SaveTransaction::markTarget()
                || fail(savefailure::Generation{{built + QLatin1Char('/') + generationFileName(), reason}});
     }
     const QString mark = m_target.dir + QLatin1Char('/') + generationFileName();
-    if (!keepOld(mark, &m_oldMark, &reason) || !markGeneration(m_target.dir, m_target.dir, &reason))
+    if (!keepOld(mark, &m_markAt, &reason) || !markGeneration(m_target.dir, m_target.dir, &reason))
         return fail(savefailure::Generation{{mark, reason}});
-    m_markWritten = true;
+    m_markAt = afterWrite(m_markAt);
     return true;
 }
 
@@ -795,29 +830,22 @@ void SaveTransaction::rollback()
         return;
     m_state = State::RolledBack;
     m_handler.closeDatabase();
-    // What was written beside and in the target is put back as it was.
-    const auto putBack = [](bool written, const QString &path, const std::optional<QByteArray> &old) {
-        QString reason;
-        if (written && old)
-            writeWhole(path, *old, &reason);
-        else if (written)
-            QFile::remove(path);
-    };
-    // A stub it put at a new name goes before the staged marker and the
+    // What was written beside and in the target is put back as it was. A
+    // stub it put at a new name goes before the staged marker and the
     // record that tell it is this save's; where it cannot, the record stays
     // for the next clean-up there.
-    if (m_markerWritten && !m_oldMarker) {
+    if (std::holds_alternative<Made>(m_markerAt)) {
         const QString &stub = m_target.marker;
         if (safefile::checkpoint(safefile::Step::Remove, stub) == 0 && QFile::remove(stub))
             m_stubRecord.discard();
         else
             m_stubRecord.keep();
     } else {
-        putBack(m_markerWritten, m_target.marker, m_oldMarker);
+        putBack(m_target.marker, m_markerAt);
     }
     m_marker.discard();
     m_stubRecord.discard();
-    putBack(m_markWritten, m_target.dir + QLatin1Char('/') + generationFileName(), m_oldMark);
+    putBack(m_target.dir + QLatin1Char('/') + generationFileName(), m_markAt);
     // Only a folder this save made (or took as its own, or found empty) and
     // still holds is taken away (emptied of what the save wrote, for the
     // one found empty), and only while nothing but the program's files came
@@ -829,11 +857,11 @@ void SaveTransaction::rollback()
         }
         const UniqueFd parent = openParent(dir);
         if (keepFolder) {
-            const UniqueFd fd(
-                ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            const UniqueFd fd = openDir(dir);
             if (fd)
-                emptyFolder(fd.get(), [](const QString &name) {
-                    return ProjectLock::isLockFileName(name) || isDesktopFileName(name);
+                emptyFolder(fd.get(), [](const QString &name, const struct stat &st) {
+                    const Whose owner = whose(name, st, Depth::Top);
+                    return owner == Whose::Lock || owner == Whose::Desktops;
                 });
         } else if (!parent || !takeApart(parent.get(), QFileInfo(dir).fileName(), dir, &held)) {
             qCDebug(lcProject) << "folder not taken away:" << dir;

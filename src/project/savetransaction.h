@@ -64,16 +64,18 @@ struct TargetLook
     ProjectLock::Holder holder = {};
     QStringList opening;        // the files that open the folder
     bool chosenExists = false;  // the file chosen exists (holding a marker, or nothing)
-    // Where it is the program's project: which folder that is, and its mark.
-    quint64 device = 0;
-    quint64 inode = 0;
+    // Where it is the program's project: its mark, and whether nothing is
+    // saved there (FolderLook::nothingSaved(), a file opening it). What was
+    // seen of it (and of any folder, on a copy) to know it again
+    // (folderSeen()); under the lock, where the save builds beside it, the
+    // record of it (projectIdentity()).
     GenerationMark mark;
-    // Where a folder is there to be saved into or replaced: what was seen
-    // of it (projectSeen()), by which it is known again.
+    bool nothingSaved = false;
     QByteArray seen;
+    qint32 replaced = Unrecorded;
 
     // Whether a save confirmed as this may write what found is: no project
-    // but the one confirmed (the same folder holding what it held, saved no
+    // but the one confirmed (the folder confirmed: seen as it was, saved no
     // time since, opened by no file the question did not name), and the
     // file chosen only where it existed when asked.
     bool covers(const TargetLook &found) const;
@@ -83,103 +85,44 @@ struct TargetLook
 // message names. file is where it happened.
 namespace savefailure {
 
-struct None
-{
-    QString file;
-};
+struct None { QString file; };
 // file: the target's path, whose base name is empty.
-struct EmptyName
-{
-    QString file;
-};
+struct EmptyName { QString file; };
 // file: the folder; what: the file under the program's names that holds
 // what the program does not write there, where that is why.
-struct ForeignFolder
-{
-    QString file;
-    QString what;
-};
+struct ForeignFolder { QString file; QString what; };
 // file: the folder that could not be made or written.
-struct Folder
-{
-    QString file;
-    QString reason;
-};
-// A file of the program's that could not be written.
-struct FileNotWritten
-{
-    QString file;
-    QString reason;
-};
-struct Version : FileNotWritten
-{
-};
+struct Folder { QString file; QString reason; };
+// A file of the program's that could not be written: the version file, the
+// marker, and the mark of the save's order or the record of what it replaces.
+struct FileNotWritten { QString file; QString reason; };
+struct Version : FileNotWritten {};
+struct Marker : FileNotWritten {};
+struct Generation : FileNotWritten {};
 // file: the folder; holder: the copy of the program that has the project
 // open; database: its database, where that copy was seen by its lock on it.
-struct InUse
-{
-    QString file;
-    ProjectLock::Holder holder;
-    QString database;
-};
+struct InUse { QString file; ProjectLock::Holder holder; QString database; };
 // file: the folder; another program (holder; pid 0 where the system names
 // none) holds one of SQLite's locks on its database.
-struct DatabaseInUse
-{
-    QString file;
-    QString database;
-    ProjectLock::Holder holder;
-};
+struct DatabaseInUse { QString file; QString database; ProjectLock::Holder holder; };
 // file: the folder, a project beside the program's marker; database: its
 // database, which another program put in write-ahead-log mode.
-struct WalDatabase
-{
-    QString file;
-    QString database;
-};
+struct WalDatabase { QString file; QString database; };
 // file: the folder, or the file chosen, that is a link; to: where it leads.
-struct Link
-{
-    QString file;
-    QString to;
-};
+struct Link { QString file; QString to; };
 // file: the folder, which holds more than the installer confirmed when the
 // save looked at it under its lock (see SaveTransaction::toConfirm()), or
 // is no longer the folder confirmed when the save would put its own in its
 // place.
-struct Unconfirmed
-{
-    QString file;
-};
+struct Unconfirmed { QString file; };
 // file: the lock's path, where something not a regular file sits.
-struct LockFile
-{
-    QString file;
-};
+struct LockFile { QString file; };
 // file: the open project's folder, whose lock is no longer this program's.
-struct TakenOver
-{
-    QString file;
-};
+struct TakenOver { QString file; };
 // file: the database that could not be opened.
-struct Connect
-{
-    QString file;
-    QString reason;
-};
+struct Connect { QString file; QString reason; };
 // reason: the writer's errors, one a line.
-struct Database
-{
-    QString file;
-    QString reason;
-};
-struct Marker : FileNotWritten
-{
-};
-// The mark of the save's order, or the record of what it replaces.
-struct Generation : FileNotWritten
-{
-};
+struct Database { QString file; QString reason; };
 // file: the folder that could not be replaced; aside: where the old
 // project was left, where it could not take its name back; foreign: an
 // entry not the program's in a folder made at the name meanwhile;
@@ -194,22 +137,11 @@ struct Replace
     bool projectPut = false;
 };
 // file: the folder saved, whose lock is no longer this program's.
-struct LockLost
-{
-    QString file;
-};
+struct LockLost { QString file; };
 // file and other: two pictures FAT would take for one.
-struct NameClash
-{
-    QString file;
-    QString other;
-};
+struct NameClash { QString file; QString other; };
 // file: the folder, where no lock can be made; refusal: why.
-struct ReadOnly
-{
-    QString file;
-    ProjectLock::Refusal refusal;
-};
+struct ReadOnly { QString file; ProjectLock::Refusal refusal; };
 // file: the folder made or built for the save, whose list of pictures
 // could not go (reason; full: for lack of space) or, on a copy, whose
 // pictures could not all be put in place (pictures: them, one a line).
@@ -237,29 +169,35 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 //     write-ahead-log mode or one another program holds, or a folder another
 //     copy of the program holds: refused with that reason before anything is
 //     asked, whatever name reaches the folder;
-//   - nothing there, an empty folder (nothing, or a lock), or what a killed
-//     save to a new name left there (no file opens it): saved, nothing asked
-//     but where the file chosen exists;
-//   - the program's project (a damaged one, what a killed save left where a
-//     file opens it, and the open project's own folder, too, whatever else
-//     it holds): replaced only once the installer confirmed it; the open
-//     project's own folder is written in place, as a save in place writes
-//     it, so that what else it holds stays where it is.
-// What desktops leave in the folders they show (isDesktopFileName())
-// decides nothing: a project holding it is a project, a folder holding
-// nothing else is empty, what arrives of it after the question changes
-// nothing that was confirmed, and the user's files beside it are the
-// user's.
+//   - nothing there, an empty folder (nothing, or a lock), or a folder where
+//     nothing is saved (what a save killed before its commit left) that no
+//     file opens (a stub opens no such folder): saved, nothing asked but
+//     where the file chosen exists;
+//   - the program's project (a damaged one, a folder where nothing is saved
+//     that a file opens, and the open project's own folder, too, whatever
+//     else it holds): replaced only once the installer confirmed it; the
+//     open project's own folder is written in place, as a save in place
+//     writes it, so that what else it holds stays where it is.
+// A desktop's files (whose()) decide nothing: a project holding them is a
+// project, a folder holding nothing else is empty, what arrives of them
+// after the question changes nothing that was confirmed.
 // The question is always the program's (the file dialog is told not to
 // ask, and what it asks confirms nothing): it names the files that open
 // the folder, or says that none does, or, where the folder holds no
-// project, the file chosen that exists. What the installer confirmed (the
-// look asked about) is carried into the save: the look under the target's
-// lock decides by the same rule, and where it finds more than was
-// confirmed (a project where there was none, or another save of it, a file
-// opening it that the question did not name, the file chosen where it was
-// missing) nothing is written and the installer is asked again; what the
-// rule refuses is refused, naming what was found.
+// project, the file chosen that exists; a folder where nothing is saved is
+// called no project. What the installer confirmed is one value, the look
+// asked about (TargetLook), made once per look and carried into the save:
+// the look under the target's lock decides by the same rule, and where it
+// finds more than was confirmed (covers(): a project where there was none,
+// another save of it, the folder confirmed no longer, a file opening it
+// that the question did not name, the file chosen where it was missing)
+// nothing is written and the installer is asked again; what the rule
+// refuses is refused, naming what was found. The folder confirmed is the
+// one the save holds the lock of and sees as it was seen (folderSeen(),
+// which reads no database), asked by covers() under the lock and by
+// replaceFolder() at the exchange; what the save records of it
+// (projectIdentity(), the database read once) is taken by the look under
+// the lock.
 // A folder is the program's by what it holds and by the files that open it
 // (a database that cannot be read is a damaged project where one of them
 // holds the program's marker text), never by the file chosen, which may not
@@ -270,81 +208,55 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 // It emits nothing and shows nothing: each step returns false and leaves
 // failure() for the caller to report.
 //
-//   check()   the one look before the lock: refuses an empty base name,
-//             screen-saver pictures whose names differ only in case (the
-//             panel's FAT would keep one) and, but in place, a folder or
-//             file chosen that is a link (Link), a folder another copy of
-//             the program holds (InUse: its lock decides, not what it holds
-//             while that copy writes there), a folder that is neither
-//             empty, nor the program's project, nor what a killed save to a
-//             new folder left there (ForeignFolder; what: the file under
-//             the program's names that holds what the program does not
-//             write there, where that is why: a marker, version or
-//             generation mark of other text, another program's database),
-//             or a file; and a database another program holds one of
-//             SQLite's locks on (DatabaseInUse), the open project's too (a
-//             copy of the program holding it: InUse, whatever moment of its
-//             own open or save it is in); it writes nothing. What the
-//             installer must confirm is then toConfirm().
-//   stage()   claims the target folder, after check() where nobody ran it
-//             (it looks once): where the handler does not hold it (the open
-//             project's folder), a new folder is made with one mkdir (one
-//             that exists then is looked at by the rules for an existing
-//             folder) and locked at once; the look under the lock decides
-//             by the same rule, with what was confirmed. Where the
-//             installer must confirm more (Unconfirmed) nothing is written
-//             and the lock is let go: toConfirm() says what, and once
-//             confirm()ed stage() may be run again. Onto the program's
-//             project (a damaged one too, but the open project's own
-//             folder) and on a copy to a disk the project is built in a
-//             folder beside the target, made and locked at once, and
-//             nothing in the target is written. It
-//             writes the version file and opens the project database.
-//   commit()  stages the marker beside the target and, where the file
-//             chosen is not there, records beside it that it puts a
-//             marker's stub there (stubRecordTarget()), then puts the stub
-//             at its name (markerStub()): in the open project's own folder
-//             right before the database's write transaction, the record
-//             holding the database's change counter then; marks the folder
-//             written above every folder of its project (the commit then
-//             makes it the newest save);
-//             where it builds beside the target, records in that folder
-//             (never in its database) which project it replaces
-//             (recordReplaced()); writes the record with its pictures and
-//             the screen-saver pictures, reads it back, closes the database
-//             (where the save's list of pictures stays in a folder it made
-//             or built, or on a copy, the save fails: Unfinished), gives the
-//             staged marker its name and puts a folder built beside the
-//             target in its place, only where what stands at the name is
-//             the folder confirmed, as seen under the lock (else, as
-//             Unconfirmed, it takes back what it did and starts over: the
-//             caller looks again, asks again where the rule asks, and stages
-//             again); then removes what interrupted saves of the target
-//             left (but the pictures it could not place). The handler then
-//             holds the target (its lock, folder and picture reads) and
-//             points at it; after a copy it is left as it was and the copy
-//             is let go. Where the target's lock was lost on the way
-//             (LockLost), the project is saved but the save is given up:
-//             not committed, and nothing is taken back.
+//   check()    the one look before the lock, by the rule above, and the
+//              names of the screen-saver pictures (NameClash: FAT would
+//              keep one of two that differ in case); in place, only a
+//              database another program holds (DatabaseInUse, or InUse for
+//              a copy of the program). It writes nothing; what the
+//              installer must confirm is then toConfirm().
+//   stage()    claims the target folder, after check() where nobody ran it:
+//              a new folder is made with one mkdir and locked at once (one
+//              that exists is locked), but the open project's, which the
+//              handler holds; the look under the lock decides, with what was
+//              confirmed. Where more must be confirmed (Unconfirmed) nothing
+//              is written and the lock is let go; once confirm()ed stage()
+//              may run again. Onto the program's project (but the open
+//              project's own folder) and on a copy the project is built in
+//              a folder beside the target, made and locked at once. It
+//              writes the version file and opens the project database.
+//   commit()   stages the marker beside the target and, where the file
+//              chosen is not there, records beside it that it puts a stub
+//              there (stubRecordTarget()), then puts it there (markerStub();
+//              in the open project's own folder right before the database's
+//              write, the record holding the database's change counter
+//              then); marks the folder written above every folder of its
+//              project; built beside the target, records which project it
+//              replaces (recordReplaced()); writes the project and its
+//              pictures and reads it back (a list of pictures left in a
+//              folder it made or built, or on a copy: Unfinished); gives the
+//              staged marker its name and puts a folder built beside the
+//              target in its place only where what stands at the name is
+//              the folder confirmed (else, Unconfirmed, it takes back what
+//              it did: the caller looks and asks again, and stages again);
+//              then removes what interrupted saves of the target left. The
+//              handler then holds the target and points at it; a copy is let
+//              go. Where the target's lock was lost on the way (LockLost),
+//              the project is saved but the save is given up.
 //   rollback() after stage() and before a successful commit() closes the
-//             database, puts back the marker and the mark it replaced (or
-//             removes those it made: a stub before its record, which
-//             stays where the stub cannot go), and
-//             takes away a folder the save made, or found
-//             left by a killed save, but only while it still holds that
-//             folder's lock (one it found empty is emptied again); any
-//             other folder stays as it was. The destructor does it when
-//             nobody did.
+//              database, puts back the marker and the mark it replaced (or
+//              removes those it made: a stub before its record, which stays
+//              where the stub cannot go), and takes away a folder the save
+//              made, or found left by a killed save, only while it still
+//              holds that folder's lock (one found empty is emptied again).
+//              The destructor does it when nobody did.
 //
-// Killed after its commit, a save stays reachable by the file chosen,
-// which is there (whole, or the stub that the next clean-up there makes
-// whole: settleUnfinishedMarkers()): a folder it made or wrote in place
-// opens by it; one
-// built beside the target is brought back by the open of the target
-// (recoverReplacedFolder()), but only over the very project it replaced.
-// Killed before its commit, the stub it recorded putting there goes with
-// the next open or save there, and an open by it says so; a file that was
-// there before the save stays as it is.
+// Killed after its commit, a save is reachable by the file chosen (whole,
+// or its stub, which the next clean-up there makes whole): a folder it made
+// or wrote in place opens by it; one built beside the target is brought
+// back by the next open (recoverReplacedFolder()), only over the very
+// project it replaced. Killed before, its stub goes with the next open or
+// save there, and an open by it says so; a file that was there before the
+// save stays as it is.
 class SaveTransaction
 {
 public:
@@ -353,25 +265,13 @@ public:
     public:
         Failure() = default;
         template <typename Kind>
-        Failure(Kind kind)
-            : m_kind(std::move(kind))
-        {
-        }
-        QString file() const
-        {
-            return std::visit([](const auto &kind) { return kind.file; }, m_kind);
-        }
+        Failure(Kind kind) : m_kind(std::move(kind)) {}
+        QString file() const { return std::visit([](const auto &kind) { return kind.file; }, m_kind); }
         // The failure as its kind, where it is of that kind.
         template <typename Kind>
-        const Kind *as() const
-        {
-            return std::get_if<Kind>(&m_kind);
-        }
+        const Kind *as() const { return std::get_if<Kind>(&m_kind); }
         template <typename Kind>
-        bool is() const
-        {
-            return std::holds_alternative<Kind>(m_kind);
-        }
+        bool is() const { return std::holds_alternative<Kind>(m_kind); }
         const savefailure::Kind &kind() const { return m_kind; }
 
     private:
@@ -431,6 +331,19 @@ public:
     const QString &keptAside() const { return m_keptAside; }
     bool listLeftFull() const { return m_listLeftFull; }
 
+    // What the save did at the name of a file it writes beside or in the
+    // target (the marker, the generation mark), as the rollback finds it:
+    // nothing yet, the file there read to be written over (Kept), a stub
+    // due at a new name right before the database's write (the open
+    // project's own folder), a file made where there was none (it goes), or
+    // one written over (what it held goes back).
+    struct Untouched {};
+    struct Kept { QByteArray old; };
+    struct StubDue {};
+    struct Made {};
+    struct Over { QByteArray old; };
+    using Written = std::variant<Untouched, Kept, StubDue, Made, Over>;
+
     // The marker file's text for a time, and the version file's (projectfolder.h).
     static QByteArray markerText(const QDateTime &when) { return project::markerText(when); }
     static QByteArray versionText() { return project::versionText(); }
@@ -474,6 +387,12 @@ private:
     // Records that it puts a stub at the name of the marker (where, which
     // folder the save writes), on the disk, then puts it there.
     bool putStub(const StubRecord &where);
+    // Writes the project and its pictures, and reads back the project as
+    // saved where it can; closes the database.
+    bool writeRecord(const Parameter_S &record, std::optional<Parameter_S> *readBack);
+    // After the commit: what interrupted saves left goes, and the handler
+    // holds the target and points at it (a copy lets it go).
+    void handOver(const QList<PendingFile> &unplaced);
     bool placeMarker();
     // In the open project's own folder, after the commit: gives the marker
     // its name where it can (saved already: where it cannot, the stub
@@ -486,7 +405,7 @@ private:
     // mark it replaces, or the one built beside it).
     bool markTarget();
     // Puts the folder built beside the target in its place.
-    bool replaceTarget(Parameter_S &readBack, QList<PendingFile> &unplaced);
+    bool replaceTarget(std::optional<Parameter_S> &readBack, QList<PendingFile> &unplaced);
     // Fails a save that left a list of pictures in a folder the rollback
     // takes away; keeps why the list stays in one it cannot.
     bool checkFinished(const QList<PendingFile> &unplaced);
@@ -512,10 +431,10 @@ private:
     bool m_listLeftFull = false;
     QString m_keptAside;
     // What the last look found (before the lock, or under it), what the
-    // rule makes of it, and what the installer confirmed.
-    bool m_looked = false;
+    // rule makes of it (none: not looked yet), and what the installer
+    // confirmed.
     TargetLook m_found;
-    Verdict m_verdict = Verdict::Save;
+    std::optional<Verdict> m_verdict;
     std::optional<TargetLook> m_confirmed;
 
     ProjectHold m_hold;    // of the target, when the handler does not hold it
@@ -523,11 +442,8 @@ private:
     safefile::Pending m_marker;   // staged, until it takes its name
     safefile::Pending m_stubRecord;   // the record of the stub it put at the name, until then
     // What rollback puts back.
-    bool m_markerWritten = false;
-    std::optional<QByteArray> m_oldMarker;   // the marker it replaced
-    bool m_markWritten = false;
-    std::optional<QByteArray> m_oldMark;     // the generation mark it replaced
-    bool m_stubDue = false;                  // a stub to put at a new name right before the database's write
+    Written m_markerAt;
+    Written m_markAt;
     std::optional<ProjectLock::Holder> m_takeOver;
 };
 

@@ -547,6 +547,34 @@ struct LockOfAnotherProgram
     }
 };
 
+// While it lives, the looks for who holds a lock are timed on a clock of
+// the test's, which each look at one of process pid's open files moves on
+// by a millisecond (looked counts them).
+struct LookTicks
+{
+    qint64 now = 0;
+    int looked = 0;
+    explicit LookTicks(pid_t pid)
+    {
+        const QByteArray itsFiles = "/proc/" + QByteArray::number(pid) + "/fdinfo/";
+        procfacts::setTestClock([this] { return now; });
+        procfacts::setTestHook([this, itsFiles](const QByteArray &file, const QByteArray &text) {
+            if (file.startsWith(itsFiles)) {
+                ++looked;
+                ++now;
+            }
+            return text;
+        });
+    }
+    ~LookTicks()
+    {
+        procfacts::setTestHook({});
+        procfacts::setTestClock({});
+    }
+    LookTicks(const LookTicks &) = delete;
+    LookTicks &operator=(const LookTicks &) = delete;
+};
+
 // A copy of the program (forked) making dir's lock file, stopped once it
 // holds the new file, before it writes its text there; writeText() lets it
 // write the text and stops it again before the file takes the lock's name.
@@ -1231,6 +1259,7 @@ private slots:
     void holderLookedForAboutASecond();
     void holderLookedForAboutASecondOfWallTime_data();
     void holderLookedForAboutASecondOfWallTime();
+    void looksOfOneActionShareTheTime();
     void listLineOfAnotherDevice_data();
     void listLineOfAnotherDevice();
     void lockFileComingMeanwhile_data();
@@ -3109,21 +3138,7 @@ void TestProjectLock::holderLookedForAboutASecond()
     QVERIFY2(holder.start(path, false, operation), "the holder took no lock");
     const ino_t inode = inodeOf(path);
 
-    qint64 now = 0;
-    int looked = 0;
-    const QByteArray itsFiles = "/proc/" + QByteArray::number(holder.pid) + "/fdinfo/";
-    procfacts::setTestClock([&now] { return now; });
-    procfacts::setTestHook([&](const QByteArray &file, const QByteArray &text) {
-        if (file.startsWith(itsFiles)) {
-            ++looked;
-            ++now;
-        }
-        return text;
-    });
-    const auto unhook = qScopeGuard([] {
-        procfacts::setTestHook({});
-        procfacts::setTestClock({});
-    });
+    LookTicks ticks(holder.pid);
     p.rec.messages.clear();
     if (action == "Save As") {
         p.rec.saveNames << first + "/Site.prj";
@@ -3132,7 +3147,7 @@ void TestProjectLock::holderLookedForAboutASecond()
     } else {
         p.saveOverOrOpen(first + "/Site.prj", action == "save");
     }
-    QVERIFY2(looked <= procfacts::NamingTime, qPrintable(QString::number(looked)));
+    QVERIFY2(ticks.looked <= procfacts::NamingTime, qPrintable(QString::number(ticks.looked)));
     if (!held) {
         QCOMPARE(p.rec.titles(), QStringList{action == "open" ? "Save dialog" : "Save ok"});
         QVERIFY(inodeOf(path) != inode);
@@ -3202,6 +3217,37 @@ void TestProjectLock::holderLookedForAboutASecondOfWallTime()
     QCOMPARE(p.rec.titles().last(), QStringLiteral("Project in use"));
     const QString said = p.rec.messages.last().text;
     QVERIFY2(said.contains("too many open files"), qPrintable(said));
+}
+
+// Two looks for who holds one lock in one user action (an open-file lock
+// behind 3000 descriptors of the file, each taking the look a millisecond
+// on a clock of the test's) share the action's time: the first looks for
+// about a second, the second finds that time spent.
+void TestProjectLock::looksOfOneActionShareTheTime()
+{
+    const QString dir = m_tmp->filePath("Site");
+    QVERIFY(QDir().mkpath(dir));
+    const QString path = ProjectLock::pathIn(dir);
+    writeFile(path, lockOfEndedProgram(QSysInfo::machineUniqueId()));
+    LockOfAnotherProgram holder;
+    holder.crowd = 3000;
+    QVERIFY2(holder.start(path, false, OpenFileWrite), "the holder took no lock");
+    LookTicks ticks(holder.pid);
+    const UniqueFd fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+    QVERIFY(fd);
+    QList<int> looks;
+    {
+        const procfacts::OneAction action;
+        for (int look = 0; look < 2; ++look) {
+            const int before = ticks.looked;
+            bool unfinished = false;
+            procfacts::locksOn(fd.get(), {}, false, &unfinished);
+            QVERIFY(unfinished);
+            looks << ticks.looked - before;
+        }
+    }
+    QVERIFY2(looks.first() >= procfacts::NamingTime - 1 && looks.last() <= 1,
+             qPrintable(QStringLiteral("%1 then %2").arg(looks.first()).arg(looks.last())));
 }
 
 void TestProjectLock::listLineOfAnotherDevice_data()
@@ -4026,6 +4072,10 @@ void TestProjectLock::emptyStagedMarkerGoesOnlyForItsWriter_data()
                                                                             << record;
     QTest::newRow("a stub's record, the program's text naming another process")
         << "another process" << QByteArray() << false << record;
+    // Of a marker opening the project opened: its writer held that
+    // project's lock, which the open holds now.
+    QTest::newRow("a stub's record of a marker opening the project opened")
+        << "another process" << QByteArray() << true << QStringLiteral("Site.v2.prj.stub");
 }
 
 // An empty staging file of a marker beside the project (or of the record

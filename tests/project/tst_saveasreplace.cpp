@@ -102,6 +102,10 @@ private:
 const QString Absent = QStringLiteral("absent");
 const QString Empty = QStringLiteral("empty");
 const QString Leftover = QStringLiteral("left by a killed save");
+// Killed at its database, which holds no table; and with its stub beside,
+// which opens nothing where nothing is saved.
+const QString LeftoverDatabase = QStringLiteral("left by a save killed at its database");
+const QString LeftoverStub = QStringLiteral("left by a save killed at its database, its stub Site.v9.prj beside");
 const QString Project = QStringLiteral("the program's project");
 const QString Damaged = QStringLiteral("a damaged project");
 const QString OthersDatabase = QStringLiteral("another program's database");
@@ -136,6 +140,9 @@ const QString DatabaseDamaged = QStringLiteral("its database is damaged");
 const QString HolderAppears = QStringLiteral("another copy takes its lock");
 const QString ProjectGoes = QStringLiteral("the project goes");
 const QString DesktopShows = QStringLiteral("a desktop shows it");
+// A picture of Site replaced by a larger one, and one more picture in it.
+const QString PictureGrows = QStringLiteral("a picture grows");
+const QString PictureComes = QStringLiteral("a picture comes");
 // What `rm -rf Site; cp -a backup Site` leaves where the disk gives the new
 // folder the old one's inode number: a project of the same mark, its
 // database holding another page, in the folder Site was.
@@ -194,12 +201,14 @@ QString changed(const QString &folder, const QString &change)
 // The rule, as the installer is promised it, at one look at Site: refused
 // (with the title of the refusal, the file it names and what else it
 // says), a question naming the files that open the project in Site (or
-// that none does), a question naming the file chosen where Site holds no
-// project, or saved without a question.
+// that none does; or, where nothing is saved there, saying so), a
+// question naming the file chosen where Site holds no project, or saved
+// without a question.
 struct Verdict
 {
     enum Kind { Save, AskProject, AskFile, Refuse };
     Kind kind = Save;
+    bool nothingSaved = false;   // AskProject: Site holds no saved project
     QString title;
     QString names;   // below the folder of the test
     QString says;
@@ -216,6 +225,7 @@ Verdict ruleOn(const QString &given, const QStringList &opening, bool chosenExis
     const QString folder = given == ProjectLockLeft || given == Shown ? Project
                            : given == UsersLockLeft || given == UsersShown ? UsersFiles
                            : given == EmptyShown ? Empty
+                           : given == LeftoverDatabase || given == LeftoverStub ? Leftover
                                                   : given;
     const auto refuse = [](const QString &title, const QString &names, const QString &says, bool byContent = false) {
         Verdict v;
@@ -261,8 +271,10 @@ Verdict ruleOn(const QString &given, const QStringList &opening, bool chosenExis
     if (folder == DatabaseHeld)
         return refuse("Project in use", "Site/panel.db", "sqliteholder", true);
     // The program's project: a damaged one, what a killed save left where a
-    // file opens it, and the open project's own folder too.
+    // file opens it (said as holding no saved project), and the open
+    // project's own folder too.
     v.kind = Verdict::AskProject;
+    v.nothingSaved = folder == Leftover;
     return v;
 }
 
@@ -283,6 +295,7 @@ struct Question
     bool aboutFile = false;   // names the file chosen, Site holding no project
     QStringList opening;      // else the files that open Site
     bool again = false;       // Site changed after it was looked at
+    bool nothingSaved = false;   // Site, opened by files, holds no saved project
 };
 struct Outcome
 {
@@ -319,7 +332,7 @@ Outcome expected(bool existed, const QString &typed, const QString &folder, cons
         return o;
     }
     if (first.kind != Verdict::Save) {
-        o.asked << Question{first.kind == Verdict::AskFile, opening, false};
+        o.asked << Question{first.kind == Verdict::AskFile, opening, false, first.nothingSaved};
         // Asked again only where something changes.
         if (change == Nothing && answer == Notifier::No)
             return o;
@@ -352,7 +365,7 @@ Outcome expected(bool existed, const QString &typed, const QString &folder, cons
         return o;
     }
     if (atLock.kind == Verdict::AskProject && !covered) {
-        o.asked << Question{false, after, true};
+        o.asked << Question{false, after, true, atLock.nothingSaved};
         o.saved = answer == Notifier::Yes;
         o.exchanges += o.saved ? 1 : 0;
         return o;
@@ -548,6 +561,10 @@ void TestSaveAsReplace::change(const QString &change, const QString &dir)
         QVERIFY(QDir(site).removeRecursively());
     } else if (change == DesktopShows) {
         show(site);
+    } else if (change == PictureGrows) {
+        writeFile(site + "/images/switch/100.png", "a larger picture of the switch");
+    } else if (change == PictureComes) {
+        writeFile(site + "/images/switch/101.png", "a picture");
     }
 }
 
@@ -576,8 +593,9 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed_data()
         return v.kind != Verdict::Save && v.kind != Verdict::Refuse;
     };
 
-    const QStringList folders{Absent, Empty,      Leftover,   Project,      Damaged,   OthersDatabase, UsersFiles,
-                              Wal,    DatabaseHeld, HeldByCopy, Shown, UsersShown, EmptyShown};
+    const QStringList folders{Absent,     Empty,      Leftover,   LeftoverDatabase, LeftoverStub,
+                              Project,    Damaged,    OthersDatabase, UsersFiles, Wal,
+                              DatabaseHeld, HeldByCopy, Shown,       UsersShown, EmptyShown};
     for (const QString &folder : folders) {
         for (const bool existed : {false, true}) {
             for (const QString &typed : {QStringLiteral("Site.prj"), QStringLiteral("Site.v2.prj")}) {
@@ -615,14 +633,15 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed_data()
     // What changes between the question and the lock, where a save reaches
     // its lock: onto nothing, an empty folder, a killed save's leftovers, a
     // project (a damaged one), and onto the open project's own folder.
-    const QStringList changes{SaveLands,       PutBack,     OpenerAppears, UsersFileComes, DatabaseDamaged,
-                              HolderAppears,   ProjectGoes, DesktopShows,  BackupSameMark};
+    const QStringList changes{SaveLands,   PutBack,      OpenerAppears,  UsersFileComes, DatabaseDamaged, HolderAppears,
+                              ProjectGoes, DesktopShows, BackupSameMark, PictureGrows,   PictureComes};
     for (const QString &folder : {Absent, Empty, Leftover, Project, Damaged}) {
         const bool project = folder == Project || folder == Damaged;
         for (const QString &change : changes) {
             // A copy put back, a damage, a removal, a backup and a file opening it are of a project.
             if (!project && (change == PutBack || change == DatabaseDamaged || change == ProjectGoes
-                             || change == OpenerAppears || change == BackupSameMark))
+                             || change == OpenerAppears || change == BackupSameMark || change == PictureGrows
+                             || change == PictureComes))
                 continue;
             // A desktop shows a folder that is there.
             if (folder == Absent && change == DesktopShows)
@@ -659,11 +678,12 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed_data()
     for (qsizetype at = 0; at <= exchange; ++at)
         underLock(BackupSameMark, at, yes, true);
     underLock(BackupSameMark, exchange, no, true);
-    for (const QString &change : {PutBack, OpenerAppears, UsersFileComes, DatabaseDamaged, ProjectGoes, DesktopShows}) {
+    for (const QString &change : {PutBack, OpenerAppears, UsersFileComes, DatabaseDamaged, ProjectGoes, DesktopShows,
+                                  PictureGrows, PictureComes}) {
         for (const qsizetype at : {qsizetype(0), exchange})
             underLock(change, at, yes, true);
     }
-    for (const QString &change : {BackupSameMark, PutBack, ProjectGoes, UsersFileComes, DesktopShows})
+    for (const QString &change : {BackupSameMark, PutBack, ProjectGoes, UsersFileComes, DesktopShows, PictureGrows})
         underLock(change, exchange, yes, false);
     add("Site.prj new beside nothing, Site.v2.prj existing; another save lands", true, "Site.v2.prj", Absent, {},
         SaveLands, yes, "new", false);
@@ -749,9 +769,15 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
     QVERIFY(QDir().mkpath(dir));
     if (folder == Empty || folder == EmptyShown) {
         QVERIFY(QDir().mkdir(site));
-    } else if (folder == Leftover) {
+    } else if (folder == Leftover || folder == LeftoverDatabase || folder == LeftoverStub) {
         QVERIFY(DatabaseHandler::makeProjectDirs(site));
         writeFile(site + "/version", SaveTransaction::versionText());
+        if (folder != Leftover) {
+            writeFile(site + "/panel.db", QByteArray());
+            writeFile(site + "/.panel.saved", "3\n");
+        }
+        if (folder == LeftoverStub)
+            writeFile(dir + "/Site.v9.prj", markerStub());
     } else if (folder == OthersDatabase) {
         makeFiles(site, {"panel.db=<db:notes>"});
     } else if (folder == LinkToProject) {
@@ -763,6 +789,8 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
     }
     if (folder == Damaged)
         writeFile(site + "/panel.db", randomDatabase());
+    if (change == PictureGrows)
+        writeFile(site + "/images/switch/100.png", "a picture");
     if (folder == ProjectLockLeft || folder == UsersLockLeft)
         makeFiles(site, {".panel.lock=<lock>"});
     if (folder == UsersFiles || folder == UsersLockLeft || folder == UsersShown) {
@@ -922,7 +950,10 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
                 QVERIFY2(q.text.contains(dir + '/' + file) == asked.opening.contains(file), qPrintable(q.text));
         }
         QVERIFY2(q.text.contains("no .prj file opens") == asked.opening.isEmpty(), qPrintable(q.text));
-        QVERIFY2(q.text.contains("Replace the project in " + site + '?'), qPrintable(q.text));
+        // A folder where nothing is saved is called no project.
+        QVERIFY2(q.text.contains("holds no saved project") == asked.nothingSaved, qPrintable(q.text));
+        QVERIFY2(q.text.contains((asked.nothingSaved ? "Save the project in " : "Replace the project in ") + site + '?'),
+                 qPrintable(q.text));
     }
     if (o.refusal.kind == Verdict::Refuse) {
         const QString text = rec.messages.last().text;

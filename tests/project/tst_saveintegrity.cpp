@@ -929,6 +929,9 @@ private slots:
     void leftoversOfKilledSavesGo();
     void killedSaveLeavesNothingOfItsOwn_data();
     void killedSaveLeavesNothingOfItsOwn();
+    void folderWhereNothingIsSavedIsNoProject_data();
+    void folderWhereNothingIsSavedIsNoProject();
+    void replacedDatabaseIsReadOnce();
     void writerThisCopyCannotSeeKeepsItsFiles_data();
     void writerThisCopyCannotSeeKeepsItsFiles();
     void interruptedSaveAsSaysSo_data();
@@ -951,6 +954,8 @@ private slots:
     void newerSaveMarkedWhileTheRecoveryLocks();
     void unreadableDatabaseAtTheNameIsAProject_data();
     void unreadableDatabaseAtTheNameIsAProject();
+    void saveBesideThatReplacedAnotherProject_data();
+    void saveBesideThatReplacedAnotherProject();
     void projectOfNoKnownAgeKeepsTheSaveBeside_data();
     void projectOfNoKnownAgeKeepsTheSaveBeside();
     void projectOfNoKnownAgeNamesOnlyASaveLeft_data();
@@ -2197,6 +2202,14 @@ void TestSaveIntegrity::replacementStepByStep()
         QCOMPARE(hidden.size(), 1);
         QCOMPARE(fileTree(first + '/' + hidden.first()), old);
         QCOMPARE(hidden.first().startsWith(".Site.removing-"), asideFails);
+        // The record of the project replaced stays while that project is
+        // beside: the next save takes it away, the record with it.
+        db.sChangeNeedSave();
+        rec.messages.clear();
+        db.sSaveProject();
+        QCOMPARE(rec.titles(), QStringList{"Save ok"});
+        QCOMPARE(QDir(first).entryList({".Site.*"}, QDir::Dirs | QDir::Hidden), QStringList());
+        QVERIFY(!QFileInfo::exists(site + '/' + replacedRecordFileName()));
         return;
     }
     // The first step of its kind from `from` on whose target is target (or
@@ -3049,6 +3062,116 @@ void TestSaveIntegrity::killedSaveLeavesNothingOfItsOwn()
     }
 }
 
+void TestSaveIntegrity::folderWhereNothingIsSavedIsNoProject_data()
+{
+    QTest::addColumn<QString>("at");      // where the Save As as New.v2.prj was killed
+    QTest::addColumn<QString>("chosen");  // the file the next Save As chooses
+    for (const QString at : {"before its database was written", "at its commit"}) {
+        QTest::newRow(qPrintable(at + QStringLiteral(", then saved as New.prj"))) << at << "New.prj";
+        QTest::newRow(qPrintable(at + QStringLiteral(", then saved as New.v2.prj"))) << at << "New.v2.prj";
+    }
+}
+
+// A Save As as New.v2.prj killed before its commit leaves New holding no
+// saved project, and its stub at New.v2.prj, which opens nothing. The next
+// Save As into New (of a new project, before any open there cleans up)
+// calls it no project: as New.prj it saves without a question, the stub
+// taken away; as New.v2.prj it asks about that file only. Either way New
+// then holds the project saved.
+void TestSaveIntegrity::folderWhereNothingIsSavedIsNoProject()
+{
+    QFETCH(QString, at);
+    QFETCH(QString, chosen);
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    if (QTest::currentTestFailed())
+        return;
+    const QString dir = interrupted(first, SaveAsNewDotted, [&at](safefile::Step step, const QString &target,
+                                                                   const QString &in) {
+        if (at == "at its commit")
+            return step == safefile::Step::Commit && target == in + "/New/panel.db";
+        return step == safefile::Step::Rename && target == in + "/New/.panel.saved";
+    });
+    QVERIFY(!dir.isEmpty());
+    QCOMPARE(markerBytesOf(readFile(dir + "/New.v2.prj")), MarkerBytes::Stub);
+    {
+        // A new project: nothing beside it is cleaned before the Save As looks.
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        newProjectOf(db, win, rec, dir, "F", dir + '/' + chosen);
+        rec.answers << Notifier::Yes;
+        db.sSaveAsProject();
+        if (chosen == "New.prj") {
+            QVERIFY2(rec.titles() == QStringList{"Save ok"}, qPrintable(rec.messages.value(0).text));
+            QVERIFY(!QFileInfo::exists(dir + "/New.v2.prj"));
+        } else {
+            QVERIFY2(rec.titles() == (QStringList{"Save project", "Save ok"}), qPrintable(rec.titles().join(", ")));
+            const QString asked = rec.messages.first().text;
+            QVERIFY2(asked.contains(dir + "/New.v2.prj already exists") && asked.contains("holds no project")
+                         && !asked.contains("holds the project"),
+                     qPrintable(asked));
+        }
+    }
+    QStringList names;
+    checkOpened(dir, &names, QFileInfo(chosen).completeBaseName());
+    QCOMPARE(names, QStringList{"F"});
+    QCOMPARE(QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// The bytes this process has read so far, as the system counts them (every
+// read of any file).
+qint64 bytesRead()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    const QByteArray text = io.open(QIODevice::ReadOnly) ? io.readAll() : QByteArray();
+    for (const QByteArray &line : text.split('\n')) {
+        if (line.startsWith("rchar: "))
+            return line.mid(7).toLongLong();
+    }
+    return -1;
+}
+
+// A Save As of a new project onto Site, whose database holds 32 MB, reads
+// that database once at the most, and nothing of it before it asks.
+void TestSaveIntegrity::replacedDatabaseIsReadOnce()
+{
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    if (QTest::currentTestFailed())
+        return;
+    constexpr qint64 Size = 32 << 20;
+    withDatabase(first + "/Site", [](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        QVERIFY(db.open() && q.exec("create table filler (b blob)"));
+        QVERIFY(q.exec(QStringLiteral("insert into filler values (randomblob(%1))").arg(Size)));
+    });
+    class Asked : public RecordingNotifier
+    {
+    public:
+        qint64 readThen = -1;
+        int message(Icon icon, QObject *parent, const QString &title, const QString &text, int buttons,
+                    int defaultButton) override
+        {
+            if (icon == Question && readThen < 0)
+                readThen = bytesRead();
+            return RecordingNotifier::message(icon, parent, title, text, buttons, defaultButton);
+        }
+    } rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    newProjectOf(db, win, rec, first, "F", first + "/Site.v2.prj");
+    rec.answers << Notifier::Yes;
+    const qint64 before = bytesRead();
+    QVERIFY(before >= 0);
+    db.sSaveAsProject();
+    QCOMPARE(rec.titles(), (QStringList{"Save project", "Save ok"}));
+    const qint64 asking = rec.readThen - before;
+    const qint64 all = bytesRead() - before;
+    QVERIFY2(asking < Size / 4 && all < Size + Size / 2,
+             qPrintable(QStringLiteral("%1 bytes read before the question, %2 in all").arg(asking).arg(all)));
+}
+
 void TestSaveIntegrity::writerThisCopyCannotSeeKeepsItsFiles_data()
 {
     QTest::addColumn<QString>("unseen");   // which of the two runs in a process namespace of its own
@@ -3458,19 +3581,24 @@ QString TestSaveIntegrity::hiddenSaveBeside(const QString &first, const QByteArr
 
 void TestSaveIntegrity::unreadableDatabaseAtTheNameIsAProject_data()
 {
-    QTest::addColumn<bool>("newer");   // the save hidden beside Site is newer than Site (by its mark)
-    QTest::newRow("a newer save beside it is brought back") << true;
-    QTest::newRow("an older save beside it stays where it is") << false;
+    QTest::addColumn<QByteArray>("siteMark");
+    QTest::addColumn<QByteArray>("hiddenMark");   // of the save hidden beside Site
+    QTest::newRow("a newer save beside it is brought back") << QByteArray("1") << QByteArray("2");
+    QTest::newRow("an older save beside it stays where it is") << QByteArray("2") << QByteArray("1");
+    QTest::newRow("a save beside it of the same mark stays where it is") << QByteArray("2") << QByteArray("2");
 }
 
 // Site's database cannot be read (a journal to roll back): it is a project
 // all the same, of the generation its mark says. A save hidden beside it
-// that is newer takes its place; an older one never does.
+// that is newer takes its place; an older one, or one of the same mark,
+// never does.
 void TestSaveIntegrity::unreadableDatabaseAtTheNameIsAProject()
 {
-    QFETCH(bool, newer);
+    QFETCH(QByteArray, siteMark);
+    QFETCH(QByteArray, hiddenMark);
+    const bool newer = hiddenMark.toInt() > siteMark.toInt();
     const QString first = m_tmp->filePath("first");
-    const QString hidden = hiddenSaveBeside(first, newer ? "1" : "2", newer ? "2" : "1");
+    const QString hidden = hiddenSaveBeside(first, siteMark, hiddenMark);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(!hidden.isEmpty());
@@ -3493,6 +3621,38 @@ void TestSaveIntegrity::unreadableDatabaseAtTheNameIsAProject()
     QStringList names;
     checkOpened(first, &names);
     QCOMPARE(names, After);
+}
+
+void TestSaveIntegrity::saveBesideThatReplacedAnotherProject_data()
+{
+    QTest::addColumn<QByteArray>("hiddenMark");   // of the save hidden beside Site, which is marked 2
+    QTest::newRow("newer by its mark, named") << QByteArray("3");
+    QTest::newRow("of the same mark, no newer") << QByteArray("2");
+}
+
+// A complete save hidden beside Site that recorded replacing another
+// project than Site never comes back over Site: newer by its mark, the
+// open names it; of the same mark it is no newer, and is left unnamed.
+// Both stay as they are.
+void TestSaveIntegrity::saveBesideThatReplacedAnotherProject()
+{
+    QFETCH(QByteArray, hiddenMark);
+    const QString first = m_tmp->filePath("first");
+    const QString hidden = hiddenSaveBeside(first, "2", hiddenMark);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!hidden.isEmpty());
+    QString why;
+    QVERIFY2(recordReplaced(hidden, projectIdentity(first + "/Site") ^ 0x10, &why), qPrintable(why));
+    const QMap<QString, QByteArray> tree = fileTree(first);
+    ProjectHold hold;
+    const Recovery r = recoverReplacedFolder(first + "/Site", hold);
+    if (hiddenMark == "3")
+        QVERIFY(std::holds_alternative<recovery::NotReplaced>(r));
+    else
+        QVERIFY(std::holds_alternative<recovery::Nothing>(r));
+    QVERIFY(!hold.isLocked());
+    QCOMPARE(fileTree(first), tree);
 }
 
 void TestSaveIntegrity::projectOfNoKnownAgeKeepsTheSaveBeside_data()

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -110,6 +111,14 @@ void confirmAsked(SaveTransaction &save)
         save.confirm(*asked);
 }
 
+// Looks, confirms what is asked and stages save.
+void stageConfirmed(SaveTransaction &save)
+{
+    QVERIFY(save.check());
+    confirmAsked(save);
+    QVERIFY(save.stage());
+}
+
 // The reason a failure of a kind that gives one says.
 QString reasonOf(const SaveTransaction::Failure &failure)
 {
@@ -150,6 +159,7 @@ private slots:
     void namesOneOnFatStopEverySave_data();
     void namesOneOnFatStopEverySave();
     void lostLockGivesTheSaveUp();
+    void newerSaveThatCannotGoBackStaysWhole();
 
 private:
     // Saves a project with one page "Hall" as name.prj and puts a picture of
@@ -467,9 +477,7 @@ void TestSaveTransaction::commitReplacesTarget()
 
     RecordingNotifier rec;
     SaveTransaction save(h, target);
-    QVERIFY(save.check());
-    confirmAsked(save);
-    QVERIFY(save.stage());
+    stageConfirmed(save);
     QVERIFY(save.commit(record({"Hall", "Kitchen"}, path("user.png"))));
     QVERIFY(save.isCommitted());
     QVERIFY(save.failure().is<sf::None>());
@@ -597,9 +605,7 @@ void TestSaveTransaction::lostLockGivesTheSaveUp()
     DatabaseHandler h;
     const SaveTarget target = prepare("new project replacing a project", h);
     SaveTransaction save(h, target);
-    QVERIFY(save.check());
-    confirmAsked(save);
-    QVERIFY(save.stage());
+    stageConfirmed(save);
     safefile::setFailureHook([&](safefile::Step step, const QString &) {
         if (step == safefile::Step::Exchange) {
             const QStringList built = QDir(m_tmp->path()).entryList({".Site.saving-*"}, QDir::Dirs | QDir::Hidden);
@@ -617,6 +623,52 @@ void TestSaveTransaction::lostLockGivesTheSaveUp()
     QCOMPARE(savedPages(target.dir), (QStringList{"Hall", "Kitchen"}));
     QCOMPARE(readFile(ProjectLock::pathIn(target.dir)), QByteArray("another program's"));
     QVERIFY(!h.held().isLocked());
+}
+
+// Another save of Site lands as this one exchanges its folder with Site
+// (its database written anew, marked above this save), and the exchange
+// that would put Site back is refused: that newer save, not the folder
+// confirmed, stays whole beside the project (keptAside()), never taken
+// apart.
+void TestSaveTransaction::newerSaveThatCannotGoBackStaysWhole()
+{
+    DatabaseHandler h;
+    const SaveTarget target = prepare("new project replacing a project", h);
+    SaveTransaction save(h, target);
+    stageConfirmed(save);
+    int exchanges = 0;
+    safefile::setFailureHook([&](safefile::Step step, const QString &) {
+        if (step != safefile::Step::Exchange)
+            return 0;
+        if (++exchanges > 1)
+            return EIO;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("landing"));
+            db.setDatabaseName(path("Site/panel.db"));
+            QSqlQuery q(db);
+            if (!db.open() || !q.exec(QStringLiteral("update page_name set page_name = 'Later'")))
+                return EINVAL;
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("landing"));
+        writeFile(path("Site/.panel.saved"), QByteArray::number(generationMarkIn(path("Site")).number + 7) + '\n');
+        return 0;
+    });
+    QVERIFY(save.commit(record({"Hall", "Kitchen"}, QString())));
+    safefile::setFailureHook({});
+    QCOMPARE(exchanges, 2);
+    QCOMPARE(savedPages(target.dir), (QStringList{"Hall", "Kitchen"}));
+    const QString kept = save.keptAside();
+    QVERIFY2(kept.startsWith(path(".Site.old-")), qPrintable(kept));
+    QString landed;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kept"));
+        db.setDatabaseName(kept + "/panel.db");
+        QSqlQuery q(db);
+        if (db.open() && q.exec(QStringLiteral("select page_name from page_name")) && q.next())
+            landed = q.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("kept"));
+    QCOMPARE(landed, QStringLiteral("Later"));
 }
 
 QTEST_GUILESS_MAIN(TestSaveTransaction)
