@@ -621,6 +621,20 @@ Ein Projekt wird in dem Ordner gespeichert, der nach seinem Dateinamen bis zum e
         <source>%1 is a link to %2. A project is never saved through a link, so nothing was saved; please choose another name.</source>
         <translation>%1 ist ein Link auf %2. Ein Projekt wird nie über einen Link gespeichert, daher wurde nichts gespeichert; bitte wählen Sie einen anderen Namen.</translation>
     </message>
+    <message>
+        <source>The project folder %1 could not be replaced (%2). The folder that stood there was not the one you confirmed replacing (it changed, or another took its place, during the save) and could not take its name back: it was kept as it is in %3, and nothing stands at %1 now.</source>
+        <translation>Der Projektordner %1 konnte nicht ersetzt werden (%2). Der Ordner, der dort stand, war nicht der, dessen Ersetzen Sie bestätigt hatten (er hat sich während des Speicherns geändert, oder ein anderer ist an seine Stelle getreten), und konnte seinen Namen nicht zurückerhalten: Er wurde unverändert in %3 aufbewahrt, und unter %1 liegt jetzt nichts.</translation>
+    </message>
+    <message>
+        <source>These folders beside the project stood at its name when a save put the project there, but were not the folder confirmed to be replaced (they changed, or came, during the save) and could not take the name back. They were kept as they are; look at them and remove them yourself:
+%1</source>
+        <translation>Diese Ordner neben dem Projekt standen unter seinem Namen, als ein Speichern das Projekt dorthin legte, waren aber nicht der Ordner, dessen Ersetzen bestätigt worden war (sie haben sich während des Speicherns geändert oder sind hinzugekommen), und konnten den Namen nicht zurückerhalten. Sie wurden unverändert aufbewahrt; bitte prüfen und selbst entfernen:
+%1</translation>
+    </message>
+    <message>
+        <source>The project was saved in %1. The folder that stood there was not the one you confirmed replacing (it changed, or another took its place, during the save) and could not take its name back; it was kept as it is in %2. Look at it there.</source>
+        <translation>Das Projekt wurde in %1 gespeichert. Der Ordner, der dort stand, war nicht der, dessen Ersetzen Sie bestätigt hatten (er hat sich während des Speicherns geändert, oder ein anderer ist an seine Stelle getreten), und konnte seinen Namen nicht zurückerhalten; er wurde unverändert in %2 aufbewahrt. Sehen Sie ihn sich dort an.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>
@@ -729,6 +743,24 @@ Ein Projekt wird in dem Ordner gespeichert, der nach seinem Dateinamen bis zum e
     <message>
         <source>%1 is no picture of the project</source>
         <translation>%1 ist kein Bild des Projekts</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFolder</name>
+    <message>
+        <source>%1 is not beside %2</source>
+        <translation>%1 liegt nicht neben %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 ist ein symbolischer Link</translation>
+    </message>
+</context>
+<context>
+    <name>SaveTransaction</name>
+    <message>
+        <source>no database in rollback-journal mode</source>
+        <translation>keine Datenbank im Rollback-Journal-Modus</translation>
     </message>
 </context>
 <context>

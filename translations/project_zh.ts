@@ -621,6 +621,20 @@ A project is saved in the folder named by its file name up to the first dot, so 
         <source>%1 is a link to %2. A project is never saved through a link, so nothing was saved; please choose another name.</source>
         <translation>%1 是指向 %2 的链接。工程从不通过链接保存，因此未保存任何内容，请选择其他名称。</translation>
     </message>
+    <message>
+        <source>The project folder %1 could not be replaced (%2). The folder that stood there was not the one you confirmed replacing (it changed, or another took its place, during the save) and could not take its name back: it was kept as it is in %3, and nothing stands at %1 now.</source>
+        <translation>无法替换工程文件夹 %1（%2）。原先位于该处的文件夹并不是您确认要替换的那个（保存工程期间它发生了变化，或有另一个文件夹取代了它），并且无法恢复原名：它已原样保留在 %3 中，%1 处现在没有任何内容。</translation>
+    </message>
+    <message>
+        <source>These folders beside the project stood at its name when a save put the project there, but were not the folder confirmed to be replaced (they changed, or came, during the save) and could not take the name back. They were kept as they are; look at them and remove them yourself:
+%1</source>
+        <translation>工程旁边的以下文件夹在某次保存将工程放到该名称下时正位于该处，但它们并不是已确认要替换的文件夹（保存期间它们发生了变化或是新出现的），并且无法恢复原名。它们已原样保留；请检查后自行删除：
+%1</translation>
+    </message>
+    <message>
+        <source>The project was saved in %1. The folder that stood there was not the one you confirmed replacing (it changed, or another took its place, during the save) and could not take its name back; it was kept as it is in %2. Look at it there.</source>
+        <translation>工程已保存在 %1。原先位于该处的文件夹并不是您确认要替换的那个（保存工程期间它发生了变化，或有另一个文件夹取代了它），并且无法恢复原名；它已原样保留在 %2 中。请在那里查看。</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>
@@ -729,6 +743,24 @@ A project is saved in the folder named by its file name up to the first dot, so 
     <message>
         <source>%1 is no picture of the project</source>
         <translation>%1 不是本工程的图片</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFolder</name>
+    <message>
+        <source>%1 is not beside %2</source>
+        <translation>%1 不在 %2 旁边</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 是符号链接</translation>
+    </message>
+</context>
+<context>
+    <name>SaveTransaction</name>
+    <message>
+        <source>no database in rollback-journal mode</source>
+        <translation>不是回滚日志（rollback journal）模式的数据库</translation>
     </message>
 </context>
 <context>

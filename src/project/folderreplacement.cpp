@@ -113,9 +113,9 @@ struct Replacing
 };
 
 // Where the built folder took the name: the name the old folder has then,
-// and whether it stays whole beside the project (swapped away, yet not the
-// folder confirmed, which came in the instant before, and that could not
-// take its name back); else the outcome that stops the replacement.
+// and whether it stays whole beside the project (moved away, yet not the
+// folder confirmed, which changed or came in the instant before, and that
+// could not take its name back); else the outcome that stops the replacement.
 struct Stepped
 {
     std::optional<Replaced> stop;
@@ -124,6 +124,15 @@ struct Stepped
 
     static Stepped stopped(Replaced outcome) { return {outcome, QString()}; }
 };
+
+// What was moved away from the name to old, not the folder confirmed, that
+// could not go back: kept whole at once (Replacement::Kept); its name then.
+QString keptAway(const Replacing &r, const QString &old)
+{
+    const QString kept = replacementFolderName(r.name, Replacement::Kept, r.pid, r.n);
+    qCDebug(lcProject) << "folder moved away is not the one confirmed and cannot go back, kept:" << old;
+    return renameIn(r.parent, old, kept, beside(r.dir, kept)) == 0 ? kept : old;
+}
 
 // Exchanged: what was swapped away is checked, and swapped back where it
 // is not the folder confirmed.
@@ -135,7 +144,7 @@ Stepped swappedAway(const Replacing &r)
         qCDebug(lcProject) << "folder swapped away is not the one confirmed, swapped back:" << r.dir;
         return Stepped::stopped(Replaced::Unconfirmed);
     }
-    return {std::nullopt, r.builtName, true};
+    return {std::nullopt, keptAway(r, r.builtName), true};
 }
 
 // Where the file system cannot exchange (FAT, exFAT, some shares), the old
@@ -153,12 +162,12 @@ Stepped steppedAside(const Replacing &r, ProjectHold &target, QString *reason, Q
             qCDebug(lcProject) << "folder stepped aside is not the one confirmed, put back:" << r.dir;
             return Stepped::stopped(Replaced::Unconfirmed);
         }
-        step.keep = true;
+        step = {std::nullopt, keptAway(r, step.old), true};
     }
     if (error == 0 && (error = renameIn(r.parent, r.builtName, r.name, r.dir)) != 0
         && renameIn(r.parent, step.old, r.name, r.dir) != 0) {
-        // Neither took the name: the old project stays aside, complete,
-        // held by target there.
+        // Neither took the name: the old project (or the folder kept)
+        // stays aside, held by target there.
         *aside = beside(r.dir, step.old);
         target.renamed(*aside);
         *reason = qt_error_string(error);
@@ -173,15 +182,15 @@ Stepped steppedAside(const Replacing &r, ProjectHold &target, QString *reason, Q
 
 // Once the new folder's name is on the disk, the old folder (at step.old,
 // target holding it) goes, or stays whole as the old side of this
-// replacement where anything else came into it, at *kept; it stays for the
-// next open's cleaning where that flush fails.
+// replacement where anything else came into it, at *kept (as one kept
+// is); it stays for the next open's cleaning where that flush fails.
 void settleOld(const Replacing &r, const Stepped &step, ProjectHold &target, QString *kept)
 {
     QString old = step.old;
     QString flushError;
     if (!safefile::syncNamesAt(r.parent, QFileInfo(r.dir).path(), &flushError)) {
-        qCDebug(lcProject) << "replaced folder not flushed, old project kept at" << old << flushError;
-    } else if (step.keep || holdsOthers(r.parent, old, beside(r.dir, old))) {
+        qCDebug(lcProject) << "replaced folder not flushed, old folder left at" << old << flushError;
+    } else if (!step.keep && holdsOthers(r.parent, old, beside(r.dir, old))) {
         const QString oldSide = replacementFolderName(r.name, Replacement::Old, r.pid, r.n);
         if (old != oldSide && renameIn(r.parent, old, oldSide, beside(r.dir, oldSide)) == 0) {
             target.renamed(beside(r.dir, oldSide));
@@ -189,9 +198,11 @@ void settleOld(const Replacing &r, const Stepped &step, ProjectHold &target, QSt
         }
         *kept = beside(r.dir, old);
         qCDebug(lcProject) << "old project folder holds other files, kept at" << old;
-    } else if (!takeApart(r.parent, old, r.dir, &target)) {
+    } else if (!step.keep && !takeApart(r.parent, old, r.dir, &target)) {
         qCDebug(lcProject) << "old project folder left at" << old;
     }
+    if (step.keep)
+        *kept = beside(r.dir, old);
 }
 
 } // namespace

@@ -29,19 +29,19 @@ bool markGeneration(const QString &folder, const QString &dir, QString *errorTex
 // the old folder steps aside first. Only the folder confirmed is replaced:
 // the one whose lock locked holds, seen as it was (folderSeen() == seen),
 // checked before and, of what was swapped away, after the exchange or the
-// step aside, and swapped or renamed back where it is not (Unconfirmed).
-// Once the new folder has the name and the parent is flushed, the old one
-// is taken apart where it holds only what the program writes; one into
-// which anything else came, or that could not be put back, stays whole
-// beside the project as its old side, at *kept (and it stays for the next
-// open where the flush fails). Both stay locked by this program throughout.
+// step aside, and swapped or renamed back where it is not (Unconfirmed),
+// else kept whole (Replacement::Kept) at *kept. Once the new folder has the
+// name and the parent is flushed, the old one is taken apart where it holds
+// only what the program writes; one into which anything else came stays
+// whole beside the project as its old side, at *kept (and it stays for the
+// next open where the flush fails). Both stay locked by this program throughout.
 // target then holds the new folder, built nothing; *reason says why a
 // rename failed.
 enum class Replaced {
     Done,
     Failed,        // dir as it was
-    OldAside,      // dir missing: the old project could not take its name back
-                   // and is at *aside (target holds it there), built as it was
+    OldAside,      // dir missing: the old project (or the folder kept) could not take
+                   // its name back and is at *aside (target holds it there), built as it was
     LockLost,      // in place, but dir's lock file is no longer the one held
     Unconfirmed,   // dir holds another folder than the one confirmed: both as they were
 };

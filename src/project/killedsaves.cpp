@@ -743,8 +743,8 @@ void removeMarkerLeftovers(const ProjectFolder &folder, int parentFd)
 // project this project's save recorded replacing go; another complete save
 // stays, named (on a copy it goes once older); what else is older by its
 // generation goes, once the parent is flushed. Folders being taken apart
-// are removeKilledSaves'. The record goes once nothing beside is the
-// project it names.
+// are removeKilledSaves'; kept ones (Replacement::Kept) stay, named. The
+// record goes once nothing beside is the project it names.
 KeptBeside removeReplacementFolders(const ProjectFolder &folder, int parentFd, ProjectFolder::Beside copy)
 {
     const QString &dir = folder.path();
@@ -758,12 +758,12 @@ KeptBeside removeReplacementFolders(const ProjectFolder &folder, int parentFd, P
     // The project that the save of the project at the name replaced.
     const qint32 replaced = replacedRecordAt(root);
     int flushed = 0;
-    const QList<ReplacementFolder> beside = replacementFoldersIn(parentFd, self.fileName());
+    const QList<ReplacementFolder> beside = replacementFoldersIn(parentFd, self.fileName(), true);
     // While a save of the project is at work beside it, the saves kept
     // there are not named yet: it may be the one to say what becomes of them.
     QSet<QString> inUse;
     for (const ReplacementFolder &r : beside) {
-        if (r.kind != Replacement::Removing && replacementInUse(dir, r.name, r.pid))
+        if (r.kind != Replacement::Removing && r.kind != Replacement::Kept && replacementInUse(dir, r.name, r.pid))
             inUse << r.name;
     }
     for (const ReplacementFolder &r : beside) {
@@ -778,7 +778,7 @@ KeptBeside removeReplacementFolders(const ProjectFolder &folder, int parentFd, P
             continue;
         // A text or database of the user's put into the folder (an old
         // project into which it came while a save replaced it) stays too.
-        if (!look.programs(true)) {
+        if (r.kind == Replacement::Kept || !look.programs(true)) {
             qCDebug(lcProject) << "leftover folder holds other files, kept:" << name;
             kept.others << path;
             continue;

@@ -411,6 +411,14 @@ bool replacementChosen(const SaveTarget &target, const TargetLook &found, bool c
            == Notifier::Yes;
 }
 
+// Whether path names a hidden folder of the kind beside the project folder dir.
+bool besideAs(Replacement kind, const QString &path, const QString &dir)
+{
+    qint64 pid = 0;
+    Replacement found = Replacement::Saving;
+    return isReplacementFolder(QFileInfo(path).fileName(), QFileInfo(dir).fileName(), &pid, &found) && found == kind;
+}
+
 // Why a list of pictures all in place stays in its database: the disk is
 // full, or the database's error.
 QString listLeftReason(bool full, const QString &error)
@@ -482,6 +490,13 @@ public:
                                                "before is in %3 now. Move what is in %1 out of it and open the "
                                                "project again to have it put back.")
                                     .arg(f.file, f.reason, f.aside, QDir::toNativeSeparators(f.foreign)));
+        else if (besideAs(Replacement::Kept, f.aside, f.file))
+            notifier().critical(nullptr, title(),
+                                MyDatabase::tr("The project folder %1 could not be replaced (%2). The folder that "
+                                               "stood there was not the one you confirmed replacing (it changed, or "
+                                               "another took its place, during the save) and could not take its "
+                                               "name back: it was kept as it is in %3, and nothing stands at %1 now.")
+                                    .arg(f.file, f.reason, f.aside));
         else if (!f.aside.isEmpty() && f.projectPut)
             notifier().critical(nullptr, title(),
                                 MyDatabase::tr("The project folder %1 could not be replaced (%2): another project "
@@ -1073,15 +1088,16 @@ void MyDatabase::reportOpened()
     // The old side of a replacement holds the project as it was before; a
     // save (or one of an earlier version) that found files of the user's in
     // it kept it so, and when they came is not known here.
-    const QString project = QFileInfo(databaseHandler->getProjectDirName()).fileName();
-    const auto oldSide = [&project](const QString &path) {
-        qint64 pid = 0;
-        Replacement kind = Replacement::Saving;
-        return isReplacementFolder(QFileInfo(path).fileName(), project, &pid, &kind) && kind == Replacement::Old;
-    };
-    const auto split = std::stable_partition(m_open.keptFolders.begin(), m_open.keptFolders.end(), oldSide);
-    const QStringList keptOld(m_open.keptFolders.begin(), split);
-    const QStringList keptOther(split, m_open.keptFolders.end());
+    QStringList keptOld, keptAway, keptOther;
+    const QString dir = databaseHandler->getProjectDirName();
+    for (const QString &path : std::as_const(m_open.keptFolders))
+        (besideAs(Replacement::Old, path, dir) ? keptOld : besideAs(Replacement::Kept, path, dir) ? keptAway : keptOther)
+            << path;
+    if (!keptAway.isEmpty())
+        add(tr("These folders beside the project stood at its name when a save put the project there, but were "
+               "not the folder confirmed to be replaced (they changed, or came, during the save) and could not take "
+               "the name back. They were kept as they are; look at them and remove them yourself:\n%1")
+                .arg(keptAway.join(QLatin1Char('\n'))));
     if (!keptOld.isEmpty())
         add(tr("These folders beside the project hold the project as it was before a save replaced it, kept aside "
                "because they hold files that this program does not write. They were left as they are; look at them "
@@ -1740,9 +1756,13 @@ void MyDatabase::reportSavedWithLeftovers(const SaveTransaction &save)
                                .arg(save.unplaced().join(QLatin1Char('\n'))));
     if (!save.keptAside().isEmpty())
         notifier().warning(nullptr, tr("Save project"),
-                           tr("The project was saved in %1. Files that this program does not write came into "
-                              "that folder while it was saved; they were kept, with the project as it was before, "
-                              "in %2. Look at them there.")
+                           (besideAs(Replacement::Kept, save.keptAside(), save.target().dir)
+                                ? tr("The project was saved in %1. The folder that stood there was not the one you "
+                                     "confirmed replacing (it changed, or another took its place, during the save) "
+                                     "and could not take its name back; it was kept as it is in %2. Look at it there.")
+                                : tr("The project was saved in %1. Files that this program does not write came "
+                                     "into that folder while it was saved; they were kept, with the project as it "
+                                     "was before, in %2. Look at them there."))
                                .arg(QDir::toNativeSeparators(save.target().dir),
                                     QDir::toNativeSeparators(save.keptAside())));
     if (!save.listLeft().isEmpty())

@@ -80,7 +80,6 @@ public:
     int pendingActionCode() const { return pendingAction; }
     bool isSaved() const { return saved; }
     bool isProjectOpen() const { return projectOpen; }
-    bool hasProjectPages() const { return hasPages; }
     bool willRestart() const { return restartAfterQuit; }
 
 signals:

@@ -225,7 +225,7 @@ int ProjectFolder::split(const QString &path, QString *name, QString *errorText)
     ImageFolder folder;
     if (!locate(path, &folder, name)) {
         if (errorText)
-            *errorText = QStringLiteral("%1 is no picture of the project").arg(path);
+            *errorText = QCoreApplication::translate("PendingImages", "%1 is no picture of the project").arg(path);
         return -1;
     }
     return folderFd(folder, errorText);
@@ -254,7 +254,7 @@ bool ProjectFolder::place(const QString &staged, const QString &target, QString 
     const QFileInfo from(staged);
     if (from.path() != QFileInfo(target).path()) {
         if (errorText)
-            *errorText = QStringLiteral("%1 is not beside %2").arg(staged, target);
+            *errorText = QCoreApplication::translate("ProjectFolder", "%1 is not beside %2").arg(staged, target);
         return false;
     }
     return safefile::placeAt(fd, from.path(), from.fileName(), name, errorText);
@@ -443,7 +443,7 @@ bool writeWhole(const QString &path, const QByteArray &data, QString *errorText,
                 const safefile::LeftoverTest &isLeftover)
 {
     if (QFileInfo(path).isSymLink()) {
-        *errorText = QStringLiteral("%1 is a symbolic link").arg(path);
+        *errorText = QCoreApplication::translate("ProjectFolder", "%1 is a symbolic link").arg(path);
         return false;
     }
     return safefile::write(path, data, errorText, isLeftover);
@@ -616,7 +616,8 @@ namespace {
 // By Replacement.
 const QStringList &replacementKinds()
 {
-    static const QStringList kinds{QStringLiteral("saving"), QStringLiteral("old"), QStringLiteral("removing")};
+    static const QStringList kinds{QStringLiteral("saving"), QStringLiteral("old"), QStringLiteral("removing"),
+                                   QStringLiteral("kept")};
     return kinds;
 }
 
@@ -655,15 +656,15 @@ std::optional<int> freeNumber(int parentFd, const QString &dir)
     const qint64 pid = QCoreApplication::applicationPid();
     const auto taken = [parentFd](const QString &name) { return existsAt(parentFd, QFile::encodeName(name)); };
     for (int n = 0; n < 100; ++n) {
-        if (!taken(replacementFolderName(project, Replacement::Saving, pid, n))
-            && !taken(replacementFolderName(project, Replacement::Old, pid, n))
-            && !taken(replacementFolderName(project, Replacement::Removing, pid, n)))
+        const auto freeAs = [&](Replacement kind) { return !taken(replacementFolderName(project, kind, pid, n)); };
+        if (freeAs(Replacement::Saving) && freeAs(Replacement::Old) && freeAs(Replacement::Removing)
+            && freeAs(Replacement::Kept))
             return n;
     }
     return std::nullopt;
 }
 
-QList<ReplacementFolder> replacementFoldersIn(int parentFd, const QString &project)
+QList<ReplacementFolder> replacementFoldersIn(int parentFd, const QString &project, bool withKept)
 {
     QList<ReplacementFolder> found;
     QStringList names;
@@ -676,7 +677,8 @@ QList<ReplacementFolder> replacementFoldersIn(int parentFd, const QString &proje
         // The name spelt with the project's spelling: where no entry has
         // that name but the disk reaches this one under it, it folds case.
         const QString spelt = QLatin1Char('.') + project + name.mid(1 + project.size());
-        if (!name.startsWith(QLatin1Char('.')) || !isReplacementFolder(spelt, project, &r.pid, &r.kind, &r.n))
+        if (!name.startsWith(QLatin1Char('.')) || !isReplacementFolder(spelt, project, &r.pid, &r.kind, &r.n)
+            || (r.kind == Replacement::Kept && !withKept))
             continue;
         struct stat st;
         if (spelt != name

@@ -172,16 +172,17 @@ bool emptyFolder(int fd, const std::function<bool(const QString &name, const str
 // The hidden folders a save that replaces the project folder `project`
 // builds beside it: ".<project>.saving-<pid>-<n>" (the new project),
 // ".<project>.old-<pid>-<n>" (the old one, where the disk cannot exchange
-// folders) and ".<project>.removing-<pid>-<n>" (a folder being taken apart:
-// never a project again, whatever is left in it).
-enum class Replacement { Saving, Old, Removing };
+// folders), ".<project>.removing-<pid>-<n>" (a folder being taken apart:
+// never a project again, whatever is left in it) and ".<project>.kept-<pid>-<n>"
+// (not the folder confirmed, found at the name, that could not go back).
+enum class Replacement { Saving, Old, Removing, Kept };
 QString replacementFolderName(const QString &project, Replacement kind, qint64 pid, int n);
 // True for such a name of project; *pid is its writer, *kind which one and
 // *n its number.
 bool isReplacementFolder(const QString &name, const QString &project, qint64 *pid, Replacement *kind = nullptr,
                          int *n = nullptr);
 // A number n for which this program's replacement folders of dir's
-// project (new, old and being taken apart) are all free names in parent.
+// project (of every kind) are all free names in parent.
 std::optional<int> freeNumber(int parentFd, const QString &dir);
 // A replacement folder found beside a project folder.
 struct ReplacementFolder
@@ -194,8 +195,8 @@ struct ReplacementFolder
 };
 // The replacement folders of the project folder `project` in parent, its
 // names matched as the disk matches names: where it folds case,
-// ".Site.old-1-0" belongs to "site".
-QList<ReplacementFolder> replacementFoldersIn(int parentFd, const QString &project);
+// ".Site.old-1-0" belongs to "site". Kept ones only where asked (to be named).
+QList<ReplacementFolder> replacementFoldersIn(int parentFd, const QString &project, bool withKept = false);
 // The replacement folder name beside the project folder dir, of the writer
 // pid, is still worked on: its writer holds the lock it put there (not the
 // project's own). Where the file system cannot lock, the lock's text tells:

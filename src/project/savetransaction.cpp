@@ -15,6 +15,7 @@
 #include "project/projectlog.h"
 #include "project/storedname.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -620,10 +621,9 @@ bool SaveTransaction::writeRecord(const Parameter_S &record, std::optional<Param
     const auto beforeWrite = [&] {
         const std::optional<quint32> counter = changeCounterAt(folder.fd());
         const GenerationMark mark = generationMarkAt(folder.fd());
-        const QString database = folder.path() + QStringLiteral("/panel.db");
+        const QString why = QCoreApplication::translate("SaveTransaction", "no database in rollback-journal mode");
         stubFailed = !(counter ? putStub(StubRecord{StubRecord::Own, counter, mark.number})
-                               : fail(savefailure::Database{database, QStringLiteral("no database in rollback-journal "
-                                                                                     "mode")}));
+                               : fail(savefailure::Database{folder.path() + QStringLiteral("/panel.db"), why}));
         return !stubFailed;
     };
     const bool stubDue = std::holds_alternative<StubDue>(m_markerAt);
@@ -739,7 +739,7 @@ bool SaveTransaction::stageMarker()
     struct stat st;
     const bool isNew = ::lstat(QFile::encodeName(marker).constData(), &st) != 0 && errno == ENOENT;
     if (chosen.isSymLink())
-        reason = QStringLiteral("%1 is a symbolic link").arg(marker);
+        reason = QCoreApplication::translate("ProjectFolder", "%1 is a symbolic link").arg(marker);
     else if (keepOld(marker, &m_markerAt, &reason)
              && m_marker.stage(marker, markerText(QDateTime::currentDateTime()), &reason, &isProgramsMarker)) {
         if (!isNew)

@@ -197,7 +197,9 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 // which reads no database), asked by covers() under the lock and by
 // replaceFolder() at the exchange; what the save records of it
 // (projectIdentity(), the database read once) is taken by the look under
-// the lock.
+// the lock. What stands at the name at the exchange and is not the folder
+// confirmed goes back; where it cannot, it is kept whole under a name of its
+// own (keptAside()), which nothing of the program removes or brings back.
 // A folder is the program's by what it holds and by the files that open it
 // (a database that cannot be read is a damaged project where one of them
 // holds the program's marker text), never by the file chosen, which may not
@@ -325,9 +327,9 @@ public:
     // elsewhere (and on a copy, also with pictures not in place) the
     // commit fails with Unfinished and the rollback takes the folder away.
     const QString &listLeft() const { return m_listLeft; }
-    // After commit: where the folder it replaced was left whole, because
-    // files that the program does not write came into it while it saved
-    // (empty where none did).
+    // After commit: a folder left whole beside the project (empty where
+    // none is): the one replaced, into which files the program does not
+    // write came while it saved, or one kept (Replacement::Kept, see above).
     const QString &keptAside() const { return m_keptAside; }
     bool listLeftFull() const { return m_listLeftFull; }
 

@@ -141,6 +141,8 @@ private slots:
     void copyToDisk();
     void failedCopyIsGoneWhenSaid_data();
     void failedCopyIsGoneWhenSaid();
+    void versionFileThatIsALinkIsNamed_data();
+    void versionFileThatIsALinkIsNamed();
     void databaseHeaderHoldsNothingOfTheSave_data();
     void databaseHeaderHoldsNothingOfTheSave();
     void openRecentMissing();
@@ -1271,6 +1273,45 @@ void TestLifecycle::failedCopyIsGoneWhenSaid()
     const QString translated = QCoreApplication::translate("ProjectWriter", failed);
     QVERIFY2(translated != failed, failed);
     QVERIFY2(text.contains(translated.section("%1", 0, 0)) && !text.contains("cannot write"), qPrintable(text));
+}
+
+void TestLifecycle::versionFileThatIsALinkIsNamed_data()
+{
+    QTest::addColumn<QString>("language");   // of the interface
+    QTest::newRow("English") << "English";
+    QTest::newRow("German") << "German";
+    QTest::newRow("Chinese") << "Chinese";
+}
+
+// The version file of the open project replaced by a link: the save writes
+// nothing through it, and says why in the interface's language.
+void TestLifecycle::versionFileThatIsALinkIsNamed()
+{
+    QFETCH(QString, language);
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    savedProject(db, win, rec, "Hall");
+    QCOMPARE(rec.titles(), QStringList{"Save ok"});
+    const QString version = m_tmp->path() + "/Hall/version";
+    writeFile(m_tmp->path() + "/elsewhere", "the installer's");
+    QVERIFY(QFile::remove(version));
+    QVERIFY(QFile::link(m_tmp->path() + "/elsewhere", version));
+    std::optional<InterfaceLanguage> scope;
+    if (language != "English") {
+        scope.emplace(language);
+        QVERIFY2(scope->isValid(), "build the translations first");
+    }
+    const QString why = QCoreApplication::translate("ProjectFolder", "%1 is a symbolic link").arg(version);
+    const QString failed = QCoreApplication::translate("MyDatabase", "Save error");
+    QVERIFY(language == "English" || !why.contains("symbolic link"));
+    win.addPage("Kitchen", 0);
+    rec.messages.clear();
+    db.sSaveProject();
+    scope.reset();
+    QCOMPARE(rec.titles(), QStringList{failed});
+    QVERIFY2(rec.messages.first().text.contains(why), qPrintable(rec.messages.first().text));
+    QCOMPARE(readFile(m_tmp->path() + "/elsewhere"), QByteArray("the installer's"));
 }
 
 void TestLifecycle::databaseHeaderHoldsNothingOfTheSave_data()

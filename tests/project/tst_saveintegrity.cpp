@@ -994,6 +994,8 @@ private slots:
     void othersDatabaseStaysAsItIs();
     void fileThatCameDuringTheSaveStays_data();
     void fileThatCameDuringTheSaveStays();
+    void folderNotConfirmedThatCannotGoBackStays_data();
+    void folderNotConfirmedThatCannotGoBackStays();
     void newerSaveNotPutBackIsSaid_data();
     void newerSaveNotPutBackIsSaid();
     void databaseHolderIsNamed_data();
@@ -5776,6 +5778,115 @@ void TestSaveIntegrity::fileThatCameDuringTheSaveStays()
     QVERIFY2(second.messages.first().text.contains(keptAt) && !second.messages.first().text.contains("interrupted"),
              qPrintable(second.messages.first().text));
     QCOMPARE(readFile(keptAt + "/letter.txt"), QByteArray("Dear installer"));
+}
+
+void TestSaveIntegrity::folderNotConfirmedThatCannotGoBackStays_data()
+{
+    QTest::addColumn<QString>("change");   // what becomes of Other as the save exchanges it
+    QTest::addColumn<bool>("exchange");    // the disk exchanges folders, else the old one steps aside
+    QTest::addColumn<int>("refused");      // renames at Other refused after the first
+    for (const bool exchange : {true, false}) {
+        const char *disk = exchange ? "" : ", on a disk that cannot exchange";
+        QTest::addRow("a picture of it grows%s", disk) << "grows" << exchange << 1;
+        QTest::addRow("a copy of it put in its place%s", disk) << "copy" << exchange << 1;
+    }
+    QTest::newRow("a picture of it grows, on a disk that cannot exchange, nothing taking the name")
+        << "grows" << false << 3;
+}
+
+// What stands at Other as a Save As puts its own folder there, not the
+// folder confirmed (a picture of it grew, a copy of it took its place:
+// its database the very one recorded, its mark no newer) and that cannot
+// go back, is kept whole: the save says where and why, and neither that
+// save's clean-up, nor the next open, nor a later save takes it away.
+// Where the new folder cannot take the name either, the save fails saying
+// so, and nothing stands at the name until the next save.
+void TestSaveIntegrity::folderNotConfirmedThatCannotGoBackStays()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, exchange);
+    QFETCH(int, refused);
+    const QString dir = m_tmp->filePath("D");
+    saveFirstProject(dir);
+    saveFirstProject(dir, "Other", OtherNames);
+    if (QTest::currentTestFailed())
+        return;
+    const QString other = dir + "/Other";
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, dir + "/Site.prj");
+    QCOMPARE(win.opens, 1);
+    changeSwitches(dir, win.current);
+    db.sChangeNeedSave();
+    int exchanges = 0;
+    int renames = 0;
+    QMap<QString, QByteArray> changed;
+    safefile::setFailureHook([&](safefile::Step step, const QString &path) {
+        if (path != other)
+            return 0;
+        if (step == safefile::Step::Exchange && ++exchanges == 1) {
+            if (change == "grows") {
+                QDirIterator pictures(other + "/images", QDir::Files, QDirIterator::Subdirectories);
+                const QString grown = pictures.next();
+                writeFile(grown, readFile(grown) + QByteArray(4096, 'x'));
+            } else {
+                copyTree(other, dir + "/copy");
+                QDir(other).removeRecursively();
+                QDir().rename(dir + "/copy", other);
+            }
+            changed = fileTree(other);
+        }
+        if (step == safefile::Step::Exchange)
+            return !exchange ? EINVAL : exchanges == 1 ? 0 : EIO;
+        // Stepped aside, it cannot take its name back.
+        renames += step == safefile::Step::Rename;
+        return step == safefile::Step::Rename && renames > 1 && renames <= refused + 1 ? EIO : 0;
+    });
+    rec.saveNames << other + ".prj";
+    rec.answers << Notifier::Yes;   // Other replaced, as asked
+    db.sSaveAsProject();
+    safefile::setFailureHook({});
+    QCOMPARE(rec.titles(), refused == 1 ? (QStringList{"Save project", "Save project", "Save ok"})
+                                        : (QStringList{"Save project", "Save error"}));
+    QVERIFY(!changed.isEmpty());
+    const QStringList kept = QDir(dir).entryList({".Other.kept-*"}, QDir::Dirs | QDir::Hidden);
+    QCOMPARE(kept.size(), 1);
+    const QString keptAt = dir + '/' + kept.first();
+    QCOMPARE(fileTree(keptAt), changed);
+    const QString said = rec.messages.at(1).text;
+    QVERIFY2(said.contains(keptAt) && said.contains("not the one you confirmed") && !said.contains("came into")
+                 && !said.contains("puts it back"),
+             qPrintable(said));
+    if (refused > 1) {
+        // Nothing stands at Other: saved there again, Other.prj written over as asked.
+        QVERIFY(!QFileInfo::exists(other));
+        rec.messages.clear();
+        rec.saveNames << other + ".prj";
+        rec.answers << Notifier::Yes;
+        db.sSaveAsProject();
+        QCOMPARE(rec.titles(), (QStringList{"Save project", "Save ok"}));
+        QCOMPARE(fileTree(keptAt), changed);
+    }
+    db.sCloseProject();
+    // The next open names it and leaves it; so does the next save.
+    RecordingNotifier second;
+    MyDatabase next;
+    FakeMainWindow shown(next);
+    openedProject(next, second, other + ".prj");
+    QCOMPARE(shown.opens, 1);
+    QCOMPARE(second.titles(), QStringList{"Open project"});
+    QVERIFY2(second.messages.first().text.contains(keptAt), qPrintable(second.messages.first().text));
+    QCOMPARE(fileTree(keptAt), changed);
+    QStringList names;
+    for (const SwitchData_S &sw : std::as_const(shown.current.page_s.switch_l))
+        names << sw.node.name;
+    QCOMPARE(names, After);
+    second.messages.clear();
+    next.sChangeNeedSave();
+    next.sSaveProject();
+    QCOMPARE(second.titles(), QStringList{"Save ok"});
+    QCOMPARE(fileTree(keptAt), changed);
 }
 
 void TestSaveIntegrity::newerSaveNotPutBackIsSaid_data()

@@ -658,7 +658,7 @@ void TestSaveTransaction::newerSaveThatCannotGoBackStaysWhole()
     QCOMPARE(exchanges, 2);
     QCOMPARE(savedPages(target.dir), (QStringList{"Hall", "Kitchen"}));
     const QString kept = save.keptAside();
-    QVERIFY2(kept.startsWith(path(".Site.old-")), qPrintable(kept));
+    QVERIFY2(kept.startsWith(path(".Site.kept-")), qPrintable(kept));
     QString landed;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kept"));
