@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include "model/safefile.h"
+#include "project/procfacts.h"
 #include "project/projectlock.h"
 
 #include <QByteArray>
@@ -50,6 +51,17 @@ inline QMap<QString, QByteArray> fileTree(const QString &dir)
     }
     return out;
 }
+
+// The tests look for the holders of locks on a clock that stands still: a
+// look ends once it has looked everywhere, so what it finds does not depend
+// on what else the computer runs. A test of the bound on that look sets a
+// clock of its own, and puts this one back.
+inline void untimedNaming()
+{
+    procfacts::setTestClock([] { return qint64(0); });
+}
+// From the start of every test program that includes this (and of its children).
+inline const bool namingUntimed = (untimedNaming(), true);
 
 // Copies the folder from, with all it holds, to the folder to.
 inline void copyTree(const QString &from, const QString &to)

@@ -569,7 +569,7 @@ struct LookTicks
     ~LookTicks()
     {
         procfacts::setTestHook({});
-        procfacts::setTestClock({});
+        untimedNaming();
     }
     LookTicks(const LookTicks &) = delete;
     LookTicks &operator=(const LookTicks &) = delete;
@@ -3208,7 +3208,7 @@ void TestProjectLock::holderLookedForAboutASecondOfWallTime()
     });
     const auto unhook = qScopeGuard([] {
         procfacts::setTestHook({});
-        procfacts::setTestClock({});
+        untimedNaming();
     });
     Program p;
     p.saveOverOrOpen(first + "/Site.prj", false);
