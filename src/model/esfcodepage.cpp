@@ -684,6 +684,73 @@ bool wordsOfOneAlphabet(const Text &t, size_t shortest, bool between, int *greek
     });
 }
 
+// Whether every character beyond ASCII of the text is a letter, each word
+// of letters in one alphabet, ASCII letters Latin; and the text holds one.
+bool lettersOfOneAlphabet(const Text &t)
+{
+    return eachWordBeyondAscii(t, [](std::u32string_view word, size_t) {
+        const Script alphabet = alphabetOf(word.front());
+        return std::all_of(word.cbegin(), word.cend(), [alphabet](char32_t c) { return alphabetOf(c) == alphabet; });
+    });
+}
+
+// A Greek capital without an accent glued to one ASCII letter as a unit's
+// or a difference's sign ("ΔT", "kΩ"); not before a small letter (a Latin
+// word's capital).
+bool isMarkWord(std::u32string_view word)
+{
+    if (word.size() != 2 || isAscii(word[0]) == isAscii(word[1]))
+        return false;
+    const size_t beyond = isAscii(word[0]) ? 1 : 0;
+    const char32_t c = word[beyond];
+    return alphabetOf(c) == Script::Greek && QChar::isUpper(c) && QChar::decomposition(c).isEmpty()
+        && isAsciiLetter(word[1 - beyond]) && !(beyond == 0 && QChar::isLower(word[1]));
+}
+
+// The word (a run of letters) around the text's one character beyond
+// ASCII, where it holds one and that is a letter; empty elsewhere.
+std::u32string_view wordOfOneLetter(const Text &t)
+{
+    const auto beyond = std::find_if(t.cbegin(), t.cend(), [](char32_t c) { return !isAscii(c); });
+    if (beyond == t.cend() || !isAlphabetic(*beyond) || std::any_of(beyond + 1, t.cend(), [](char32_t c) { return !isAscii(c); }))
+        return {};
+    auto begin = beyond, end = beyond + 1;
+    while (begin != t.cbegin() && isAsciiLetter(*(begin - 1)))
+        --begin;
+    while (end != t.cend() && isAsciiLetter(*end))
+        ++end;
+    return std::u32string_view(&*begin, size_t(end - begin));
+}
+
+// The name (a field between tabs, semicolons or line ends) that holds the part.
+std::u32string_view nameAround(const Text &t, std::u32string_view part)
+{
+    size_t begin = size_t(part.data() - t.data()), end = begin + part.size();
+    while (begin > 0 && !endsName(t[begin - 1]))
+        --begin;
+    while (end < t.size() && !endsName(t[end]))
+        ++end;
+    return std::u32string_view(t.data() + begin, end - begin);
+}
+
+// Whether the text's one character beyond ASCII is a mark: a capital
+// standing alone, or a sign as isMarkWord() says, the last word of its
+// name, glued to no digit or point ("Zone Α", "Β 2", "Supply ΔT",
+// "R 10 kΩ"; not "2º", "Ç.ODASI", "À gauche").
+bool letterAsMark(const Text &t)
+{
+    const std::u32string_view word = wordOfOneLetter(t);
+    if (word.empty() || (!(word.size() == 1 && QChar::isUpper(word[0])) && !isMarkWord(word)))
+        return false;
+    const size_t begin = size_t(word.data() - t.data()), end = begin + word.size();
+    const auto glued = [](char32_t c) { return isDigit(c) || c == U'.'; };
+    if ((begin > 0 && glued(t[begin - 1])) || (end < t.size() && glued(t[end])))
+        return false;
+    const std::u32string_view name = nameAround(t, word);
+    const auto after = name.cbegin() + (word.data() + word.size() - name.data());
+    return std::none_of(after, name.cend(), isAlphabetic);
+}
+
 // --- Weighing a reading ---
 
 // Whether the character beyond ASCII is a byte the code page lacks: a C1
@@ -710,6 +777,7 @@ struct Weight {
     int twoAlphabets = 0;  // words of letters of two alphabets ("rыniюtinк")
     double evidence = 0;   // of the words in their best language, in bits
     double prior = 0;      // that language's prior, which evidence holds
+    int language = -1;     // that language
     double mixed = 0;      // bits of names that mix Latin letters with few of another alphabet
     double softHyphens = 0;   // bits of the soft hyphens a page left, which every reading decoding them pays alike
     // Where the bytes beyond ASCII are few: the evidence of the words beyond
@@ -1108,6 +1176,9 @@ private:
         }
         if (ascii)
             scripts |= 1u << int(Script::Latin);
+        // A sign glued to one ASCII letter ("ΔT", "kΩ") before no more letters beyond ASCII is no word.
+        if (isMarkWord(std::u32string_view(t.data() + begin, size_t(end - begin))) && isAscii(at(end)))
+            return;
         if (qPopulationCount(scripts) > 1) {
             // Per letter, as a stray sign: a reading in the wrong alphabet
             // mixes on every word.
@@ -1117,7 +1188,10 @@ private:
         }
         for (qsizetype k = begin; k + 1 < end; ++k) {
             const char32_t a = t[size_t(k)], b = t[size_t(k + 1)];
-            if (QChar::isLower(a) && QChar::isUpper(b) && !(isAscii(a) && isAscii(b)) && a != U'ß')
+            // A capital after a small letter is odd but where it starts a
+            // word typed on an ASCII keyboard, glued on ("KüLicht").
+            if (QChar::isLower(a) && QChar::isUpper(b) && !(isAscii(a) && isAscii(b)) && a != U'ß'
+                && !(isAscii(b) && isAsciiLetter(at(k + 2)) && QChar::isLower(at(k + 2))))
                 w.points += OddCapitals;
             if (k + 2 < end) {
                 const char32_t c = t[size_t(k + 2)];
@@ -1133,6 +1207,30 @@ private:
             && !afterNumber(begin))
             w.points += StraySign;
         weigh();
+    }
+
+    // Where the next word of a name glued by inner capitals starts; the
+    // word's size where none does. After a small letter: a capital before a
+    // small one ("Su|Giù", "Kü|Licht"), capitals to the end ("Baño|LED") or
+    // three or more before a small letter ("Baño|LEDStrip"); after capitals:
+    // the last of three or more, before a small letter ("RDC|Séj",
+    // "LED|Strip"). Not "ÜBer", "SchlĂĽssel": no word starts so.
+    static size_t nextWord(std::u32string_view word)
+    {
+        const auto upper = [word](size_t k) { return k < word.size() && QChar::isUpper(word[k]); };
+        const auto lower = [word](size_t k) { return k < word.size() && QChar::isLower(word[k]); };
+        for (size_t k = 1; k + 1 < word.size(); ++k) {
+            if (!upper(k))
+                continue;
+            size_t run = k;
+            while (upper(run))
+                ++run;
+            const size_t capitals = run - k;
+            if (lower(k - 1) ? (capitals == 1 ? lower(k + 1) : run == word.size() || (capitals >= 3 && lower(run)))
+                             : k >= 2 && upper(k - 1) && upper(k - 2) && lower(k + 1))
+                return k;
+        }
+        return word.size();
     }
 
     // A word of two or three capitals ("ΣΑΛ", "КВ", "SÀM"), or of a capital
@@ -1165,7 +1263,15 @@ private:
             if (e.everyScript && !writtenByACodePage(letters)
                 && std::any_of(letters.cbegin(), letters.cend(), isAsciiLetter))
                 continue;
-            ++distinct[word.kind][letters];
+            // A name glued by inner capitals weighs as the words it joins
+            // ("SuGiù", "RDCSéjPlaf", "EGKüLicht"); the last keeps the kind.
+            std::u32string_view rest = letters;
+            for (size_t joint = nextWord(rest); word.kind != AfterNumber && joint < rest.size();
+                 joint = nextWord(rest)) {
+                ++distinct[Plain][rest.substr(0, joint)];
+                rest.remove_prefix(joint);
+            }
+            ++distinct[word.kind][rest];
         }
         // Word by word, so that what all languages share is weighed once a word.
         thread_local std::vector<double> bits;
@@ -1245,7 +1351,7 @@ private:
             const double prior = lettermodel::prior(e.languages[k]);
             const double chance = prior - m_utf8Sequences * lettermodel::utf8SequenceBits(e.languages[k]);
             if (bits[k] + chance > best)
-                best = bits[k] + chance, w.prior = prior;
+                best = bits[k] + chance, w.prior = prior, w.language = e.languages[k];
             bestShort = std::max(bestShort, shortBits[k] + chance);
         }
         w.evidence = best;
@@ -1589,12 +1695,14 @@ private:
     void weighReadings();
     void chineseWeighedByTheLetters();
     void lightestAlike();
+    void oneAlphabetInEachWord();
     void utf8WordsBeforeChinese();
     void vowelInEveryWord();
     void nameAlike();
     void nameAbbreviationsWithoutVowels();
     void nameFewBytes();
     void nameOneLetterOfNoWord();
+    void nameLetterAsMark();
     void nameWordsOfOneAlphabet();
     void nameUtf8Letters();
 
@@ -1616,7 +1724,8 @@ private:
     bool m_utf8AmongAscii = false;    // valid UTF-8 of letters among ASCII ones ("Сад Light", "Bøður")
     double m_lightest = 0;
     const Scored *m_best = nullptr;
-    QList<const Scored *> m_displaced;   // Chinese readings UTF-8 went before, named
+    QList<const Scored *> m_displaced;   // readings a preference went before, named
+    bool m_twoAlphabetsDisplaced = false;   // the lightest reading put letters of two alphabets in a word
     Choice m_choice;
 };
 
@@ -1632,6 +1741,7 @@ Choice Chooser::choose()
     weighReadings();
     chineseWeighedByTheLetters();
     lightestAlike();
+    oneAlphabetInEachWord();
     utf8WordsBeforeChinese();
     vowelInEveryWord();
     m_choice.page = &m_best->entry->page;
@@ -1639,6 +1749,7 @@ Choice Chooser::choose()
     nameAbbreviationsWithoutVowels();
     nameFewBytes();
     nameOneLetterOfNoWord();
+    nameLetterAsMark();
     nameWordsOfOneAlphabet();
     nameUtf8Letters();
     m_choice.guess = m_choice.guess || (m_fewBytes && !m_choice.tiedWith.isEmpty());
@@ -1746,6 +1857,29 @@ void Chooser::lightestAlike()
     }
 }
 
+// A reading that puts a letter of another alphabet inside a word
+// ("RDCSйjPlaf", "rыniюtinк") goes behind the lightest that keeps every
+// word of letters in one alphabet, Latin, Greek or Cyrillic, and no sign
+// among them; it stays named, and so do the others of words of one
+// alphabet (nameWordsOfOneAlphabet()): letters so weak that such a reading
+// was the lightest tell no code page.
+void Chooser::oneAlphabetInEachWord()
+{
+    if (m_best->weight.twoAlphabets == 0)
+        return;
+    const Scored *oneAlphabet = nullptr;
+    for (const Scored &s : m_scored) {
+        if (!chinese(s) && s.weight.twoAlphabets == 0 && lettersOfOneAlphabet(s.weighed)
+            && (!oneAlphabet || s.bits < oneAlphabet->bits))
+            oneAlphabet = &s;
+    }
+    if (!oneAlphabet)
+        return;
+    m_displaced.append(m_best);
+    m_best = oneAlphabet;
+    m_twoAlphabetsDisplaced = true;
+}
+
 // A preference never lifts one reading above a third. Valid UTF-8 of Latin,
 // Cyrillic or Greek words among ASCII ones ("Сад Light", "TV Σαλ", "Bøður")
 // is what it reads as: a Chinese reading of it glues characters to Latin
@@ -1796,6 +1930,11 @@ void Chooser::vowelInEveryWord()
 void Chooser::nameAlike()
 {
     const Scored &best = *m_best;
+    // Valid UTF-8 of more than a few bytes whose letters are those of words
+    // above chance is no Chinese text that makes characters names seldom
+    // use of them ("Giù" is GB18030's "Gi霉", Big5's "Gi羅").
+    const bool utf8Words = &best == m_utf8 && !m_fewBytes && m_beyondAscii > FewBytes && m_utf8Letters
+        && best.weight.evidence > 0;
     for (const Scored &s : m_scored) {
         if (m_displaced.contains(&s)) {
             name(s);
@@ -1803,6 +1942,7 @@ void Chooser::nameAlike()
         }
         const bool alikeButForPriors = s.bits + s.weight.prior <= best.bits + best.weight.prior + AlikeBits;
         if (&s == &best || !(alike(s) || alikeButForPriors) || s.weight.atypical != best.weight.atypical
+            || (utf8Words && chinese(s) && s.weight.uncommonHan > 0)
             || s.text == best.text || (chinese(s) && chinese(best) && s.weight.uncommonHan != best.weight.uncommonHan))
             continue;
         name(s);
@@ -1904,8 +2044,44 @@ void Chooser::nameOneLetterOfNoWord()
     m_choice.guess = m_choice.guess || !m_choice.tiedWith.isEmpty();
 }
 
+// One letter standing alone at a name's edge or glued there to one ASCII
+// letter as a mark ("Zone Α", "Β 2", "ΔT", "kΩ") tells no code page: where
+// it is the only character beyond ASCII of some reading other than a
+// Chinese one, and the reading chosen makes a letter of it, or a Chinese
+// character names seldom use, every such reading is named and the choice
+// is a guess.
+void Chooser::nameLetterAsMark()
+{
+    if (m_beyondAscii > FewBytes)
+        return;
+    // A sign glued to an ASCII letter ("ΔT") is none where the reading
+    // chosen makes a word there of the language it is weighed in, written
+    // as the name's other words are ("AÇ/KAPA", "STUE PÅ"; in capitals
+    // among small letters a word is an abbreviation or a sign: "Supply ÄT").
+    const std::u32string_view chosen = chinese(*m_best) ? std::u32string_view() : wordOfOneLetter(m_best->weighed);
+    const auto small = [](std::u32string_view text) {
+        return std::any_of(text.cbegin(), text.cend(), [](char32_t c) { return QChar::isLower(c); });
+    };
+    const bool word = !chosen.empty() && m_best->weight.language >= 0
+        && lettermodel::evidence(m_best->weight.language, chosen) > 0
+        && (small(chosen) || !small(nameAround(m_best->weighed, chosen)));
+    const auto mark = [word](const Scored &s) {
+        return !chinese(s) && letterAsMark(s.weighed) && !(word && wordOfOneLetter(s.weighed).size() > 1);
+    };
+    const bool letter = chinese(*m_best) ? m_best->weight.points > 0 : !chosen.empty();
+    if (!letter || std::none_of(m_scored.cbegin(), m_scored.cend(), mark))
+        return;
+    for (const Scored &s : m_scored) {
+        if (&s != m_best && s.text != m_best->text && !named(s) && mark(s))
+            name(s);
+    }
+    inOrder(m_choice.tiedWith);
+    m_choice.guess = m_choice.guess || !m_choice.tiedWith.isEmpty();
+}
+
 // A reading chosen that is no words of one alphabet, Chinese characters
-// or words of letters of two alphabets, names beside it every single-byte
+// or words of letters of two alphabets (or taken before such a reading),
+// names beside it every single-byte
 // reading whose letters beyond ASCII are words of one alphabet, with no
 // sign points: a word of a language the letter tables lack ("Bøður" as
 // Big5 "B斸ur", "Trëppen" as GB18030 "Tr雙pen", Mongolian "Агааржуулалт" as
@@ -1922,7 +2098,7 @@ void Chooser::nameOneLetterOfNoWord()
 // letter); not "ДЈКЅ" (13.8), what a Chinese name's bytes make.
 void Chooser::nameWordsOfOneAlphabet()
 {
-    if (!chinese(*m_best) && m_best->weight.twoAlphabets == 0)
+    if (!chinese(*m_best) && m_best->weight.twoAlphabets == 0 && !m_twoAlphabetsDisplaced)
         return;
     for (const Scored &s : m_scored) {
         int greekOrCyrillic = 0;
