@@ -11,6 +11,8 @@
     tools/wordlists/makecorpus.py --short-names [--out tests/model/data/codepageshortnames.tsv] [--rows 6]
     tools/wordlists/makecorpus.py --soft-hyphens-anywhere [--out tests/model/data/codepagesofthyphensanywhere.tsv] [--rows 2]
     tools/wordlists/makecorpus.py --other-languages [--out tests/model/data/codepageotherlanguages.tsv] [--rows 2]
+    tools/wordlists/makecorpus.py --whole-exports [--out tests/model/data/codepagewholeexports.tsv] [--rows 2]
+    tools/wordlists/makecorpus.py --marks [--out tests/model/data/codepagemarks.tsv] [--rows 2]
 
 Needs the packages wordlists.py names (wordlists.py --packages), and for
 --names and --english the running text runningtext.py reads (--english
@@ -93,6 +95,33 @@ each alone, as the export's one name ("Агааржуулалт"), some in capit
 words the tables' languages name rooms with too, "гараж"), and exports of
 one to eight names of the language. A measuring corpus. Needs no
 package.
+
+Whole exports (--whole-exports): the group addresses of whole buildings
+(flats, houses, offices, schools, hotels, shops, clinics, restaurants,
+factories; 35 to 363 addresses) as ETS writes them, main group (light,
+blinds, heating, central functions) by middle group (floor), in every
+language of the letter tables and in both Chinese code pages: terse ("EG
+Kü Licht"), glued by inner capitals without blanks ("EGKüLicht",
+"PTCucSuGiù", "RDCSéjPlaf"), verbose ("Küche Licht schalten") and mixed,
+--rows buildings of each style a language, each with its first 3, 10 and 30
+names as exports of their own; and the shapes a reading has got wrong, each
+an export (Italian exports whose only word beyond ASCII is a glued "SuGiù",
+of 97 to 323 addresses; French, Spanish and German glued names; Italian
+verbose names with "ù" and "à" ending words). Words from
+namewords.BUILDINGS; a room's terse form is its word cut. A measuring
+corpus. Needs no package.
+
+Marks (--marks): one letter beyond ASCII as a mark beside ASCII ("Zone Α",
+"Block Б", "Supply ΔT", "R 10 kΩ", "Ś 4"): every capital letter of every
+code page (Greek and Cyrillic ones in 936, Greek ones in 950), standing
+alone and glued to ASCII; and --rows whole exports of every language whose
+names hold such marks of the language's own letters among its words. A
+measuring corpus. Needs no package.
+
+Rows of whole exports are compact: a field "@Main.Middle" puts the names
+after it in those groups, and a name with braces stands for one name each
+choice ("EG {Kü,Wz} {Licht,Licht Rückm}"), as tests/common/codepagecorpus.h
+reads them.
 
 The output is one UTF-8 table, a row per export: id, language, the code page
 the language's PCs write, the ETS line form (ets3: a project line, lines
@@ -1398,6 +1427,15 @@ def first(blocks, size):
     return out
 
 
+def write_compact_table(path, header, rows):
+    """write_table, once every name of the compact rows is one their code page writes."""
+    for row in rows:
+        names = [n for f in row[5:] if not f.startswith("@") for n in expand(f)]
+        if not all(encodable(n, row[2]) for n in names):
+            raise ValueError(f"{row[0]}: {row[2]} cannot write a name")
+    write_table(path, header, rows)
+
+
 def whole_export(rng, lang, style, kind, size=None, cut=None):
     vocab = namewords.BUILDINGS[lang]
     cut = cut or rng.choice(("vowel", "consonant", "consonant"))
@@ -1495,11 +1533,106 @@ def make_whole_exports_corpus(args):
                 kind = rng.choice(kinds)
                 entries = chinese_whole_export(rng, code_page, style, kind)
                 add(f"{lang}-{style}-{kind}-{len(names(entries))}-{len(rows)}", lang, code_page, entries)
-    for row in rows:
-        names = [n for f in row[5:] if not f.startswith("@") for n in expand(f)]
-        if not all(encodable(n, row[2]) for n in names):
-            raise ValueError(f"{row[0]}: {row[2]} cannot write a name")
-    write_table(args.out, header, rows)
+    write_compact_table(args.out, header, rows)
+    return 0
+
+
+# Letters used as marks (--marks).
+
+MARKS_SEED = 20261224
+# An ASCII name around one letter: standing alone, or glued to ASCII.
+MARK_ALONE = ("Zone {}", "Block {}", "{} 4", "Stair {}", "Phase {}", "Wing {}", "Lift {} 2", "{} - 12")
+MARK_GLUED = ("{}2", "Supply {}T", "R 10 k{}", "{}-12", "Zone {}1", "3{}")
+MARK_EXAMPLES = (("el", "windows-1253", "Zone Α"), ("ru", "windows-1251", "Block Б"),
+                 ("el", "windows-1253", "Supply ΔT"), ("el", "windows-1253", "R 10 kΩ"),
+                 ("tr", "windows-1254", "Daire Ğ"), ("pl", "windows-1250", "Ś 4"), ("cs", "windows-1250", "Č 2"),
+                 ("el", "windows-1253", "Β 2"), ("zh-CN", "GB18030", "温差ΔT"))
+GREEK_CAPITALS = "".join(chr(c) for c in range(0x391, 0x3AA) if c != 0x3A2)
+CYRILLIC_CAPITALS = "".join(chr(c) for c in range(0x410, 0x430)) + "Ё"
+# The words a mark stands beside in a whole export ("Block Б Кух Свет").
+MARK_WORDS = ("", "", "Block ", "Zone ", "Wing ")
+
+
+def capitals_of(code_page):
+    """The capital letters beyond ASCII the code page writes."""
+    if code_page == "GB18030":
+        return GREEK_CAPITALS + CYRILLIC_CAPITALS
+    if code_page == "Big5":   # its Cyrillic letters are an extension readers lack
+        return GREEK_CAPITALS
+    letters = bytes(range(0x80, 0x100)).decode(python_codec(code_page), errors="ignore")
+    return "".join(c for c in letters if c.isalpha() and c.isupper())
+
+
+def language_of_letter(letter, code_page):
+    """The first language of the code page whose names hold the letter; else its first language."""
+    if code_page in ("GB18030", "Big5"):
+        return "zh-CN" if code_page == "GB18030" else "zh-TW"
+    langs = [code for code, language in wordlists.LANGUAGES.items() if language.code_page == code_page]
+    for lang in langs:
+        vocab = namewords.VOCABULARY[lang]
+        if any(letter.lower() in w.lower() for w in vocab.rooms + vocab.functions + vocab.short):
+            return lang
+    return langs[0]
+
+
+def language_capitals(lang):
+    """The capitals beyond ASCII of the letters the language's names hold."""
+    vocab = namewords.VOCABULARY[lang]
+    code_page = wordlists.LANGUAGES[lang].code_page
+    letters = {c.upper() for w in vocab.rooms + vocab.functions for c in w
+               if c.isalpha() and not c.isascii() and c.upper() not in "ЫЬЪЙ"}
+    return sorted(c for c in letters if len(c) == 1 and in_code_page(c, lang) and in_code_page(c, lang) == c)
+
+
+def marked(rng, blocks, letters):
+    """The blocks with a mark before some of their names: a letter alone or
+    beside "Block", "Zone", "Wing" (a block of the building, a staircase)."""
+    out = []
+    for g, names, field in blocks:
+        if rng.random() < 0.4:
+            mark = rng.choice(MARK_WORDS) + rng.choice(letters) + rng.choice(("", "", " 2", "1"))
+            names, field = [f"{mark} {n}" for n in names], f"{mark} {field}"
+        out.append((g, names, field))
+    return out
+
+
+def make_marks_corpus(args):
+    header = ["Letters used as marks: one letter beyond ASCII standing alone or glued to ASCII (a block, a zone, a",
+              "staircase, a phase, \"ΔT\", \"kΩ\"), each capital of every code page (Greek and Cyrillic ones in 936",
+              "too, Greek ones in 950), alone in a name of ASCII words; and whole exports of every language whose",
+              "names hold such marks of the language's letters among its words; for the code-page chooser's",
+              f"measures, made by tools/wordlists/makecorpus.py --marks (seed {MARKS_SEED}) from namewords.py.",
+              "Rows of whole exports are compact, as in codepagewholeexports.tsv."]
+    rows = []
+    for number, (lang, code_page, name) in enumerate(MARK_EXAMPLES, 1):
+        rows.append([f"example-{number}", lang, code_page, FORMS[number % len(FORMS)], "", name])
+    for code_page in CODE_PAGES + ("GB18030", "Big5"):
+        rng = random.Random(f"{MARKS_SEED}-{code_page}")
+        for letter in capitals_of(code_page):
+            lang = language_of_letter(letter, code_page)
+            for kind, shapes in (("alone", MARK_ALONE), ("glued", MARK_GLUED)):
+                name = rng.choice(shapes).format(letter)
+                rows.append([f"{kind}-{code_page}-U{ord(letter):04X}", lang, code_page,
+                             FORMS[len(rows) % len(FORMS)], "", name])
+    kinds = list(KINDS)
+    for lang, language in wordlists.LANGUAGES.items():
+        rng = random.Random(f"{MARKS_SEED}-{lang}")
+        letters = language_capitals(lang)
+        for number in range(1, args.rows + 1):
+            style = rng.choice(("terse", "verbose", "mixed"))
+            blocks = marked(rng, whole_export(rng, lang, style, rng.choice(kinds)), letters)
+            count = sum(len(ns) for _, ns, _ in blocks)
+            rows.append([f"whole-{lang}-{style}-{count}-{number}", lang, language.code_page,
+                         FORMS[len(rows) % len(FORMS)], ""] + compact(blocks))
+    for lang, code_page in (("zh-CN", "GB18030"), ("zh-TW", "Big5")):
+        rng = random.Random(f"{MARKS_SEED}-{lang}")
+        for number in range(1, args.rows + 1):
+            blocks = marked(rng, chinese_whole_export(rng, code_page, rng.choice(("spaced", "glued")),
+                                                      rng.choice(kinds)), GREEK_CAPITALS)
+            count = sum(len(ns) for _, ns, _ in blocks)
+            rows.append([f"whole-{lang}-{count}-{number}", lang, code_page, FORMS[len(rows) % len(FORMS)], ""]
+                        + compact(blocks))
+    write_compact_table(args.out, header, rows)
     return 0
 
 
@@ -1537,6 +1670,8 @@ def main():
     parser.add_argument("--whole-exports", action="store_true",
                         help="whole exports of buildings, terse, glued, verbose and mixed, and their first "
                              "lines (codepagewholeexports.tsv)")
+    parser.add_argument("--marks", action="store_true",
+                        help="one letter beyond ASCII as a mark, alone and in whole exports (codepagemarks.tsv)")
     args = parser.parse_args()
 
     def make(table, rows, maker):
@@ -1558,7 +1693,8 @@ def main():
              make_soft_hyphens_anywhere_corpus),
             (args.other_languages, "codepageotherlanguages.tsv", OTHER_LANGUAGES_ROWS,
              make_other_languages_corpus),
-            (args.whole_exports, "codepagewholeexports.tsv", WHOLE_BUILDINGS, make_whole_exports_corpus)):
+            (args.whole_exports, "codepagewholeexports.tsv", WHOLE_BUILDINGS, make_whole_exports_corpus),
+            (args.marks, "codepagemarks.tsv", WHOLE_BUILDINGS, make_marks_corpus)):
         if chosen:
             return make(table, rows, maker)
     missing = [lang.package for code, lang in wordlists.LANGUAGES.items() if wordlists.source(code) is None]
