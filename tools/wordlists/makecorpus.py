@@ -1467,13 +1467,13 @@ def chinese_whole_export(rng, code_page, style, kind):
 # The issue shapes the corpus must hold, each an export of its own:
 # (language, style, kind, size, cut of the rooms, what a name must hold).
 WHOLE_EXAMPLES = (
-    ("it", "terse", "hotel", 97, "consonant", "SuGiù"),
+    ("it", "terse", "house", 97, "consonant", "PT Cuc SuGiù 2"),
     ("it", "terse", "office", 161, "consonant", "SuGiù"),
     ("it", "terse", "school", 230, "consonant", "SuGiù"),
     ("it", "terse", "hotel", 323, "consonant", "SuGiù"),
-    ("it", "glued", "hotel", 97, "consonant", "SuGiù"),
+    ("it", "glued", "house", 150, "consonant", "PTCucSuGiù"),
     ("it", "glued", "office", 323, "consonant", "SuGiù"),
-    ("fr", "glued", "house", 120, "consonant", "SéjPlaf"),
+    ("fr", "glued", "house", 120, "consonant", "RDCSéjPlaf"),
     ("fr", "glued", "house", 180, "consonant", "Plaf"),
     ("es", "glued", "house", 120, "consonant", "BañoLEDStrip"),
     ("es", "glued", "hotel", 250, "consonant", "LEDStrip"),
