@@ -1578,7 +1578,6 @@ def language_of_letter(letter, code_page):
 def language_capitals(lang):
     """The capitals beyond ASCII of the letters the language's names hold."""
     vocab = namewords.VOCABULARY[lang]
-    code_page = wordlists.LANGUAGES[lang].code_page
     letters = {c.upper() for w in vocab.rooms + vocab.functions for c in w
                if c.isalpha() and not c.isascii() and c.upper() not in "ЫЬЪЙ"}
     return sorted(c for c in letters if len(c) == 1 and in_code_page(c, lang) and in_code_page(c, lang) == c)
