@@ -684,14 +684,10 @@ bool wordsOfOneAlphabet(const Text &t, size_t shortest, bool between, int *greek
     });
 }
 
-// Whether every character beyond ASCII of the text is a letter, each word
-// of letters in one alphabet, ASCII letters Latin; and the text holds one.
-bool lettersOfOneAlphabet(const Text &t)
+// Whether every character beyond ASCII of the text is a letter; and the text holds one.
+bool lettersOnly(const Text &t)
 {
-    return eachWordBeyondAscii(t, [](std::u32string_view word, size_t) {
-        const Script alphabet = alphabetOf(word.front());
-        return std::all_of(word.cbegin(), word.cend(), [alphabet](char32_t c) { return alphabetOf(c) == alphabet; });
-    });
+    return eachWordBeyondAscii(t, [](std::u32string_view, size_t) { return true; });
 }
 
 // A Greek capital without an accent glued to one ASCII letter as a unit's
@@ -774,7 +770,8 @@ struct Weight {
     int points = 0;
     int atypical = 0;
     int uncommonHan = 0;   // Chinese characters names seldom use: weighed between two Chinese readings only
-    int twoAlphabets = 0;  // words of letters of two alphabets ("rыniюtinк")
+    int twoAlphabets = 0;  // words of letters of two alphabets ("rыniюtinк", "ΡΟΛΟSTOP")
+    int letterInside = 0;  // of them, those with a letter alone among another alphabet's ("rыniюtinк")
     double evidence = 0;   // of the words in their best language, in bits
     double prior = 0;      // that language's prior, which evidence holds
     int language = -1;     // that language
@@ -1184,6 +1181,7 @@ private:
             // mixes on every word.
             w.points += StraySign * beyondAscii;
             ++w.twoAlphabets;
+            w.letterInside += loneLetterOfAnAlphabet(begin, end);
             return;
         }
         for (qsizetype k = begin; k + 1 < end; ++k) {
@@ -1231,6 +1229,23 @@ private:
                 return k;
         }
         return word.size();
+    }
+
+    // Whether a letter of the word stands alone among letters of another
+    // alphabet ("RDCSйjPlaf", "rыniюtinк"), not as words of two alphabets
+    // glued do ("ΡΟΛΟSTOP", "LEDлента").
+    bool loneLetterOfAnAlphabet(qsizetype begin, qsizetype end) const
+    {
+        const auto alphabet = [this](qsizetype k) { return isAlphabetic(at(k)) ? alphabetOf(at(k)) : Script::Other; };
+        for (qsizetype k = begin; k < end;) {
+            qsizetype run = k + 1;
+            while (run < end && alphabet(run) == alphabet(k))
+                ++run;
+            if (run - k == 1 && alphabet(k) != Script::Other)
+                return true;
+            k = run;
+        }
+        return false;
     }
 
     // A word of two or three capitals ("ΣΑΛ", "КВ", "SÀM"), or of a capital
@@ -1857,19 +1872,18 @@ void Chooser::lightestAlike()
     }
 }
 
-// A reading that puts a letter of another alphabet inside a word
-// ("RDCSйjPlaf", "rыniюtinк") goes behind the lightest that keeps every
-// word of letters in one alphabet, Latin, Greek or Cyrillic, and no sign
-// among them; it stays named, and so do the others of words of one
-// alphabet (nameWordsOfOneAlphabet()): letters so weak that such a reading
-// was the lightest tell no code page.
+// A reading that puts a letter of another alphabet alone inside a word
+// ("RDCSйjPlaf", "rыniюtinк") goes behind the lightest that puts none so
+// and whose characters beyond ASCII are all letters; it stays named, and so
+// do the others of words of one alphabet (nameWordsOfOneAlphabet()):
+// letters so weak that such a reading was the lightest tell no code page.
 void Chooser::oneAlphabetInEachWord()
 {
-    if (m_best->weight.twoAlphabets == 0)
+    if (m_best->weight.letterInside == 0)
         return;
     const Scored *oneAlphabet = nullptr;
     for (const Scored &s : m_scored) {
-        if (!chinese(s) && s.weight.twoAlphabets == 0 && lettersOfOneAlphabet(s.weighed)
+        if (!chinese(s) && s.weight.letterInside == 0 && lettersOnly(s.weighed)
             && (!oneAlphabet || s.bits < oneAlphabet->bits))
             oneAlphabet = &s;
     }
