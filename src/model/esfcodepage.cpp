@@ -97,6 +97,12 @@ constexpr double WithoutVowelBits = 2.5;
 // GB18030 "甜", "Пн" "享", "Διαδ" "拈徜").
 constexpr int FewBytes = 4;
 
+// A word weighs once for each copy of it in the sample, up to this many: an
+// installer copies the names of one room to the next, and a word copied a
+// hundred times ("SuGiù", "Luce") tells its language no better than a few
+// dozen do, where its weight would outgrow every other word's.
+constexpr int MaxCopies = 32;
+
 // --- Characters ---
 
 using Text = std::u32string;
@@ -1287,6 +1293,11 @@ private:
                 rest.remove_prefix(joint);
             }
             ++distinct[word.kind][rest];
+        }
+        // Copies of one word say no more than a few do: each weighs up to MaxCopies times.
+        for (auto &words : distinct) {
+            for (auto &entry : words)
+                entry.second = std::min(entry.second, MaxCopies);
         }
         // Word by word, so that what all languages share is weighed once a word.
         thread_local std::vector<double> bits;
