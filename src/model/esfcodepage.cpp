@@ -735,18 +735,19 @@ std::u32string_view nameAround(const Text &t, std::u32string_view part)
     return std::u32string_view(t.data() + begin, end - begin);
 }
 
-// Whether the text's one character beyond ASCII is a mark: a capital
-// standing alone, or a sign as isMarkWord() says, the last word of its
-// name, glued to no digit or point ("Zone Α", "Β 2", "Supply ΔT",
-// "R 10 kΩ"; not "2º", "Ç.ODASI", "À gauche").
-bool letterAsMark(const Text &t)
+// Whether the text's one character beyond ASCII is a letter where a mark
+// stands: alone or glued to one ASCII letter, the last word of its name,
+// glued to no point ("Zone Α", "Β 2", "Е2", "Supply ΔT", "R 10 kΩ"; not
+// "Ç.ODASI", "À gauche"); a mark itself where strict: a capital alone, or
+// a sign as isMarkWord() says.
+bool letterAsMark(const Text &t, bool strict)
 {
     const std::u32string_view word = wordOfOneLetter(t);
-    if (word.empty() || (!(word.size() == 1 && QChar::isUpper(word[0])) && !isMarkWord(word)))
+    if (word.empty() || word.size() > 2
+        || (strict && !(word.size() == 1 && QChar::isUpper(word[0])) && !isMarkWord(word)))
         return false;
     const size_t begin = size_t(word.data() - t.data()), end = begin + word.size();
-    const auto glued = [](char32_t c) { return isDigit(c) || c == U'.'; };
-    if ((begin > 0 && glued(t[begin - 1])) || (end < t.size() && glued(t[end])))
+    if ((begin > 0 && t[begin - 1] == U'.') || (end < t.size() && t[end] == U'.'))
         return false;
     const std::u32string_view name = nameAround(t, word);
     const auto after = name.cbegin() + (word.data() + word.size() - name.data());
@@ -1179,8 +1180,9 @@ private:
         }
         if (ascii)
             scripts |= 1u << int(Script::Latin);
-        // A sign glued to one ASCII letter ("ΔT", "kΩ") before no more letters beyond ASCII is no word.
-        if (isMarkWord(std::u32string_view(t.data() + begin, size_t(end - begin))) && isAscii(at(end)))
+        // A Chinese reading's Greek capital glued to one ASCII letter ("温差ΔT") is a
+        // sign, as Chinese text writes them, and no word.
+        if (e.han != Han::None && isMarkWord(std::u32string_view(t.data() + begin, size_t(end - begin))))
             return;
         if (qPopulationCount(scripts) > 1) {
             // Per letter, as a stray sign: a reading in the wrong alphabet
@@ -2069,12 +2071,12 @@ void Chooser::nameOneLetterOfNoWord()
     m_choice.guess = m_choice.guess || !m_choice.tiedWith.isEmpty();
 }
 
-// One letter standing alone at a name's edge or glued there to one ASCII
+// One letter standing alone at a name's end or glued there to one ASCII
 // letter as a mark ("Zone Α", "Β 2", "ΔT", "kΩ") tells no code page: where
 // it is the only character beyond ASCII of some reading other than a
 // Chinese one, and the reading chosen makes a letter of it, or a Chinese
-// character names seldom use, every such reading is named and the choice
-// is a guess.
+// character names seldom use, every reading that makes a letter of it there
+// is named and the choice is a guess.
 void Chooser::nameLetterAsMark()
 {
     if (m_beyondAscii > FewBytes)
@@ -2091,13 +2093,13 @@ void Chooser::nameLetterAsMark()
         && lettermodel::evidence(m_best->weight.language, chosen) > 0
         && (small(chosen) || !small(nameAround(m_best->weighed, chosen)));
     const auto mark = [word](const Scored &s) {
-        return !chinese(s) && letterAsMark(s.weighed) && !(word && wordOfOneLetter(s.weighed).size() > 1);
+        return !chinese(s) && letterAsMark(s.weighed, true) && !(word && wordOfOneLetter(s.weighed).size() > 1);
     };
     const bool letter = chinese(*m_best) ? m_best->weight.points > 0 : !chosen.empty();
     if (!letter || std::none_of(m_scored.cbegin(), m_scored.cend(), mark))
         return;
     for (const Scored &s : m_scored) {
-        if (&s != m_best && s.text != m_best->text && !named(s) && mark(s))
+        if (&s != m_best && s.text != m_best->text && !named(s) && !chinese(s) && letterAsMark(s.weighed, false))
             name(s);
     }
     inOrder(m_choice.tiedWith);
