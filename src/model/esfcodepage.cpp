@@ -1957,11 +1957,10 @@ void Chooser::vowelInEveryWord()
 void Chooser::nameAlike()
 {
     const Scored &best = *m_best;
-    // Valid UTF-8 of more than a few bytes whose letters are those of words
-    // above chance is no Chinese text that makes characters names seldom
-    // use of them ("Giù" is GB18030's "Gi霉", Big5's "Gi羅").
-    const bool utf8Words = &best == m_utf8 && !m_fewBytes && m_beyondAscii > FewBytes && m_utf8Letters
-        && best.weight.evidence > 0;
+    // Valid UTF-8 of more than a few letters beyond ASCII, which are those
+    // of words above chance, is no Chinese text that makes characters names
+    // seldom use of them ("Giù" is GB18030's "Gi霉", Big5's "Gi羅").
+    const bool utf8Words = &best == m_utf8 && m_sequences > FewBytes && m_utf8Letters && best.weight.evidence > 0;
     for (const Scored &s : m_scored) {
         if (m_displaced.contains(&s)) {
             name(s);

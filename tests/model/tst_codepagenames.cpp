@@ -455,8 +455,10 @@ private slots:
         // ordinal after a number ("3ªA") is a sign, not a word.
         names("1252, umidità and 3ªA", "windows-1252", {"Magazzino umidità %", "Aula 3ªA lavagna"}, "windows-1252",
               {});
-        names("1254, Kurmanji Odeya rûniştinê", "windows-1254", {"Odeya rûniştinê"}, "windows-1251",
-              {"windows-1250", "windows-1252", "windows-1253", "windows-1254"});
+        // A reading that puts a letter alone among another alphabet's
+        // ("rыniюtinк") goes behind one that does not, and stays named.
+        names("1254, Kurmanji Odeya rûniştinê", "windows-1254", {"Odeya rûniştinê"}, "windows-1254",
+              {"windows-1250", "windows-1251", "windows-1252", "windows-1253"});
         // A soft hyphen beside a letter alone on either side was left by no
         // page ("Ε­Κ", "Ň­ "): GB18030's characters whose second byte is 0xAD.
         names("936, 2F-怒史", "GB18030", {"2F-怒史"}, "GB18030", {});
@@ -678,6 +680,76 @@ private slots:
         const groupaddrio::ReadResult r = readExport(codePage, "Project", "Light.GF", names);
         const bool read = codepagecorpus::names(r) == names;
         QVERIFY2(read || (!right && r.tiedWith.contains(codePage) && r.guess),
+                 qPrintable(codepagecorpus::describe(r) + (r.guess ? ", a guess" : "")));
+    }
+
+    // Whole exports of terse names, glued by inner capitals or not, read
+    // right with nothing named, in their code page and in UTF-8: a word
+    // glued to others weighs as itself ("SuGiù" is "Su" and "Giù", not the
+    // Czech-looking "SuGiů"; "RDCSéjPlaf" no Cyrillic "RDCSйjPlaf"), and a
+    // word copied to every room outweighs no other. UTF-8's "ù" at a word's
+    // end is GB18030's "霉", Big5's "羅": neither is named.
+    void wholeExports_data()
+    {
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QStringList>("names");
+        // Each floor's rooms with each function.
+        const auto building = [](const char *floors, const char *rooms, const char *functions, const char *glue) {
+            QStringList names;
+            for (const QString &floor : QString::fromUtf8(floors).split(' ')) {
+                for (const QString &room : QString::fromUtf8(rooms).split(' ')) {
+                    for (const QString &function : QString::fromUtf8(functions).split(' '))
+                        names << QStringList{floor, room, function}.join(QString::fromUtf8(glue));
+                }
+            }
+            return names;
+        };
+        const QList<std::pair<const char *, QStringList>> exports = {
+            {"Italian, terse", building("PT P1 P2", "Cuc Sog Cam Bagno Ingr Stud Lav Rip Disp Corr",
+                                        "Luce SuGiù SuGiù2 Stop", " ")},
+            {"Italian, glued", building("PT P1", "Cuc Sog Cam Bagno", "Luce SuGiù", "")},
+            {"French, glued", building("RDC R1", "Séj Cuis Entrée Ch1 Ch2 SdB", "Plaf App Volet", "")},
+            {"Spanish, glued", building("P0 P1", "Baño Salón Cocina Dorm1", "LEDStrip Luz Persiana", "")},
+            {"German, glued", building("EG OG", "Kü Wz Bad Sz Flur Ki", "Licht Jalo Steckd", "")},
+        };
+        for (const auto &[what, names] : exports) {
+            for (const char *codePage : {"windows-1252", "UTF-8"})
+                QTest::addRow("%s %s", what, codePage) << QByteArray(codePage) << names;
+        }
+    }
+    void wholeExports()
+    {
+        QFETCH(QByteArray, codePage);
+        QFETCH(QStringList, names);
+        const groupaddrio::ReadResult r = readExport(codePage, "Progetto", "Luci.PT", names);
+        QVERIFY2(codepagecorpus::names(r) == names && r.tiedWith.isEmpty(), qPrintable(codepagecorpus::describe(r)));
+    }
+
+    // A letter standing alone where a mark stands, a block's, a zone's, a
+    // difference's or a unit's ("Zone Α", "Β 2", "ΔT", "kΩ"), tells no code
+    // page: read right, or its own code page named and the choice said to
+    // be a guess; in UTF-8 too. Beside Chinese characters a Greek capital
+    // glued to an ASCII letter is such a sign ("温差ΔT", not Big5's
+    // "恲船忖T").
+    void lettersAsMarks_data()
+    {
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QString>("name");
+        const QList<std::pair<const char *, const char *>> marks = {
+            {"windows-1253", "Zone Α"}, {"windows-1251", "Block Б"}, {"windows-1253", "Supply ΔT"},
+            {"windows-1253", "R 10 kΩ"}, {"windows-1254", "Daire Ğ"}, {"windows-1250", "Ś 4"},
+            {"windows-1250", "Č 2"},    {"windows-1253", "Β 2"},     {"GB18030", "温差ΔT"}};
+        for (const auto &[codePage, name] : marks) {
+            for (const char *page : {codePage, "UTF-8"})
+                QTest::addRow("%s %s", page, name) << QByteArray(page) << QString::fromUtf8(name);
+        }
+    }
+    void lettersAsMarks()
+    {
+        QFETCH(QByteArray, codePage);
+        QFETCH(QString, name);
+        const groupaddrio::ReadResult r = readExport(codePage, "Project", "Light.GF", {name});
+        QVERIFY2(codepagecorpus::names(r) == QStringList{name} || (r.tiedWith.contains(codePage) && r.guess),
                  qPrintable(codepagecorpus::describe(r) + (r.guess ? ", a guess" : "")));
     }
 
