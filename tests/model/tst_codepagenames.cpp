@@ -692,6 +692,7 @@ private slots:
     void wholeExports_data()
     {
         QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QString>("groups");
         QTest::addColumn<QStringList>("names");
         // Each floor's rooms with each function.
         const auto building = [](const char *floors, const char *rooms, const char *functions, const char *glue) {
@@ -704,7 +705,16 @@ private slots:
             }
             return names;
         };
+        QStringList french;   // where "Écl", "État" and "Ét1" hold the only letter beyond ASCII
+        for (const char *room : {"RDCSD", "RDCCou"}) {
+            for (const char *function : {"Plaf", "PlafÉtat", "Var", "Plaf2", "PlafÉtat2", "Var2"})
+                french << QString::fromUtf8(room) + QString::fromUtf8(function);
+        }
+        french += QString::fromUtf8("RDCChaPlaf RDCChaPlafÉtat RDCCuiPlaf RDCCuiPlafÉtat RDCCuiVar RDCCuiVal "
+                                    "Ét1CàCPlaf Ét1CàCPlafÉtat Ét1CàCVar Ét1CouPlaf Ét1CouPlafÉtat Ét1CouVar")
+                      .split(' ');
         const QList<std::pair<const char *, QStringList>> exports = {
+            {"French, glued, É", french},
             {"Italian, terse", building("PT P1 P2", "Cuc Sog Cam Bagno Ingr Stud Lav Rip Disp Corr",
                                         "Luce SuGiù SuGiù2 Stop", " ")},
             {"Italian, glued", building("PT P1", "Cuc Sog Cam Bagno", "Luce SuGiù", "")},
@@ -714,14 +724,15 @@ private slots:
         };
         for (const auto &[what, names] : exports) {
             for (const char *codePage : {"windows-1252", "UTF-8"})
-                QTest::addRow("%s %s", what, codePage) << QByteArray(codePage) << names;
+                QTest::addRow("%s %s", what, codePage) << QByteArray(codePage) << QString::fromUtf8("Écl.RDC") << names;
         }
     }
     void wholeExports()
     {
         QFETCH(QByteArray, codePage);
+        QFETCH(QString, groups);
         QFETCH(QStringList, names);
-        const groupaddrio::ReadResult r = readExport(codePage, "Progetto", "Luci.PT", names);
+        const groupaddrio::ReadResult r = readExport(codePage, "Project", groups, names);
         QVERIFY2(codepagecorpus::names(r) == names && r.tiedWith.isEmpty(), qPrintable(codepagecorpus::describe(r)));
     }
 
