@@ -1277,8 +1277,23 @@ private:
     {
         // Each kind apart from the same letters of another.
         std::unordered_map<std::u32string_view, int> distinct[FullStop + 1];
+        // A capital of a code page standing alone between blanks, a name's
+        // edges and digits is a mark (a block, a zone: "Block À", "Ù 2", "Ù1"), no word of a
+        // language: among other words beyond ASCII it weighs nothing.
+        const auto mark = [this](const Weighed &word) {
+            const qsizetype k = word.letters.data() - t.data();
+            const auto apart = [](char32_t c) { return c == 0 || c == U' ' || endsField(c) || isDigit(c); };
+            return word.kind == Plain && word.letters.size() == 1 && !isAscii(word.letters[0])
+                && QChar::isUpper(word.letters[0]) && writtenByACodePage(word.letters) && apart(at(k - 1))
+                && apart(at(k + 1));
+        };
+        const bool wordsBesideMarks = std::any_of(weighed.cbegin(), weighed.cend(), [&](const Weighed &word) {
+            return !mark(word) && !std::all_of(word.letters.cbegin(), word.letters.cend(), isAscii);
+        });
         for (const Weighed &word : weighed) {
             const std::u32string_view letters = word.letters;
+            if (wordsBesideMarks && mark(word))
+                continue;
             // A word of Latin letters, ASCII among them, that no single-byte
             // code page writes ("bếp", "Đèn") is of a language none of the
             // tables holds: UTF-8's letters, unweighed. Not so a letter
