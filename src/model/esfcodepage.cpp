@@ -696,16 +696,17 @@ bool lettersOnly(const Text &t)
     return eachWordBeyondAscii(t, [](std::u32string_view, size_t) { return true; });
 }
 
-// A Greek capital without an accent glued to one ASCII letter as a unit's
-// or a difference's sign ("ΔT", "kΩ"); not before a small letter (a Latin
-// word's capital).
+// A Greek or Cyrillic capital without an accent glued to one ASCII letter
+// as a unit's or a difference's sign, or a mark ("ΔT", "kΩ", "ВT"); not
+// before a small letter (a Latin word's capital).
 bool isMarkWord(std::u32string_view word)
 {
     if (word.size() != 2 || isAscii(word[0]) == isAscii(word[1]))
         return false;
     const size_t beyond = isAscii(word[0]) ? 1 : 0;
     const char32_t c = word[beyond];
-    return alphabetOf(c) == Script::Greek && QChar::isUpper(c) && QChar::decomposition(c).isEmpty()
+    return (alphabetOf(c) == Script::Cyrillic || (alphabetOf(c) == Script::Greek && QChar::decomposition(c).isEmpty()))
+        && QChar::isUpper(c)
         && isAsciiLetter(word[1 - beyond]) && !(beyond == 0 && QChar::isLower(word[1]));
 }
 
@@ -722,6 +723,36 @@ std::u32string_view wordOfOneLetter(const Text &t)
     while (end != t.cend() && isAsciiLetter(*end))
         ++end;
     return std::u32string_view(&*begin, size_t(end - begin));
+}
+
+// The text's characters beyond ASCII where they stand together, one or
+// two; empty elsewhere.
+std::u32string_view runBeyondAscii(const Text &t)
+{
+    const auto beyond = [](char32_t c) { return !isAscii(c); };
+    const auto first = std::find_if(t.cbegin(), t.cend(), beyond);
+    const auto last = std::find_if(t.crbegin(), t.crend(), beyond).base();
+    if (first == t.cend() || last - first > 2 || !std::all_of(first, last, beyond))
+        return {};
+    return std::u32string_view(&*first, size_t(last - first));
+}
+
+// Whether the one character beyond ASCII at the run is a sign as its kind
+// is written: an ordinal or a degree glued after a number ("1ª", "2º"), a
+// power after what it raises ("m²"), a fraction after a word or a number
+// ("Bay ½", "Tuin ½").
+bool signAsWritten(const Text &t, std::u32string_view run)
+{
+    if (run.size() != 1)
+        return false;
+    const size_t k = size_t(run.data() - t.data());
+    const char32_t c = run[0], before = k > 0 ? t[k - 1] : 0, after = k + 1 < t.size() ? t[k + 1] : 0;
+    if (isOrdinal(c) || c == U'°')
+        return isDigit(before);
+    if (c == U'²' || c == U'³')
+        return isAsciiLetter(before) || isDigit(before);
+    return categoryOf(c) == QChar::Number_Other && !QChar::isDigit(c) && (before == U' ' || isDigit(before))
+        && (after == 0 || endsName(after));
 }
 
 // The name (a field between tabs, semicolons or line ends) that holds the part.
@@ -743,7 +774,7 @@ std::u32string_view nameAround(const Text &t, std::u32string_view part)
 bool letterAsMark(const Text &t, bool strict)
 {
     const std::u32string_view word = wordOfOneLetter(t);
-    if (word.empty() || word.size() > 2
+    if (word.empty() || word.size() > 2 || !writtenByACodePage(word) || isHan(word[0]) || isHan(word.back())
         || (strict && !(word.size() == 1 && QChar::isUpper(word[0])) && !isMarkWord(word)))
         return false;
     const size_t begin = size_t(word.data() - t.data()), end = begin + word.size();
@@ -1189,7 +1220,7 @@ private:
             // mixes on every word.
             w.points += StraySign * beyondAscii;
             ++w.twoAlphabets;
-            w.letterInside += loneLetterOfAnAlphabet(begin, end);
+            w.letterInside += loneLetterOfAnAlphabet(begin, end) && !isMarkWord(std::u32string_view(t.data() + begin, size_t(end - begin)));
             return;
         }
         for (qsizetype k = begin; k + 1 < end; ++k) {
@@ -2087,33 +2118,39 @@ void Chooser::nameOneLetterOfNoWord()
 
 // One letter standing alone at a name's end or glued there to one ASCII
 // letter as a mark ("Zone Α", "Β 2", "ΔT", "kΩ") tells no code page: where
-// it is the only character beyond ASCII of some reading other than a
-// Chinese one, and the reading chosen makes a letter of it, or a Chinese
-// character names seldom use, every reading that makes a letter of it there
-// is named and the choice is a guess.
+// it is the only character beyond ASCII of some reading, and the reading
+// chosen makes there a letter, a sign or two characters, or one Chinese
+// character, every reading that makes a letter of it there is named and
+// the choice is a guess.
 void Chooser::nameLetterAsMark()
 {
     if (m_beyondAscii > FewBytes)
         return;
-    // A sign glued to an ASCII letter ("ΔT") is none where the reading
+    const Text &chosenText = m_best->weighed;
+    const std::u32string_view run = runBeyondAscii(chosenText);
+    // A sign as its kind is written says what it is ("2º", "Bay ½").
+    if (run.empty() || signAsWritten(chosenText, run))
+        return;
+    // A mark glued to an ASCII letter ("ΔT") is none where the reading
     // chosen makes a word there of the language it is weighed in, written
-    // as the name's other words are ("AÇ/KAPA", "STUE PÅ"; in capitals
-    // among small letters a word is an abbreviation or a sign: "Supply ÄT").
-    const std::u32string_view chosen = chinese(*m_best) ? std::u32string_view() : wordOfOneLetter(m_best->weighed);
+    // as a word and as the name's other words are ("AÇ/KAPA", "STUE PÅ"; in
+    // capitals among small letters a word is an abbreviation or a sign:
+    // "Supply ÄT"; a capital after a small letter is no word's: "kÁ").
+    const std::u32string_view chosen = chinese(*m_best) ? std::u32string_view() : wordOfOneLetter(chosenText);
     const auto small = [](std::u32string_view text) {
         return std::any_of(text.cbegin(), text.cend(), [](char32_t c) { return QChar::isLower(c); });
     };
     const bool word = !chosen.empty() && m_best->weight.language >= 0
         && lettermodel::evidence(m_best->weight.language, chosen) > 0
-        && (small(chosen) || !small(nameAround(m_best->weighed, chosen)));
+        && !(QChar::isLower(chosen[0]) && !small(chosen.substr(1)))
+        && (small(chosen) || !small(nameAround(chosenText, chosen)));
     const auto mark = [word](const Scored &s) {
-        return !chinese(s) && letterAsMark(s.weighed, true) && !(word && wordOfOneLetter(s.weighed).size() > 1);
+        return letterAsMark(s.weighed, true) && !(word && wordOfOneLetter(s.weighed).size() > 1);
     };
-    const bool letter = chinese(*m_best) ? m_best->weight.points > 0 : !chosen.empty();
-    if (!letter || std::none_of(m_scored.cbegin(), m_scored.cend(), mark))
+    if (std::none_of(m_scored.cbegin(), m_scored.cend(), mark))
         return;
     for (const Scored &s : m_scored) {
-        if (&s != m_best && s.text != m_best->text && !named(s) && !chinese(s) && letterAsMark(s.weighed, false))
+        if (&s != m_best && s.text != m_best->text && !named(s) && letterAsMark(s.weighed, false))
             name(s);
     }
     inOrder(m_choice.tiedWith);
