@@ -713,7 +713,13 @@ private slots:
         french += QString::fromUtf8("RDCChaPlaf RDCChaPlafÉtat RDCCuiPlaf RDCCuiPlafÉtat RDCCuiVar RDCCuiVal "
                                     "Ét1CàCPlaf Ét1CàCPlafÉtat Ét1CàCVar Ét1CouPlaf Ét1CouPlafÉtat Ét1CouVar")
                       .split(' ');
+        QStringList marked;   // marks before the names: "Block À", "Ù 2", "È1"
+        const QStringList marks = QString::fromUtf8("Block À|Ù 2|È1|Wing Ù|È 2|Zone Ù1").split('|');
+        const QStringList plain = building("PT P1 P2", "Sal CdL Cuc Bagn Scal", "Luce SuGiù Pos", " ");
+        for (int i = 0; i < plain.size(); ++i)
+            marked << (i % 3 == 0 ? marks.at(i / 3 % marks.size()) + ' ' + plain.at(i) : plain.at(i));
         const QList<std::pair<const char *, QStringList>> exports = {
+            {"Italian, terse, marks", marked},
             {"French, glued, É", french},
             {"Italian, terse", building("PT P1 P2", "Cuc Sog Cam Bagno Ingr Stud Lav Rip Disp Corr",
                                         "Luce SuGiù SuGiù2 Stop", " ")},
@@ -749,7 +755,11 @@ private slots:
         const QList<std::pair<const char *, const char *>> marks = {
             {"windows-1253", "Zone Α"}, {"windows-1251", "Block Б"}, {"windows-1253", "Supply ΔT"},
             {"windows-1253", "R 10 kΩ"}, {"windows-1254", "Daire Ğ"}, {"windows-1250", "Ś 4"},
-            {"windows-1250", "Č 2"},    {"windows-1253", "Β 2"},     {"GB18030", "温差ΔT"}};
+            {"windows-1250", "Č 2"},    {"windows-1253", "Β 2"},     {"GB18030", "温差ΔT"},
+            // Where another reading makes a sign, two letters or a Chinese character of it.
+            {"windows-1250", "Stair Ł"}, {"windows-1250", "Ą-12"},  {"windows-1251", "Zone Ђ"},
+            {"windows-1251", "Stair Ч"}, {"windows-1251", "Supply ЇT"}, {"windows-1252", "Ì 4"},
+            {"GB18030", "R 10 kГ"},      {"Big5", "Block Θ"}};
         for (const auto &[codePage, name] : marks) {
             for (const char *page : {codePage, "UTF-8"})
                 QTest::addRow("%s %s", page, name) << QByteArray(page) << QString::fromUtf8(name);
@@ -762,6 +772,21 @@ private slots:
         const groupaddrio::ReadResult r = readExport(codePage, "Project", "Light.GF", {name});
         QVERIFY2(codepagecorpus::names(r) == QStringList{name} || (r.tiedWith.contains(codePage) && r.guess),
                  qPrintable(codepagecorpus::describe(r) + (r.guess ? ", a guess" : "")));
+    }
+
+    // A sign where it stands as its kind is written is no mark: read right,
+    // nothing named ("Bay ½" is 1251's "Bay Ѕ", "1ª" "1Є", "m²" "mІ").
+    void signsAsWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"Bay ½", "Ventola 1ª", "Piso 2º", "Wandlamp Kantoor m²"})
+            QTest::newRow(name) << QString::fromUtf8(name);
+    }
+    void signsAsWritten()
+    {
+        QFETCH(QString, name);
+        const groupaddrio::ReadResult r = readExport("windows-1252", "Project", "Light.GF", {name});
+        QVERIFY2(codepagecorpus::names(r) == QStringList{name} && r.tiedWith.isEmpty(), qPrintable(codepagecorpus::describe(r)));
     }
 
 private:
