@@ -1111,10 +1111,11 @@ private:
             }
             m_nameBeyondAscii = beyondAscii;
             // An ordinal indicator after a number weighs as the sign it is,
-            // with the letters glued after it ("4ªA", "5ºC").
+            // with the letters glued after it ("4ªA", "5ºC"), but a word
+            // glued on ("1.ºOfic").
             if (isOrdinal(at(i)) && afterNumber(i)) {
                 qsizetype end = i + 1;
-                while (alphabetic(end))
+                while (alphabetic(end) && !(QChar::isUpper(at(i + 1)) && QChar::isLower(at(i + 2))))
                     ++end;
                 word(i, end);
                 i = end;
@@ -1165,7 +1166,7 @@ private:
     };
     Kind kindOf(qsizetype begin, qsizetype end) const
     {
-        if (afterNumber(begin))
+        if (afterNumber(begin) && !gluedWord(begin))
             return AfterNumber;
         if (at(end) != U'.')
             return Plain;
@@ -1176,6 +1177,16 @@ private:
         while (at(k) == U' ')
             ++k;
         return more(k) ? Abbreviation : FullStop;
+    }
+
+    // Whether a word of a name glued by inner capitals starts at i after a
+    // number glued to letters: a capital before a small letter ("PPi1Luč").
+    bool gluedWord(qsizetype i) const
+    {
+        qsizetype k = i - 1;
+        while (isDigit(at(k)))
+            --k;
+        return QChar::isUpper(at(i)) && QChar::isLower(at(i + 1)) && alphabetic(k);
     }
 
     // A word before a point is weighed with its "." (lettermodel.h).

@@ -718,7 +718,8 @@ private slots:
         const QStringList plain = building("PT P1 P2", "Sal CdL Cuc Bagn Scal", "Luce SuGiù Pos", " ");
         for (int i = 0; i < plain.size(); ++i)
             marked << (i % 3 == 0 ? marks.at(i / 3 % marks.size()) + ' ' + plain.at(i) : plain.at(i));
-        const QList<std::pair<const char *, QStringList>> exports = {
+        const QList<std::pair<QByteArray, QStringList>> exports = {
+            {"Slovenian, glued after a number", QString::fromUtf8("PPi1Luč PPi1LučSt PPi2Luč").split(' ')},
             {"Italian, terse, marks", marked},
             {"French, glued, É", french},
             {"Italian, terse", building("PT P1 P2", "Cuc Sog Cam Bagno Ingr Stud Lav Rip Disp Corr",
@@ -729,8 +730,12 @@ private slots:
             {"German, glued", building("EG OG", "Kü Wz Bad Sz Flur Ki", "Licht Jalo Steckd", "")},
         };
         for (const auto &[what, names] : exports) {
-            for (const char *codePage : {"windows-1252", "UTF-8"})
-                QTest::addRow("%s %s", what, codePage) << QByteArray(codePage) << QString::fromUtf8("Écl.RDC") << names;
+            const bool slovenian = what.startsWith("Slovenian");
+            const char *groups = slovenian ? "Razsv.P" : "Écl.RDC";
+            for (const char *codePage : {slovenian ? "windows-1250" : "windows-1252", "UTF-8"}) {
+                QTest::addRow("%s %s", what.constData(), codePage)
+                    << QByteArray(codePage) << QString::fromUtf8(groups) << names;
+            }
         }
     }
     void wholeExports()
