@@ -725,14 +725,14 @@ std::u32string_view wordOfOneLetter(const Text &t)
     return std::u32string_view(&*begin, size_t(end - begin));
 }
 
-// The text's characters beyond ASCII where they stand together, one or
-// two; empty elsewhere.
+// The text's characters beyond ASCII where they stand together; empty
+// elsewhere.
 std::u32string_view runBeyondAscii(const Text &t)
 {
     const auto beyond = [](char32_t c) { return !isAscii(c); };
     const auto first = std::find_if(t.cbegin(), t.cend(), beyond);
     const auto last = std::find_if(t.crbegin(), t.crend(), beyond).base();
-    if (first == t.cend() || last - first > 2 || !std::all_of(first, last, beyond))
+    if (first == t.cend() || !std::all_of(first, last, beyond))
         return {};
     return std::u32string_view(&*first, size_t(last - first));
 }
@@ -1258,11 +1258,10 @@ private:
     }
 
     // Where the next word of a name glued by inner capitals starts; the
-    // word's size where none does. After a small letter: a capital before a
-    // small one ("Su|Giù", "Kü|Licht"), capitals to the end ("Baño|LED") or
-    // three or more before a small letter ("Baño|LEDStrip"); after capitals:
-    // the last of three or more, before a small letter ("RDC|Séj",
-    // "LED|Strip"). Not "ÜBer", "SchlĂĽssel": no word starts so.
+    // word's size where none does. After a small letter: one capital
+    // ("Su|Giù", "Kü|Licht") or capitals to the end ("Baño|LED"); after
+    // capitals: the last of three or more, before a small letter ("RDC|Séj",
+    // "BañoLED|Strip"). Not "ÜBer", "SchlĂĽssel": no word starts so.
     static size_t nextWord(std::u32string_view word)
     {
         const auto upper = [word](size_t k) { return k < word.size() && QChar::isUpper(word[k]); };
@@ -1274,8 +1273,7 @@ private:
             while (upper(run))
                 ++run;
             const size_t capitals = run - k;
-            if (lower(k - 1) ? (capitals == 1 ? lower(k + 1) : run == word.size() || (capitals >= 3 && lower(run)))
-                             : k >= 2 && upper(k - 1) && upper(k - 2) && lower(k + 1))
+            if (lower(k - 1) ? capitals == 1 || run == word.size() : k >= 2 && upper(k - 1) && upper(k - 2) && lower(k + 1))
                 return k;
         }
         return word.size();
@@ -1319,12 +1317,12 @@ private:
     {
         // Each kind apart from the same letters of another.
         std::unordered_map<std::u32string_view, int> distinct[FullStop + 1];
-        // A capital of a code page standing alone between blanks, a name's
-        // edges and digits is a mark (a block, a zone: "Block À", "Ù 2", "Ù1"), no word of a
-        // language: among other words beyond ASCII it weighs nothing.
+        // A capital of a code page standing alone between blanks and a
+        // name's edges is a mark (a block, a zone: "Block À", "Ù 2"), no word
+        // of a language: among other words beyond ASCII it weighs nothing.
         const auto mark = [this](const Weighed &word) {
             const qsizetype k = word.letters.data() - t.data();
-            const auto apart = [](char32_t c) { return c == 0 || c == U' ' || endsField(c) || isDigit(c); };
+            const auto apart = [](char32_t c) { return c == 0 || c == U' ' || endsField(c); };
             return word.kind == Plain && word.letters.size() == 1 && !isAscii(word.letters[0])
                 && QChar::isUpper(word.letters[0]) && writtenByACodePage(word.letters) && apart(at(k - 1))
                 && apart(at(k + 1));
@@ -2135,8 +2133,6 @@ void Chooser::nameOneLetterOfNoWord()
 // the choice is a guess.
 void Chooser::nameLetterAsMark()
 {
-    if (m_beyondAscii > FewBytes)
-        return;
     const Text &chosenText = m_best->weighed;
     const std::u32string_view run = runBeyondAscii(chosenText);
     // A sign as its kind is written says what it is ("2º", "Bay ½").

@@ -718,7 +718,16 @@ private slots:
         const QStringList plain = building("PT P1 P2", "Sal CdL Cuc Bagn Scal", "Luce SuGiù Pos", " ");
         for (int i = 0; i < plain.size(); ++i)
             marked << (i % 3 == 0 ? marks.at(i / 3 % marks.size()) + ' ' + plain.at(i) : plain.at(i));
+        QStringList copied;   // one word in every room, beside a few others once each
+        for (const char *floor : {"PT", "P1"}) {
+            for (const char *room : {"Cuc", "Sog", "Cam", "Bagno", "Ingr", "Stud", "Lav", "Rip", "Disp", "Corr", "Cam2", "Cam3"}) {
+                for (const char *number : {"", " 2", " 3", " 4", " 5"})
+                    copied << QStringLiteral("%1 %2 sugiù%3").arg(floor, room, number);
+            }
+        }
+        copied << QString::fromUtf8("Caffè Luce|Attività Luce|Proprietà Luce|Città Luce|Perché Luce").split('|');
         const QList<std::pair<QByteArray, QStringList>> exports = {
+            {"Italian, one word copied", copied},
             {"Slovenian, glued after a number", QString::fromUtf8("PPi1Luč PPi1LučSt PPi2Luč").split(' ')},
             {"Italian, terse, marks", marked},
             {"French, glued, É", french},
