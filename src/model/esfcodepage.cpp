@@ -1222,16 +1222,18 @@ private:
         }
         if (ascii)
             scripts |= 1u << int(Script::Latin);
-        // A Chinese reading's Greek capital glued to one ASCII letter ("温差ΔT") is a
-        // sign, as Chinese text writes them, and no word.
-        if (e.han != Han::None && isMarkWord(std::u32string_view(t.data() + begin, size_t(end - begin))))
+        // A Chinese reading's Greek or Cyrillic capital glued to one ASCII letter ("温差ΔT")
+        // is a sign, as Chinese text writes them, and no word.
+        const std::u32string_view wordAt(t.data() + begin, size_t(end - begin));
+        if (e.han != Han::None && isMarkWord(wordAt))
             return;
         if (qPopulationCount(scripts) > 1) {
             // Per letter, as a stray sign: a reading in the wrong alphabet
             // mixes on every word.
             w.points += StraySign * beyondAscii;
             ++w.twoAlphabets;
-            w.letterInside += loneLetterOfAnAlphabet(begin, end) && !isMarkWord(std::u32string_view(t.data() + begin, size_t(end - begin)));
+            // A mark glued to a letter ("kЊ") is no letter inside a word.
+            w.letterInside += loneLetterOfAnAlphabet(begin, end) && !isMarkWord(wordAt);
             return;
         }
         for (qsizetype k = begin; k + 1 < end; ++k) {
