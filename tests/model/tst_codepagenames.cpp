@@ -726,25 +726,32 @@ private slots:
             }
         }
         copied << QString::fromUtf8("Caffè Luce|Attività Luce|Proprietà Luce|Città Luce|Perché Luce").split('|');
-        const QList<std::pair<QByteArray, QStringList>> exports = {
-            {"Italian, one word copied", copied},
-            {"Slovenian, glued after a number", QString::fromUtf8("PPi1Luč PPi1LučSt PPi2Luč").split(' ')},
-            {"Italian, terse, marks", marked},
-            {"French, glued, É", french},
-            {"Italian, terse", building("PT P1 P2", "Cuc Sog Cam Bagno Ingr Stud Lav Rip Disp Corr",
-                                        "Luce SuGiù SuGiù2 Stop", " ")},
-            {"Italian, glued", building("PT P1", "Cuc Sog Cam Bagno", "Luce SuGiù", "")},
-            {"French, glued", building("RDC R1", "Séj Cuis Entrée Ch1 Ch2 SdB", "Plaf App Volet", "")},
-            {"Spanish, glued", building("P0 P1", "Baño Salón Cocina Dorm1", "LEDStrip Luz Persiana", "")},
-            {"German, glued", building("EG OG", "Kü Wz Bad Sz Flur Ki", "Licht Jalo Steckd", "")},
+        struct Export {
+            const char *what, *codePage, *groups;
+            QStringList names;
         };
-        for (const auto &[what, names] : exports) {
-            const bool slovenian = what.startsWith("Slovenian");
-            const char *groups = slovenian ? "Razsv.P" : "Écl.RDC";
-            for (const char *codePage : {slovenian ? "windows-1250" : "windows-1252", "UTF-8"}) {
-                QTest::addRow("%s %s", what.constData(), codePage)
-                    << QByteArray(codePage) << QString::fromUtf8(groups) << names;
-            }
+        const QList<Export> exports = {
+            {"Italian, terse, a house", "windows-1252", "Tapp.PT",
+             QString::fromUtf8("PT Cam SuGiù|PT Cam SuGiù 2|PT Cam SuGiù 3|PT Bagn SuGiù|PT Soff SuGiù|PT Lav SuGiù|"
+                               "PT Lav SuGiù 2|PT Lav SuGiù 3|PT LC SuGiù|PT LC SuGiù 2|PT LC SuGiù 3|PT Cuc SuGiù")
+                 .split('|')},
+            {"Italian, one word copied", "windows-1252", "Écl.RDC", copied},
+            {"Slovenian, glued after a number", "windows-1250", "Razsv.P",
+             QString::fromUtf8("PPi1Luč PPi1LučSt PPi2Luč").split(' ')},
+            {"Italian, terse, marks", "windows-1252", "Écl.RDC", marked},
+            {"French, glued, É", "windows-1252", "Écl.RDC", french},
+            {"Italian, terse", "windows-1252", "Écl.RDC",
+             building("PT P1 P2", "Cuc Sog Cam Bagno Ingr Stud Lav Rip Disp Corr", "Luce SuGiù SuGiù2 Stop", " ")},
+            {"Italian, glued", "windows-1252", "Écl.RDC", building("PT P1", "Cuc Sog Cam Bagno", "Luce SuGiù", "")},
+            {"French, glued", "windows-1252", "Écl.RDC",
+             building("RDC R1", "Séj Cuis Entrée Ch1 Ch2 SdB", "Plaf App Volet", "")},
+            {"Spanish, glued", "windows-1252", "Écl.RDC",
+             building("P0 P1", "Baño Salón Cocina Dorm1", "LEDStrip Luz Persiana", "")},
+            {"German, glued", "windows-1252", "Écl.RDC", building("EG OG", "Kü Wz Bad Sz Flur Ki", "Licht Jalo Steckd", "")},
+        };
+        for (const Export &e : exports) {
+            for (const char *codePage : {e.codePage, "UTF-8"})
+                QTest::addRow("%s %s", e.what, codePage) << QByteArray(codePage) << QString::fromUtf8(e.groups) << e.names;
         }
     }
     void wholeExports()
