@@ -1464,7 +1464,7 @@ def chinese_whole_export(rng, code_page, style, kind):
     return first(maker.blocks(kind, size), size)
 
 
-# The issue shapes the corpus must hold, each an export of its own:
+# Shapes once read wrong that the corpus must hold, each an export of its own:
 # (language, style, kind, size, cut of the rooms, what a name must hold).
 WHOLE_EXAMPLES = (
     ("it", "terse", "house", 97, "consonant", "PT Cuc SuGiù 2"),
