@@ -97,6 +97,12 @@ constexpr double WithoutVowelBits = 2.5;
 // GB18030 "甜", "Пн" "享", "Διαδ" "拈徜").
 constexpr int FewBytes = 4;
 
+// A word weighs once for each copy of it in the sample, up to this many: an
+// installer copies the names of one room to the next, and a word copied a
+// hundred times ("SuGiù", "Luce") tells its language no better than a few
+// dozen do, where its weight would outgrow every other word's.
+constexpr int MaxCopies = 32;
+
 // --- Characters ---
 
 using Text = std::u32string;
@@ -684,6 +690,101 @@ bool wordsOfOneAlphabet(const Text &t, size_t shortest, bool between, int *greek
     });
 }
 
+// Whether every character beyond ASCII of the text is a letter; and the text holds one.
+bool lettersOnly(const Text &t)
+{
+    return eachWordBeyondAscii(t, [](std::u32string_view, size_t) { return true; });
+}
+
+// A Greek or Cyrillic capital without an accent glued to one ASCII letter
+// as a unit's or a difference's sign, or a mark ("ΔT", "kΩ", "ВT"); not
+// before a small letter (a Latin word's capital).
+bool isMarkWord(std::u32string_view word)
+{
+    if (word.size() != 2 || isAscii(word[0]) == isAscii(word[1]))
+        return false;
+    const size_t beyond = isAscii(word[0]) ? 1 : 0;
+    const char32_t c = word[beyond];
+    return (alphabetOf(c) == Script::Cyrillic || (alphabetOf(c) == Script::Greek && QChar::decomposition(c).isEmpty()))
+        && QChar::isUpper(c)
+        && isAsciiLetter(word[1 - beyond]) && !(beyond == 0 && QChar::isLower(word[1]));
+}
+
+// The word (a run of letters) around the text's one character beyond
+// ASCII, where it holds one and that is a letter; empty elsewhere.
+std::u32string_view wordOfOneLetter(const Text &t)
+{
+    const auto beyond = std::find_if(t.cbegin(), t.cend(), [](char32_t c) { return !isAscii(c); });
+    if (beyond == t.cend() || !isAlphabetic(*beyond) || std::any_of(beyond + 1, t.cend(), [](char32_t c) { return !isAscii(c); }))
+        return {};
+    auto begin = beyond, end = beyond + 1;
+    while (begin != t.cbegin() && isAsciiLetter(*(begin - 1)))
+        --begin;
+    while (end != t.cend() && isAsciiLetter(*end))
+        ++end;
+    return std::u32string_view(&*begin, size_t(end - begin));
+}
+
+// The text's characters beyond ASCII where they stand together; empty
+// elsewhere.
+std::u32string_view runBeyondAscii(const Text &t)
+{
+    const auto beyond = [](char32_t c) { return !isAscii(c); };
+    const auto first = std::find_if(t.cbegin(), t.cend(), beyond);
+    const auto last = std::find_if(t.crbegin(), t.crend(), beyond).base();
+    if (first == t.cend() || !std::all_of(first, last, beyond))
+        return {};
+    return std::u32string_view(&*first, size_t(last - first));
+}
+
+// Whether the one character beyond ASCII at the run is a sign as its kind
+// is written: an ordinal or a degree glued after a number ("1ª", "2º"), a
+// power after what it raises ("m²"), a fraction after a word or a number
+// ("Bay ½", "Tuin ½").
+bool signAsWritten(const Text &t, std::u32string_view run)
+{
+    if (run.size() != 1)
+        return false;
+    const size_t k = size_t(run.data() - t.data());
+    const char32_t c = run[0], before = k > 0 ? t[k - 1] : 0, after = k + 1 < t.size() ? t[k + 1] : 0;
+    if (isOrdinal(c) || c == U'°')
+        return isDigit(before);
+    if (c == U'²' || c == U'³')
+        return isAsciiLetter(before) || isDigit(before);
+    return categoryOf(c) == QChar::Number_Other && !QChar::isDigit(c) && (before == U' ' || isDigit(before))
+        && (after == 0 || endsName(after));
+}
+
+// The name (a field between tabs, semicolons or line ends) that holds the part.
+std::u32string_view nameAround(const Text &t, std::u32string_view part)
+{
+    size_t begin = size_t(part.data() - t.data()), end = begin + part.size();
+    while (begin > 0 && !endsName(t[begin - 1]))
+        --begin;
+    while (end < t.size() && !endsName(t[end]))
+        ++end;
+    return std::u32string_view(t.data() + begin, end - begin);
+}
+
+// Whether the text's one character beyond ASCII is a letter where a mark
+// stands: alone or glued to one ASCII letter, the last word of its name,
+// glued to no point ("Zone Α", "Β 2", "Е2", "Supply ΔT", "R 10 kΩ"; not
+// "Ç.ODASI", "À gauche"); a mark itself where strict: a capital alone, or
+// a sign as isMarkWord() says.
+bool letterAsMark(const Text &t, bool strict)
+{
+    const std::u32string_view word = wordOfOneLetter(t);
+    if (word.empty() || word.size() > 2 || !writtenByACodePage(word) || isHan(word[0]) || isHan(word.back())
+        || (strict && !(word.size() == 1 && QChar::isUpper(word[0])) && !isMarkWord(word)))
+        return false;
+    const size_t begin = size_t(word.data() - t.data()), end = begin + word.size();
+    if ((begin > 0 && t[begin - 1] == U'.') || (end < t.size() && t[end] == U'.'))
+        return false;
+    const std::u32string_view name = nameAround(t, word);
+    const auto after = name.cbegin() + (word.data() + word.size() - name.data());
+    return std::none_of(after, name.cend(), isAlphabetic);
+}
+
 // --- Weighing a reading ---
 
 // Whether the character beyond ASCII is a byte the code page lacks: a C1
@@ -707,9 +808,11 @@ struct Weight {
     int points = 0;
     int atypical = 0;
     int uncommonHan = 0;   // Chinese characters names seldom use: weighed between two Chinese readings only
-    int twoAlphabets = 0;  // words of letters of two alphabets ("rыniюtinк")
+    int twoAlphabets = 0;  // words of letters of two alphabets ("rыniюtinк", "ΡΟΛΟSTOP")
+    int letterInside = 0;  // of them, those with a letter alone among another alphabet's ("rыniюtinк")
     double evidence = 0;   // of the words in their best language, in bits
     double prior = 0;      // that language's prior, which evidence holds
+    int language = -1;     // that language
     double mixed = 0;      // bits of names that mix Latin letters with few of another alphabet
     double softHyphens = 0;   // bits of the soft hyphens a page left, which every reading decoding them pays alike
     // Where the bytes beyond ASCII are few: the evidence of the words beyond
@@ -1008,10 +1111,11 @@ private:
             }
             m_nameBeyondAscii = beyondAscii;
             // An ordinal indicator after a number weighs as the sign it is,
-            // with the letters glued after it ("4ªA", "5ºC").
+            // with the letters glued after it ("4ªA", "5ºC"), but a word
+            // glued on ("1.ºOfic").
             if (isOrdinal(at(i)) && afterNumber(i)) {
                 qsizetype end = i + 1;
-                while (alphabetic(end))
+                while (alphabetic(end) && !(QChar::isUpper(at(i + 1)) && QChar::isLower(at(i + 2))))
                     ++end;
                 word(i, end);
                 i = end;
@@ -1062,7 +1166,7 @@ private:
     };
     Kind kindOf(qsizetype begin, qsizetype end) const
     {
-        if (afterNumber(begin))
+        if (afterNumber(begin) && !gluedWord(begin))
             return AfterNumber;
         if (at(end) != U'.')
             return Plain;
@@ -1073,6 +1177,16 @@ private:
         while (at(k) == U' ')
             ++k;
         return more(k) ? Abbreviation : FullStop;
+    }
+
+    // Whether a word of a name glued by inner capitals starts at i after a
+    // number glued to letters: a capital before a small letter ("PPi1Luč").
+    bool gluedWord(qsizetype i) const
+    {
+        qsizetype k = i - 1;
+        while (isDigit(at(k)))
+            --k;
+        return QChar::isUpper(at(i)) && QChar::isLower(at(i + 1)) && alphabetic(k);
     }
 
     // A word before a point is weighed with its "." (lettermodel.h).
@@ -1108,16 +1222,26 @@ private:
         }
         if (ascii)
             scripts |= 1u << int(Script::Latin);
+        // A Chinese reading's Greek or Cyrillic capital glued to one ASCII letter ("温差ΔT")
+        // is a sign, as Chinese text writes them, and no word.
+        const std::u32string_view wordAt(t.data() + begin, size_t(end - begin));
+        if (e.han != Han::None && isMarkWord(wordAt))
+            return;
         if (qPopulationCount(scripts) > 1) {
             // Per letter, as a stray sign: a reading in the wrong alphabet
             // mixes on every word.
             w.points += StraySign * beyondAscii;
             ++w.twoAlphabets;
+            // A mark glued to a letter ("kЊ") is no letter inside a word.
+            w.letterInside += loneLetterOfAnAlphabet(begin, end) && !isMarkWord(wordAt);
             return;
         }
         for (qsizetype k = begin; k + 1 < end; ++k) {
             const char32_t a = t[size_t(k)], b = t[size_t(k + 1)];
-            if (QChar::isLower(a) && QChar::isUpper(b) && !(isAscii(a) && isAscii(b)) && a != U'ß')
+            // A capital after a small letter is odd but where it starts a
+            // word typed on an ASCII keyboard, glued on ("KüLicht").
+            if (QChar::isLower(a) && QChar::isUpper(b) && !(isAscii(a) && isAscii(b)) && a != U'ß'
+                && !(isAscii(b) && isAsciiLetter(at(k + 2)) && QChar::isLower(at(k + 2))))
                 w.points += OddCapitals;
             if (k + 2 < end) {
                 const char32_t c = t[size_t(k + 2)];
@@ -1133,6 +1257,45 @@ private:
             && !afterNumber(begin))
             w.points += StraySign;
         weigh();
+    }
+
+    // Where the next word of a name glued by inner capitals starts; the
+    // word's size where none does. After a small letter: one capital
+    // ("Su|Giù", "Kü|Licht") or capitals to the end ("Baño|LED"); after
+    // capitals: the last of three or more, before a small letter ("RDC|Séj",
+    // "BañoLED|Strip"). Not "ÜBer", "SchlĂĽssel": no word starts so.
+    static size_t nextWord(std::u32string_view word)
+    {
+        const auto upper = [word](size_t k) { return k < word.size() && QChar::isUpper(word[k]); };
+        const auto lower = [word](size_t k) { return k < word.size() && QChar::isLower(word[k]); };
+        for (size_t k = 1; k + 1 < word.size(); ++k) {
+            if (!upper(k))
+                continue;
+            size_t run = k;
+            while (upper(run))
+                ++run;
+            const size_t capitals = run - k;
+            if (lower(k - 1) ? capitals == 1 || run == word.size() : k >= 2 && upper(k - 1) && upper(k - 2) && lower(k + 1))
+                return k;
+        }
+        return word.size();
+    }
+
+    // Whether a letter of the word stands alone among letters of another
+    // alphabet ("RDCSйjPlaf", "rыniюtinк"), not as words of two alphabets
+    // glued do ("ΡΟΛΟSTOP", "LEDлента").
+    bool loneLetterOfAnAlphabet(qsizetype begin, qsizetype end) const
+    {
+        const auto alphabet = [this](qsizetype k) { return isAlphabetic(at(k)) ? alphabetOf(at(k)) : Script::Other; };
+        for (qsizetype k = begin; k < end;) {
+            qsizetype run = k + 1;
+            while (run < end && alphabet(run) == alphabet(k))
+                ++run;
+            if (run - k == 1 && alphabet(k) != Script::Other)
+                return true;
+            k = run;
+        }
+        return false;
     }
 
     // A word of two or three capitals ("ΣΑΛ", "КВ", "SÀM"), or of a capital
@@ -1156,8 +1319,23 @@ private:
     {
         // Each kind apart from the same letters of another.
         std::unordered_map<std::u32string_view, int> distinct[FullStop + 1];
+        // A capital of a code page standing alone between blanks and a
+        // name's edges is a mark (a block, a zone: "Block À", "Ù 2"), no word
+        // of a language: among other words beyond ASCII it weighs nothing.
+        const auto mark = [this](const Weighed &word) {
+            const qsizetype k = word.letters.data() - t.data();
+            const auto apart = [](char32_t c) { return c == 0 || c == U' ' || endsField(c); };
+            return word.kind == Plain && word.letters.size() == 1 && !isAscii(word.letters[0])
+                && QChar::isUpper(word.letters[0]) && writtenByACodePage(word.letters) && apart(at(k - 1))
+                && apart(at(k + 1));
+        };
+        const bool wordsBesideMarks = std::any_of(weighed.cbegin(), weighed.cend(), [&](const Weighed &word) {
+            return !mark(word) && !std::all_of(word.letters.cbegin(), word.letters.cend(), isAscii);
+        });
         for (const Weighed &word : weighed) {
             const std::u32string_view letters = word.letters;
+            if (wordsBesideMarks && mark(word))
+                continue;
             // A word of Latin letters, ASCII among them, that no single-byte
             // code page writes ("bếp", "Đèn") is of a language none of the
             // tables holds: UTF-8's letters, unweighed. Not so a letter
@@ -1165,7 +1343,20 @@ private:
             if (e.everyScript && !writtenByACodePage(letters)
                 && std::any_of(letters.cbegin(), letters.cend(), isAsciiLetter))
                 continue;
-            ++distinct[word.kind][letters];
+            // A name glued by inner capitals weighs as the words it joins
+            // ("SuGiù", "RDCSéjPlaf", "EGKüLicht"); the last keeps the kind.
+            std::u32string_view rest = letters;
+            for (size_t joint = nextWord(rest); word.kind != AfterNumber && joint < rest.size();
+                 joint = nextWord(rest)) {
+                ++distinct[Plain][rest.substr(0, joint)];
+                rest.remove_prefix(joint);
+            }
+            ++distinct[word.kind][rest];
+        }
+        // Copies of one word say no more than a few do: each weighs up to MaxCopies times.
+        for (auto &words : distinct) {
+            for (auto &entry : words)
+                entry.second = std::min(entry.second, MaxCopies);
         }
         // Word by word, so that what all languages share is weighed once a word.
         thread_local std::vector<double> bits;
@@ -1245,7 +1436,7 @@ private:
             const double prior = lettermodel::prior(e.languages[k]);
             const double chance = prior - m_utf8Sequences * lettermodel::utf8SequenceBits(e.languages[k]);
             if (bits[k] + chance > best)
-                best = bits[k] + chance, w.prior = prior;
+                best = bits[k] + chance, w.prior = prior, w.language = e.languages[k];
             bestShort = std::max(bestShort, shortBits[k] + chance);
         }
         w.evidence = best;
@@ -1589,12 +1780,14 @@ private:
     void weighReadings();
     void chineseWeighedByTheLetters();
     void lightestAlike();
+    void oneAlphabetInEachWord();
     void utf8WordsBeforeChinese();
     void vowelInEveryWord();
     void nameAlike();
     void nameAbbreviationsWithoutVowels();
     void nameFewBytes();
     void nameOneLetterOfNoWord();
+    void nameLetterAsMark();
     void nameWordsOfOneAlphabet();
     void nameUtf8Letters();
 
@@ -1616,7 +1809,8 @@ private:
     bool m_utf8AmongAscii = false;    // valid UTF-8 of letters among ASCII ones ("Сад Light", "Bøður")
     double m_lightest = 0;
     const Scored *m_best = nullptr;
-    QList<const Scored *> m_displaced;   // Chinese readings UTF-8 went before, named
+    QList<const Scored *> m_displaced;   // readings a preference went before, named
+    bool m_twoAlphabetsDisplaced = false;   // the lightest reading put letters of two alphabets in a word
     Choice m_choice;
 };
 
@@ -1632,6 +1826,7 @@ Choice Chooser::choose()
     weighReadings();
     chineseWeighedByTheLetters();
     lightestAlike();
+    oneAlphabetInEachWord();
     utf8WordsBeforeChinese();
     vowelInEveryWord();
     m_choice.page = &m_best->entry->page;
@@ -1639,6 +1834,7 @@ Choice Chooser::choose()
     nameAbbreviationsWithoutVowels();
     nameFewBytes();
     nameOneLetterOfNoWord();
+    nameLetterAsMark();
     nameWordsOfOneAlphabet();
     nameUtf8Letters();
     m_choice.guess = m_choice.guess || (m_fewBytes && !m_choice.tiedWith.isEmpty());
@@ -1746,6 +1942,28 @@ void Chooser::lightestAlike()
     }
 }
 
+// A reading that puts a letter of another alphabet alone inside a word
+// ("RDCSйjPlaf", "rыniюtinк") goes behind the lightest that puts none so
+// and whose characters beyond ASCII are all letters; it stays named, and so
+// do the others of words of one alphabet (nameWordsOfOneAlphabet()):
+// letters so weak that such a reading was the lightest tell no code page.
+void Chooser::oneAlphabetInEachWord()
+{
+    if (m_best->weight.letterInside == 0)
+        return;
+    const Scored *oneAlphabet = nullptr;
+    for (const Scored &s : m_scored) {
+        if (!chinese(s) && s.weight.letterInside == 0 && lettersOnly(s.weighed)
+            && (!oneAlphabet || s.bits < oneAlphabet->bits))
+            oneAlphabet = &s;
+    }
+    if (!oneAlphabet)
+        return;
+    m_displaced.append(m_best);
+    m_best = oneAlphabet;
+    m_twoAlphabetsDisplaced = true;
+}
+
 // A preference never lifts one reading above a third. Valid UTF-8 of Latin,
 // Cyrillic or Greek words among ASCII ones ("Сад Light", "TV Σαλ", "Bøður")
 // is what it reads as: a Chinese reading of it glues characters to Latin
@@ -1796,6 +2014,10 @@ void Chooser::vowelInEveryWord()
 void Chooser::nameAlike()
 {
     const Scored &best = *m_best;
+    // Valid UTF-8 of more than a few letters beyond ASCII, which are those
+    // of words above chance, is no Chinese text that makes characters names
+    // seldom use of them ("Giù" is GB18030's "Gi霉", Big5's "Gi羅").
+    const bool utf8Words = &best == m_utf8 && m_sequences > FewBytes && m_utf8Letters && best.weight.evidence > 0;
     for (const Scored &s : m_scored) {
         if (m_displaced.contains(&s)) {
             name(s);
@@ -1803,6 +2025,7 @@ void Chooser::nameAlike()
         }
         const bool alikeButForPriors = s.bits + s.weight.prior <= best.bits + best.weight.prior + AlikeBits;
         if (&s == &best || !(alike(s) || alikeButForPriors) || s.weight.atypical != best.weight.atypical
+            || (utf8Words && chinese(s) && s.weight.uncommonHan > 0)
             || s.text == best.text || (chinese(s) && chinese(best) && s.weight.uncommonHan != best.weight.uncommonHan))
             continue;
         name(s);
@@ -1904,8 +2127,48 @@ void Chooser::nameOneLetterOfNoWord()
     m_choice.guess = m_choice.guess || !m_choice.tiedWith.isEmpty();
 }
 
+// One letter standing alone at a name's end or glued there to one ASCII
+// letter as a mark ("Zone Α", "Β 2", "ΔT", "kΩ") tells no code page: where
+// it is the only character beyond ASCII of some reading, and the reading
+// chosen makes there a letter, a sign or two characters, or one Chinese
+// character, every reading that makes a letter of it there is named and
+// the choice is a guess.
+void Chooser::nameLetterAsMark()
+{
+    const Text &chosenText = m_best->weighed;
+    const std::u32string_view run = runBeyondAscii(chosenText);
+    // A sign as its kind is written says what it is ("2º", "Bay ½").
+    if (run.empty() || signAsWritten(chosenText, run))
+        return;
+    // A mark glued to an ASCII letter ("ΔT") is none where the reading
+    // chosen makes a word there of the language it is weighed in, written
+    // as a word and as the name's other words are ("AÇ/KAPA", "STUE PÅ"; in
+    // capitals among small letters a word is an abbreviation or a sign:
+    // "Supply ÄT"; a capital after a small letter is no word's: "kÁ").
+    const std::u32string_view chosen = chinese(*m_best) ? std::u32string_view() : wordOfOneLetter(chosenText);
+    const auto small = [](std::u32string_view text) {
+        return std::any_of(text.cbegin(), text.cend(), [](char32_t c) { return QChar::isLower(c); });
+    };
+    const bool word = !chosen.empty() && m_best->weight.language >= 0
+        && lettermodel::evidence(m_best->weight.language, chosen) > 0
+        && !(QChar::isLower(chosen[0]) && !small(chosen.substr(1)))
+        && (small(chosen) || !small(nameAround(chosenText, chosen)));
+    const auto mark = [word](const Scored &s) {
+        return letterAsMark(s.weighed, true) && !(word && wordOfOneLetter(s.weighed).size() > 1);
+    };
+    if (std::none_of(m_scored.cbegin(), m_scored.cend(), mark))
+        return;
+    for (const Scored &s : m_scored) {
+        if (&s != m_best && s.text != m_best->text && !named(s) && letterAsMark(s.weighed, false))
+            name(s);
+    }
+    inOrder(m_choice.tiedWith);
+    m_choice.guess = m_choice.guess || !m_choice.tiedWith.isEmpty();
+}
+
 // A reading chosen that is no words of one alphabet, Chinese characters
-// or words of letters of two alphabets, names beside it every single-byte
+// or words of letters of two alphabets (or taken before such a reading),
+// names beside it every single-byte
 // reading whose letters beyond ASCII are words of one alphabet, with no
 // sign points: a word of a language the letter tables lack ("Bøður" as
 // Big5 "B斸ur", "Trëppen" as GB18030 "Tr雙pen", Mongolian "Агааржуулалт" as
@@ -1922,7 +2185,7 @@ void Chooser::nameOneLetterOfNoWord()
 // letter); not "ДЈКЅ" (13.8), what a Chinese name's bytes make.
 void Chooser::nameWordsOfOneAlphabet()
 {
-    if (!chinese(*m_best) && m_best->weight.twoAlphabets == 0)
+    if (!chinese(*m_best) && m_best->weight.twoAlphabets == 0 && !m_twoAlphabetsDisplaced)
         return;
     for (const Scored &s : m_scored) {
         int greekOrCyrillic = 0;

@@ -5,6 +5,12 @@
 // tools/wordlists/makecorpus.py from Debian's word lists): each row written
 // at run time in its language's Windows code page or in UTF-8, and what a
 // reading makes of it. Header only: a test and a benchmark read it.
+//
+// A row of a whole export is written compactly: a field "@Main.Middle"
+// puts the names after it in those main and middle groups, and a name with
+// braces stands for one name each choice, "EG {Kü,Wz} DL{, 2}" for
+// "EG Kü DL", "EG Kü DL 2", "EG Wz DL", "EG Wz DL 2" (the first braces
+// change slowest).
 
 #include "model/groupaddrio.h"
 
@@ -26,7 +32,28 @@ struct Entry {
     QString readElsewhere;   // what the names read as in another code page where that
                              // reading is made of that code page's words too; else empty
     QStringList names;
+    QStringList groups;      // "Main.Middle" of each name; empty: the groups of a short export
 };
+
+// The names a field stands for ("Kü {DL,Jal}": "Kü DL", "Kü Jal"); empty
+// where its braces do not pair.
+inline QStringList expanded(const QString &field)
+{
+    const qsizetype open = field.indexOf(QLatin1Char('{'));
+    const qsizetype close = field.indexOf(QLatin1Char('}'));
+    if (open < 0 && close < 0)
+        return {field};
+    const qsizetype inner = open < 0 ? -1 : field.indexOf(QLatin1Char('{'), open + 1);
+    if (open < 0 || close < open || (inner >= 0 && inner < close))
+        return {};
+    const QStringList rest = expanded(field.mid(close + 1));
+    QStringList out;
+    for (const QString &choice : field.mid(open + 1, close - open - 1).split(QLatin1Char(','))) {
+        for (const QString &tail : rest)
+            out << field.left(open) + choice + tail;
+    }
+    return out;
+}
 
 // The rows of the table; empty when it cannot be read.
 inline QList<Entry> read(const QString &path)
@@ -41,8 +68,23 @@ inline QList<Entry> read(const QString &path)
         const QStringList fields = QString::fromUtf8(line).split('\t');
         if (fields.size() < 6)
             return {};
-        entries.append({fields.at(0), fields.at(1), fields.at(2).toLatin1(), fields.at(3), fields.at(4),
-                        fields.mid(5)});
+        Entry entry{fields.at(0), fields.at(1), fields.at(2).toLatin1(), fields.at(3), fields.at(4), {}, {}};
+        QString group;
+        for (const QString &field : fields.mid(5)) {
+            if (field.startsWith(QLatin1Char('@'))) {
+                group = field.mid(1);
+                continue;
+            }
+            const QStringList names = expanded(field);
+            if (names.isEmpty())
+                return {};
+            entry.names << names;
+            if (!group.isEmpty())
+                entry.groups << QStringList(names.size(), group);
+        }
+        if (entry.names.isEmpty() || (!entry.groups.isEmpty() && entry.groups.size() != entry.names.size()))
+            return {};
+        entries.append(entry);
     }
     return entries;
 }
@@ -56,10 +98,29 @@ inline QByteArray exportBytes(const Entry &entry, const QByteArray &codePage)
     static const char *const groups[] = {"Lighting.Floor 1", "Blinds.Floor 1", "Heating.Floor 2"};
     QString text = entry.form == QLatin1String("ets5") ? QString() : "Project " + entry.id + "\r\n";
     const QString end = entry.form == QLatin1String("ets3") ? QStringLiteral("\r\n") : QStringLiteral("\t\r\n");
-    for (int i = 0; i < entry.names.size(); ++i)
-        text += QStringLiteral("%1.%2/0/%3\t%4\t%5\tLow").arg(QLatin1String(groups[i % 3])).arg(i % 3 + 1)
-                    .arg(i + 1).arg(entry.names.at(i), QLatin1String(types[i % 4]))
+    // Named groups are numbered as met: main from 1, middle from 0 within
+    // its main group, addresses from 1 within the middle group.
+    QStringList mains;
+    QHash<QString, QStringList> middles;
+    QHash<QString, int> used;
+    for (int i = 0; i < entry.names.size(); ++i) {
+        QString group = QLatin1String(groups[i % 3]);
+        QString address = QStringLiteral("%1/0/%2").arg(i % 3 + 1).arg(i + 1);
+        if (!entry.groups.isEmpty()) {
+            group = entry.groups.at(i);
+            const QString main = group.section(QLatin1Char('.'), 0, 0);
+            if (!mains.contains(main))
+                mains << main;
+            QStringList &middle = middles[main];
+            if (!middle.contains(group))
+                middle << group;
+            address = QStringLiteral("%1/%2/%3").arg(mains.indexOf(main) + 1).arg(middle.indexOf(group))
+                          .arg(++used[group]);
+        }
+        text += QStringLiteral("%1.%2\t%3\t%4\tLow").arg(group, address, entry.names.at(i),
+                                                       QLatin1String(types[i % 4]))
             + end;
+    }
     if (codePage == "UTF-8")
         return text.toUtf8();
     // Looked up once a name: a lookup costs more than the export's reading.

@@ -455,8 +455,10 @@ private slots:
         // ordinal after a number ("3ªA") is a sign, not a word.
         names("1252, umidità and 3ªA", "windows-1252", {"Magazzino umidità %", "Aula 3ªA lavagna"}, "windows-1252",
               {});
-        names("1254, Kurmanji Odeya rûniştinê", "windows-1254", {"Odeya rûniştinê"}, "windows-1251",
-              {"windows-1250", "windows-1252", "windows-1253", "windows-1254"});
+        // A reading that puts a letter alone among another alphabet's
+        // ("rыniюtinк") goes behind one that does not, and stays named.
+        names("1254, Kurmanji Odeya rûniştinê", "windows-1254", {"Odeya rûniştinê"}, "windows-1254",
+              {"windows-1250", "windows-1251", "windows-1252", "windows-1253"});
         // A soft hyphen beside a letter alone on either side was left by no
         // page ("Ε­Κ", "Ň­ "): GB18030's characters whose second byte is 0xAD.
         names("936, 2F-怒史", "GB18030", {"2F-怒史"}, "GB18030", {});
@@ -679,6 +681,133 @@ private slots:
         const bool read = codepagecorpus::names(r) == names;
         QVERIFY2(read || (!right && r.tiedWith.contains(codePage) && r.guess),
                  qPrintable(codepagecorpus::describe(r) + (r.guess ? ", a guess" : "")));
+    }
+
+    // Whole exports of terse names, glued by inner capitals or not, read
+    // right with nothing named, in their code page and in UTF-8: a word
+    // glued to others weighs as itself ("SuGiù" is "Su" and "Giù", not the
+    // Czech-looking "SuGiů"; "RDCSéjPlaf" no Cyrillic "RDCSйjPlaf"), and a
+    // word copied to every room outweighs no other. UTF-8's "ù" at a word's
+    // end is GB18030's "霉", Big5's "羅": neither is named.
+    void wholeExports_data()
+    {
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QString>("groups");
+        QTest::addColumn<QStringList>("names");
+        // Each floor's rooms with each function.
+        const auto building = [](const char *floors, const char *rooms, const char *functions, const char *glue) {
+            QStringList names;
+            for (const QString &floor : QString::fromUtf8(floors).split(' ')) {
+                for (const QString &room : QString::fromUtf8(rooms).split(' ')) {
+                    for (const QString &function : QString::fromUtf8(functions).split(' '))
+                        names << QStringList{floor, room, function}.join(QString::fromUtf8(glue));
+                }
+            }
+            return names;
+        };
+        QStringList french;   // where "Écl", "État" and "Ét1" hold the only letter beyond ASCII
+        for (const char *room : {"RDCSD", "RDCCou"}) {
+            for (const char *function : {"Plaf", "PlafÉtat", "Var", "Plaf2", "PlafÉtat2", "Var2"})
+                french << QString::fromUtf8(room) + QString::fromUtf8(function);
+        }
+        french += QString::fromUtf8("RDCChaPlaf RDCChaPlafÉtat RDCCuiPlaf RDCCuiPlafÉtat RDCCuiVar RDCCuiVal "
+                                    "Ét1CàCPlaf Ét1CàCPlafÉtat Ét1CàCVar Ét1CouPlaf Ét1CouPlafÉtat Ét1CouVar")
+                      .split(' ');
+        QStringList marked;   // marks before the names: "Block À", "Ù 2", "È1"
+        const QStringList marks = QString::fromUtf8("Block À|Ù 2|È1|Wing Ù|È 2|Zone Ù1").split('|');
+        const QStringList plain = building("PT P1 P2", "Sal CdL Cuc Bagn Scal", "Luce SuGiù Pos", " ");
+        for (int i = 0; i < plain.size(); ++i)
+            marked << (i % 3 == 0 ? marks.at(i / 3 % marks.size()) + ' ' + plain.at(i) : plain.at(i));
+        QStringList copied;   // one word in every room, beside a few others once each
+        for (const char *floor : {"PT", "P1"}) {
+            for (const char *room : {"Cuc", "Sog", "Cam", "Bagno", "Ingr", "Stud", "Lav", "Rip", "Disp", "Corr", "Cam2", "Cam3"}) {
+                for (const char *number : {"", " 2", " 3", " 4", " 5"})
+                    copied << QStringLiteral("%1 %2 sugiù%3").arg(floor, room, number);
+            }
+        }
+        copied << QString::fromUtf8("Caffè Luce|Attività Luce|Proprietà Luce|Città Luce|Perché Luce").split('|');
+        struct Export {
+            const char *what, *codePage, *groups;
+            QStringList names;
+        };
+        const QList<Export> exports = {
+            {"Italian, terse, a house", "windows-1252", "Tapp.PT",
+             QString::fromUtf8("PT Cam SuGiù|PT Cam SuGiù 2|PT Cam SuGiù 3|PT Bagn SuGiù|PT Soff SuGiù|PT Lav SuGiù|"
+                               "PT Lav SuGiù 2|PT Lav SuGiù 3|PT LC SuGiù|PT LC SuGiù 2|PT LC SuGiù 3|PT Cuc SuGiù")
+                 .split('|')},
+            {"Italian, one word copied", "windows-1252", "Écl.RDC", copied},
+            {"Slovenian, glued after a number", "windows-1250", "Razsv.P",
+             QString::fromUtf8("PPi1Luč PPi1LučSt PPi2Luč").split(' ')},
+            {"Italian, terse, marks", "windows-1252", "Écl.RDC", marked},
+            {"French, glued, É", "windows-1252", "Écl.RDC", french},
+            {"Italian, terse", "windows-1252", "Écl.RDC",
+             building("PT P1 P2", "Cuc Sog Cam Bagno Ingr Stud Lav Rip Disp Corr", "Luce SuGiù SuGiù2 Stop", " ")},
+            {"Italian, glued", "windows-1252", "Écl.RDC", building("PT P1", "Cuc Sog Cam Bagno", "Luce SuGiù", "")},
+            {"French, glued", "windows-1252", "Écl.RDC",
+             building("RDC R1", "Séj Cuis Entrée Ch1 Ch2 SdB", "Plaf App Volet", "")},
+            {"Spanish, glued", "windows-1252", "Écl.RDC",
+             building("P0 P1", "Baño Salón Cocina Dorm1", "LEDStrip Luz Persiana", "")},
+            {"German, glued", "windows-1252", "Écl.RDC", building("EG OG", "Kü Wz Bad Sz Flur Ki", "Licht Jalo Steckd", "")},
+        };
+        for (const Export &e : exports) {
+            for (const char *codePage : {e.codePage, "UTF-8"})
+                QTest::addRow("%s %s", e.what, codePage) << QByteArray(codePage) << QString::fromUtf8(e.groups) << e.names;
+        }
+    }
+    void wholeExports()
+    {
+        QFETCH(QByteArray, codePage);
+        QFETCH(QString, groups);
+        QFETCH(QStringList, names);
+        const groupaddrio::ReadResult r = readExport(codePage, "Project", groups, names);
+        QVERIFY2(codepagecorpus::names(r) == names && r.tiedWith.isEmpty(), qPrintable(codepagecorpus::describe(r)));
+    }
+
+    // A letter standing alone where a mark stands, a block's, a zone's, a
+    // difference's or a unit's ("Zone Α", "Β 2", "ΔT", "kΩ"), tells no code
+    // page: read right, or its own code page named and the choice said to
+    // be a guess; in UTF-8 too. Beside Chinese characters a Greek capital
+    // glued to an ASCII letter is such a sign ("温差ΔT", not Big5's
+    // "恲船忖T").
+    void lettersAsMarks_data()
+    {
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QString>("name");
+        const QList<std::pair<const char *, const char *>> marks = {
+            {"windows-1253", "Zone Α"}, {"windows-1251", "Block Б"}, {"windows-1253", "Supply ΔT"},
+            {"windows-1253", "R 10 kΩ"}, {"windows-1254", "Daire Ğ"}, {"windows-1250", "Ś 4"},
+            {"windows-1250", "Č 2"},    {"windows-1253", "Β 2"},     {"GB18030", "温差ΔT"},
+            // Where another reading makes a sign, two letters or a Chinese character of it.
+            {"windows-1250", "Stair Ł"}, {"windows-1250", "Ą-12"},  {"windows-1251", "Zone Ђ"},
+            {"windows-1251", "Stair Ч"}, {"windows-1251", "Supply ЇT"}, {"windows-1252", "Ì 4"},
+            {"GB18030", "R 10 kГ"},      {"Big5", "Block Θ"}};
+        for (const auto &[codePage, name] : marks) {
+            for (const char *page : {codePage, "UTF-8"})
+                QTest::addRow("%s %s", page, name) << QByteArray(page) << QString::fromUtf8(name);
+        }
+    }
+    void lettersAsMarks()
+    {
+        QFETCH(QByteArray, codePage);
+        QFETCH(QString, name);
+        const groupaddrio::ReadResult r = readExport(codePage, "Project", "Light.GF", {name});
+        QVERIFY2(codepagecorpus::names(r) == QStringList{name} || (r.tiedWith.contains(codePage) && r.guess),
+                 qPrintable(codepagecorpus::describe(r) + (r.guess ? ", a guess" : "")));
+    }
+
+    // A sign where it stands as its kind is written is no mark: read right,
+    // nothing named ("Bay ½" is 1251's "Bay Ѕ", "1ª" "1Є", "m²" "mІ").
+    void signsAsWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"Bay ½", "Ventola 1ª", "Piso 2º", "Wandlamp Kantoor m²"})
+            QTest::newRow(name) << QString::fromUtf8(name);
+    }
+    void signsAsWritten()
+    {
+        QFETCH(QString, name);
+        const groupaddrio::ReadResult r = readExport("windows-1252", "Project", "Light.GF", {name});
+        QVERIFY2(codepagecorpus::names(r) == QStringList{name} && r.tiedWith.isEmpty(), qPrintable(codepagecorpus::describe(r)));
     }
 
 private:

@@ -11,6 +11,8 @@
     tools/wordlists/makecorpus.py --short-names [--out tests/model/data/codepageshortnames.tsv] [--rows 6]
     tools/wordlists/makecorpus.py --soft-hyphens-anywhere [--out tests/model/data/codepagesofthyphensanywhere.tsv] [--rows 2]
     tools/wordlists/makecorpus.py --other-languages [--out tests/model/data/codepageotherlanguages.tsv] [--rows 2]
+    tools/wordlists/makecorpus.py --whole-exports [--out tests/model/data/codepagewholeexports.tsv] [--rows 2]
+    tools/wordlists/makecorpus.py --marks [--out tests/model/data/codepagemarks.tsv] [--rows 2]
 
 Needs the packages wordlists.py names (wordlists.py --packages), and for
 --names and --english the running text runningtext.py reads (--english
@@ -94,6 +96,33 @@ words the tables' languages name rooms with too, "гараж"), and exports of
 one to eight names of the language. A measuring corpus. Needs no
 package.
 
+Whole exports (--whole-exports): the group addresses of whole buildings
+(flats, houses, offices, schools, hotels, shops, clinics, restaurants,
+factories; 35 to 363 addresses) as ETS writes them, main group (light,
+blinds, heating, central functions) by middle group (floor), in every
+language of the letter tables and in both Chinese code pages: terse ("EG
+Kü Licht"), glued by inner capitals without blanks ("EGKüLicht",
+"PTCucSuGiù", "RDCSéjPlaf"), verbose ("Küche Licht schalten") and mixed,
+--rows buildings of each style a language, each with its first 3, 10 and 30
+names as exports of their own; and the shapes a reading has got wrong, each
+an export (Italian exports whose only word beyond ASCII is a glued "SuGiù",
+of 97 to 323 addresses; French, Spanish and German glued names; Italian
+verbose names with "ù" and "à" ending words). Words from
+namewords.BUILDINGS; a room's terse form is its word cut. A measuring
+corpus. Needs no package.
+
+Marks (--marks): one letter beyond ASCII as a mark beside ASCII ("Zone Α",
+"Block Б", "Supply ΔT", "R 10 kΩ", "Ś 4"): every capital letter of every
+code page (Greek and Cyrillic ones in 936, Greek ones in 950), standing
+alone and glued to ASCII; and --rows whole exports of every language whose
+names hold such marks of the language's own letters among its words. A
+measuring corpus. Needs no package.
+
+Rows of whole exports are compact: a field "@Main.Middle" puts the names
+after it in those groups, and a name with braces stands for one name each
+choice ("EG {Kü,Wz} {Licht,Licht Rückm}"), as tests/common/codepagecorpus.h
+reads them.
+
 The output is one UTF-8 table, a row per export: id, language, the code page
 the language's PCs write, the ETS line form (ets3: a project line, lines
 ending after the priority; ets4: a project line, five fields; ets5: no
@@ -107,6 +136,7 @@ versions it was made from.
 import argparse
 import collections
 import itertools
+import math
 import os
 import random
 import re
@@ -1211,6 +1241,400 @@ def make_other_languages_corpus(args):
     return 0
 
 
+# Whole exports of buildings (--whole-exports).
+
+WHOLE_SEED = 20261223
+WHOLE_STYLES = ("terse", "glued", "verbose", "mixed")
+WHOLE_BUILDINGS = 2
+WHOLE_CUTS = (3, 10, 30)
+CATEGORIES = ("light", "blinds", "heating", "central")
+# Indexes of namewords.Building.places.
+OFFICE, MEETING, CLASSROOM, HOTEL_ROOM, SALES, TREATMENT, DINING, WORKSHOP, WAREHOUSE, RECEPTION = range(10)
+# A building's kind: the addresses it holds at least and at most, and its
+# floors' rooms: "home" (rooms of the language's homes) or a place with how
+# many a floor holds, numbered where more than one is.
+KINDS = {
+    "flat": (35, 90, (("home", 5, 9),)),
+    "house": (60, 180, (("home", 4, 8),)),
+    "office": (80, 363, ((OFFICE, 3, 10), (MEETING, 1, 2), (RECEPTION, 0, 1))),
+    "school": (100, 363, ((CLASSROOM, 4, 9), (OFFICE, 1, 2), (DINING, 0, 1))),
+    "hotel": (120, 363, ((HOTEL_ROOM, 6, 14), (RECEPTION, 0, 1), (DINING, 0, 1))),
+    "shop": (35, 120, ((SALES, 1, 3), (WAREHOUSE, 1, 1), (OFFICE, 0, 1))),
+    "clinic": (60, 200, ((TREATMENT, 3, 6), (RECEPTION, 1, 1), (OFFICE, 1, 2))),
+    "restaurant": (35, 120, ((DINING, 1, 3), (WAREHOUSE, 1, 1), (OFFICE, 0, 1))),
+    "factory": (60, 250, ((WORKSHOP, 2, 4), (WAREHOUSE, 1, 2), (OFFICE, 1, 3))),
+}
+
+
+def cut_room(word, cut):
+    """A room's word as a terse export writes it: initials of a room of
+    several words ("salle de bain": "SdB"), a short word whole ("Bad",
+    "Baño"), else the word cut after its first vowels ("Kü") or after the
+    consonants that follow them too ("Küch", "Cuc", "Séj")."""
+    parts = re.split(r"[ \-]", word)
+    if len(parts) > 1:
+        return "".join(p[0] if len(p) <= 3 else p[0].upper() for p in parts if p)
+    if len(word) <= 4:
+        return word
+    k = next((i for i, c in enumerate(word) if i and is_vowel(c)), 1) + 1
+    while k < len(word) and is_vowel(word[k]):
+        k += 1
+    if cut == "consonant":
+        while k < min(len(word), 4) and not is_vowel(word[k]):
+            k += 1
+    return word[:k]
+
+
+def glue(text, lang):
+    """A terse piece as glued names write it: no blanks, each word capitalised."""
+    return "".join(capitalised(w, lang) for w in text.split(" ") if w)
+
+
+class BuildingMaker:
+    """The group addresses of one building in one style, in blocks as ETS
+    writes them, main group by main group, middle group by middle group:
+    (group, names, field), the field standing for the names compactly (the
+    rooms of a kind, which share their functions, by the functions)."""
+
+    def __init__(self, rng, lang, style, vocab, rooms, cut):
+        self.rng, self.lang, self.style, self.vocab, self.rooms, self.cut = rng, lang, style, vocab, rooms, cut
+        mixed = style == "mixed"
+        terse = style in ("terse", "glued")
+        # Which pieces are terse, for the whole export: installers keep to their habit.
+        self.terse = {piece: terse or (mixed and rng.random() < chance)
+                      for piece, chance in (("groups", 0.5), ("floor", 0.7), ("room", 0.5), ("function", 0.5))}
+        self.with_floor = terse or mixed or rng.random() < 0.3
+        self.sep = "" if style == "glued" else " "
+
+    def piece(self, pair, terse):
+        text = pair[1] if terse else pair[0]
+        return glue(text, self.lang) if self.style == "glued" else capitalised(text, self.lang)
+
+    def room(self, word, number):
+        text = capitalised(cut_room(word, self.cut) if self.terse["room"] else word, self.lang)
+        if self.style == "glued":
+            return glue(text, self.lang) + (str(number) if number else "")
+        return text + (f" {number}" if number else "")
+
+    def function(self, function, copy):
+        text = self.piece(function, self.terse["function"])
+        return text + (self.sep + str(copy) if copy > 1 else "")
+
+    def group(self, category, floor):
+        main = self.vocab.groups[CATEGORIES.index(category)]
+        terse = self.terse["groups"]
+        return f"{self.piece(main, terse)}.{self.piece(floor, terse)}".replace(" ", "" if self.style == "glued"
+                                                                                else " ")
+
+    def block(self, category, floor, rooms, functions):
+        """The block of the rooms' functions, room by room."""
+        parts = [[self.piece(floor, self.terse["floor"])]] if self.with_floor else []
+        if rooms:
+            parts.append(rooms)
+        parts.append(functions)
+        names = [self.sep.join(choice) for choice in itertools.product(*parts)]
+        field = self.sep.join(p[0] if len(p) == 1 else "{" + ",".join(p) + "}" for p in parts)
+        return self.group(category, floor), names, field
+
+    def functions(self, category):
+        """The functions of a room of the category, with their copies ("Licht 2")."""
+        rng = self.rng
+        if category == "light":
+            funcs = list(self.vocab.light[:2]) + [f for f in self.vocab.light[2:] if rng.random() < 0.4]
+            copies = rng.choice((1, 1, 1, 2))
+        elif category == "blinds":
+            funcs = list(self.vocab.blinds[:1]) + [f for f in self.vocab.blinds[1:] if rng.random() < 0.5]
+            copies = rng.choice((0, 1, 1, 2, 3))
+        else:
+            funcs = [] if rng.random() < 0.25 else (list(self.vocab.heating[:2])
+                                                    + [f for f in self.vocab.heating[2:] if rng.random() < 0.5])
+            copies = 1
+        return [self.function(f, c) for c in range(1, copies + 1) for f in funcs]
+
+    def blocks(self, kind, size):
+        rng = self.rng
+        plan = KINDS[kind][2]
+        floors = list(self.vocab.floors)[:1 if kind == "flat" else 4]
+        # Rooms of one kind share their functions; a home's rooms each have their own.
+        shared = {what: {c: self.functions(c) for c in CATEGORIES[:3]} for what, _, _ in plan if what != "home"}
+        found = {c: [] for c in CATEGORIES}
+        count = 0
+        for index, floor in enumerate(floors):
+            kinds = []
+            for what, least, most in plan:
+                n = rng.randint(least, most)
+                if what == "home":
+                    for word in rng.sample(self.rooms, min(n, len(self.rooms))):
+                        kinds.append(([self.room(word, 0)], {c: self.functions(c) for c in CATEGORIES[:3]}))
+                elif n:
+                    start = (index + 1) * 100 if what == HOTEL_ROOM else 1
+                    word = self.vocab.places[what]
+                    kinds.append(([self.room(word, start + k if n > 1 else 0) for k in range(n)], shared[what]))
+            for category in CATEGORIES[:3]:
+                for rooms, functions in kinds:
+                    if functions[category]:
+                        found[category].append(self.block(category, floor, rooms, functions[category]))
+                        count += len(found[category][-1][1])
+            found["central"].append(self.block("central", floor, [], [self.function(self.vocab.central[0], 1)]))
+            count += 1
+            if count >= size:
+                break
+        scenes = rng.randint(1, 4)
+        found["central"].append(self.block("central", floors[0], [],
+                                           [self.function(f, 1) for f in self.vocab.central[1:-1]]
+                                           + [self.function(self.vocab.central[-1], c) for c in range(1, scenes + 1)]))
+        ordered = []
+        for category in CATEGORIES:
+            for middle in dict.fromkeys(g for g, _, _ in found[category]):
+                ordered += [b for b in found[category] if b[0] == middle]
+        return ordered
+
+
+def expand(field):
+    """The names a field of a compact row stands for (as codepagecorpus.h reads it)."""
+    m = re.search(r"\{([^{}]*)\}", field)
+    if not m:
+        return [field]
+    return [field[:m.start()] + choice + rest for choice in m.group(1).split(",") for rest in expand(field[m.end():])]
+
+
+def compact(blocks):
+    """The fields of a row of blocks (group, names, field): "@group" where the
+    group changes, then the block's field."""
+    fields = []
+    group = None
+    for g, names, field in blocks:
+        if any(c in n for n in names for c in "{},@\t") or not all(names):
+            raise ValueError(f"{names!r}: a name a compact row cannot hold")
+        if g != group:
+            fields.append("@" + g)
+            group = g
+        fields.append(field)
+    names = [n for f in fields if not f.startswith("@") for n in expand(f)]
+    if names != [n for _, ns, _ in blocks for n in ns]:
+        raise ValueError("a compact row that does not read back")
+    return fields
+
+
+def first(blocks, size):
+    """The blocks of the first size names: the last block cut, its names one a field."""
+    out = []
+    for g, names, field in blocks:
+        if size <= 0:
+            break
+        out += [(g, names, field)] if len(names) <= size else [(g, [n], n) for n in names[:size]]
+        size -= len(names)
+    return out
+
+
+def write_compact_table(path, header, rows):
+    """write_table, once every name of the compact rows is one their code page writes."""
+    for row in rows:
+        names = [n for f in row[5:] if not f.startswith("@") for n in expand(f)]
+        if not all(encodable(n, row[2]) for n in names):
+            raise ValueError(f"{row[0]}: {row[2]} cannot write a name")
+    write_table(path, header, rows)
+
+
+def whole_export(rng, lang, style, kind, size=None, cut=None):
+    vocab = namewords.BUILDINGS[lang]
+    cut = cut or rng.choice(("vowel", "consonant", "consonant"))
+    least, most, _ = KINDS[kind]
+    size = size or int(round(math.exp(rng.uniform(math.log(least), math.log(most)))))
+    blocks = first(BuildingMaker(rng, lang, style, vocab, list(namewords.VOCABULARY[lang].rooms), cut)
+                   .blocks(kind, size), size)
+    if rng.random() < 0.12:
+        blocks = [(upper(g, lang), [upper(n, lang) for n in ns], upper(f, lang)) for g, ns, f in blocks]
+    if lang == "ro":
+        blocks = [(g.translate(CEDILLA), [n.translate(CEDILLA) for n in ns], f.translate(CEDILLA))
+                  for g, ns, f in blocks]
+    return blocks
+
+
+def chinese_whole_export(rng, code_page, style, kind):
+    vocab = namewords.BUILDINGS_CHINESE[code_page]
+    least, most, _ = KINDS[kind]
+    size = int(round(math.exp(rng.uniform(math.log(least), math.log(most)))))
+    maker = BuildingMaker(rng, "zh", "glued", vocab, list(namewords.CHINESE[code_page].rooms), "consonant")
+    maker.terse = dict.fromkeys(maker.terse, style == "spaced")
+    maker.with_floor = True
+    maker.sep = " " if style == "spaced" else ""
+    maker.piece = lambda pair, terse: pair[1] if terse else pair[0]
+    maker.room = lambda word, number: word + (str(number) if number else "")
+    return first(maker.blocks(kind, size), size)
+
+
+# Shapes once read wrong that the corpus must hold, each an export of its own:
+# (language, style, kind, size, cut of the rooms, what a name must hold).
+WHOLE_EXAMPLES = (
+    ("it", "terse", "house", 97, "consonant", "PT Cuc SuGiù 2"),
+    ("it", "terse", "office", 161, "consonant", "SuGiù"),
+    ("it", "terse", "school", 230, "consonant", "SuGiù"),
+    ("it", "terse", "hotel", 323, "consonant", "SuGiù"),
+    ("it", "glued", "house", 150, "consonant", "PTCucSuGiù"),
+    ("it", "glued", "office", 323, "consonant", "SuGiù"),
+    ("fr", "glued", "house", 120, "consonant", "RDCSéjPlaf"),
+    ("fr", "glued", "house", 180, "consonant", "Plaf"),
+    ("es", "glued", "house", 120, "consonant", "BañoLEDStrip"),
+    ("es", "glued", "hotel", 250, "consonant", "LEDStrip"),
+    ("de", "glued", "house", 120, "vowel", "EGKüLicht"),
+    ("de", "glued", "office", 250, "vowel", "Licht"),
+    ("it", "verbose", "house", 150, "consonant", "giù"),
+    ("it", "verbose", "hotel", 300, "consonant", "Umidità"),
+)
+
+
+def make_whole_exports_corpus(args):
+    header = ["Whole exports of buildings (flats, houses, offices, schools, hotels, shops, clinics, restaurants,",
+              "factories; 35 to 363 addresses; main groups of light, blinds, heating and central functions, middle",
+              "groups of floors) in every language of the letter tables and both Chinese code pages, written terse",
+              "(\"EG Kü Licht\"), glued by inner capitals (\"EGKüLicht\", \"PTCucSuGiù\"), verbose and mixed, and the",
+              "same exports cut to their first 3, 10 and 30 names; for the code-page chooser's measures, made by",
+              f"tools/wordlists/makecorpus.py --whole-exports (seed {WHOLE_SEED}) from namewords.BUILDINGS and the",
+              "rooms of namewords.py. A row is compact: \"@Main.Middle\" puts the names after it in those groups,",
+              "and a name with braces stands for one name each choice (tests/common/codepagecorpus.h)."]
+    rows = []
+
+    def add(ident, lang, code_page, blocks, cuts=True):
+        number = len(rows)
+        rows.append([ident, lang, code_page, FORMS[number % len(FORMS)], ""] + compact(blocks))
+        for n in WHOLE_CUTS if cuts else ():
+            rows.append([f"{ident}-first{n}", lang, code_page, FORMS[(number + n) % len(FORMS)], ""]
+                        + compact(first(blocks, n)))
+
+    def names(blocks):
+        return [n for _, ns, _ in blocks for n in ns]
+
+    for number, (lang, style, kind, size, cut, holds) in enumerate(WHOLE_EXAMPLES, 1):
+        rng = random.Random(f"{WHOLE_SEED}-example-{number}")
+        for _ in range(1000):
+            entries = whole_export(rng, lang, style, kind, size, cut)
+            if len(names(entries)) == size and any(holds in n for n in names(entries)):
+                break
+        else:
+            raise ValueError(f"example {number}: no export of {size} names holds {holds}")
+        add(f"example-{number}-{lang}-{style}-{kind}-{size}", lang, wordlists.LANGUAGES[lang].code_page, entries,
+            cuts=False)
+    kinds = list(KINDS)
+    for lang, language in wordlists.LANGUAGES.items():
+        rng = random.Random(f"{WHOLE_SEED}-{lang}")
+        for style in WHOLE_STYLES:
+            for _ in range(args.rows):
+                kind = rng.choice(kinds)
+                for _ in range(100):
+                    entries = whole_export(rng, lang, style, kind)
+                    if beyond_ascii(names(entries), language.code_page):
+                        break
+                add(f"{lang}-{style}-{kind}-{len(names(entries))}-{len(rows)}", lang, language.code_page, entries)
+    for lang, code_page in (("zh-CN", "GB18030"), ("zh-TW", "Big5")):
+        rng = random.Random(f"{WHOLE_SEED}-{lang}")
+        for style in ("spaced", "glued"):
+            for _ in range(args.rows):
+                kind = rng.choice(kinds)
+                entries = chinese_whole_export(rng, code_page, style, kind)
+                add(f"{lang}-{style}-{kind}-{len(names(entries))}-{len(rows)}", lang, code_page, entries)
+    write_compact_table(args.out, header, rows)
+    return 0
+
+
+# Letters used as marks (--marks).
+
+MARKS_SEED = 20261224
+# An ASCII name around one letter: standing alone, or glued to ASCII.
+MARK_ALONE = ("Zone {}", "Block {}", "{} 4", "Stair {}", "Phase {}", "Wing {}", "Lift {} 2", "{} - 12")
+MARK_GLUED = ("{}2", "Supply {}T", "R 10 k{}", "{}-12", "Zone {}1", "3{}")
+MARK_EXAMPLES = (("el", "windows-1253", "Zone Α"), ("ru", "windows-1251", "Block Б"),
+                 ("el", "windows-1253", "Supply ΔT"), ("el", "windows-1253", "R 10 kΩ"),
+                 ("tr", "windows-1254", "Daire Ğ"), ("pl", "windows-1250", "Ś 4"), ("cs", "windows-1250", "Č 2"),
+                 ("el", "windows-1253", "Β 2"), ("zh-CN", "GB18030", "温差ΔT"))
+GREEK_CAPITALS = "".join(chr(c) for c in range(0x391, 0x3AA) if c != 0x3A2)
+CYRILLIC_CAPITALS = "".join(chr(c) for c in range(0x410, 0x430)) + "Ё"
+# The words a mark stands beside in a whole export ("Block Б Кух Свет").
+MARK_WORDS = ("", "", "Block ", "Zone ", "Wing ")
+
+
+def capitals_of(code_page):
+    """The capital letters beyond ASCII the code page writes."""
+    if code_page == "GB18030":
+        return GREEK_CAPITALS + CYRILLIC_CAPITALS
+    if code_page == "Big5":   # its Cyrillic letters are an extension readers lack
+        return GREEK_CAPITALS
+    letters = bytes(range(0x80, 0x100)).decode(python_codec(code_page), errors="ignore")
+    return "".join(c for c in letters if c.isalpha() and c.isupper())
+
+
+def language_of_letter(letter, code_page):
+    """The first language of the code page whose names hold the letter; else its first language."""
+    if code_page in ("GB18030", "Big5"):
+        return "zh-CN" if code_page == "GB18030" else "zh-TW"
+    langs = [code for code, language in wordlists.LANGUAGES.items() if language.code_page == code_page]
+    for lang in langs:
+        vocab = namewords.VOCABULARY[lang]
+        if any(letter.lower() in w.lower() for w in vocab.rooms + vocab.functions + vocab.short):
+            return lang
+    return langs[0]
+
+
+def language_capitals(lang):
+    """The capitals beyond ASCII of the letters the language's names hold."""
+    vocab = namewords.VOCABULARY[lang]
+    letters = {c.upper() for w in vocab.rooms + vocab.functions for c in w
+               if c.isalpha() and not c.isascii() and c.upper() not in "ЫЬЪЙ"}
+    return sorted(c for c in letters if len(c) == 1 and in_code_page(c, lang) and in_code_page(c, lang) == c)
+
+
+def marked(rng, blocks, letters):
+    """The blocks with a mark before some of their names: a letter alone or
+    beside "Block", "Zone", "Wing" (a block of the building, a staircase)."""
+    out = []
+    for g, names, field in blocks:
+        if rng.random() < 0.4:
+            mark = rng.choice(MARK_WORDS) + rng.choice(letters) + rng.choice(("", "", " 2", "1"))
+            names, field = [f"{mark} {n}" for n in names], f"{mark} {field}"
+        out.append((g, names, field))
+    return out
+
+
+def make_marks_corpus(args):
+    header = ["Letters used as marks: one letter beyond ASCII standing alone or glued to ASCII (a block, a zone, a",
+              "staircase, a phase, \"ΔT\", \"kΩ\"), each capital of every code page (Greek and Cyrillic ones in 936",
+              "too, Greek ones in 950), alone in a name of ASCII words; and whole exports of every language whose",
+              "names hold such marks of the language's letters among its words; for the code-page chooser's",
+              f"measures, made by tools/wordlists/makecorpus.py --marks (seed {MARKS_SEED}) from namewords.py.",
+              "Rows of whole exports are compact, as in codepagewholeexports.tsv."]
+    rows = []
+    for number, (lang, code_page, name) in enumerate(MARK_EXAMPLES, 1):
+        rows.append([f"example-{number}", lang, code_page, FORMS[number % len(FORMS)], "", name])
+    for code_page in CODE_PAGES + ("GB18030", "Big5"):
+        rng = random.Random(f"{MARKS_SEED}-{code_page}")
+        for letter in capitals_of(code_page):
+            lang = language_of_letter(letter, code_page)
+            for kind, shapes in (("alone", MARK_ALONE), ("glued", MARK_GLUED)):
+                name = rng.choice(shapes).format(letter)
+                rows.append([f"{kind}-{code_page}-U{ord(letter):04X}", lang, code_page,
+                             FORMS[len(rows) % len(FORMS)], "", name])
+    kinds = list(KINDS)
+    for lang, language in wordlists.LANGUAGES.items():
+        rng = random.Random(f"{MARKS_SEED}-{lang}")
+        letters = language_capitals(lang)
+        for number in range(1, args.rows + 1):
+            style = rng.choice(("terse", "verbose", "mixed"))
+            blocks = marked(rng, whole_export(rng, lang, style, rng.choice(kinds)), letters)
+            count = sum(len(ns) for _, ns, _ in blocks)
+            rows.append([f"whole-{lang}-{style}-{count}-{number}", lang, language.code_page,
+                         FORMS[len(rows) % len(FORMS)], ""] + compact(blocks))
+    for lang, code_page in (("zh-CN", "GB18030"), ("zh-TW", "Big5")):
+        rng = random.Random(f"{MARKS_SEED}-{lang}")
+        for number in range(1, args.rows + 1):
+            blocks = marked(rng, chinese_whole_export(rng, code_page, rng.choice(("spaced", "glued")),
+                                                      rng.choice(kinds)), GREEK_CAPITALS)
+            count = sum(len(ns) for _, ns, _ in blocks)
+            rows.append([f"whole-{lang}-{count}-{number}", lang, code_page, FORMS[len(rows) % len(FORMS)], ""]
+                        + compact(blocks))
+    write_compact_table(args.out, header, rows)
+    return 0
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     data = os.path.normpath(os.path.join(here, "..", "..", "tests", "model", "data"))
@@ -1242,6 +1666,11 @@ def main():
                              "(codepagesofthyphensanywhere.tsv)")
     parser.add_argument("--other-languages", action="store_true",
                         help="words of languages the letter tables lack (codepageotherlanguages.tsv)")
+    parser.add_argument("--whole-exports", action="store_true",
+                        help="whole exports of buildings, terse, glued, verbose and mixed, and their first "
+                             "lines (codepagewholeexports.tsv)")
+    parser.add_argument("--marks", action="store_true",
+                        help="one letter beyond ASCII as a mark, alone and in whole exports (codepagemarks.tsv)")
     args = parser.parse_args()
 
     def make(table, rows, maker):
@@ -1262,7 +1691,9 @@ def main():
             (args.soft_hyphens_anywhere, "codepagesofthyphensanywhere.tsv", SOFT_HYPHENS_ANYWHERE_ROWS,
              make_soft_hyphens_anywhere_corpus),
             (args.other_languages, "codepageotherlanguages.tsv", OTHER_LANGUAGES_ROWS,
-             make_other_languages_corpus)):
+             make_other_languages_corpus),
+            (args.whole_exports, "codepagewholeexports.tsv", WHOLE_BUILDINGS, make_whole_exports_corpus),
+            (args.marks, "codepagemarks.tsv", WHOLE_BUILDINGS, make_marks_corpus)):
         if chosen:
             return make(table, rows, maker)
     missing = [lang.package for code, lang in wordlists.LANGUAGES.items() if wordlists.source(code) is None]
