@@ -705,13 +705,14 @@ private slots:
             }
             return names;
         };
-        QStringList french;   // where "Écl", "État" and "Ét1" hold the only letter beyond ASCII
+        QStringList french;   // a house's first names: "État", "Ét1" and "CàC" hold the only letters beyond ASCII
         for (const char *room : {"RDCSD", "RDCCou"}) {
             for (const char *function : {"Plaf", "PlafÉtat", "Var", "Plaf2", "PlafÉtat2", "Var2"})
                 french << QString::fromUtf8(room) + QString::fromUtf8(function);
         }
         french += QString::fromUtf8("RDCChaPlaf RDCChaPlafÉtat RDCCuiPlaf RDCCuiPlafÉtat RDCCuiVar RDCCuiVal "
-                                    "Ét1CàCPlaf Ét1CàCPlafÉtat Ét1CàCVar Ét1CouPlaf Ét1CouPlafÉtat Ét1CouVar")
+                                    "RDCSaPlaf RDCSaPlafÉtat Ét1CàCPlaf Ét1CàCPlafÉtat Ét1CàCVar Ét1CouPlaf "
+                                    "Ét1CouPlafÉtat Ét1CouVar Ét1CouVal Ét1CouPlaf2 Ét1CouPlafÉtat2 Ét1CouVar2")
                       .split(' ');
         QStringList marked;   // marks before the names: "Block À", "Ù 2", "È1"
         const QStringList marks = QString::fromUtf8("Block À|Ù 2|È1|Wing Ù|È 2|Zone Ù1").split('|');
@@ -739,7 +740,7 @@ private slots:
             {"Slovenian, glued after a number", "windows-1250", "Razsv.P",
              QString::fromUtf8("PPi1Luč PPi1LučSt PPi2Luč").split(' ')},
             {"Italian, terse, marks", "windows-1252", "Écl.RDC", marked},
-            {"French, glued, É", "windows-1252", "Écl.RDC", french},
+            {"French, glued, É", "windows-1252", "Light.RDC", french},
             {"Italian, terse", "windows-1252", "Écl.RDC",
              building("PT P1 P2", "Cuc Sog Cam Bagno Ingr Stud Lav Rip Disp Corr", "Luce SuGiù SuGiù2 Stop", " ")},
             {"Italian, glued", "windows-1252", "Écl.RDC", building("PT P1", "Cuc Sog Cam Bagno", "Luce SuGiù", "")},
