@@ -68,4 +68,43 @@
         <translation>nichts zum Ersetzen bereitgelegt</translation>
     </message>
 </context>
+<context>
+    <name>SqlError</name>
+    <message>
+        <source>access to the database is denied</source>
+        <translation>der Zugriff auf die Datenbank wird verweigert</translation>
+    </message>
+    <message>
+        <source>the database is in use</source>
+        <translation>die Datenbank wird gerade verwendet</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>es ist nicht genug Arbeitsspeicher frei</translation>
+    </message>
+    <message>
+        <source>the database cannot be written</source>
+        <translation>die Datenbank kann nicht beschrieben werden</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>der Datenträger konnte nicht gelesen oder beschrieben werden</translation>
+    </message>
+    <message>
+        <source>the database is damaged</source>
+        <translation>die Datenbank ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the database cannot be opened</source>
+        <translation>die Datenbank kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the file is not a database</source>
+        <translation>die Datei ist keine Datenbank</translation>
+    </message>
+</context>
 </TS>

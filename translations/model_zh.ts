@@ -68,4 +68,43 @@
         <translation>没有待替换的文件</translation>
     </message>
 </context>
+<context>
+    <name>SqlError</name>
+    <message>
+        <source>access to the database is denied</source>
+        <translation>拒绝访问数据库</translation>
+    </message>
+    <message>
+        <source>the database is in use</source>
+        <translation>数据库正在被使用</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>the database cannot be written</source>
+        <translation>数据库无法写入</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>磁盘无法读取或写入</translation>
+    </message>
+    <message>
+        <source>the database is damaged</source>
+        <translation>数据库已损坏</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>the database cannot be opened</source>
+        <translation>数据库无法打开</translation>
+    </message>
+    <message>
+        <source>the file is not a database</source>
+        <translation>该文件不是数据库</translation>
+    </message>
+</context>
 </TS>

@@ -4,6 +4,7 @@
 #include "model/notifier.h"
 #include "model/regularfile.h"
 #include "model/safefile.h"
+#include "model/sqlerror.h"
 #include "model/rs485verifymode.h"
 #include "project/cataloguelink.h"
 #include "project/projectfolder.h"
@@ -241,9 +242,9 @@ bool DatabaseHandler::connectDatabase(const QString &file, FailureReport report,
             QSqlQuery q(db);
             ok = q.exec(QStringLiteral("select count(*) from sqlite_master")) && q.next();
             if (!ok)
-                why = q.lastError().text();
+                why = sqlErrorText(q.lastError());
         } else {
-            why = db.lastError().text();
+            why = sqlErrorText(db.lastError());
         }
         if (!ok)
             qCDebug(lcProject) << "not a database:" << file << why;

@@ -2,6 +2,7 @@
 
 #include "model/safefile.h"
 #include "model/savedimages.h"
+#include "model/sqlerror.h"
 #include "project/projectfolder.h"
 #include "project/projectlog.h"
 
@@ -29,14 +30,8 @@ const char *const DeleteSql = "delete from save_pending where rowid = ?";
 
 bool failed(const QSqlQuery &q, QString *error)
 {
-    *error = q.lastError().text();
+    *error = sqlErrorText(q.lastError());
     return false;
-}
-
-// SQLite's own code for a disk without room.
-bool isFull(const QSqlError &e)
-{
-    return e.nativeErrorCode() == QLatin1String("13");
 }
 
 bool isFull(int error)
@@ -239,7 +234,7 @@ bool dropPendingFiles(QSqlDatabase db, ProjectFolder &folder, const QList<Pendin
     if (kept.isEmpty()) {
         if (q.exec(QLatin1String(DropSql)))
             return true;
-        *full = isFull(q.lastError());
+        *full = sqlErrorIsFull(q.lastError());
         return failed(q, error);
     }
     // Only the entries done go.
@@ -253,7 +248,7 @@ bool dropPendingFiles(QSqlDatabase db, ProjectFolder &folder, const QList<Pendin
     if (done.isEmpty())
         return true;
     if (!db.transaction())
-        return (*error = db.lastError().text(), false);
+        return (*error = sqlErrorText(db.lastError()), false);
     QSqlQuery del(db);
     bool ok = del.prepare(QLatin1String(DeleteSql));
     for (qint64 row : std::as_const(done)) {
@@ -261,15 +256,15 @@ bool dropPendingFiles(QSqlDatabase db, ProjectFolder &folder, const QList<Pendin
         ok = ok && del.exec();
     }
     if (!ok) {
-        *error = del.lastError().text();
-        *full = isFull(del.lastError());
+        *error = sqlErrorText(del.lastError());
+        *full = sqlErrorIsFull(del.lastError());
         db.rollback();
         return false;
     }
     if (db.commit())
         return true;
-    *error = db.lastError().text();
-    *full = isFull(db.lastError());
+    *error = sqlErrorText(db.lastError());
+    *full = sqlErrorIsFull(db.lastError());
     db.rollback();   // a commit that found no room leaves its transaction open
     return false;
 }

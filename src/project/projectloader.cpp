@@ -3,6 +3,7 @@
 #include "model/controlkinds.h"
 #include "model/panelparameter.h"
 #include "model/records.h"
+#include "model/sqlerror.h"
 #include "project/cataloguelink.h"
 #include "project/pendingimages.h"
 #include "project/projectlog.h"
@@ -32,7 +33,7 @@ bool ProjectLoader::select(const QString &table, QSqlQuery &q)
     // Rows are read once, front to back: nothing is kept behind them.
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("select * from ") + table)) {
-        m_errors << QStringLiteral("%1: %2").arg(table, q.lastError().text());
+        m_errors << QStringLiteral("%1: %2").arg(table, sqlErrorText(q.lastError()));
         return false;
     }
     return true;
@@ -61,7 +62,7 @@ bool ProjectLoader::load()
         QSqlQuery q(m_db);
         q.setForwardOnly(true);
         if (!q.exec(QStringLiteral("select name from sqlite_master where type in ('table', 'view')"))) {
-            m_errors << q.lastError().text();
+            m_errors << sqlErrorText(q.lastError());
             return false;
         }
         while (q.next())
@@ -220,7 +221,7 @@ bool ProjectLoader::readTable(ReadContext &ctx, Schema p, const QString &table)
         }
     }
     if (q.lastError().isValid()) {
-        m_errors << QStringLiteral("%1: %2").arg(table, q.lastError().text());
+        m_errors << QStringLiteral("%1: %2").arg(table, sqlErrorText(q.lastError()));
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "model/records.h"
 #include "model/regularfile.h"
 #include "model/safefile.h"
+#include "model/sqlerror.h"
 #include "project/knxtables.h"
 #include "project/projectlog.h"
 #include "project/rs485tables.h"
@@ -85,7 +86,7 @@ bool ProjectWriter::write()
         return false;
     }
     if (!m_db.transaction()) {
-        m_errors << m_db.lastError().text();
+        m_errors << sqlErrorText(m_db.lastError());
         return false;
     }
     WriteContext ctx(m_db, m_param, m_paths, m_catalogue);
@@ -104,7 +105,7 @@ bool ProjectWriter::write()
         ok = error == 0 && m_db.commit();
         if (!ok)
             m_errors << tr("the database could not commit: %1")
-                            .arg(error ? qt_error_string(error) : m_db.lastError().text());
+                            .arg(error ? qt_error_string(error) : sqlErrorText(m_db.lastError()));
     }
     m_errors << ctx.errors();
     if (!ok) {

@@ -4,6 +4,7 @@
 
 #include "model/panelparameter.h"
 #include "model/regularfile.h"
+#include "model/sqlerror.h"
 #include "project/columnvalue.h"
 #include "project/projectlog.h"
 
@@ -153,13 +154,13 @@ bool WriteContext::exec(const QString &table, const QString &sql, const QVariant
 {
     QSqlQuery q(db);
     if (!q.prepare(sql)) {
-        fail(table, q.lastError().text());
+        fail(table, sqlErrorText(q.lastError()));
         return false;
     }
     for (int i = 0; i < values.size(); ++i)
         q.bindValue(i, values.at(i));
     if (!q.exec()) {
-        fail(table, q.lastError().text());
+        fail(table, sqlErrorText(q.lastError()));
         return false;
     }
     return true;
@@ -176,7 +177,7 @@ bool WriteContext::execBatch(const QString &table, const QString &sql, const QLi
     }
     QSqlQuery q(db);
     if (!q.prepare(sql)) {
-        fail(table, q.lastError().text());
+        fail(table, sqlErrorText(q.lastError()));
         return false;
     }
     // Prepared once, bound and run row by row.
@@ -184,7 +185,7 @@ bool WriteContext::execBatch(const QString &table, const QString &sql, const QLi
         for (int i = 0; i < columns.size(); ++i)
             q.bindValue(i, columns.at(i).at(row));
         if (!q.exec()) {
-            fail(table, q.lastError().text());
+            fail(table, sqlErrorText(q.lastError()));
             return false;
         }
     }
@@ -195,7 +196,7 @@ bool WriteContext::execPlain(const QString &table, const QString &sql)
 {
     QSqlQuery q(db);
     if (!q.exec(sql)) {
-        fail(table, q.lastError().text());
+        fail(table, sqlErrorText(q.lastError()));
         return false;
     }
     return true;
@@ -206,7 +207,7 @@ RowInsert::RowInsert(WriteContext &ctx, const QString &table, const QString &sql
 {
     m_ok = m_query.prepare(sql);
     if (!m_ok)
-        m_ctx.fail(m_table, m_query.lastError().text());
+        m_ctx.fail(m_table, sqlErrorText(m_query.lastError()));
 }
 
 void RowInsert::add(const QVariant &value)
@@ -218,7 +219,7 @@ void RowInsert::add(const QVariant &value)
     m_next = 0;
     if (m_ok && !m_query.exec()) {
         m_ok = false;
-        m_ctx.fail(m_table, m_query.lastError().text());
+        m_ctx.fail(m_table, sqlErrorText(m_query.lastError()));
     }
 }
 
