@@ -13,6 +13,9 @@
     tools/wordlists/makecorpus.py --other-languages [--out tests/model/data/codepageotherlanguages.tsv] [--rows 2]
     tools/wordlists/makecorpus.py --whole-exports [--out tests/model/data/codepagewholeexports.tsv] [--rows 2]
     tools/wordlists/makecorpus.py --marks [--out tests/model/data/codepagemarks.tsv] [--rows 2]
+    tools/wordlists/makecorpus.py --one-letter [--out tests/model/data/codepageoneletter.tsv] [--rows 2]
+    tools/wordlists/makecorpus.py --glued-alphabets [--out tests/model/data/codepagegluedalphabets.tsv] [--rows 2]
+    tools/wordlists/makecorpus.py --cut-words [--out tests/model/data/codepagecutwords.tsv] [--rows 2]
 
 Needs the packages wordlists.py names (wordlists.py --packages), and for
 --names and --english the running text runningtext.py reads (--english
@@ -117,6 +120,28 @@ code page (Greek and Cyrillic ones in 936, Greek ones in 950), standing
 alone and glued to ASCII; and --rows whole exports of every language whose
 names hold such marks of the language's own letters among its words. A
 measuring corpus. Needs no package.
+
+One letter (--one-letter): one letter beyond ASCII that makes no word where
+it stands: every capital of every code page first, between points or glued
+to a small letter in a name of ASCII words ("Α Spot", "EG.Β.Licht", "Fan
+Δp"; Greek and Cyrillic ones in 936, Greek ones in 950); each small letter
+of 1250, 1252 and 1254 whose byte another code page reads as a sign, among
+ASCII letters ("EG.miş.Licht"); a room's or function's word cut after its
+one letter beyond ASCII ("fenê 1"); and exports of ASCII names lettering
+their blocks with several capitals ("Zone Ñ", "Block À"). A measuring
+corpus. Needs no package.
+
+Glued alphabets (--glued-alphabets): Greek and Cyrillic rooms and functions
+glued after a Latin brand or abbreviation ("WCСВЕТ", "LEDΚουζίνα"), in
+capitals, capitalised and small, one to six an export, every other export
+with one plain name beside; and --rows whole exports a language whose light
+and blind names are glued so, each with its first 3, 10 and 30 names. A
+measuring corpus. Needs no package.
+
+Cut words (--cut-words): terse names glued by inner capitals, a floor, two
+or three rooms and functions cut, one of them after its one letter beyond
+ASCII, and a number ("ZK.KiAydıDu-3"); one to five an export, in every
+Latin language of the letter tables. A measuring corpus. Needs no package.
 
 Rows of whole exports are compact: a field "@Main.Middle" puts the names
 after it in those groups, and a name with braces stands for one name each
