@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -457,64 +458,36 @@ QString fromGb18030(const QByteArray &data, QTextCodec *gb18030)
     return gb18030->toUnicode(bytes);
 }
 
-// The codecs of the single-byte code pages, Windows-1250 to 1254, looked up
-// once: a lookup by name costs more than reading a sample.
-const std::vector<QTextCodec *> &singleByteCodecs()
+// The single-byte code pages, Windows-1250 to 1254, that write the
+// character from one of their bytes (a bit each); all of them for ASCII.
+uchar codePagesWriting(char32_t c)
 {
-    static const std::vector<QTextCodec *> codecs = [] {
-        std::vector<QTextCodec *> list;
-        for (const char *name : {"windows-1250", "windows-1251", "windows-1252", "windows-1253", "windows-1254"})
-            list.push_back(QTextCodec::codecForName(name));
-        return list;
-    }();
-    return codecs;
-}
-
-// Whether every single-byte code page reads the sign from one byte alike
-// (quotes, dashes, "°", "·"): where they differ ("¹", "№", "―", "ł"), a
-// sign of one reading is a letter of another.
-bool signOfEveryCodePage(char32_t c)
-{
-    static const std::vector<char32_t> alike = [] {
-        std::vector<char32_t> list;
-        const std::vector<QTextCodec *> &codecs = singleByteCodecs();
-        for (int byte = 0x80; byte <= 0xFF; ++byte) {
-            const char b = char(byte);
-            const QString first = codecs.front()->toUnicode(&b, 1);
-            const bool same = std::all_of(codecs.cbegin(), codecs.cend(), [&](QTextCodec *codec) {
-                return codec->toUnicode(&b, 1) == first;
-            });
-            if (same && first.size() == 1)
-                list.push_back(first.at(0).unicode());
+    constexpr char32_t Below = 0x2200;   // every character of the code pages is below
+    static const std::vector<uchar> pages = [] {
+        std::vector<uchar> masks(Below, 0);
+        std::fill_n(masks.begin(), 0x80, uchar(0x1F));
+        int k = 0;
+        for (const char *name : {"windows-1250", "windows-1251", "windows-1252", "windows-1253", "windows-1254"}) {
+            QTextCodec *codec = QTextCodec::codecForName(name);
+            for (int byte = 0x80; byte <= 0xFF; ++byte) {
+                const char b = char(byte);
+                const QString c = codec->toUnicode(&b, 1);
+                if (c.size() == 1 && c.at(0).unicode() < Below)
+                    masks[c.at(0).unicode()] |= uchar(1u << k);
+            }
+            ++k;
         }
-        std::sort(list.begin(), list.end());
-        return list;
+        return masks;
     }();
-    return std::binary_search(alike.cbegin(), alike.cend(), c);
+    return c < Below ? pages[c] : 0;
 }
 
 // Whether one of the single-byte code pages writes every letter of the word.
 bool writtenByACodePage(std::u32string_view word)
 {
-    constexpr char32_t Below = 0x2200;   // every character of the code pages is below
-    static const std::vector<uchar> pages = [] {
-        std::vector<uchar> masks(Below, 0);
-        for (char32_t c = 0; c < 0x80; ++c)
-            masks[c] = 0x1F;
-        const std::vector<QTextCodec *> &codecs = singleByteCodecs();
-        for (size_t k = 0; k < codecs.size(); ++k) {
-            for (int byte = 0x80; byte <= 0xFF; ++byte) {
-                const char b = char(byte);
-                const QString c = codecs[k]->toUnicode(&b, 1);
-                if (c.size() == 1 && c.at(0).unicode() < Below)
-                    masks[c.at(0).unicode()] |= uchar(1u << k);
-            }
-        }
-        return masks;
-    }();
     uchar all = 0x1F;
     for (const char32_t c : word)
-        all &= c < Below ? pages[c] : uchar(0);
+        all &= codePagesWriting(c);
     return all != 0;
 }
 
@@ -524,9 +497,9 @@ bool writtenByACodePage(std::u32string_view word)
 // a full-width letter ("KTV·Ａ"), between spaces ("EG · Flur"). Not before a
 // letter that follows no letter or Chinese character ("3·A", "·s": a Chinese
 // character whose second byte is a letter, read in a single-byte code page).
-bool middleDotAsWritten(const Text &t, qsizetype i)
+bool middleDotAsWritten(std::u32string_view t, qsizetype i)
 {
-    const auto at = [&t](qsizetype k) { return k >= 0 && k < qsizetype(t.size()) ? t[size_t(k)] : char32_t(0); };
+    const auto at = [t](qsizetype k) { return k >= 0 && k < qsizetype(t.size()) ? t[size_t(k)] : char32_t(0); };
     const auto letter = [&at](qsizetype k) { return at(k) != 0 && isAlphabetic(at(k)); };
     return !letter(i + 1) || letter(i - 1) || isHan(at(i - 1));
 }
@@ -696,96 +669,171 @@ bool lettersOnly(const Text &t)
     return eachWordBeyondAscii(t, [](std::u32string_view, size_t) { return true; });
 }
 
-// A Greek or Cyrillic capital without an accent glued to one ASCII letter
-// as a unit's or a difference's sign, or a mark ("ΔT", "kΩ", "ВT"); not
-// before a small letter (a Latin word's capital).
-bool isMarkWord(std::u32string_view word)
+// Whether the degree sign at i stands before its unit: Celsius,
+// Fahrenheit or Kelvin, in Latin letters or as Cyrillic writes them,
+// ending the word ("°C", "°С", "ºF"), the sign glued after no letter.
+bool beforeUnit(std::u32string_view t, size_t i)
 {
-    if (word.size() != 2 || isAscii(word[0]) == isAscii(word[1]))
-        return false;
-    const size_t beyond = isAscii(word[0]) ? 1 : 0;
-    const char32_t c = word[beyond];
-    return (alphabetOf(c) == Script::Cyrillic || (alphabetOf(c) == Script::Greek && QChar::decomposition(c).isEmpty()))
-        && QChar::isUpper(c)
-        && isAsciiLetter(word[1 - beyond]) && !(beyond == 0 && QChar::isLower(word[1]));
+    const auto at = [t](size_t k) { return k < t.size() ? t[k] : char32_t(0); };   // 0 past either end
+    return !isAlphabetic(at(i - 1)) && contains(U"CFKСФК", at(i + 1)) && !isAlphabetic(at(i + 2));
 }
 
-// The word (a run of letters) around the text's one character beyond
-// ASCII, where it holds one and that is a letter; empty elsewhere.
-std::u32string_view wordOfOneLetter(const Text &t)
+// Whether the micro sign at i prefixes a unit: the letters after it up
+// to the word's end are a unit's symbol ("µg/m³", "µA", "µmol").
+bool beforeMicroUnit(std::u32string_view t, size_t i)
 {
-    const auto beyond = std::find_if(t.cbegin(), t.cend(), [](char32_t c) { return !isAscii(c); });
-    if (beyond == t.cend() || !isAlphabetic(*beyond) || std::any_of(beyond + 1, t.cend(), [](char32_t c) { return !isAscii(c); }))
-        return {};
-    auto begin = beyond, end = beyond + 1;
-    while (begin != t.cbegin() && isAsciiLetter(*(begin - 1)))
-        --begin;
-    while (end != t.cend() && isAsciiLetter(*end))
+    static const std::u32string_view units[] = {U"g", U"m", U"s", U"A", U"V", U"W", U"F", U"H", U"l", U"L",
+                                               U"S", U"T", U"mol", U"Sv", U"Gy", U"Hz", U"Pa"};
+    size_t end = i + 1;
+    while (end < t.size() && isAlphabetic(t[end]))
         ++end;
-    return std::u32string_view(&*begin, size_t(end - begin));
+    return std::find(std::begin(units), std::end(units), t.substr(i + 1, end - i - 1)) != std::end(units);
 }
 
-// The text's characters beyond ASCII where they stand together; empty
-// elsewhere.
-std::u32string_view runBeyondAscii(const Text &t)
+// Whether the sign at i of the name is one as its kind is written: an
+// ordinal indicator or a degree after a number or in "nº" ("1ª", "2º",
+// "1.º", "Nº 4"), a degree before its unit ("21 ºC"), a power after what
+// it raises ("m²"), a fraction after a word or a number ("Bay ½", "Fan ½
+// speed").
+bool signAsItsKind(std::u32string_view name, size_t i)
 {
-    const auto beyond = [](char32_t c) { return !isAscii(c); };
-    const auto first = std::find_if(t.cbegin(), t.cend(), beyond);
-    const auto last = std::find_if(t.crbegin(), t.crend(), beyond).base();
-    if (first == t.cend() || !std::all_of(first, last, beyond))
-        return {};
-    return std::u32string_view(&*first, size_t(last - first));
-}
-
-// Whether the one character beyond ASCII at the run is a sign as its kind
-// is written: an ordinal or a degree glued after a number ("1ª", "2º"), a
-// power after what it raises ("m²"), a fraction after a word or a number
-// ("Bay ½", "Tuin ½").
-bool signAsWritten(const Text &t, std::u32string_view run)
-{
-    if (run.size() != 1)
-        return false;
-    const size_t k = size_t(run.data() - t.data());
-    const char32_t c = run[0], before = k > 0 ? t[k - 1] : 0, after = k + 1 < t.size() ? t[k + 1] : 0;
+    const auto at = [name](size_t k) { return k < name.size() ? name[k] : char32_t(0); };   // 0 past either end
+    const char32_t c = name[i], before = at(i - 1);
     if (isOrdinal(c) || c == U'°')
-        return isDigit(before);
+        return isDigit(before) || (before == U'.' && isDigit(at(i - 2))) || beforeUnit(name, i)
+            || ((before == U'n' || before == U'N') && !isAlphabetic(at(i - 2)));
     if (c == U'²' || c == U'³')
         return isAsciiLetter(before) || isDigit(before);
-    return categoryOf(c) == QChar::Number_Other && !QChar::isDigit(c) && (before == U' ' || isDigit(before))
-        && (after == 0 || endsName(after));
+    return categoryOf(c) == QChar::Number_Other && !QChar::isDigit(c)
+        && (isDigit(before) || (before == U' ' && isAlphabetic(at(i - 2)))) && !isAlphabetic(at(i + 1));
 }
 
-// The name (a field between tabs, semicolons or line ends) that holds the part.
-std::u32string_view nameAround(const Text &t, std::u32string_view part)
+// The evidence of the letters as the start of a word, cut ("Kü." of "Küche").
+double cutEvidence(int language, std::u32string_view letters)
 {
-    size_t begin = size_t(part.data() - t.data()), end = begin + part.size();
-    while (begin > 0 && !endsName(t[begin - 1]))
-        --begin;
-    while (end < t.size() && !endsName(t[end]))
-        ++end;
-    return std::u32string_view(t.data() + begin, end - begin);
+    thread_local std::u32string cut;
+    cut.assign(letters).push_back(U'.');
+    return lettermodel::evidence(language, cut);
 }
 
-// Whether the text's one character beyond ASCII is a letter where a mark
-// stands: alone or glued to one ASCII letter, the last word of its name,
-// glued to no point ("Zone Α", "Β 2", "Е2", "Supply ΔT", "R 10 kΩ"; not
-// "Ç.ODASI", "À gauche"); a mark itself where strict: a capital alone, or
-// a sign as isMarkWord() says.
-bool letterAsMark(const Text &t, bool strict)
+// A Greek capital with an accent, which Greek writes only first in a word of small letters.
+bool accentedGreekCapital(char32_t c)
 {
-    const std::u32string_view word = wordOfOneLetter(t);
-    if (word.empty() || word.size() > 2 || !writtenByACodePage(word) || isHan(word[0]) || isHan(word.back())
-        || (strict && !(word.size() == 1 && QChar::isUpper(word[0])) && !isMarkWord(word)))
-        return false;
-    const size_t begin = size_t(word.data() - t.data()), end = begin + word.size();
-    if ((begin > 0 && t[begin - 1] == U'.') || (end < t.size() && t[end] == U'.'))
-        return false;
-    const std::u32string_view name = nameAround(t, word);
-    const auto after = name.cbegin() + (word.data() + word.size() - name.data());
-    return std::none_of(after, name.cend(), isAlphabetic);
+    return alphabetOf(c) == Script::Greek && QChar::isUpper(c) && QChar::decomposition(c).contains(QChar(0x301));
 }
 
 // --- Weighing a reading ---
+
+// Where the next word of a name glued by inner capitals or across alphabets
+// starts; the word's size where none does. After a small letter: one capital
+// ("Su|Giù", "Kü|Licht") or capitals to the end ("Baño|LED"); after capitals:
+// the last of three or more, before a small letter ("RDC|Séj"); where the
+// alphabet changes ("LED|Κουζίνα", "WC|СВЕТ"). Not "ÜBer", "SchlĂĽssel".
+size_t nextWord(std::u32string_view word)
+{
+    const auto upper = [word](size_t k) { return k < word.size() && QChar::isUpper(word[k]); };
+    const auto lower = [word](size_t k) { return k < word.size() && QChar::isLower(word[k]); };
+    const auto alphabet = [word](size_t k) { return k < word.size() ? alphabetOf(word[k]) : Script::Other; };
+    for (size_t k = 1; k < word.size(); ++k) {
+        if (alphabet(k) != alphabet(k - 1) && alphabet(k) != Script::Other && alphabet(k - 1) != Script::Other)
+            return k;
+        if (!upper(k) || k + 1 == word.size())
+            continue;
+        size_t run = k;
+        while (upper(run))
+            ++run;
+        const size_t capitals = run - k;
+        if (lower(k - 1) ? capitals == 1 || run == word.size()
+                         : k >= 2 && upper(k - 1) && upper(k - 2) && lower(k + 1) && alphabet(k + 1) == alphabet(k))
+            return k;
+    }
+    return word.size();
+}
+
+// Whether a capital follows a small letter in the word, as none does in a
+// word but where a glued one starts ("kÁ", "ГёГ", "żO").
+bool capitalAfterSmall(std::u32string_view word)
+{
+    return std::adjacent_find(word.cbegin(), word.cend(), [](char32_t a, char32_t b) {
+               return QChar::isLower(a) && QChar::isUpper(b);
+           }) != word.cend();
+}
+
+// Whether a word glued to another alphabet's is one as its alphabet writes
+// words: two letters or more, three where Greek or Cyrillic (two are what one
+// Chinese character's bytes make), capitals first, in Greek without an
+// accent ("ΓΈΓ", "ГёГ": UTF-8's "øð" are none).
+bool wordOfItsAlphabet(std::u32string_view piece)
+{
+    const Script alphabet = alphabetOf(piece.front());
+    const auto other = [alphabet](char32_t c) { return isAlphabetic(c) && alphabetOf(c) != alphabet; };
+    return std::none_of(piece.cbegin(), piece.cend(), other) && !capitalAfterSmall(piece)
+        && std::none_of(piece.cbegin() + 1, piece.cend(), accentedGreekCapital)
+        && std::count_if(piece.cbegin(), piece.cend(), isAlphabetic) >= (alphabet == Script::Latin ? 2 : 3);
+}
+
+// Each word a word joins (nextWord()), and whether it is the last.
+template <typename Piece>
+void forEachPiece(std::u32string_view word, Piece piece)
+{
+    while (!word.empty()) {
+        const size_t joint = nextWord(word);
+        piece(word.substr(0, joint), joint == word.size());
+        word.remove_prefix(joint);
+    }
+}
+
+// The word (a run of letters) around i of the name; empty where no letter stands at i.
+std::u32string_view wordAt(std::u32string_view name, size_t i)
+{
+    size_t begin = i, end = i;
+    while (i < name.size() && isAlphabetic(name[i]) && begin > 0 && isAlphabetic(name[begin - 1]))
+        --begin;
+    while (end < name.size() && isAlphabetic(name[end]))
+        ++end;
+    return name.substr(begin, end - begin);
+}
+
+// The word glued in the word around the letter at i of the name that the
+// letter is of (nextWord()): "Δ" of "Fan Δp", "Giù" of "SuGiù".
+std::u32string_view pieceAt(std::u32string_view name, size_t i)
+{
+    std::u32string_view piece;
+    forEachPiece(wordAt(name, i), [&piece, name, i](std::u32string_view p, bool) {
+        piece = i - size_t(p.data() - name.data()) < p.size() ? p : piece;
+    });
+    return piece;
+}
+
+// Where the name's one character beyond ASCII is a letter of a word: a
+// Latin one of a word written as words are ("fenê", "Serşok", "Äp"; not
+// "żO"), or a capital of a code page's alphabet standing alone or glued to
+// one ASCII letter as a mark, a Greek one glued without an accent ("Zone Α",
+// "ΔT", "kŃ"; not "ΏO", "Seтmar", "Bь", "Ĥ"); npos elsewhere.
+size_t oneLetter(std::u32string_view name)
+{
+    const auto beyond = [](char32_t c) { return !isAscii(c); };
+    const size_t i = size_t(std::find_if(name.cbegin(), name.cend(), beyond) - name.cbegin());
+    if (i == name.size() || !isAlphabetic(name[i]) || std::any_of(name.cbegin() + i + 1, name.cend(), beyond))
+        return std::u32string_view::npos;
+    const size_t letters = wordAt(name, i).size();
+    const bool letter = (alphabetOf(name[i]) == Script::Latin && letters > 1 && !capitalAfterSmall(pieceAt(name, i)))
+        || (QChar::isUpper(name[i]) && letters <= 2 && !(letters == 2 && accentedGreekCapital(name[i]))
+            && writtenByACodePage(name.substr(i, 1)));
+    return letter ? i : std::u32string_view::npos;
+}
+
+// The names of a text: its fields between tabs, semicolons and line ends.
+std::vector<std::u32string_view> namesOf(std::u32string_view t)
+{
+    std::vector<std::u32string_view> names;
+    for (size_t end = 0;; t.remove_prefix(end + 1)) {
+        end = size_t(std::find_if(t.cbegin(), t.cend(), endsName) - t.cbegin());
+        names.push_back(t.substr(0, end));
+        if (end == t.size())
+            return names;
+    }
+}
 
 // Whether the character beyond ASCII is a byte the code page lacks: a C1
 // control, a malformed sequence, a code point Unicode assigns nothing to,
@@ -865,9 +913,6 @@ bool isVowel(char32_t c)
 bool writtenAsWords(const Text &t, const Languages &languages)
 {
     return eachWordBeyondAscii(t, [&languages](std::u32string_view word, size_t) {
-        const auto accentedGreekCapital = [](char32_t c) {
-            return alphabetOf(c) == Script::Greek && QChar::isUpper(c) && QChar::decomposition(c).contains(QChar(0x301));
-        };
         const bool capitals = std::none_of(word.cbegin(), word.cend(), [](char32_t c) { return QChar::isLower(c); });
         if (std::none_of(word.cbegin(), word.cend(), isVowel)
             || (capitals && word.size() > 1 && std::any_of(word.cbegin(), word.cend(), accentedGreekCapital))
@@ -940,9 +985,9 @@ private:
                 // ends the ordinal ("4ªA", "5ºC"; weighed in words()), and
                 // "º" for a degree before its unit ("21 ºC", "Temp. ºC": the
                 // degree of Spanish, Portuguese and Italian keyboards).
-                if (alphabetic(i + 1) && !afterNumber(i) && !(c == U'º' && isAscii(at(i + 1)) && beforeUnit(i)))
+                if (alphabetic(i + 1) && !afterNumber(i) && !(c == U'º' && isAscii(at(i + 1)) && beforeUnit(t, i)))
                     w.points += StraySign;
-            } else if (c == U'µ' && isAscii(at(i - 1)) && !isAsciiLetter(at(i - 1)) && beforeMicroUnit(i)) {
+            } else if (c == U'µ' && isAscii(at(i - 1)) && !isAsciiLetter(at(i - 1)) && beforeMicroUnit(t, i)) {
                 // The micro sign as a unit's prefix ("µg/m³", "5 µA"), after
                 // no letter or sign beyond ASCII: a sign as written. Else it is
                 // a letter of no alphabet here ("µLED"), stray glued after a
@@ -971,27 +1016,6 @@ private:
                     || (c == U'·' && alphabetic(i - 1) && alphabetic(i + 1) && scriptOf(at(i - 1)) != Script::Latin);
             }
         }
-    }
-
-    // Whether the degree sign at i stands before its unit: Celsius,
-    // Fahrenheit or Kelvin, in Latin letters or as Cyrillic writes them,
-    // ending the word ("°C", "°С", "ºF"), the sign glued after no letter.
-    bool beforeUnit(qsizetype i) const
-    {
-        return !alphabetic(i - 1) && contains(U"CFKСФК", at(i + 1)) && !alphabetic(i + 2);
-    }
-
-    // Whether the micro sign at i prefixes a unit: the letters after it up
-    // to the word's end are a unit's symbol ("µg/m³", "µA", "µmol").
-    bool beforeMicroUnit(qsizetype i) const
-    {
-        static const std::u32string_view units[] = {U"g", U"m", U"s", U"A", U"V", U"W", U"F", U"H", U"l", U"L",
-                                                   U"S", U"T", U"mol", U"Sv", U"Gy", U"Hz", U"Pa"};
-        qsizetype end = i + 1;
-        while (alphabetic(end))
-            ++end;
-        const std::u32string_view letters(t.data() + i + 1, size_t(end - i - 1));
-        return std::find(std::begin(units), std::end(units), letters) != std::end(units);
     }
 
     // Whether a mark closes the one at i later in its name.
@@ -1057,7 +1081,7 @@ private:
         if (!pairing && isSignBeyondAscii(at(i - 1)) && previous != QChar::Punctuation_Open
             && previous != QChar::Punctuation_InitialQuote)
             return true;
-        if (c == U'°' && alphabetic(i + 1) && !isAscii(at(i + 1)) && !beforeUnit(i))
+        if (c == U'°' && alphabetic(i + 1) && !isAscii(at(i + 1)) && !beforeUnit(t, i))
             return true;
         if (c == U'·')
             return !middleDotAsWritten(t, i);
@@ -1079,7 +1103,7 @@ private:
     // A sign beyond ASCII glued to a letter of its word ("PRZE―UTEGO",
     // "dysjunkcj¹"): a letter read as a sign, weighed in the word as a letter
     // its language never writes. Not so a sign every single-byte code page
-    // reads alike from its byte ("l’entrée", "Küche–Bad", "25°C"): the
+    // writes ("l’entrée", "Küche–Bad", "25°C"): the
     // installer typed it, but a soft hyphen where no word was hyphenated
     // ("Ň­": its byte and the one before are a Chinese character); nor a unit
     // after a letter ("m²", "m³"), nor Spanish "¿", "¡" before one.
@@ -1087,7 +1111,7 @@ private:
     {
         const char32_t c = at(i);
         // UTF-8 reads every sign as written: none of its signs is a letter misread.
-        if (e.everyScript || isAscii(c) || (c != 0xAD && (!isSignBeyondAscii(c) || signOfEveryCodePage(c))))
+        if (e.everyScript || isAscii(c) || (c != 0xAD && (!isSignBeyondAscii(c) || codePagesWriting(c) == 0x1F)))
             return false;
         if (alphabetic(i - 1))
             return alphabetic(i + 1) || !contains(U"²³", c);
@@ -1140,8 +1164,6 @@ private:
             if (word.kind == AfterNumber || letters.empty() || std::all_of(letters.cbegin(), letters.cend(), isAscii))
                 continue;
             w.longestWord = std::max(w.longestWord, int(letters.size()));
-            if (w.longestWord > ShortWordLetters)
-                break;   // no guess: what follows is not needed
             w.withoutVowels += std::none_of(letters.cbegin(), letters.cend(), isVowel);
             w.lettersBeyondAscii += int(std::count_if(letters.cbegin(), letters.cend(),
                                                       [](char32_t c) { return !isAscii(c); }));
@@ -1162,7 +1184,8 @@ private:
         AfterNumber,    // glued after a number ("2ème", "4ªA")
         Joining,        // before a point glued to more of its name ("EG.Eßz.Pendel", "Eßzi.Lt")
         Abbreviation,   // before a point, a blank and more of its name ("Eßz. Pendel", "Дет. 1")
-        FullStop        // before a point that ends its name ("Temp.", "izq.")
+        FullStop,       // before a point that ends its name ("Temp.", "izq.")
+        Glued           // of a word glued by inner capitals or to another alphabet's ("Su|Giù", "Ki|Aydı|Du")
     };
     Kind kindOf(qsizetype begin, qsizetype end) const
     {
@@ -1222,33 +1245,39 @@ private:
         }
         if (ascii)
             scripts |= 1u << int(Script::Latin);
-        // A Chinese reading's Greek or Cyrillic capital glued to one ASCII letter ("温差ΔT")
-        // is a sign, as Chinese text writes them, and no word.
-        const std::u32string_view wordAt(t.data() + begin, size_t(end - begin));
-        if (e.han != Han::None && isMarkWord(wordAt))
+        // A capital glued to an ASCII letter is a sign in a Chinese reading ("温差ΔT").
+        const std::u32string_view letters(t.data() + begin, size_t(end - begin));
+        const bool glued = qPopulationCount(scripts) > 1 && letters.size() == 2 && isAscii(letters[0]) != isAscii(letters[1]);
+        if (glued && e.han != Han::None && QChar::isUpper(letters[isAscii(letters[0])]))
             return;
-        if (qPopulationCount(scripts) > 1) {
-            // Per letter, as a stray sign: a reading in the wrong alphabet
-            // mixes on every word.
+        // A word glued to another alphabet's weighs as the two it joins
+        // ("LED|Κουζίνα"); one holding a letter of another ("rыniюtinк", "ΔT")
+        // pays a stray sign a letter: a wrong alphabet mixes on every word.
+        bool words = true, lone = false;   // a letter alone among another alphabet's ("RDCSйjPlaf")
+        forEachPiece(letters, [&](std::u32string_view piece, bool) {
+            words = words && wordOfItsAlphabet(piece);
+            lone = lone || std::count_if(piece.cbegin(), piece.cend(), isAlphabetic) == 1;
+        });
+        if (qPopulationCount(scripts) > 1 && !words) {
             w.points += StraySign * beyondAscii;
             ++w.twoAlphabets;
-            // A mark glued to a letter ("kЊ") is no letter inside a word.
-            w.letterInside += loneLetterOfAnAlphabet(begin, end) && !isMarkWord(wordAt);
+            // A letter glued to a letter ("kЊ") is none inside a word.
+            w.letterInside += !glued && lone;
             return;
         }
         for (qsizetype k = begin; k + 1 < end; ++k) {
-            const char32_t a = t[size_t(k)], b = t[size_t(k + 1)];
+            const char32_t a = t[size_t(k)], b = t[size_t(k + 1)], c = at(k + 2);
             // A capital after a small letter is odd but where it starts a
-            // word typed on an ASCII keyboard, glued on ("KüLicht").
+            // word typed on an ASCII keyboard, glued on ("KüLicht"), and
+            // where the alphabet changes ("LEDΚουζίνα").
+            if (alphabetOf(a) != alphabetOf(b))
+                continue;
             if (QChar::isLower(a) && QChar::isUpper(b) && !(isAscii(a) && isAscii(b)) && a != U'ß'
-                && !(isAscii(b) && isAsciiLetter(at(k + 2)) && QChar::isLower(at(k + 2))))
+                && !(isAscii(b) && isAsciiLetter(c) && QChar::isLower(c)))
                 w.points += OddCapitals;
-            if (k + 2 < end) {
-                const char32_t c = t[size_t(k + 2)];
-                if (QChar::isUpper(a) && QChar::isUpper(b) && QChar::isLower(c) && c != U'ß'
-                    && !(isAscii(a) && isAscii(b) && isAscii(c)))
-                    w.points += OddCapitals;
-            }
+            if (k + 2 < end && QChar::isUpper(a) && QChar::isUpper(b) && QChar::isLower(c) && c != U'ß'
+                && !(isAscii(a) && isAscii(b) && isAscii(c)))
+                w.points += OddCapitals;
         }
         // "¡í1": letters beyond ASCII alone glued before a digit are no word.
         // After a number they weigh as the language writes what follows one
@@ -1257,45 +1286,6 @@ private:
             && !afterNumber(begin))
             w.points += StraySign;
         weigh();
-    }
-
-    // Where the next word of a name glued by inner capitals starts; the
-    // word's size where none does. After a small letter: one capital
-    // ("Su|Giù", "Kü|Licht") or capitals to the end ("Baño|LED"); after
-    // capitals: the last of three or more, before a small letter ("RDC|Séj",
-    // "BañoLED|Strip"). Not "ÜBer", "SchlĂĽssel": no word starts so.
-    static size_t nextWord(std::u32string_view word)
-    {
-        const auto upper = [word](size_t k) { return k < word.size() && QChar::isUpper(word[k]); };
-        const auto lower = [word](size_t k) { return k < word.size() && QChar::isLower(word[k]); };
-        for (size_t k = 1; k + 1 < word.size(); ++k) {
-            if (!upper(k))
-                continue;
-            size_t run = k;
-            while (upper(run))
-                ++run;
-            const size_t capitals = run - k;
-            if (lower(k - 1) ? capitals == 1 || run == word.size() : k >= 2 && upper(k - 1) && upper(k - 2) && lower(k + 1))
-                return k;
-        }
-        return word.size();
-    }
-
-    // Whether a letter of the word stands alone among letters of another
-    // alphabet ("RDCSйjPlaf", "rыniюtinк"), not as words of two alphabets
-    // glued do ("ΡΟΛΟSTOP", "LEDлента").
-    bool loneLetterOfAnAlphabet(qsizetype begin, qsizetype end) const
-    {
-        const auto alphabet = [this](qsizetype k) { return isAlphabetic(at(k)) ? alphabetOf(at(k)) : Script::Other; };
-        for (qsizetype k = begin; k < end;) {
-            qsizetype run = k + 1;
-            while (run < end && alphabet(run) == alphabet(k))
-                ++run;
-            if (run - k == 1 && alphabet(k) != Script::Other)
-                return true;
-            k = run;
-        }
-        return false;
     }
 
     // A word of two or three capitals ("ΣΑΛ", "КВ", "SÀM"), or of a capital
@@ -1313,15 +1303,14 @@ private:
         });
     }
 
-    // The evidence of the words in the language of the code page they fit
-    // best (each word once, times how often it occurs).
-    void addEvidence()
+    // Each distinct word weighed, by its kind, and how often it occurs, up to
+    // MaxCopies: copies of one word say no more than a few do.
+    using Distinct = std::array<std::unordered_map<std::u32string_view, int>, Glued + 1>;
+    Distinct distinctWords() const
     {
-        // Each kind apart from the same letters of another.
-        std::unordered_map<std::u32string_view, int> distinct[FullStop + 1];
-        // A capital of a code page standing alone between blanks and a
-        // name's edges is a mark (a block, a zone: "Block À", "Ù 2"), no word
-        // of a language: among other words beyond ASCII it weighs nothing.
+        Distinct distinct;
+        // A capital beyond ASCII standing alone is a mark ("Block À", "Ù 2"),
+        // no word of a language: beside words beyond ASCII it weighs nothing.
         const auto mark = [this](const Weighed &word) {
             const qsizetype k = word.letters.data() - t.data();
             const auto apart = [](char32_t c) { return c == 0 || c == U' ' || endsField(c); };
@@ -1329,115 +1318,116 @@ private:
                 && QChar::isUpper(word.letters[0]) && writtenByACodePage(word.letters) && apart(at(k - 1))
                 && apart(at(k + 1));
         };
-        const bool wordsBesideMarks = std::any_of(weighed.cbegin(), weighed.cend(), [&](const Weighed &word) {
+        const bool words = std::any_of(weighed.cbegin(), weighed.cend(), [&mark](const Weighed &word) {
             return !mark(word) && !std::all_of(word.letters.cbegin(), word.letters.cend(), isAscii);
         });
         for (const Weighed &word : weighed) {
             const std::u32string_view letters = word.letters;
-            if (wordsBesideMarks && mark(word))
-                continue;
             // A word of Latin letters, ASCII among them, that no single-byte
             // code page writes ("bếp", "Đèn") is of a language none of the
             // tables holds: UTF-8's letters, unweighed. Not so a letter
             // beyond ASCII alone ("ģ"), as a Chinese character's bytes make.
-            if (e.everyScript && !writtenByACodePage(letters)
-                && std::any_of(letters.cbegin(), letters.cend(), isAsciiLetter))
+            if ((words && mark(word))
+                || (e.everyScript && !writtenByACodePage(letters) && std::any_of(letters.cbegin(), letters.cend(), isAsciiLetter)))
                 continue;
-            // A name glued by inner capitals weighs as the words it joins
-            // ("SuGiù", "RDCSéjPlaf", "EGKüLicht"); the last keeps the kind.
-            std::u32string_view rest = letters;
-            for (size_t joint = nextWord(rest); word.kind != AfterNumber && joint < rest.size();
-                 joint = nextWord(rest)) {
-                ++distinct[Plain][rest.substr(0, joint)];
-                rest.remove_prefix(joint);
+            // A word glued by inner capitals or to another alphabet's weighs
+            // as the words it joins, each a word or the start of one ("Su|Giù",
+            // "Ki|Aydı|Du", "LED|Κουζίνα"); the last keeps a point's kind.
+            if (word.kind == AfterNumber || nextWord(letters) == letters.size()) {
+                ++distinct[word.kind][letters];
+                continue;
             }
-            ++distinct[word.kind][rest];
+            forEachPiece(letters, [&](std::u32string_view piece, bool last) {
+                ++distinct[!last || word.kind == Plain ? Glued : word.kind][piece];
+            });
         }
-        // Copies of one word say no more than a few do: each weighs up to MaxCopies times.
-        for (auto &words : distinct) {
-            for (auto &entry : words)
+        for (auto &kind : distinct) {
+            for (auto &entry : kind)
                 entry.second = std::min(entry.second, MaxCopies);
         }
-        // Word by word, so that what all languages share is weighed once a word.
-        thread_local std::vector<double> bits;
-        bits.assign(e.languages.size(), 0.0);
-        thread_local std::vector<double> asWord;
-        asWord.resize(e.languages.size());
-        thread_local std::u32string cut;
-        // Where the bytes beyond ASCII are few: the same, but each word made
-        // of letters beyond ASCII alone weighed as the likeliest of a word, a
-        // cut word and initials, however it stands ("Μπ" for "μπάνιο",
-        // "Θρμ"; not "Ěđ"): how well the letters make words or abbreviations
-        // of their script. None where such letters stand among ASCII ones of
-        // their word, which tell what it is.
+        return distinct;
+    }
+
+    // How the word of the kind weighs in the language (lettermodel.h). A
+    // word that may be an abbreviation ("ΣΑΛ", "SÀM" for "salle à manger"),
+    // and one before a point glued to more of its name ("Eßz.Lt": a point
+    // that ends an abbreviation or joins parts), is as likely a word, a cut
+    // word or initials: the mean of their chances. Before a point and a blank
+    // the likelier of a cut word and initials ("Eßz. Pendel", "Дет. 1"); before
+    // one that ends the name a cut word ("Temp."); glued to others a word or
+    // the start of one.
+    static double asWord(int language, std::u32string_view word, Kind kind)
+    {
+        if (kind == AfterNumber)
+            return lettermodel::evidenceAfterNumber(language, word);
+        const std::u32string_view letters = kind == Plain || kind == Glued ? word : word.substr(0, word.size() - 1);
+        if (kind == FullStop || (kind == Plain && !mayBeAbbreviation(letters)))
+            return lettermodel::evidence(language, word);
+        const double whole = lettermodel::evidence(language, letters), cut = cutEvidence(language, letters);
+        if (kind == Glued)
+            return std::log2((std::exp2(whole) + std::exp2(cut)) / 2);
+        const double initials = initialsEvidence(language, letters);
+        return kind == Abbreviation ? std::max(cut, initials)
+                                    : std::log2((std::exp2(whole) + std::exp2(cut) + std::exp2(initials)) / 3);
+    }
+
+    // The likeliest of a word, a cut word and initials ("Μπ" for "μπάνιο", "Θρμ").
+    static double likeliest(int language, std::u32string_view letters)
+    {
+        return std::max({lettermodel::evidence(language, letters), cutEvidence(language, letters),
+                         initialsEvidence(language, letters)});
+    }
+
+    // The evidence of the letters as initials ("S. À. M." of "SÀM"), each
+    // letter below U+0500 weighed once a language.
+    static double initialsEvidence(int language, std::u32string_view letters)
+    {
+        constexpr char32_t Below = 0x500;
+        thread_local std::vector<double> known;
+        if (known.empty())
+            known.assign(std::size(lettermodel::Languages) * Below, std::numeric_limits<double>::quiet_NaN());
+        double sum = 0;
+        for (const char32_t c : letters) {
+            double once = std::numeric_limits<double>::quiet_NaN();
+            double &bits = c < Below ? known[size_t(language) * Below + c] : once;
+            if (std::isnan(bits))
+                bits = lettermodel::evidence(language, std::u32string{c, U'.'});
+            sum += bits;
+        }
+        return sum;
+    }
+
+    // The evidence of the words in the language of the code page they fit
+    // best, its prior with it. Where the bytes beyond ASCII are few, the same
+    // with each word of letters beyond ASCII alone weighed as the likeliest
+    // of a word, a cut word and initials (not "Ěđ"): how well they make words
+    // or abbreviations of their script; none where ASCII letters stand among
+    // them in a word, which tell what it is.
+    void addEvidence()
+    {
+        const Distinct distinct = distinctWords();
         bool asShort = m_fewBytes;
-        thread_local std::vector<double> shortBits;
-        shortBits.assign(e.languages.size(), 0.0);
-        for (const auto &[word, count] : distinct[AfterNumber]) {
-            for (size_t k = 0; k < e.languages.size(); ++k) {
-                const double after = count * lettermodel::evidenceAfterNumber(e.languages[k], word);
-                bits[k] += after;
-                shortBits[k] += after;
-            }
-        }
-        // A word that may be an abbreviation ("ΣΑΛ" for "σαλόνι", "SÀM" for
-        // "salle à manger"), and one before a point glued to more of its name
-        // ("Eßz.Lt", "Whg3.Küche.Licht": a point that ends an abbreviation or
-        // joins parts), is as likely a word, a cut word or initials, each
-        // letter a word's first: the mean of their chances. Before a point
-        // and a blank it ends an abbreviation: the word weighs as the likelier
-        // of a cut word and initials ("Eßz. Pendel", "Дет. 1"). Before a
-        // point that ends the name, an abbreviation's or a full stop, it is
-        // a cut word ("Temp.").
-        for (const Kind kind : {Plain, Joining, Abbreviation, FullStop}) {
-            for (const auto &[word, count] : distinct[kind]) {
-                const std::u32string_view letters = kind == Plain ? word : word.substr(0, word.size() - 1);
-                const bool asItIs = kind == FullStop || (kind == Plain && !mayBeAbbreviation(letters));
-                for (size_t k = 0; k < e.languages.size(); ++k) {
-                    const int language = e.languages[k];
-                    if (asItIs) {
-                        asWord[k] = lettermodel::evidence(language, word);
+        double best = -std::numeric_limits<double>::infinity(), bestShort = best;
+        for (const int language : e.languages) {
+            double bits = 0, shortBits = 0;
+            for (int kind = Plain; kind <= Glued; ++kind) {
+                for (const auto &[word, count] : distinct[size_t(kind)]) {
+                    const double weight = asWord(language, word, Kind(kind));
+                    bits += count * weight;
+                    if (!asShort)
                         continue;
-                    }
-                    cut.assign(letters).push_back(U'.');
-                    const double cutWord = lettermodel::evidence(language, cut);
-                    double initials = 0;
-                    for (const char32_t c : letters)
-                        initials += initialEvidence(language, c);
-                    asWord[k] = kind == Abbreviation
-                        ? std::max(cutWord, initials)
-                        : std::log2((std::exp2(lettermodel::evidence(language, letters)) + std::exp2(cutWord)
-                                     + std::exp2(initials)) / 3);
-                }
-                for (size_t k = 0; k < e.languages.size(); ++k)
-                    bits[k] += count * asWord[k];
-                if (!asShort)
-                    continue;
-                const bool beyond = std::all_of(letters.cbegin(), letters.cend(), [](char32_t c) { return !isAscii(c); });
-                asShort = beyond || std::all_of(letters.cbegin(), letters.cend(), isAscii);
-                for (size_t k = 0; k < e.languages.size() && asShort; ++k) {
-                    double likeliest = asWord[k];
-                    if (beyond) {
-                        cut.assign(letters).push_back(U'.');
-                        double initials = 0;
-                        for (const char32_t c : letters)
-                            initials += initialEvidence(e.languages[k], c);
-                        likeliest = std::max({lettermodel::evidence(e.languages[k], letters),
-                                              lettermodel::evidence(e.languages[k], cut), initials});
-                    }
-                    shortBits[k] += count * likeliest;
+                    const std::u32string_view letters = word.back() == U'.' ? word.substr(0, word.size() - 1) : word;
+                    const bool beyond = kind != AfterNumber && std::none_of(letters.cbegin(), letters.cend(), isAscii);
+                    asShort = kind == AfterNumber || beyond || std::all_of(letters.cbegin(), letters.cend(), isAscii);
+                    shortBits += count * (beyond ? likeliest(language, letters) : weight);
                 }
             }
-        }
-        double best = -std::numeric_limits<double>::infinity();
-        double bestShort = -std::numeric_limits<double>::infinity();
-        // Bytes valid in UTF-8 as the language's letters seldom make them.
-        for (size_t k = 0; k < e.languages.size(); ++k) {
-            const double prior = lettermodel::prior(e.languages[k]);
-            const double chance = prior - m_utf8Sequences * lettermodel::utf8SequenceBits(e.languages[k]);
-            if (bits[k] + chance > best)
-                best = bits[k] + chance, w.prior = prior, w.language = e.languages[k];
-            bestShort = std::max(bestShort, shortBits[k] + chance);
+            // Bytes valid in UTF-8 as the language's letters seldom make them.
+            const double prior = lettermodel::prior(language);
+            const double chance = prior - m_utf8Sequences * lettermodel::utf8SequenceBits(language);
+            if (bits + chance > best)
+                best = bits + chance, w.prior = prior, w.language = language;
+            bestShort = std::max(bestShort, shortBits + chance);
         }
         w.evidence = best;
         if (asShort)
@@ -1453,62 +1443,30 @@ private:
     // word of such letters alone as the likeliest of a word, a cut word and
     // initials ("Μπ", "Θρμ"); one with ASCII letters as it is, as they tell
     // what it is. What is glued after a number ("3ªA") is no word of it.
-    static double scriptEvidence(const std::unordered_map<std::u32string_view, int> (&distinct)[FullStop + 1])
+    static double scriptEvidence(const Distinct &distinct)
     {
         Script alphabet = Script::Other;
         for (const auto &words : distinct) {
             for (const auto &entry : words) {
-                const auto beyond = std::find_if(entry.first.cbegin(), entry.first.cend(), [](char32_t c) {
-                    return !isAscii(c);
-                });
+                const auto beyond = std::find_if(entry.first.cbegin(), entry.first.cend(), [](char32_t c) { return !isAscii(c); });
                 if (beyond != entry.first.cend() && alphabetOf(*beyond) != Script::Other)
                     alphabet = alphabetOf(*beyond);   // a reading of words of two alphabets holds points
             }
         }
-        if (alphabet == Script::Other)
-            return 0;
-        double best = -std::numeric_limits<double>::infinity();
-        thread_local std::u32string cut;
-        for (const int language : scriptLanguages(alphabet)) {
+        double best = alphabet == Script::Other ? 0 : -std::numeric_limits<double>::infinity();
+        for (const int language : alphabet == Script::Other ? Languages() : scriptLanguages(alphabet)) {
             double bits = 0;
-            for (const Kind kind : {Plain, Joining, Abbreviation, FullStop}) {
-                for (const auto &[word, count] : distinct[kind]) {
-                    std::u32string_view letters = word;
-                    if (!letters.empty() && letters.back() == U'.')
-                        letters.remove_suffix(1);
-                    if (std::all_of(letters.cbegin(), letters.cend(), isAscii))
-                        continue;
-                    if (std::any_of(letters.cbegin(), letters.cend(), isAscii)) {
-                        bits += count * lettermodel::evidence(language, word);
-                        continue;
-                    }
-                    cut.assign(letters).push_back(U'.');
-                    double initials = 0;
-                    for (const char32_t c : letters)
-                        initials += initialEvidence(language, c);
-                    bits += count * std::max({lettermodel::evidence(language, letters),
-                                              lettermodel::evidence(language, cut), initials});
+            for (int kind = Plain; kind <= Glued; ++kind) {
+                for (const auto &[word, count] : distinct[size_t(kind)]) {
+                    const std::u32string_view letters = word.back() == U'.' ? word.substr(0, word.size() - 1) : word;
+                    if (kind != AfterNumber && !std::all_of(letters.cbegin(), letters.cend(), isAscii))
+                        bits += count * (std::any_of(letters.cbegin(), letters.cend(), isAscii)
+                                             ? lettermodel::evidence(language, word) : likeliest(language, letters));
                 }
             }
             best = std::max(best, bits);
         }
         return best;
-    }
-
-    // The evidence of the letter as a word's first, abbreviated ("S." of
-    // "SÀM"), each letter below U+0500 weighed once a language.
-    static double initialEvidence(int language, char32_t c)
-    {
-        constexpr char32_t Below = 0x500;
-        if (c >= Below)
-            return lettermodel::evidence(language, std::u32string{c, U'.'});
-        thread_local std::vector<double> known;
-        if (known.empty())
-            known.assign(std::size(lettermodel::Languages) * Below, std::numeric_limits<double>::quiet_NaN());
-        double &bits = known[size_t(language) * Below + c];
-        if (std::isnan(bits))
-            bits = lettermodel::evidence(language, std::u32string{c, U'.'});
-        return bits;
     }
 
     // Each name (a field between tabs, semicolons or line ends) that mixes
@@ -1766,6 +1724,8 @@ bool chinese(const Scored &s)
     return s.entry->han == Han::Simplified || s.entry->han == Han::Traditional;
 }
 
+double wordBits(const Scored &s, std::u32string_view name, size_t i);
+
 // The choice among the readings of one sample: each step below is one rule
 // of doc/codepage-chooser.md, applied in its order. The readings are weighed
 // first; then the lightest alike is taken and two preferences may move the
@@ -1786,8 +1746,8 @@ private:
     void nameAlike();
     void nameAbbreviationsWithoutVowels();
     void nameFewBytes();
-    void nameOneLetterOfNoWord();
-    void nameLetterAsMark();
+    void nameOneLetter();
+    double wordsMade(std::u32string_view name) const;
     void nameWordsOfOneAlphabet();
     void nameUtf8Letters();
 
@@ -1833,8 +1793,7 @@ Choice Chooser::choose()
     nameAlike();
     nameAbbreviationsWithoutVowels();
     nameFewBytes();
-    nameOneLetterOfNoWord();
-    nameLetterAsMark();
+    nameOneLetter();
     nameWordsOfOneAlphabet();
     nameUtf8Letters();
     m_choice.guess = m_choice.guess || (m_fewBytes && !m_choice.tiedWith.isEmpty());
@@ -1995,12 +1954,12 @@ void Chooser::utf8WordsBeforeChinese()
 // Greek "ΒΥ", 2.9 bits heavier). The one it displaces stays named.
 void Chooser::vowelInEveryWord()
 {
-    if (!m_best->weight.shortName() || m_best->weight.withoutVowels == 0)
+    if (m_best->weight.lettersBeyondAscii == 0 || m_best->weight.withoutVowels == 0)
         return;
     const double reach = m_best->bits + WithoutVowelBits * m_best->weight.withoutVowels;
     const Scored *vowelled = nullptr;
     for (const Scored &s : m_scored) {
-        if (s.weight.shortName() && s.weight.withoutVowels == 0 && s.weight.atypical == m_best->weight.atypical
+        if (s.weight.lettersBeyondAscii > 0 && s.weight.withoutVowels == 0 && s.weight.atypical == m_best->weight.atypical
             && s.bits <= reach && (!vowelled || before(s, *vowelled)))
             vowelled = &s;
     }
@@ -2103,67 +2062,100 @@ void Chooser::nameFewBytes()
     inOrder(m_choice.tiedWith);
 }
 
-// One letter beyond ASCII tells a code page by the word around it. Where
-// the reading chosen makes no word of its script of it (more than AlikeBits
-// below chance in the one language of the tables that makes it likeliest,
-// as nameFewBytes() weighs it: "Serţok", "Seňmar" for Kurmanji "Serşok" in
-// 1254 and Scottish Gaelic "Seòmar" in 1252), the letter tables cannot tell
-// which code page wrote it, a language they lack included: every other
-// single-byte reading whose letter is one of a word of one alphabet is named,
-// and the choice is a guess.
-void Chooser::nameOneLetterOfNoWord()
+// One letter beyond ASCII tells no code page by itself. Where every name a
+// reading differs in from the one chosen is one letter of it ("Zone Α",
+// "EG.Β.Licht", "Fan Δp"), and the reading chosen makes no word there or a
+// less likely one ("fenę" for "fenê", the start of "fenêtre"), that reading
+// is named and the choice is a guess, however many such names there are.
+void Chooser::nameOneLetter()
 {
-    const Scored &best = *m_best;
-    if (m_beyondAscii != 1 || best.weight.ofTheirScript >= -AlikeBits)
-        return;
+    const Text chosenText = textOf(m_best->text);
+    const std::vector<std::u32string_view> chosen = namesOf(chosenText);
+    std::vector<double> made(chosen.size(), std::numeric_limits<double>::quiet_NaN());   // once asked
     for (const Scored &s : m_scored) {
-        int greekOrCyrillic = 0;
-        if (&s == &best || s.text == best.text || s.weight.points > 0 || named(s)
-            || !wordsOfOneAlphabet(s.weighed, 2, false, &greekOrCyrillic))
+        if (&s == m_best || s.text == m_best->text || named(s))
             continue;
-        name(s);
+        const Text text = textOf(s.text);
+        const std::vector<std::u32string_view> names = namesOf(text);
+        bool differs = false, letters = names.size() == chosen.size();
+        for (size_t k = 0; letters && k < names.size(); ++k) {
+            if (names[k] == chosen[k])
+                continue;
+            differs = true;
+            if (std::isnan(made[k]))
+                made[k] = wordsMade(chosen[k]);
+            const size_t i = oneLetter(names[k]);
+            letters = i != std::u32string_view::npos
+                && (made[k] == -std::numeric_limits<double>::infinity() || wordBits(s, names[k], i) > made[k] + AlikeBits);
+        }
+        if (differs && letters) {
+            name(s);
+            m_choice.guess = true;
+        }
     }
     inOrder(m_choice.tiedWith);
-    m_choice.guess = m_choice.guess || !m_choice.tiedWith.isEmpty();
 }
 
-// One letter standing alone at a name's end or glued there to one ASCII
-// letter as a mark ("Zone Α", "Β 2", "ΔT", "kΩ") tells no code page: where
-// it is the only character beyond ASCII of some reading, and the reading
-// chosen makes there a letter, a sign or two characters, or one Chinese
-// character, every reading that makes a letter of it there is named and
-// the choice is a guess.
-void Chooser::nameLetterAsMark()
+// How likely the words the reading chosen makes of the name's characters
+// beyond ASCII are, in bits: the least of its letters' words, each above
+// chance, or no more than AlikeBits below where ASCII letters tell the word
+// ("Ernå"); infinity where it makes only signs as their kind is written
+// ("m²", "1ª"; not "Stair £", "EG.miº.Licht"), Chinese characters names use
+// often ("1#燈"; not Big5's "Fan 癥" for "Fan Δp") and, in a Chinese reading,
+// Greek or Cyrillic letters, signs to Chinese text ("R 10 kΔ"); minus
+// infinity where it makes no word.
+double Chooser::wordsMade(std::u32string_view name) const
 {
-    const Text &chosenText = m_best->weighed;
-    const std::u32string_view run = runBeyondAscii(chosenText);
-    // A sign as its kind is written says what it is ("2º", "Bay ½").
-    if (run.empty() || signAsWritten(chosenText, run))
-        return;
-    // A mark glued to an ASCII letter ("ΔT") is none where the reading
-    // chosen makes a word there of the language it is weighed in, written
-    // as a word and as the name's other words are ("AÇ/KAPA", "STUE PÅ"; in
-    // capitals among small letters a word is an abbreviation or a sign:
-    // "Supply ÄT"; a capital after a small letter is no word's: "kÁ").
-    const std::u32string_view chosen = chinese(*m_best) ? std::u32string_view() : wordOfOneLetter(chosenText);
-    const auto small = [](std::u32string_view text) {
-        return std::any_of(text.cbegin(), text.cend(), [](char32_t c) { return QChar::isLower(c); });
-    };
-    const bool word = !chosen.empty() && m_best->weight.language >= 0
-        && lettermodel::evidence(m_best->weight.language, chosen) > 0
-        && !(QChar::isLower(chosen[0]) && !small(chosen.substr(1)))
-        && (small(chosen) || !small(nameAround(chosenText, chosen)));
-    const auto mark = [word](const Scored &s) {
-        return letterAsMark(s.weighed, true) && !(word && wordOfOneLetter(s.weighed).size() > 1);
-    };
-    if (std::none_of(m_scored.cbegin(), m_scored.cend(), mark))
-        return;
-    for (const Scored &s : m_scored) {
-        if (&s != m_best && s.text != m_best->text && !named(s) && letterAsMark(s.weighed, false))
-            name(s);
+    constexpr double None = -std::numeric_limits<double>::infinity();
+    double least = std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char32_t c = name[i];
+        if (isAscii(c) || c == 0xAD || (chinese(*m_best) && isAlphabetic(c)))
+            continue;
+        if (!isAlphabetic(c)) {
+            if (!(isHan(c) ? oftenInNames(c, m_best->entry->han) : signAsItsKind(name, i)))
+                return None;
+            continue;
+        }
+        const std::u32string_view piece = pieceAt(name, i);
+        const double bits = wordBits(*m_best, name, i);
+        if (bits <= (std::any_of(piece.cbegin(), piece.cend(), isAsciiLetter) ? -AlikeBits : 0))
+            return None;
+        least = std::min(least, bits);
     }
-    inOrder(m_choice.tiedWith);
-    m_choice.guess = m_choice.guess || !m_choice.tiedWith.isEmpty();
+    return least;
+}
+
+// How likely the word glued around the letter at i of the name is, in bits,
+// in the likeliest language of the reading's code page: as a word or the
+// start of one ("Lumière", "Kü"), what follows a number as such ("5è"); a
+// letter alone only among words of that language ("Salle à manger"; not
+// "Β 2", "Á Spot"). Minus infinity where it is not written as the name's
+// words are: capitals among small letters but first ("Zone С", "Supply ÄT";
+// "À gauche" is a word), a capital after a small letter ("kÁ").
+double wordBits(const Scored &s, std::u32string_view name, size_t i)
+{
+    const std::u32string_view piece = pieceAt(name, i);
+    const auto small = [](char32_t c) { return QChar::isLower(c); };
+    double best = -std::numeric_limits<double>::infinity();
+    if ((std::none_of(piece.cbegin(), piece.cend(), small) && std::any_of(name.cbegin(), name.cend(), small)
+         && piece.data() != name.data()) || capitalAfterSmall(piece))
+        return best;
+    const size_t begin = size_t(piece.data() - name.data());
+    const bool afterNumber = begin > 0 && isDigit(name[begin - 1]);   // what follows a number weighs as such
+    for (const int language : s.entry->languages) {
+        bool among = piece.size() > 1;   // a letter alone, among another word of the name in the language
+        for (size_t k = 0; k < name.size() && !among; k += std::max(wordAt(name, k).size(), size_t(1))) {
+            const std::u32string_view other = wordAt(name, k);
+            among = !other.empty() && other.data() != piece.data()
+                && lettermodel::evidence(language, other) + lettermodel::prior(language) > 0;
+        }
+        if (among)
+            best = std::max(best, afterNumber ? lettermodel::evidenceAfterNumber(language, piece)
+                                              : std::max(lettermodel::evidence(language, piece),
+                                                         cutEvidence(language, piece)));
+    }
+    return best;
 }
 
 // A reading chosen that is no words of one alphabet, Chinese characters

@@ -276,8 +276,6 @@ public:
         return ascii;
     }
 
-    const char *code() const { return m_counts.code; }
-
     // Whether the language's alphabet holds the letter, in either case.
     bool writes(char32_t c) const { return index(fold(c, m_turkish)) != m_size - 1; }
 
@@ -421,11 +419,6 @@ const std::vector<Language> &languages()
 }
 
 } // namespace
-
-const char *code(int language)
-{
-    return languages().at(size_t(language)).code();
-}
 
 bool writes(int language, char32_t letter)
 {

@@ -32,9 +32,6 @@ constexpr int language(std::string_view code)
     return -1;
 }
 
-// The code of a language.
-const char *code(int language);
-
 // Whether the language's alphabet holds the letter (either case): "ў" is
 // Belarusian's, "є" Ukrainian's, "ј" Serbian's and Macedonian's.
 bool writes(int language, char32_t letter);

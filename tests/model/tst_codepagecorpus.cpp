@@ -110,13 +110,16 @@ private slots:
     // The tables the chooser is measured on, not held to (bench_codepagecorpus
     // reads them): short names, soft hyphens where no word is hyphenated,
     // words of languages the letter tables lack, whole exports of buildings
-    // and their first names, letters used as marks. Each row is an export its
-    // code page and UTF-8 can write, and each reads, right or not.
+    // and their first names, letters used as marks, one letter that makes no
+    // word anywhere in a name, Greek and Cyrillic words glued after Latin
+    // ones, cut words glued by capitals. Each row is an export its code page
+    // and UTF-8 can write, and each reads, right or not.
     void measuringTables_data()
     {
         QTest::addColumn<QString>("table");
         for (const char *table : {"codepageshortnames", "codepagesofthyphensanywhere", "codepageotherlanguages",
-                                  "codepagewholeexports", "codepagemarks"})
+                                  "codepagewholeexports", "codepagemarks", "codepageoneletter",
+                                  "codepagegluedalphabets", "codepagecutwords"})
             QTest::newRow(table) << QString::fromLatin1(table);
     }
     void measuringTables()

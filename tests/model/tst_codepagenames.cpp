@@ -110,6 +110,14 @@ private slots:
         for (const char *name : {"Υπν. 1", "Ρολά"})
             QTest::addRow("%s", name) << QByteArray("windows-1253") << QStringList{u(name)} << false;
         QTest::newRow("頂樓") << QByteArray("Big5") << QStringList{u("頂樓")} << false;
+        // A Greek word and a fraction written as its kind ("Спль Ѕ" in 1251:
+        // a word without a vowel and a mark); a cut word glued by capitals
+        // ("Scè", not 1250's "Scč"), alone or in every name.
+        QTest::newRow("Ρολό ½") << QByteArray("windows-1253") << QStringList{u("Ρολό ½")} << false;
+        QTest::newRow("KLLerScè_1") << western << QStringList{u("KLLerScè_1")} << false;
+        QTest::newRow("Dutch, Scè glued") << western
+                                          << u("K.PrScè-7|BG.BuScè-9|2e.SeScèKi-3|1e.SeScèPr-8|1e.PrScèAi-5").split('|')
+                                          << false;
         QTest::newRow("UTF-8, a reference mark before an English word")
             << QByteArray("UTF-8") << QStringList{u("※Lamp")} << false;
         QTest::newRow("UTF-8, English names with signs of code page 936")
@@ -749,6 +757,15 @@ private slots:
             {"Spanish, glued", "windows-1252", "Écl.RDC",
              building("P0 P1", "Baño Salón Cocina Dorm1", "LEDStrip Luz Persiana", "")},
             {"German, glued", "windows-1252", "Écl.RDC", building("EG OG", "Kü Wz Bad Sz Flur Ki", "Licht Jalo Steckd", "")},
+            // Greek and Cyrillic words glued after Latin ones weigh as the two words they join.
+            {"Greek, glued after Latin", "windows-1253", "Light.GF",
+             QString::fromUtf8("LEDΚΟΥΖΙΝΑ|WCΦΩΣ|TVΣαλόνι|LEDΚουζίνα|TVΣΑΛΟΝΙ|WCΜπάνιο").split('|')},
+            {"Cyrillic, glued after Latin capitals", "windows-1251", "Light.GF",
+             QString::fromUtf8("WCСВЕТ|LEDКУХНЯ|TVЗАЛ|LEDСПАЛЬНЯ|WCКОРИДОР|TVГОСТИНАЯ").split('|')},
+            {"Cyrillic, glued after Latin, a word beside", "windows-1251", "Light.GF",
+             QString::fromUtf8("LEDКухня|WCСвет|TVЗал|Спальня").split('|')},
+            {"Greek, a house glued after Latin", "windows-1253", "Light.GF",
+             building("WC TV LED", "Σαλόνι Κουζίνα Μπάνιο Διάδρομος", "Φως Ρολό", "")},
         };
         for (const Export &e : exports) {
             for (const char *codePage : {e.codePage, "UTF-8"})
@@ -764,12 +781,16 @@ private slots:
         QVERIFY2(codepagecorpus::names(r) == names && r.tiedWith.isEmpty(), qPrintable(codepagecorpus::describe(r)));
     }
 
-    // A letter standing alone where a mark stands, a block's, a zone's, a
-    // difference's or a unit's ("Zone Α", "Β 2", "ΔT", "kΩ"), tells no code
-    // page: read right, or its own code page named and the choice said to
-    // be a guess; in UTF-8 too. Beside Chinese characters a Greek capital
-    // glued to an ASCII letter is such a sign ("温差ΔT", not Big5's
-    // "恲船忖T").
+    // One letter beyond ASCII that makes no word where it stands tells no
+    // code page: a mark, a block's, a zone's, a difference's or a unit's
+    // ("Zone Α", "Β 2", "ΔT", "kΩ"), first, between points or glued to a
+    // small letter ("Α Spot", "EG.Β.Licht", "Fan Δp"), a sign among letters
+    // ("EG.miº.Licht"), a cut word ("fenę" for "fenê"), several of them in an
+    // export of ASCII names ("Zone Ñ", "Block À"): read right, or its own
+    // code page named and the choice said to be a guess; in UTF-8 too.
+    // Beside Chinese characters a Greek capital glued to an ASCII letter is
+    // such a sign ("温差ΔT", not Big5's "恲船忖T"). Names of one export are
+    // parted by "|".
     void lettersAsMarks_data()
     {
         QTest::addColumn<QByteArray>("codePage");
@@ -781,7 +802,12 @@ private slots:
             // Where another reading makes a sign, two letters or a Chinese character of it.
             {"windows-1250", "Stair Ł"}, {"windows-1250", "Ą-12"},  {"windows-1251", "Zone Ђ"},
             {"windows-1251", "Stair Ч"}, {"windows-1251", "Supply ЇT"}, {"windows-1252", "Ì 4"},
-            {"GB18030", "R 10 kГ"},      {"Big5", "Block Θ"}};
+            {"GB18030", "R 10 kГ"},      {"Big5", "Block Θ"},
+            // Anywhere in a name, however many names hold one.
+            {"windows-1253", "Α Spot"}, {"windows-1253", "EG.Α.Licht"}, {"windows-1253", "EG.Β.Licht"},
+            {"windows-1250", "EG.miş.Licht"}, {"windows-1252", "fenê 1"}, {"windows-1253", "Fan Δp"},
+            {"windows-1252", "Hal verlichting|Keuken licht|Zone Ñ|Zone Ç|Block À|Zone Ö"},
+            {"windows-1252", "SS.JaLumièAp-7|SS.ArLumièPo-5"}};
         for (const auto &[codePage, name] : marks) {
             for (const char *page : {codePage, "UTF-8"})
                 QTest::addRow("%s %s", page, name) << QByteArray(page) << QString::fromUtf8(name);
@@ -791,8 +817,9 @@ private slots:
     {
         QFETCH(QByteArray, codePage);
         QFETCH(QString, name);
-        const groupaddrio::ReadResult r = readExport(codePage, "Project", "Light.GF", {name});
-        QVERIFY2(codepagecorpus::names(r) == QStringList{name} || (r.tiedWith.contains(codePage) && r.guess),
+        const QStringList names = name.split(QLatin1Char('|'));
+        const groupaddrio::ReadResult r = readExport(codePage, "Project", "Light.GF", names);
+        QVERIFY2(codepagecorpus::names(r) == names || (r.tiedWith.contains(codePage) && r.guess),
                  qPrintable(codepagecorpus::describe(r) + (r.guess ? ", a guess" : "")));
     }
 

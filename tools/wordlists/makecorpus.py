@@ -13,6 +13,9 @@
     tools/wordlists/makecorpus.py --other-languages [--out tests/model/data/codepageotherlanguages.tsv] [--rows 2]
     tools/wordlists/makecorpus.py --whole-exports [--out tests/model/data/codepagewholeexports.tsv] [--rows 2]
     tools/wordlists/makecorpus.py --marks [--out tests/model/data/codepagemarks.tsv] [--rows 2]
+    tools/wordlists/makecorpus.py --one-letter [--out tests/model/data/codepageoneletter.tsv] [--rows 2]
+    tools/wordlists/makecorpus.py --glued-alphabets [--out tests/model/data/codepagegluedalphabets.tsv] [--rows 2]
+    tools/wordlists/makecorpus.py --cut-words [--out tests/model/data/codepagecutwords.tsv] [--rows 2]
 
 Needs the packages wordlists.py names (wordlists.py --packages), and for
 --names and --english the running text runningtext.py reads (--english
@@ -117,6 +120,28 @@ code page (Greek and Cyrillic ones in 936, Greek ones in 950), standing
 alone and glued to ASCII; and --rows whole exports of every language whose
 names hold such marks of the language's own letters among its words. A
 measuring corpus. Needs no package.
+
+One letter (--one-letter): one letter beyond ASCII that makes no word where
+it stands: every capital of every code page first, between points or glued
+to a small letter in a name of ASCII words ("Α Spot", "EG.Β.Licht", "Fan
+Δp"; Greek and Cyrillic ones in 936, Greek ones in 950); each small letter
+of 1250, 1252 and 1254 whose byte another code page reads as a sign, among
+ASCII letters ("EG.miş.Licht"); a room's or function's word cut after its
+one letter beyond ASCII ("fenê 1"); and exports of ASCII names lettering
+their blocks with several capitals ("Zone Ñ", "Block À"). A measuring
+corpus. Needs no package.
+
+Glued alphabets (--glued-alphabets): Greek and Cyrillic rooms and functions
+glued after a Latin brand or abbreviation ("WCСВЕТ", "LEDΚουζίνα"), in
+capitals, capitalised and small, one to six an export, every other export
+with one plain name beside; and --rows whole exports a language whose light
+and blind names are glued so, each with its first 3, 10 and 30 names. A
+measuring corpus. Needs no package.
+
+Cut words (--cut-words): terse names glued by inner capitals, a floor, two
+or three rooms and functions cut, one of them after its one letter beyond
+ASCII, and a number ("ZK.KiAydıDu-3"); one to five an export, in every
+Latin language of the letter tables. A measuring corpus. Needs no package.
 
 Rows of whole exports are compact: a field "@Main.Middle" puts the names
 after it in those groups, and a name with braces stands for one name each
@@ -1635,6 +1660,169 @@ def make_marks_corpus(args):
     return 0
 
 
+# One letter beyond ASCII that makes no word where it stands (--one-letter).
+
+ONE_LETTER_SEED = 20270115
+# An ASCII name around one capital: first, between points, glued to a small letter.
+ONE_LETTER_PLACES = ("{} Spot", "{} Licht 2", "EG.{}.Licht", "OG.{}.Jalousie", "Fan {}p", "Sensor {}p 2")
+# ASCII names of a building with its blocks lettered ("Zone Ñ", "Block À").
+ONE_LETTER_ASCII = ("Light Hall", "Light Kitchen", "Blind Office", "Hal verlichting", "Keuken licht",
+                    "Gang dimmer", "Status Lobby", "Socket Garage", "Fan Bath")
+ONE_LETTER_EXAMPLES = (("el", "windows-1253", "Α Spot"), ("el", "windows-1253", "EG.Α.Licht"),
+                       ("el", "windows-1253", "EG.Β.Licht"), ("ro", "windows-1250", "EG.miş.Licht"),
+                       ("fr", "windows-1252", "fenê 1"), ("el", "windows-1253", "Fan Δp"))
+
+
+def signs_elsewhere(code_page):
+    """The letters beyond ASCII of the code page whose byte another single-byte code page reads as a sign."""
+    out = []
+    for letter in bytes(range(0x80, 0x100)).decode(python_codec(code_page), errors="ignore"):
+        if letter.isalpha() and letter.islower():
+            byte = letter.encode(python_codec(code_page))
+            if any(not byte.decode(python_codec(other), errors="replace").isalpha() for other in CODE_PAGES):
+                out.append(letter)
+    return out
+
+
+def cut_after_letter(word):
+    """A word cut after its one letter beyond ASCII, a letter or more after its first ("fenê" of "fenêtre");
+    None where it holds another or ends there."""
+    beyond = [k for k, c in enumerate(word) if not c.isascii()]
+    if len(beyond) != 1 or not 1 <= beyond[0] < len(word) - 1 or not word[:beyond[0] + 1].isalpha():
+        return None
+    return word[:beyond[0] + 1]
+
+
+def make_one_letter_corpus(args):
+    header = ["One letter beyond ASCII that makes no word where it stands: each capital of every code page first,",
+              "between points or glued to a small letter in a name of ASCII words (Greek and Cyrillic ones in 936,",
+              "Greek ones in 950); a letter whose byte is a sign in another code page among ASCII letters",
+              "(\"EG.miş.Licht\"); a room's or function's word cut after its one letter beyond ASCII (\"fenê 1\");",
+              "exports of ASCII names with several lettered blocks (\"Zone Ñ\", \"Block À\"); for the code-page",
+              f"chooser's measures, made by tools/wordlists/makecorpus.py --one-letter (seed {ONE_LETTER_SEED}) from",
+              "namewords.py."]
+    rows = []
+
+    def add(ident, lang, code_page, names):
+        rows.append([ident, lang, code_page, FORMS[len(rows) % len(FORMS)], ""] + names)
+
+    for number, (lang, code_page, name) in enumerate(ONE_LETTER_EXAMPLES, 1):
+        add(f"example-{number}", lang, code_page, [name])
+    for code_page in CODE_PAGES + ("GB18030", "Big5"):
+        rng = random.Random(f"{ONE_LETTER_SEED}-{code_page}")
+        for letter in capitals_of(code_page):
+            add(f"place-{code_page}-U{ord(letter):04X}", language_of_letter(letter, code_page), code_page,
+                [rng.choice(ONE_LETTER_PLACES).format(letter)])
+    for code_page in CODE_PAGES:
+        rng = random.Random(f"{ONE_LETTER_SEED}-signs-{code_page}")
+        for letter in signs_elsewhere(code_page) if code_page in ("windows-1250", "windows-1252", "windows-1254") else ():
+            add(f"sign-{code_page}-U{ord(letter):04X}", language_of_letter(letter, code_page), code_page,
+                [f"EG.{rng.choice(('mi', 'ba', 'ko', 'st'))}{letter}.Licht"])
+        rng = random.Random(f"{ONE_LETTER_SEED}-blocks-{code_page}")
+        letters = capitals_of(code_page)
+        for number in range(1, args.rows * 3 + 1):
+            names = rng.sample(ONE_LETTER_ASCII, rng.randint(2, 6))
+            names += [f"{rng.choice(('Zone', 'Block', 'Wing'))} {letter}" for letter in rng.sample(letters, rng.randint(1, 4))]
+            rng.shuffle(names)
+            add(f"blocks-{code_page}-{number}", language_of_letter(letters[0], code_page), code_page, names)
+    for lang, language in wordlists.LANGUAGES.items():
+        if language.code_page in ("windows-1251", "windows-1253"):
+            continue
+        vocab = namewords.VOCABULARY[lang]
+        cut = sorted({c for w in vocab.rooms + vocab.functions for c in [cut_after_letter(w.split(" ")[0])] if c})
+        rng = random.Random(f"{ONE_LETTER_SEED}-cut-{lang}")
+        for number, word in enumerate(rng.sample(cut, min(len(cut), args.rows * 2)), 1):
+            name = rng.choice(("{} 1", "{} 2", "EG {}", "{}")).format(capitalised(word, lang) if rng.random() < 0.4 else word)
+            if encodable(name, language.code_page):
+                add(f"cut-{lang}-{number}", lang, language.code_page, [name])
+    write_table(args.out, header, rows)
+    return 0
+
+
+# Words glued to another alphabet's (--glued-alphabets).
+
+GLUED_SEED = 20270116
+GLUED_LATIN = ("LED", "WC", "TV", "DALI", "KNX", "RGB", "PIR", "AC")
+
+
+def make_glued_alphabets_corpus(args):
+    header = ["Greek and Cyrillic names glued after a Latin brand or abbreviation (\"WCСВЕТ\", \"LEDΚουζίνα\"), in",
+              "capitals, capitalised and small: exports of one to six such names, the same beside one plain name,",
+              "and whole exports whose light and blind functions are glued so, with their first 3, 10 and 30",
+              f"names; for the code-page chooser's measures, made by tools/wordlists/makecorpus.py --glued-alphabets",
+              f"(seed {GLUED_SEED}) from namewords.py."]
+    rows = []
+
+    def add(ident, lang, code_page, fields):
+        rows.append([ident, lang, code_page, FORMS[len(rows) % len(FORMS)], ""] + fields)
+
+    for lang, language in wordlists.LANGUAGES.items():
+        if language.code_page not in ("windows-1251", "windows-1253"):
+            continue
+        vocab = namewords.VOCABULARY[lang]
+        words = [w for w in vocab.rooms + vocab.functions if " " not in w and in_code_page(w, lang) == w]
+        rng = random.Random(f"{GLUED_SEED}-{lang}")
+        for number in range(1, args.rows * 6 + 1):
+            case = rng.choice((lambda w: upper(w, lang), lambda w: capitalised(w, lang), lambda w: w))
+            names = [rng.choice(GLUED_LATIN) + case(rng.choice(words)) for _ in range(rng.randint(1, 6))]
+            if number % 2 == 0:
+                names.append(capitalised(rng.choice(words), lang))
+            add(f"{lang}-{number}", lang, language.code_page, names)
+        for number in range(1, args.rows + 1):
+            blocks = whole_export(rng, lang, rng.choice(("terse", "verbose")), rng.choice(list(KINDS)))
+            glued = []
+            for g, names, field in blocks:
+                if g.split(".")[0] in vocab_group(lang, 0) + vocab_group(lang, 1):
+                    brand = rng.choice(GLUED_LATIN)
+                    names, field = [brand + n for n in names], brand + field
+                glued.append((g, names, field))
+            ident = f"whole-{lang}-{number}"
+            add(ident, lang, language.code_page, compact(glued))
+            for n in WHOLE_CUTS:
+                add(f"{ident}-first{n}", lang, language.code_page, compact(first(glued, n)))
+    write_compact_table(args.out, header, rows)
+    return 0
+
+
+def vocab_group(lang, index):
+    """The main group of lights (0) or blinds (1), as whole exports write it, in full and terse."""
+    return tuple(capitalised(p, lang) for p in namewords.BUILDINGS[lang].groups[index])
+
+
+# Cut words glued by capitals (--cut-words).
+
+CUT_SEED = 20270117
+
+
+def make_cut_words_corpus(args):
+    header = ["Terse names glued by inner capitals whose cut words end on a letter beyond ASCII (\"ZK.KiAydıDu-3\"):",
+              "a floor, then two or three cut rooms and functions glued, one cut after its one letter beyond ASCII,",
+              "and a number; exports of one to five such names, in every Latin language of the letter tables; for",
+              f"the code-page chooser's measures, made by tools/wordlists/makecorpus.py --cut-words (seed {CUT_SEED})",
+              "from namewords.py."]
+    rows = []
+    for lang, language in wordlists.LANGUAGES.items():
+        if language.code_page in ("windows-1251", "windows-1253"):
+            continue
+        vocab, building = namewords.VOCABULARY[lang], namewords.BUILDINGS[lang]
+        words = [w.split(" ")[0] for w in vocab.rooms + vocab.functions]
+        cut = sorted({c for w in words for c in [cut_after_letter(w)] if c and len(c) >= 3})
+        plain = sorted({w[:2] for w in words if w[:2].isascii() and w[:2].isalpha()})
+        if not cut:
+            continue
+        rng = random.Random(f"{CUT_SEED}-{lang}")
+        for number in range(1, args.rows * 4 + 1):
+            names = []
+            for _ in range(rng.randint(1, 5)):
+                pieces = [rng.choice(plain), rng.choice(cut)] + ([rng.choice(plain)] if rng.random() < 0.6 else [])
+                floor = rng.choice(building.floors)[1].replace(" ", "")
+                names.append(f"{floor}.{''.join(capitalised(p, lang) for p in pieces)}-{rng.randint(1, 9)}")
+            if all(encodable(n, language.code_page) for n in names):
+                rows.append([f"{lang}-{number}", lang, language.code_page, FORMS[len(rows) % len(FORMS)], ""] + names)
+    write_table(args.out, header, rows)
+    return 0
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     data = os.path.normpath(os.path.join(here, "..", "..", "tests", "model", "data"))
@@ -1671,6 +1859,12 @@ def main():
                              "lines (codepagewholeexports.tsv)")
     parser.add_argument("--marks", action="store_true",
                         help="one letter beyond ASCII as a mark, alone and in whole exports (codepagemarks.tsv)")
+    parser.add_argument("--one-letter", action="store_true",
+                        help="one letter beyond ASCII that makes no word, anywhere in a name (codepageoneletter.tsv)")
+    parser.add_argument("--glued-alphabets", action="store_true",
+                        help="Greek and Cyrillic names glued after Latin ones (codepagegluedalphabets.tsv)")
+    parser.add_argument("--cut-words", action="store_true",
+                        help="cut words glued by capitals, ending on a letter beyond ASCII (codepagecutwords.tsv)")
     args = parser.parse_args()
 
     def make(table, rows, maker):
@@ -1693,7 +1887,10 @@ def main():
             (args.other_languages, "codepageotherlanguages.tsv", OTHER_LANGUAGES_ROWS,
              make_other_languages_corpus),
             (args.whole_exports, "codepagewholeexports.tsv", WHOLE_BUILDINGS, make_whole_exports_corpus),
-            (args.marks, "codepagemarks.tsv", WHOLE_BUILDINGS, make_marks_corpus)):
+            (args.marks, "codepagemarks.tsv", WHOLE_BUILDINGS, make_marks_corpus),
+            (args.one_letter, "codepageoneletter.tsv", 2, make_one_letter_corpus),
+            (args.glued_alphabets, "codepagegluedalphabets.tsv", 2, make_glued_alphabets_corpus),
+            (args.cut_words, "codepagecutwords.tsv", 2, make_cut_words_corpus)):
         if chosen:
             return make(table, rows, maker)
     missing = [lang.package for code, lang in wordlists.LANGUAGES.items() if wordlists.source(code) is None]
