@@ -306,7 +306,7 @@ bool oftenInNames(char32_t c, Han han)
 // lettermodel.h), as lettermodel indexes.
 using Languages = std::vector<int>;
 
-constexpr std::string_view WesternCodes[] = {"fr", "de", "es", "pt", "it", "ca", "nl", "da", "nb", "sv", "fi", "sq"};
+constexpr std::string_view WesternCodes[] = {"fr", "de", "es", "pt", "it", "ca", "nl", "da", "nb", "sv", "fi", "et", "sq"};
 constexpr std::string_view CentralCodes[] = {"pl", "cs", "sk", "hu", "hr", "sl", "ro", "de", "sq"};
 constexpr std::string_view CyrillicCodes[] = {"ru", "uk", "be", "bg", "sr", "mk"};
 constexpr std::string_view GreekCodes[] = {"el"};

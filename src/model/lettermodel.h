@@ -17,8 +17,8 @@ namespace lettermodel {
 // The languages the tables hold, by code, in the tables' order (the tool
 // writes them so; lettermodel.cpp does not compile where they differ).
 inline constexpr std::string_view Languages[] = {
-    "fr", "de", "es", "pt", "it", "ca", "nl", "da", "nb", "sv", "fi", "sq", "is", "tr", "pl",
-    "cs", "sk", "hu", "hr", "sl", "ro", "ru", "uk", "be", "bg", "sr", "mk", "el", "en"};
+    "fr", "de", "es", "pt", "it", "ca", "nl", "da", "nb", "sv", "fi", "et", "sq", "is", "tr",
+    "pl", "cs", "sk", "hu", "hr", "sl", "ro", "ru", "uk", "be", "bg", "sr", "mk", "el", "en"};
 
 // The index of a language by its code ("fr", "tr", "el", ...); -1 for none.
 // A constant expression, so that a caller can check its languages as it
@@ -58,7 +58,7 @@ double evidenceAfterNumber(int language, std::u32string_view glued);
 
 // How much less often than most, in bits, names are written in the language:
 // measured as how much running text Debian's translators wrote in it against
-// the median of the languages here, never above 0 (Icelandic -4.6, Albanian
+// the median of the languages here, never above 0 (Icelandic -4.5, Albanian
 // -2.8, Greek -1.2; lettermodel_data.inc lists the words). Where two
 // languages read a name about as well, the more written one is likelier.
 double prior(int language);

@@ -766,6 +766,15 @@ private slots:
              QString::fromUtf8("LEDКухня|WCСвет|TVЗал|Спальня").split('|')},
             {"Greek, a house glued after Latin", "windows-1253", "Light.GF",
              building("WC TV LED", "Σαλόνι Κουζίνα Μπάνιο Διάδρομος", "Φως Ρολό", "")},
+            // Estonian's "õ" is Hungarian's "ő" in 1250 ("Vőimla").
+            {"Estonian, a school", "windows-1252", "Valg.1.k",
+             building("1.k 2.k 3.k", "Klass1 Klass2 Klass3 Klass4 Klass5 Klass6 Võimla Söökla Õpetajad Raamatukogu",
+                      "Valgus Olek Häm Ruloo Küte", " ")},
+            {"Estonian, an office in capitals", "windows-1252", "VALG.1.K",
+             building("1.K 2.K", "KONTOR1 KONTOR2 NÕUPIDAMISRUUM VASTUVÕTT", "VALGUS OLEK RULOO KÜTE", " ")},
+            {"Estonian, a hotel in small letters", "windows-1252", "valg.1k",
+             building("1k 2k", "tuba101 tuba102 tuba103 vastuvõtt söögisaal", "valgus olek ruloo küte", " ")},
+            {"Estonian, glued", "windows-1252", "Valg.1k", building("1k 2k", "Võimla Söökla Klass1 Klass2", "Valgus Olek Häm", "")},
         };
         for (const Export &e : exports) {
             for (const char *codePage : {e.codePage, "UTF-8"})

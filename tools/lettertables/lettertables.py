@@ -68,8 +68,8 @@ import runningtext  # noqa: E402
 import wordlists  # noqa: E402
 
 # The chooser's languages, in the order the table lists them; English last.
-LANGUAGES = ["fr", "de", "es", "pt", "it", "ca", "nl", "da", "nb", "sv", "fi", "sq", "is", "tr",
-             "pl", "cs", "sk", "hu", "hr", "sl", "ro", "ru", "uk", "be", "bg", "sr", "mk", "el"]
+LANGUAGES = ["fr", "de", "es", "pt", "it", "ca", "nl", "da", "nb", "sv", "fi", "et", "sq", "is",
+             "tr", "pl", "cs", "sk", "hu", "hr", "sl", "ro", "ru", "uk", "be", "bg", "sr", "mk", "el"]
 ENGLISH = "en"
 
 # How much one dictionary entry counts: its head word HEAD, its forms

@@ -163,6 +163,13 @@ VOCABULARY = {
              "himmennin|tuuletin|venttiili|anturi|liiketunnistin|ikkuna|ovi|portti|hälytys|tila|kosteus|"
              "lattialämmitys|ilmalämpöpumppu|ulkolämpötila|lamppu|kattovalo|päälle|pois|ylös|alas|asetusarvo",
              "Mh.|Oh.|Kh.|Lämp.|Valaist.|Mh. 1|Lattialämm.|Khh."),
+    "et": _v("elutuba|köök|magamistuba|vannituba|eeskoda|esik|koridor|kabinet|tööruum|garaaž|aed|terrass|kelder|"
+             "söögituba|lastetuba|külalistetuba|pööning|trepp|trepikoda|pesuruum|sahver|katlaruum|riietusruum|"
+             "garderoob|rõdu|saun|leiliruum|tualett|tehnoruum|panipaik",
+             "valgus|valgustus|kardin|kardinad|ruloo|rulood|žalusii|küte|kütmine|temperatuur|pistikupesa|stseen|"
+             "hämardi|ventilaator|ventiil|andur|liikumisandur|aken|uks|värav|häire|olek|niiskus|põrandaküte|"
+             "kliimaseade|välistemperatuur|lamp|laelamp|sisse|välja|üles|alla|seadeväärtus",
+             "Mag.|Elut.|Temp.|Valg.|Mag. 1|Põr.küte|Vannit.|Köök 1"),
     "is": _v("stofa|eldhús|svefnherbergi|baðherbergi|bað|anddyri|gangur|skrifstofa|bílskúr|garður|verönd|"
              "kjallari|borðstofa|barnaherbergi|gestaherbergi|háaloft|stigi|stigagangur|þvottahús|geymsla|"
              "tæknirými|fataherbergi|svalir|sólstofa|salerni|þak|forstofa|hjónaherbergi",
@@ -505,6 +512,13 @@ BUILDINGS = {
              "kaikki pois=Kaikki Pois|tuulihälytys=Tuuli|tilanne=Tilanne",
              "toimisto|neuvotteluhuone|luokkahuone|huone|myymälä|hoitohuone|ruokasali|korjaamo|varasto|"
              "vastaanotto"),
+    "et": _b("esimene korrus=1.k|teine korrus=2.k|kelder=Kld|pööning=Pöön",
+             "valgustus=Valg|rulood=Rulood|küte=Küte|üldfunktsioonid=Üld",
+             "valgus sisse/välja=Valgus|valguse olek=Valgus Olek|hämardamine=Häm|heleduse väärtus=Heledus",
+             "ruloo üles/alla=Ruloo ÜA|ruloo stopp=Ruloo Stopp|ruloo asend=Ruloo Asend",
+             "soovitud temperatuur=Soov|ruumi temperatuur=Temp|ventiil=Ventiil",
+             "kõik välja=Kõik Välja|tuulehäire=Tuul|stseen=Stseen",
+             "kontor|nõupidamisruum|klassiruum|tuba|müügisaal|protseduurituba|söögisaal|töökoda|ladu|vastuvõtt"),
     "is": _b("jarðhæð=Jh|fyrsta hæð=1.h|önnur hæð=2.h|kjallari=Kj",
              "lýsing=Ljós|gluggatjöld=Gluggat|hiti=Hiti|miðlægt=Miðl",
              "ljós kveikt/slökkt=Ljós|staða ljóss=Ljós St|dimmun=Dim|birtugildi=Gildi",

@@ -28,9 +28,9 @@ What is read, per language, where installed:
   /usr/share/locale/<lang>/LC_MESSAGES/<domain>.mo, iso-codes' among them.
 English ("en"), the text every language's names share, is the messages'
 source texts: the msgids of the same domains and the .ts sources.
-Icelandic, Albanian and Belarusian have no manual pages and no toolkit
-translation in Debian 12: only their message catalogs (which are UI texts,
-short like names).
+Icelandic, Albanian, Belarusian and Estonian have no manual pages and no
+toolkit translation in Debian 12: only their message catalogs (which are UI
+texts, short like names).
 
 Command line:
     runningtext.py --sources [LANG...]       kind, package, version, files, words

@@ -11,12 +11,13 @@
 LANGUAGES maps a language code to its name, the Windows code page its PCs
 write (code_page) and every code page whose languages the chooser counts it
 among (code_pages). Each language reads one Debian package: a hunspell
-dictionary (myspell-sq for Albanian), whose .dic stems are expanded with the
-affix rules of its .aff (read in the encoding its SET names; compounds are
-not built), or, where Debian 12 has no hunspell dictionary (Finnish,
-Macedonian), the head words of a FreeDict dictionary. The module installs
-nothing: `apt-get install` the PACKAGES (--packages prints them); words()
-of a language whose package is missing raises LookupError.
+dictionary (myspell-sq for Albanian, myspell-et for Estonian), whose .dic
+stems are expanded with the affix rules of its .aff (read in the encoding
+its SET names; compounds are not built), or, where Debian 12 has no
+hunspell dictionary (Finnish, Macedonian), the head words of a FreeDict
+dictionary. The module installs nothing: `apt-get install` the PACKAGES
+(--packages prints them); words() of a language whose package is missing
+raises LookupError.
 
 words(lang) yields each word once (one spelling of each word in small
 letters: "Affinité" is not yielded beside "affinité"), letters only: a form
@@ -103,6 +104,10 @@ LANGUAGES = {
     "mk": _freedict("Macedonian", _W1251, (_W1251,), "dict-freedict-mkd-bul", "freedict-mkd-bul.index"),
     # Windows-1253
     "el": _hunspell("Greek", _W1253, (_W1253,), "hunspell-el", "el_GR"),
+    # Windows-1252 too: Estonian's own code page, 1257, writes "õ", "ä", "ö"
+    # and "ü" at the same bytes. Listed last, so that the corpora's rows of
+    # the languages above stay as they were.
+    "et": _hunspell("Estonian", _W1252, _WESTERN, "myspell-et", "et_EE"),
 }
 
 # A Chinese word list whose words mix Chinese characters with Latin letters
