@@ -226,11 +226,6 @@ bool hasHotJournal(int folderFd)
            && ::pread(journal.get(), &first, 1, 0) == 1 && first != 0;
 }
 
-Committed committedProject(const QString &dir)
-{
-    return lookAtDatabase(dir).committed;
-}
-
 bool hasSqliteHeader(const QByteArray &head)
 {
     static const QByteArray header("SQLite format 3", 16);
@@ -251,42 +246,35 @@ std::optional<quint32> changeCounterAt(int folderFd)
     return qFromBigEndian<quint32>(head->bytes.constData() + At);
 }
 
-Committed committedAfterRollback(const QString &dir)
+void rollBackLeftJournal(const QString &dir)
 {
-    const Committed committed = committedProject(dir);
-    if (committed != Committed::Unknown)
-        return committed;
     const UniqueFd fd = openDir(dir);
-    if (!fd)
-        return committed;
+    if (!fd || !hasHotJournal(fd.get()))
+        return;
     for (const char *file : DatabaseFiles) {
         struct stat st;
-        if (::fstatat(fd.get(), file, &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno != ENOENT)
-                return committed;
-            continue;
-        }
-        if (!S_ISREG(st.st_mode) || st.st_nlink > 1)
-            return committed;
+        if (::fstatat(fd.get(), file, &st, AT_SYMLINK_NOFOLLOW) != 0 ? errno != ENOENT
+                                                                       : !S_ISREG(st.st_mode) || st.st_nlink > 1)
+            return;
     }
     // A first page not yet written (a journal of a new database's first
     // transaction) is what the rollback restores: no header is asked for.
     const std::optional<regularfile::Head> head = databaseHead(fd.get(), 20);
-    if (!hasHotJournal(fd.get()) || (head && isWalDatabase(head->bytes)))
-        return committed;
+    if (head && isWalDatabase(head->bytes))
+        return;
     withDatabaseIn(dir, DatabaseAccess::ReadWrite, [](QSqlDatabase &db) {
         if (db.isOpen())
             QSqlQuery(db).exec(QStringLiteral("select count(*) from sqlite_master"));
     });
-    return committedProject(dir);
 }
 
 namespace {
 
 // Adds what the folder fd holds at every depth to hash, by name in their
-// order: each entry's name, kind and size (top: the project folder's top);
-// links are not followed.
-void addEntries(QCryptographicHash &hash, int fd, bool top)
+// order: each entry's name and kind, a file's size and time of its last
+// write, and its inode number where the disk keeps it (numbered); top: the
+// project folder's top. Links are not followed.
+void addEntries(QCryptographicHash &hash, int fd, bool top, bool numbered)
 {
     QList<QByteArray> names = safefile::namesIn(fd);
     std::sort(names.begin(), names.end());

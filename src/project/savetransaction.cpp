@@ -114,47 +114,41 @@ TargetLook finding(TargetLook::Kind kind, const QString &file = QString(), const
 
 using Others = FolderLook::Others;
 
-// Judges the folder dir by the one judge of a folder (FolderLook::others(),
-// marked: a file that opens it is the program's marker), writing nothing.
-// A folder with nothing but a lock in it is empty; one where nothing is
-// saved (FolderLook::nothingSaved(): what a save killed before its commit
-// leaves), with no marker opening it, is taken as a new target. The
-// program's project is a folder a save may replace (a database or a
-// version file); any other is the user's, and so is what the judge finds
-// not the program's (the first such file named). A database another
-// program holds a lock on is in use.
+// What the folder dir is (folderIs(); marked: a file that opens it is the
+// program's marker), writing nothing, as a Save As takes it: nothing there,
+// an empty folder, what a save killed before its commit left (a new target,
+// no marker opening it), the program's project (one of nothing saved
+// included: a save may replace it), or the user's, naming what of it is
+// not the program's (a database another program holds a lock on: in use).
 TargetLook lookAt(const FolderLook &look, const QString &dir, bool marked)
 {
-    const FolderContents &c = look.contents;
-    if (c.kind == FolderContents::Missing)
-        return {};
+    const FolderIs is = folderIs(look, marked);
     const Others others = look.others(marked);
     const QString named = others.file.isEmpty() ? QString() : dir + QLatin1Char('/') + others.file;
-    switch (others.kind) {
-    case Others::None:
-        break;
-    case Others::Wal:
-        return finding(marked ? TargetLook::Wal : TargetLook::Foreign, named);
-    case Others::DatabaseInUse:
-        return finding(TargetLook::DatabaseInUse, named, ProjectLock::processHolder(look.look.lockHolder));
-    case Others::NotAFolder:
-    case Others::Entry:
-    case Others::Version:
-    case Others::Record:
-    case Others::Mark:
-    case Others::Database:
-        return finding(TargetLook::Foreign, named);
-    }
-    if (c.empty)
+    switch (is) {
+    case FolderIs::Missing:
+        return {};
+    case FolderIs::Empty:
         return finding(TargetLook::Empty);
-    if (look.nothingSaved() && !marked)
+    case FolderIs::Leftovers:
         return finding(TargetLook::Leftover);
-    if (!c.isProjectFolder())
-        return finding(TargetLook::Foreign);
-    TargetLook found = finding(TargetLook::Project);
-    found.mark = look.mark;
-    found.nothingSaved = look.nothingSaved();
-    return found;
+    case FolderIs::Unsaved:
+    case FolderIs::Uncommitted:
+    case FolderIs::Saved:
+    case FolderIs::Project: {
+        TargetLook found = finding(TargetLook::Project);
+        found.mark = look.mark;
+        found.is = is;
+        return found;
+    }
+    case FolderIs::Installers:
+        break;
+    }
+    if (others.kind == Others::Wal)
+        return finding(marked ? TargetLook::Wal : TargetLook::Foreign, named);
+    if (others.kind == Others::DatabaseInUse)
+        return finding(TargetLook::DatabaseInUse, named, ProjectLock::processHolder(look.look.lockHolder));
+    return finding(TargetLook::Foreign, named);
 }
 
 // What the rule above SaveTransaction makes of what a look found, with
@@ -224,13 +218,15 @@ TargetLook lookAtTarget(DatabaseHandler &handler, const SaveTarget &target, bool
     TargetLook found;
     if (handler.held().covers(dir)) {
         found.kind = TargetLook::Project;
+        found.is = FolderIs::Project;
         found.mark = generationMarkIn(dir);
     } else {
         const FolderLook look = lookAtFolder(dir);
         // Where nothing is saved, a stub opens nothing: its save was killed
         // before its commit, and the next save there takes it away
         // (settleUnfinishedMarkers()).
-        if (look.nothingSaved())
+        const FolderIs is = folderIs(look, true);
+        if (is == FolderIs::Empty || is == FolderIs::Unsaved)
             opening.removeIf([](const QString &file) { return markerBytesAt(file) == MarkerBytes::Stub; });
         found = lookAt(look, dir, std::any_of(opening.cbegin(), opening.cend(), &holdsProgramsMarker));
         if (decide(found, std::nullopt, false) == Verdict::Refuse) {
@@ -851,7 +847,7 @@ void SaveTransaction::rollback()
     // one found empty), and only while nothing but the program's files came
     // into it.
     const auto takeAway = [](ProjectHold &held, const QString &dir, bool keepFolder) {
-        if (!held.stillHolds(dir) || !folderContents(dir).ownOnly) {
+        if (!held.stillHolds(dir) || folderIs(entriesOf(folderContents(dir)), false) == FolderIs::Installers) {
             qCDebug(lcProject) << "folder left as it is:" << dir;
             return;
         }

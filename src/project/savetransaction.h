@@ -64,13 +64,12 @@ struct TargetLook
     ProjectLock::Holder holder = {};
     QStringList opening;        // the files that open the folder
     bool chosenExists = false;  // the file chosen exists (holding a marker, or nothing)
-    // Where it is the program's project: its mark, and whether nothing is
-    // saved there (FolderLook::nothingSaved(), a file opening it). What was
-    // seen of it (and of any folder, on a copy) to know it again
-    // (folderSeen()); under the lock, where the save builds beside it, the
-    // record of it (projectIdentity()).
+    // Where it is the program's project: its mark, and what the folder is
+    // (Unsaved: nothing is saved there). What was seen of it (and of any
+    // folder, on a copy) to know it again (folderSeen()); under the lock,
+    // where the save builds beside it, the record of it (projectIdentity()).
     GenerationMark mark;
-    bool nothingSaved = false;
+    FolderIs is = FolderIs::Missing;
     QByteArray seen;
     qint32 replaced = Unrecorded;
 

@@ -106,6 +106,8 @@ const QString Leftover = QStringLiteral("left by a killed save");
 // which opens nothing where nothing is saved.
 const QString LeftoverDatabase = QStringLiteral("left by a save killed at its database");
 const QString LeftoverStub = QStringLiteral("left by a save killed at its database, its stub Site.v9.prj beside");
+// Killed as it made its folders, before its version file.
+const QString LeftoverFolders = QStringLiteral("left by a save killed before its version file");
 const QString Project = QStringLiteral("the program's project");
 const QString Damaged = QStringLiteral("a damaged project");
 const QString OthersDatabase = QStringLiteral("another program's database");
@@ -225,7 +227,7 @@ Verdict ruleOn(const QString &given, const QStringList &opening, bool chosenExis
     const QString folder = given == ProjectLockLeft || given == Shown ? Project
                            : given == UsersLockLeft || given == UsersShown ? UsersFiles
                            : given == EmptyShown ? Empty
-                           : given == LeftoverDatabase || given == LeftoverStub ? Leftover
+                           : given == LeftoverDatabase || given == LeftoverStub || given == LeftoverFolders ? Leftover
                                                   : given;
     const auto refuse = [](const QString &title, const QString &names, const QString &says, bool byContent = false) {
         Verdict v;
@@ -594,7 +596,7 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed_data()
     };
 
     const QStringList folders{Absent,     Empty,      Leftover,   LeftoverDatabase, LeftoverStub,
-                              Project,    Damaged,    OthersDatabase, UsersFiles, Wal,
+                              LeftoverFolders, Project, Damaged,  OthersDatabase, UsersFiles, Wal,
                               DatabaseHeld, HeldByCopy, Shown,       UsersShown, EmptyShown};
     for (const QString &folder : folders) {
         for (const bool existed : {false, true}) {
@@ -769,6 +771,8 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
     QVERIFY(QDir().mkpath(dir));
     if (folder == Empty || folder == EmptyShown) {
         QVERIFY(QDir().mkdir(site));
+    } else if (folder == LeftoverFolders) {
+        QVERIFY(DatabaseHandler::makeProjectDirs(site));
     } else if (folder == Leftover || folder == LeftoverDatabase || folder == LeftoverStub) {
         QVERIFY(DatabaseHandler::makeProjectDirs(site));
         writeFile(site + "/version", SaveTransaction::versionText());
