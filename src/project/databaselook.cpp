@@ -4,6 +4,7 @@
 #include "model/safefile.h"
 #include "model/uniquefd.h"
 #include "project/projectfolder.h"
+#include "project/procfacts.h"
 #include "project/projectlock.h"
 #include "project/projectlog.h"
 
@@ -289,20 +290,14 @@ void addEntries(QCryptographicHash &hash, int fd, bool top, bool numbered)
         if (S_ISDIR(st.st_mode)) {
             const UniqueFd sub = openDir(fd, name);
             if (sub)
-                addEntries(hash, sub.get(), false);
+                addEntries(hash, sub.get(), false, numbered);
             hash.addData(QByteArrayView("\0/", 2));
         } else {
-            hash.addData(QByteArray::number(qint64(st.st_size)) + '\0');
+            hash.addData(QByteArray::number(qint64(st.st_size)) + ' ' + QByteArray::number(qint64(st.st_mtim.tv_sec))
+                         + '.' + QByteArray::number(qint64(st.st_mtim.tv_nsec)) + ' '
+                         + QByteArray::number(numbered ? quint64(st.st_ino) : 0) + '\0');
         }
     }
-}
-
-// A file's own numbers, as a change of it changes them.
-QByteArray fileNumbers(const struct stat &st)
-{
-    return QByteArray::number(quint64(st.st_ino)) + ' ' + QByteArray::number(qint64(st.st_size)) + ' '
-           + QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_mtim.tv_nsec)) + ' '
-           + QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_ctim.tv_nsec));
 }
 
 } // namespace
@@ -340,14 +335,13 @@ QByteArray folderSeen(const QString &dir)
     struct stat st;
     if (!fd || ::fstat(fd.get(), &st) != 0)
         return {};
+    const bool numbered = procfacts::keepsInodeNumbers(fd.get());
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(QByteArray::number(quint64(st.st_dev)) + ' ' + QByteArray::number(quint64(st.st_ino)) + '\0');
-    addEntries(hash, fd.get(), true);
-    // The database by its header and its file's numbers: its bytes are not read.
-    const LookedAtFile db(fd.get(), "panel.db");
-    const std::optional<regularfile::Head> head =
-        db && ::fstat(db.get(), &st) == 0 ? regularfile::headOf(db.get(), SqliteHeaderSize) : std::nullopt;
-    hash.addData(head ? fileNumbers(st) + '\0' + head->bytes : QByteArrayLiteral("no database read"));
+    hash.addData(QByteArray::number(numbered ? quint64(st.st_ino) : 0) + '\0');
+    addEntries(hash, fd.get(), true, numbered);
+    // The database by its header (its bytes are not read).
+    const std::optional<regularfile::Head> head = databaseHead(fd.get(), SqliteHeaderSize);
+    hash.addData(head ? head->bytes : QByteArrayLiteral("no database read"));
     return hash.result();
 }
 

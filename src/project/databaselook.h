@@ -110,13 +110,15 @@ qint32 replacedRecordAt(int folderFd);
 void dropReplacedRecord(int parent, int folderFd, const QString &dir);
 
 // What is seen of the folder dir, to know it again as the folder a save was
-// confirmed to replace, its database not read: the folder (its device and
-// inode number), its entries at every depth (name, kind, a file's size),
-// and of its database SQLite's header (the change counter, which every
-// commit writes anew in rollback-journal mode, the page count...) and the
-// file's inode number, size and times of change. A desktop's file, the
-// lock file and the generation mark (which a save holding the lock writes)
-// count not (whose()). Empty where dir is no folder.
+// confirmed to replace, its database not read: its entries at every depth
+// (name, kind, a file's size and time of its last write) and of its
+// database SQLite's header (the change counter, which every commit writes
+// anew in rollback-journal mode, the page count...); the inode numbers of
+// the folder and its files only where the disk keeps them
+// (procfacts::keepsInodeNumbers()), and no time of a change of attributes
+// (a backup or virus scanner sets those). A desktop's file, the lock file
+// and the generation mark (which a save holding the lock writes) count not
+// (whose()). Empty where dir is no folder.
 QByteArray folderSeen(const QString &dir);
 
 } // namespace project

@@ -92,6 +92,25 @@ QByteArray systemFile(const QByteArray &path, Budget *budget = nullptr)
     return hook ? hook(path, text) : text;
 }
 
+// A disk of this computer's own, of a file system that keeps what it
+// numbers its files by.
+bool ownDisk(const struct statfs &fs)
+{
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0xEF53:       // ext2, ext3, ext4
+    case 0x58465342:   // XFS
+    case 0x9123683E:   // Btrfs
+    case 0x01021994:   // tmpfs
+    case 0xF2F52010:   // F2FS
+    case 0x2FC12FC1:   // ZFS
+    case 0x3153464A:   // JFS
+    case 0x52654973:   // ReiserFS
+        return true;
+    default:
+        return false;
+    }
+}
+
 QByteArray processPath(qint64 pid, const char *name)
 {
     return "/proc/" + QByteArray::number(pid) + '/' + name;
@@ -616,21 +635,13 @@ void setTestClock(Clock clock)
 bool locksListedFor(const QString &dir)
 {
     struct statfs fs;
-    if (::statfs(QFile::encodeName(dir).constData(), &fs) != 0 || ::access("/proc/locks", R_OK) != 0)
-        return false;
-    switch (static_cast<unsigned long>(fs.f_type)) {
-    case 0xEF53:       // ext2, ext3, ext4
-    case 0x58465342:   // XFS
-    case 0x9123683E:   // Btrfs
-    case 0x01021994:   // tmpfs
-    case 0xF2F52010:   // F2FS
-    case 0x2FC12FC1:   // ZFS
-    case 0x3153464A:   // JFS
-    case 0x52654973:   // ReiserFS
-        return true;
-    default:
-        return false;
-    }
+    return ::statfs(QFile::encodeName(dir).constData(), &fs) == 0 && ::access("/proc/locks", R_OK) == 0 && ownDisk(fs);
+}
+
+bool keepsInodeNumbers(int fd)
+{
+    struct statfs fs;
+    return ::fstatfs(fd, &fs) == 0 && ownDisk(fs);
 }
 
 } // namespace procfacts

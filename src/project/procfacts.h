@@ -115,6 +115,12 @@ private:
 // dir: a disk of this computer's own (a network disk's locks of other
 // computers are not listed).
 bool locksListedFor(const QString &dir);
+// Whether the disk of the file open as fd keeps its files' inode numbers
+// while they exist: a disk of this computer's own (ext4, XFS, Btrfs,
+// tmpfs...). FAT and exFAT, network disks (CIFS without server inode
+// numbers) and FUSE file systems may number a file anew each time it is
+// looked up.
+bool keepsInodeNumbers(int fd);
 
 // Test seam: hook is given the path of each file of the system read and
 // what was read, and returns what is taken as read (a list of locks torn by

@@ -26,6 +26,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace project {
 
@@ -417,6 +418,7 @@ std::optional<TargetLook> SaveTransaction::toConfirm() const
 void SaveTransaction::confirm(const TargetLook &confirmed)
 {
     m_confirmed = confirmed;
+    m_startedOver = false;
     if (m_verdict == Verdict::Confirm)
         m_verdict = decide(m_found, m_confirmed, m_target.copy);
 }
@@ -688,16 +690,24 @@ bool SaveTransaction::replaceTarget(std::optional<Parameter_S> &readBack, QList<
     case Replaced::Failed:
         return fail(savefailure::Replace{dir, reason, {}, {}, false});
     case Replaced::Unconfirmed:
-        return fail(savefailure::Unconfirmed{dir});
+        // It starts over once, and again only once the installer confirmed
+        // anew: where nobody is asked, a folder not the one confirmed twice
+        // stops it.
+        if (!std::exchange(m_startedOver, true))
+            return fail(savefailure::Unconfirmed{dir});
+        reason = QCoreApplication::translate("SaveTransaction", "twice, what stood there was not the folder looked at "
+                                                                "when the new project was to take its place");
+        return fail(savefailure::Replace{dir, reason, {}, {}, false});
     case Replaced::OldAside: {
         // A folder made at the name meanwhile (a sync client) holding what
         // the program does not write keeps the old project from it; so
         // does a project folder put there (a backup put back by hand).
-        const FolderContents c = folderContents(dir);
-        QString foreign;
-        if (c.kind == FolderContents::Folder && !c.ownOnly)
-            foreign = c.foreign.isEmpty() ? dir : dir + QLatin1Char('/') + c.foreign;
-        return fail(savefailure::Replace{dir, reason, aside, foreign, c.isProjectFolder()});
+        const FolderLook look = lookAtFolder(dir);
+        const QString foreign = look.others(true).file;
+        const FolderIs is = folderIs(look, true);
+        return fail(savefailure::Replace{dir, reason, aside,
+                                         foreign.isEmpty() ? foreign : dir + QLatin1Char('/') + foreign,
+                                         is == FolderIs::Saved || is == FolderIs::Project});
     }
     case Replaced::LockLost:
         // Saved, but another program may have the folder now: nothing more

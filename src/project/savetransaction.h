@@ -238,7 +238,8 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 //              staged marker its name and puts a folder built beside the
 //              target in its place only where what stands at the name is
 //              the folder confirmed (else, Unconfirmed, it takes back what
-//              it did: the caller looks and asks again, and stages again);
+//              it did: the caller looks and asks again, and stages again;
+//              a second time with nothing confirmed between fails Replace);
 //              then removes what interrupted saves of the target left. The
 //              handler then holds the target and points at it; a copy is let
 //              go. Where the target's lock was lost on the way (LockLost),
@@ -437,6 +438,8 @@ private:
     TargetLook m_found;
     std::optional<Verdict> m_verdict;
     std::optional<TargetLook> m_confirmed;
+    // The exchange found the folder not the one confirmed since that was.
+    bool m_startedOver = false;
 
     ProjectHold m_hold;    // of the target, when the handler does not hold it
     ProjectHold m_built;   // of the folder built beside the target
