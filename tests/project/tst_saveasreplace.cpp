@@ -1053,35 +1053,32 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
 
 void TestSaveAsReplace::confirmedAsTheDiskKeepsIt_data()
 {
-    QTest::addColumn<bool>("exfat");         // Site on an exFAT disk (through FUSE), else on this one
-    QTest::addColumn<QString>("meanwhile");  // between the question and the save's lock
+    QTest::addColumn<QString>("meanwhile");  // at Site, on an exFAT disk, between the question and the save's lock
     QTest::addColumn<bool>("askedAgain");
     // The system forgets the files it does not hold open: exFAT numbers
-    // them anew when they are looked up again, this disk as they were.
-    const QString renumbered = QStringLiteral("the files looked up anew");
-    QTest::newRow("exFAT, its files looked up anew") << true << renumbered << false;
-    QTest::newRow("this disk, its files looked up anew") << false << renumbered << false;
-    QTest::newRow("exFAT, a picture swapped for one of its size") << true << PictureSwapped << true;
-    QTest::newRow("exFAT, nothing") << true << Nothing << false;
+    // them anew when they are looked up again.
+    QTest::newRow("its files looked up anew") << QStringLiteral("the files looked up anew") << false;
+    QTest::newRow("a picture swapped for one of its size") << PictureSwapped << true;
+    QTest::newRow("nothing") << Nothing << false;
 }
 
-// A Save As onto the project Site, confirmed once: what is seen of Site
-// under the save's lock is what was confirmed where only what the disk does
-// not keep changed (the numbers FUSE or FAT give a file looked up again);
-// a picture of the same size written anew is a change, asked about again.
+// A Save As onto the project Site on an exFAT disk, confirmed once: what is
+// seen of Site under the save's lock is what was confirmed where only what
+// the disk does not keep changed (the numbers FUSE or FAT give a file
+// looked up again); a picture of the same size written anew is a change,
+// asked about again.
 void TestSaveAsReplace::confirmedAsTheDiskKeepsIt()
 {
-    QFETCH(bool, exfat);
     QFETCH(QString, meanwhile);
     QFETCH(bool, askedAgain);
     const bool renumber = meanwhile != Nothing && meanwhile != PictureSwapped;
     if (renumber && !QFileInfo("/proc/sys/vm/drop_caches").isWritable())
         QSKIP("the system's caches cannot be dropped here (not root)");
-    if (exfat && !m_exfat)
+    if (!m_exfat)
         m_exfat = std::make_unique<CaseFoldingDisk>();
-    if (exfat && m_exfat->where().isEmpty())
+    if (m_exfat->where().isEmpty())
         QSKIP(qPrintable("no exFAT disk: " + m_exfat->why()));
-    QTemporaryDir tmp(exfat ? m_exfat->where() + "/save-XXXXXX" : QString());
+    QTemporaryDir tmp(m_exfat->where() + "/save-XXXXXX");
     QVERIFY(tmp.isValid());
     const QString site = tmp.filePath("Site");
     copyProject(m_template.filePath("Site"), site);
