@@ -762,6 +762,10 @@ Ein Projekt wird in dem Ordner gespeichert, der nach seinem Dateinamen bis zum e
         <source>no database in rollback-journal mode</source>
         <translation>keine Datenbank im Rollback-Journal-Modus</translation>
     </message>
+    <message>
+        <source>twice, what stood there was not the folder looked at when the new project was to take its place</source>
+        <translation>zweimal war, was dort stand, nicht mehr der geprüfte Ordner, als das neue Projekt an seine Stelle treten sollte</translation>
+    </message>
 </context>
 <context>
     <name>WriteContext</name>

@@ -762,6 +762,10 @@ A project is saved in the folder named by its file name up to the first dot, so 
         <source>no database in rollback-journal mode</source>
         <translation>不是回滚日志（rollback journal）模式的数据库</translation>
     </message>
+    <message>
+        <source>twice, what stood there was not the folder looked at when the new project was to take its place</source>
+        <translation>新工程要取代它时，那里的文件夹两次都已不是先前检查过的那个</translation>
+    </message>
 </context>
 <context>
     <name>WriteContext</name>

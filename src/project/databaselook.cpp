@@ -4,6 +4,7 @@
 #include "model/safefile.h"
 #include "model/uniquefd.h"
 #include "project/projectfolder.h"
+#include "project/procfacts.h"
 #include "project/projectlock.h"
 #include "project/projectlog.h"
 
@@ -226,11 +227,6 @@ bool hasHotJournal(int folderFd)
            && ::pread(journal.get(), &first, 1, 0) == 1 && first != 0;
 }
 
-Committed committedProject(const QString &dir)
-{
-    return lookAtDatabase(dir).committed;
-}
-
 bool hasSqliteHeader(const QByteArray &head)
 {
     static const QByteArray header("SQLite format 3", 16);
@@ -251,42 +247,35 @@ std::optional<quint32> changeCounterAt(int folderFd)
     return qFromBigEndian<quint32>(head->bytes.constData() + At);
 }
 
-Committed committedAfterRollback(const QString &dir)
+void rollBackLeftJournal(const QString &dir)
 {
-    const Committed committed = committedProject(dir);
-    if (committed != Committed::Unknown)
-        return committed;
     const UniqueFd fd = openDir(dir);
-    if (!fd)
-        return committed;
+    if (!fd || !hasHotJournal(fd.get()))
+        return;
     for (const char *file : DatabaseFiles) {
         struct stat st;
-        if (::fstatat(fd.get(), file, &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno != ENOENT)
-                return committed;
-            continue;
-        }
-        if (!S_ISREG(st.st_mode) || st.st_nlink > 1)
-            return committed;
+        if (::fstatat(fd.get(), file, &st, AT_SYMLINK_NOFOLLOW) != 0 ? errno != ENOENT
+                                                                       : !S_ISREG(st.st_mode) || st.st_nlink > 1)
+            return;
     }
     // A first page not yet written (a journal of a new database's first
     // transaction) is what the rollback restores: no header is asked for.
     const std::optional<regularfile::Head> head = databaseHead(fd.get(), 20);
-    if (!hasHotJournal(fd.get()) || (head && isWalDatabase(head->bytes)))
-        return committed;
+    if (head && isWalDatabase(head->bytes))
+        return;
     withDatabaseIn(dir, DatabaseAccess::ReadWrite, [](QSqlDatabase &db) {
         if (db.isOpen())
             QSqlQuery(db).exec(QStringLiteral("select count(*) from sqlite_master"));
     });
-    return committedProject(dir);
 }
 
 namespace {
 
 // Adds what the folder fd holds at every depth to hash, by name in their
-// order: each entry's name, kind and size (top: the project folder's top);
-// links are not followed.
-void addEntries(QCryptographicHash &hash, int fd, bool top)
+// order: each entry's name and kind, a file's size and time of its last
+// write, and its inode number where the disk keeps it (numbered); top: the
+// project folder's top. Links are not followed.
+void addEntries(QCryptographicHash &hash, int fd, bool top, bool numbered)
 {
     QList<QByteArray> names = safefile::namesIn(fd);
     std::sort(names.begin(), names.end());
@@ -301,20 +290,14 @@ void addEntries(QCryptographicHash &hash, int fd, bool top)
         if (S_ISDIR(st.st_mode)) {
             const UniqueFd sub = openDir(fd, name);
             if (sub)
-                addEntries(hash, sub.get(), false);
+                addEntries(hash, sub.get(), false, numbered);
             hash.addData(QByteArrayView("\0/", 2));
         } else {
-            hash.addData(QByteArray::number(qint64(st.st_size)) + '\0');
+            hash.addData(QByteArray::number(qint64(st.st_size)) + ' ' + QByteArray::number(qint64(st.st_mtim.tv_sec))
+                         + '.' + QByteArray::number(qint64(st.st_mtim.tv_nsec)) + ' '
+                         + QByteArray::number(numbered ? quint64(st.st_ino) : 0) + '\0');
         }
     }
-}
-
-// A file's own numbers, as a change of it changes them.
-QByteArray fileNumbers(const struct stat &st)
-{
-    return QByteArray::number(quint64(st.st_ino)) + ' ' + QByteArray::number(qint64(st.st_size)) + ' '
-           + QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_mtim.tv_nsec)) + ' '
-           + QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_ctim.tv_nsec));
 }
 
 } // namespace
@@ -352,14 +335,13 @@ QByteArray folderSeen(const QString &dir)
     struct stat st;
     if (!fd || ::fstat(fd.get(), &st) != 0)
         return {};
+    const bool numbered = procfacts::keepsInodeNumbers(fd.get());
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(QByteArray::number(quint64(st.st_dev)) + ' ' + QByteArray::number(quint64(st.st_ino)) + '\0');
-    addEntries(hash, fd.get(), true);
-    // The database by its header and its file's numbers: its bytes are not read.
-    const LookedAtFile db(fd.get(), "panel.db");
-    const std::optional<regularfile::Head> head =
-        db && ::fstat(db.get(), &st) == 0 ? regularfile::headOf(db.get(), SqliteHeaderSize) : std::nullopt;
-    hash.addData(head ? fileNumbers(st) + '\0' + head->bytes : QByteArrayLiteral("no database read"));
+    hash.addData(QByteArray::number(numbered ? quint64(st.st_ino) : 0) + '\0');
+    addEntries(hash, fd.get(), true, numbered);
+    // The database by its header (its bytes are not read).
+    const std::optional<regularfile::Head> head = databaseHead(fd.get(), SqliteHeaderSize);
+    hash.addData(head ? head->bytes : QByteArrayLiteral("no database read"));
     return hash.result();
 }
 

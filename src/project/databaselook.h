@@ -21,14 +21,13 @@ namespace project {
 enum class DatabaseAccess { ReadOnly, ReadWrite };
 void withDatabaseIn(const QString &dir, DatabaseAccess access, const std::function<void(QSqlDatabase &)> &use);
 
-// Whether the folder dir holds a committed project (its database names a
-// panel type). Unknown where its database cannot be read (locked by another
-// program, damaged, a journal left to roll back): a project, never taken
-// for an empty folder. Read without writing anything, and only where the
-// database and its journals are regular files.
+// Whether the database of a folder holds a committed project (it names a
+// panel type). Unknown where it cannot be read (locked by another program,
+// damaged, a journal left to roll back): a project, never taken for an
+// empty folder.
 enum class Committed { No, Yes, Unknown };
-Committed committedProject(const QString &dir);
-// The same, and what else the database is, nothing written in dir: one in
+// What the database of the folder dir is, read without writing anything
+// there, and only where it and its journals are regular files: one in
 // write-ahead-log mode (or with a log beside it holding something) is never
 // opened, as a reader would make its log and index, nor is one another
 // program holds one of SQLite's locks on. Where a hot journal lies beside
@@ -66,12 +65,12 @@ DatabaseLook lookAtDatabase(const QString &dir, HotJournal journal = HotJournal:
 // folder fd that holds something and whose header is written (an empty
 // one, or one whose first byte is zero, is none).
 bool hasHotJournal(int folderFd);
-// Whether the folder dir, whose lock this program holds, holds a committed
-// project once a journal its gone writer left (of its commit, or of a later
-// transaction) is rolled back, as an open does. Never rolled back where a
-// file of the database has another name or is no regular file, nor where
-// the database is in write-ahead-log mode (never the program's to write).
-Committed committedAfterRollback(const QString &dir);
+// Rolls back a journal that the gone writer of the folder dir, whose lock
+// this program holds, left beside its database (of its commit, or of a
+// later transaction), as an open does. Never where a file of the database
+// has another name or is no regular file, nor where the database is in
+// write-ahead-log mode (never the program's to write).
+void rollBackLeftJournal(const QString &dir);
 // The files of a project's database: the database, then its journals.
 inline constexpr const char *DatabaseFiles[] = {"panel.db", "panel.db-journal", "panel.db-wal", "panel.db-shm"};
 // Whether head, a file's first bytes, begin with the header of a database
@@ -111,13 +110,15 @@ qint32 replacedRecordAt(int folderFd);
 void dropReplacedRecord(int parent, int folderFd, const QString &dir);
 
 // What is seen of the folder dir, to know it again as the folder a save was
-// confirmed to replace, its database not read: the folder (its device and
-// inode number), its entries at every depth (name, kind, a file's size),
-// and of its database SQLite's header (the change counter, which every
-// commit writes anew in rollback-journal mode, the page count...) and the
-// file's inode number, size and times of change. A desktop's file, the
-// lock file and the generation mark (which a save holding the lock writes)
-// count not (whose()). Empty where dir is no folder.
+// confirmed to replace, its database not read: its entries at every depth
+// (name, kind, a file's size and time of its last write) and of its
+// database SQLite's header (the change counter, which every commit writes
+// anew in rollback-journal mode, the page count...); the inode numbers of
+// the folder and its files only where the disk keeps them
+// (procfacts::keepsInodeNumbers()), and no time of a change of attributes
+// (a backup or virus scanner sets those). A desktop's file, the lock file
+// and the generation mark (which a save holding the lock writes) count not
+// (whose()). Empty where dir is no folder.
 QByteArray folderSeen(const QString &dir);
 
 } // namespace project

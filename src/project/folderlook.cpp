@@ -6,12 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <iterator>
-#include <sys/stat.h>
-
 namespace project {
 
 namespace {
@@ -37,49 +31,56 @@ bool ownRecordIn(int fd)
     return record && record->whole && replacedRecordOf(record->bytes) != Unrecorded;
 }
 
+// The database of the folder fd, every entry of which is the program's
+// (its files regular files): damaged where it cannot be read or holds bytes
+// SQLite never wrote (a first page not yet written is what a hot journal's
+// rollback restores).
 FolderLook::Database databaseIn(int fd)
 {
-    using Database = FolderLook::Database;
-    const bool regular = std::all_of(std::begin(DatabaseFiles), std::end(DatabaseFiles), [fd](const char *file) {
-        struct stat st;
-        if (::fstatat(fd, file, &st, AT_SYMLINK_NOFOLLOW) != 0)
-            return errno == ENOENT;
-        return S_ISREG(st.st_mode);
-    });
     const std::optional<regularfile::Head> head = databaseHead(fd, 20);
-    if (!regular || !head)
-        return Database::Unreadable;
-    // A first page not yet written is what a hot journal's rollback restores.
-    if (!head->bytes.isEmpty() && !hasSqliteHeader(head->bytes) && !hasHotJournal(fd))
-        return Database::NoDatabase;
-    return Database::Own;
+    return !head || (!head->bytes.isEmpty() && !hasSqliteHeader(head->bytes) && !hasHotJournal(fd))
+               ? FolderLook::Database::Damaged
+               : FolderLook::Database::Own;
 }
 
+// Where the folder's texts are the program's, its database (judged only
+// where panel.db is there).
+void lookIntoFolder(FolderLook &look, int fd, const QString &dir, HotJournal journal)
+{
+    look.ownVersion = ownVersionIn(fd);
+    look.ownRecord = ownRecordIn(fd);
+    look.mark = generationMarkAt(fd);
+    if (!look.ownVersion || !look.ownRecord || look.mark.kind == GenerationMark::Damaged || !existsAt(fd, "panel.db"))
+        return;
+    look.database = databaseIn(fd);
+    if (look.database != FolderLook::Database::Own)
+        return;
+    look.look = lookAtDatabase(dir, journal);
+    if (look.look.kind == DatabaseLook::Kind::Wal)
+        look.database = FolderLook::Database::Wal;
+    else if (look.look.kind == DatabaseLook::Kind::OthersTables)
+        look.database = FolderLook::Database::Others;
+    else if (look.look.locked)
+        look.database = FolderLook::Database::InUse;
+}
+
+FolderLook lookAt(FolderContents contents, int fd, const QString &dir, HotJournal journal)
+{
+    FolderLook look;
+    if (contents.kind == FolderContents::Folder && fd >= 0 && contents.foreign.isEmpty())
+        lookIntoFolder(look, fd, dir, journal);
+    look.contents = std::move(contents);
+    look.opened = look.contents.kind == FolderContents::Folder && fd >= 0;
+    return look;
+}
 
 } // namespace
-
-bool FolderLook::othersDatabase(bool marked) const
-{
-    switch (database) {
-    case Database::None:
-    case Database::Own:
-        return false;
-    case Database::Unreadable:
-    case Database::NoDatabase:
-        return !marked;
-    case Database::Others:
-    case Database::Wal:
-    case Database::InUse:
-        break;
-    }
-    return true;
-}
 
 FolderLook::Others FolderLook::others(bool marked) const
 {
     if (contents.kind != FolderContents::Folder || !opened)
         return {Others::NotAFolder, {}};
-    if (!contents.ownOnly)
+    if (!contents.foreign.isEmpty())
         return {Others::Entry, contents.foreign};
     if (!ownVersion)
         return {Others::Version, QStringLiteral("version")};
@@ -87,58 +88,73 @@ FolderLook::Others FolderLook::others(bool marked) const
         return {Others::Record, replacedRecordFileName()};
     if (mark.kind == GenerationMark::Damaged)
         return {Others::Mark, generationFileName()};
-    if (!othersDatabase(marked))
-        return {};
     const QString db = QStringLiteral("panel.db");
-    if (database == Database::Wal)
+    switch (database) {
+    case Database::None:
+    case Database::Own:
+        break;
+    case Database::Damaged:
+        if (!marked)
+            return {Others::Database, db};
+        break;
+    case Database::Others:
+        return {Others::Database, db};
+    case Database::Wal:
         return {Others::Wal, db};
-    return {database == Database::InUse ? Others::DatabaseInUse : Others::Database, db};
+    case Database::InUse:
+        return {Others::DatabaseInUse, db};
+    }
+    return {};
+}
+
+FolderIs folderIs(const FolderLook &look, bool marked)
+{
+    const FolderContents &c = look.contents;
+    if (c.kind == FolderContents::Missing)
+        return FolderIs::Missing;
+    if (look.others(marked).kind != FolderLook::Others::None)
+        return FolderIs::Installers;
+    if (c.empty)
+        return FolderIs::Empty;
+    // The database read: what it says; none: no committed project.
+    const Committed committed = look.database == FolderLook::Database::Own ? look.look.committed
+                                : c.anyDatabase                            ? Committed::Unknown
+                                                                           : Committed::No;
+    if (!c.pictures && committed == Committed::No && !look.look.tables)
+        return marked ? FolderIs::Unsaved : FolderIs::Leftovers;
+    if (!c.database && !c.version)
+        return FolderIs::Installers;
+    return committed == Committed::No    ? FolderIs::Uncommitted
+           : committed == Committed::Yes ? FolderIs::Saved
+                                         : FolderIs::Project;
 }
 
 FolderLook lookAtFolder(FolderContents contents, int fd, const QString &dir)
 {
-    FolderLook look;
-    if (contents.kind == FolderContents::Folder && fd >= 0 && contents.ownOnly)
-        look = lookIntoFolder(fd, dir);
-    look.contents = std::move(contents);
-    look.opened = look.contents.kind == FolderContents::Folder && fd >= 0;
-    return look;
+    return lookAt(std::move(contents), fd, dir, HotJournal::ReadACopy);
 }
 
-FolderLook lookIntoFolder(int fd, const QString &dir)
+FolderLook entriesOf(FolderContents contents)
 {
     FolderLook look;
-    look.ownVersion = ownVersionIn(fd);
-    look.ownRecord = ownRecordIn(fd);
-    look.mark = generationMarkAt(fd);
-    if (!look.ownTexts() || !existsAt(fd, "panel.db"))
-        return look;
-    look.database = databaseIn(fd);
-    if (look.database != FolderLook::Database::Own)
-        return look;
-    look.look = lookAtDatabase(dir, HotJournal::ReadACopy);
-    if (look.look.kind == DatabaseLook::Kind::Wal)
-        look.database = FolderLook::Database::Wal;
-    else if (look.look.kind == DatabaseLook::Kind::OthersTables)
-        look.database = FolderLook::Database::Others;
-    else if (look.look.locked)
-        look.database = FolderLook::Database::InUse;
+    look.contents = std::move(contents);
+    look.opened = look.contents.kind == FolderContents::Folder;
     return look;
 }
 
-FolderLook lookAtFolder(int parentFd, const QString &name, const QString &path)
+FolderLook lookAtFolder(int parentFd, const QString &name, const QString &path, HotJournal journal)
 {
     FolderContents contents = folderContents(parentFd, name);
     const UniqueFd fd = contents.kind == FolderContents::Folder ? openDir(parentFd, QFile::encodeName(name)) : UniqueFd();
-    return lookAtFolder(std::move(contents), fd ? fd.get() : -1, path);
+    return lookAt(std::move(contents), fd ? fd.get() : -1, path, journal);
 }
 
-FolderLook lookAtFolder(const QString &dir)
+FolderLook lookAtFolder(const QString &dir, HotJournal journal)
 {
     const UniqueFd parent = openParent(dir);
     if (!parent)
         return {};
-    return lookAtFolder(parent.get(), QFileInfo(dir).fileName(), dir);
+    return lookAtFolder(parent.get(), QFileInfo(dir).fileName(), dir, journal);
 }
 
 } // namespace project

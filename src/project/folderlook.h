@@ -1,9 +1,9 @@
 #pragma once
 
-// Whether a folder is the program's: one look over its entries, each
-// judged by the one rule of what a project folder may hold (whose(),
-// projectfolder.h), then the texts under the program's names and its
-// database, writing nothing.
+// What a folder is: one look over its entries, each judged by the one rule
+// of what a project folder may hold (whose(), projectfolder.h), then the
+// texts under the program's names and its database, writing nothing; and
+// the one answer (folderIs()) every judge of a folder asks.
 
 #include "project/databaselook.h"
 #include "project/projectfolder.h"
@@ -18,8 +18,7 @@ struct FolderLook
     // program's and its texts are what the program writes.
     enum class Database {
         None,         // no panel.db, or not judged
-        Unreadable,   // its files cannot be read, or one is no regular file
-        NoDatabase,   // bytes SQLite never wrote (and no hot journal whose rollback writes its first page)
+        Damaged,      // it cannot be read, or holds bytes SQLite never wrote
         Own,          // of the program's kind: a project's tables, none yet, or not known
         Others,       // tables none of which is a project's
         Wal,          // in write-ahead-log mode, which the program never keeps
@@ -27,16 +26,14 @@ struct FolderLook
     };
 
     FolderContents contents;
-    bool opened = false;      // a folder, opened to be looked into
+    bool opened = false;      // a folder, opened to be looked into (or only its entries looked at)
     GenerationMark mark;
     bool ownVersion = true;   // no version file, or the program's text
     bool ownRecord = true;    // no record of a project replaced, or the program's text
     Database database = Database::None;
     DatabaseLook look;        // where the database was read
 
-    // What of the folder is not the program's, by the one judge of a folder
-    // (asked by the Save As's look, the killed-save clean-up and the old
-    // folder judged again after a replacement): an entry not the program's
+    // What of the folder is not the program's: an entry not the program's
     // (whose(); file: the first found, below the folder; none where the
     // folder itself is none), a text under its names that the program does
     // not write (a mark past the order's bound is the program's text), or a
@@ -51,37 +48,50 @@ struct FolderLook
         QString file;
     };
     Others others(bool marked) const;
-
-    // The version text, the record and the mark (a number past the
-    // order's bound too, which tells no place in the order) are what the
-    // program writes there, where they are.
-    bool ownTexts() const { return ownVersion && ownRecord && mark.kind != GenerationMark::Damaged; }
-    // Its database is another program's (see others()).
-    bool othersDatabase(bool marked) const;
-    // A folder holding only what the program writes there (but staging
-    // files, which are judged by their writer's clean-up).
-    bool programs(bool marked) const { return others(marked).kind == Others::None; }
-    // Nothing is saved there: no picture, and no database or one without a
-    // table, as a save killed before its commit leaves it.
-    bool nothingSaved() const
-    {
-        return !contents.pictures
-               && (!contents.anyDatabase
-                   || (database == Database::Own && look.committed == Committed::No && !look.tables));
-    }
 };
+
+// What a folder is, by one look at it (marked: a file of the program's
+// opens it), in this order:
+//   Missing      nothing at its name;
+//   Installers   anything the program does not write there (others() says
+//                what), or a picture without a database or version file:
+//                no project folder;
+//   Empty        no entry but a lock (and the files desktops leave);
+//   Leftovers    nothing saved: no picture, and no database or one without
+//                a table, what a save killed before its commit leaves, no
+//                file opening it;
+//   Unsaved      the same where a file opens it: a project of nothing saved;
+//   Uncommitted  more, but no committed project: its database (read) names
+//                no panel type, or pictures and a version file without one;
+//   Saved        a project whose database names a panel type (committed);
+//   Project      a project not known to be either: its database damaged, a
+//                journal beside it not rolled back, or not read.
+// The Save As's look, the killed-save clean-up, the recovery and the
+// rollback all ask it; a look of its entries only (entriesOf()) tells
+// Installers and Empty, and a project from Leftovers by its database's name
+// alone. Whether a save built beside a project committed is its database's
+// answer (DatabaseLook::committed), whatever else its folder holds.
+enum class FolderIs { Missing, Installers, Empty, Leftovers, Unsaved, Uncommitted, Saved, Project };
+FolderIs folderIs(const FolderLook &look, bool marked);
+// Whether a folder so counts as a project to a clean-up or a recovery,
+// which take the others for what a killed save left: committed, not known
+// not to be, or not the program's.
+inline bool counts(FolderIs is)
+{
+    return is == FolderIs::Installers || is == FolderIs::Saved || is == FolderIs::Project;
+}
 
 // Looks at the folder name in parentFd (at path): its entries, then, where
 // they are all the program's, its texts, then, where those are the
-// program's too, its database (a hot journal rolled back in a copy).
-FolderLook lookAtFolder(int parentFd, const QString &name, const QString &path);
-FolderLook lookAtFolder(const QString &dir);
+// program's too, its database (a hot journal rolled back in a copy, or,
+// Unread, left: the database is then not known).
+FolderLook lookAtFolder(int parentFd, const QString &name, const QString &path,
+                        HotJournal journal = HotJournal::ReadACopy);
+FolderLook lookAtFolder(const QString &dir, HotJournal journal = HotJournal::ReadACopy);
 // The same where its entries are known (contents) and the folder is open
 // as fd.
 FolderLook lookAtFolder(FolderContents contents, int fd, const QString &path);
-// Only what the files under the program's names in the folder fd (at
-// path) hold, whatever else it holds: its texts and, where they are the
-// program's, its database (contents stays unset).
-FolderLook lookIntoFolder(int fd, const QString &path);
+// A look at its entries alone.
+FolderLook entriesOf(FolderContents contents);
 
 } // namespace project

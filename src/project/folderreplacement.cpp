@@ -72,15 +72,6 @@ bool markGeneration(const QString &folder, const QString &dir, QString *errorTex
 
 namespace {
 
-// Whether the folder name in parent (at path), a project a save replaced
-// (a damaged one too), holds anything the program does not write there:
-// an entry not of its names, or another text or database under them.
-bool holdsOthers(int parent, const QString &name, const QString &path)
-{
-    const FolderLook look = lookAtFolder(parent, name, path);
-    return look.contents.kind == FolderContents::Folder && !look.programs(true);
-}
-
 // The project folder dir (name in parent) replaced by the folder built
 // beside it (builtName, of the writer pid and its number n): the folder
 // confirmed is the one whose lock locked holds, as seen.
@@ -190,7 +181,8 @@ void settleOld(const Replacing &r, const Stepped &step, ProjectHold &target, QSt
     QString flushError;
     if (!safefile::syncNamesAt(r.parent, QFileInfo(r.dir).path(), &flushError)) {
         qCDebug(lcProject) << "replaced folder not flushed, old folder left at" << old << flushError;
-    } else if (!step.keep && holdsOthers(r.parent, old, beside(r.dir, old))) {
+    } else if (!step.keep
+               && folderIs(lookAtFolder(r.parent, old, beside(r.dir, old)), true) == FolderIs::Installers) {
         const QString oldSide = replacementFolderName(r.name, Replacement::Old, r.pid, r.n);
         if (old != oldSide && renameIn(r.parent, old, oldSide, beside(r.dir, oldSide)) == 0) {
             target.renamed(beside(r.dir, oldSide));
@@ -250,7 +242,7 @@ struct Candidate
 {
     ReplacementFolder folder;
     int generation = 0;
-    bool ownOnly = false;
+    bool programs = false;   // its entries the program's (folderIs())
     bool inUse = false;
     qint32 replaced = Unrecorded;   // the project its save replaced, as the save recorded it
 };
@@ -265,11 +257,7 @@ struct Sight
     QList<Candidate> candidates;   // the newest first
 
     // What stands at the name may make way: nothing, or a folder of the program's only.
-    bool mayMakeWay() const
-    {
-        return standing.kind == FolderContents::Missing
-               || (standing.kind == FolderContents::Folder && standing.ownOnly);
-    }
+    bool mayMakeWay() const { return folderIs(entriesOf(standing), false) != FolderIs::Installers; }
 };
 
 // What earlier rounds of one recovery learnt from the databases they read.
@@ -290,15 +278,16 @@ void removeUncommittedReplacements(int parent, const QString &dir)
         if (r.kind != Replacement::Saving)
             continue;
         const QString folder = beside(dir, r.name);
-        if (!folderContents(parent, r.name).ownOnly)
+        if (folderIs(entriesOf(folderContents(parent, r.name)), true) == FolderIs::Installers)
             continue;
         // Its writer holds its lock while it works there.
         ProjectHold held;
         if (held.lock(folder) != ProjectLock::Taken)
             continue;
-        // Looked at again under its lock.
-        if (folderContents(parent, r.name).ownOnly && committedAfterRollback(folder) == Committed::No
-            && takeApart(parent, r.name, dir, &held))
+        // Looked at again under its lock, a journal its writer left rolled back.
+        rollBackLeftJournal(folder);
+        const FolderIs is = folderIs(lookAtFolder(parent, r.name, folder, HotJournal::Unread), true);
+        if (!counts(is) && takeApart(parent, r.name, dir, &held))
             qCDebug(lcProject) << "uncommitted save removed:" << folder;
         held.release();
     }
@@ -330,8 +319,8 @@ Sight look(int parent, const QString &dir, const QString &project, const Learnt 
         const int generation = generationIn(fd.get());
         if (r.kind == Replacement::Saving && generation < 0)
             continue;   // killed before it came near its commit
-        sight.candidates.append(
-            {r, qMax(generation, 0), c.ownOnly, replacementInUse(dir, r.name, r.pid), replacedRecordAt(fd.get())});
+        sight.candidates.append({r, qMax(generation, 0), folderIs(entriesOf(c), true) != FolderIs::Installers,
+                                 replacementInUse(dir, r.name, r.pid), replacedRecordAt(fd.get())});
     }
     // The newest first: by generation, then the new side of a pair. Saves
     // of this program never share a mark; the name decides only between
@@ -400,14 +389,14 @@ Choice choose(const Sight &sight, std::optional<bool> committed, const Learnt &l
         // than the one at the name stays beside it (named apart); one being
         // written, newer than the project at the name, may be replacing it
         // this moment: the open waits for it.
-        if (c.ownOnly && !replacesIt) {
+        if (c.programs && !replacesIt) {
             if (c.inUse && !choice.waitFor && standingGeneration >= 0)
                 choice.waitFor = &c;
             continue;
         }
         if (!choice.newest)
             choice.newest = &c;
-        if (c.ownOnly && replacesIt) {
+        if (c.programs && replacesIt) {
             choice.usable = &c;
             if (!choice.locking)
                 choice.locking = &c;
@@ -457,7 +446,7 @@ bool standingHoldsNoProject(const Sight &sight, const QString &standing, Learnt 
     ProjectHold hold;
     if (hold.lock(standing) != ProjectLock::Taken)
         return false;   // in use: the open says so
-    learnt.standingUncommitted = committedProject(standing) == Committed::No;
+    learnt.standingUncommitted = lookAtDatabase(standing).committed == Committed::No;
     return learnt.standingUncommitted;
 }
 
@@ -499,62 +488,44 @@ std::optional<recovery::RenameRefused> bringBack(int parent, const QString &chos
     return std::nullopt;
 }
 
-// Whether the hidden folder (of kind) holds a complete save, read without
-// writing: a save once it has committed; the project that stood at the
-// name also where its database cannot be read (damaged). One whose lock
-// is held is being written.
-bool completeSave(const QString &folder, Replacement kind)
+// Whether the hidden folder (of kind) holds a complete save, by its
+// database read without writing, whatever else the folder holds: a save
+// once it has committed; the project that stood at the name also where its
+// database cannot be read (damaged). One whose lock is held is being
+// written (but under the caller's own lock).
+bool completeSave(const QString &folder, Replacement kind, bool ownLock = false)
 {
-    const Committed committed =
-        ProjectLock::lookIn(folder).state == ProjectLock::Look::Held ? Committed::No : committedProject(folder);
+    if (!ownLock && ProjectLock::lookIn(folder).state == ProjectLock::Look::Held)
+        return false;
+    const Committed committed = lookAtDatabase(folder).committed;
     return committed == Committed::Yes || (kind == Replacement::Old && committed == Committed::Unknown);
 }
 
-// Where the project at the name counts but its mark tells no age: the
-// complete save beside it that would have been brought back otherwise,
-// where nobody works on it (nor on a newer one), is named; both stay as
-// they are. Where the folder at the name is known to hold no project, a
-// save not put back is said as such (recoverOnce() asks newerSaveKept()
-// first).
-Recovery ageUnknown(const Sight &sight, const QString &dir, const Learnt &learnt)
-{
-    if (sight.standing.kind != FolderContents::Folder || !sight.standing.database || sight.standingMark >= 0)
-        return recovery::Nothing{};
-    const Choice choice = choose(sight, false, learnt);
-    if (!choice || choice.locking != choice.usable)
-        return recovery::Nothing{};
-    const QString from = beside(dir, choice.usable->folder.name);
-    if (!completeSave(from, choice.usable->folder.kind))
-        return recovery::Nothing{};
-    qCDebug(lcProject) << "project at the name has no generation, save beside it kept:" << from;
-    return recovery::AgeUnknown{{beside(dir, choice.usable->folder.project), from}};
-}
-
-// Where the project at the name counts and no save beside it recorded
-// replacing it: the newest complete save beside it, newer by its mark,
-// where nobody works on it (nor on a newer one), is named; both stay as
-// they are.
-Recovery notReplaced(const Sight &sight, const QString &dir, const Learnt &learnt)
+// The project at the name is left as it is: what is said of the saves
+// beside it, where anything is. Where its mark tells no age, the complete
+// save beside it that would have been brought back otherwise (AgeUnknown);
+// else the newest complete save beside it, newer by its mark, where no save
+// beside it recorded replacing it (NotReplaced); either only where nobody
+// works on it (nor on a newer one), both staying as they are. Where the
+// folder at the name is known to hold no project, a save not put back is
+// said as such (recoverOnce() asks newerSaveKept() first).
+Recovery keptBeside(const Sight &sight, const QString &dir, const Learnt &learnt)
 {
     if (sight.standing.kind != FolderContents::Folder || !sight.standing.database)
         return recovery::Nothing{};
     const Choice choice = choose(sight, false, learnt);
-    if (!choice || choice.locking != choice.usable || choice.usable->folder.kind != Replacement::Saving
-        || choice.usable->generation <= sight.standingMark)
+    const bool ageUnknown = sight.standingMark < 0;
+    if (!choice || choice.locking != choice.usable
+        || (!ageUnknown
+            && (choice.usable->folder.kind != Replacement::Saving || choice.usable->generation <= sight.standingMark)))
         return recovery::Nothing{};
-    const QString from = beside(dir, choice.usable->folder.name);
-    if (!completeSave(from, Replacement::Saving))
+    const recovery::Found found{beside(dir, choice.usable->folder.project), beside(dir, choice.usable->folder.name)};
+    if (!completeSave(found.from, choice.usable->folder.kind))
         return recovery::Nothing{};
-    qCDebug(lcProject) << "a save beside replaced another project than the one at the name, kept:" << from;
-    return recovery::NotReplaced{{beside(dir, choice.usable->folder.project), from}};
-}
-
-// The project at the name is left as it is: what is said of the saves
-// beside it, where anything is.
-Recovery keptBeside(const Sight &sight, const QString &dir, const Learnt &learnt)
-{
-    const Recovery unknown = ageUnknown(sight, dir, learnt);
-    return std::holds_alternative<recovery::Nothing>(unknown) ? notReplaced(sight, dir, learnt) : unknown;
+    qCDebug(lcProject) << "a save beside kept, the project at the name not known older:" << found.from;
+    if (ageUnknown)
+        return recovery::AgeUnknown{found};
+    return recovery::NotReplaced{found};
 }
 
 // Where the folder at the name holds what the program does not write, so
@@ -580,7 +551,7 @@ Recovery newerSaveKept(const Sight &sight, const QString &dir, const Learnt &lea
     for (qsizetype i = choice.usable - sight.candidates.constData() + 1;
          kept.interruptedSave && kept.before.isEmpty() && i < sight.candidates.size(); ++i) {
         const Candidate &c = sight.candidates.at(i);
-        if (c.folder.kind == Replacement::Old && c.ownOnly && completeSave(beside(dir, c.folder.name), c.folder.kind))
+        if (c.folder.kind == Replacement::Old && c.programs && completeSave(beside(dir, c.folder.name), c.folder.kind))
             kept.before = beside(dir, c.folder.name);
     }
     return kept;
@@ -647,7 +618,7 @@ std::optional<Decided> decidedUnderLocks(int parent, const QString &dir, const S
         return std::nullopt;
     Decided decided;
     decided.standingProject = second.standing.kind == FolderContents::Folder && second.standing.anyDatabase
-                              && committedProject(found.dir) != Committed::No;
+                              && lookAtDatabase(found.dir).committed != Committed::No;
     learnt.standingUncommitted = !decided.standingProject;
     const Choice again = choose(second, decided.standingProject, learnt);
     if (!again || !again.sameAs(choice))
@@ -657,8 +628,8 @@ std::optional<Decided> decidedUnderLocks(int parent, const QString &dir, const S
     // database cannot be read (a damaged project is one).
     decided.usable = again.usable->folder;
     decided.newest = again.newest != again.usable ? again.newest->folder.name : QString();
-    const Committed hidden = committedAfterRollback(found.from);
-    if (hidden != Committed::Yes && !(hidden == Committed::Unknown && decided.usable.kind == Replacement::Old)) {
+    rollBackLeftJournal(found.from);
+    if (!completeSave(found.from, decided.usable.kind, true)) {
         learnt.incomplete.insert(decided.usable.name);
         return std::nullopt;
     }

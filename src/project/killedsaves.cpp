@@ -48,38 +48,26 @@ using regularfile::Head;
 // project, the program's as a Save As judges one.
 enum class NoDatabase { Others, Damaged };
 
-// What the database of a killed save's folder holds.
-struct SavedThere
+// The staged pictures that the list of the database of the folder dir
+// (its lock held, its journal rolled back, looked at as look) names: all of
+// them (none) where it holds no committed project; none known where it
+// cannot be read.
+std::optional<QSet<QString>> listedIn(const QString &dir, const FolderLook &look)
 {
-    Committed committed = Committed::No;
-    // Its database holds a table (of any kind), or cannot be read: not
-    // what a save killed before its commit leaves.
-    bool tables = false;
-    // The staged pictures its list names, all of them (none) where it holds
-    // no committed project; none known where it cannot be read.
-    std::optional<QSet<QString>> listed = QSet<QString>();
-};
-
-// The database of the folder dir, its lock held, its journal rolled back.
-SavedThere savedIn(const QString &dir)
-{
-    SavedThere saved;
-    const DatabaseLook look = lookAtDatabase(dir);
-    saved.committed = look.committed;
-    saved.tables = look.tables;
-    if (saved.committed == Committed::No)
-        return saved;
-    saved.listed.reset();
-    if (saved.committed == Committed::Yes) {
+    if (!look.contents.anyDatabase
+        || (look.database == FolderLook::Database::Own && look.look.committed == Committed::No))
+        return QSet<QString>();
+    std::optional<QSet<QString>> listed;
+    if (look.look.committed == Committed::Yes) {
         withDatabaseIn(dir, DatabaseAccess::ReadOnly, [&](QSqlDatabase &db) {
             QList<PendingFile> files;
             PendingOutcome outcome;
             QString error;
             if (db.isOpen() && readPendingFiles(db, dir, &files, &outcome, &error))
-                saved.listed = stagedFiles(files);
+                listed = stagedFiles(files);
         });
     }
-    return saved;
+    return listed;
 }
 
 // What the lock file of a folder is to a clean-up.
@@ -155,7 +143,7 @@ bool ownStagingFiles(int fd)
 enum class Content { Programs, Others, Unjudged };
 Content judge(const FolderLook &look, int fd, bool rolledBack = false, NoDatabase noDatabase = NoDatabase::Others)
 {
-    if (!look.programs(noDatabase == NoDatabase::Damaged) || !ownStagingFiles(fd))
+    if (folderIs(look, noDatabase == NoDatabase::Damaged) == FolderIs::Installers || !ownStagingFiles(fd))
         return Content::Others;
     return hasHotJournal(fd) && !rolledBack ? Content::Unjudged : Content::Programs;
 }
@@ -172,19 +160,20 @@ void removeLockLeftovers(int fd)
 }
 
 // The folder name in parentFd (dir), its lock held: looked at again and
-// judged, its journal rolled back first, before anything in it goes. What
-// it holds where it is the program's.
-std::optional<FolderContents> judgedOwnUnderLock(int parentFd, const QString &name, const QString &dir,
-                                                 ProjectHold &hold, NoDatabase noDatabase = NoDatabase::Others)
+// judged, its journal rolled back first (one that cannot be leaves its
+// database unknown), before anything in it goes. The look where it is the
+// program's.
+std::optional<FolderLook> judgedOwnUnderLock(int parentFd, const QString &name, const QString &dir,
+                                             ProjectHold &hold, NoDatabase noDatabase = NoDatabase::Others)
 {
     if (folderContents(parentFd, name).kind != FolderContents::Folder)
         return std::nullopt;
     hold.openFolder(dir);
-    committedAfterRollback(dir);
-    const FolderLook look = lookAtFolder(parentFd, name, dir);
+    rollBackLeftJournal(dir);
+    FolderLook look = lookAtFolder(parentFd, name, dir, HotJournal::Unread);
     if (judge(look, hold.folder().fd(), true, noDatabase) != Content::Programs)
         return std::nullopt;
-    return look.contents;
+    return look;
 }
 
 // Whether the file name in parentFd, the parent of dir, is the staging
@@ -209,17 +198,18 @@ void cleanKilledSave(int parentFd, const QString &name, const QString &dir, cons
     // has it open.
     if (hold.lockExisting(dir, lockText) != ProjectLock::Taken)
         return;
-    const std::optional<FolderContents> c = judgedOwnUnderLock(parentFd, name, dir, hold);
-    if (!c || isMarked(parentFd, safefile::namesIn(parentFd), name)) {
+    const std::optional<FolderLook> look = judgedOwnUnderLock(parentFd, name, dir, hold);
+    if (!look || isMarked(parentFd, safefile::namesIn(parentFd), name)) {
         hold.release();
         return;
     }
-    const SavedThere saved = c->anyDatabase ? savedIn(dir) : SavedThere();
-    hold.folder().removeStagingFiles(saved.listed.value_or(QSet<QString>()),
-                                     saved.listed ? ProjectFolder::StagedPictures::KeepListed : ProjectFolder::StagedPictures::KeepAll);
+    const std::optional<QSet<QString>> listed = listedIn(dir, *look);
+    hold.folder().removeStagingFiles(listed.value_or(QSet<QString>()),
+                                     listed ? ProjectFolder::StagedPictures::KeepListed : ProjectFolder::StagedPictures::KeepAll);
     // Nothing saved there: what the killed save made goes as a whole, where
     // it holds nothing but that (its texts were judged under the lock).
-    if (saved.committed == Committed::No && !saved.tables && !c->pictures) {
+    const FolderIs is = folderIs(*look, false);
+    if (is == FolderIs::Leftovers || is == FolderIs::Empty) {
         if (takeApart(parentFd, name, dir, &hold)) {
             qCDebug(lcProject) << "folder of a killed save removed:" << dir;
             safefile::removeLeftoversAt(
@@ -228,7 +218,7 @@ void cleanKilledSave(int parentFd, const QString &name, const QString &dir, cons
                  &safefile::everyWriterGone},
                 &isProgramsMarker);
         }
-    } else if (saved.committed == Committed::Yes) {
+    } else if (is == FolderIs::Saved) {
         // Saved there: it gets its pictures and the marker it was saved as.
         const QString staged = markerStagedBy(parentFd, dir, writer);
         completeKilledSave(hold, dir, staged.isEmpty() ? DatabaseHandler::markerNamedBy(dir) : staged);
@@ -276,7 +266,7 @@ void removeTakenApart(int parentFd, const QString &name, const QString &dir)
 {
     const FolderContents c = folderContents(parentFd, name);
     const UniqueFd fd = openDir(parentFd, QFile::encodeName(name));
-    if (c.kind != FolderContents::Folder || !c.ownOnly || !fd)
+    if (c.kind != FolderContents::Folder || !fd)
         return;
     QByteArray lockText;
     const LockFile lock = lockFileIn(fd.get(), &lockText);
@@ -320,23 +310,25 @@ Outcome outcomeOf(Committed committed)
 // unknown where another program holds it. heldDir is held by the caller.
 Outcome committedIn(const QString &dir, const QString &heldDir)
 {
+    const auto rolledBack = [&dir] {
+        rollBackLeftJournal(dir);
+        return outcomeOf(lookAtDatabase(dir).committed);
+    };
     if (dir == heldDir)
-        return outcomeOf(committedAfterRollback(dir));
+        return rolledBack();
     if (ProjectLock::lookIn(dir).state == ProjectLock::Look::Held)
         return Outcome::Unknown;
-    const Committed committed = committedProject(dir);
+    const Committed committed = lookAtDatabase(dir).committed;
     if (committed != Committed::Unknown)
         return outcomeOf(committed);
     const UniqueFd fd = openDir(dir);
     QByteArray text;
-    if (!fd || lockFileIn(fd.get(), &text) != LockFile::Programs)
-        return Outcome::Unknown;
     ProjectHold hold;
-    if (hold.lockExisting(dir, text) != ProjectLock::Taken)
+    if (!fd || lockFileIn(fd.get(), &text) != LockFile::Programs || hold.lockExisting(dir, text) != ProjectLock::Taken)
         return Outcome::Unknown;
-    const Committed rolledBack = committedAfterRollback(dir);
+    const Outcome outcome = rolledBack();
     hold.letGo();
-    return outcomeOf(rolledBack);
+    return outcome;
 }
 
 // What became of the save of the writer pid into the project folder
@@ -662,7 +654,8 @@ void removeKilledSaves(int parentFd, const QString &parentPath)
             continue;
         const FolderContents c = folderContents(parentFd, name);
         const UniqueFd fd = openDir(parentFd, entry);
-        if (c.kind != FolderContents::Folder || !c.ownOnly || !fd)
+        const FolderIs is = folderIs(entriesOf(c), false);
+        if (!fd || is == FolderIs::Installers)
             continue;
         QByteArray lockText;
         switch (lockFileIn(fd.get(), &lockText)) {
@@ -670,7 +663,7 @@ void removeKilledSaves(int parentFd, const QString &parentPath)
             break;
         case LockFile::Absent:
             // A copy killed as it made the lock file, before anything else.
-            if (c.empty)
+            if (is == FolderIs::Empty)
                 removeLockLeftovers(fd.get());
             break;
         case LockFile::Programs:
@@ -772,13 +765,14 @@ KeptBeside removeReplacementFolders(const ProjectFolder &folder, int parentFd, P
         // Those being taken apart are judged as removeKilledSaves judges them.
         if (r.kind == Replacement::Removing || inUse.contains(name))
             continue;
-        const FolderLook look = lookAtFolder(parentFd, name, path);
+        const FolderLook look = lookAtFolder(parentFd, name, path, HotJournal::Unread);
         const FolderContents &c = look.contents;
+        const FolderIs is = folderIs(look, true);
         if (c.kind != FolderContents::Folder)
             continue;
         // A text or database of the user's put into the folder (an old
         // project into which it came while a save replaced it) stays too.
-        if (r.kind == Replacement::Kept || !look.programs(true)) {
+        if (r.kind == Replacement::Kept || is == FolderIs::Installers) {
             qCDebug(lcProject) << "leftover folder holds other files, kept:" << name;
             kept.others << path;
             continue;
@@ -792,7 +786,7 @@ KeptBeside removeReplacementFolders(const ProjectFolder &folder, int parentFd, P
         if (!goes && replaced != Unrecorded && projectIdentity(path) == replaced)
             goes = true;
         else if (!goes && copy == ProjectFolder::Beside::Project && r.kind == Replacement::Saving
-                 && committedProject(path) == Committed::Yes) {
+                 && is == FolderIs::Saved) {
             qCDebug(lcProject) << "complete save of another project beside it, kept:" << name;
             if (inUse.isEmpty())
                 kept.saves << path;

@@ -24,8 +24,8 @@ class ProjectHold;
 // pictures a committed database there lists (all, where it cannot be
 // read), and a committed project gets its pictures and the marker its
 // writer staged, else its own (completeKilledSave()). A folder then
-// holding only what a save killed before its commit writes (FolderLook::
-// nothingSaved(), or nothing but the lock) goes whole, with its writer's
+// holding only what a save killed before its commit writes (folderIs():
+// Leftovers, or Empty) goes whole, with its writer's
 // staged markers; any other stays as it is, its lock file untouched. A
 // folder holding only staging files of a lock file (a copy killed as it
 // made it) loses those whose writer is gone. Folders being taken apart

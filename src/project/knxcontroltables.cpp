@@ -54,9 +54,7 @@ bool readSwitch(ReadContext &ctx, const QSqlQuery &q)
     s.pos = posAt(q, 3, 4);
     s.image = readIcon(ctx, intAt(q, 7, -1), QStringLiteral("switch"),
                        ctx.catalogueText(&PanelParameter::getDefaultSwitchIcon), ImageFolder::Switch);
-    s.knx.length = intAt(q, 8, s.knx.length);
-    s.knx.addr = textAt(q, 9);
-    s.knx.addr_read = textAt(q, 10);
+    Reading{q, 8} >> s.knx.length >> s.knx.addr >> s.knx.addr_read;
     s.knx.priority = DefaultKnxPriority;
     ctx.param.page_s.switch_l.append(std::move(d));
     return true;
@@ -94,10 +92,7 @@ bool readLight(ReadContext &ctx, const QSqlQuery &q)
     d.pos = posAt(q, 3, 4);
     d.image = readIcon(ctx, intAt(q, 7, -1), QStringLiteral("dimming"),
                        ctx.catalogueText(&PanelParameter::getDefaultDimmingIcon), ImageFolder::Lighting);
-    d.knx.switch_length = intAt(q, 8, d.knx.switch_length);
-    d.knx.switch_group = textAt(q, 9);
-    d.knx.brightness_group = textAt(q, 10);
-    d.knx.absolute_group = textAt(q, 11);
+    Reading{q, 8} >> d.knx.switch_length >> d.knx.switch_group >> d.knx.brightness_group >> d.knx.absolute_group;
     d.interval_period = intAt(q, 14, d.interval_period);
     d.knx.priority = DefaultKnxPriority;
     d.knx.dimming_length = Length1Byte;
@@ -210,12 +205,8 @@ bool readCurtain(ReadContext &ctx, const QSqlQuery &q)
     w.page_num = intAt(q, 1, w.page_num);
     Curtain_S &c = w.node;
     c.panel = ctx.panel;
-    c.main.name = textAt(q, 2);
-    c.main.flag = intAt(q, 3, c.main.flag);
-    c.part.curtain_type = intAt(q, 4, c.part.curtain_type);
-    c.main.length = intAt(q, 5, c.main.length);
-    c.main.travel_addr = textAt(q, 6);
-    c.main.stop_addr = textAt(q, 7);
+    Reading{q, 2} >> c.main.name >> c.main.flag >> c.part.curtain_type >> c.main.length >> c.main.travel_addr
+                  >> c.main.stop_addr;
     c.main.pos = posAt(q, 9, 10);
     c.main.image = readIcon(ctx, intAt(q, 13, -1), QStringLiteral("curtain"),
                             ctx.catalogueText(&PanelParameter::getDefaultCurtainIcon), ImageFolder::Curtain);
@@ -267,11 +258,7 @@ bool readScene(ReadContext &ctx, const QSqlQuery &q)
     s.pos = posAt(q, 3, 4);
     s.image = readIcon(ctx, intAt(q, 7, -1), QStringLiteral("scene"),
                        ctx.catalogueText(&PanelParameter::getDefaultSceneIcon), ImageFolder::Scene);
-    s.length = intAt(q, 8, s.length);
-    s.group_add = textAt(q, 9);
-    s.flag = intAt(q, 10, s.flag);
-    s.value1 = intAt(q, 11, s.value1);
-    s.value2 = intAt(q, 12, s.value2);
+    Reading{q, 8} >> s.length >> s.group_add >> s.flag >> s.value1 >> s.value2;
     s.priority = DefaultKnxPriority;
     ctx.param.page_s.scene_l.append(std::move(w));
     return true;

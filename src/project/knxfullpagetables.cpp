@@ -343,18 +343,10 @@ bool readAcPage(ReadContext &ctx, const QSqlQuery &q)
     a.name = QStringLiteral("Aircondiction");
     a.panel = ctx.panel;
     a.pos = posAt(q, 2, 3);
-    a.is_celsius = intAt(q, 4, a.is_celsius);
-    a.is_auto_change = intAt(q, 5, a.is_auto_change);
-    a.auto_change_time_value = intAt(q, 6, a.auto_change_time_value);
-    a.temperature_sensor_mode = intAt(q, 7, a.temperature_sensor_mode);
-    a.temperature_correction = intAt(q, 8, a.temperature_correction);
-    a.temperature_internal_percent = intAt(q, 9, a.temperature_internal_percent);
-    a.power.workmode_power = intAt(q, 10, a.power.workmode_power);
-    a.power.obj_set_power_addr = textAt(q, 11);
-    a.power.obj_status_power_addr = textAt(q, 12);
-    a.temperature.workmode_temperature = intAt(q, 13, a.temperature.workmode_temperature);
-    a.temperature.obj_set_settemp_addr = textAt(q, 14);
-    a.temperature.obj_status_indoortemp_addr = textAt(q, 15);
+    Reading{q, 4} >> a.is_celsius >> a.is_auto_change >> a.auto_change_time_value >> a.temperature_sensor_mode
+                  >> a.temperature_correction >> a.temperature_internal_percent >> a.power.workmode_power
+                  >> a.power.obj_set_power_addr >> a.power.obj_status_power_addr >> a.temperature.workmode_temperature
+                  >> a.temperature.obj_set_settemp_addr >> a.temperature.obj_status_indoortemp_addr;
     AcValueColumns::read(q, 16, a.fanspeed);
     AcValueColumns::read(q, 27, a.mode);
     a.temperature.obj_status_settemp_addr = textAt(q, 38);
@@ -503,18 +495,9 @@ bool readRgbPage(ReadContext &ctx, const QSqlQuery &q)
     r.name = QCoreApplication::translate("DatabaseHandler", "Rgb Dimming");
     r.panel = ctx.panel;
     r.pos = posAt(q, 2, 3);
-    r.r_dimming = textAt(q, 4);
-    r.g_dimming = textAt(q, 5);
-    r.b_dimming = textAt(q, 6);
-    r.r_status = textAt(q, 7);
-    r.g_status = textAt(q, 8);
-    r.b_status = textAt(q, 9);
-    r.obj_type = intAt(q, 10, r.obj_type);
-    r.one_obj_set = textAt(q, 11);
-    r.one_obj_status = textAt(q, 12);
-    r.white_channel_enable = intAt(q, 13, r.white_channel_enable);
-    r.white_channel_set = textAt(q, 14);
-    r.white_channel_status = textAt(q, 15);
+    Reading{q, 4} >> r.r_dimming >> r.g_dimming >> r.b_dimming >> r.r_status >> r.g_status >> r.b_status >> r.obj_type
+                  >> r.one_obj_set >> r.one_obj_status >> r.white_channel_enable >> r.white_channel_set
+                  >> r.white_channel_status;
     ctx.param.page_s.rgb_l.append(w);
     return true;
 }
@@ -589,23 +572,11 @@ bool readBackgroundMusic(ReadContext &ctx, const QSqlQuery &q)
     m.name = QStringLiteral("Background_music");
     m.panel = ctx.panel;
     m.pos = posAt(q, 2, 3);
-    m.isOpen = intAt(q, 4, m.isOpen);
-    m.isPlay = intAt(q, 5, m.isPlay);
-    m.mode = intAt(q, 6, m.mode);
-    m.voice_source = intAt(q, 7, m.voice_source);
-    m.power.setting_value = intAt(q, 8, m.power.setting_value);
-    m.power.set_addr = textAt(q, 9);
-    m.power.status_addr = textAt(q, 10);
-    m.playstop.setting_value = intAt(q, 11, m.playstop.setting_value);
-    m.playstop.set_addr = textAt(q, 12);
-    m.playstop.status_addr = textAt(q, 13);
-    m.obj_prenext_setting_value = intAt(q, 14, m.obj_prenext_setting_value);
-    m.obj_set_prenext_addr = textAt(q, 15);
-    m.volume_obj.volum_type = intAt(q, 16, m.volume_obj.volum_type);
-    m.volume_obj.obj_volum_setting_value = intAt(q, 17, m.volume_obj.obj_volum_setting_value);
-    m.volume_obj.volum_init = intAt(q, 18, m.volume_obj.volum_init);
-    m.volume_obj.obj_set_volum_addr = textAt(q, 19);
-    m.volume_obj.obj_status_volum_addr = textAt(q, 20);
+    Reading{q, 4} >> m.isOpen >> m.isPlay >> m.mode >> m.voice_source >> m.power.setting_value >> m.power.set_addr
+                  >> m.power.status_addr >> m.playstop.setting_value >> m.playstop.set_addr >> m.playstop.status_addr
+                  >> m.obj_prenext_setting_value >> m.obj_set_prenext_addr >> m.volume_obj.volum_type
+                  >> m.volume_obj.obj_volum_setting_value >> m.volume_obj.volum_init >> m.volume_obj.obj_set_volum_addr
+                  >> m.volume_obj.obj_status_volum_addr;
     MusicValueColumns::read(q, 21, m.mode_obj);
     MusicValueColumns::read(q, 32, m.music_format_obj);
     ctx.param.page_s.bgmusic_l.append(w);

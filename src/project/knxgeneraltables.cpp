@@ -46,13 +46,8 @@ bool readLanguage(ReadContext &ctx, const QSqlQuery &q)
     if (!firstTime(ctx, QStringLiteral("language")))
         return true;
     Language_S &l = common(ctx).language;
-    l.scene_str = textAt(q, 1);
-    l.update_str = textAt(q, 2);
-    l.dimming_str = textAt(q, 3);
-    l.fanspeed_str = textAt(q, 4);
-    l.temperature_str = textAt(q, 5);
-    l.time_setup_str = textAt(q, 6);
-    l.time_switch_str = textAt(q, 7);
+    Reading{q, 1} >> l.scene_str >> l.update_str >> l.dimming_str >> l.fanspeed_str >> l.temperature_str
+                  >> l.time_setup_str >> l.time_switch_str;
     return true;
 }
 
@@ -92,22 +87,10 @@ bool readGeneral(ReadContext &ctx, const QSqlQuery &q)
     g.general_backgound = bg < 0 ? cat.getDefaultMainBg()
                                  : ctx.controlImage(bg, cat.getImagePath(QStringLiteral("mainBg"), bg),
                                                     ImageFolder::General);
-    g.interval_period = intAt(q, 4, g.interval_period);
-    g.language_option = intAt(q, 5, g.language_option);
-    g.font_color = textAt(q, 6);
-    g.beeper_flag = intAt(q, 7, g.beeper_flag);
-    g.timeswitch_flag = intAt(q, 8, g.timeswitch_flag);
-    g.password_enable = intAt(q, 9, g.password_enable);
-    g.password_type = intAt(q, 10, g.password_type);
-    g.password_str = textAt(q, 11);
-    g.operation_enable = intAt(q, 12, g.operation_enable);
-    g.operation_time = intAt(q, 13, g.operation_time);
-    g.logic_enable = intAt(q, 14, g.logic_enable);
-    g.temp_sensor_type = intAt(q, 15, g.temp_sensor_type);
-    g.temp_sensor_correction = intAt(q, 16, g.temp_sensor_correction);
-    g.temp_group_addr = textAt(q, 17);
-    g.temp_is_send_to_bus = intAt(q, 18, g.temp_is_send_to_bus);
-    g.temp_send_period = intAt(q, 19, g.temp_send_period);
+    Reading{q, 4} >> g.interval_period >> g.language_option >> g.font_color >> g.beeper_flag >> g.timeswitch_flag
+                  >> g.password_enable >> g.password_type >> g.password_str >> g.operation_enable >> g.operation_time
+                  >> g.logic_enable >> g.temp_sensor_type >> g.temp_sensor_correction >> g.temp_group_addr
+                  >> g.temp_is_send_to_bus >> g.temp_send_period;
     return true;
 }
 
@@ -141,10 +124,7 @@ bool readScreenSaver(ReadContext &ctx, const QSqlQuery &q)
     if (!firstTime(ctx, QStringLiteral("screen_saver")))
         return true;
     ScreenSaver_S &s = common(ctx).screen_saver;
-    s.enable = intAt(q, 0, s.enable);
-    s.interval_time = intAt(q, 1, s.interval_time);
-    s.light_level = intAt(q, 2, s.light_level);
-    s.saver_mode = intAt(q, 3, s.saver_mode);
+    Reading{q, 0} >> s.enable >> s.interval_time >> s.light_level >> s.saver_mode;
     return true;
 }
 
@@ -162,10 +142,7 @@ bool readSystemSetting(ReadContext &ctx, const QSqlQuery &q)
 {
     // Every row overwrites: the last one counts.
     GeneralCommon_S &g = common(ctx);
-    g.obj_date_addr = textAt(q, 1);
-    g.obj_date_length = intAt(q, 2, g.obj_date_length);
-    g.obj_time_addr = textAt(q, 3);
-    g.obj_time_length = intAt(q, 4, g.obj_time_length);
+    Reading{q, 1} >> g.obj_date_addr >> g.obj_date_length >> g.obj_time_addr >> g.obj_time_length;
     return true;
 }
 
@@ -258,14 +235,8 @@ bool readTimeSwitchSetting(ReadContext &ctx, const QSqlQuery &q)
     if (!firstTime(ctx, QStringLiteral("time_switch_setting")))
         return true;
     DataTimeswitchStru &t = ctx.param.general_s.timeswitch_data;
-    t.switch_mode = intAt(q, 1, t.switch_mode);
-    t.Sun_enable = intAt(q, 2, t.Sun_enable);
-    t.Mon_enable = intAt(q, 3, t.Mon_enable);
-    t.Tue_enable = intAt(q, 4, t.Tue_enable);
-    t.Wed_enable = intAt(q, 5, t.Wed_enable);
-    t.Thu_enable = intAt(q, 6, t.Thu_enable);
-    t.Fri_enable = intAt(q, 7, t.Fri_enable);
-    t.Sat_enable = intAt(q, 8, t.Sat_enable);
+    Reading{q, 1} >> t.switch_mode >> t.Sun_enable >> t.Mon_enable >> t.Tue_enable >> t.Wed_enable >> t.Thu_enable
+                  >> t.Fri_enable >> t.Sat_enable;
     return true;
 }
 
@@ -286,13 +257,7 @@ bool readTimeSwitchList(ReadContext &ctx, const QSqlQuery &q)
     if (firstTime(ctx, QStringLiteral("time_switch_list")))
         list.clear();
     TimeswitchListNode_S n;
-    n.send_day = intAt(q, 1, n.send_day);
-    n.send_time = textAt(q, 2);
-    n.addr = textAt(q, 3);
-    n.length = intAt(q, 4, n.length);
-    n.value = intAt(q, 5, n.value);
-    n.interval_time = intAt(q, 6, n.interval_time);
-    n.name = textAt(q, 7);
+    Reading{q, 1} >> n.send_day >> n.send_time >> n.addr >> n.length >> n.value >> n.interval_time >> n.name;
     list.append(n);
     return true;
 }
@@ -332,30 +297,12 @@ bool readLogic(ReadContext &ctx, const QSqlQuery &q)
     if (firstTime(ctx, QStringLiteral("logic_function_list")))
         list.clear();
     Logic_Function f;
-    f.inputs.group_addr_A = textAt(q, 1);
-    f.inputs.length_A = intAt(q, 2, f.inputs.length_A);
-    f.inputs.value_A = intAt(q, 3, f.inputs.value_A);
-    f.inputs.group_addr_B = textAt(q, 4);
-    f.inputs.length_B = intAt(q, 5, f.inputs.length_B);
-    f.inputs.value_B = intAt(q, 6, f.inputs.value_B);
-    f.initial_A = intAt(q, 7, f.initial_A);
-    f.initial_B = intAt(q, 8, f.initial_B);
-    f.initial_C = intAt(q, 9, f.initial_C);
-    f.input_1_type = intAt(q, 10, f.input_1_type);
-    f.input_2_type = intAt(q, 11, f.input_2_type);
-    f.input_3_type = intAt(q, 12, f.input_3_type);
-    f.logic_func_1_2 = intAt(q, 13, f.logic_func_1_2);
-    f.logic_func_3_and_1_2 = intAt(q, 14, f.logic_func_3_and_1_2);
-    f.result_true_behaviour = intAt(q, 15, f.result_true_behaviour);
-    f.group_addr_true_o = textAt(q, 16);
-    f.length_true_o = intAt(q, 17, f.length_true_o);
-    f.value_true_o = intAt(q, 18, f.value_true_o);
-    f.result_false_behaviour = intAt(q, 19, f.result_false_behaviour);
-    f.group_addr_false_o = textAt(q, 20);
-    f.length_false_o = intAt(q, 21, f.length_false_o);
-    f.value_false_o = intAt(q, 22, f.value_false_o);
-    f.send_condiction = intAt(q, 23, f.send_condiction);
-    f.send_delay = intAt(q, 24, f.send_delay);
+    Reading{q, 1} >> f.inputs.group_addr_A >> f.inputs.length_A >> f.inputs.value_A >> f.inputs.group_addr_B
+                  >> f.inputs.length_B >> f.inputs.value_B >> f.initial_A >> f.initial_B >> f.initial_C
+                  >> f.input_1_type >> f.input_2_type >> f.input_3_type >> f.logic_func_1_2 >> f.logic_func_3_and_1_2
+                  >> f.result_true_behaviour >> f.group_addr_true_o >> f.length_true_o >> f.value_true_o
+                  >> f.result_false_behaviour >> f.group_addr_false_o >> f.length_false_o >> f.value_false_o
+                  >> f.send_condiction >> f.send_delay;
     list.append(f);
     return true;
 }

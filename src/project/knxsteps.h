@@ -30,13 +30,10 @@ QString composeInsert(const QString &head, int count);
 // The values of a single-row insert, with unset (null) texts as empty texts.
 QVariantList textValues(const QVariantList &values);
 
-// Column readers by 0-based position (project/columnvalue.h and knxcodec for
-// the conversions); an integer column that cannot be read gives fallback.
-int intAt(const QSqlQuery &q, int pos, int fallback);
+// A text column by 0-based position, as knxcodec reads it (the empty text
+// for none), and columns read in turn so.
 QString textAt(const QSqlQuery &q, int pos);
-// A coordinate keeps its fraction, so a saved position opens unchanged.
-double coordAt(const QSqlQuery &q, int pos);
-QPointF posAt(const QSqlQuery &q, int xPos, int yPos);
+using Reading = project::Reading<&textAt>;
 
 // Icon column of a KNX table: built-in -> its base name; user file -> n,
 // queuing the copy "n.png" (and "s_n.png" withState). An empty path names no

@@ -374,7 +374,7 @@ bool replacementChosen(const SaveTarget &target, const TargetLook &found, bool c
                               "replaces that file and saves the project in %2.")
                    .arg(chosen, dir)
                + QStringLiteral("\n\n") + MyDatabase::tr("Replace %1?").arg(chosen);
-    else if (found.nothingSaved)
+    else if (found.is == FolderIs::Unsaved)
         text = MyDatabase::tr("The folder %1 holds no saved project, only what an interrupted save left there, and "
                               "these files open it:\n%2\nA project is saved in the folder named by its file name up "
                               "to the first dot, so saving as %3 saves the project in %1, and these files then open "

@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <future>
 #include <optional>
+#include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -56,10 +59,13 @@ public:
     ~Budget() { m_shared.spent += clockNow() - m_start; }
     Budget(const Budget &) = delete;
     Budget &operator=(const Budget &) = delete;
+    // What is left of the time, in milliseconds.
+    qint64 left() const { return NamingTime - m_shared.spent - (clockNow() - m_start); }
+    OneAction::Shared &shared() { return m_shared; }
     // The time is up: a look stops where it is.
     bool up()
     {
-        m_up = m_up || m_shared.spent + clockNow() - m_start >= NamingTime;
+        m_up = m_up || left() <= 0;
         return m_up;
     }
 
@@ -90,6 +96,25 @@ QByteArray systemFile(const QByteArray &path, Budget *budget = nullptr)
     }
     const Hook &hook = testHook();
     return hook ? hook(path, text) : text;
+}
+
+// A disk of this computer's own, of a file system that keeps what it
+// numbers its files by.
+bool ownDisk(const struct statfs &fs)
+{
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0xEF53:       // ext2, ext3, ext4
+    case 0x58465342:   // XFS
+    case 0x9123683E:   // Btrfs
+    case 0x01021994:   // tmpfs
+    case 0xF2F52010:   // F2FS
+    case 0x2FC12FC1:   // ZFS
+    case 0x3153464A:   // JFS
+    case 0x52654973:   // ReiserFS
+        return true;
+    default:
+        return false;
+    }
 }
 
 QByteArray processPath(qint64 pid, const char *name)
@@ -473,15 +498,16 @@ bool accountFor(const QList<LockEntry> &locks, const KernelLocks &kernel)
     return lockSeen && flockSeen;
 }
 
-} // namespace
-
-KernelLocks askKernel(int fd)
+// The kernel's answer on the file open as fd (see askKernel()).
+KernelLocks kernelAnswer(int fd)
 {
     KernelLocks kernel;
 #ifdef F_OFD_GETLK
     // An open file of its own, which holds no lock of the caller's.
-    const UniqueFd own(::open(("/proc/self/fd/" + QByteArray::number(fd)).constData(),
-                              O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const QByteArray path = "/proc/self/fd/" + QByteArray::number(fd);
+    if (const Hook &hook = testHook())
+        hook(path, {});
+    const UniqueFd own(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct flock range;
     std::memset(&range, 0, sizeof range);
     range.l_type = F_WRLCK;
@@ -500,6 +526,43 @@ KernelLocks askKernel(int fd)
     (void)fd;
 #endif
     return kernel;
+}
+
+// The kernel asked in a thread of its own, through a descriptor of the file
+// of that thread's: on a network or FUSE disk that does not answer, the
+// open and the question block without end. The look waits for it while
+// budget has time, at least KernelGrace (it answers at once where the disk
+// does); not asked where it did not answer then, nor again in that action.
+// A thread left so ends once the disk answers.
+KernelLocks askKernel(int fd, Budget &budget)
+{
+    UniqueFd file(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+    if (!file || budget.shared().kernelSilent)
+        return {};
+    std::packaged_task<KernelLocks()> ask([file = std::move(file)] { return kernelAnswer(file.get()); });
+    std::future<KernelLocks> answer = ask.get_future();
+    std::thread asking(std::move(ask));
+    const qint64 deadline = clockNow() + std::max(budget.left(), KernelGrace);
+    bool given = false;
+    for (qint64 now = clockNow(); !given && now < deadline; now = clockNow())
+        given = answer.wait_for(std::chrono::milliseconds(std::min<qint64>(deadline - now, 50)))
+                == std::future_status::ready;
+    if (!given) {
+        budget.shared().kernelSilent = true;
+        asking.detach();
+        return {};
+    }
+    asking.join();
+    return answer.get();
+}
+
+} // namespace
+
+KernelLocks askKernel(int fd)
+{
+    OneAction::Shared alone;
+    Budget budget(currentAction() ? *currentAction() : alone);
+    return askKernel(fd, budget);
 }
 
 namespace {
@@ -535,7 +598,7 @@ QList<LockEntry> locksOn(int fd, const QList<qint64> &likely, bool flockMet, boo
     OneAction::Shared alone;
     OneAction::Shared &shared = currentAction() ? *currentAction() : alone;
     Budget budget(shared);
-    KernelLocks kernel = askKernel(fd);
+    KernelLocks kernel = askKernel(fd, budget);
     kernel.flock = flockMet;
     // The processes' own open files of it, those named first: where they
     // hold what the kernel reports and a flock, nobody else need be looked
@@ -584,7 +647,9 @@ QList<LockEntry> locksOn(int fd, const QList<qint64> &likely, bool flockMet, boo
     // Asked again: a lock that the kernel no longer finds was let go since
     // (a flock it is not asked about: the one met stays); one it finds that
     // the list missed (a torn read) is added.
-    const KernelLocks again = askKernel(fd);
+    const KernelLocks again = askKernel(fd, budget);
+    if (!again.asked)
+        return locks + unaccounted(locks, kernel);
     if (!again.inTheWay)
         locks.removeIf([](const LockEntry &e) { return e.kind != LockEntry::Flock; });
     return locks + unaccounted(locks, KernelLocks{true, again.inTheWay, flockMet});
@@ -616,21 +681,13 @@ void setTestClock(Clock clock)
 bool locksListedFor(const QString &dir)
 {
     struct statfs fs;
-    if (::statfs(QFile::encodeName(dir).constData(), &fs) != 0 || ::access("/proc/locks", R_OK) != 0)
-        return false;
-    switch (static_cast<unsigned long>(fs.f_type)) {
-    case 0xEF53:       // ext2, ext3, ext4
-    case 0x58465342:   // XFS
-    case 0x9123683E:   // Btrfs
-    case 0x01021994:   // tmpfs
-    case 0xF2F52010:   // F2FS
-    case 0x2FC12FC1:   // ZFS
-    case 0x3153464A:   // JFS
-    case 0x52654973:   // ReiserFS
-        return true;
-    default:
-        return false;
-    }
+    return ::statfs(QFile::encodeName(dir).constData(), &fs) == 0 && ::access("/proc/locks", R_OK) == 0 && ownDisk(fs);
+}
+
+bool keepsInodeNumbers(int fd)
+{
+    struct statfs fs;
+    return ::fstatfs(fd, &fs) == 0 && ownDisk(fs);
 }
 
 } // namespace procfacts

@@ -42,7 +42,10 @@ struct LockEntry
 // which takes none). A flock is none of these, and no question tells it
 // without taking one: only a lock call of the caller's meets it (flock). Not
 // asked where no such open file can be had (another user's file) or the
-// kernel has no open-file locks.
+// kernel has no open-file locks, nor where it did not answer in the time
+// the user action had left (see locksOn()): it is asked in a thread of its
+// own, as the open and the question block without end on a disk that does
+// not answer.
 struct KernelLocks
 {
     bool asked = false;
@@ -77,14 +80,18 @@ KernelLocks askKernel(int fd);
 // None where nothing can be told.
 // The look (the kernel asked, the walk, the list read) takes about
 // NamingTime in one user action (see OneAction) at most, however many
-// processes, open files and locks the computer has and however busy it is:
+// processes, open files and locks the computer has, however busy it is and
+// whether or not its disk answers (the kernel waited for KernelGrace at
+// least, once in the action where it does not answer):
 // where that time is up before it accounts for what the kernel reports,
 // what it found is kept, what the kernel reports is added as it names it,
 // the list is not read (or not on), and unfinished (where given) is set.
 QList<LockEntry> locksOn(int fd, const QList<qint64> &likely = {}, bool flockMet = false, bool *unfinished = nullptr);
 // How long looking for the holders of locks may take in one user action, in
-// milliseconds of wall time: what the installer waits.
+// milliseconds of wall time: what the installer waits. The kernel's answer
+// is waited for that long, or KernelGrace where that time is up.
 constexpr qint64 NamingTime = 1000;
+constexpr qint64 KernelGrace = 100;
 // While one lives (on this thread), the system's list of locks is read at
 // most once, and the walks for holders (locksOn()) take NamingTime in all.
 // For one user action (an open, a save, a Save As), however often it looks
@@ -105,6 +112,7 @@ public:
     {
         std::optional<QByteArray> list;   // the read of the list of locks
         qint64 spent = 0;                 // milliseconds spent looking for holders
+        bool kernelSilent = false;        // the kernel did not answer in time (askKernel())
     };
 
 private:
@@ -115,6 +123,12 @@ private:
 // dir: a disk of this computer's own (a network disk's locks of other
 // computers are not listed).
 bool locksListedFor(const QString &dir);
+// Whether the disk of the file open as fd keeps its files' inode numbers
+// while they exist: a disk of this computer's own (ext4, XFS, Btrfs,
+// tmpfs...). FAT and exFAT, network disks (CIFS without server inode
+// numbers) and FUSE file systems may number a file anew each time it is
+// looked up.
+bool keepsInodeNumbers(int fd);
 
 // Test seam: hook is given the path of each file of the system read and
 // what was read, and returns what is taken as read (a list of locks torn by

@@ -84,9 +84,8 @@ std::optional<ImageFolder> imageFolderOf(const QString &name)
 // The entry path (below the folder looked at) is not the program's.
 void notOwn(FolderContents *c, const QString &path)
 {
-    if (c->ownOnly)
+    if (c->foreign.isEmpty())
         c->foreign = path;
-    c->ownOnly = false;
 }
 
 // Looks at the entries of the folder fd, which stands at depth (the image
@@ -351,7 +350,6 @@ FolderContents folderContents(int parentFd, const QString &name)
     if (!folder)
         return c;
     c.kind = FolderContents::Folder;
-    c.ownOnly = true;
     c.empty = true;
     lookAtEntries(folder.get(), Depth::Top, ImageFolder::Switch, QString(), &c);
     return c;

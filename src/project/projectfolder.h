@@ -137,7 +137,6 @@ struct FolderContents
 {
     enum Kind { Missing, NotAFolder, Folder };
     Kind kind = Missing;
-    bool ownOnly = false;    // every entry at every depth is the program's
     bool empty = false;      // no entry but a lock (and the files desktops leave)
     bool database = false;   // panel.db, a regular file
     bool anyDatabase = false;   // panel.db or one of its journals, of any kind
@@ -146,10 +145,7 @@ struct FolderContents
     bool oddDatabase = false;
     bool version = false;    // version, a regular file
     bool pictures = false;   // a picture in an image folder (not a staging file)
-    QString foreign;         // the first entry found that is not the program's, below the folder
-
-    // A folder a save may replace or clear as a whole.
-    bool isProjectFolder() const { return kind == Folder && ownOnly && (database || version); }
+    QString foreign;         // the first entry found that is not the program's, below the folder; none where all are
 };
 FolderContents folderContents(int parentFd, const QString &name);
 FolderContents folderContents(const QString &dir);

@@ -321,7 +321,7 @@ Holding holding(int fd, const struct stat &st, const QString &dir, bool flockMet
     const int file = fd >= 0 ? fd : byPath.get();
     bool unfinished = false;
     const QList<LockEntry> entries = locksOnFile(fd, path, st, h.holder.pid, flockMet, &unfinished);
-    if (entries.isEmpty()) {
+    if (entries.isEmpty() && !unfinished) {
         // Where the kernel finds none on it, the lock in the way is gone.
         const procfacts::KernelLocks kernel = file >= 0 ? procfacts::askKernel(file) : procfacts::KernelLocks();
         if (kernel.asked && !kernel.inTheWay && !flockMet)
@@ -330,7 +330,9 @@ Holding holding(int fd, const struct stat &st, const QString &dir, bool flockMet
     }
     h.flockUnnamed = std::any_of(entries.cbegin(), entries.cend(),
                                  [](const LockEntry &e) { return e.kind == LockEntry::Flock && e.pid <= 0; });
-    h.by = Holding::OthersOnly;
+    // Nothing found before the time was up (the kernel did not answer):
+    // taken for a copy's, as a lock whose holder is not named.
+    h.by = entries.isEmpty() ? Holding::Program : Holding::OthersOnly;
     const auto textNames = [&h](qint64 pid) { return pid == h.holder.pid && h.holder.ofThisComputer(); };
     qint64 program = 0;
     qint64 other = 0;

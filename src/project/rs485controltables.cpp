@@ -95,10 +95,7 @@ TableStep buttonStep(const QString &table, QList<Data> Page_S::*list, ImageFolde
         n.name = textAt(q, 2);
         n.image = iconPath(ctx, intAt(q, 3, 0), iconKey, folder);
         n.pos = posAt(q, 6, 7);
-        n.addr_485 = textAt(q, 8);
-        n.function_485 = textAt(q, 9);
-        n.data = intAt(q, 10, n.data);
-        n.status = intAt(q, 11, n.status);
+        Reading{q, 8} >> n.addr_485 >> n.function_485 >> n.data >> n.status;
         if (finish)
             finish(n);
         (ctx.param.page_s.*list).append(std::move(w));
@@ -181,11 +178,7 @@ TableStep dimmingStep()
         DimmingNode_S &back = d.dim_nodes[DimmingNodeBack];
         back.x = intAt(q, 20, back.x);
         back.y = intAt(q, 21, back.y);
-        d.addr_485 = textAt(q, 28);
-        d.function_485 = textAt(q, 29);
-        d.data = intAt(q, 30, d.data);
-        d.status = intAt(q, 31, d.status);
-        d.mode = intAt(q, 32, d.mode);
+        Reading{q, 28} >> d.addr_485 >> d.function_485 >> d.data >> d.status >> d.mode;
         ctx.param.page_s.dimming_l.append(std::move(w));
         return true;
     };
@@ -277,10 +270,7 @@ TableStep curtainStep()
         c.part.stop.pos = posAt(q, 14, 15);
         c.part.close.pos = posAt(q, 19, 20);
         c.part.back.pos = posAt(q, 24, 25);
-        c.main.addr_485 = textAt(q, 29);
-        c.main.function_485 = textAt(q, 30);
-        c.main.data = intAt(q, 31, c.main.data);
-        c.main.status = intAt(q, 32, c.main.status);
+        Reading{q, 29} >> c.main.addr_485 >> c.main.function_485 >> c.main.data >> c.main.status;
 
         c.part.open.name = handlerText(QT_TRANSLATE_NOOP("DatabaseHandler", "Open"));
         c.part.stop.name = handlerText(QT_TRANSLATE_NOOP("DatabaseHandler", "Stop"));
@@ -365,14 +355,8 @@ TableStep aircondictionStep()
         Aircondiction &a = w.node;
         a.name = textAt(q, 2);
         a.pos = posAt(q, 3, 4);
-        a.rs485.mode = intAt(q, 5, a.rs485.mode);
-        a.rs485.speed = intAt(q, 6, a.rs485.speed);
-        a.rs485.isOpen = intAt(q, 7, a.rs485.isOpen);
-        a.rs485.temperature = intAt(q, 8, a.rs485.temperature);
-        a.rs485.mode_addr = textAt(q, 9);
-        a.rs485.speed_addr = textAt(q, 10);
-        a.rs485.temp_up_down_addr = textAt(q, 11);
-        a.rs485.open_close_addr = textAt(q, 12);
+        Reading{q, 5} >> a.rs485.mode >> a.rs485.speed >> a.rs485.isOpen >> a.rs485.temperature >> a.rs485.mode_addr
+                      >> a.rs485.speed_addr >> a.rs485.temp_up_down_addr >> a.rs485.open_close_addr;
         a.panel = ctx.panel;
         padAircondiction(a);
         ctx.param.page_s.aircondiction_l.append(w);
@@ -410,17 +394,9 @@ TableStep backgroundMusicStep()
         Background_Music &b = w.node;
         b.name = textAt(q, 2);
         b.pos = posAt(q, 3, 4);
-        b.isOpen = intAt(q, 5, b.isOpen);
-        b.isPlay = intAt(q, 6, b.isPlay);
-        b.volume = intAt(q, 7, b.volume);
-        b.mode = intAt(q, 8, b.mode);
-        b.voice_source = intAt(q, 9, b.voice_source);
-        b.addr_485.mode_addr = textAt(q, 10);
-        b.addr_485.source_addr = textAt(q, 11);
-        b.addr_485.open_close_addr = textAt(q, 12);
-        b.addr_485.play_stop_addr = textAt(q, 13);
-        b.addr_485.volume_addr = textAt(q, 14);
-        b.addr_485.music_former_next_addr = textAt(q, 15);
+        Reading{q, 5} >> b.isOpen >> b.isPlay >> b.volume >> b.mode >> b.voice_source >> b.addr_485.mode_addr
+                      >> b.addr_485.source_addr >> b.addr_485.open_close_addr >> b.addr_485.play_stop_addr
+                      >> b.addr_485.volume_addr >> b.addr_485.music_former_next_addr;
         b.panel = ctx.panel;
         padBackgroundMusic(b);
         ctx.param.page_s.bgmusic_l.append(w);

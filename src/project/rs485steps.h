@@ -16,14 +16,8 @@ namespace project::rs485 {
 
 // "insert into <table> values (?, ..., ?)" with `count` placeholders.
 QString insertSql(const QString &table, int count);
-
-// Column readers by 0-based position (project/columnvalue.h); an integer
-// column that cannot be read gives fallback.
-int intAt(const QSqlQuery &q, int pos, int fallback);
-QString textAt(const QSqlQuery &q, int pos);
-// A coordinate keeps its fraction, so a saved position opens unchanged.
-double coordAt(const QSqlQuery &q, int pos);
-QPointF posAt(const QSqlQuery &q, int xPos, int yPos);
+// Columns read in turn (tablesteps.h).
+using Reading = project::Reading<>;
 
 // Control icon: built-in -> its catalogue number; user file -> n, queuing
 // "n.png" (and "s_n.png" withState). An empty path copies nothing.

@@ -19,13 +19,6 @@ const QString kCatalogue = QStringLiteral("catalogue");
 
 const QString kBackgroundText = QStringLiteral("background");
 
-QVariant valueAt(const QSqlQuery &q, int pos)
-{
-    if (pos < 0 || pos >= columnCount(q))
-        return QVariant();
-    return q.value(pos);
-}
-
 QString copiedIconName(int k)
 {
     return QStringLiteral("icon%1").arg(k);
@@ -60,26 +53,6 @@ QString insertSql(const QString &table, int count)
     for (int i = 0; i < count; ++i)
         marks << QStringLiteral("?");
     return QStringLiteral("insert into %1 values (%2)").arg(table, marks.join(QStringLiteral(", ")));
-}
-
-int intAt(const QSqlQuery &q, int pos, int fallback)
-{
-    return ReadContext::intAt(q, pos, fallback);
-}
-
-QString textAt(const QSqlQuery &q, int pos)
-{
-    return ReadContext::textAt(q, pos);
-}
-
-double coordAt(const QSqlQuery &q, int pos)
-{
-    return columnDouble(valueAt(q, pos), 0.0);
-}
-
-QPointF posAt(const QSqlQuery &q, int xPos, int yPos)
-{
-    return QPointF(coordAt(q, xPos), coordAt(q, yPos));
 }
 
 QString iconValue(WriteContext &ctx, const QString &path, ImageFolder folder, int n, bool withState)
@@ -198,9 +171,7 @@ TableStep panelSettingStep()
         const int n = intAt(q, 3, 0);
         // A picture of the project's keeps its name whether or not the file is there.
         g.general_backgound = ctx.controlImage(n, pp.getImagePath(QStringLiteral("mainBg"), n), ImageFolder::General);
-        g.page_num = intAt(q, 4, g.page_num);
-        g.font_color = textAt(q, 5);
-        g.general_485.baud_rate = intAt(q, 6, g.general_485.baud_rate);
+        Reading{q, 4} >> g.page_num >> g.font_color >> g.general_485.baud_rate;
         int verify = intAt(q, 7, g.general_485.verify);
         if (!isValidRs485VerifyMode(verify))
             verify = Rs485VerifyCrc;

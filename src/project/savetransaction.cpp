@@ -26,6 +26,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace project {
 
@@ -114,47 +115,41 @@ TargetLook finding(TargetLook::Kind kind, const QString &file = QString(), const
 
 using Others = FolderLook::Others;
 
-// Judges the folder dir by the one judge of a folder (FolderLook::others(),
-// marked: a file that opens it is the program's marker), writing nothing.
-// A folder with nothing but a lock in it is empty; one where nothing is
-// saved (FolderLook::nothingSaved(): what a save killed before its commit
-// leaves), with no marker opening it, is taken as a new target. The
-// program's project is a folder a save may replace (a database or a
-// version file); any other is the user's, and so is what the judge finds
-// not the program's (the first such file named). A database another
-// program holds a lock on is in use.
+// What the folder dir is (folderIs(); marked: a file that opens it is the
+// program's marker), writing nothing, as a Save As takes it: nothing there,
+// an empty folder, what a save killed before its commit left (a new target,
+// no marker opening it), the program's project (one of nothing saved
+// included: a save may replace it), or the user's, naming what of it is
+// not the program's (a database another program holds a lock on: in use).
 TargetLook lookAt(const FolderLook &look, const QString &dir, bool marked)
 {
-    const FolderContents &c = look.contents;
-    if (c.kind == FolderContents::Missing)
-        return {};
+    const FolderIs is = folderIs(look, marked);
     const Others others = look.others(marked);
     const QString named = others.file.isEmpty() ? QString() : dir + QLatin1Char('/') + others.file;
-    switch (others.kind) {
-    case Others::None:
-        break;
-    case Others::Wal:
-        return finding(marked ? TargetLook::Wal : TargetLook::Foreign, named);
-    case Others::DatabaseInUse:
-        return finding(TargetLook::DatabaseInUse, named, ProjectLock::processHolder(look.look.lockHolder));
-    case Others::NotAFolder:
-    case Others::Entry:
-    case Others::Version:
-    case Others::Record:
-    case Others::Mark:
-    case Others::Database:
-        return finding(TargetLook::Foreign, named);
-    }
-    if (c.empty)
+    switch (is) {
+    case FolderIs::Missing:
+        return {};
+    case FolderIs::Empty:
         return finding(TargetLook::Empty);
-    if (look.nothingSaved() && !marked)
+    case FolderIs::Leftovers:
         return finding(TargetLook::Leftover);
-    if (!c.isProjectFolder())
-        return finding(TargetLook::Foreign);
-    TargetLook found = finding(TargetLook::Project);
-    found.mark = look.mark;
-    found.nothingSaved = look.nothingSaved();
-    return found;
+    case FolderIs::Unsaved:
+    case FolderIs::Uncommitted:
+    case FolderIs::Saved:
+    case FolderIs::Project: {
+        TargetLook found = finding(TargetLook::Project);
+        found.mark = look.mark;
+        found.is = is;
+        return found;
+    }
+    case FolderIs::Installers:
+        break;
+    }
+    if (others.kind == Others::Wal)
+        return finding(marked ? TargetLook::Wal : TargetLook::Foreign, named);
+    if (others.kind == Others::DatabaseInUse)
+        return finding(TargetLook::DatabaseInUse, named, ProjectLock::processHolder(look.look.lockHolder));
+    return finding(TargetLook::Foreign, named);
 }
 
 // What the rule above SaveTransaction makes of what a look found, with
@@ -224,13 +219,15 @@ TargetLook lookAtTarget(DatabaseHandler &handler, const SaveTarget &target, bool
     TargetLook found;
     if (handler.held().covers(dir)) {
         found.kind = TargetLook::Project;
+        found.is = FolderIs::Project;
         found.mark = generationMarkIn(dir);
     } else {
         const FolderLook look = lookAtFolder(dir);
         // Where nothing is saved, a stub opens nothing: its save was killed
         // before its commit, and the next save there takes it away
         // (settleUnfinishedMarkers()).
-        if (look.nothingSaved())
+        const FolderIs is = folderIs(look, true);
+        if (is == FolderIs::Empty || is == FolderIs::Unsaved)
             opening.removeIf([](const QString &file) { return markerBytesAt(file) == MarkerBytes::Stub; });
         found = lookAt(look, dir, std::any_of(opening.cbegin(), opening.cend(), &holdsProgramsMarker));
         if (decide(found, std::nullopt, false) == Verdict::Refuse) {
@@ -421,6 +418,7 @@ std::optional<TargetLook> SaveTransaction::toConfirm() const
 void SaveTransaction::confirm(const TargetLook &confirmed)
 {
     m_confirmed = confirmed;
+    m_startedOver = false;
     if (m_verdict == Verdict::Confirm)
         m_verdict = decide(m_found, m_confirmed, m_target.copy);
 }
@@ -692,16 +690,24 @@ bool SaveTransaction::replaceTarget(std::optional<Parameter_S> &readBack, QList<
     case Replaced::Failed:
         return fail(savefailure::Replace{dir, reason, {}, {}, false});
     case Replaced::Unconfirmed:
-        return fail(savefailure::Unconfirmed{dir});
+        // It starts over once, and again only once the installer confirmed
+        // anew: where nobody is asked, a folder not the one confirmed twice
+        // stops it.
+        if (!std::exchange(m_startedOver, true))
+            return fail(savefailure::Unconfirmed{dir});
+        reason = QCoreApplication::translate("SaveTransaction", "twice, what stood there was not the folder looked at "
+                                                                "when the new project was to take its place");
+        return fail(savefailure::Replace{dir, reason, {}, {}, false});
     case Replaced::OldAside: {
         // A folder made at the name meanwhile (a sync client) holding what
         // the program does not write keeps the old project from it; so
         // does a project folder put there (a backup put back by hand).
-        const FolderContents c = folderContents(dir);
-        QString foreign;
-        if (c.kind == FolderContents::Folder && !c.ownOnly)
-            foreign = c.foreign.isEmpty() ? dir : dir + QLatin1Char('/') + c.foreign;
-        return fail(savefailure::Replace{dir, reason, aside, foreign, c.isProjectFolder()});
+        const FolderLook look = lookAtFolder(dir);
+        const QString foreign = look.others(true).file;
+        const FolderIs is = folderIs(look, true);
+        return fail(savefailure::Replace{dir, reason, aside,
+                                         foreign.isEmpty() ? foreign : dir + QLatin1Char('/') + foreign,
+                                         is == FolderIs::Saved || is == FolderIs::Project});
     }
     case Replaced::LockLost:
         // Saved, but another program may have the folder now: nothing more
@@ -851,7 +857,7 @@ void SaveTransaction::rollback()
     // one found empty), and only while nothing but the program's files came
     // into it.
     const auto takeAway = [](ProjectHold &held, const QString &dir, bool keepFolder) {
-        if (!held.stillHolds(dir) || !folderContents(dir).ownOnly) {
+        if (!held.stillHolds(dir) || folderIs(entriesOf(folderContents(dir)), false) == FolderIs::Installers) {
             qCDebug(lcProject) << "folder left as it is:" << dir;
             return;
         }

@@ -64,13 +64,12 @@ struct TargetLook
     ProjectLock::Holder holder = {};
     QStringList opening;        // the files that open the folder
     bool chosenExists = false;  // the file chosen exists (holding a marker, or nothing)
-    // Where it is the program's project: its mark, and whether nothing is
-    // saved there (FolderLook::nothingSaved(), a file opening it). What was
-    // seen of it (and of any folder, on a copy) to know it again
-    // (folderSeen()); under the lock, where the save builds beside it, the
-    // record of it (projectIdentity()).
+    // Where it is the program's project: its mark, and what the folder is
+    // (Unsaved: nothing is saved there). What was seen of it (and of any
+    // folder, on a copy) to know it again (folderSeen()); under the lock,
+    // where the save builds beside it, the record of it (projectIdentity()).
     GenerationMark mark;
-    bool nothingSaved = false;
+    FolderIs is = FolderIs::Missing;
     QByteArray seen;
     qint32 replaced = Unrecorded;
 
@@ -239,7 +238,8 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 //              staged marker its name and puts a folder built beside the
 //              target in its place only where what stands at the name is
 //              the folder confirmed (else, Unconfirmed, it takes back what
-//              it did: the caller looks and asks again, and stages again);
+//              it did: the caller looks and asks again, and stages again;
+//              a second time with nothing confirmed between fails Replace);
 //              then removes what interrupted saves of the target left. The
 //              handler then holds the target and points at it; a copy is let
 //              go. Where the target's lock was lost on the way (LockLost),
@@ -438,6 +438,8 @@ private:
     TargetLook m_found;
     std::optional<Verdict> m_verdict;
     std::optional<TargetLook> m_confirmed;
+    // The exchange found the folder not the one confirmed since that was.
+    bool m_startedOver = false;
 
     ProjectHold m_hold;    // of the target, when the handler does not hold it
     ProjectHold m_built;   // of the folder built beside the target

@@ -439,6 +439,12 @@ QString ReadContext::textAt(const QSqlQuery &q, int pos)
     return v.isNull() ? QString() : v.toString();
 }
 
+QPointF posAt(const QSqlQuery &q, int xPos, int yPos)
+{
+    const auto at = [&q](int pos) { return pos < 0 || pos >= columnCount(q) ? 0.0 : columnDouble(q.value(pos), 0.0); };
+    return QPointF(at(xPos), at(yPos));
+}
+
 QString ReadContext::catalogueText(QString (PanelParameter::*getter)() const) const
 {
     for (const auto &text : std::as_const(m_texts)) {

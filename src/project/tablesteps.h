@@ -38,6 +38,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QPointF>
 #include <QSet>
 #include <QSize>
 #include <QSqlDatabase>
@@ -304,6 +305,32 @@ private:
 
     mutable QList<std::pair<QString (PanelParameter::*)() const, QString>> m_texts;
     mutable QList<ImageKind> m_kinds;
+};
+
+// The column readers of the table steps (ReadContext's), and a point of
+// two columns: a coordinate keeps its fraction, so a saved position opens
+// unchanged.
+inline int intAt(const QSqlQuery &q, int pos, int fallback) { return ReadContext::intAt(q, pos, fallback); }
+inline QString textAt(const QSqlQuery &q, int pos) { return ReadContext::textAt(q, pos); }
+QPointF posAt(const QSqlQuery &q, int xPos, int yPos);
+// Reads the columns of a row in turn from the one given, as a writer writes
+// them: an integer column that cannot be read keeps the field's value, a
+// text is as TextAt reads it.
+template <QString (*TextAt)(const QSqlQuery &, int) = &textAt>
+struct Reading
+{
+    const QSqlQuery &q;
+    int at;
+    Reading &operator>>(int &field)
+    {
+        field = intAt(q, at++, field);
+        return *this;
+    }
+    Reading &operator>>(QString &field)
+    {
+        field = TextAt(q, at++);
+        return *this;
+    }
 };
 
 // Number of columns of q's result. While a ColumnCountScope of q is alive

@@ -86,6 +86,8 @@ private slots:
     void removeTreeKeepsLinkTargets();
     void recognisesOnlyProjectFolders_data();
     void recognisesOnlyProjectFolders();
+    void whatAFolderIs_data();
+    void whatAFolderIs();
     void fuseHiddenNames_data();
     void fuseHiddenNames();
     void writtenPictureNames_data();
@@ -248,7 +250,84 @@ void TestProjectFolder::recognisesOnlyProjectFolders()
         QDir().mkpath(QFileInfo("Hall/" + f).path());
         writeFile("Hall/" + f, "x");
     }
-    QCOMPARE(folderContents(m_tmp->path() + "/Hall").isProjectFolder(), project);
+    const FolderIs is = folderIs(entriesOf(folderContents(m_tmp->path() + "/Hall")), false);
+    QCOMPARE(is == FolderIs::Uncommitted || is == FolderIs::Saved || is == FolderIs::Project, project);
+}
+
+void TestProjectFolder::whatAFolderIs_data()
+{
+    QTest::addColumn<QStringList>("files");   // in the folder Site, as makeFiles() makes them
+    QTest::addColumn<int>("unmarked");        // what it is where no file opens it
+    QTest::addColumn<int>("marked");          // ... where a file of the program's opens it
+    const auto row = [](const char *tag, const QStringList &files, FolderIs unmarked, FolderIs marked) {
+        QTest::newRow(tag) << files << int(unmarked) << int(marked);
+    };
+    const QString picture = "images/switch/100.png=a picture";
+    const QString version = "version=version 2.0.4";
+    const FolderIs missing = FolderIs::Missing;
+    const FolderIs installers = FolderIs::Installers;
+    const FolderIs empty = FolderIs::Empty;
+    const FolderIs leftovers = FolderIs::Leftovers;
+    const FolderIs unsaved = FolderIs::Unsaved;
+    const FolderIs saved = FolderIs::Saved;
+    const FolderIs uncommitted = FolderIs::Uncommitted;
+    const FolderIs project = FolderIs::Project;
+    row("nothing at the name", {"<absent>"}, missing, missing);
+    row("a file at the name", {"<file>"}, installers, installers);
+    // Nothing, a lock, and what desktops leave: empty.
+    row("an empty folder", {}, empty, empty);
+    row("a lock", {".panel.lock=<lock>"}, empty, empty);
+    row("a desktop's files", {".DS_Store=x", "Thumbs.db=x", ".panel.lock=<lock>"}, empty, empty);
+    // What a save killed before its commit leaves: leftovers, or, where a
+    // file opens the folder, a project of nothing saved.
+    row("image folders only", {"images/switch=<dir>", "images/scene=<dir>", ".panel.lock=<lock>"}, leftovers, unsaved);
+    row("a version file", {version, "images/switch=<dir>"}, leftovers, unsaved);
+    row("an empty database", {version, "panel.db=", ".panel.saved=3\n"}, leftovers, unsaved);
+    row("a database without tables", {version, "panel.db=<db:>"}, leftovers, unsaved);
+    row("a staged picture", {version, "panel.db=<db:>", "images/switch/.100.png.7-0.saving=x"}, leftovers, unsaved);
+    // Saved: a database naming a panel type.
+    row("a committed project", {version, "panel.db=<db:panel_type>", ".panel.saved=3\n"}, saved, saved);
+    row("a committed project with a picture", {version, "panel.db=<db:panel_type>", picture}, saved, saved);
+    row("a committed project a desktop has shown", {"panel.db=<db:panel_type>", ".DS_Store=x"}, saved, saved);
+    // More than a killed save leaves, no committed project.
+    row("a panel type table without a row", {version, "panel.db=<db:panel_type empty>"}, uncommitted, uncommitted);
+    row("a picture and a version file", {version, picture}, uncommitted, uncommitted);
+    row("a picture beside a database without tables", {version, "panel.db=<db:>", picture}, uncommitted,
+        uncommitted);
+    // Not known to be committed or not.
+    row("a journal and a version file", {version, "panel.db-journal=x"}, project, project);
+    // A database that cannot be read is a damaged project only beside a file opening it.
+    row("bytes that are no database", {version, "panel.db=notes"}, installers, project);
+    row("an unreadable database", {version, "panel.db=<fifo>"}, installers, installers);
+    // The installer's, or another program's: whatever opens it.
+    row("the user's file beside a project", {version, "panel.db=<db:panel_type>", "notes.txt=x"}, installers,
+        installers);
+    row("the user's file in an empty folder", {"notes.txt=x"}, installers, installers);
+    row("a version of another text", {"version=version 2.0.4 and my notes"}, installers, installers);
+    row("a mark of another text", {".panel.saved=my notes"}, installers, installers);
+    row("another program's database", {"panel.db=<db:widgets>"}, installers, installers);
+    row("a database in write-ahead-log mode", {"panel.db=<wal db:panel_type>"}, installers, installers);
+    row("a picture without a database or version file", {picture}, installers, installers);
+}
+
+// What a folder is, one value, from the rule written above folderIs()
+// (folderlook.h): by what its entries, its texts and its database hold,
+// and by whether a file of the program's opens it.
+void TestProjectFolder::whatAFolderIs()
+{
+    QFETCH(QStringList, files);
+    QFETCH(int, unmarked);
+    QFETCH(int, marked);
+    const QString site = m_tmp->filePath("Site");
+    if (files == QStringList{"<file>"})
+        writeFile(site, "notes");
+    else if (files != QStringList{"<absent>"} && QDir().mkpath(site))
+        makeFiles(site, files);
+    if (QTest::currentTestFailed())
+        return;
+    const FolderLook look = lookAtFolder(site);
+    QCOMPARE(int(folderIs(look, false)), unmarked);
+    QCOMPARE(int(folderIs(look, true)), marked);
 }
 
 // What a FUSE file system names a file removed while open, and names
@@ -553,10 +632,7 @@ void TestProjectFolder::othersContentUnderTheProgramsNames()
     QFETCH(bool, others);
     QVERIFY(QDir().mkpath("X"));
     makeFiles("X", files);
-    const UniqueFd fd(::open("X", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    QVERIFY(fd);
-    const FolderLook look = lookIntoFolder(fd.get(), m_tmp->filePath("X"));
-    QCOMPARE(!look.ownTexts() || look.othersDatabase(false), others);
+    QCOMPARE(folderIs(lookAtFolder(m_tmp->filePath("X")), false) == FolderIs::Installers, others);
 }
 
 void TestProjectFolder::generationsRenumberedAtTheBound_data()

@@ -41,11 +41,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <linux/btrfs.h>
 #include <sys/mount.h>
 #include <sys/file.h>
@@ -57,6 +60,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <future>
 #include <optional>
 
 using namespace project;
@@ -3167,10 +3171,14 @@ void TestProjectLock::holderLookedForAboutASecondOfWallTime_data()
 {
     QTest::addColumn<int>("ms");           // the time a call takes, from the read of the table of mounts on ...
     QTest::addColumn<bool>("everyCall");   // ... each call from then on, else that read alone
+    QTest::addColumn<bool>("kernel");      // the kernel's answer blocks instead, until the test ends
     // What the look reads last before the system's list of locks.
-    QTest::newRow("the table of mounts read in 2 s") << 2000 << false;
+    QTest::newRow("the table of mounts read in 2 s") << 2000 << false << false;
     // A busy computer, or a list of many locks.
-    QTest::newRow("the list of locks read a page per 100 ms") << 100 << true;
+    QTest::newRow("the list of locks read a page per 100 ms") << 100 << true << false;
+    // A network or FUSE disk that does not answer the open of the lock
+    // file, or the question which lock is in the way.
+    QTest::newRow("the kernel's answer blocking") << 2000 << false << true;
 }
 
 // Another program holds an open-file lock on the lock file of a project,
@@ -3179,11 +3187,12 @@ void TestProjectLock::holderLookedForAboutASecondOfWallTime_data()
 // on the test's clock as they would where a call blocks or the computer is
 // busy: once the open has looked for about a second, it reads no more of
 // the list and says the project is in use by a program it had no time to
-// find.
+// find. Where the kernel's answer blocks, the open does not wait for it.
 void TestProjectLock::holderLookedForAboutASecondOfWallTime()
 {
     QFETCH(int, ms);
     QFETCH(bool, everyCall);
+    QFETCH(bool, kernel);
     const QString first = m_tmp->filePath("first");
     saveProject(first);
     const QString path = endedCopysLockIn(first + "/Site");
@@ -3194,19 +3203,31 @@ void TestProjectLock::holderLookedForAboutASecondOfWallTime()
     QVERIFY2(many.start(m_tmp->filePath("many"), false, ManyLockfs), "no locks taken");
 
     const QByteArray hidden = "/proc/" + QByteArray::number(holder.pid) + "/fdinfo/";
-    qint64 now = 0;
-    bool slow = false;
+    std::atomic<qint64> now = 0;
+    std::atomic<bool> slow = false;
     int lists = 0;
+    // The kernel is asked in a thread of the look's; its answer blocks
+    // until the test lets it go, then that thread ends.
+    std::promise<void> letGo;
+    const std::shared_future<void> lettingGo = letGo.get_future().share();
+    const qsizetype threads = QDir("/proc/self/task").count();
     procfacts::setTestClock([&] { return now += slow && everyCall ? ms : 0; });
-    procfacts::setTestHook([&](const QByteArray &file, const QByteArray &text) {
-        if (file == "/proc/self/mountinfo" && !slow) {
+    procfacts::setTestHook([&, lettingGo](const QByteArray &file, const QByteArray &text) {
+        const bool asked = file.startsWith("/proc/self/fd/");
+        if ((kernel ? asked : file == "/proc/self/mountinfo") && !slow) {
             slow = true;
             now += everyCall ? 0 : ms;
+            if (kernel)
+                lettingGo.wait_for(std::chrono::seconds(60));
         }
         lists += file == "/proc/locks";
         return file.startsWith(hidden) ? QByteArray() : text;
     });
-    const auto unhook = qScopeGuard([] {
+    const auto unhook = qScopeGuard([&] {
+        letGo.set_value();
+        const auto deadline = childprocess::after(60000);
+        while (QDir("/proc/self/task").count() > threads && childprocess::left(deadline) > 0)
+            ::poll(nullptr, 0, 1);
         procfacts::setTestHook({});
         untimedNaming();
     });

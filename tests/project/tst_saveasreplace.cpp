@@ -4,6 +4,7 @@
 // the save putting its own folder in Site's place; its outcomes come from
 // ruleOn() and expected(), a transcription of that rule, never from a run.
 
+#include "casefoldingdisk.h"
 #include "holders.h"
 #include "fakemainwindow.h"
 #include "projectfiles.h"
@@ -13,6 +14,7 @@
 #include "model/notifier.h"
 #include "model/panelparameter.h"
 #include "model/safefile.h"
+#include "model/uniquefd.h"
 #include "project/databasehandler.h"
 #include "project/mydatabase.h"
 #include "project/projectfolder.h"
@@ -20,6 +22,7 @@
 #include "project/savetransaction.h"
 
 #include <QDateTime>
+#include <QDirIterator>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSqlDatabase>
@@ -27,11 +30,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace project;
@@ -41,6 +46,21 @@ namespace {
 int knxModel()
 {
     return PanelParameter::getInstance()->getPanelModels().types.indexOf(1);
+}
+
+// A new project of one page, named page, in the program db is.
+void newProject(MyDatabase &db, FakeMainWindow &win, const QString &page = QStringLiteral("New"))
+{
+    db.newProjectForModel(knxModel());
+    win.addPage(page, 0);
+}
+
+// The project saved in from, copied to the folder project, and its file
+// project.prj beside it.
+void copyProject(const QString &from, const QString &project)
+{
+    copyTree(from, project);
+    writeFile(project + ".prj", SaveTransaction::markerText(QDateTime::currentDateTime()));
 }
 
 // The save dialog: told not to ask, it returns the name typed; one of a
@@ -106,6 +126,8 @@ const QString Leftover = QStringLiteral("left by a killed save");
 // which opens nothing where nothing is saved.
 const QString LeftoverDatabase = QStringLiteral("left by a save killed at its database");
 const QString LeftoverStub = QStringLiteral("left by a save killed at its database, its stub Site.v9.prj beside");
+// Killed as it made its folders, before its version file.
+const QString LeftoverFolders = QStringLiteral("left by a save killed before its version file");
 const QString Project = QStringLiteral("the program's project");
 const QString Damaged = QStringLiteral("a damaged project");
 const QString OthersDatabase = QStringLiteral("another program's database");
@@ -143,6 +165,11 @@ const QString DesktopShows = QStringLiteral("a desktop shows it");
 // A picture of Site replaced by a larger one, and one more picture in it.
 const QString PictureGrows = QStringLiteral("a picture grows");
 const QString PictureComes = QStringLiteral("a picture comes");
+// A picture replaced by another of the same size, written at another time.
+const QString PictureSwapped = QStringLiteral("a picture is swapped for one of its size");
+// A backup or virus scanner sets the modes, owner and an extended
+// attribute of every file of Site: their contents stay as they were.
+const QString AttributesTouched = QStringLiteral("a backup tool touches the attributes of its files");
 // What `rm -rf Site; cp -a backup Site` leaves where the disk gives the new
 // folder the old one's inode number: a project of the same mark, its
 // database holding another page, in the folder Site was.
@@ -225,7 +252,7 @@ Verdict ruleOn(const QString &given, const QStringList &opening, bool chosenExis
     const QString folder = given == ProjectLockLeft || given == Shown ? Project
                            : given == UsersLockLeft || given == UsersShown ? UsersFiles
                            : given == EmptyShown ? Empty
-                           : given == LeftoverDatabase || given == LeftoverStub ? Leftover
+                           : given == LeftoverDatabase || given == LeftoverStub || given == LeftoverFolders ? Leftover
                                                   : given;
     const auto refuse = [](const QString &title, const QString &names, const QString &says, bool byContent = false) {
         Verdict v;
@@ -348,7 +375,7 @@ Outcome expected(bool existed, const QString &typed, const QString &folder, cons
         // changes neither). Else nothing of it is touched (exchanged back
         // where the exchange found it) and the save looks again as before
         // its lock, saying where it asks that the folder changed.
-        if (change == OpenerAppears || change == DesktopShows) {
+        if (change == OpenerAppears || change == DesktopShows || change == AttributesTouched) {
             o.saved = true;
             o.exchanges = 1;
             return o;
@@ -358,8 +385,8 @@ Outcome expected(bool existed, const QString &typed, const QString &folder, cons
     // What was confirmed covers the project asked about as it was (that
     // folder, its mark, the files that open it and what it holds, but what
     // desktops leave), and no project where there was none.
-    const bool covered =
-        !underLock && first.kind == Verdict::AskProject && (change == Nothing || change == DesktopShows);
+    const bool covered = !underLock && first.kind == Verdict::AskProject
+                         && (change == Nothing || change == DesktopShows || change == AttributesTouched);
     if (atLock.kind == Verdict::Refuse) {
         o.refusal = atLock;
         return o;
@@ -438,6 +465,10 @@ private slots:
     void initTestCase();
     void replacedOnlyOnceConfirmed_data();
     void replacedOnlyOnceConfirmed();
+    void confirmedAsTheDiskKeepsIt_data();
+    void confirmedAsTheDiskKeepsIt();
+    void notTheOneConfirmedTwiceStops_data();
+    void notTheOneConfirmedTwiceStops();
 
 private:
     // Applies change to Site (in dir) as another copy, the user or a
@@ -455,6 +486,7 @@ private:
     // Site of a row in turn.
     std::unique_ptr<ChildServing> m_copy;
     std::unique_ptr<TransactionServing> m_program;
+    std::unique_ptr<CaseFoldingDisk> m_exfat;
 };
 
 void TestSaveAsReplace::initTestCase()
@@ -483,8 +515,7 @@ void TestSaveAsReplace::makeTemplate()
         RecordingNotifier rec;
         MyDatabase db;
         FakeMainWindow win(db);
-        db.newProjectForModel(knxModel());
-        win.addPage(QStringLiteral("Old"), 0);
+        newProject(db, win, QStringLiteral("Old"));
         rec.saveNames << m_template.filePath("Site.prj");
         db.sSaveProject();
         QCOMPARE(rec.titles(), QStringList{"Save ok"});
@@ -494,13 +525,11 @@ void TestSaveAsReplace::makeTemplate()
     // A Save As onto a copy of Site, its steps from the lock on written down.
     QTemporaryDir tmp;
     const QString site = tmp.filePath("Site");
-    copyTree(m_template.filePath("Site"), site);
-    writeFile(tmp.filePath("Site.prj"), SaveTransaction::markerText(QDateTime::currentDateTime()));
+    copyProject(m_template.filePath("Site"), site);
     RecordingNotifier asked;
     MyDatabase other;
     FakeMainWindow shown(other);
-    other.newProjectForModel(knxModel());
-    shown.addPage(QStringLiteral("New"), 0);
+    newProject(other, shown);
     bool locked = false;
     safefile::setFailureHook([&](safefile::Step step, const QString &target) {
         if (locked && (m_underLock.isEmpty() || !m_underLock.constLast().startsWith("exchange ")))
@@ -565,6 +594,21 @@ void TestSaveAsReplace::change(const QString &change, const QString &dir)
         writeFile(site + "/images/switch/100.png", "a larger picture of the switch");
     } else if (change == PictureComes) {
         writeFile(site + "/images/switch/101.png", "a picture");
+    } else if (change == PictureSwapped) {
+        const QString picture = site + "/images/switch/100.png";
+        writeFile(picture, "b picture");
+        const struct timespec written[2] = {{1715000000, 0}, {1715000000, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(picture).constData(), written, 0), 0);
+    } else if (change == AttributesTouched) {
+        QDirIterator it(site, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QByteArray file = QFile::encodeName(it.next());
+            if (ProjectLock::isLockFileName(it.fileName()))
+                continue;
+            QCOMPARE(::chmod(file.constData(), 0604), 0);
+            QCOMPARE(::chown(file.constData(), 1, 1), 0);
+            QCOMPARE(::setxattr(file.constData(), "user.backup", "done", 4, 0), 0);
+        }
     }
 }
 
@@ -594,7 +638,7 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed_data()
     };
 
     const QStringList folders{Absent,     Empty,      Leftover,   LeftoverDatabase, LeftoverStub,
-                              Project,    Damaged,    OthersDatabase, UsersFiles, Wal,
+                              LeftoverFolders, Project, Damaged,  OthersDatabase, UsersFiles, Wal,
                               DatabaseHeld, HeldByCopy, Shown,       UsersShown, EmptyShown};
     for (const QString &folder : folders) {
         for (const bool existed : {false, true}) {
@@ -633,18 +677,19 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed_data()
     // What changes between the question and the lock, where a save reaches
     // its lock: onto nothing, an empty folder, a killed save's leftovers, a
     // project (a damaged one), and onto the open project's own folder.
-    const QStringList changes{SaveLands,   PutBack,      OpenerAppears,  UsersFileComes, DatabaseDamaged, HolderAppears,
-                              ProjectGoes, DesktopShows, BackupSameMark, PictureGrows,   PictureComes};
+    const QStringList changes{SaveLands,      PutBack,      OpenerAppears,  UsersFileComes, DatabaseDamaged,
+                              HolderAppears,  ProjectGoes,  DesktopShows,   BackupSameMark, PictureGrows,
+                              PictureComes,   PictureSwapped, AttributesTouched};
     for (const QString &folder : {Absent, Empty, Leftover, Project, Damaged}) {
         const bool project = folder == Project || folder == Damaged;
         for (const QString &change : changes) {
             // A copy put back, a damage, a removal, a backup and a file opening it are of a project.
             if (!project && (change == PutBack || change == DatabaseDamaged || change == ProjectGoes
                              || change == OpenerAppears || change == BackupSameMark || change == PictureGrows
-                             || change == PictureComes))
+                             || change == PictureComes || change == PictureSwapped))
                 continue;
-            // A desktop shows a folder that is there.
-            if (folder == Absent && change == DesktopShows)
+            // A desktop shows a folder that is there, and a tool touches its files.
+            if (folder == Absent && (change == DesktopShows || change == AttributesTouched))
                 continue;
             const QStringList opening = project ? QStringList{"Site.prj"} : QStringList{};
             for (const int answer : {yes, no}) {
@@ -679,11 +724,12 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed_data()
         underLock(BackupSameMark, at, yes, true);
     underLock(BackupSameMark, exchange, no, true);
     for (const QString &change : {PutBack, OpenerAppears, UsersFileComes, DatabaseDamaged, ProjectGoes, DesktopShows,
-                                  PictureGrows, PictureComes}) {
+                                  PictureGrows, PictureComes, PictureSwapped, AttributesTouched}) {
         for (const qsizetype at : {qsizetype(0), exchange})
             underLock(change, at, yes, true);
     }
-    for (const QString &change : {BackupSameMark, PutBack, ProjectGoes, UsersFileComes, DesktopShows, PictureGrows})
+    for (const QString &change : {BackupSameMark, PutBack, ProjectGoes, UsersFileComes, DesktopShows, PictureGrows,
+                                  PictureSwapped, AttributesTouched})
         underLock(change, exchange, yes, false);
     add("Site.prj new beside nothing, Site.v2.prj existing; another save lands", true, "Site.v2.prj", Absent, {},
         SaveLands, yes, "new", false);
@@ -769,6 +815,8 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
     QVERIFY(QDir().mkpath(dir));
     if (folder == Empty || folder == EmptyShown) {
         QVERIFY(QDir().mkdir(site));
+    } else if (folder == LeftoverFolders) {
+        QVERIFY(DatabaseHandler::makeProjectDirs(site));
     } else if (folder == Leftover || folder == LeftoverDatabase || folder == LeftoverStub) {
         QVERIFY(DatabaseHandler::makeProjectDirs(site));
         writeFile(site + "/version", SaveTransaction::versionText());
@@ -789,7 +837,7 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
     }
     if (folder == Damaged)
         writeFile(site + "/panel.db", randomDatabase());
-    if (change == PictureGrows)
+    if (change == PictureGrows || change == PictureSwapped)
         writeFile(site + "/images/switch/100.png", "a picture");
     if (folder == ProjectLockLeft || folder == UsersLockLeft)
         makeFiles(site, {".panel.lock=<lock>"});
@@ -837,8 +885,7 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
     MyDatabase db;
     FakeMainWindow win(db);
     if (saving == "new") {
-        db.newProjectForModel(knxModel());
-        win.addPage(QStringLiteral("New"), 0);
+        newProject(db, win);
     } else {
         rec.openNames << dir + '/' + saving;
         db.sOpenProject();
@@ -1002,6 +1049,139 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
             QVERIFY2(!QFileInfo::exists(site + '/' + it.key()), qPrintable(it.key()));
     }
     QCOMPARE(QDir(dir).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestSaveAsReplace::confirmedAsTheDiskKeepsIt_data()
+{
+    QTest::addColumn<QString>("meanwhile");  // at Site, on an exFAT disk, between the question and the save's lock
+    QTest::addColumn<bool>("askedAgain");
+    // The system forgets the files it does not hold open: exFAT numbers
+    // them anew when they are looked up again.
+    QTest::newRow("its files looked up anew") << QStringLiteral("the files looked up anew") << false;
+    QTest::newRow("a picture swapped for one of its size") << PictureSwapped << true;
+    QTest::newRow("nothing") << Nothing << false;
+}
+
+// A Save As onto the project Site on an exFAT disk, confirmed once: what is
+// seen of Site under the save's lock is what was confirmed where only what
+// the disk does not keep changed (the numbers FUSE or FAT give a file
+// looked up again); a picture of the same size written anew is a change,
+// asked about again.
+void TestSaveAsReplace::confirmedAsTheDiskKeepsIt()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, askedAgain);
+    const bool renumber = meanwhile != Nothing && meanwhile != PictureSwapped;
+    if (renumber && !QFileInfo("/proc/sys/vm/drop_caches").isWritable())
+        QSKIP("the system's caches cannot be dropped here (not root)");
+    if (!m_exfat)
+        m_exfat = std::make_unique<CaseFoldingDisk>();
+    if (m_exfat->where().isEmpty())
+        QSKIP(qPrintable("no exFAT disk: " + m_exfat->why()));
+    QTemporaryDir tmp(m_exfat->where() + "/save-XXXXXX");
+    QVERIFY(tmp.isValid());
+    const QString site = tmp.filePath("Site");
+    copyProject(m_template.filePath("Site"), site);
+    writeFile(site + "/images/switch/100.png", "a picture");
+
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    newProject(db, win);
+    bool changed = false;
+    safefile::setFailureHook([&](safefile::Step step, const QString &target) {
+        if (step == safefile::Step::Create && target == site && !changed) {
+            changed = true;
+            if (renumber) {
+                ::sync();
+                writeFile("/proc/sys/vm/drop_caches", "2");
+            }
+            if (meanwhile == PictureSwapped)
+                this->change(PictureSwapped, tmp.path());
+        }
+        return 0;
+    });
+    const auto unhook = qScopeGuard([] { safefile::setFailureHook({}); });
+    rec.saveNames << tmp.filePath("Site.v2.prj");
+    rec.answers << Notifier::Yes << Notifier::Yes;
+    db.sSaveAsProject();
+    QVERIFY(changed);
+    const QStringList asked = askedAgain ? QStringList{"Save project", "Save project"} : QStringList{"Save project"};
+    QCOMPARE(rec.titles(), asked + QStringList{"Save ok"});
+    QCOMPARE(rec.messages.at(asked.size() - 1).text.contains("changed after it was looked at"), askedAgain);
+    QCOMPARE(pagesIn(site), QStringList{"New"});
+}
+
+void TestSaveAsReplace::notTheOneConfirmedTwiceStops_data()
+{
+    QTest::addColumn<QString>("target");   // a project Site, the disk's earlier copy, or an empty disk
+    QTest::addColumn<bool>("swaps");       // the disk exchanges two folders (else, as FAT, the old one steps aside)
+    const QString project = QStringLiteral("Save As onto a project");
+    const QString earlier = QStringLiteral("copy onto the disk's earlier copy");
+    const QString empty = QStringLiteral("copy onto an empty disk");
+    QTest::newRow("Save As onto a project") << project << true;
+    QTest::newRow("Save As onto a project, the disk cannot exchange") << project << false;
+    QTest::newRow("copy onto the disk's earlier copy") << earlier << true;
+    QTest::newRow("copy onto the disk's earlier copy, the disk cannot exchange") << earlier << false;
+    QTest::newRow("copy onto an empty disk") << empty << true;
+    QTest::newRow("copy onto an empty disk, the disk cannot exchange") << empty << false;
+}
+
+// What stands at the name when the save would put its own folder there is
+// not the one confirmed, then is again (a file comes into it as it moves
+// and goes as it moves back): the save starts over once, nobody asked
+// again as nothing seen changed, and stops the second time, saying so;
+// the target is as it was.
+void TestSaveAsReplace::notTheOneConfirmedTwiceStops()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, swaps);
+    const bool copy = target.startsWith("copy");
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath("D");
+    QVERIFY(QDir().mkpath(dir));
+    const QString site = dir + (copy ? "/project" : "/Site");
+    if (!target.endsWith("empty disk"))
+        copyProject(m_template.filePath("Site"), site);
+    const QMap<QString, QByteArray> before = fileTree(dir);
+
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    newProject(db, win);
+    // As the folder at the name moves aside a file comes into it, and goes
+    // as it moves back; the first three times.
+    int moves = 0;
+    UniqueFd moved;
+    safefile::setFailureHook([&](safefile::Step step, const QString &at) {
+        const bool exchange = step == safefile::Step::Exchange && at == site;
+        if (exchange && !swaps)
+            return EINVAL;   // as FAT answers
+        if ((exchange || (step == safefile::Step::Rename && at == site)) && moves++ < 6) {
+            if (moves % 2 == 1) {
+                moved.reset(::open(QFile::encodeName(site).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+                const UniqueFd file(::openat(moved.get(), "notes.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+            } else {
+                ::unlinkat(moved.get(), "notes.txt", 0);
+            }
+        }
+        return 0;
+    });
+    const auto unhook = qScopeGuard([] { safefile::setFailureHook({}); });
+    if (copy) {
+        db.sSaveProjectToDisk(dir + '/');
+    } else {
+        rec.saveNames << dir + "/Site.v2.prj";
+        rec.answers << Notifier::Yes;
+        db.sSaveAsProject();
+    }
+    QCOMPARE(moves, 4);
+    QCOMPARE(rec.titles(), (copy ? QStringList{"Save error"} : QStringList{"Save project", "Save error"}));
+    const QString said = rec.messages.last().text;
+    QVERIFY2(said.contains(site + " could not be replaced (twice, what stood there was not the folder looked at"),
+             qPrintable(said));
+    QCOMPARE(fileTree(dir), before);
+    QVERIFY(!db.isSaved());
 }
 
 QTEST_GUILESS_MAIN(TestSaveAsReplace)

@@ -1265,7 +1265,7 @@ void TestSaveIntegrity::checkAfterKill(const QString &dir, const QString &kind, 
 {
     if (kind == SaveAsNew) {
         QStringList saved;
-        if (committedProject(dir + "/New") == Committed::Yes) {
+        if (lookAtDatabase(dir + "/New").committed == Committed::Yes) {
             checkOpened(dir, &saved, "New");
             QCOMPARE(saved, After);
         }
@@ -1284,7 +1284,7 @@ void TestSaveIntegrity::checkAfterKill(const QString &dir, const QString &kind, 
         // A Save As to that name succeeds, whatever the killed one left there,
         // once the installer confirmed it where the file chosen exists or a
         // project it saved is there.
-        if (QFileInfo::exists(dir + "/New.prj") || committedProject(dir + "/New") == Committed::Yes)
+        if (QFileInfo::exists(dir + "/New.prj") || lookAtDatabase(dir + "/New").committed == Committed::Yes)
             titles.prepend("Save project");
         rec.answers << Notifier::Yes;
         rec.saveNames << dir + "/New.prj";
@@ -6215,7 +6215,7 @@ void TestSaveIntegrity::backupPutBackByHandIsKept()
         QCOMPARE(said.icon, Notifier::Warning);
         // Both whole: the backup as it was put there, the save beside it.
         QCOMPARE(fileTree(dir + "/Other"), backup);
-        QCOMPARE(committedProject(save), Committed::Yes);
+        QCOMPARE(lookAtDatabase(save).committed, Committed::Yes);
     } else {
         QCOMPARE(names, After);
         QVERIFY2(said.text.contains("put back") && said.text.contains(save), qPrintable(said.text));
