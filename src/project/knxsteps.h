@@ -34,9 +34,6 @@ QVariantList textValues(const QVariantList &values);
 // the conversions); an integer column that cannot be read gives fallback.
 int intAt(const QSqlQuery &q, int pos, int fallback);
 QString textAt(const QSqlQuery &q, int pos);
-// A coordinate keeps its fraction, so a saved position opens unchanged.
-double coordAt(const QSqlQuery &q, int pos);
-QPointF posAt(const QSqlQuery &q, int xPos, int yPos);
 
 // Icon column of a KNX table: built-in -> its base name; user file -> n,
 // queuing the copy "n.png" (and "s_n.png" withState). An empty path names no

@@ -23,13 +23,6 @@ QString composeInsert(const QString &head, int count)
     return head + marks.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
-static QVariant valueAt(const QSqlQuery &q, int pos)
-{
-    if (pos < 0 || pos >= columnCount(q))
-        return QVariant();
-    return q.value(pos);
-}
-
 int intAt(const QSqlQuery &q, int pos, int fallback)
 {
     return columnInt(valueAt(q, pos), fallback);
@@ -38,16 +31,6 @@ int intAt(const QSqlQuery &q, int pos, int fallback)
 QString textAt(const QSqlQuery &q, int pos)
 {
     return knxcodec::columnText(valueAt(q, pos));
-}
-
-double coordAt(const QSqlQuery &q, int pos)
-{
-    return columnDouble(valueAt(q, pos), 0.0);
-}
-
-QPointF posAt(const QSqlQuery &q, int xPos, int yPos)
-{
-    return QPointF(coordAt(q, xPos), coordAt(q, yPos));
 }
 
 QString iconValue(WriteContext &ctx, const QString &path, ImageFolder folder, int n, bool withState)

@@ -21,9 +21,6 @@ QString insertSql(const QString &table, int count);
 // column that cannot be read gives fallback.
 int intAt(const QSqlQuery &q, int pos, int fallback);
 QString textAt(const QSqlQuery &q, int pos);
-// A coordinate keeps its fraction, so a saved position opens unchanged.
-double coordAt(const QSqlQuery &q, int pos);
-QPointF posAt(const QSqlQuery &q, int xPos, int yPos);
 
 // Control icon: built-in -> its catalogue number; user file -> n, queuing
 // "n.png" (and "s_n.png" withState). An empty path copies nothing.

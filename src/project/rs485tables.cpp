@@ -19,13 +19,6 @@ const QString kCatalogue = QStringLiteral("catalogue");
 
 const QString kBackgroundText = QStringLiteral("background");
 
-QVariant valueAt(const QSqlQuery &q, int pos)
-{
-    if (pos < 0 || pos >= columnCount(q))
-        return QVariant();
-    return q.value(pos);
-}
-
 QString copiedIconName(int k)
 {
     return QStringLiteral("icon%1").arg(k);
@@ -70,16 +63,6 @@ int intAt(const QSqlQuery &q, int pos, int fallback)
 QString textAt(const QSqlQuery &q, int pos)
 {
     return ReadContext::textAt(q, pos);
-}
-
-double coordAt(const QSqlQuery &q, int pos)
-{
-    return columnDouble(valueAt(q, pos), 0.0);
-}
-
-QPointF posAt(const QSqlQuery &q, int xPos, int yPos)
-{
-    return QPointF(coordAt(q, xPos), coordAt(q, yPos));
 }
 
 QString iconValue(WriteContext &ctx, const QString &path, ImageFolder folder, int n, bool withState)

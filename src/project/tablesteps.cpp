@@ -402,6 +402,21 @@ int columnCount(const QSqlQuery &q)
     return q.record().count();
 }
 
+QVariant valueAt(const QSqlQuery &q, int pos)
+{
+    return pos < 0 || pos >= columnCount(q) ? QVariant() : q.value(pos);
+}
+
+double coordAt(const QSqlQuery &q, int pos)
+{
+    return columnDouble(valueAt(q, pos), 0.0);
+}
+
+QPointF posAt(const QSqlQuery &q, int xPos, int yPos)
+{
+    return QPointF(coordAt(q, xPos), coordAt(q, yPos));
+}
+
 ColumnCountScope::ColumnCountScope(const QSqlQuery &q)
     : m_query(t_countedQuery)
     , m_columns(t_countedColumns)

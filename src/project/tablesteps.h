@@ -38,6 +38,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QPointF>
 #include <QSet>
 #include <QSize>
 #include <QSqlDatabase>
@@ -310,6 +311,11 @@ private:
 // (the loader frame holds one per query) it is the count taken once at the
 // scope's start; otherwise it is asked of q's record, which copies the row.
 int columnCount(const QSqlQuery &q);
+// Column pos of q's row, null past its columns; a coordinate keeps its
+// fraction, so a saved position opens unchanged.
+QVariant valueAt(const QSqlQuery &q, int pos);
+double coordAt(const QSqlQuery &q, int pos);
+QPointF posAt(const QSqlQuery &q, int xPos, int yPos);
 
 class ColumnCountScope
 {
