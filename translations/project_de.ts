@@ -722,10 +722,6 @@ Ein Projekt wird in dem Ordner gespeichert, der nach seinem Dateinamen bis zum e
         <translation>Fehler beim Speichern</translation>
     </message>
     <message>
-        <source>not written</source>
-        <translation>nicht geschrieben</translation>
-    </message>
-    <message>
         <source>cannot read %1</source>
         <translation>%1 kann nicht gelesen werden</translation>
     </message>
@@ -736,6 +732,10 @@ Ein Projekt wird in dem Ordner gespeichert, der nach seinem Dateinamen bis zum e
     <message>
         <source>cannot write the images: %1</source>
         <translation>die Bilder können nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the project could not be written into its database</source>
+        <translation>das Projekt konnte nicht in seine Datenbank geschrieben werden</translation>
     </message>
 </context>
 <context>

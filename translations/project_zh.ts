@@ -722,10 +722,6 @@ A project is saved in the folder named by its file name up to the first dot, so 
         <translation>保存错误</translation>
     </message>
     <message>
-        <source>not written</source>
-        <translation>未写入</translation>
-    </message>
-    <message>
         <source>cannot read %1</source>
         <translation>无法读取 %1</translation>
     </message>
@@ -736,6 +732,10 @@ A project is saved in the folder named by its file name up to the first dot, so 
     <message>
         <source>cannot write the images: %1</source>
         <translation>无法写入图片：%1</translation>
+    </message>
+    <message>
+        <source>the project could not be written into its database</source>
+        <translation>无法将工程写入其数据库</translation>
     </message>
 </context>
 <context>
