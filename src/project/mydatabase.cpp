@@ -72,12 +72,12 @@ QString takenOverText(const QString &named)
         .arg(named);
 }
 
-// Says that the open project (named by its marker) was taken over; true
-// when the user chooses to save it under another name.
-bool saveAsChosen(const QString &named)
+// Says why nothing can be saved where the open project is; true when the
+// user chooses to save it under another name.
+bool saveAsChosen(const QString &title, const QString &text)
 {
     const int answer = notifier().messageWithButtons(
-        Notifier::Warning, nullptr, MyDatabase::tr("Project taken over"), takenOverText(named),
+        Notifier::Warning, nullptr, title, text,
         {{MyDatabase::tr("Save As..."), Notifier::Save}, {MyDatabase::tr("Cancel"), Notifier::Cancel}},
         Notifier::Cancel);
     return answer == Notifier::Save;
@@ -130,24 +130,16 @@ QString notSavedText(const QString &named, const QString &dir, const ProjectLock
         .arg(named, readOnlyReason(dir, refusal));
 }
 
-// Says that nothing can be saved of the project named in dir and why;
-// true when the user chooses to save under another name.
-bool saveAsInstead(const QString &named, const QString &dir, const ProjectLock::Refusal &refusal)
+// That the lock path of dir is no regular file and what to do.
+QString lockPathText(const QString &dir)
 {
-    const int answer = notifier().messageWithButtons(
-        Notifier::Warning, nullptr, MyDatabase::tr("Project read-only"), notSavedText(named, dir, refusal),
-        {{MyDatabase::tr("Save As..."), Notifier::Save}, {MyDatabase::tr("Cancel"), Notifier::Cancel}},
-        Notifier::Cancel);
-    return answer == Notifier::Save;
+    return MyDatabase::tr("%1 is not a regular file, so the project cannot be locked. Remove it, then try again.")
+        .arg(ProjectLock::pathIn(dir));
 }
 
-// Says that the lock path of dir is no regular file and what to do.
 void reportLockPath(const QString &dir)
 {
-    notifier().warning(nullptr, MyDatabase::tr("Project lock error"),
-                       MyDatabase::tr("%1 is not a regular file, so the project cannot be locked. "
-                                      "Remove it, then try again.")
-                           .arg(ProjectLock::pathIn(dir)));
+    notifier().warning(nullptr, MyDatabase::tr("Project lock error"), lockPathText(dir));
 }
 
 // "The project ... is locked by panelconfig (process 4711) on the computer pc-7 since ...".
@@ -258,6 +250,19 @@ QString recoveryRefusedText(const QString &named, const QString &dir, const Reco
         .arg(dir, from, QFileInfo(dir).fileName());
 }
 
+// Sentences after each other, a blank between them, but after a full stop
+// of a language that writes none after it; empty ones left out.
+QString sentences(const QStringList &text)
+{
+    QString joined;
+    for (const QString &sentence : text) {
+        if (!joined.isEmpty() && !sentence.isEmpty() && !joined.endsWith(QChar(0x3002)))
+            joined += QLatin1Char(' ');
+        joined += sentence;
+    }
+    return joined;
+}
+
 // Where the project a replacement left hidden is, that an open did not put
 // in place (see recovery::NotPutBack); opened: the folder at the name was
 // opened instead.
@@ -281,15 +286,7 @@ QString notPutBackText(const recovery::NotPutBack &kept, bool opened)
         text << MyDatabase::tr("The project in %1 was opened instead.").arg(kept.dir);
     text << MyDatabase::tr("Move that out of %1 and open the project again to have the project in %2 put in place.")
                 .arg(kept.dir, kept.from);
-    // Sentences follow each other after a blank, but for a full stop of a
-    // language that writes none after it.
-    QString joined;
-    for (const QString &sentence : std::as_const(text)) {
-        if (!joined.isEmpty() && !joined.endsWith(QChar(0x3002)))
-            joined += QLatin1Char(' ');
-        joined += sentence;
-    }
-    return joined;
+    return sentences(text);
 }
 
 // Where a complete save beside the project was kept with the project at
@@ -433,8 +430,12 @@ QString listLeftReason(bool full, const QString &error)
 QString keptText(const QString &what, const SaveTarget &target, bool earlierSave)
 {
     if (target.copy)
-        return MyDatabase::tr("The project could not be copied to the disk %1; the disk holds what "
-                              "it held before.\n%2")
+        return (target.onDiskChosen()
+                    ? MyDatabase::tr("The project could not be copied to the disk %1; the disk holds what "
+                                     "it held before.\n%2")
+                    : MyDatabase::tr("The project could not be copied to the disk %1, which was taken out during "
+                                     "the copy. What it held before is as it was; what the copy left on it goes "
+                                     "with the next copy to it.\n%2"))
             .arg(QDir::toNativeSeparators(QFileInfo(target.dir).path()), what);
     return earlierSave ? MyDatabase::tr("The project could not be saved; the previous save is kept.\n%1").arg(what)
                        : MyDatabase::tr("The project could not be saved; it has no earlier save.\n%1").arg(what);
@@ -470,49 +471,42 @@ public:
 
     void operator()(const savefailure::ForeignFolder &f) const
     {
-        notifier().warning(nullptr, MyDatabase::tr("Save project"),
-                           f.what.isEmpty()
-                               ? MyDatabase::tr("%1 exists and is not a project folder. Please choose another name.")
-                                     .arg(f.file)
-                               : MyDatabase::tr("%1 exists but is not a project of this program: %2 holds what this "
-                                                "program does not write there. Nothing was saved; please choose "
-                                                "another name.")
-                                     .arg(f.file, QDir::toNativeSeparators(f.what)));
+        refuse(MyDatabase::tr("Save project"),
+               f.what.isEmpty() ? MyDatabase::tr("%1 exists and is not a project folder.").arg(f.file)
+                                : MyDatabase::tr("%1 exists but is not a project of this program: %2 holds what this "
+                                                 "program does not write there.")
+                                      .arg(f.file, QDir::toNativeSeparators(f.what)),
+               otherName());
     }
 
     void operator()(const savefailure::Replace &f) const
     {
         if (!f.aside.isEmpty() && !f.foreign.isEmpty())
-            notifier().critical(nullptr, title(),
-                                MyDatabase::tr("The project folder %1 could not be replaced (%2): a folder %1 was "
-                                               "made again while the project was saved, and it holds %4, which "
-                                               "this program does not write there. The project as it was saved "
-                                               "before is in %3 now. Move what is in %1 out of it and open the "
-                                               "project again to have it put back.")
-                                    .arg(f.file, f.reason, f.aside, QDir::toNativeSeparators(f.foreign)));
+            failed(MyDatabase::tr("The project folder %1 could not be replaced (%2): a folder %1 was "
+                                  "made again while the project was saved, and it holds %4, which "
+                                  "this program does not write there. The project as it was saved "
+                                  "before is in %3 now. Move what is in %1 out of it and open the "
+                                  "project again to have it put back.")
+                      .arg(f.file, f.reason, f.aside, QDir::toNativeSeparators(f.foreign)));
         else if (besideAs(Replacement::Kept, f.aside, f.file))
-            notifier().critical(nullptr, title(),
-                                MyDatabase::tr("The project folder %1 could not be replaced (%2). The folder that "
-                                               "stood there was not the one you confirmed replacing (it changed, or "
-                                               "another took its place, during the save) and could not take its "
-                                               "name back: it was kept as it is in %3, and nothing stands at %1 now.")
-                                    .arg(f.file, f.reason, f.aside));
+            failed(MyDatabase::tr("The project folder %1 could not be replaced (%2). The folder that "
+                                  "stood there was not the one you confirmed replacing (it changed, or "
+                                  "another took its place, during the save) and could not take its "
+                                  "name back: it was kept as it is in %3, and nothing stands at %1 now.")
+                      .arg(f.file, f.reason, f.aside));
         else if (!f.aside.isEmpty() && f.projectPut)
-            notifier().critical(nullptr, title(),
-                                MyDatabase::tr("The project folder %1 could not be replaced (%2): another project "
-                                               "folder was put at %1 while the project was saved, and it was left "
-                                               "as it is. The project as it was saved before is in %3 now.")
-                                    .arg(f.file, f.reason, f.aside));
+            failed(MyDatabase::tr("The project folder %1 could not be replaced (%2): another project "
+                                  "folder was put at %1 while the project was saved, and it was left "
+                                  "as it is. The project as it was saved before is in %3 now.")
+                      .arg(f.file, f.reason, f.aside));
         else if (!f.aside.isEmpty())
-            notifier().critical(nullptr, title(),
-                                MyDatabase::tr("The project folder %1 could not be replaced (%2), and the project "
-                                               "as it was saved before could not take its name back: it is in %3 "
-                                               "now. The next open of the project puts it back.")
-                                    .arg(f.file, f.reason, f.aside));
+            failed(MyDatabase::tr("The project folder %1 could not be replaced (%2), and the project "
+                                  "as it was saved before could not take its name back: it is in %3 "
+                                  "now. The next open of the project puts it back.")
+                      .arg(f.file, f.reason, f.aside));
         else if (!f.reason.isEmpty())
-            notifier().critical(nullptr, title(),
-                                MyDatabase::tr("The project folder %1 could not be replaced (%2); it is as it was.")
-                                    .arg(f.file, f.reason));
+            failed(MyDatabase::tr("The project folder %1 could not be replaced (%2); it is as it was.")
+                      .arg(f.file, f.reason));
         else
             (*this)(savefailure::Folder{f.file, {}});
     }
@@ -526,11 +520,11 @@ public:
 
     void operator()(const savefailure::NameClash &f) const
     {
-        notifier().warning(nullptr, MyDatabase::tr("Save project"),
-                           MyDatabase::tr("The pictures %1 and %2 differ only in upper and lower case. A panel or a "
-                                          "removable disk (FAT) cannot keep both. Rename one of them and save "
-                                          "again; nothing was saved.")
-                               .arg(QDir::toNativeSeparators(f.file), QDir::toNativeSeparators(f.other)));
+        refuse(MyDatabase::tr("Save project"),
+               MyDatabase::tr("The pictures %1 and %2 differ only in upper and lower case. A panel or a removable disk "
+                              "(FAT) cannot keep both.")
+                   .arg(QDir::toNativeSeparators(f.file), QDir::toNativeSeparators(f.other)),
+               MyDatabase::tr("Rename one of them and save again; nothing was saved."));
     }
 
     void operator()(const savefailure::InUse &f) const
@@ -543,24 +537,21 @@ public:
             return;
         }
         const QString named = existingNameOf(m_target);
-        if (f.holder.outOfTime) {
-            inUse(MyDatabase::tr("The project %1 is in use: a program holds the lock of its lock file, so it "
-                                 "cannot be saved over. This computer has too many open files, or is too busy, to "
-                                 "find out in time which program that is. Close it there first, or save under "
-                                 "another name.")
-                      .arg(named));
-            return;
-        }
-        inUse(f.holder.unseen
-                  ? MyDatabase::tr("The project %1 is in use: a program that this computer cannot see "
-                                   "(of another user, or in a container) holds the lock of its lock "
-                                   "file, so it cannot be saved over. Close it there first, or save "
-                                   "under another name.")
-                        .arg(named)
-                  : MyDatabase::tr("The project %1 is open in another copy of the program (%2) and "
-                                   "cannot be saved over. Close it there first, or save under "
-                                   "another name.")
-                        .arg(named, holderText(f.holder)));
+        refuse(MyDatabase::tr("Project in use"),
+               f.holder.outOfTime
+                   ? MyDatabase::tr("The project %1 is in use: a program holds the lock of its lock file, so it cannot "
+                                    "be saved over. This computer has too many open files, or is too busy, to find out "
+                                    "in time which program that is.")
+                         .arg(named)
+               : f.holder.unseen
+                   ? MyDatabase::tr("The project %1 is in use: a program that this computer cannot see (of another "
+                                    "user, or in a container) holds the lock of its lock file, so it cannot be saved "
+                                    "over.")
+                         .arg(named)
+                   : MyDatabase::tr("The project %1 is open in another copy of the program (%2) and cannot be saved "
+                                    "over.")
+                         .arg(named, holderText(f.holder)),
+               MyDatabase::tr("Close it there first, or save under another name."));
     }
 
     void operator()(const savefailure::DatabaseInUse &f) const
@@ -577,36 +568,39 @@ public:
                            m_target, m_earlierSave));
             return;
         }
-        inUse(named ? MyDatabase::tr("%1 cannot be saved over: another program, %3, is using its database %2. Nothing "
-                                     "was saved; close that program first, or save under another name.")
-                          .arg(f.file, database, otherProgramText(f.holder))
-                    : MyDatabase::tr("%1 cannot be saved over: another program is using its database %2. Nothing was "
-                                     "saved; close that program first, or save under another name.")
-                          .arg(f.file, database));
+        refuse(MyDatabase::tr("Project in use"),
+               named ? MyDatabase::tr("%1 cannot be saved over: another program, %3, is using its database %2.")
+                           .arg(f.file, database, otherProgramText(f.holder))
+                     : MyDatabase::tr("%1 cannot be saved over: another program is using its database %2.")
+                           .arg(f.file, database),
+               MyDatabase::tr("Nothing was saved; close that program first, or save under another name."));
     }
 
     void operator()(const savefailure::WalDatabase &f) const
     {
-        notifier().warning(nullptr, MyDatabase::tr("Save project"),
-                           MyDatabase::tr("The project in %1 cannot be saved over: another program has put its "
-                                          "database %2 in write-ahead-log mode, which this program never writes, "
-                                          "and what such a database holds cannot be read without changing it. "
-                                          "Nothing was saved; please choose another name.")
-                               .arg(f.file, QDir::toNativeSeparators(f.database)));
+        refuse(MyDatabase::tr("Save project"),
+               MyDatabase::tr("The project in %1 cannot be saved over: another program has put its database %2 in "
+                              "write-ahead-log mode, which this program never writes, and what such a database holds "
+                              "cannot be read without changing it.")
+                   .arg(f.file, QDir::toNativeSeparators(f.database)),
+               otherName());
     }
 
     void operator()(const savefailure::Link &f) const
     {
-        notifier().warning(nullptr, MyDatabase::tr("Save project"),
-                           MyDatabase::tr("%1 is a link to %2. A project is never saved through a link, so nothing "
-                                          "was saved; please choose another name.")
-                               .arg(QDir::toNativeSeparators(f.file), QDir::toNativeSeparators(f.to)));
+        refuse(MyDatabase::tr("Save project"),
+               MyDatabase::tr("%1 is a link to %2.").arg(QDir::toNativeSeparators(f.file), QDir::toNativeSeparators(f.to)),
+               MyDatabase::tr("A project is never saved through a link, so nothing was saved; please choose another "
+                              "name."));
     }
 
     // The installer is asked instead (and said no).
     void operator()(const savefailure::Unconfirmed &) const {}
 
-    void operator()(const savefailure::LockFile &f) const { reportLockPath(QFileInfo(f.file).path()); }
+    void operator()(const savefailure::LockFile &f) const
+    {
+        refuse(MyDatabase::tr("Project lock error"), lockPathText(QFileInfo(f.file).path()));
+    }
 
     void operator()(const savefailure::TakenOver &) const
     {
@@ -624,7 +618,11 @@ public:
 
     void operator()(const savefailure::ReadOnly &f) const
     {
-        notifier().warning(nullptr, MyDatabase::tr("Project read-only"), notSavedText(m_target.named, f.file, f.refusal));
+        if (m_target.copy)
+            critical(f.refusal.error == EROFS ? MyDatabase::tr("The disk is write-protected, or mounted read-only.")
+                                              : readOnlyReason(f.file, f.refusal));
+        else
+            notifier().warning(nullptr, MyDatabase::tr("Project read-only"), notSavedText(m_target.named, f.file, f.refusal));
     }
 
     // The version file, the marker and the generation mark.
@@ -646,10 +644,22 @@ public:
 
 private:
     static QString title() { return MyDatabase::tr("Save error"); }
+    static QString otherName() { return MyDatabase::tr("Nothing was saved; please choose another name."); }
     // what went wrong, after what holds after it.
     void critical(const QString &what) const
     {
         notifier().critical(nullptr, title(), keptText(what, m_target, m_earlierSave));
+    }
+    // Said as it is, but for a copy: what the disk holds first.
+    void failed(const QString &what) const
+    {
+        notifier().critical(nullptr, title(), m_target.copy ? keptText(what, m_target, false) : what);
+    }
+    // What stops the save, then what the installer can do instead; a copy
+    // says what the disk holds, and offers nothing of the open project.
+    void refuse(const QString &title, const QString &what, const QString &instead = QString()) const
+    {
+        notifier().warning(nullptr, title, m_target.copy ? keptText(what, m_target, false) : sentences({what, instead}));
     }
     static void inUse(const QString &text) { notifier().warning(nullptr, MyDatabase::tr("Project in use"), text); }
 
@@ -1696,7 +1706,9 @@ bool MyDatabase::stageSave(std::optional<SaveTransaction> &attempt, bool earlier
     // copy to a disk, which has one name).
     const auto *readOnly = failure.as<savefailure::ReadOnly>();
     if (failure.as<savefailure::TakenOver>() || (readOnly && !saveToUdisk)) {
-        const bool saveAs = readOnly ? saveAsInstead(target.named, failure.file(), readOnly->refusal) : saveAsChosen(target.named);
+        const bool saveAs = readOnly ? saveAsChosen(tr("Project read-only"),
+                                                    notSavedText(target.named, failure.file(), readOnly->refusal))
+                                     : saveAsChosen(tr("Project taken over"), takenOverText(target.named));
         if (saveAs) {
             saveInPlace = false;
             *savedInstead = mSaveProject();

@@ -43,6 +43,11 @@ struct SaveTarget
     QString marker;   // empty in place
     QString dir;      // the project folder; empty when the marker's base name is empty
     QString named;    // the marker messages name the project by
+    quint64 device = 0; // a copy: the device of the disk's folder as it was chosen
+
+    // A copy: whether the disk's folder is still the disk chosen (not
+    // gone, nor another disk's: that disk was taken out).
+    bool onDiskChosen() const;
 };
 
 // What a Save As finds at its target by one look (see the rule above

@@ -4,6 +4,7 @@
 #include "projectroundtrip.h"
 #include "childprocess.h"
 #include "fakemainwindow.h"
+#include "holders.h"
 #include "fifowatchdog.h"
 #include "projectfiles.h"
 #include "pseudotranslator.h"
@@ -15,6 +16,7 @@
 #include "model/records.h"
 #include "model/rs485verifymode.h"
 #include "model/safefile.h"
+#include "model/uniquefd.h"
 #include "project/cataloguelink.h"
 #include "project/databasehandler.h"
 #include "project/mydatabase.h"
@@ -38,6 +40,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -141,6 +144,8 @@ private slots:
     void copyToDisk();
     void failedCopyIsGoneWhenSaid_data();
     void failedCopyIsGoneWhenSaid();
+    void copyThatCannotBeMadeIsSaidAsACopy_data();
+    void copyThatCannotBeMadeIsSaidAsACopy();
     void versionFileThatIsALinkIsNamed_data();
     void versionFileThatIsALinkIsNamed();
     void databaseHeaderHoldsNothingOfTheSave_data();
@@ -1273,6 +1278,115 @@ void TestLifecycle::failedCopyIsGoneWhenSaid()
     const QString translated = QCoreApplication::translate("ProjectWriter", failed);
     QVERIFY2(translated != failed, failed);
     QVERIFY2(text.contains(translated.section("%1", 0, 0)) && !text.contains("cannot write"), qPrintable(text));
+}
+
+void TestLifecycle::copyThatCannotBeMadeIsSaidAsACopy_data()
+{
+    QTest::addColumn<QString>("stop");       // what stops the copy onto a disk holding an earlier one
+    QTest::addColumn<QString>("language");   // of the interface
+    for (const char *language : {"English", "German", "Chinese"})
+        QTest::addRow("write-protected, %s", language) << "write-protected" << language;
+    for (const char *stop : {"full", "pulled as its database commits", "pulled as it takes the name",
+                             "held by another copy", "database held by another program"}) {
+        for (const char *language : {"English", "German"})
+            QTest::addRow("%s, %s", stop, language) << stop << language;
+    }
+}
+
+// A copy to a disk that cannot be made, whatever stops it, is said as a
+// copy: what the disk holds, the disk and why, in the interface's language;
+// it never offers to save the open project under another name, and the
+// disk keeps its earlier copy as it was.
+void TestLifecycle::copyThatCannotBeMadeIsSaidAsACopy()
+{
+    QFETCH(QString, stop);
+    QFETCH(QString, language);
+    const QString where = m_tmp->path() + "/disk";
+    SmallDisk disk(where, "size=2m");
+    if (disk.where().isEmpty())
+        QSKIP(disk.why());
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    savedProject(db, win, rec, "Hall");
+    db.sSaveProjectToDisk(where);
+    QCOMPARE(rec.titles(), (QStringList{"Save ok", "Save ok"}));
+    win.addPage("Kitchen", 0);
+    db.sChangeNeedSave();
+    // The disk as the copy leaves it, also once it is gone from its folder.
+    const UniqueFd root(::open(QFile::encodeName(where).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    QVERIFY(root);
+    const QString kept = QStringLiteral("/proc/self/fd/%1").arg(root.get());
+    const bool pulled = stop.startsWith("pulled");
+    std::optional<ChildHolding> copy;
+    std::optional<TransactionHolder> program;
+    qint64 holder = 0;
+    if (stop == "full") {
+        writeFile(m_tmp->path() + "/large.png", QByteArray(3 * 1024 * 1024, 'p'));
+        win.current.general_s.general.general_backgound = m_tmp->path() + "/large.png";
+    } else if (pulled) {
+        const safefile::Step at = stop.endsWith("commits") ? safefile::Step::Commit : safefile::Step::Exchange;
+        safefile::setFailureHook([at, &where](safefile::Step step, const QString &) {
+            if (step == at)
+                ::umount2(QFile::encodeName(where).constData(), MNT_DETACH);
+            return 0;
+        });
+    } else if (stop == "held by another copy") {
+        const QString project = where + "/project";
+        copy.emplace([project] {
+            static ProjectLock lock;
+            return lock.lock(project) == ProjectLock::Taken;
+        });
+        QVERIFY(copy->isHeld());
+        holder = copy->pid();
+    } else if (stop == "database held by another program") {
+        program.emplace(where + "/project");
+        QVERIFY(program->isHeld());
+        holder = program->pid();
+    }
+    const QMap<QString, QByteArray> before = everyEntry(where);
+    if (stop == "write-protected")
+        QCOMPARE(::mount(nullptr, QFile::encodeName(where).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    rec.messages.clear();
+    QString said;
+    QString why;
+    QString otherName;
+    {
+        InterfaceLanguage scope(language);
+        QVERIFY2(scope.isValid(), "build the translations first");
+        db.sSaveProjectToDisk(where);
+        said = pulled ? QCoreApplication::translate("MyDatabase", "The project could not be copied to the disk %1, "
+                                                                  "which was taken out during the copy. What it held "
+                                                                  "before is as it was; what the copy left on it goes "
+                                                                  "with the next copy to it.\n%2")
+                      : QCoreApplication::translate("MyDatabase", "The project could not be copied to the disk %1; "
+                                                                  "the disk holds what it held before.\n%2");
+        said = said.arg(QDir::toNativeSeparators(where), QString());
+        why = stop == "write-protected" ? QCoreApplication::translate("MyDatabase", "The disk is write-protected, or "
+                                                                                    "mounted read-only.")
+              : stop == "full"          ? qt_error_string(ENOSPC)
+              : stop.endsWith("commits") ? QCoreApplication::translate("SqlError", "the disk could not be read or written")
+              : pulled ? QCoreApplication::translate("SaveTransaction", "the disk is no longer there")
+                       : QStringLiteral("%1").arg(holder);
+        otherName = QCoreApplication::translate("MyDatabase", "Close it there first, or save under another name.");
+    }
+    safefile::setFailureHook({});
+    QCOMPARE(rec.messages.size(), 1);
+    const RecordingNotifier::Message &m = rec.messages.first();
+    QVERIFY2(m.text.startsWith(said) && m.text.contains(why), qPrintable(m.text));
+    // Nothing offered but to take note, the open project not named.
+    QVERIFY(!(m.buttons & Notifier::Save));
+    QVERIFY2(!m.text.contains(otherName) && !m.text.contains("Hall"), qPrintable(m.text));
+    QVERIFY(!db.isSaved());
+    QCOMPARE(db.getProjectFileName(), m_tmp->path() + "/Hall.prj");
+    // The earlier copy as it was; a disk taken out keeps what the copy
+    // left there (the folder it built, a lock file) for the next copy.
+    QMap<QString, QByteArray> after = everyEntry(kept);
+    if (pulled)
+        after.removeIf([](const auto &entry) {
+            return entry.key().startsWith(".project.saving-") || entry.key() == "project/" + ProjectLock::fileName();
+        });
+    QCOMPARE(after, before);
 }
 
 void TestLifecycle::versionFileThatIsALinkIsNamed_data()
