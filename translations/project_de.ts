@@ -665,6 +665,14 @@ Ein Projekt wird in dem Ordner gespeichert, der nach seinem Dateinamen bis zum e
         <source>Nothing was saved; please choose another name.</source>
         <translation>Es wurde nichts gespeichert; bitte wählen Sie einen anderen Namen.</translation>
     </message>
+    <message>
+        <source>Project folder missing</source>
+        <translation>Projektordner fehlt</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the project %2 is not there as it was opened: it was moved, renamed or removed while the project was open, so nothing can be saved in it. Save the project under another name to keep your changes.</source>
+        <translation>Der Ordner %1 des Projekts %2 ist nicht mehr so vorhanden, wie er geöffnet wurde: Er wurde verschoben, umbenannt oder entfernt, während das Projekt geöffnet war, daher kann darin nichts gespeichert werden. Speichern Sie das Projekt unter einem anderen Namen, um Ihre Änderungen zu behalten.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

@@ -665,6 +665,14 @@ A project is saved in the folder named by its file name up to the first dot, so 
         <source>Nothing was saved; please choose another name.</source>
         <translation>未保存任何内容，请选择其他名称。</translation>
     </message>
+    <message>
+        <source>Project folder missing</source>
+        <translation>工程文件夹缺失</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the project %2 is not there as it was opened: it was moved, renamed or removed while the project was open, so nothing can be saved in it. Save the project under another name to keep your changes.</source>
+        <translation>工程 %2 的文件夹 %1 已不是打开时的样子：工程打开期间它被移动、重命名或删除，因此无法在其中保存。请以其他名称保存工程，以保留您的更改。</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

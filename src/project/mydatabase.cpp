@@ -936,8 +936,7 @@ void MyDatabase::mSaveOrNotDialog()
         {{tr("yes"), Notifier::Yes}, {tr("no"), Notifier::No}, {tr("cancel"), Notifier::Cancel}},
         Notifier::Cancel, QStringLiteral(":images/icons/save.png"));
     if (answer == Notifier::Yes) {
-        saveInPlace = canSaveInPlace();
-        mSaveProject();
+        saveOpenProject();
         return;
     }
     if (answer != Notifier::No)
@@ -1584,8 +1583,20 @@ void MyDatabase::sSaveProject()
 {
     pendingAction = SaveProject;
     saveToUdisk = false;
+    saveOpenProject();
+}
+
+void MyDatabase::saveOpenProject()
+{
     saveInPlace = canSaveInPlace();
-    mSaveProject();
+    const QString dir = QDir::toNativeSeparators(databaseHandler->getProjectDirName());
+    if (saveInPlace || !databaseHandler->hasProjectFolder()
+        || saveAsChosen(tr("Project folder missing"),
+                        tr("The folder %1 of the project %2 is not there as it was opened: it was moved, renamed or "
+                           "removed while the project was open, so nothing can be saved in it. Save the project "
+                           "under another name to keep your changes.")
+                            .arg(dir, databaseHandler->getProjectFileName())))
+        mSaveProject();
 }
 
 bool MyDatabase::canSaveInPlace() const

@@ -151,6 +151,8 @@ private slots:
     void databaseHeaderHoldsNothingOfTheSave_data();
     void databaseHeaderHoldsNothingOfTheSave();
     void openRecentMissing();
+    void saveAfterTheFolderWentSaysWhy_data();
+    void saveAfterTheFolderWentSaysWhy();
     void dottedNameIsRemembered_data();
     void dottedNameIsRemembered();
     void clearedRecordHasNoPagesOrControls();
@@ -1505,6 +1507,82 @@ void TestLifecycle::openRecentMissing()
     QCOMPARE(rec.titles(), QStringList{"Project Not Exist"});
     QCOMPARE(rec.messages.first().text, "Cannot find and open project " + m_tmp->path() + "/Gone.prj.");
     QCOMPARE(win.closes + win.opens, 0);
+}
+
+void TestLifecycle::saveAfterTheFolderWentSaysWhy_data()
+{
+    QTest::addColumn<QString>("gone");       // what became of the open project's folder
+    QTest::addColumn<QString>("save");       // "Save", or the prompt before a close answered yes
+    QTest::addColumn<int>("answer");         // to what is said
+    QTest::addColumn<QString>("language");
+    const int saveAs = Notifier::Save;
+    const int cancel = Notifier::Cancel;
+    QTest::newRow("moved away, Save As") << "moved" << "Save" << saveAs << "English";
+    QTest::newRow("moved away, cancelled") << "moved" << "Save" << cancel << "English";
+    QTest::newRow("removed, Save As") << "removed" << "Save" << saveAs << "English";
+    QTest::newRow("moved away, saved before a close") << "moved" << "close" << saveAs << "English";
+    QTest::newRow("moved away, German") << "moved" << "Save" << cancel << "German";
+}
+
+// A save of the open project after its folder was moved away or removed
+// says so, naming the folder and the project, before the Save dialog: a
+// Save As there saves it, a cancel writes nothing.
+void TestLifecycle::saveAfterTheFolderWentSaysWhy()
+{
+    QFETCH(QString, gone);
+    QFETCH(QString, save);
+    QFETCH(int, answer);
+    QFETCH(QString, language);
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    const QString hall = savedProject(db, win, rec, "Hall");
+    const QString folder = m_tmp->path() + "/Hall";
+    if (gone == "moved")
+        QVERIFY(QDir().rename(folder, m_tmp->path() + "/Hall-old"));
+    else
+        QVERIFY(QDir(folder).removeRecursively());
+    win.addPage("Kitchen", 0);
+    const QMap<QString, QByteArray> before = everyEntry(m_tmp->path());
+    rec.messages.clear();
+    rec.answers << (save == "close" ? int(Notifier::Yes) : answer);
+    if (save == "close")
+        rec.answers << answer;
+    rec.saveNames << m_tmp->path() + "/Hall2.prj";
+    QString said;
+    {
+        InterfaceLanguage scope(language);
+        QVERIFY2(scope.isValid(), "build the translations first");
+        if (save == "close")
+            db.sCloseProject();
+        else
+            db.sSaveProject();
+        said = QCoreApplication::translate("MyDatabase", "The folder %1 of the project %2 is not there as it was "
+                                                         "opened: it was moved, renamed or removed while the "
+                                                         "project was open, so nothing can be saved in it. Save "
+                                                         "the project under another name to keep your changes.")
+                   .arg(folder, hall);
+    }
+    const qsizetype asked = save == "close" ? 1 : 0;   // the prompt to save first
+    QVERIFY(rec.messages.size() > asked);
+    const RecordingNotifier::Message &m = rec.messages.at(asked);
+    QCOMPARE(m.text, said);
+    QVERIFY(m.buttons & Notifier::Save);
+    if (answer == Notifier::Cancel) {
+        QCOMPARE(rec.messages.size(), asked + 1);
+        QCOMPARE(rec.saveNames.size(), 1);   // no Save dialog
+        QCOMPARE(everyEntry(m_tmp->path()), before);
+        QVERIFY(!db.isSaved());
+        return;
+    }
+    QVERIFY(rec.saveNames.isEmpty());
+    QVERIFY(QFileInfo(m_tmp->path() + "/Hall2/panel.db").isFile());
+    if (save == "close") {
+        QCOMPARE(win.closes, 1);
+        return;
+    }
+    QCOMPARE(rec.titles().last(), QString("Save ok"));
+    QCOMPARE(db.getProjectFileName(), m_tmp->path() + "/Hall2.prj");
 }
 
 void TestLifecycle::dottedNameIsRemembered_data()
