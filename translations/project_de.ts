@@ -673,6 +673,12 @@ Ein Projekt wird in dem Ordner gespeichert, der nach seinem Dateinamen bis zum e
         <source>The folder %1 of the project %2 is not there as it was opened: it was moved, renamed or removed while the project was open, so nothing can be saved in it. Save the project under another name to keep your changes.</source>
         <translation>Der Ordner %1 des Projekts %2 ist nicht mehr so vorhanden, wie er geöffnet wurde: Er wurde verschoben, umbenannt oder entfernt, während das Projekt geöffnet war, daher kann darin nichts gespeichert werden. Speichern Sie das Projekt unter einem anderen Namen, um Ihre Änderungen zu behalten.</translation>
     </message>
+    <message>
+        <source>These files were written beside the project, each to open the complete project in the folder it names, which no file opened (a save that was interrupted, or a project folder moved, renamed or copied without its file):
+%1</source>
+        <translation>Diese Dateien wurden neben dem Projekt geschrieben, jede zum Öffnen des vollständigen Projekts in dem Ordner, den sie nennt und den keine Datei öffnete (eine unterbrochene Speicherung oder ein Projektordner, der ohne seine Datei verschoben, umbenannt oder kopiert wurde):
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

@@ -673,6 +673,12 @@ A project is saved in the folder named by its file name up to the first dot, so 
         <source>The folder %1 of the project %2 is not there as it was opened: it was moved, renamed or removed while the project was open, so nothing can be saved in it. Save the project under another name to keep your changes.</source>
         <translation>工程 %2 的文件夹 %1 已不是打开时的样子：工程打开期间它被移动、重命名或删除，因此无法在其中保存。请以其他名称保存工程，以保留您的更改。</translation>
     </message>
+    <message>
+        <source>These files were written beside the project, each to open the complete project in the folder it names, which no file opened (a save that was interrupted, or a project folder moved, renamed or copied without its file):
+%1</source>
+        <translation>已在工程旁边写入以下文件，每个文件用于打开其所指文件夹中的完整工程，此前没有任何文件打开该工程（某次保存被中断，或工程文件夹在没有其文件的情况下被移动、重命名或复制）：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseHandler</name>

@@ -314,6 +314,21 @@ QString keptBesideText(const recovery::Found &kept, bool ageUnknown, bool opened
     return text.arg(kept.dir, kept.from);
 }
 
+// That markers were written beside the project, each for a complete
+// project that no file opened.
+QString markersWrittenText(const QStringList &markers)
+{
+    return MyDatabase::tr("These files were written beside the project, each to open the complete project in the "
+                          "folder it names, which no file opened (a save that was interrupted, or a project folder "
+                          "moved, renamed or copied without its file):\n%1")
+        .arg(markers.join(QLatin1Char('\n')));
+}
+
+QString withMarkersWritten(const QString &text, const QStringList &markers)
+{
+    return markers.isEmpty() ? text : text + QStringLiteral("\n\n") + markersWrittenText(markers);
+}
+
 // What names the project a Save As target reaches, as it exists: the file
 // chosen, else the one file that opens the folder, else the folder.
 QString existingNameOf(const SaveTarget &target)
@@ -1082,24 +1097,26 @@ void MyDatabase::reportOpened()
                "image folders. They are kept in the project until its next save:\n%1")
                 .arg(m_open.refused.join(QLatin1Char('\n'))));
     if (back)
-        m_open.keptFolders.removeAll(back->newerKept);   // said with the recovery
+        m_open.kept.others.removeAll(back->newerKept);   // said with the recovery
     if (unknown)
-        m_open.keptFolders.removeAll(unknown->from);
+        m_open.kept.others.removeAll(unknown->from);
     // The newer of the complete saves kept beside it is said with the recovery.
     for (const QString &said : {unknown ? unknown->from : QString(), other ? other->from : QString()})
-        m_open.keptSaves.removeAll(said);
-    if (!m_open.keptSaves.isEmpty())
+        m_open.kept.saves.removeAll(said);
+    if (!m_open.kept.markers.isEmpty())
+        add(markersWrittenText(m_open.kept.markers), false);
+    if (!m_open.kept.saves.isEmpty())
         add(tr("These folders beside the project hold complete saves of it that were interrupted before they took "
                "its place, and the project now at its name is not the one they replaced, so they were kept as they "
                "are. They are hidden (their names begin with a dot): to keep one, copy it elsewhere under a name of "
                "its own; otherwise remove it yourself:\n%1")
-                .arg(m_open.keptSaves.join(QLatin1Char('\n'))));
+                .arg(m_open.kept.saves.join(QLatin1Char('\n'))));
     // The old side of a replacement holds the project as it was before; a
     // save (or one of an earlier version) that found files of the user's in
     // it kept it so, and when they came is not known here.
     QStringList keptOld, keptAway, keptOther;
     const QString dir = databaseHandler->getProjectDirName();
-    for (const QString &path : std::as_const(m_open.keptFolders))
+    for (const QString &path : std::as_const(m_open.kept.others))
         (besideAs(Replacement::Old, path, dir) ? keptOld : besideAs(Replacement::Kept, path, dir) ? keptAway : keptOther)
             << path;
     if (!keptAway.isEmpty())
@@ -1130,8 +1147,7 @@ void MyDatabase::reportOpened()
     m_open.listLeft.clear();
     m_open.unplaced.clear();
     m_open.refused.clear();
-    m_open.keptFolders.clear();
-    m_open.keptSaves.clear();
+    m_open.kept = KeptBeside();
 }
 
 // ---------------------------------------------------------------- open
@@ -1257,7 +1273,7 @@ bool MyDatabase::findOpenFolder(const QString &path)
                                  "work there. Nothing was opened, and the file was kept; open it again later.")
                                   .arg(name));
         if (stub != settled.cend()) {
-            removeKilledSaves(parent.get(), chosen.absolutePath());
+            const QStringList written = removeKilledSaves(parent.get(), chosen.absolutePath());
             QString said;
             switch (stub->what) {
             case SettledStub::FolderGone:
@@ -1274,7 +1290,7 @@ bool MyDatabase::findOpenFolder(const QString &path)
                           "name, and the file and what that save left were removed.");
                 break;
             }
-            return cancelOpen(tr("Open project"), said.arg(name));
+            return cancelOpen(tr("Open project"), withMarkersWritten(said.arg(name), written));
         }
     }
     QString real = DatabaseHandler::realPathOf(dir);
@@ -1462,7 +1478,7 @@ bool MyDatabase::connectOpened(ProjectHold &hold)
         text += QLatin1Char('\n') + reason;
     // What killed saves left beside it goes as after any open.
     if (hold.isLocked())
-        removeLeftoversBeside(hold.folder());
+        text = withMarkersWritten(text, removeLeftoversBeside(hold.folder()));
     return cancelOpen(tr("Can not connect with database"), text);
 }
 
@@ -1510,9 +1526,7 @@ bool MyDatabase::finishLastSave(ProjectHold &hold)
                               : tr("The save into %1 was interrupted before it was complete; nothing was saved there.")
                                     .arg(dir));
     if (hold.isLocked()) {
-        const KeptBeside kept = removeLeftovers(hold.folder(), stagedFiles(pending.remaining));
-        m_open.keptFolders = kept.others;
-        m_open.keptSaves = kept.saves;
+        m_open.kept = removeLeftovers(hold.folder(), stagedFiles(pending.remaining));
     }
     hold.setReads(PendingReads(pending.remaining));
     return true;

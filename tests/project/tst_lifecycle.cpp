@@ -153,6 +153,8 @@ private slots:
     void openRecentMissing();
     void saveAfterTheFolderWentSaysWhy_data();
     void saveAfterTheFolderWentSaysWhy();
+    void markerAnOpenWritesIsSaid_data();
+    void markerAnOpenWritesIsSaid();
     void dottedNameIsRemembered_data();
     void dottedNameIsRemembered();
     void clearedRecordHasNoPagesOrControls();
@@ -1583,6 +1585,66 @@ void TestLifecycle::saveAfterTheFolderWentSaysWhy()
     }
     QCOMPARE(rec.titles().last(), QString("Save ok"));
     QCOMPARE(db.getProjectFileName(), m_tmp->path() + "/Hall2.prj");
+}
+
+void TestLifecycle::markerAnOpenWritesIsSaid_data()
+{
+    QTest::addColumn<QString>("beside");   // how a project folder without a file came beside the one opened
+    QTest::addColumn<QString>("language");
+    QTest::newRow("moved away while open") << "moved" << "English";
+    QTest::newRow("copied with its lock file while open") << "copied" << "English";
+    QTest::newRow("moved away while open, Chinese") << "moved" << "Chinese";
+}
+
+// A project folder that no file opens, its lock file left in it (moved
+// away or copied while open), is a complete project: the next open of a
+// project beside it writes the file that opens it, and says so.
+void TestLifecycle::markerAnOpenWritesIsSaid()
+{
+    QFETCH(QString, beside);
+    QFETCH(QString, language);
+    const QString old = m_tmp->path() + "/Hall-old";
+    const QString other = m_tmp->path() + "/Other.prj";
+    {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        savedProject(db, win, rec, "Other");
+        db.sCloseProject();
+        savedProject(db, win, rec, "Hall");
+        QCOMPARE(rec.titles(), (QStringList{"Save ok", "Save ok"}));
+        if (beside == "moved")
+            QVERIFY(QDir().rename(m_tmp->path() + "/Hall", old));
+        else
+            copyTree(m_tmp->path() + "/Hall", old);
+    }
+    QVERIFY(QFileInfo::exists(ProjectLock::pathIn(old)));
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    rec.openNames << other;
+    QString said;
+    {
+        InterfaceLanguage scope(language);
+        QVERIFY2(scope.isValid(), "build the translations first");
+        db.sOpenProject();
+        said = QCoreApplication::translate("MyDatabase", "These files were written beside the project, each to open "
+                                                         "the complete project in the folder it names, which no "
+                                                         "file opened (a save that was interrupted, or a project "
+                                                         "folder moved, renamed or copied without its file):\n%1")
+                   .arg(old + ".prj");
+    }
+    QCOMPARE(win.opens, 1);
+    QCOMPARE(rec.messages.size(), 1);
+    QCOMPARE(rec.messages.first().text, said);
+    QVERIFY(isMarkerText(readFile(old + ".prj")));
+    // It opens that project, and nothing more is written or said.
+    rec.messages.clear();
+    rec.openNames << old + ".prj";
+    db.sOpenProject();
+    QCOMPARE(rec.titles(), QStringList());
+    QCOMPARE(win.opens, 2);
+    QCOMPARE(win.current.page_s.page_l.value(0).page_name, QString("Hall"));
 }
 
 void TestLifecycle::dottedNameIsRemembered_data()
