@@ -137,11 +137,6 @@ QString lockPathText(const QString &dir)
         .arg(ProjectLock::pathIn(dir));
 }
 
-void reportLockPath(const QString &dir)
-{
-    notifier().warning(nullptr, MyDatabase::tr("Project lock error"), lockPathText(dir));
-}
-
 // "The project ... is locked by panelconfig (process 4711) on the computer pc-7 since ...".
 QString lockedElsewhereText(const QString &named, const ProjectLock::Holder &holder)
 {
@@ -322,11 +317,6 @@ QString markersWrittenText(const QStringList &markers)
                           "folder it names, which no file opened (a save that was interrupted, or a project folder "
                           "moved, renamed or copied without its file):\n%1")
         .arg(markers.join(QLatin1Char('\n')));
-}
-
-QString withMarkersWritten(const QString &text, const QStringList &markers)
-{
-    return markers.isEmpty() ? text : text + QStringLiteral("\n\n") + markersWrittenText(markers);
 }
 
 // What names the project a Save As target reaches, as it exists: the file
@@ -604,7 +594,8 @@ public:
     void operator()(const savefailure::Link &f) const
     {
         refuse(MyDatabase::tr("Save project"),
-               MyDatabase::tr("%1 is a link to %2.").arg(QDir::toNativeSeparators(f.file), QDir::toNativeSeparators(f.to)),
+               MyDatabase::tr("%1 is a link to %2.")
+                   .arg(QDir::toNativeSeparators(f.file), QDir::toNativeSeparators(f.to)),
                MyDatabase::tr("A project is never saved through a link, so nothing was saved; please choose another "
                               "name."));
     }
@@ -637,7 +628,8 @@ public:
             critical(f.refusal.error == EROFS ? MyDatabase::tr("The disk is write-protected, or mounted read-only.")
                                               : readOnlyReason(f.file, f.refusal));
         else
-            notifier().warning(nullptr, MyDatabase::tr("Project read-only"), notSavedText(m_target.named, f.file, f.refusal));
+            notifier().warning(nullptr, MyDatabase::tr("Project read-only"),
+                               notSavedText(m_target.named, f.file, f.refusal));
     }
 
     // The version file, the marker and the generation mark.
@@ -1221,15 +1213,18 @@ void MyDatabase::mOpenProjectDialog()
 
 bool MyDatabase::cancelOpen(const QString &title, const QString &text)
 {
-    // A save the open could not put in place is said where the open fails too.
-    if (const auto *kept = std::get_if<recovery::NotPutBack>(&m_open.recovery); kept && !title.isEmpty())
-        notifier().information(nullptr, title, text + QStringLiteral("\n\n") + notPutBackText(*kept, false));
-    else if (const auto *unknown = std::get_if<recovery::AgeUnknown>(&m_open.recovery); unknown && !title.isEmpty())
-        notifier().information(nullptr, title, text + QStringLiteral("\n\n") + keptBesideText(*unknown, true, false));
-    else if (const auto *other = std::get_if<recovery::NotReplaced>(&m_open.recovery); other && !title.isEmpty())
-        notifier().information(nullptr, title, text + QStringLiteral("\n\n") + keptBesideText(*other, false, false));
-    else if (!title.isEmpty())
-        notifier().information(nullptr, title, text);
+    // What the open could not put in place or wrote beside is said where it fails too.
+    QStringList said{text};
+    if (const auto *kept = std::get_if<recovery::NotPutBack>(&m_open.recovery))
+        said << notPutBackText(*kept, false);
+    else if (const auto *unknown = std::get_if<recovery::AgeUnknown>(&m_open.recovery))
+        said << keptBesideText(*unknown, true, false);
+    else if (const auto *other = std::get_if<recovery::NotReplaced>(&m_open.recovery))
+        said << keptBesideText(*other, false, false);
+    if (!m_open.kept.markers.isEmpty())
+        said << markersWrittenText(m_open.kept.markers);
+    if (!title.isEmpty())
+        notifier().information(nullptr, title, said.join(QStringLiteral("\n\n")));
     pendingAction = None;
     m_open.restore(*databaseHandler, projectOpen, saved);
     return false;
@@ -1273,7 +1268,7 @@ bool MyDatabase::findOpenFolder(const QString &path)
                                  "work there. Nothing was opened, and the file was kept; open it again later.")
                                   .arg(name));
         if (stub != settled.cend()) {
-            const QStringList written = removeKilledSaves(parent.get(), chosen.absolutePath());
+            m_open.kept.markers = removeKilledSaves(parent.get(), chosen.absolutePath());
             QString said;
             switch (stub->what) {
             case SettledStub::FolderGone:
@@ -1290,7 +1285,7 @@ bool MyDatabase::findOpenFolder(const QString &path)
                           "name, and the file and what that save left were removed.");
                 break;
             }
-            return cancelOpen(tr("Open project"), withMarkersWritten(said.arg(name), written));
+            return cancelOpen(tr("Open project"), said.arg(name));
         }
     }
     QString real = DatabaseHandler::realPathOf(dir);
@@ -1345,7 +1340,7 @@ bool MyDatabase::recoverOpenFolder(const QString &path, const QString &real)
         || std::holds_alternative<recovery::NotReplaced>(r))
         return true;
     if (const auto *lockPath = std::get_if<recovery::LockPath>(&r)) {
-        reportLockPath(lockPath->held);
+        notifier().warning(nullptr, tr("Project lock error"), lockPathText(lockPath->held));
         return cancelOpen();
     }
     if (std::holds_alternative<recovery::InUse>(r))
@@ -1400,7 +1395,7 @@ bool MyDatabase::takeOpenLock()
                               : tr("The project %1 is open in another copy of the program (%2). Close it there first.")
                                     .arg(databaseHandler->getProjectFileName(), holderText(hold.holder())));
     if (locked == ProjectLock::NotAFile) {
-        reportLockPath(dir);
+        notifier().warning(nullptr, tr("Project lock error"), lockPathText(dir));
         return cancelOpen();
     }
     if (locked == ProjectLock::Unavailable)
@@ -1478,7 +1473,7 @@ bool MyDatabase::connectOpened(ProjectHold &hold)
         text += QLatin1Char('\n') + reason;
     // What killed saves left beside it goes as after any open.
     if (hold.isLocked())
-        text = withMarkersWritten(text, removeLeftoversBeside(hold.folder()));
+        m_open.kept.markers = removeLeftoversBeside(hold.folder());
     return cancelOpen(tr("Can not connect with database"), text);
 }
 
@@ -1808,6 +1803,8 @@ void MyDatabase::reportSavedWithLeftovers(const SaveTransaction &save)
                               "could not be removed from its database. The project is complete; the list goes "
                               "at its next open or save.")
                                .arg(listLeftReason(save.listLeftFull(), save.listLeft())));
+    if (!save.markersWritten().isEmpty())
+        notifier().information(nullptr, tr("Save project"), markersWrittenText(save.markersWritten()));
     const QStringList missing = databaseHandler->lastImageWarnings();
     if (!missing.isEmpty())
         notifier().warning(nullptr, tr("Save project"),

@@ -662,8 +662,9 @@ void SaveTransaction::handOver(const QList<PendingFile> &unplaced)
 {
     // Every other leftover of interrupted saves goes. What stays beside it
     // (a complete save it did not replace) the next open names.
-    removeLeftovers(hold().folder(), stagedFiles(unplaced),
-                    m_target.copy ? ProjectFolder::Beside::Copy : ProjectFolder::Beside::Project);
+    m_markersWritten = removeLeftovers(hold().folder(), stagedFiles(unplaced),
+                                       m_target.copy ? ProjectFolder::Beside::Copy : ProjectFolder::Beside::Project)
+                           .markers;
     for (const PendingFile &f : unplaced)
         m_unplaced << f.target;
     hold().setReads(PendingReads(unplaced));

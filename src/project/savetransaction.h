@@ -336,6 +336,8 @@ public:
     // none is): the one replaced, into which files the program does not
     // write came while it saved, or one kept (Replacement::Kept, see above).
     const QString &keptAside() const { return m_keptAside; }
+    // The files it wrote beside the target for complete projects none opened.
+    const QStringList &markersWritten() const { return m_markersWritten; }
     bool listLeftFull() const { return m_listLeftFull; }
 
     // What the save did at the name of a file it writes beside or in the
@@ -437,6 +439,7 @@ private:
     QString m_listLeft;
     bool m_listLeftFull = false;
     QString m_keptAside;
+    QStringList m_markersWritten;
     // What the last look found (before the lock, or under it), what the
     // rule makes of it (none: not looked yet), and what the installer
     // confirmed.

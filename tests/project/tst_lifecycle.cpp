@@ -153,8 +153,8 @@ private slots:
     void openRecentMissing();
     void saveAfterTheFolderWentSaysWhy_data();
     void saveAfterTheFolderWentSaysWhy();
-    void markerAnOpenWritesIsSaid_data();
-    void markerAnOpenWritesIsSaid();
+    void markerWrittenBesideIsSaid_data();
+    void markerWrittenBesideIsSaid();
     void dottedNameIsRemembered_data();
     void dottedNameIsRemembered();
     void clearedRecordHasNoPagesOrControls();
@@ -1369,7 +1369,8 @@ void TestLifecycle::copyThatCannotBeMadeIsSaidAsACopy()
         why = stop == "write-protected" ? QCoreApplication::translate("MyDatabase", "The disk is write-protected, or "
                                                                                     "mounted read-only.")
               : stop == "full"          ? qt_error_string(ENOSPC)
-              : stop.endsWith("commits") ? QCoreApplication::translate("SqlError", "the disk could not be read or written")
+              : stop.endsWith("commits")
+                  ? QCoreApplication::translate("SqlError", "the disk could not be read or written")
               : pulled ? QCoreApplication::translate("SaveTransaction", "the disk is no longer there")
                        : QStringLiteral("%1").arg(holder);
         otherName = QCoreApplication::translate("MyDatabase", "Close it there first, or save under another name.");
@@ -1587,24 +1588,32 @@ void TestLifecycle::saveAfterTheFolderWentSaysWhy()
     QCOMPARE(db.getProjectFileName(), m_tmp->path() + "/Hall2.prj");
 }
 
-void TestLifecycle::markerAnOpenWritesIsSaid_data()
+void TestLifecycle::markerWrittenBesideIsSaid_data()
 {
     QTest::addColumn<QString>("beside");   // how a project folder without a file came beside the one opened
+    QTest::addColumn<QString>("by");       // what writes the file: the "open" of a project beside it (one
+                                           // that "failed" on its damaged database too), or a "save"
     QTest::addColumn<QString>("language");
-    QTest::newRow("moved away while open") << "moved" << "English";
-    QTest::newRow("copied with its lock file while open") << "copied" << "English";
-    QTest::newRow("moved away while open, Chinese") << "moved" << "Chinese";
+    QTest::newRow("moved away while open, then an open") << "moved" << "open" << "English";
+    QTest::newRow("copied with its lock file while open, then an open") << "copied" << "open" << "English";
+    QTest::newRow("moved away while open, then an open, Chinese") << "moved" << "open" << "Chinese";
+    QTest::newRow("moved away while open, then a save") << "moved" << "save" << "English";
+    QTest::newRow("moved away while open, then an open that fails") << "moved" << "failed open" << "English";
 }
 
 // A project folder that no file opens, its lock file left in it (moved
-// away or copied while open), is a complete project: the next open of a
-// project beside it writes the file that opens it, and says so.
-void TestLifecycle::markerAnOpenWritesIsSaid()
+// away or copied while open), is a complete project: the next open or save
+// of a project beside it writes the file that opens it, and says so.
+void TestLifecycle::markerWrittenBesideIsSaid()
 {
     QFETCH(QString, beside);
+    QFETCH(QString, by);
     QFETCH(QString, language);
     const QString old = m_tmp->path() + "/Hall-old";
     const QString other = m_tmp->path() + "/Other.prj";
+    // Put beside Other once Other is open, where a save is to find it.
+    const QString away = by == "save" ? m_tmp->path() + "/away/Hall-old" : old;
+    QVERIFY(QDir().mkpath(QFileInfo(away).path()));
     {
         RecordingNotifier rec;
         MyDatabase db;
@@ -1614,11 +1623,13 @@ void TestLifecycle::markerAnOpenWritesIsSaid()
         savedProject(db, win, rec, "Hall");
         QCOMPARE(rec.titles(), (QStringList{"Save ok", "Save ok"}));
         if (beside == "moved")
-            QVERIFY(QDir().rename(m_tmp->path() + "/Hall", old));
+            QVERIFY(QDir().rename(m_tmp->path() + "/Hall", away));
         else
-            copyTree(m_tmp->path() + "/Hall", old);
+            copyTree(m_tmp->path() + "/Hall", away);
     }
-    QVERIFY(QFileInfo::exists(ProjectLock::pathIn(old)));
+    QVERIFY(QFileInfo::exists(ProjectLock::pathIn(away)));
+    if (by == "failed open")
+        writeFile(m_tmp->path() + "/Other/panel.db", QByteArray(4096, 'x'));
     RecordingNotifier rec;
     MyDatabase db;
     FakeMainWindow win(db);
@@ -1628,22 +1639,31 @@ void TestLifecycle::markerAnOpenWritesIsSaid()
         InterfaceLanguage scope(language);
         QVERIFY2(scope.isValid(), "build the translations first");
         db.sOpenProject();
+        if (by == "save") {
+            QCOMPARE(rec.titles(), QStringList());
+            QVERIFY(QDir().rename(away, old));
+            win.addPage("Kitchen", 0);
+            db.sSaveProject();
+            QCOMPARE(rec.titles().last(), QCoreApplication::translate("MyDatabase", "Save ok"));
+            rec.messages.removeLast();
+        }
         said = QCoreApplication::translate("MyDatabase", "These files were written beside the project, each to open "
                                                          "the complete project in the folder it names, which no "
                                                          "file opened (a save that was interrupted, or a project "
                                                          "folder moved, renamed or copied without its file):\n%1")
                    .arg(old + ".prj");
     }
-    QCOMPARE(win.opens, 1);
+    QCOMPARE(win.opens, by == "failed open" ? 0 : 1);
     QCOMPARE(rec.messages.size(), 1);
-    QCOMPARE(rec.messages.first().text, said);
+    const QString text = rec.messages.first().text;
+    QVERIFY2(text == said || (by == "failed open" && text.endsWith("\n\n" + said)), qPrintable(text));
     QVERIFY(isMarkerText(readFile(old + ".prj")));
     // It opens that project, and nothing more is written or said.
     rec.messages.clear();
     rec.openNames << old + ".prj";
     db.sOpenProject();
     QCOMPARE(rec.titles(), QStringList());
-    QCOMPARE(win.opens, 2);
+    QCOMPARE(win.opens, by == "failed open" ? 1 : 2);
     QCOMPARE(win.current.page_s.page_l.value(0).page_name, QString("Hall"));
 }
 
