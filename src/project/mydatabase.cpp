@@ -666,7 +666,8 @@ private:
     // says what the disk holds, and offers nothing of the open project.
     void refuse(const QString &title, const QString &what, const QString &instead = QString()) const
     {
-        notifier().warning(nullptr, title, m_target.copy ? keptText(what, m_target, false) : sentences({what, instead}));
+        notifier().warning(nullptr, title,
+                           m_target.copy ? keptText(what, m_target, false) : sentences({what, instead}));
     }
     static void inUse(const QString &text) { notifier().warning(nullptr, MyDatabase::tr("Project in use"), text); }
 

@@ -483,8 +483,8 @@ bool SaveTransaction::claimTarget()
             // A copy is made on the disk chosen: where its folder is gone
             // or another disk's, that was taken out.
             if (m_target.copy && !m_target.onDiskChosen())
-                return fail(savefailure::Folder{QFileInfo(dir).path(),
-                                                QCoreApplication::translate("SaveTransaction", "the disk is no longer there")});
+                return fail(savefailure::Folder{
+                    QFileInfo(dir).path(), QCoreApplication::translate("SaveTransaction", "the disk is no longer there")});
             // One mkdir: whoever makes the folder made it; for everyone else it exists.
             int error = safefile::checkpoint(safefile::Step::Create, dir);
             if (error == 0 && ::mkdir(QFile::encodeName(dir).constData(), 0777) != 0)
