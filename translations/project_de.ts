@@ -84,14 +84,6 @@
         <translation>Der Projektname von %1 ist leer.</translation>
     </message>
     <message>
-        <source>%1 exists and is not a project folder. Please choose another name.</source>
-        <translation>%1 existiert und ist kein Projektordner. Bitte wählen Sie einen anderen Namen.</translation>
-    </message>
-    <message>
-        <source>%1 exists but is not a project of this program: %2 holds what this program does not write there. Nothing was saved; please choose another name.</source>
-        <translation>%1 existiert, ist aber kein Projekt dieses Programms: %2 enthält, was dieses Programm dort nicht schreibt. Es wurde nichts gespeichert; bitte wählen Sie einen anderen Namen.</translation>
-    </message>
-    <message>
         <source>Save error</source>
         <translation>Fehler beim Speichern</translation>
     </message>
@@ -148,16 +140,8 @@
         <translation>Prozess %1 auf %2</translation>
     </message>
     <message>
-        <source>The project %1 is in use: a program that this computer cannot see (of another user, or in a container) holds the lock of its lock file, so it cannot be saved over. Close it there first, or save under another name.</source>
-        <translation>Das Projekt %1 ist in Verwendung: Ein Programm, das dieser Computer nicht sehen kann (eines anderen Benutzers oder in einem Container), hält die Sperre seiner Sperrdatei, daher kann es nicht überschrieben werden. Schließen Sie es dort zuerst oder speichern Sie es unter einem anderen Namen.</translation>
-    </message>
-    <message>
         <source>The project %1 is in use: a program that this computer cannot see (of another user, or in a container) holds the lock of its lock file. Close it there first.</source>
         <translation>Das Projekt %1 ist in Verwendung: Ein Programm, das dieser Computer nicht sehen kann (eines anderen Benutzers oder in einem Container), hält die Sperre seiner Sperrdatei. Schließen Sie es dort zuerst.</translation>
-    </message>
-    <message>
-        <source>The project %1 is in use: a program holds the lock of its lock file, so it cannot be saved over. This computer has too many open files, or is too busy, to find out in time which program that is. Close it there first, or save under another name.</source>
-        <translation>Das Projekt %1 ist in Verwendung: Ein Programm hält die Sperre seiner Sperrdatei, daher kann es nicht überschrieben werden. Dieser Computer hat zu viele geöffnete Dateien oder ist zu ausgelastet, um rechtzeitig herauszufinden, welches Programm das ist. Schließen Sie es dort zuerst oder speichern Sie es unter einem anderen Namen.</translation>
     </message>
     <message>
         <source>The project %1 is in use: a program holds the lock of its lock file. This computer has too many open files, or is too busy, to find out in time which program that is. Close it there first.</source>
@@ -166,10 +150,6 @@
     <message>
         <source>Project in use</source>
         <translation>Projekt in Verwendung</translation>
-    </message>
-    <message>
-        <source>The project %1 is open in another copy of the program (%2) and cannot be saved over. Close it there first, or save under another name.</source>
-        <translation>Das Projekt %1 ist in einer anderen Instanz des Programms geöffnet (%2) und kann nicht überschrieben werden. Schließen Sie es dort zuerst oder speichern Sie es unter einem anderen Namen.</translation>
     </message>
     <message>
         <source>The project %1 is open in another copy of the program (%2). Close it there first.</source>
@@ -222,10 +202,6 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>The pictures %1 and %2 differ only in upper and lower case. A panel or a removable disk (FAT) cannot keep both. Rename one of them and save again; nothing was saved.</source>
-        <translation>Die Bilder %1 und %2 unterscheiden sich nur in Groß- und Kleinschreibung. Ein Panel oder ein Wechseldatenträger (FAT) kann nicht beide behalten. Benennen Sie eines davon um und speichern Sie erneut; es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>The save into %1 was interrupted before it was complete; nothing was saved there.</source>
@@ -292,10 +268,6 @@
     <message>
         <source>The save as %1 was interrupted before it was complete: nothing was saved under that name, and the file and what that save left were removed.</source>
         <translation>Das Speichern als %1 wurde unterbrochen, bevor es vollständig war: Unter diesem Namen wurde nichts gespeichert, und die Datei sowie das, was dieses Speichern hinterließ, wurden entfernt.</translation>
-    </message>
-    <message>
-        <source>The project in %1 cannot be saved over: another program has put its database %2 in write-ahead-log mode, which this program never writes, and what such a database holds cannot be read without changing it. Nothing was saved; please choose another name.</source>
-        <translation>Das Projekt in %1 kann nicht überschrieben werden: Ein anderes Programm hat seine Datenbank %2 in den Write-Ahead-Log-Modus versetzt, den dieses Programm nie schreibt, und der Inhalt einer solchen Datenbank lässt sich nicht lesen, ohne sie zu ändern. Es wurde nichts gespeichert; bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>A save that replaced this project&apos;s folder did not finish. The project as it was saved before, found in %1, has been put back as %2.</source>
@@ -522,14 +494,6 @@
         <translation>Ein anderes Programm verwendet seine Datenbank %1. Schließen Sie zuerst dieses Programm und speichern Sie dann erneut.</translation>
     </message>
     <message>
-        <source>%1 cannot be saved over: another program, %3, is using its database %2. Nothing was saved; close that program first, or save under another name.</source>
-        <translation>%1 kann nicht überschrieben werden: Ein anderes Programm, %3, verwendet seine Datenbank %2. Es wurde nichts gespeichert; schließen Sie zuerst dieses Programm oder speichern Sie unter einem anderen Namen.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be saved over: another program is using its database %2. Nothing was saved; close that program first, or save under another name.</source>
-        <translation>%1 kann nicht überschrieben werden: Ein anderes Programm verwendet seine Datenbank %2. Es wurde nichts gespeichert; schließen Sie zuerst dieses Programm oder speichern Sie unter einem anderen Namen.</translation>
-    </message>
-    <message>
         <source>A newer save of this project is in %1: a save that replaced the project was interrupted after it was complete.</source>
         <translation>Eine neuere Speicherung dieses Projekts liegt in %1: Eine Speicherung, die das Projekt ersetzte, wurde unterbrochen, nachdem sie vollständig war.</translation>
     </message>
@@ -618,10 +582,6 @@ Ein Projekt wird in dem Ordner gespeichert, der nach seinem Dateinamen bis zum e
         <translation>Der Ordner %1 hat sich geändert, nachdem er geprüft wurde; daher wurde noch nichts gespeichert.</translation>
     </message>
     <message>
-        <source>%1 is a link to %2. A project is never saved through a link, so nothing was saved; please choose another name.</source>
-        <translation>%1 ist ein Link auf %2. Ein Projekt wird nie über einen Link gespeichert, daher wurde nichts gespeichert; bitte wählen Sie einen anderen Namen.</translation>
-    </message>
-    <message>
         <source>The project folder %1 could not be replaced (%2). The folder that stood there was not the one you confirmed replacing (it changed, or another took its place, during the save) and could not take its name back: it was kept as it is in %3, and nothing stands at %1 now.</source>
         <translation>Der Projektordner %1 konnte nicht ersetzt werden (%2). Der Ordner, der dort stand, war nicht der, dessen Ersetzen Sie bestätigt hatten (er hat sich während des Speicherns geändert, oder ein anderer ist an seine Stelle getreten), und konnte seinen Namen nicht zurückerhalten: Er wurde unverändert in %3 aufbewahrt, und unter %1 liegt jetzt nichts.</translation>
     </message>
@@ -634,6 +594,90 @@ Ein Projekt wird in dem Ordner gespeichert, der nach seinem Dateinamen bis zum e
     <message>
         <source>The project was saved in %1. The folder that stood there was not the one you confirmed replacing (it changed, or another took its place, during the save) and could not take its name back; it was kept as it is in %2. Look at it there.</source>
         <translation>Das Projekt wurde in %1 gespeichert. Der Ordner, der dort stand, war nicht der, dessen Ersetzen Sie bestätigt hatten (er hat sich während des Speicherns geändert, oder ein anderer ist an seine Stelle getreten), und konnte seinen Namen nicht zurückerhalten; er wurde unverändert in %2 aufbewahrt. Sehen Sie ihn sich dort an.</translation>
+    </message>
+    <message>
+        <source>The project could not be copied to the disk %1, which was taken out during the copy. What it held before is as it was; what the copy left on it goes with the next copy to it.
+%2</source>
+        <translation>Das Projekt konnte nicht auf den Datenträger %1 kopiert werden, der während des Kopierens entfernt wurde. Was er vorher enthielt, ist unverändert; was das Kopieren darauf hinterließ, wird beim nächsten Kopieren auf ihn entfernt.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 exists and is not a project folder.</source>
+        <translation>%1 existiert und ist kein Projektordner.</translation>
+    </message>
+    <message>
+        <source>%1 exists but is not a project of this program: %2 holds what this program does not write there.</source>
+        <translation>%1 existiert, ist aber kein Projekt dieses Programms: %2 enthält, was dieses Programm dort nicht schreibt.</translation>
+    </message>
+    <message>
+        <source>The pictures %1 and %2 differ only in upper and lower case. A panel or a removable disk (FAT) cannot keep both.</source>
+        <translation>Die Bilder %1 und %2 unterscheiden sich nur in Groß- und Kleinschreibung. Ein Panel oder ein Wechseldatenträger (FAT) kann nicht beide behalten.</translation>
+    </message>
+    <message>
+        <source>Rename one of them and save again; nothing was saved.</source>
+        <translation>Benennen Sie eines davon um und speichern Sie erneut; es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The project %1 is in use: a program holds the lock of its lock file, so it cannot be saved over. This computer has too many open files, or is too busy, to find out in time which program that is.</source>
+        <translation>Das Projekt %1 ist in Verwendung: Ein Programm hält die Sperre seiner Sperrdatei, daher kann es nicht überschrieben werden. Dieser Computer hat zu viele geöffnete Dateien oder ist zu ausgelastet, um rechtzeitig herauszufinden, welches Programm das ist.</translation>
+    </message>
+    <message>
+        <source>The project %1 is in use: a program that this computer cannot see (of another user, or in a container) holds the lock of its lock file, so it cannot be saved over.</source>
+        <translation>Das Projekt %1 ist in Verwendung: Ein Programm, das dieser Computer nicht sehen kann (eines anderen Benutzers oder in einem Container), hält die Sperre seiner Sperrdatei, daher kann es nicht überschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The project %1 is open in another copy of the program (%2) and cannot be saved over.</source>
+        <translation>Das Projekt %1 ist in einer anderen Instanz des Programms geöffnet (%2) und kann nicht überschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Close it there first, or save under another name.</source>
+        <translation>Schließen Sie es dort zuerst oder speichern Sie es unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved over: another program, %3, is using its database %2.</source>
+        <translation>%1 kann nicht überschrieben werden: Ein anderes Programm, %3, verwendet seine Datenbank %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved over: another program is using its database %2.</source>
+        <translation>%1 kann nicht überschrieben werden: Ein anderes Programm verwendet seine Datenbank %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved; close that program first, or save under another name.</source>
+        <translation>Es wurde nichts gespeichert; schließen Sie zuerst dieses Programm oder speichern Sie unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The project in %1 cannot be saved over: another program has put its database %2 in write-ahead-log mode, which this program never writes, and what such a database holds cannot be read without changing it.</source>
+        <translation>Das Projekt in %1 kann nicht überschrieben werden: Ein anderes Programm hat seine Datenbank %2 in den Write-Ahead-Log-Modus versetzt, den dieses Programm nie schreibt, und der Inhalt einer solchen Datenbank lässt sich nicht lesen, ohne sie zu ändern.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2.</source>
+        <translation>%1 ist ein Link auf %2.</translation>
+    </message>
+    <message>
+        <source>A project is never saved through a link, so nothing was saved; please choose another name.</source>
+        <translation>Ein Projekt wird nie über einen Link gespeichert, daher wurde nichts gespeichert; bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The disk is write-protected, or mounted read-only.</source>
+        <translation>Der Datenträger ist schreibgeschützt oder nur zum Lesen eingehängt.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved; please choose another name.</source>
+        <translation>Es wurde nichts gespeichert; bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Project folder missing</source>
+        <translation>Projektordner fehlt</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the project %2 is not there as it was opened: it was moved, renamed or removed while the project was open, so nothing can be saved in it. Save the project under another name to keep your changes.</source>
+        <translation>Der Ordner %1 des Projekts %2 ist nicht mehr so vorhanden, wie er geöffnet wurde: Er wurde verschoben, umbenannt oder entfernt, während das Projekt geöffnet war, daher kann darin nichts gespeichert werden. Speichern Sie das Projekt unter einem anderen Namen, um Ihre Änderungen zu behalten.</translation>
+    </message>
+    <message>
+        <source>These files were written beside the project, each to open the complete project in the folder it names, which no file opened (a save that was interrupted, or a project folder moved, renamed or copied without its file):
+%1</source>
+        <translation>Diese Dateien wurden neben dem Projekt geschrieben, jede zum Öffnen des vollständigen Projekts in dem Ordner, den sie nennt und den keine Datei öffnete (eine unterbrochene Speicherung oder ein Projektordner, der ohne seine Datei verschoben, umbenannt oder kopiert wurde):
+%1</translation>
     </message>
 </context>
 <context>
@@ -722,10 +766,6 @@ Ein Projekt wird in dem Ordner gespeichert, der nach seinem Dateinamen bis zum e
         <translation>Fehler beim Speichern</translation>
     </message>
     <message>
-        <source>not written</source>
-        <translation>nicht geschrieben</translation>
-    </message>
-    <message>
         <source>cannot read %1</source>
         <translation>%1 kann nicht gelesen werden</translation>
     </message>
@@ -736,6 +776,10 @@ Ein Projekt wird in dem Ordner gespeichert, der nach seinem Dateinamen bis zum e
     <message>
         <source>cannot write the images: %1</source>
         <translation>die Bilder können nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the project could not be written into its database</source>
+        <translation>das Projekt konnte nicht in seine Datenbank geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -765,6 +809,10 @@ Ein Projekt wird in dem Ordner gespeichert, der nach seinem Dateinamen bis zum e
     <message>
         <source>twice, what stood there was not the folder looked at when the new project was to take its place</source>
         <translation>zweimal war, was dort stand, nicht mehr der geprüfte Ordner, als das neue Projekt an seine Stelle treten sollte</translation>
+    </message>
+    <message>
+        <source>the disk is no longer there</source>
+        <translation>der Datenträger ist nicht mehr vorhanden</translation>
     </message>
 </context>
 <context>

@@ -84,14 +84,6 @@
         <translation>%1 的工程名称为空。</translation>
     </message>
     <message>
-        <source>%1 exists and is not a project folder. Please choose another name.</source>
-        <translation>%1 已存在且不是工程文件夹，请选择其他名称。</translation>
-    </message>
-    <message>
-        <source>%1 exists but is not a project of this program: %2 holds what this program does not write there. Nothing was saved; please choose another name.</source>
-        <translation>%1 已存在，但不是本程序的工程：%2 中的内容不是本程序写入的。未保存任何内容，请选择其他名称。</translation>
-    </message>
-    <message>
         <source>Save error</source>
         <translation>保存错误</translation>
     </message>
@@ -148,16 +140,8 @@
         <translation>%2 上的进程 %1</translation>
     </message>
     <message>
-        <source>The project %1 is in use: a program that this computer cannot see (of another user, or in a container) holds the lock of its lock file, so it cannot be saved over. Close it there first, or save under another name.</source>
-        <translation>工程 %1 正在使用中：一个本计算机看不到的程序（属于其他用户，或在容器中）持有其锁文件的锁，因此不能覆盖保存。请先在那里关闭它，或以其他名称保存。</translation>
-    </message>
-    <message>
         <source>The project %1 is in use: a program that this computer cannot see (of another user, or in a container) holds the lock of its lock file. Close it there first.</source>
         <translation>工程 %1 正在使用中：一个本计算机看不到的程序（属于其他用户，或在容器中）持有其锁文件的锁。请先在那里关闭它。</translation>
-    </message>
-    <message>
-        <source>The project %1 is in use: a program holds the lock of its lock file, so it cannot be saved over. This computer has too many open files, or is too busy, to find out in time which program that is. Close it there first, or save under another name.</source>
-        <translation>工程 %1 正在使用中：一个程序持有其锁文件的锁，因此不能覆盖保存。本计算机打开的文件太多或过于繁忙，无法及时查出是哪个程序。请先在那里关闭它，或以其他名称保存。</translation>
     </message>
     <message>
         <source>The project %1 is in use: a program holds the lock of its lock file. This computer has too many open files, or is too busy, to find out in time which program that is. Close it there first.</source>
@@ -166,10 +150,6 @@
     <message>
         <source>Project in use</source>
         <translation>工程正在使用中</translation>
-    </message>
-    <message>
-        <source>The project %1 is open in another copy of the program (%2) and cannot be saved over. Close it there first, or save under another name.</source>
-        <translation>工程 %1 已在本软件的另一个实例中打开（%2），不能覆盖保存。请先在那里关闭它，或以其他名称保存。</translation>
     </message>
     <message>
         <source>The project %1 is open in another copy of the program (%2). Close it there first.</source>
@@ -222,10 +202,6 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
-    </message>
-    <message>
-        <source>The pictures %1 and %2 differ only in upper and lower case. A panel or a removable disk (FAT) cannot keep both. Rename one of them and save again; nothing was saved.</source>
-        <translation>图片 %1 和 %2 仅大小写不同。面板或移动磁盘（FAT）无法同时保存两者。请重命名其中一个后再保存；本次未保存任何内容。</translation>
     </message>
     <message>
         <source>The save into %1 was interrupted before it was complete; nothing was saved there.</source>
@@ -292,10 +268,6 @@
     <message>
         <source>The save as %1 was interrupted before it was complete: nothing was saved under that name, and the file and what that save left were removed.</source>
         <translation>另存为 %1 的操作在完成前被中断：该名称下没有保存任何内容，该文件及该次保存遗留的内容已被删除。</translation>
-    </message>
-    <message>
-        <source>The project in %1 cannot be saved over: another program has put its database %2 in write-ahead-log mode, which this program never writes, and what such a database holds cannot be read without changing it. Nothing was saved; please choose another name.</source>
-        <translation>无法覆盖 %1 中的工程：另一个程序已将其数据库 %2 切换为预写日志（WAL）模式，本程序从不写入这种模式，而且不修改这种数据库就无法读取其内容。未保存任何内容；请选择其他名称。</translation>
     </message>
     <message>
         <source>A save that replaced this project&apos;s folder did not finish. The project as it was saved before, found in %1, has been put back as %2.</source>
@@ -522,14 +494,6 @@
         <translation>另一个程序正在使用它的数据库 %1。请先关闭那个程序，然后再保存。</translation>
     </message>
     <message>
-        <source>%1 cannot be saved over: another program, %3, is using its database %2. Nothing was saved; close that program first, or save under another name.</source>
-        <translation>不能覆盖保存 %1：另一个程序（%3）正在使用它的数据库 %2。未保存任何内容；请先关闭那个程序，或以其他名称保存。</translation>
-    </message>
-    <message>
-        <source>%1 cannot be saved over: another program is using its database %2. Nothing was saved; close that program first, or save under another name.</source>
-        <translation>不能覆盖保存 %1：另一个程序正在使用它的数据库 %2。未保存任何内容；请先关闭那个程序，或以其他名称保存。</translation>
-    </message>
-    <message>
         <source>A newer save of this project is in %1: a save that replaced the project was interrupted after it was complete.</source>
         <translation>本工程有一个较新的保存，位于 %1：一次替换该工程的保存在完成后被中断。</translation>
     </message>
@@ -618,10 +582,6 @@ A project is saved in the folder named by its file name up to the first dot, so 
         <translation>文件夹 %1 在检查之后发生了变化，因此尚未保存任何内容。</translation>
     </message>
     <message>
-        <source>%1 is a link to %2. A project is never saved through a link, so nothing was saved; please choose another name.</source>
-        <translation>%1 是指向 %2 的链接。工程从不通过链接保存，因此未保存任何内容，请选择其他名称。</translation>
-    </message>
-    <message>
         <source>The project folder %1 could not be replaced (%2). The folder that stood there was not the one you confirmed replacing (it changed, or another took its place, during the save) and could not take its name back: it was kept as it is in %3, and nothing stands at %1 now.</source>
         <translation>无法替换工程文件夹 %1（%2）。原先位于该处的文件夹并不是您确认要替换的那个（保存工程期间它发生了变化，或有另一个文件夹取代了它），并且无法恢复原名：它已原样保留在 %3 中，%1 处现在没有任何内容。</translation>
     </message>
@@ -634,6 +594,90 @@ A project is saved in the folder named by its file name up to the first dot, so 
     <message>
         <source>The project was saved in %1. The folder that stood there was not the one you confirmed replacing (it changed, or another took its place, during the save) and could not take its name back; it was kept as it is in %2. Look at it there.</source>
         <translation>工程已保存在 %1。原先位于该处的文件夹并不是您确认要替换的那个（保存工程期间它发生了变化，或有另一个文件夹取代了它），并且无法恢复原名；它已原样保留在 %2 中。请在那里查看。</translation>
+    </message>
+    <message>
+        <source>The project could not be copied to the disk %1, which was taken out during the copy. What it held before is as it was; what the copy left on it goes with the next copy to it.
+%2</source>
+        <translation>工程无法复制到磁盘 %1，该磁盘在复制过程中被拔出。磁盘上原有的内容保持原样；本次复制在其上留下的内容将在下次复制到该磁盘时删除。
+%2</translation>
+    </message>
+    <message>
+        <source>%1 exists and is not a project folder.</source>
+        <translation>%1 已存在且不是工程文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 exists but is not a project of this program: %2 holds what this program does not write there.</source>
+        <translation>%1 已存在，但不是本程序的工程：%2 中的内容不是本程序写入的。</translation>
+    </message>
+    <message>
+        <source>The pictures %1 and %2 differ only in upper and lower case. A panel or a removable disk (FAT) cannot keep both.</source>
+        <translation>图片 %1 和 %2 仅大小写不同。面板或移动磁盘（FAT）无法同时保存两者。</translation>
+    </message>
+    <message>
+        <source>Rename one of them and save again; nothing was saved.</source>
+        <translation>请重命名其中一个后再保存；本次未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>The project %1 is in use: a program holds the lock of its lock file, so it cannot be saved over. This computer has too many open files, or is too busy, to find out in time which program that is.</source>
+        <translation>工程 %1 正在使用中：一个程序持有其锁文件的锁，因此不能覆盖保存。本计算机打开的文件太多或过于繁忙，无法及时查出是哪个程序。</translation>
+    </message>
+    <message>
+        <source>The project %1 is in use: a program that this computer cannot see (of another user, or in a container) holds the lock of its lock file, so it cannot be saved over.</source>
+        <translation>工程 %1 正在使用中：一个本计算机看不到的程序（属于其他用户，或在容器中）持有其锁文件的锁，因此不能覆盖保存。</translation>
+    </message>
+    <message>
+        <source>The project %1 is open in another copy of the program (%2) and cannot be saved over.</source>
+        <translation>工程 %1 已在本软件的另一个实例中打开（%2），不能覆盖保存。</translation>
+    </message>
+    <message>
+        <source>Close it there first, or save under another name.</source>
+        <translation>请先在那里关闭它，或以其他名称保存。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved over: another program, %3, is using its database %2.</source>
+        <translation>不能覆盖保存 %1：另一个程序（%3）正在使用它的数据库 %2。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved over: another program is using its database %2.</source>
+        <translation>不能覆盖保存 %1：另一个程序正在使用它的数据库 %2。</translation>
+    </message>
+    <message>
+        <source>Nothing was saved; close that program first, or save under another name.</source>
+        <translation>未保存任何内容；请先关闭那个程序，或以其他名称保存。</translation>
+    </message>
+    <message>
+        <source>The project in %1 cannot be saved over: another program has put its database %2 in write-ahead-log mode, which this program never writes, and what such a database holds cannot be read without changing it.</source>
+        <translation>无法覆盖 %1 中的工程：另一个程序已将其数据库 %2 切换为预写日志（WAL）模式，本程序从不写入这种模式，而且不修改这种数据库就无法读取其内容。</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2.</source>
+        <translation>%1 是指向 %2 的链接。</translation>
+    </message>
+    <message>
+        <source>A project is never saved through a link, so nothing was saved; please choose another name.</source>
+        <translation>工程从不通过链接保存，因此未保存任何内容，请选择其他名称。</translation>
+    </message>
+    <message>
+        <source>The disk is write-protected, or mounted read-only.</source>
+        <translation>磁盘处于写保护状态，或以只读方式挂载。</translation>
+    </message>
+    <message>
+        <source>Nothing was saved; please choose another name.</source>
+        <translation>未保存任何内容，请选择其他名称。</translation>
+    </message>
+    <message>
+        <source>Project folder missing</source>
+        <translation>工程文件夹缺失</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the project %2 is not there as it was opened: it was moved, renamed or removed while the project was open, so nothing can be saved in it. Save the project under another name to keep your changes.</source>
+        <translation>工程 %2 的文件夹 %1 已不是打开时的样子：工程打开期间它被移动、重命名或删除，因此无法在其中保存。请以其他名称保存工程，以保留您的更改。</translation>
+    </message>
+    <message>
+        <source>These files were written beside the project, each to open the complete project in the folder it names, which no file opened (a save that was interrupted, or a project folder moved, renamed or copied without its file):
+%1</source>
+        <translation>已在工程旁边写入以下文件，每个文件用于打开其所指文件夹中的完整工程，此前没有任何文件打开该工程（某次保存被中断，或工程文件夹在没有其文件的情况下被移动、重命名或复制）：
+%1</translation>
     </message>
 </context>
 <context>
@@ -722,10 +766,6 @@ A project is saved in the folder named by its file name up to the first dot, so 
         <translation>保存错误</translation>
     </message>
     <message>
-        <source>not written</source>
-        <translation>未写入</translation>
-    </message>
-    <message>
         <source>cannot read %1</source>
         <translation>无法读取 %1</translation>
     </message>
@@ -736,6 +776,10 @@ A project is saved in the folder named by its file name up to the first dot, so 
     <message>
         <source>cannot write the images: %1</source>
         <translation>无法写入图片：%1</translation>
+    </message>
+    <message>
+        <source>the project could not be written into its database</source>
+        <translation>无法将工程写入其数据库</translation>
     </message>
 </context>
 <context>
@@ -765,6 +809,10 @@ A project is saved in the folder named by its file name up to the first dot, so 
     <message>
         <source>twice, what stood there was not the folder looked at when the new project was to take its place</source>
         <translation>新工程要取代它时，那里的文件夹两次都已不是先前检查过的那个</translation>
+    </message>
+    <message>
+        <source>the disk is no longer there</source>
+        <translation>磁盘已不在</translation>
     </message>
 </context>
 <context>

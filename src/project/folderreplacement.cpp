@@ -138,10 +138,10 @@ Stepped swappedAway(const Replacing &r)
     return {std::nullopt, keptAway(r, r.builtName), true};
 }
 
-// Where the file system cannot exchange (FAT, exFAT, some shares), the old
-// folder steps aside, then the new one takes the name. Killed in between,
-// the name is missing and both projects are complete beside it: the next
-// open brings the newer back.
+// Where the folders were not exchanged (FAT, exFAT and some shares cannot),
+// the old folder steps aside, then the new one takes the name; one gone
+// meanwhile is no folder confirmed. Killed in between, the name is missing
+// and both projects are complete beside it: the next open brings the newer back.
 Stepped steppedAside(const Replacing &r, ProjectHold &target, QString *reason, QString *aside)
 {
     Stepped step{std::nullopt, replacementFolderName(r.name, Replacement::Old, r.pid, r.n)};
@@ -213,8 +213,6 @@ Replaced replaceFolder(ProjectHold &target, ProjectHold &built, const QString &d
     }
     // One step: the new folder takes the name, the old one the new one's.
     const int error = r.exchange();
-    if (error != 0 && !existsAt(parent.get(), QFile::encodeName(r.name)))
-        return Replaced::Unconfirmed;   // gone since it was looked at: nothing there was confirmed
     if (error != 0)
         qCDebug(lcProject) << "no atomic exchange:" << std::strerror(error);
     const Stepped step = error == 0 ? swappedAway(r) : steppedAside(r, target, reason, aside);

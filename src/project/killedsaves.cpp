@@ -188,8 +188,9 @@ bool isMarkerStagedBy(int parentFd, const QString &name, const QString &dir, qin
 // The folder name in parentFd (dir), found without a marker, holding the
 // program's files only, its lock file of the program's text and nothing of
 // another program's: judged again under its lock. The markers its writer
-// (named by that text, of this computer) staged beside it are its own.
-void cleanKilledSave(int parentFd, const QString &name, const QString &dir, const QByteArray &lockText)
+// (named by that text, of this computer) staged beside it are its own. The
+// marker it wrote for a committed project there, if any.
+QString cleanKilledSave(int parentFd, const QString &name, const QString &dir, const QByteArray &lockText)
 {
     const ProjectLock::Holder named = ProjectLock::holderIn(lockText);
     const qint64 writer = named.ofThisComputer() ? named.pid : 0;
@@ -197,12 +198,13 @@ void cleanKilledSave(int parentFd, const QString &name, const QString &dir, cons
     // Its writer holds the lock while it works there, as does a copy that
     // has it open.
     if (hold.lockExisting(dir, lockText) != ProjectLock::Taken)
-        return;
+        return {};
     const std::optional<FolderLook> look = judgedOwnUnderLock(parentFd, name, dir, hold);
     if (!look || isMarked(parentFd, safefile::namesIn(parentFd), name)) {
         hold.release();
-        return;
+        return {};
     }
+    QString marker;
     const std::optional<QSet<QString>> listed = listedIn(dir, *look);
     hold.folder().removeStagingFiles(listed.value_or(QSet<QString>()),
                                      listed ? ProjectFolder::StagedPictures::KeepListed : ProjectFolder::StagedPictures::KeepAll);
@@ -221,11 +223,14 @@ void cleanKilledSave(int parentFd, const QString &name, const QString &dir, cons
     } else if (is == FolderIs::Saved) {
         // Saved there: it gets its pictures and the marker it was saved as.
         const QString staged = markerStagedBy(parentFd, dir, writer);
-        completeKilledSave(hold, dir, staged.isEmpty() ? DatabaseHandler::markerNamedBy(dir) : staged);
+        marker = staged.isEmpty() ? DatabaseHandler::markerNamedBy(dir) : staged;
+        if (!completeKilledSave(hold, dir, marker))
+            marker.clear();
     } else {
         qCDebug(lcProject) << "leftovers of a killed save removed:" << dir;
     }
     hold.release();
+    return marker;
 }
 
 // The project a folder being taken apart (".X.removing-<pid>-<n>") was, or
@@ -629,8 +634,9 @@ QString markerStagedBy(int parentFd, const QString &dir, qint64 pid)
     return markers.size() == 1 ? *markers.cbegin() : QString();
 }
 
-void removeKilledSaves(int parentFd, const QString &parentPath)
+QStringList removeKilledSaves(int parentFd, const QString &parentPath)
 {
+    QStringList written;
     const QList<QByteArray> names = safefile::namesIn(parentFd);
     for (const QByteArray &entry : names) {
         const QString name = QFile::decodeName(entry);
@@ -668,10 +674,12 @@ void removeKilledSaves(int parentFd, const QString &parentPath)
             break;
         case LockFile::Programs:
             if (judge(lookAtFolder(c, fd.get(), dir), fd.get()) != Content::Others)
-                cleanKilledSave(parentFd, name, dir, lockText);
+                written << cleanKilledSave(parentFd, name, dir, lockText);
             break;
         }
     }
+    written.removeAll(QString());
+    return written;
 }
 
 namespace {
@@ -815,18 +823,19 @@ KeptBeside removeReplacementFolders(const ProjectFolder &folder, int parentFd, P
 
 } // namespace
 
-void removeLeftoversBeside(ProjectFolder &folder)
+QStringList removeLeftoversBeside(ProjectFolder &folder)
 {
     const UniqueFd parent = folder.isOpen() ? openParent(folder.path()) : UniqueFd();
     if (!parent)
-        return;
+        return {};
     const QString parentPath = QFileInfo(folder.path()).path();
     // A marker given its name by a save that never committed goes first, so
     // that its save's folder is one that no marker opens; a killed save's
     // folder then, which gets the marker its writer staged.
     settleUnfinishedMarkers(parent.get(), parentPath, folder.path());
-    removeKilledSaves(parent.get(), parentPath);
+    const QStringList written = removeKilledSaves(parent.get(), parentPath);
     removeMarkerLeftovers(folder, parent.get());
+    return written;
 }
 
 KeptBeside removeLeftovers(ProjectFolder &folder, const QSet<QString> &keep, ProjectFolder::Beside beside)
@@ -834,9 +843,11 @@ KeptBeside removeLeftovers(ProjectFolder &folder, const QSet<QString> &keep, Pro
     if (!folder.isOpen())
         return {};
     folder.removeStagingFiles(keep);
-    removeLeftoversBeside(folder);
+    const QStringList written = removeLeftoversBeside(folder);
     const UniqueFd parent = openParent(folder.path());
-    return parent ? removeReplacementFolders(folder, parent.get(), beside) : KeptBeside();
+    KeptBeside kept = parent ? removeReplacementFolders(folder, parent.get(), beside) : KeptBeside();
+    kept.markers = written;
+    return kept;
 }
 
 bool takeApart(int parentFd, const QString &name, const QString &dir, ProjectHold *held)
@@ -891,7 +902,7 @@ bool completeKilledSave(ProjectHold &hold, const QString &dir, const QString &ma
     }
     if (!done)
         qCDebug(lcProject) << "pictures of a killed save not finished:" << dir << reason;
-    return writeKilledSavesMarker(marker) && done;
+    return writeKilledSavesMarker(marker);
 }
 
 } // namespace project

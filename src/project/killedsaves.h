@@ -31,8 +31,9 @@ class ProjectHold;
 // made it) loses those whose writer is gone. Folders being taken apart
 // (".X.removing-<pid>-<n>") are judged the same way (a database file that
 // is no database being a damaged project's where a marker of the
-// program's text names X) and go where nobody holds their lock.
-void removeKilledSaves(int parentFd, const QString &parentPath);
+// program's text names X) and go where nobody holds their lock. Gives the
+// markers it wrote.
+QStringList removeKilledSaves(int parentFd, const QString &parentPath);
 
 // Takes the folder name in parent apart: renamed to a name that says so,
 // flushed, then removed. dir is the project folder it belongs to. held,
@@ -114,7 +115,8 @@ bool markerWriterGone(const QString &dir, qint64 pid);
 // A save into a folder of its own (dir, held by hold) was killed after its
 // commit, before its marker took its name: its list of pictures is finished
 // and marker (the one it was saved as) written where no entry has that name.
-// False where either could not be done (the next open or save tries again).
+// False where the marker was not written; what is left undone the next
+// open or save tries again.
 bool completeKilledSave(ProjectHold &hold, const QString &dir, const QString &marker);
 // Writes marker, of a save killed before it did, where no entry has that
 // name, its gone writers' staging files (a marker or nothing) taken away.
@@ -138,6 +140,7 @@ KeptBeside removeLeftovers(ProjectFolder &folder, const QSet<QString> &keep,
                            ProjectFolder::Beside beside = ProjectFolder::Beside::Project);
 // Steps 2 to 4 alone, for the holder of the lock of a project whose
 // database cannot be read (what is in it and its hidden folders stay).
-void removeLeftoversBeside(ProjectFolder &folder);
+// Gives the markers it wrote.
+QStringList removeLeftoversBeside(ProjectFolder &folder);
 
 } // namespace project

@@ -72,12 +72,12 @@ QString takenOverText(const QString &named)
         .arg(named);
 }
 
-// Says that the open project (named by its marker) was taken over; true
-// when the user chooses to save it under another name.
-bool saveAsChosen(const QString &named)
+// Says why nothing can be saved where the open project is; true when the
+// user chooses to save it under another name.
+bool saveAsChosen(const QString &title, const QString &text)
 {
     const int answer = notifier().messageWithButtons(
-        Notifier::Warning, nullptr, MyDatabase::tr("Project taken over"), takenOverText(named),
+        Notifier::Warning, nullptr, title, text,
         {{MyDatabase::tr("Save As..."), Notifier::Save}, {MyDatabase::tr("Cancel"), Notifier::Cancel}},
         Notifier::Cancel);
     return answer == Notifier::Save;
@@ -130,24 +130,11 @@ QString notSavedText(const QString &named, const QString &dir, const ProjectLock
         .arg(named, readOnlyReason(dir, refusal));
 }
 
-// Says that nothing can be saved of the project named in dir and why;
-// true when the user chooses to save under another name.
-bool saveAsInstead(const QString &named, const QString &dir, const ProjectLock::Refusal &refusal)
+// That the lock path of dir is no regular file and what to do.
+QString lockPathText(const QString &dir)
 {
-    const int answer = notifier().messageWithButtons(
-        Notifier::Warning, nullptr, MyDatabase::tr("Project read-only"), notSavedText(named, dir, refusal),
-        {{MyDatabase::tr("Save As..."), Notifier::Save}, {MyDatabase::tr("Cancel"), Notifier::Cancel}},
-        Notifier::Cancel);
-    return answer == Notifier::Save;
-}
-
-// Says that the lock path of dir is no regular file and what to do.
-void reportLockPath(const QString &dir)
-{
-    notifier().warning(nullptr, MyDatabase::tr("Project lock error"),
-                       MyDatabase::tr("%1 is not a regular file, so the project cannot be locked. "
-                                      "Remove it, then try again.")
-                           .arg(ProjectLock::pathIn(dir)));
+    return MyDatabase::tr("%1 is not a regular file, so the project cannot be locked. Remove it, then try again.")
+        .arg(ProjectLock::pathIn(dir));
 }
 
 // "The project ... is locked by panelconfig (process 4711) on the computer pc-7 since ...".
@@ -258,6 +245,19 @@ QString recoveryRefusedText(const QString &named, const QString &dir, const Reco
         .arg(dir, from, QFileInfo(dir).fileName());
 }
 
+// Sentences after each other, a blank between them, but after a full stop
+// of a language that writes none after it; empty ones left out.
+QString sentences(const QStringList &text)
+{
+    QString joined;
+    for (const QString &sentence : text) {
+        if (!joined.isEmpty() && !sentence.isEmpty() && !joined.endsWith(QChar(0x3002)))
+            joined += QLatin1Char(' ');
+        joined += sentence;
+    }
+    return joined;
+}
+
 // Where the project a replacement left hidden is, that an open did not put
 // in place (see recovery::NotPutBack); opened: the folder at the name was
 // opened instead.
@@ -281,15 +281,7 @@ QString notPutBackText(const recovery::NotPutBack &kept, bool opened)
         text << MyDatabase::tr("The project in %1 was opened instead.").arg(kept.dir);
     text << MyDatabase::tr("Move that out of %1 and open the project again to have the project in %2 put in place.")
                 .arg(kept.dir, kept.from);
-    // Sentences follow each other after a blank, but for a full stop of a
-    // language that writes none after it.
-    QString joined;
-    for (const QString &sentence : std::as_const(text)) {
-        if (!joined.isEmpty() && !joined.endsWith(QChar(0x3002)))
-            joined += QLatin1Char(' ');
-        joined += sentence;
-    }
-    return joined;
+    return sentences(text);
 }
 
 // Where a complete save beside the project was kept with the project at
@@ -315,6 +307,16 @@ QString keptBesideText(const recovery::Found &kept, bool ageUnknown, bool opened
                               : MyDatabase::tr("The project in %1 was opened. To have the save in %2 instead, move "
                                                "the folder %1 elsewhere and open the project again."));
     return text.arg(kept.dir, kept.from);
+}
+
+// That markers were written beside the project, each for a complete
+// project that no file opened.
+QString markersWrittenText(const QStringList &markers)
+{
+    return MyDatabase::tr("These files were written beside the project, each to open the complete project in the "
+                          "folder it names, which no file opened (a save that was interrupted, or a project folder "
+                          "moved, renamed or copied without its file):\n%1")
+        .arg(markers.join(QLatin1Char('\n')));
 }
 
 // What names the project a Save As target reaches, as it exists: the file
@@ -433,8 +435,12 @@ QString listLeftReason(bool full, const QString &error)
 QString keptText(const QString &what, const SaveTarget &target, bool earlierSave)
 {
     if (target.copy)
-        return MyDatabase::tr("The project could not be copied to the disk %1; the disk holds what "
-                              "it held before.\n%2")
+        return (target.onDiskChosen()
+                    ? MyDatabase::tr("The project could not be copied to the disk %1; the disk holds what "
+                                     "it held before.\n%2")
+                    : MyDatabase::tr("The project could not be copied to the disk %1, which was taken out during "
+                                     "the copy. What it held before is as it was; what the copy left on it goes "
+                                     "with the next copy to it.\n%2"))
             .arg(QDir::toNativeSeparators(QFileInfo(target.dir).path()), what);
     return earlierSave ? MyDatabase::tr("The project could not be saved; the previous save is kept.\n%1").arg(what)
                        : MyDatabase::tr("The project could not be saved; it has no earlier save.\n%1").arg(what);
@@ -470,49 +476,42 @@ public:
 
     void operator()(const savefailure::ForeignFolder &f) const
     {
-        notifier().warning(nullptr, MyDatabase::tr("Save project"),
-                           f.what.isEmpty()
-                               ? MyDatabase::tr("%1 exists and is not a project folder. Please choose another name.")
-                                     .arg(f.file)
-                               : MyDatabase::tr("%1 exists but is not a project of this program: %2 holds what this "
-                                                "program does not write there. Nothing was saved; please choose "
-                                                "another name.")
-                                     .arg(f.file, QDir::toNativeSeparators(f.what)));
+        refuse(MyDatabase::tr("Save project"),
+               f.what.isEmpty() ? MyDatabase::tr("%1 exists and is not a project folder.").arg(f.file)
+                                : MyDatabase::tr("%1 exists but is not a project of this program: %2 holds what this "
+                                                 "program does not write there.")
+                                      .arg(f.file, QDir::toNativeSeparators(f.what)),
+               otherName());
     }
 
     void operator()(const savefailure::Replace &f) const
     {
         if (!f.aside.isEmpty() && !f.foreign.isEmpty())
-            notifier().critical(nullptr, title(),
-                                MyDatabase::tr("The project folder %1 could not be replaced (%2): a folder %1 was "
-                                               "made again while the project was saved, and it holds %4, which "
-                                               "this program does not write there. The project as it was saved "
-                                               "before is in %3 now. Move what is in %1 out of it and open the "
-                                               "project again to have it put back.")
-                                    .arg(f.file, f.reason, f.aside, QDir::toNativeSeparators(f.foreign)));
+            failed(MyDatabase::tr("The project folder %1 could not be replaced (%2): a folder %1 was "
+                                  "made again while the project was saved, and it holds %4, which "
+                                  "this program does not write there. The project as it was saved "
+                                  "before is in %3 now. Move what is in %1 out of it and open the "
+                                  "project again to have it put back.")
+                      .arg(f.file, f.reason, f.aside, QDir::toNativeSeparators(f.foreign)));
         else if (besideAs(Replacement::Kept, f.aside, f.file))
-            notifier().critical(nullptr, title(),
-                                MyDatabase::tr("The project folder %1 could not be replaced (%2). The folder that "
-                                               "stood there was not the one you confirmed replacing (it changed, or "
-                                               "another took its place, during the save) and could not take its "
-                                               "name back: it was kept as it is in %3, and nothing stands at %1 now.")
-                                    .arg(f.file, f.reason, f.aside));
+            failed(MyDatabase::tr("The project folder %1 could not be replaced (%2). The folder that "
+                                  "stood there was not the one you confirmed replacing (it changed, or "
+                                  "another took its place, during the save) and could not take its "
+                                  "name back: it was kept as it is in %3, and nothing stands at %1 now.")
+                      .arg(f.file, f.reason, f.aside));
         else if (!f.aside.isEmpty() && f.projectPut)
-            notifier().critical(nullptr, title(),
-                                MyDatabase::tr("The project folder %1 could not be replaced (%2): another project "
-                                               "folder was put at %1 while the project was saved, and it was left "
-                                               "as it is. The project as it was saved before is in %3 now.")
-                                    .arg(f.file, f.reason, f.aside));
+            failed(MyDatabase::tr("The project folder %1 could not be replaced (%2): another project "
+                                  "folder was put at %1 while the project was saved, and it was left "
+                                  "as it is. The project as it was saved before is in %3 now.")
+                      .arg(f.file, f.reason, f.aside));
         else if (!f.aside.isEmpty())
-            notifier().critical(nullptr, title(),
-                                MyDatabase::tr("The project folder %1 could not be replaced (%2), and the project "
-                                               "as it was saved before could not take its name back: it is in %3 "
-                                               "now. The next open of the project puts it back.")
-                                    .arg(f.file, f.reason, f.aside));
+            failed(MyDatabase::tr("The project folder %1 could not be replaced (%2), and the project "
+                                  "as it was saved before could not take its name back: it is in %3 "
+                                  "now. The next open of the project puts it back.")
+                      .arg(f.file, f.reason, f.aside));
         else if (!f.reason.isEmpty())
-            notifier().critical(nullptr, title(),
-                                MyDatabase::tr("The project folder %1 could not be replaced (%2); it is as it was.")
-                                    .arg(f.file, f.reason));
+            failed(MyDatabase::tr("The project folder %1 could not be replaced (%2); it is as it was.")
+                      .arg(f.file, f.reason));
         else
             (*this)(savefailure::Folder{f.file, {}});
     }
@@ -526,11 +525,11 @@ public:
 
     void operator()(const savefailure::NameClash &f) const
     {
-        notifier().warning(nullptr, MyDatabase::tr("Save project"),
-                           MyDatabase::tr("The pictures %1 and %2 differ only in upper and lower case. A panel or a "
-                                          "removable disk (FAT) cannot keep both. Rename one of them and save "
-                                          "again; nothing was saved.")
-                               .arg(QDir::toNativeSeparators(f.file), QDir::toNativeSeparators(f.other)));
+        refuse(MyDatabase::tr("Save project"),
+               MyDatabase::tr("The pictures %1 and %2 differ only in upper and lower case. A panel or a removable disk "
+                              "(FAT) cannot keep both.")
+                   .arg(QDir::toNativeSeparators(f.file), QDir::toNativeSeparators(f.other)),
+               MyDatabase::tr("Rename one of them and save again; nothing was saved."));
     }
 
     void operator()(const savefailure::InUse &f) const
@@ -543,24 +542,21 @@ public:
             return;
         }
         const QString named = existingNameOf(m_target);
-        if (f.holder.outOfTime) {
-            inUse(MyDatabase::tr("The project %1 is in use: a program holds the lock of its lock file, so it "
-                                 "cannot be saved over. This computer has too many open files, or is too busy, to "
-                                 "find out in time which program that is. Close it there first, or save under "
-                                 "another name.")
-                      .arg(named));
-            return;
-        }
-        inUse(f.holder.unseen
-                  ? MyDatabase::tr("The project %1 is in use: a program that this computer cannot see "
-                                   "(of another user, or in a container) holds the lock of its lock "
-                                   "file, so it cannot be saved over. Close it there first, or save "
-                                   "under another name.")
-                        .arg(named)
-                  : MyDatabase::tr("The project %1 is open in another copy of the program (%2) and "
-                                   "cannot be saved over. Close it there first, or save under "
-                                   "another name.")
-                        .arg(named, holderText(f.holder)));
+        refuse(MyDatabase::tr("Project in use"),
+               f.holder.outOfTime
+                   ? MyDatabase::tr("The project %1 is in use: a program holds the lock of its lock file, so it cannot "
+                                    "be saved over. This computer has too many open files, or is too busy, to find out "
+                                    "in time which program that is.")
+                         .arg(named)
+               : f.holder.unseen
+                   ? MyDatabase::tr("The project %1 is in use: a program that this computer cannot see (of another "
+                                    "user, or in a container) holds the lock of its lock file, so it cannot be saved "
+                                    "over.")
+                         .arg(named)
+                   : MyDatabase::tr("The project %1 is open in another copy of the program (%2) and cannot be saved "
+                                    "over.")
+                         .arg(named, holderText(f.holder)),
+               MyDatabase::tr("Close it there first, or save under another name."));
     }
 
     void operator()(const savefailure::DatabaseInUse &f) const
@@ -577,36 +573,40 @@ public:
                            m_target, m_earlierSave));
             return;
         }
-        inUse(named ? MyDatabase::tr("%1 cannot be saved over: another program, %3, is using its database %2. Nothing "
-                                     "was saved; close that program first, or save under another name.")
-                          .arg(f.file, database, otherProgramText(f.holder))
-                    : MyDatabase::tr("%1 cannot be saved over: another program is using its database %2. Nothing was "
-                                     "saved; close that program first, or save under another name.")
-                          .arg(f.file, database));
+        refuse(MyDatabase::tr("Project in use"),
+               named ? MyDatabase::tr("%1 cannot be saved over: another program, %3, is using its database %2.")
+                           .arg(f.file, database, otherProgramText(f.holder))
+                     : MyDatabase::tr("%1 cannot be saved over: another program is using its database %2.")
+                           .arg(f.file, database),
+               MyDatabase::tr("Nothing was saved; close that program first, or save under another name."));
     }
 
     void operator()(const savefailure::WalDatabase &f) const
     {
-        notifier().warning(nullptr, MyDatabase::tr("Save project"),
-                           MyDatabase::tr("The project in %1 cannot be saved over: another program has put its "
-                                          "database %2 in write-ahead-log mode, which this program never writes, "
-                                          "and what such a database holds cannot be read without changing it. "
-                                          "Nothing was saved; please choose another name.")
-                               .arg(f.file, QDir::toNativeSeparators(f.database)));
+        refuse(MyDatabase::tr("Save project"),
+               MyDatabase::tr("The project in %1 cannot be saved over: another program has put its database %2 in "
+                              "write-ahead-log mode, which this program never writes, and what such a database holds "
+                              "cannot be read without changing it.")
+                   .arg(f.file, QDir::toNativeSeparators(f.database)),
+               otherName());
     }
 
     void operator()(const savefailure::Link &f) const
     {
-        notifier().warning(nullptr, MyDatabase::tr("Save project"),
-                           MyDatabase::tr("%1 is a link to %2. A project is never saved through a link, so nothing "
-                                          "was saved; please choose another name.")
-                               .arg(QDir::toNativeSeparators(f.file), QDir::toNativeSeparators(f.to)));
+        refuse(MyDatabase::tr("Save project"),
+               MyDatabase::tr("%1 is a link to %2.")
+                   .arg(QDir::toNativeSeparators(f.file), QDir::toNativeSeparators(f.to)),
+               MyDatabase::tr("A project is never saved through a link, so nothing was saved; please choose another "
+                              "name."));
     }
 
     // The installer is asked instead (and said no).
     void operator()(const savefailure::Unconfirmed &) const {}
 
-    void operator()(const savefailure::LockFile &f) const { reportLockPath(QFileInfo(f.file).path()); }
+    void operator()(const savefailure::LockFile &f) const
+    {
+        refuse(MyDatabase::tr("Project lock error"), lockPathText(QFileInfo(f.file).path()));
+    }
 
     void operator()(const savefailure::TakenOver &) const
     {
@@ -624,7 +624,12 @@ public:
 
     void operator()(const savefailure::ReadOnly &f) const
     {
-        notifier().warning(nullptr, MyDatabase::tr("Project read-only"), notSavedText(m_target.named, f.file, f.refusal));
+        if (m_target.copy)
+            critical(f.refusal.error == EROFS ? MyDatabase::tr("The disk is write-protected, or mounted read-only.")
+                                              : readOnlyReason(f.file, f.refusal));
+        else
+            notifier().warning(nullptr, MyDatabase::tr("Project read-only"),
+                               notSavedText(m_target.named, f.file, f.refusal));
     }
 
     // The version file, the marker and the generation mark.
@@ -646,10 +651,23 @@ public:
 
 private:
     static QString title() { return MyDatabase::tr("Save error"); }
+    static QString otherName() { return MyDatabase::tr("Nothing was saved; please choose another name."); }
     // what went wrong, after what holds after it.
     void critical(const QString &what) const
     {
         notifier().critical(nullptr, title(), keptText(what, m_target, m_earlierSave));
+    }
+    // Said as it is, but for a copy: what the disk holds first.
+    void failed(const QString &what) const
+    {
+        notifier().critical(nullptr, title(), m_target.copy ? keptText(what, m_target, false) : what);
+    }
+    // What stops the save, then what the installer can do instead; a copy
+    // says what the disk holds, and offers nothing of the open project.
+    void refuse(const QString &title, const QString &what, const QString &instead = QString()) const
+    {
+        notifier().warning(nullptr, title,
+                           m_target.copy ? keptText(what, m_target, false) : sentences({what, instead}));
     }
     static void inUse(const QString &text) { notifier().warning(nullptr, MyDatabase::tr("Project in use"), text); }
 
@@ -926,8 +944,7 @@ void MyDatabase::mSaveOrNotDialog()
         {{tr("yes"), Notifier::Yes}, {tr("no"), Notifier::No}, {tr("cancel"), Notifier::Cancel}},
         Notifier::Cancel, QStringLiteral(":images/icons/save.png"));
     if (answer == Notifier::Yes) {
-        saveInPlace = canSaveInPlace();
-        mSaveProject();
+        saveOpenProject();
         return;
     }
     if (answer != Notifier::No)
@@ -1073,24 +1090,26 @@ void MyDatabase::reportOpened()
                "image folders. They are kept in the project until its next save:\n%1")
                 .arg(m_open.refused.join(QLatin1Char('\n'))));
     if (back)
-        m_open.keptFolders.removeAll(back->newerKept);   // said with the recovery
+        m_open.kept.others.removeAll(back->newerKept);   // said with the recovery
     if (unknown)
-        m_open.keptFolders.removeAll(unknown->from);
+        m_open.kept.others.removeAll(unknown->from);
     // The newer of the complete saves kept beside it is said with the recovery.
     for (const QString &said : {unknown ? unknown->from : QString(), other ? other->from : QString()})
-        m_open.keptSaves.removeAll(said);
-    if (!m_open.keptSaves.isEmpty())
+        m_open.kept.saves.removeAll(said);
+    if (!m_open.kept.markers.isEmpty())
+        add(markersWrittenText(m_open.kept.markers), false);
+    if (!m_open.kept.saves.isEmpty())
         add(tr("These folders beside the project hold complete saves of it that were interrupted before they took "
                "its place, and the project now at its name is not the one they replaced, so they were kept as they "
                "are. They are hidden (their names begin with a dot): to keep one, copy it elsewhere under a name of "
                "its own; otherwise remove it yourself:\n%1")
-                .arg(m_open.keptSaves.join(QLatin1Char('\n'))));
+                .arg(m_open.kept.saves.join(QLatin1Char('\n'))));
     // The old side of a replacement holds the project as it was before; a
     // save (or one of an earlier version) that found files of the user's in
     // it kept it so, and when they came is not known here.
     QStringList keptOld, keptAway, keptOther;
     const QString dir = databaseHandler->getProjectDirName();
-    for (const QString &path : std::as_const(m_open.keptFolders))
+    for (const QString &path : std::as_const(m_open.kept.others))
         (besideAs(Replacement::Old, path, dir) ? keptOld : besideAs(Replacement::Kept, path, dir) ? keptAway : keptOther)
             << path;
     if (!keptAway.isEmpty())
@@ -1121,8 +1140,7 @@ void MyDatabase::reportOpened()
     m_open.listLeft.clear();
     m_open.unplaced.clear();
     m_open.refused.clear();
-    m_open.keptFolders.clear();
-    m_open.keptSaves.clear();
+    m_open.kept = KeptBeside();
 }
 
 // ---------------------------------------------------------------- open
@@ -1196,15 +1214,18 @@ void MyDatabase::mOpenProjectDialog()
 
 bool MyDatabase::cancelOpen(const QString &title, const QString &text)
 {
-    // A save the open could not put in place is said where the open fails too.
-    if (const auto *kept = std::get_if<recovery::NotPutBack>(&m_open.recovery); kept && !title.isEmpty())
-        notifier().information(nullptr, title, text + QStringLiteral("\n\n") + notPutBackText(*kept, false));
-    else if (const auto *unknown = std::get_if<recovery::AgeUnknown>(&m_open.recovery); unknown && !title.isEmpty())
-        notifier().information(nullptr, title, text + QStringLiteral("\n\n") + keptBesideText(*unknown, true, false));
-    else if (const auto *other = std::get_if<recovery::NotReplaced>(&m_open.recovery); other && !title.isEmpty())
-        notifier().information(nullptr, title, text + QStringLiteral("\n\n") + keptBesideText(*other, false, false));
-    else if (!title.isEmpty())
-        notifier().information(nullptr, title, text);
+    // What the open could not put in place or wrote beside is said where it fails too.
+    QStringList said{text};
+    if (const auto *kept = std::get_if<recovery::NotPutBack>(&m_open.recovery))
+        said << notPutBackText(*kept, false);
+    else if (const auto *unknown = std::get_if<recovery::AgeUnknown>(&m_open.recovery))
+        said << keptBesideText(*unknown, true, false);
+    else if (const auto *other = std::get_if<recovery::NotReplaced>(&m_open.recovery))
+        said << keptBesideText(*other, false, false);
+    if (!m_open.kept.markers.isEmpty())
+        said << markersWrittenText(m_open.kept.markers);
+    if (!title.isEmpty())
+        notifier().information(nullptr, title, said.join(QStringLiteral("\n\n")));
     pendingAction = None;
     m_open.restore(*databaseHandler, projectOpen, saved);
     return false;
@@ -1248,7 +1269,7 @@ bool MyDatabase::findOpenFolder(const QString &path)
                                  "work there. Nothing was opened, and the file was kept; open it again later.")
                                   .arg(name));
         if (stub != settled.cend()) {
-            removeKilledSaves(parent.get(), chosen.absolutePath());
+            m_open.kept.markers = removeKilledSaves(parent.get(), chosen.absolutePath());
             QString said;
             switch (stub->what) {
             case SettledStub::FolderGone:
@@ -1320,7 +1341,7 @@ bool MyDatabase::recoverOpenFolder(const QString &path, const QString &real)
         || std::holds_alternative<recovery::NotReplaced>(r))
         return true;
     if (const auto *lockPath = std::get_if<recovery::LockPath>(&r)) {
-        reportLockPath(lockPath->held);
+        notifier().warning(nullptr, tr("Project lock error"), lockPathText(lockPath->held));
         return cancelOpen();
     }
     if (std::holds_alternative<recovery::InUse>(r))
@@ -1375,7 +1396,7 @@ bool MyDatabase::takeOpenLock()
                               : tr("The project %1 is open in another copy of the program (%2). Close it there first.")
                                     .arg(databaseHandler->getProjectFileName(), holderText(hold.holder())));
     if (locked == ProjectLock::NotAFile) {
-        reportLockPath(dir);
+        notifier().warning(nullptr, tr("Project lock error"), lockPathText(dir));
         return cancelOpen();
     }
     if (locked == ProjectLock::Unavailable)
@@ -1453,7 +1474,7 @@ bool MyDatabase::connectOpened(ProjectHold &hold)
         text += QLatin1Char('\n') + reason;
     // What killed saves left beside it goes as after any open.
     if (hold.isLocked())
-        removeLeftoversBeside(hold.folder());
+        m_open.kept.markers = removeLeftoversBeside(hold.folder());
     return cancelOpen(tr("Can not connect with database"), text);
 }
 
@@ -1501,9 +1522,7 @@ bool MyDatabase::finishLastSave(ProjectHold &hold)
                               : tr("The save into %1 was interrupted before it was complete; nothing was saved there.")
                                     .arg(dir));
     if (hold.isLocked()) {
-        const KeptBeside kept = removeLeftovers(hold.folder(), stagedFiles(pending.remaining));
-        m_open.keptFolders = kept.others;
-        m_open.keptSaves = kept.saves;
+        m_open.kept = removeLeftovers(hold.folder(), stagedFiles(pending.remaining));
     }
     hold.setReads(PendingReads(pending.remaining));
     return true;
@@ -1574,8 +1593,20 @@ void MyDatabase::sSaveProject()
 {
     pendingAction = SaveProject;
     saveToUdisk = false;
+    saveOpenProject();
+}
+
+void MyDatabase::saveOpenProject()
+{
     saveInPlace = canSaveInPlace();
-    mSaveProject();
+    const QString dir = QDir::toNativeSeparators(databaseHandler->getProjectDirName());
+    if (saveInPlace || !databaseHandler->hasProjectFolder()
+        || saveAsChosen(tr("Project folder missing"),
+                        tr("The folder %1 of the project %2 is not there as it was opened: it was moved, renamed or "
+                           "removed while the project was open, so nothing can be saved in it. Save the project "
+                           "under another name to keep your changes.")
+                            .arg(dir, databaseHandler->getProjectFileName())))
+        mSaveProject();
 }
 
 bool MyDatabase::canSaveInPlace() const
@@ -1696,7 +1727,9 @@ bool MyDatabase::stageSave(std::optional<SaveTransaction> &attempt, bool earlier
     // copy to a disk, which has one name).
     const auto *readOnly = failure.as<savefailure::ReadOnly>();
     if (failure.as<savefailure::TakenOver>() || (readOnly && !saveToUdisk)) {
-        const bool saveAs = readOnly ? saveAsInstead(target.named, failure.file(), readOnly->refusal) : saveAsChosen(target.named);
+        const bool saveAs = readOnly ? saveAsChosen(tr("Project read-only"),
+                                                    notSavedText(target.named, failure.file(), readOnly->refusal))
+                                     : saveAsChosen(tr("Project taken over"), takenOverText(target.named));
         if (saveAs) {
             saveInPlace = false;
             *savedInstead = mSaveProject();
@@ -1771,6 +1804,8 @@ void MyDatabase::reportSavedWithLeftovers(const SaveTransaction &save)
                               "could not be removed from its database. The project is complete; the list goes "
                               "at its next open or save.")
                                .arg(listLeftReason(save.listLeftFull(), save.listLeft())));
+    if (!save.markersWritten().isEmpty())
+        notifier().information(nullptr, tr("Save project"), markersWrittenText(save.markersWritten()));
     const QStringList missing = databaseHandler->lastImageWarnings();
     if (!missing.isEmpty())
         notifier().warning(nullptr, tr("Save project"),

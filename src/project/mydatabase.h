@@ -133,6 +133,9 @@ private:
     void mSaveOrNotDialog();
     // The open project has a folder of its own to save into.
     bool canSaveInPlace() const;
+    // Saves the open project in place; where its folder is not there as it
+    // was opened, under another name, once the installer is told why.
+    void saveOpenProject();
     // Saves onto the target that saveInPlace / saveToUdisk / the Save
     // dialog give, then continues the pending action; false when the save
     // did not complete (the target is as it was).

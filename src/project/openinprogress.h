@@ -42,8 +42,7 @@ struct OpenInProgress
     Recovery recovery;                 // what was found of an interrupted replacement of the folder
     QString readOnly;                  // why no lock could be made: opened read-only
     bool viewOnly = false;             // the last save read where it is, not locked, without a folder of its own
-    QStringList keptFolders;           // leftover folders beside it that hold other files
-    QStringList keptSaves;             // complete saves beside it that the project at its name did not replace
+    KeptBeside kept;                   // what its clean-up left or wrote beside it, to be said
     bool catalogueChanged = false;     // the catalogue shows the chosen project's panel
 
     // A new open, with nothing of an earlier one.

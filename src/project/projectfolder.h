@@ -40,8 +40,9 @@ const std::array<ImageFolder, ImageFolderCount> &allImageFolders();
 // What a clean-up beside a project left there and names: hidden folders
 // of it holding something the program does not write there (others), and
 // complete saves of it that the project at its name did not replace
-// (saves).
-struct KeptBeside { QStringList others; QStringList saves; };
+// (saves); the markers written for complete projects beside it that none
+// opened (markers).
+struct KeptBeside { QStringList others; QStringList saves; QStringList markers; };
 
 class ProjectFolder
 {

@@ -146,7 +146,7 @@ bool ProjectWriter::run(WriteContext &ctx)
             continue;
         if (!step->write(ctx)) {
             if (!ctx.failed())
-                ctx.fail(table, tr("not written"));
+                ctx.fail(table, tr("the project could not be written into its database"));
             return false;
         }
         if (ctx.failed())

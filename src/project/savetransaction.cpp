@@ -315,6 +315,12 @@ SaveTarget SaveTarget::saveAs(const QString &marker)
     return t;
 }
 
+bool SaveTarget::onDiskChosen() const
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(QFileInfo(dir).path()).constData(), &st) == 0 && st.st_dev == device;
+}
+
 bool TargetLook::covers(const TargetLook &found) const
 {
     if (found.chosenExists && !chosenExists)
@@ -334,6 +340,9 @@ SaveTarget SaveTarget::disk(const QString &diskFolder)
         disk += QLatin1Char('/');
     SaveTarget t = saveAs(disk + QStringLiteral("project.prj"));
     t.copy = true;
+    struct stat st;
+    if (::stat(QFile::encodeName(QFileInfo(t.dir).path()).constData(), &st) == 0)
+        t.device = st.st_dev;
     return t;
 }
 
@@ -469,12 +478,19 @@ bool SaveTransaction::claimTarget()
             return fail(savefailure::TakenOver{dir});
     } else {
         if (!m_target.inPlace) {
+            // A copy is made on the disk chosen: where its folder is gone
+            // or another disk's, that was taken out.
+            if (m_target.copy && !m_target.onDiskChosen())
+                return fail(savefailure::Folder{
+                    QFileInfo(dir).path(), QCoreApplication::translate("SaveTransaction", "the disk is no longer there")});
             // One mkdir: whoever makes the folder made it; for everyone else it exists.
             int error = safefile::checkpoint(safefile::Step::Create, dir);
             if (error == 0 && ::mkdir(QFile::encodeName(dir).constData(), 0777) != 0)
                 error = errno;
             if (error == 0)
                 m_claimed = Target::MadeHere;
+            else if (error == EROFS && m_target.copy)
+                return fail(savefailure::ReadOnly{dir, {ProjectLock::Refusal::Folder, EROFS, {}, {}}});
             else if (error != EEXIST)
                 return fail(savefailure::Folder{dir, qt_error_string(error)});
         }
@@ -644,8 +660,9 @@ void SaveTransaction::handOver(const QList<PendingFile> &unplaced)
 {
     // Every other leftover of interrupted saves goes. What stays beside it
     // (a complete save it did not replace) the next open names.
-    removeLeftovers(hold().folder(), stagedFiles(unplaced),
-                    m_target.copy ? ProjectFolder::Beside::Copy : ProjectFolder::Beside::Project);
+    m_markersWritten = removeLeftovers(hold().folder(), stagedFiles(unplaced),
+                                       m_target.copy ? ProjectFolder::Beside::Copy : ProjectFolder::Beside::Project)
+                           .markers;
     for (const PendingFile &f : unplaced)
         m_unplaced << f.target;
     hold().setReads(PendingReads(unplaced));

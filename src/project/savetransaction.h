@@ -43,6 +43,11 @@ struct SaveTarget
     QString marker;   // empty in place
     QString dir;      // the project folder; empty when the marker's base name is empty
     QString named;    // the marker messages name the project by
+    quint64 device = 0; // a copy: the device of the disk's folder as it was chosen
+
+    // A copy: whether the disk's folder is still the disk chosen (not
+    // gone, nor another disk's: that disk was taken out).
+    bool onDiskChosen() const;
 };
 
 // What a Save As finds at its target by one look (see the rule above
@@ -331,6 +336,8 @@ public:
     // none is): the one replaced, into which files the program does not
     // write came while it saved, or one kept (Replacement::Kept, see above).
     const QString &keptAside() const { return m_keptAside; }
+    // The files it wrote beside the target for complete projects none opened.
+    const QStringList &markersWritten() const { return m_markersWritten; }
     bool listLeftFull() const { return m_listLeftFull; }
 
     // What the save did at the name of a file it writes beside or in the
@@ -432,6 +439,7 @@ private:
     QString m_listLeft;
     bool m_listLeftFull = false;
     QString m_keptAside;
+    QStringList m_markersWritten;
     // What the last look found (before the lock, or under it), what the
     // rule makes of it (none: not looked yet), and what the installer
     // confirmed.

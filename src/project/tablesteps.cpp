@@ -262,7 +262,7 @@ QSize WriteContext::controlSize(const QString &path, const QString &standIn)
 void WriteContext::fail(const QString &table, const QString &message)
 {
     qCDebug(lcProject) << "write error in" << table << message;
-    m_errors << QStringLiteral("%1: %2").arg(table, message);
+    m_errors << message;
 }
 
 void WriteContext::copyImage(const QString &source, ImageFolder folder, const QString &fileName)

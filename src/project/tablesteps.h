@@ -142,7 +142,9 @@ public:
     // Runs a statement without values (CREATE TABLE ...).
     bool execPlain(const QString &table, const QString &sql);
 
-    // Records a failure of table; the save will be rolled back.
+    // Records a failure of table (message, the reason, is what the
+    // installer reads; the table only goes to the log); the save will be
+    // rolled back.
     void fail(const QString &table, const QString &message);
     bool failed() const { return !m_errors.isEmpty(); }
     QStringList errors() const { return m_errors; }

@@ -31,6 +31,10 @@ private slots:
                 << language << "full commit" << (german ? "der Datenträger ist voll" : "磁盘已满");
             QTest::addRow("%s, a file that is no database", language)
                 << language << "no database" << (german ? "die Datei ist keine Datenbank" : "该文件不是数据库");
+            // An extended code holds its primary one in its low byte: 778 is a failed write, an I/O error.
+            QTest::addRow("%s, a write that failed, its extended code", language)
+                << language << "write failed"
+                << (german ? "der Datenträger konnte nicht gelesen oder beschrieben werden" : "磁盘无法读取或写入");
             QTest::addRow("%s, a table that is missing", language) << language << "no table" << QString();
         }
     }
@@ -44,6 +48,8 @@ private slots:
         QSqlError e;
         if (error == "full") {
             e = QSqlError("Unable to execute statement", "database or disk is full", QSqlError::StatementError, "13");
+        } else if (error == "write failed") {
+            e = QSqlError("Unable to fetch row", "disk I/O error", QSqlError::StatementError, "778");
         } else if (error == "full commit") {
             // The driver keeps SQLite's text of a failed commit, not its code.
             e = QSqlError("Unable to commit transaction", "database or disk is full", QSqlError::TransactionError);

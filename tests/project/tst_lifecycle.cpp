@@ -4,6 +4,7 @@
 #include "projectroundtrip.h"
 #include "childprocess.h"
 #include "fakemainwindow.h"
+#include "holders.h"
 #include "fifowatchdog.h"
 #include "projectfiles.h"
 #include "pseudotranslator.h"
@@ -15,6 +16,7 @@
 #include "model/records.h"
 #include "model/rs485verifymode.h"
 #include "model/safefile.h"
+#include "model/uniquefd.h"
 #include "project/cataloguelink.h"
 #include "project/databasehandler.h"
 #include "project/mydatabase.h"
@@ -38,6 +40,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -141,11 +144,17 @@ private slots:
     void copyToDisk();
     void failedCopyIsGoneWhenSaid_data();
     void failedCopyIsGoneWhenSaid();
+    void copyThatCannotBeMadeIsSaidAsACopy_data();
+    void copyThatCannotBeMadeIsSaidAsACopy();
     void versionFileThatIsALinkIsNamed_data();
     void versionFileThatIsALinkIsNamed();
     void databaseHeaderHoldsNothingOfTheSave_data();
     void databaseHeaderHoldsNothingOfTheSave();
     void openRecentMissing();
+    void saveAfterTheFolderWentSaysWhy_data();
+    void saveAfterTheFolderWentSaysWhy();
+    void markerWrittenBesideIsSaid_data();
+    void markerWrittenBesideIsSaid();
     void dottedNameIsRemembered_data();
     void dottedNameIsRemembered();
     void clearedRecordHasNoPagesOrControls();
@@ -1275,6 +1284,116 @@ void TestLifecycle::failedCopyIsGoneWhenSaid()
     QVERIFY2(text.contains(translated.section("%1", 0, 0)) && !text.contains("cannot write"), qPrintable(text));
 }
 
+void TestLifecycle::copyThatCannotBeMadeIsSaidAsACopy_data()
+{
+    QTest::addColumn<QString>("stop");       // what stops the copy onto a disk holding an earlier one
+    QTest::addColumn<QString>("language");   // of the interface
+    for (const char *language : {"English", "German", "Chinese"})
+        QTest::addRow("write-protected, %s", language) << "write-protected" << language;
+    for (const char *stop : {"full", "pulled as its database commits", "pulled as it takes the name",
+                             "held by another copy", "database held by another program"}) {
+        for (const char *language : {"English", "German"})
+            QTest::addRow("%s, %s", stop, language) << stop << language;
+    }
+}
+
+// A copy to a disk that cannot be made, whatever stops it, is said as a
+// copy: what the disk holds, the disk and why, in the interface's language;
+// it never offers to save the open project under another name, and the
+// disk keeps its earlier copy as it was.
+void TestLifecycle::copyThatCannotBeMadeIsSaidAsACopy()
+{
+    QFETCH(QString, stop);
+    QFETCH(QString, language);
+    const QString where = m_tmp->path() + "/disk";
+    SmallDisk disk(where, "size=2m");
+    if (disk.where().isEmpty())
+        QSKIP(disk.why());
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    savedProject(db, win, rec, "Hall");
+    db.sSaveProjectToDisk(where);
+    QCOMPARE(rec.titles(), (QStringList{"Save ok", "Save ok"}));
+    win.addPage("Kitchen", 0);
+    db.sChangeNeedSave();
+    // The disk as the copy leaves it, also once it is gone from its folder.
+    const UniqueFd root(::open(QFile::encodeName(where).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    QVERIFY(root);
+    const QString kept = QStringLiteral("/proc/self/fd/%1").arg(root.get());
+    const bool pulled = stop.startsWith("pulled");
+    std::optional<ChildHolding> copy;
+    std::optional<TransactionHolder> program;
+    qint64 holder = 0;
+    if (stop == "full") {
+        writeFile(m_tmp->path() + "/large.png", QByteArray(3 * 1024 * 1024, 'p'));
+        win.current.general_s.general.general_backgound = m_tmp->path() + "/large.png";
+    } else if (pulled) {
+        const safefile::Step at = stop.endsWith("commits") ? safefile::Step::Commit : safefile::Step::Exchange;
+        safefile::setFailureHook([at, &where](safefile::Step step, const QString &) {
+            if (step == at)
+                ::umount2(QFile::encodeName(where).constData(), MNT_DETACH);
+            return 0;
+        });
+    } else if (stop == "held by another copy") {
+        const QString project = where + "/project";
+        copy.emplace([project] {
+            static ProjectLock lock;
+            return lock.lock(project) == ProjectLock::Taken;
+        });
+        QVERIFY(copy->isHeld());
+        holder = copy->pid();
+    } else if (stop == "database held by another program") {
+        program.emplace(where + "/project");
+        QVERIFY(program->isHeld());
+        holder = program->pid();
+    }
+    const QMap<QString, QByteArray> before = everyEntry(where);
+    if (stop == "write-protected")
+        QCOMPARE(::mount(nullptr, QFile::encodeName(where).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    rec.messages.clear();
+    QString said;
+    QString why;
+    QString otherName;
+    {
+        InterfaceLanguage scope(language);
+        QVERIFY2(scope.isValid(), "build the translations first");
+        db.sSaveProjectToDisk(where);
+        said = pulled ? QCoreApplication::translate("MyDatabase", "The project could not be copied to the disk %1, "
+                                                                  "which was taken out during the copy. What it held "
+                                                                  "before is as it was; what the copy left on it goes "
+                                                                  "with the next copy to it.\n%2")
+                      : QCoreApplication::translate("MyDatabase", "The project could not be copied to the disk %1; "
+                                                                  "the disk holds what it held before.\n%2");
+        said = said.arg(QDir::toNativeSeparators(where), QString());
+        why = stop == "write-protected" ? QCoreApplication::translate("MyDatabase", "The disk is write-protected, or "
+                                                                                    "mounted read-only.")
+              : stop == "full"          ? qt_error_string(ENOSPC)
+              : stop.endsWith("commits")
+                  ? QCoreApplication::translate("SqlError", "the disk could not be read or written")
+              : pulled ? QCoreApplication::translate("SaveTransaction", "the disk is no longer there")
+                       : QStringLiteral("%1").arg(holder);
+        otherName = QCoreApplication::translate("MyDatabase", "Close it there first, or save under another name.");
+    }
+    safefile::setFailureHook({});
+    QCOMPARE(rec.messages.size(), 1);
+    const RecordingNotifier::Message &m = rec.messages.first();
+    QVERIFY2(m.text.startsWith(said) && m.text.contains(why), qPrintable(m.text));
+    // Nothing offered but to take note, the open project not named.
+    QVERIFY(!(m.buttons & Notifier::Save));
+    QVERIFY2(!m.text.contains(otherName) && !m.text.contains("Hall"), qPrintable(m.text));
+    QVERIFY(!db.isSaved());
+    QCOMPARE(db.getProjectFileName(), m_tmp->path() + "/Hall.prj");
+    // The earlier copy as it was; a disk taken out keeps what the copy
+    // left there (the folder it built, a lock file) for the next copy.
+    QMap<QString, QByteArray> after = everyEntry(kept);
+    if (pulled)
+        after.removeIf([](const auto &entry) {
+            return entry.key().startsWith(".project.saving-") || entry.key() == "project/" + ProjectLock::fileName();
+        });
+    QCOMPARE(after, before);
+}
+
 void TestLifecycle::versionFileThatIsALinkIsNamed_data()
 {
     QTest::addColumn<QString>("language");   // of the interface
@@ -1391,6 +1510,161 @@ void TestLifecycle::openRecentMissing()
     QCOMPARE(rec.titles(), QStringList{"Project Not Exist"});
     QCOMPARE(rec.messages.first().text, "Cannot find and open project " + m_tmp->path() + "/Gone.prj.");
     QCOMPARE(win.closes + win.opens, 0);
+}
+
+void TestLifecycle::saveAfterTheFolderWentSaysWhy_data()
+{
+    QTest::addColumn<QString>("gone");       // what became of the open project's folder
+    QTest::addColumn<QString>("save");       // "Save", or the prompt before a close answered yes
+    QTest::addColumn<int>("answer");         // to what is said
+    QTest::addColumn<QString>("language");
+    const int saveAs = Notifier::Save;
+    const int cancel = Notifier::Cancel;
+    QTest::newRow("moved away, Save As") << "moved" << "Save" << saveAs << "English";
+    QTest::newRow("moved away, cancelled") << "moved" << "Save" << cancel << "English";
+    QTest::newRow("removed, Save As") << "removed" << "Save" << saveAs << "English";
+    QTest::newRow("moved away, saved before a close") << "moved" << "close" << saveAs << "English";
+    QTest::newRow("moved away, German") << "moved" << "Save" << cancel << "German";
+}
+
+// A save of the open project after its folder was moved away or removed
+// says so, naming the folder and the project, before the Save dialog: a
+// Save As there saves it, a cancel writes nothing.
+void TestLifecycle::saveAfterTheFolderWentSaysWhy()
+{
+    QFETCH(QString, gone);
+    QFETCH(QString, save);
+    QFETCH(int, answer);
+    QFETCH(QString, language);
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    const QString hall = savedProject(db, win, rec, "Hall");
+    const QString folder = m_tmp->path() + "/Hall";
+    if (gone == "moved")
+        QVERIFY(QDir().rename(folder, m_tmp->path() + "/Hall-old"));
+    else
+        QVERIFY(QDir(folder).removeRecursively());
+    win.addPage("Kitchen", 0);
+    const QMap<QString, QByteArray> before = everyEntry(m_tmp->path());
+    rec.messages.clear();
+    rec.answers << (save == "close" ? int(Notifier::Yes) : answer);
+    if (save == "close")
+        rec.answers << answer;
+    rec.saveNames << m_tmp->path() + "/Hall2.prj";
+    QString said;
+    {
+        InterfaceLanguage scope(language);
+        QVERIFY2(scope.isValid(), "build the translations first");
+        if (save == "close")
+            db.sCloseProject();
+        else
+            db.sSaveProject();
+        said = QCoreApplication::translate("MyDatabase", "The folder %1 of the project %2 is not there as it was "
+                                                         "opened: it was moved, renamed or removed while the "
+                                                         "project was open, so nothing can be saved in it. Save "
+                                                         "the project under another name to keep your changes.")
+                   .arg(folder, hall);
+    }
+    const qsizetype asked = save == "close" ? 1 : 0;   // the prompt to save first
+    QVERIFY(rec.messages.size() > asked);
+    const RecordingNotifier::Message &m = rec.messages.at(asked);
+    QCOMPARE(m.text, said);
+    QVERIFY(m.buttons & Notifier::Save);
+    if (answer == Notifier::Cancel) {
+        QCOMPARE(rec.messages.size(), asked + 1);
+        QCOMPARE(rec.saveNames.size(), 1);   // no Save dialog
+        QCOMPARE(everyEntry(m_tmp->path()), before);
+        QVERIFY(!db.isSaved());
+        return;
+    }
+    QVERIFY(rec.saveNames.isEmpty());
+    QVERIFY(QFileInfo(m_tmp->path() + "/Hall2/panel.db").isFile());
+    if (save == "close") {
+        QCOMPARE(win.closes, 1);
+        return;
+    }
+    QCOMPARE(rec.titles().last(), QString("Save ok"));
+    QCOMPARE(db.getProjectFileName(), m_tmp->path() + "/Hall2.prj");
+}
+
+void TestLifecycle::markerWrittenBesideIsSaid_data()
+{
+    QTest::addColumn<QString>("beside");   // how a project folder without a file came beside the one opened
+    QTest::addColumn<QString>("by");       // what writes the file: the "open" of a project beside it (one
+                                           // that "failed" on its damaged database too), or a "save"
+    QTest::addColumn<QString>("language");
+    QTest::newRow("moved away while open, then an open") << "moved" << "open" << "English";
+    QTest::newRow("copied with its lock file while open, then an open") << "copied" << "open" << "English";
+    QTest::newRow("moved away while open, then an open, Chinese") << "moved" << "open" << "Chinese";
+    QTest::newRow("moved away while open, then a save") << "moved" << "save" << "English";
+    QTest::newRow("moved away while open, then an open that fails") << "moved" << "failed open" << "English";
+}
+
+// A project folder that no file opens, its lock file left in it (moved
+// away or copied while open), is a complete project: the next open or save
+// of a project beside it writes the file that opens it, and says so.
+void TestLifecycle::markerWrittenBesideIsSaid()
+{
+    QFETCH(QString, beside);
+    QFETCH(QString, by);
+    QFETCH(QString, language);
+    const QString old = m_tmp->path() + "/Hall-old";
+    const QString other = m_tmp->path() + "/Other.prj";
+    // Put beside Other once Other is open, where a save is to find it.
+    const QString away = by == "save" ? m_tmp->path() + "/away/Hall-old" : old;
+    QVERIFY(QDir().mkpath(QFileInfo(away).path()));
+    {
+        RecordingNotifier rec;
+        MyDatabase db;
+        FakeMainWindow win(db);
+        savedProject(db, win, rec, "Other");
+        db.sCloseProject();
+        savedProject(db, win, rec, "Hall");
+        QCOMPARE(rec.titles(), (QStringList{"Save ok", "Save ok"}));
+        if (beside == "moved")
+            QVERIFY(QDir().rename(m_tmp->path() + "/Hall", away));
+        else
+            copyTree(m_tmp->path() + "/Hall", away);
+    }
+    QVERIFY(QFileInfo::exists(ProjectLock::pathIn(away)));
+    if (by == "failed open")
+        writeFile(m_tmp->path() + "/Other/panel.db", QByteArray(4096, 'x'));
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    rec.openNames << other;
+    QString said;
+    {
+        InterfaceLanguage scope(language);
+        QVERIFY2(scope.isValid(), "build the translations first");
+        db.sOpenProject();
+        if (by == "save") {
+            QCOMPARE(rec.titles(), QStringList());
+            QVERIFY(QDir().rename(away, old));
+            win.addPage("Kitchen", 0);
+            db.sSaveProject();
+            QCOMPARE(rec.titles().last(), QCoreApplication::translate("MyDatabase", "Save ok"));
+            rec.messages.removeLast();
+        }
+        said = QCoreApplication::translate("MyDatabase", "These files were written beside the project, each to open "
+                                                         "the complete project in the folder it names, which no "
+                                                         "file opened (a save that was interrupted, or a project "
+                                                         "folder moved, renamed or copied without its file):\n%1")
+                   .arg(old + ".prj");
+    }
+    QCOMPARE(win.opens, by == "failed open" ? 0 : 1);
+    QCOMPARE(rec.messages.size(), 1);
+    const QString text = rec.messages.first().text;
+    QVERIFY2(text == said || (by == "failed open" && text.endsWith("\n\n" + said)), qPrintable(text));
+    QVERIFY(isMarkerText(readFile(old + ".prj")));
+    // It opens that project, and nothing more is written or said.
+    rec.messages.clear();
+    rec.openNames << old + ".prj";
+    db.sOpenProject();
+    QCOMPARE(rec.titles(), QStringList());
+    QCOMPARE(win.opens, by == "failed open" ? 1 : 2);
+    QCOMPARE(win.current.page_s.page_l.value(0).page_name, QString("Hall"));
 }
 
 void TestLifecycle::dottedNameIsRemembered_data()

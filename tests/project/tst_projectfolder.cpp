@@ -4,6 +4,7 @@
 #include "heldfile.h"
 #include "projectfiles.h"
 #include "projectroundtrip.h"
+#include "pseudotranslator.h"
 #include "recordingnotifier.h"
 #include "testsupport.h"
 
@@ -112,6 +113,8 @@ private slots:
     void dropListRemovesOtherSchema_data();
     void dropListRemovesOtherSchema();
     void failedStepRollsBack();
+    void failedWriteSaysWhyAlone_data();
+    void failedWriteSaysWhyAlone();
     void imagesTwoPhase();
     void imagesReplacedOnlyByACommittedSave_data();
     void imagesReplacedOnlyByACommittedSave();
@@ -872,6 +875,48 @@ void TestProjectFolder::failedStepRollsBack()
     QCOMPARE(firstRow(db, "page_layouts").value(1).toInt(), 2);
     db.close();
     QCOMPARE(readFile("panel.db"), before);
+}
+
+void TestProjectFolder::failedWriteSaysWhyAlone_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("failing");   // what fails: "database" (read-only), or a table's "step"
+    for (const char *language : {"German", "Chinese"}) {
+        QTest::addRow("%s, a database that cannot be written", language) << language << "database";
+        QTest::addRow("%s, a table's step failing without a reason", language) << language << "step";
+    }
+}
+
+// What a failed write gives for the installer's message is the reason, in
+// the interface's language, without the name of a table or pragma.
+void TestProjectFolder::failedWriteSaysWhyAlone()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, failing);
+    {
+        QSqlDatabase db = openDb("panel.db");
+        QVERIFY(QSqlQuery(db).exec("create table switch (icon text)"));
+        db.close();
+        if (failing == "database")
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QVERIFY(db.open());
+        Parameter_S param;
+        param.panel.panel_type = 1;
+        const TableRegistry silent = tablesWith(
+            {QStringLiteral("switch"), QStringLiteral("CREATE TABLE switch (icon text)"),
+             [](WriteContext &) { return false; }, {}});
+        ProjectFolder x(m_tmp->path() + "/x");
+        ProjectWriter w(db, param, x, failing == "step" ? silent : standardTableSteps(), catalogue());
+        InterfaceLanguage scope(language);
+        QVERIFY2(scope.isValid(), "build the translations first");
+        QVERIFY(!w.write());
+        const QString why = failing == "database"
+                                ? QCoreApplication::translate("SqlError", "the database cannot be written")
+                                : QCoreApplication::translate("ProjectWriter",
+                                                              "the project could not be written into its database");
+        QCOMPARE(w.errors(), QStringList{why});
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tst"));
 }
 
 void TestProjectFolder::imagesTwoPhase()

@@ -137,6 +137,8 @@ const QString DatabaseHeld = QStringLiteral("a database another program holds");
 const QString HeldByCopy = QStringLiteral("held by another copy");
 // Variants, each of one guard.
 const QString MarkPastBound = QStringLiteral("the program's project, its mark past the bound");
+const QString MarkAtBound = QStringLiteral("the program's project, its mark at the bound");
+const QString TablesNoProject = QStringLiteral("a database holding a project's tables but no project");
 const QString LongVersion = QStringLiteral("the program's project, its version file longer than the text");
 const QString Unreadable = QStringLiteral("a database that cannot be read");
 const QString BesideSite = QStringLiteral("the program's project, the project site beside it");
@@ -160,6 +162,8 @@ const QString OpenerAppears = QStringLiteral("Site.v3.prj appears");
 const QString UsersFileComes = QStringLiteral("a file of the user's comes");
 const QString DatabaseDamaged = QStringLiteral("its database is damaged");
 const QString HolderAppears = QStringLiteral("another copy takes its lock");
+// Its lock file replaced by one another copy holds, all else as it was.
+const QString LockTakenOver = QStringLiteral("another copy takes over its lock file");
 const QString ProjectGoes = QStringLiteral("the project goes");
 const QString DesktopShows = QStringLiteral("a desktop shows it");
 // A picture of Site replaced by a larger one, and one more picture in it.
@@ -218,7 +222,7 @@ QString changed(const QString &folder, const QString &change)
         return UsersFiles;
     if (change == DatabaseDamaged)
         return Damaged;
-    if (change == HolderAppears)
+    if (change == HolderAppears || change == LockTakenOver)
         return HeldByCopy;
     if (change == ProjectGoes)
         return Absent;
@@ -249,7 +253,9 @@ struct Verdict
 Verdict ruleOn(const QString &given, const QStringList &opening, bool chosenExists, const QString &chosen, bool own)
 {
     // A lock nobody holds changes nothing, nor do the files desktops leave.
-    const QString folder = given == ProjectLockLeft || given == Shown ? Project
+    const QString folder = given == ProjectLockLeft || given == Shown || given == MarkAtBound
+                                   || given == TablesNoProject
+                               ? Project
                            : given == UsersLockLeft || given == UsersShown ? UsersFiles
                            : given == EmptyShown ? Empty
                            : given == LeftoverDatabase || given == LeftoverStub || given == LeftoverFolders ? Leftover
@@ -586,6 +592,9 @@ void TestSaveAsReplace::change(const QString &change, const QString &dir)
     } else if (change == HolderAppears) {
         QVERIFY(QDir().mkpath(site));
         QVERIFY(m_copy->hold(QFile::encodeName(site)));
+    } else if (change == LockTakenOver) {
+        QFile::remove(ProjectLock::pathIn(site));
+        QVERIFY(m_copy->hold(QFile::encodeName(site)));
     } else if (change == ProjectGoes) {
         QVERIFY(QDir(site).removeRecursively());
     } else if (change == DesktopShows) {
@@ -731,12 +740,19 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed_data()
     for (const QString &change : {BackupSameMark, PutBack, ProjectGoes, UsersFileComes, DesktopShows, PictureGrows,
                                   PictureSwapped, AttributesTouched})
         underLock(change, exchange, yes, false);
+    for (const qsizetype at : {qsizetype(0), exchange})
+        underLock(LockTakenOver, at, yes, true);
+    underLock(LockTakenOver, exchange, yes, false);
     add("Site.prj new beside nothing, Site.v2.prj existing; another save lands", true, "Site.v2.prj", Absent, {},
         SaveLands, yes, "new", false);
 
     // Each guard of the rule, a row that fails without it.
     add("a mark past the bound is the program's", false, "Site.v2.prj", MarkPastBound, {"Site.prj"}, Nothing, yes,
         "new", false);
+    // Its mark renumbered as the save marks its own: asked once.
+    add("a mark at the bound", false, "Site.v2.prj", MarkAtBound, {"Site.prj"}, Nothing, yes, "new", false);
+    add("a database holding a project's tables but no project is a project", false, "Site.v2.prj", TablesNoProject,
+        {}, Nothing, yes, "new", false);
     add("a version file holding more than the program's text is the user's", false, "Site.v2.prj", LongVersion,
         {"Site.prj"}, Nothing, yes, "new", false);
     add("a database that cannot be read beside a file of the program's is a damaged project", false, "Site.v2.prj",
@@ -847,8 +863,16 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
     }
     if (folder == Shown || folder == UsersShown || folder == EmptyShown)
         others.insert(show(site));
-    if (folder == MarkPastBound)
-        writeFile(site + "/.panel.saved", QByteArray::number(MaxGeneration + 1) + '\n');
+    if (folder == MarkPastBound || folder == MarkAtBound)
+        writeFile(site + "/.panel.saved", QByteArray::number(MaxGeneration + (folder == MarkPastBound)) + '\n');
+    if (folder == TablesNoProject) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("emptied"));
+            db.setDatabaseName(site + "/panel.db");
+            QVERIFY(db.open() && QSqlQuery(db).exec(QStringLiteral("delete from panel_type")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("emptied"));
+    }
     if (folder == LongVersion)
         writeFile(site + "/version", SaveTransaction::versionText() + QByteArray(60, '#'));
     if (folder == Unreadable)
@@ -1012,7 +1036,7 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
             QVERIFY2(text.contains(site + " is a link to " + dir + "/Real."), qPrintable(text));
         if (folder == MarkerLink)
             QVERIFY2(text.contains(chosen + " is a link to " + dir + "/Other.prj."), qPrintable(text));
-        const bool copyHolds = folder == HeldByCopy || change == HolderAppears;
+        const bool copyHolds = folder == HeldByCopy || change == HolderAppears || change == LockTakenOver;
         const qint64 holder = copyHolds ? m_copy->pid() : folder == DatabaseHeld ? m_program->pid() : 0;
         QVERIFY2(!holder || text.contains(QStringLiteral("process %1 ").arg(holder)), qPrintable(text));
     }

@@ -967,6 +967,8 @@ private slots:
     void nearlyFullDiskSaveIsFinishedOrSaysWhy();
     void listThatCannotGoIsSaid_data();
     void listThatCannotGoIsSaid();
+    void picturesNotInPlaceFailOnlyACopy_data();
+    void picturesNotInPlaceFailOnlyACopy();
     void finishedListOpensOnAFullDisk_data();
     void finishedListOpensOnAFullDisk();
     void markerOfAKilledSaveAsGoes_data();
@@ -3628,17 +3630,22 @@ void TestSaveIntegrity::unreadableDatabaseAtTheNameIsAProject()
 void TestSaveIntegrity::saveBesideThatReplacedAnotherProject_data()
 {
     QTest::addColumn<QByteArray>("hiddenMark");   // of the save hidden beside Site, which is marked 2
-    QTest::newRow("newer by its mark, named") << QByteArray("3");
-    QTest::newRow("of the same mark, no newer") << QByteArray("2");
+    QTest::addColumn<bool>("atWork");             // its writer holds its lock
+    QTest::newRow("newer by its mark, named") << QByteArray("3") << false;
+    QTest::newRow("of the same mark, no newer") << QByteArray("2") << false;
+    QTest::newRow("newer by its mark, at work: waited for") << QByteArray("3") << true;
+    QTest::newRow("of the same mark, at work: no newer") << QByteArray("2") << true;
 }
 
 // A complete save hidden beside Site that recorded replacing another
 // project than Site never comes back over Site: newer by its mark, the
-// open names it; of the same mark it is no newer, and is left unnamed.
-// Both stay as they are.
+// open names it, or, where its writer is at work, waits for it; of the
+// same mark it is no newer, and is left unnamed and not waited for. Both
+// stay as they are.
 void TestSaveIntegrity::saveBesideThatReplacedAnotherProject()
 {
     QFETCH(QByteArray, hiddenMark);
+    QFETCH(bool, atWork);
     const QString first = m_tmp->filePath("first");
     const QString hidden = hiddenSaveBeside(first, "2", hiddenMark);
     if (QTest::currentTestFailed())
@@ -3647,12 +3654,17 @@ void TestSaveIntegrity::saveBesideThatReplacedAnotherProject()
     QString why;
     QVERIFY2(recordReplaced(hidden, projectIdentity(first + "/Site") ^ 0x10, &why), qPrintable(why));
     const QMap<QString, QByteArray> tree = fileTree(first);
+    ProjectLock writer;
+    if (atWork)
+        QCOMPARE(writer.lock(hidden), ProjectLock::Taken);
     ProjectHold hold;
     const Recovery r = recoverReplacedFolder(first + "/Site", hold);
-    if (hiddenMark == "3")
-        QVERIFY(std::holds_alternative<recovery::NotReplaced>(r));
-    else
+    if (hiddenMark == "2")
         QVERIFY(std::holds_alternative<recovery::Nothing>(r));
+    else if (atWork)
+        QVERIFY(std::holds_alternative<recovery::InUse>(r));
+    else
+        QVERIFY(std::holds_alternative<recovery::NotReplaced>(r));
     QVERIFY(!hold.isLocked());
     QCOMPARE(fileTree(first), tree);
 }
@@ -4072,6 +4084,67 @@ void TestSaveIntegrity::listThatCannotGoIsSaid()
     } else {
         QCOMPARE(fileTree(first), before);
     }
+}
+
+void TestSaveIntegrity::picturesNotInPlaceFailOnlyACopy_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("Save As to a new name") << "Save As";
+    QTest::newRow("Save As onto a project") << "Save As onto";
+    QTest::newRow("copy onto the disk's earlier copy") << "copy";
+}
+
+// Pictures a save cannot put in place after its commit: a save is saved,
+// naming them (its next open or save places them); a copy, which the panel
+// reads as it is, fails and leaves the disk as it was.
+void TestSaveIntegrity::picturesNotInPlaceFailOnlyACopy()
+{
+    QFETCH(QString, operation);
+    const QString first = m_tmp->filePath("first");
+    saveFirstProject(first);
+    if (operation == "Save As onto")
+        saveFirstProject(first, "Other", OtherNames);
+    if (QTest::currentTestFailed())
+        return;
+    const QString disk = first + "/disk";
+    QVERIFY(QDir().mkdir(disk));
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    openedProject(db, rec, first + "/Site.prj");
+    if (operation == "copy") {
+        db.sSaveProjectToDisk(disk);
+        QCOMPARE(rec.titles(), QStringList{"Save ok"});
+    }
+    const QMap<QString, QByteArray> before = fileTree(disk);
+    changeSwitches(first, win.current);
+    db.sChangeNeedSave();
+    rec.messages.clear();
+    const QString chosen = first + (operation == "Save As" ? "/New.prj" : "/Other.prj");
+    rec.saveNames << chosen;
+    rec.answers << Notifier::Yes;   // Other replaced, as asked
+    {
+        FailingPlacement placement(operation == "copy" ? disk : first, QString());
+        if (operation == "copy")
+            db.sSaveProjectToDisk(disk);
+        else
+            db.sSaveAsProject();
+    }
+    const QString said = "these pictures could not be put in place";
+    if (operation == "copy") {
+        QCOMPARE(rec.titles(), QStringList{"Save error"});
+        QVERIFY2(rec.messages.first().text.contains(said), qPrintable(rec.messages.first().text));
+        QCOMPARE(fileTree(disk), before);
+        return;
+    }
+    QStringList titles{"Save project", "Save ok"};
+    if (operation == "Save As onto")
+        titles.prepend("Save project");   // asked
+    QCOMPARE(rec.titles(), titles);
+    const QString warned = rec.messages.at(titles.size() - 2).text;
+    QVERIFY2(warned.contains(said) && warned.contains("/images/"), qPrintable(warned));
+    QVERIFY(db.isSaved());
+    QCOMPARE(db.getProjectFileName(), chosen);
 }
 
 void TestSaveIntegrity::finishedListOpensOnAFullDisk_data()
@@ -5373,6 +5446,10 @@ void TestSaveIntegrity::hiddenSaveJudgedByItsCommit_data()
     QTest::newRow("killed before its commit") << "uncommitted" << false;
     QTest::newRow("before its commit, its writer at work") << "uncommitted, at work" << false;
     QTest::newRow("before its commit, a file of the user's put into it meanwhile") << "uncommitted, user's file" << false;
+    // Judged before its lock is taken: a lock file of another program's in
+    // a folder of the user's is never replaced.
+    QTest::newRow("before its commit, a file of the user's and another program's lock file in it")
+        << "uncommitted, user's file and lock" << false;
     QTest::newRow("its database unreadable") << "unreadable" << false;
     QTest::newRow("killed before its mark, beside a damaged project") << "unmarked" << true;
 }
@@ -5403,6 +5480,11 @@ void TestSaveIntegrity::hiddenSaveJudgedByItsCommit()
     // As the open locks the hidden folder, a file of the user's comes into it.
     if (hidden == "uncommitted, user's file")
         notesComeAsItIsLocked(folder);
+    const QByteArray othersLock("4242\nOtherApp\nhost\n");
+    if (hidden == "uncommitted, user's file and lock") {
+        writeFile(folder + "/notes.txt", "mine");
+        writeFile(ProjectLock::pathIn(folder), othersLock);
+    }
     if (hidden == "unmarked") {
         QVERIFY(QFile::remove(folder + "/.panel.saved"));
         QVERIFY(QFile::remove(folder + "/panel.db"));
@@ -5419,10 +5501,12 @@ void TestSaveIntegrity::hiddenSaveJudgedByItsCommit()
     QStringList names;
     for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
         names << sw.node.name;
-    if (hidden == "uncommitted, user's file" || hidden == "unreadable") {
+    if (hidden.startsWith("uncommitted, user's file") || hidden == "unreadable") {
         // Not the program's alone, or not known to hold no save: it stays.
         QCOMPARE(names, Before);
         QVERIFY(QFileInfo::exists(folder + "/panel.db"));
+        if (hidden.endsWith("and lock"))
+            QCOMPARE(readFile(ProjectLock::pathIn(folder)), othersLock);
         return;
     }
     if (damaged) {
