@@ -1041,10 +1041,11 @@ private:
         return !isAscii(c) && isSymbolOrNumber(categoryOf(c)) && !QChar::isDigit(c);
     }
 
-    // "3Ԫ", "LEDյ", "Garច", "TVǽ": a letter of an alphabet's rarer letters,
-    // of an alphabet no code page here writes, or a Latin letter no language's
-    // running text writes, alone, glued to a digit or to a Latin word, where
-    // a Chinese character after a digit or a Latin letter, or a Central
+    // "3Ԫ", "LEDյ", "Garច", "TVǽ", "ӰԺ": a letter of an alphabet's rarer
+    // letters, of an alphabet no code page here writes, or a Latin letter no
+    // language's running text writes, alone, glued to a digit, to a Latin word
+    // or to a letter of another script, where a Chinese character after a
+    // digit, a Latin letter or another character ("影院"), or a Central
     // European word before a sign ("Garáž…"), reads as UTF-8.
     // Not so the scripts written without spaces, which names glue to Latin
     // letters and digits ("LEDライト", "3층").
@@ -1056,9 +1057,12 @@ private:
             return false;
         const bool latin = script == QChar::Script_Latin, written = latin && lettermodel::writtenLatinLetter(c);
         const auto letterBeyondAscii = [this](qsizetype k) { return !isAscii(at(k)) && isLetter(at(k)); };
-        if ((!latin || written) && (letterBeyondAscii(i - 1) || letterBeyondAscii(i + 1)))
+        const auto ofItsScript = [&](qsizetype k) { return letterBeyondAscii(k) && QChar::script(at(k)) == script; };
+        if ((!latin || written) && (ofItsScript(i - 1) || ofItsScript(i + 1)))
             return false;
-        const auto glued = [&](qsizetype k) { return isDigit(at(k)) || (!written && isAsciiLetter(at(k))); };
+        const auto glued = [&](qsizetype k) {
+            return isDigit(at(k)) || (!written && isAsciiLetter(at(k))) || (letterBeyondAscii(k) && !ofItsScript(k));
+        };
         return glued(i - 1) || glued(i + 1);
     }
 

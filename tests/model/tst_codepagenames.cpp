@@ -450,6 +450,12 @@ private slots:
         names("1252, Luxembourgish Trëppen", "windows-1252", {"Trëppen"}, "GB18030",
               {"Big5", "windows-1250", "windows-1251", "windows-1252", "windows-1253", "windows-1254"});
         names("1251, Mongolian Агааржуулалт", "windows-1251", {"Агааржуулалт"}, "GB18030", {"windows-1251"});
+        // A rarer letter glued to a letter of another script is no word's:
+        // UTF-8's "ӰԺģʽ", "ˮλ" of common characters are no words beside them.
+        names("936, Light影院模式", "GB18030", {"Light影院模式"}, "GB18030", {});
+        names("936, 影院模式", "GB18030", {"影院模式"}, "GB18030", {});
+        names("936, 2F水位", "GB18030", {"2F水位"}, "GB18030", {});
+        names("936, Room 201悉千", "GB18030", {"Room 201悉千"}, "GB18030", {});
         // Beside Chinese characters a Cyrillic or Greek word is named where
         // its letters are a language's ("LED 摹眨" is 1251's "LED ДЎХЈ",
         // 14 bits a letter below chance), and a Latin word where its letters
