@@ -1204,6 +1204,9 @@ void TestSaveAsReplace::notTheOneConfirmedTwiceStops()
     const QString said = rec.messages.last().text;
     QVERIFY2(said.contains(site + " could not be replaced (twice, what stood there was not the folder looked at"),
              qPrintable(said));
+    // A copy says so as a copy, and offers nothing of the open project.
+    if (copy)
+        QVERIFY2(said.startsWith("The project could not be copied to the disk " + dir + ";"), qPrintable(said));
     QCOMPARE(fileTree(dir), before);
     QVERIFY(!db.isSaved());
 }
