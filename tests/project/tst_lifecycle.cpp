@@ -1387,10 +1387,19 @@ void TestLifecycle::copyThatCannotBeMadeIsSaidAsACopy()
     // The earlier copy as it was; a disk taken out keeps what the copy
     // left there (the folder it built, a lock file) for the next copy.
     QMap<QString, QByteArray> after = everyEntry(kept);
-    if (pulled)
+    if (pulled) {
         after.removeIf([](const auto &entry) {
             return entry.key().startsWith(".project.saving-") || entry.key() == "project/" + ProjectLock::fileName();
         });
+        // The file that opens the copy took its name before the disk went,
+        // and opens the earlier copy as before: only the time it names is
+        // another.
+        const auto afterStamp = [](const QByteArray &marker) {
+            return marker.startsWith(markerHead()) ? marker.mid(marker.indexOf('\n', markerHead().size())) : marker;
+        };
+        if (afterStamp(after.value("project.prj")) == afterStamp(before.value("project.prj")))
+            after["project.prj"] = before.value("project.prj");
+    }
     QCOMPARE(after, before);
 }
 
