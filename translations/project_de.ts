@@ -328,6 +328,10 @@
         <translation>Ein Speichern, das das Projekt %1 ersetzte, wurde unterbrochen, und sein letztes Speichern in %2 kann nicht wiederhergestellt werden: %3</translation>
     </message>
     <message>
+        <source>The project was copied to the disk %1, but the lock file of the copy is no longer the one this program holds: another program may have the copy open. The open project itself was not saved.</source>
+        <translation>Das Projekt wurde auf den Datenträger %1 kopiert, aber die Sperrdatei der Kopie ist nicht mehr die, die dieses Programm hält: Möglicherweise hat ein anderes Programm die Kopie geöffnet. Das geöffnete Projekt selbst wurde nicht gespeichert.</translation>
+    </message>
+    <message>
         <source>The project was saved in %1, but the lock file there is no longer the one this program holds: another program may have the project open. Close the project here and open it again before you change it.</source>
         <translation>Das Projekt wurde in %1 gespeichert, aber die Sperrdatei dort ist nicht mehr die, die dieses Programm hält: Möglicherweise hat ein anderes Programm das Projekt geöffnet. Schließen Sie das Projekt hier und öffnen Sie es erneut, bevor Sie es ändern.</translation>
     </message>

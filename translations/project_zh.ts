@@ -328,6 +328,10 @@
         <translation>替换工程 %1 的保存被中断，其最近一次保存（位于 %2）无法恢复：%3</translation>
     </message>
     <message>
+        <source>The project was copied to the disk %1, but the lock file of the copy is no longer the one this program holds: another program may have the copy open. The open project itself was not saved.</source>
+        <translation>工程已复制到磁盘 %1，但副本的锁文件已不再是本程序持有的文件：可能有其他程序打开了该副本。打开的工程本身未保存。</translation>
+    </message>
+    <message>
         <source>The project was saved in %1, but the lock file there is no longer the one this program holds: another program may have the project open. Close the project here and open it again before you change it.</source>
         <translation>工程已保存到 %1，但该处的锁文件已不再是本程序持有的文件：可能有其他程序打开了该工程。请先在此关闭工程并重新打开，然后再修改。</translation>
     </message>

@@ -613,13 +613,19 @@ public:
         notifier().warning(nullptr, MyDatabase::tr("Project taken over"), takenOverText(m_target.named));
     }
 
+    // Saved or copied, but the lock file there is another's now.
     void operator()(const savefailure::LockLost &f) const
     {
         notifier().warning(nullptr, MyDatabase::tr("Project taken over"),
-                           MyDatabase::tr("The project was saved in %1, but the lock file there is no longer the one "
-                                          "this program holds: another program may have the project open. Close "
-                                          "the project here and open it again before you change it.")
-                               .arg(f.file));
+                           m_target.copy
+                               ? MyDatabase::tr("The project was copied to the disk %1, but the lock file of the copy "
+                                                "is no longer the one this program holds: another program may have "
+                                                "the copy open. The open project itself was not saved.")
+                                     .arg(QDir::toNativeSeparators(QFileInfo(m_target.dir).path()))
+                               : MyDatabase::tr("The project was saved in %1, but the lock file there is no longer the "
+                                                "one this program holds: another program may have the project open. "
+                                                "Close the project here and open it again before you change it.")
+                                     .arg(f.file));
     }
 
     void operator()(const savefailure::ReadOnly &f) const

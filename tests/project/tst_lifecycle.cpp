@@ -146,6 +146,7 @@ private slots:
     void failedCopyIsGoneWhenSaid();
     void copyThatCannotBeMadeIsSaidAsACopy_data();
     void copyThatCannotBeMadeIsSaidAsACopy();
+    void copyWhoseLockWasTakenIsSaidAsACopy();
     void versionFileThatIsALinkIsNamed_data();
     void versionFileThatIsALinkIsNamed();
     void databaseHeaderHoldsNothingOfTheSave_data();
@@ -1401,6 +1402,42 @@ void TestLifecycle::copyThatCannotBeMadeIsSaidAsACopy()
             after["project.prj"] = before.value("project.prj");
     }
     QCOMPARE(after, before);
+}
+
+// A copy whose lock file another program replaced as the copy took the
+// disk's name is made, and said as a copy: nothing of the open project is
+// to be closed or opened again.
+void TestLifecycle::copyWhoseLockWasTakenIsSaidAsACopy()
+{
+    const QString where = m_tmp->path() + "/disk";
+    QVERIFY(QDir().mkpath(where));
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    savedProject(db, win, rec, "Hall");
+    db.sSaveProjectToDisk(where);
+    win.addPage("Kitchen", 0);
+    db.sChangeNeedSave();
+    safefile::setFailureHook([&where](safefile::Step step, const QString &) {
+        if (step == safefile::Step::Exchange) {
+            const QStringList built = QDir(where).entryList({".project.saving-*"}, QDir::Dirs | QDir::Hidden);
+            const QString lock = ProjectLock::pathIn(where + '/' + built.value(0));
+            QFile::remove(lock);
+            writeFile(lock, "another program's");
+        }
+        return 0;
+    });
+    rec.messages.clear();
+    db.sSaveProjectToDisk(where);
+    safefile::setFailureHook({});
+    QCOMPARE(rec.titles(), QStringList{"Project taken over"});
+    const QString text = rec.messages.first().text;
+    QVERIFY2(text.startsWith("The project was copied to the disk " + where + ", but the lock file of the copy")
+                 && !text.contains("Close the project here"),
+             qPrintable(text));
+    QCOMPARE(readFile(ProjectLock::pathIn(where + "/project")), QByteArray("another program's"));
+    QVERIFY(!db.isSaved());
+    QCOMPARE(db.getProjectFileName(), m_tmp->path() + "/Hall.prj");
 }
 
 void TestLifecycle::versionFileThatIsALinkIsNamed_data()
