@@ -1617,8 +1617,13 @@ void MyDatabase::saveOpenProject()
 
 bool MyDatabase::canSaveInPlace() const
 {
-    const QFileInfo dir(databaseHandler->getProjectDirName());
-    return databaseHandler->hasProjectFolder() && dir.isDir() && !dir.isSymLink();
+    const QString path = databaseHandler->getProjectDirName();
+    const QFileInfo dir(path);
+    // Emptied of everything, its lock file too, the folder was removed: a
+    // disk that keeps a folder while the program holds it (FUSE) leaves it so.
+    const bool removed = folderIs(entriesOf(folderContents(path)), false) == FolderIs::Empty
+                         && !QFileInfo::exists(ProjectLock::pathIn(path));
+    return databaseHandler->hasProjectFolder() && dir.isDir() && !dir.isSymLink() && !removed;
 }
 
 void MyDatabase::sSaveAsProject()

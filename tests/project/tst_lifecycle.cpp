@@ -2,6 +2,7 @@
 // disk, open, close, quit and restart, with the failures that must change nothing.
 
 #include "projectroundtrip.h"
+#include "casefoldingdisk.h"
 #include "childprocess.h"
 #include "fakemainwindow.h"
 #include "holders.h"
@@ -40,6 +41,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -105,6 +108,7 @@ class TestLifecycle : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -161,10 +165,12 @@ private slots:
     void clearedRecordHasNoPagesOrControls();
 
 private:
-    // New project of model type, one page, saved as name.prj; returns the marker path.
+    // New project of model type, one page, saved as name.prj in folder (the
+    // test's folder where none is given); returns the marker path.
     QString savedProject(MyDatabase &db, FakeMainWindow &win, RecordingNotifier &rec, const QString &name,
-                         int type = 1);
+                         int type = 1, const QString &folder = QString());
     QTemporaryDir *m_tmp = nullptr;
+    std::unique_ptr<CaseFoldingDisk> m_exfat;   // made by the first test that asks for it
     QString m_oldCwd;
 };
 
@@ -180,6 +186,11 @@ void TestLifecycle::initTestCase()
     }
     QVERIFY(modelIndex(0) >= 0);
     QVERIFY(modelIndex(1) >= 0);
+}
+
+void TestLifecycle::cleanupTestCase()
+{
+    m_exfat.reset();
 }
 
 void TestLifecycle::init()
@@ -198,11 +209,11 @@ void TestLifecycle::cleanup()
 }
 
 QString TestLifecycle::savedProject(MyDatabase &db, FakeMainWindow &win, RecordingNotifier &rec,
-                                    const QString &name, int type)
+                                    const QString &name, int type, const QString &folder)
 {
     db.newProjectForModel(modelIndex(type));
     win.addPage(QStringLiteral("Hall"), 2);
-    const QString path = m_tmp->path() + QLatin1Char('/') + name + QStringLiteral(".prj");
+    const QString path = (folder.isEmpty() ? m_tmp->path() : folder) + QLatin1Char('/') + name + QStringLiteral(".prj");
     rec.saveNames << path;
     db.sSaveProject();
     return path;
@@ -1564,13 +1575,19 @@ void TestLifecycle::saveAfterTheFolderWentSaysWhy_data()
     QTest::addColumn<QString>("save");       // "Save", or the prompt before a close answered yes
     QTest::addColumn<int>("answer");         // to what is said
     QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("disk");       // the test's folder, or an exFAT disk through FUSE, which
+                                             // keeps a folder that the program holds open
     const int saveAs = Notifier::Save;
     const int cancel = Notifier::Cancel;
-    QTest::newRow("moved away, Save As") << "moved" << "Save" << saveAs << "English";
-    QTest::newRow("moved away, cancelled") << "moved" << "Save" << cancel << "English";
-    QTest::newRow("removed, Save As") << "removed" << "Save" << saveAs << "English";
-    QTest::newRow("moved away, saved before a close") << "moved" << "close" << saveAs << "English";
-    QTest::newRow("moved away, German") << "moved" << "Save" << cancel << "German";
+    QTest::newRow("moved away, Save As") << "moved" << "Save" << saveAs << "English" << "";
+    QTest::newRow("moved away, cancelled") << "moved" << "Save" << cancel << "English" << "";
+    QTest::newRow("removed, Save As") << "removed" << "Save" << saveAs << "English" << "";
+    QTest::newRow("moved away, saved before a close") << "moved" << "close" << saveAs << "English" << "";
+    QTest::newRow("moved away, German") << "moved" << "Save" << cancel << "German" << "";
+    QTest::newRow("removed on exFAT, Save As") << "removed" << "Save" << saveAs << "English" << "exFAT";
+    QTest::newRow("removed on exFAT, cancelled, German") << "removed" << "Save" << cancel << "German" << "exFAT";
+    QTest::newRow("removed on exFAT, saved before a close") << "removed" << "close" << saveAs << "English"
+                                                             << "exFAT";
 }
 
 // A save of the open project after its folder was moved away or removed
@@ -1582,22 +1599,37 @@ void TestLifecycle::saveAfterTheFolderWentSaysWhy()
     QFETCH(QString, save);
     QFETCH(int, answer);
     QFETCH(QString, language);
+    QFETCH(QString, disk);
+    std::optional<QTemporaryDir> onDisk;
+    if (disk == "exFAT") {
+        if (!m_exfat)
+            m_exfat = std::make_unique<CaseFoldingDisk>();
+        if (m_exfat->where().isEmpty())
+            QSKIP(qPrintable(m_exfat->why()));
+        onDisk.emplace(m_exfat->where() + "/gone-XXXXXX");
+        QVERIFY(onDisk->isValid());
+    }
+    const QString base = onDisk ? onDisk->path() : m_tmp->path();
     RecordingNotifier rec;
     MyDatabase db;
     FakeMainWindow win(db);
-    const QString hall = savedProject(db, win, rec, "Hall");
-    const QString folder = m_tmp->path() + "/Hall";
-    if (gone == "moved")
-        QVERIFY(QDir().rename(folder, m_tmp->path() + "/Hall-old"));
-    else
-        QVERIFY(QDir(folder).removeRecursively());
+    const QString hall = savedProject(db, win, rec, "Hall", 1, base);
+    const QString folder = base + "/Hall";
+    if (gone == "moved") {
+        QVERIFY(QDir().rename(folder, base + "/Hall-old"));
+    } else {
+        // On exFAT the folder stays, empty: the file the program holds open
+        // in it goes only once closed.
+        QCOMPARE(QDir(folder).removeRecursively(), disk.isEmpty());
+        QVERIFY(!QFileInfo::exists(ProjectLock::pathIn(folder)) && !QFileInfo::exists(folder + "/panel.db"));
+    }
     win.addPage("Kitchen", 0);
-    const QMap<QString, QByteArray> before = everyEntry(m_tmp->path());
+    const QMap<QString, QByteArray> before = everyEntry(base);
     rec.messages.clear();
     rec.answers << (save == "close" ? int(Notifier::Yes) : answer);
     if (save == "close")
         rec.answers << answer;
-    rec.saveNames << m_tmp->path() + "/Hall2.prj";
+    rec.saveNames << base + "/Hall2.prj";
     QString said;
     {
         InterfaceLanguage scope(language);
@@ -1620,18 +1652,18 @@ void TestLifecycle::saveAfterTheFolderWentSaysWhy()
     if (answer == Notifier::Cancel) {
         QCOMPARE(rec.messages.size(), asked + 1);
         QCOMPARE(rec.saveNames.size(), 1);   // no Save dialog
-        QCOMPARE(everyEntry(m_tmp->path()), before);
+        QCOMPARE(everyEntry(base), before);
         QVERIFY(!db.isSaved());
         return;
     }
     QVERIFY(rec.saveNames.isEmpty());
-    QVERIFY(QFileInfo(m_tmp->path() + "/Hall2/panel.db").isFile());
+    QVERIFY(QFileInfo(base + "/Hall2/panel.db").isFile());
     if (save == "close") {
         QCOMPARE(win.closes, 1);
         return;
     }
     QCOMPARE(rec.titles().last(), QString("Save ok"));
-    QCOMPARE(db.getProjectFileName(), m_tmp->path() + "/Hall2.prj");
+    QCOMPARE(db.getProjectFileName(), base + "/Hall2.prj");
 }
 
 void TestLifecycle::markerWrittenBesideIsSaid_data()
