@@ -600,10 +600,12 @@ Ein Projekt wird in dem Ordner gespeichert, der nach seinem Dateinamen bis zum e
         <translation>Das Projekt wurde in %1 gespeichert. Der Ordner, der dort stand, war nicht der, dessen Ersetzen Sie bestätigt hatten (er hat sich während des Speicherns geändert, oder ein anderer ist an seine Stelle getreten), und konnte seinen Namen nicht zurückerhalten; er wurde unverändert in %2 aufbewahrt. Sehen Sie ihn sich dort an.</translation>
     </message>
     <message>
-        <source>The project could not be copied to the disk %1, which was taken out during the copy. What it held before is as it was; what the copy left on it goes with the next copy to it.
-%2</source>
-        <translation>Das Projekt konnte nicht auf den Datenträger %1 kopiert werden, der während des Kopierens entfernt wurde. Was er vorher enthielt, ist unverändert; was das Kopieren darauf hinterließ, wird beim nächsten Kopieren auf ihn entfernt.
-%2</translation>
+        <source>The project could not be copied to the disk %1, which was taken out during the copy. What it held before is as it was; what the copy left on it goes with the next copy to it.</source>
+        <translation>Das Projekt konnte nicht auf den Datenträger %1 kopiert werden, der während des Kopierens entfernt wurde. Was er vorher enthielt, ist unverändert; was das Kopieren darauf hinterließ, wird beim nächsten Kopieren auf ihn entfernt.</translation>
+    </message>
+    <message>
+        <source>The project could not be copied to the disk %1, which was taken out during the copy. What it held before is as it was but for a lock file in its folder &quot;project&quot; or the time in &quot;project.prj&quot;, which the copy had written and could not take back; what the copy left on it goes with the next copy to it.</source>
+        <translation>Das Projekt konnte nicht auf den Datenträger %1 kopiert werden, der während des Kopierens entfernt wurde. Was er vorher enthielt, ist unverändert bis auf eine Sperrdatei in seinem Ordner „project“ oder die Zeit in „project.prj“, die das Kopieren schon geschrieben hatte und nicht mehr zurücknehmen konnte; was das Kopieren darauf hinterließ, wird beim nächsten Kopieren auf ihn entfernt.</translation>
     </message>
     <message>
         <source>%1 exists and is not a project folder.</source>

@@ -600,10 +600,12 @@ A project is saved in the folder named by its file name up to the first dot, so 
         <translation>工程已保存在 %1。原先位于该处的文件夹并不是您确认要替换的那个（保存工程期间它发生了变化，或有另一个文件夹取代了它），并且无法恢复原名；它已原样保留在 %2 中。请在那里查看。</translation>
     </message>
     <message>
-        <source>The project could not be copied to the disk %1, which was taken out during the copy. What it held before is as it was; what the copy left on it goes with the next copy to it.
-%2</source>
-        <translation>工程无法复制到磁盘 %1，该磁盘在复制过程中被拔出。磁盘上原有的内容保持原样；本次复制在其上留下的内容将在下次复制到该磁盘时删除。
-%2</translation>
+        <source>The project could not be copied to the disk %1, which was taken out during the copy. What it held before is as it was; what the copy left on it goes with the next copy to it.</source>
+        <translation>工程无法复制到磁盘 %1，该磁盘在复制过程中被拔出。磁盘上原有的内容保持原样；本次复制在其上留下的内容将在下次复制到该磁盘时删除。</translation>
+    </message>
+    <message>
+        <source>The project could not be copied to the disk %1, which was taken out during the copy. What it held before is as it was but for a lock file in its folder &quot;project&quot; or the time in &quot;project.prj&quot;, which the copy had written and could not take back; what the copy left on it goes with the next copy to it.</source>
+        <translation>工程无法复制到磁盘 %1，该磁盘在复制过程中被拔出。磁盘上原有的内容保持原样，只是其“project”文件夹中的一个锁文件或“project.prj”中的时间已由本次复制写入，且未能撤回；本次复制在其上留下的内容将在下次复制到该磁盘时删除。</translation>
     </message>
     <message>
         <source>%1 exists and is not a project folder.</source>

@@ -435,12 +435,7 @@ QString listLeftReason(bool full, const QString &error)
 QString keptText(const QString &what, const SaveTarget &target, bool earlierSave)
 {
     if (target.copy)
-        return (target.onDiskChosen()
-                    ? MyDatabase::tr("The project could not be copied to the disk %1; the disk holds what "
-                                     "it held before.\n%2")
-                    : MyDatabase::tr("The project could not be copied to the disk %1, which was taken out during "
-                                     "the copy. What it held before is as it was; what the copy left on it goes "
-                                     "with the next copy to it.\n%2"))
+        return MyDatabase::tr("The project could not be copied to the disk %1; the disk holds what it held before.\n%2")
             .arg(QDir::toNativeSeparators(QFileInfo(target.dir).path()), what);
     return earlierSave ? MyDatabase::tr("The project could not be saved; the previous save is kept.\n%1").arg(what)
                        : MyDatabase::tr("The project could not be saved; it has no earlier save.\n%1").arg(what);
@@ -681,9 +676,31 @@ private:
     const bool m_earlierSave;
 };
 
-void reportSaveFailure(const SaveTransaction::Failure &failure, const SaveTarget &target, bool earlierSave)
+// A copy whose disk was taken out says that alone: what else failed failed
+// with it, or (a full disk) is no news while it is gone and the next copy
+// says it. changed: see SaveTransaction::changesLeft().
+QString takenOutText(const SaveTarget &target, bool changed)
 {
-    std::visit(SaveFailureReport(target, earlierSave), failure.kind());
+    return (changed ? MyDatabase::tr("The project could not be copied to the disk %1, which was taken out during the "
+                                     "copy. What it held before is as it was but for a lock file in its folder "
+                                     "\"project\" or the time in \"project.prj\", which the copy had written and "
+                                     "could not take back; what the copy left on it goes with the next copy to it.")
+                    : MyDatabase::tr("The project could not be copied to the disk %1, which was taken out during the "
+                                     "copy. What it held before is as it was; what the copy left on it goes with the "
+                                     "next copy to it."))
+        .arg(QDir::toNativeSeparators(QFileInfo(target.dir).path()));
+}
+
+void reportSaveFailure(const SaveTransaction &save, bool earlierSave)
+{
+    const SaveTarget &target = save.target();
+    const SaveTransaction::Failure &failure = save.failure();
+    // But where there is nothing to say (asked instead), or it was copied all the same.
+    if (target.copy && !failure.is<savefailure::None>() && !failure.is<savefailure::Unconfirmed>()
+        && !failure.is<savefailure::LockLost>() && !target.onDiskChosen())
+        notifier().critical(nullptr, MyDatabase::tr("Save error"), takenOutText(target, save.changesLeft()));
+    else
+        std::visit(SaveFailureReport(target, earlierSave), failure.kind());
 }
 
 // A name for a page recreated at number: the new-page name with the first
@@ -1686,7 +1703,7 @@ bool MyDatabase::mSaveProject()
             continue;
         save.rollback();
         if (!declined)
-            reportSaveFailure(save.failure(), *target, earlierSave);
+            reportSaveFailure(save, earlierSave);
         return false;
     }
 
@@ -1749,7 +1766,7 @@ bool MyDatabase::stageSave(std::optional<SaveTransaction> &attempt, bool earlier
     }
     const auto *inUse = failure.as<savefailure::InUse>();
     if (!inUse || !inUse->holder.mayTakeOver) {
-        reportSaveFailure(failure, target, earlierSave);
+        reportSaveFailure(*attempt, earlierSave);
         return false;
     }
     // Another computer's lock is taken over when the user says so, by
@@ -1765,7 +1782,7 @@ bool MyDatabase::stageSave(std::optional<SaveTransaction> &attempt, bool earlier
         return true;
     attempt->rollback();
     if (!declined)
-        reportSaveFailure(attempt->failure(), target, earlierSave);
+        reportSaveFailure(*attempt, earlierSave);
     return false;
 }
 
@@ -1784,7 +1801,7 @@ bool MyDatabase::commitSave(SaveTransaction &save, bool earlierSave)
     }
     if (!save.commit(*record)) {
         save.rollback();
-        reportSaveFailure(save.failure(), save.target(), earlierSave);
+        reportSaveFailure(save, earlierSave);
         return false;
     }
     return true;

@@ -363,6 +363,13 @@ bool SaveTransaction::fail(Failure failure)
     return false;
 }
 
+bool SaveTransaction::onDisk()
+{
+    return !m_target.copy || m_target.onDiskChosen()
+           || fail(savefailure::Folder{QFileInfo(m_target.dir).path(),
+                                       QCoreApplication::translate("SaveTransaction", "the disk is no longer there")});
+}
+
 ProjectHold &SaveTransaction::hold()
 {
     return m_hold.isLocked() ? m_hold : m_handler.held();
@@ -478,13 +485,10 @@ bool SaveTransaction::claimTarget()
             return fail(savefailure::TakenOver{dir});
     } else {
         if (!m_target.inPlace) {
-            // A copy is made on the disk chosen: where its folder is gone
-            // or another disk's, that was taken out.
-            if (m_target.copy && !m_target.onDiskChosen())
-                return fail(savefailure::Folder{
-                    QFileInfo(dir).path(), QCoreApplication::translate("SaveTransaction", "the disk is no longer there")});
             // One mkdir: whoever makes the folder made it; for everyone else it exists.
             int error = safefile::checkpoint(safefile::Step::Create, dir);
+            if (!onDisk())
+                return false;
             if (error == 0 && ::mkdir(QFile::encodeName(dir).constData(), 0777) != 0)
                 error = errno;
             if (error == 0)
@@ -546,9 +550,13 @@ bool SaveTransaction::stage()
     // lock finds it: its database read this once.
     if (builtBeside())
         m_found.replaced = projectIdentity(dir);
+    if (!onDisk())
+        return false;
     if (builtBeside() && !makeReplacementFolder(dir, m_built))
         return fail(savefailure::Folder{dir, {}});
     const QString buildDir = builtBeside() ? m_built.folder().path() : dir;
+    if (!onDisk())
+        return false;
     if (!DatabaseHandler::makeProjectDirs(buildDir))
         return fail(savefailure::Folder{dir, {}});
     ProjectHold &into = written();
@@ -589,7 +597,7 @@ bool SaveTransaction::commit(const Parameter_S &record)
     // reached by the file chosen, and the stub of one killed before, by the
     // record that it is this save's, tells the next clean-up there to take
     // it away (settleUnfinishedMarkers()).
-    if (!stageMarker())
+    if (!onDisk() || !stageMarker())
         return false;
     // The folder written is marked above every folder of its project
     // before its database commits: the commit makes it the newest save.
@@ -771,7 +779,7 @@ bool SaveTransaction::stageMarker()
         // project's own folder, which held a committed project, only once
         // its database's counter is known (see writeRecord()).
         if (m_claimed != Target::OwnFolder)
-            return putStub(StubRecord{builtBeside() ? StubRecord::Beside : StubRecord::Own, {}, {}});
+            return onDisk() && putStub(StubRecord{builtBeside() ? StubRecord::Beside : StubRecord::Own, {}, {}});
         m_markerAt = StubDue{};
         return true;
     }
@@ -856,15 +864,20 @@ void SaveTransaction::rollback()
     // What was written beside and in the target is put back as it was. A
     // stub it put at a new name goes before the staged marker and the
     // record that tell it is this save's; where it cannot, the record stays
-    // for the next clean-up there.
+    // for the next clean-up there. A copy whose disk is gone writes nothing
+    // more there by name (it would go into the folder the disk was mounted
+    // on): what it changed there stays, and is said so.
+    const auto gone = [this] { return m_target.copy && !m_target.onDiskChosen(); };
     if (std::holds_alternative<Made>(m_markerAt)) {
         const QString &stub = m_target.marker;
         if (safefile::checkpoint(safefile::Step::Remove, stub) == 0 && QFile::remove(stub))
             m_stubRecord.discard();
         else
             m_stubRecord.keep();
-    } else {
+    } else if (!gone()) {
         putBack(m_target.marker, m_markerAt);
+    } else {
+        m_changesLeft |= std::holds_alternative<Over>(m_markerAt);
     }
     m_marker.discard();
     m_stubRecord.discard();
@@ -895,6 +908,8 @@ void SaveTransaction::rollback()
     m_built.release();
     if (m_hold.isLocked() && savesIntoItsOwn())
         takeAway(m_hold, m_target.dir, m_claimed == Target::WasEmpty);
+    // Its lock file stays in a folder that was there before it.
+    m_changesLeft |= m_hold.isLocked() && m_claimed != Target::MadeHere && gone();
     m_hold.release();
 }
 

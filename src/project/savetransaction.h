@@ -339,6 +339,10 @@ public:
     // The files it wrote beside the target for complete projects none opened.
     const QStringList &markersWritten() const { return m_markersWritten; }
     bool listLeftFull() const { return m_listLeftFull; }
+    // A copy whose disk was taken out: what it wrote into what the disk held
+    // before (its lock in a folder that was there, a marker written over)
+    // could not be taken back.
+    bool changesLeft() const { return m_changesLeft; }
 
     // What the save did at the name of a file it writes beside or in the
     // target (the marker, the generation mark), as the rollback finds it:
@@ -372,6 +376,10 @@ private:
     };
     // Keeps failure for the caller; false.
     bool fail(Failure failure);
+    // Whether a copy's disk is still there, checked before each step that
+    // writes at its top by name (else it fails): once it was taken out,
+    // such a write would go into the folder it was mounted on.
+    bool onDisk();
     // Refuses a save whose pictures would clash on a FAT file system.
     bool checkFileNames();
     // Fails with DatabaseInUse (or InUse, for a copy of the program) where
@@ -448,6 +456,7 @@ private:
     std::optional<TargetLook> m_confirmed;
     // The exchange found the folder not the one confirmed since that was.
     bool m_startedOver = false;
+    bool m_changesLeft = false;
 
     ProjectHold m_hold;    // of the target, when the handler does not hold it
     ProjectHold m_built;   // of the folder built beside the target

@@ -1298,11 +1298,16 @@ void TestLifecycle::failedCopyIsGoneWhenSaid()
 
 void TestLifecycle::copyThatCannotBeMadeIsSaidAsACopy_data()
 {
-    QTest::addColumn<QString>("stop");       // what stops the copy onto a disk holding an earlier one
+    QTest::addColumn<QString>("stop");       // what stops the copy onto a disk holding an earlier one (but
+                                             // where the row says otherwise)
     QTest::addColumn<QString>("language");   // of the interface
     for (const char *language : {"English", "German", "Chinese"})
         QTest::addRow("write-protected, %s", language) << "write-protected" << language;
-    for (const char *stop : {"full", "pulled as its database commits", "pulled as it takes the name",
+    for (const char *stop : {"full", "pulled as it begins", "pulled as it builds beside",
+                             "pulled as the project is gathered", "pulled as its database commits",
+                             "pulled as it takes the name", "pulled as it takes the name of a folder removed",
+                             "pulled once full",
+                             "pulled onto an empty disk as the file that opens it is staged",
                              "held by another copy", "database held by another program"}) {
         for (const char *language : {"English", "German"})
             QTest::addRow("%s, %s", stop, language) << stop << language;
@@ -1312,7 +1317,8 @@ void TestLifecycle::copyThatCannotBeMadeIsSaidAsACopy_data()
 // A copy to a disk that cannot be made, whatever stops it, is said as a
 // copy: what the disk holds, the disk and why, in the interface's language;
 // it never offers to save the open project under another name, and the
-// disk keeps its earlier copy as it was.
+// disk keeps its earlier copy as it was. A disk taken out is the one reason
+// given, and nothing is written into the folder it was mounted on.
 void TestLifecycle::copyThatCannotBeMadeIsSaidAsACopy()
 {
     QFETCH(QString, stop);
@@ -1325,8 +1331,14 @@ void TestLifecycle::copyThatCannotBeMadeIsSaidAsACopy()
     MyDatabase db;
     FakeMainWindow win(db);
     savedProject(db, win, rec, "Hall");
-    db.sSaveProjectToDisk(where);
-    QCOMPARE(rec.titles(), (QStringList{"Save ok", "Save ok"}));
+    if (!stop.contains("empty disk")) {
+        db.sSaveProjectToDisk(where);
+        QCOMPARE(rec.titles(), (QStringList{"Save ok", "Save ok"}));
+        // Of another time than any copy now.
+        writeFile(where + "/project.prj", SaveTransaction::markerText(QDateTime(QDate(2020, 1, 1), QTime(8, 0))));
+    }
+    if (stop.endsWith("folder removed"))   // the file that opened it left
+        QVERIFY(QDir(where + "/project").removeRecursively());
     win.addPage("Kitchen", 0);
     db.sChangeNeedSave();
     // The disk as the copy leaves it, also once it is gone from its folder.
@@ -1337,14 +1349,44 @@ void TestLifecycle::copyThatCannotBeMadeIsSaidAsACopy()
     std::optional<ChildHolding> copy;
     std::optional<TransactionHolder> program;
     qint64 holder = 0;
-    if (stop == "full") {
+    if (stop.endsWith("full")) {
         writeFile(m_tmp->path() + "/large.png", QByteArray(3 * 1024 * 1024, 'p'));
         win.current.general_s.general.general_backgound = m_tmp->path() + "/large.png";
-    } else if (pulled) {
-        const safefile::Step at = stop.endsWith("commits") ? safefile::Step::Commit : safefile::Step::Exchange;
-        safefile::setFailureHook([at, &where](safefile::Step step, const QString &) {
-            if (step == at)
-                ::umount2(QFile::encodeName(where).constData(), MNT_DETACH);
+    }
+    // Taken out (once) at the step of the copy the row names; from then on
+    // every step of the copy looks whether the folder it was mounted on holds anything.
+    bool out = false;
+    QStringList intoMountFolder;   // the steps at which it did
+    const auto takeOut = [&out, &where] {
+        if (!std::exchange(out, true))
+            ::umount2(QFile::encodeName(where).constData(), MNT_DETACH);
+    };
+    QObject gathering;   // between its staging and its commit
+    if (stop.endsWith("gathered"))
+        connect(&db, &MyDatabase::eSaveAllSettings, &gathering, takeOut);
+    if (pulled) {
+        const auto takenOutAt = [&stop](safefile::Step step, const QString &target) {
+            using safefile::Step;
+            const QString name = QFileInfo(target).fileName();
+            if (stop.endsWith("begins"))   // it claims the name
+                return step == Step::Create && name == "project";
+            if (stop.endsWith("builds beside"))
+                return step == Step::Create && name.startsWith(".project.saving-");
+            if (stop.endsWith("commits"))
+                return step == Step::Commit;
+            if (stop.contains("takes the name"))
+                return step == Step::Exchange;
+            if (stop.endsWith("full"))   // the folder it built goes
+                return step == Step::Remove && name.contains(".removing-");
+            if (stop.endsWith("staged"))
+                return step == Step::Write && name == "project.prj";
+            return false;   // as the project is gathered, below
+        };
+        safefile::setFailureHook([&, takenOutAt](safefile::Step step, const QString &target) {
+            if (takenOutAt(step, target))
+                takeOut();
+            if (out && !everyEntry(where).isEmpty())
+                intoMountFolder << target;
             return 0;
         });
     } else if (stop == "held by another copy") {
@@ -1366,31 +1408,39 @@ void TestLifecycle::copyThatCannotBeMadeIsSaidAsACopy()
     rec.messages.clear();
     QString said;
     QString why;
+    QStringList takenOut;
     QString otherName;
     {
         InterfaceLanguage scope(language);
         QVERIFY2(scope.isValid(), "build the translations first");
         db.sSaveProjectToDisk(where);
-        said = pulled ? QCoreApplication::translate("MyDatabase", "The project could not be copied to the disk %1, "
-                                                                  "which was taken out during the copy. What it held "
-                                                                  "before is as it was; what the copy left on it goes "
-                                                                  "with the next copy to it.\n%2")
-                      : QCoreApplication::translate("MyDatabase", "The project could not be copied to the disk %1; "
-                                                                  "the disk holds what it held before.\n%2");
-        said = said.arg(QDir::toNativeSeparators(where), QString());
+        said = QCoreApplication::translate("MyDatabase", "The project could not be copied to the disk %1; the disk "
+                                                         "holds what it held before.\n%2")
+                   .arg(QDir::toNativeSeparators(where), QString());
         why = stop == "write-protected" ? QCoreApplication::translate("MyDatabase", "The disk is write-protected, or "
                                                                                     "mounted read-only.")
               : stop == "full"          ? qt_error_string(ENOSPC)
-              : stop.endsWith("commits")
-                  ? QCoreApplication::translate("SqlError", "the disk could not be read or written")
-              : pulled ? QCoreApplication::translate("SaveTransaction", "the disk is no longer there")
-                       : QStringLiteral("%1").arg(holder);
+                                        : QStringLiteral("%1").arg(holder);
+        // Taken out: the one reason, and whether what it held before is as it was.
+        takenOut = {QCoreApplication::translate("MyDatabase", "The project could not be copied to the disk %1, which "
+                                                              "was taken out during the copy. What it held before is "
+                                                              "as it was; what the copy left on it goes with the next "
+                                                              "copy to it."),
+                    QCoreApplication::translate("MyDatabase", "The project could not be copied to the disk %1, which "
+                                                              "was taken out during the copy. What it held before is "
+                                                              "as it was but for a lock file in its folder "
+                                                              "\"project\" or the time in \"project.prj\", which the "
+                                                              "copy had written and could not take back; what the "
+                                                              "copy left on it goes with the next copy to it.")};
+        for (QString &text : takenOut)
+            text = text.arg(QDir::toNativeSeparators(where));
         otherName = QCoreApplication::translate("MyDatabase", "Close it there first, or save under another name.");
     }
     safefile::setFailureHook({});
     QCOMPARE(rec.messages.size(), 1);
     const RecordingNotifier::Message &m = rec.messages.first();
-    QVERIFY2(m.text.startsWith(said) && m.text.contains(why), qPrintable(m.text));
+    if (!pulled)
+        QVERIFY2(m.text.startsWith(said) && m.text.contains(why), qPrintable(m.text));
     // Nothing offered but to take note, the open project not named.
     QVERIFY(!(m.buttons & Notifier::Save));
     QVERIFY2(!m.text.contains(otherName) && !m.text.contains("Hall"), qPrintable(m.text));
@@ -1398,19 +1448,46 @@ void TestLifecycle::copyThatCannotBeMadeIsSaidAsACopy()
     QCOMPARE(db.getProjectFileName(), m_tmp->path() + "/Hall.prj");
     // The earlier copy as it was; a disk taken out keeps what the copy
     // left there (the folder it built, a lock file) for the next copy.
-    QMap<QString, QByteArray> after = everyEntry(kept);
+    const QMap<QString, QByteArray> after = everyEntry(kept);
     if (pulled) {
-        after.removeIf([](const auto &entry) {
-            return entry.key().startsWith(".project.saving-") || entry.key() == "project/" + ProjectLock::fileName();
-        });
-        // The file that opens the copy took its name before the disk went,
-        // and opens the earlier copy as before: only the time it names is
-        // another.
+        // Nothing went into the folder it was mounted on.
+        QVERIFY(out);
+        QCOMPARE(intoMountFolder, QStringList());
+        QCOMPARE(everyEntry(where), (QMap<QString, QByteArray>()));
+        // What the copy changed of what the disk held before: an entry
+        // written over or gone, or one put into a folder that was there.
+        QStringList changed;
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (after.value(it.key()) != it.value())
+                changed << it.key();
+        }
+        for (const QString &entry : after.keys()) {
+            if (!before.contains(entry) && before.contains(QFileInfo(entry).path()))
+                changed << entry;
+        }
+        // It is said as it was only where it is.
+        QCOMPARE(m.text, takenOut.value(changed.isEmpty() ? 0 : 1));
+        // Changed at most by a lock file in the earlier copy and the time in
+        // the file that opens it, which took its name before the disk went
+        // and opens the earlier copy as before.
         const auto afterStamp = [](const QByteArray &marker) {
             return marker.startsWith(markerHead()) ? marker.mid(marker.indexOf('\n', markerHead().size())) : marker;
         };
+        changed.removeAll("project/" + ProjectLock::fileName());
         if (afterStamp(after.value("project.prj")) == afterStamp(before.value("project.prj")))
-            after["project.prj"] = before.value("project.prj");
+            changed.removeAll("project.prj");
+        QCOMPARE(changed, QStringList());
+        // What else it left, for the next copy: the folder it built in, and
+        // on a disk without an earlier copy the folder it claimed.
+        QStringList left;
+        for (const QString &entry : after.keys()) {
+            const bool claimed = !before.contains("project") && (entry == "project" || entry.startsWith("project/"));
+            if (!before.contains(entry) && !before.contains(QFileInfo(entry).path())
+                && !entry.startsWith(".project.saving-") && !claimed)
+                left << entry;
+        }
+        QCOMPARE(left, QStringList());
+        return;
     }
     QCOMPARE(after, before);
 }
