@@ -697,7 +697,7 @@ void reportSaveFailure(const SaveTransaction &save, bool earlierSave)
     const SaveTransaction::Failure &failure = save.failure();
     // But where there is nothing to say (asked instead), or it was copied all the same.
     if (target.copy && !failure.is<savefailure::None>() && !failure.is<savefailure::Unconfirmed>()
-        && !failure.is<savefailure::LockLost>() && !target.onDiskChosen())
+        && !failure.is<savefailure::LockLost>() && (save.changesLeft() || !target.onDiskChosen()))
         notifier().critical(nullptr, MyDatabase::tr("Save error"), takenOutText(target, save.changesLeft()));
     else
         std::visit(SaveFailureReport(target, earlierSave), failure.kind());

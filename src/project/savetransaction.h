@@ -254,7 +254,8 @@ using Kind = std::variant<None, EmptyName, ForeignFolder, Folder, Version, InUse
 //              removes those it made: a stub before its record, which stays
 //              where the stub cannot go), and takes away a folder the save
 //              made, or found left by a killed save, only while it still
-//              holds that folder's lock (one found empty is emptied again).
+//              holds that folder's lock (one found empty is emptied again);
+//              a copy whose disk is gone puts nothing back (changesLeft()).
 //              The destructor does it when nobody did.
 //
 // Killed after its commit, a save is reachable by the file chosen (whole,
