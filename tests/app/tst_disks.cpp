@@ -408,17 +408,22 @@ private slots:
         };
         questions.sysRoot = m_sys.path();
         StoppedDriver stopped(disk.driver());
-        MountedDiskSource source(nullptr, 20, questions);
-        Offered offered(source);
-        QTRY_VERIFY_WITH_TIMEOUT(looks >= 1, ChildDeadlineMs);
-        mounted = true;
-        const int from = looks;
-        QTRY_VERIFY_WITH_TIMEOUT(looks >= from + 5, ChildDeadlineMs);
-        QVERIFY(offered.isEmpty());
-        stopped.resume();
-        QTRY_COMPARE_WITH_TIMEOUT(offered.value(disk.where() + "/"), QFileInfo(disk.where()).fileName(),
-                                  ChildDeadlineMs);
-        QVERIFY(!stopped.forced());
+        const qsizetype threads = QDir("/proc/self/task").count();
+        {
+            MountedDiskSource source(nullptr, 20, questions);
+            Offered offered(source);
+            QTRY_VERIFY_WITH_TIMEOUT(looks >= 1, ChildDeadlineMs);
+            mounted = true;
+            const int from = looks;
+            QTRY_VERIFY_WITH_TIMEOUT(looks >= from + 5, ChildDeadlineMs);
+            QVERIFY(offered.isEmpty());
+            stopped.resume();
+            QTRY_COMPARE_WITH_TIMEOUT(offered.value(disk.where() + "/"), QFileInfo(disk.where()).fileName(),
+                                      ChildDeadlineMs);
+            QVERIFY(!stopped.forced());
+        }
+        // No question to the disk under way as it is unmounted.
+        QTRY_VERIFY_WITH_TIMEOUT(QDir("/proc/self/task").count() <= threads, ChildDeadlineMs);
     }
 
     void realVolumesHaveRootsEndingWithSlash()
