@@ -286,19 +286,18 @@ struct LockedOn
     dev_t listed = 0;
     // Other files of its file system may have its inode number.
     bool shared() const { return listed != dev; }
+    // The file open as fd as the system keeps it, never asked of its disk
+    // (a network or FUSE disk may not answer); false where it cannot tell.
+    bool of(int fd)
+    {
+        struct statx st;
+        if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_INO, &st) != 0)
+            return false;
+        dev = ::makedev(st.stx_dev_major, st.stx_dev_minor);
+        ino = st.stx_ino;
+        return true;
+    }
 };
-
-// The device and inode number of the file open as fd, as the system keeps
-// them: never asked of its disk (a network or FUSE disk may not answer).
-bool identify(int fd, LockedOn *on)
-{
-    struct statx st;
-    if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_INO, &st) != 0)
-        return false;
-    on->dev = ::makedev(st.stx_dev_major, st.stx_dev_minor);
-    on->ino = st.stx_ino;
-    return true;
-}
 
 bool sameLock(const LockEntry &a, const LockEntry &b)
 {
@@ -560,7 +559,7 @@ KernelLocks askKernel(int fd, Budget &budget)
 {
     LockedOn on;
     UniqueFd file(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
-    if (!file || budget.shared().kernelSilent || !identify(fd, &on))
+    if (!file || budget.shared().kernelSilent || !on.of(fd))
         return {};
     {
         const std::lock_guard<std::mutex> lock(askers().lock);
@@ -625,7 +624,7 @@ QList<LockEntry> unaccounted(const QList<LockEntry> &locks, const KernelLocks &k
 QList<LockEntry> locksOn(int fd, const QList<qint64> &likely, bool flockMet, bool *unfinished)
 {
     LockedOn on;
-    if (!identify(fd, &on))
+    if (!on.of(fd))
         return {};
     OneAction::Shared alone;
     OneAction::Shared &shared = currentAction() ? *currentAction() : alone;

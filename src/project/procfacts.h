@@ -83,9 +83,8 @@ KernelLocks askKernel(int fd);
 // NamingTime in one user action (see OneAction) at most, however many
 // processes, open files and locks the computer has, however busy it is and
 // whether or not its disk answers (the kernel waited for KernelGrace at
-// least, once in the action where it does not answer; every other call of
-// the look asks the system what it keeps, never the disk, and the time is
-// looked at between two calls):
+// least, once in the action where it does not answer; its other calls ask
+// the system, never the disk, the time looked at between two of them):
 // where that time is up before it accounts for what the kernel reports,
 // what it found is kept, what the kernel reports is added as it names it,
 // the list is not read (or not on), and unfinished (where given) is set.
@@ -102,9 +101,8 @@ constexpr qint64 KernelGrace = 100;
 // it shares the one read and the one time, and one made inside it adds
 // nothing. Only the time spent looking counts (not a question to the user
 // between the looks). locksOn() asks the kernel anew each time. The time
-// bounds the looks only: the action's own calls on the project's disk (its
-// opens, reads and writes, keepsInodeNumbers(), locksListedFor()) wait as
-// long as that disk does.
+// bounds the looks only: the action's other calls on its disk (opens,
+// writes, the two below) wait as long as that disk does.
 class OneAction
 {
 public:
