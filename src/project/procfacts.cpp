@@ -4,12 +4,14 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <future>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -275,14 +277,26 @@ dev_t listingDevice(int fd, dev_t statDevice)
     return statDevice;
 }
 
-// The file a lock is asked about: what stat gives of it and the device its
-// locks are listed under.
+// The file a lock is asked about: its device and inode number, and the
+// device its locks are listed under.
 struct LockedOn
 {
-    struct stat st = {};
+    dev_t dev = 0;
+    quint64 ino = 0;
     dev_t listed = 0;
     // Other files of its file system may have its inode number.
-    bool shared() const { return listed != st.st_dev; }
+    bool shared() const { return listed != dev; }
+    // The file open as fd as the system keeps it, never asked of its disk
+    // (a network or FUSE disk may not answer); false where it cannot tell.
+    bool of(int fd)
+    {
+        struct statx st;
+        if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_INO, &st) != 0)
+            return false;
+        dev = ::makedev(st.stx_dev_major, st.stx_dev_minor);
+        ino = st.stx_ino;
+        return true;
+    }
 };
 
 bool sameLock(const LockEntry &a, const LockEntry &b)
@@ -325,8 +339,7 @@ Looked locksThrough(const QByteArray &pid, const LockedOn &on, Budget &budget, Q
         struct statx target;
         if (e->d_name[0] == '.'
             || ::statx(folder.get(), e->d_name, AT_STATX_DONT_SYNC, STATX_INO, &target) != 0
-            || ::makedev(target.stx_dev_major, target.stx_dev_minor) != on.st.st_dev
-            || target.stx_ino != quint64(on.st.st_ino))
+            || ::makedev(target.stx_dev_major, target.stx_dev_minor) != on.dev || target.stx_ino != on.ino)
             continue;
         const QByteArray info = fdInfo(pid, e->d_name);
         // Every fdinfo has lines: none read is none seen.
@@ -438,14 +451,6 @@ QList<LockEntry> onlyThisFiles(const KernelLocks &kernel, Walk &walk, const QLis
     return locks;
 }
 
-bool lockedOn(int fd, LockedOn *on)
-{
-    if (::fstat(fd, &on->st) != 0)
-        return false;
-    on->listed = listingDevice(fd, on->st.st_dev);
-    return true;
-}
-
 // What the looks of the user action done now share (see OneAction); none
 // while no action is.
 OneAction::Shared *&currentAction()
@@ -470,7 +475,7 @@ std::optional<QList<LockEntry>> listedOn(const LockedOn &on, OneAction::Shared &
     QList<QByteArray> seen;
     for (const QByteArray &line : shared.list->split('\n')) {
         const std::optional<Listed> l = listedLock(line);
-        if (!l || l->ino != quint64(on.st.st_ino) || l->dev != on.listed)
+        if (!l || l->ino != on.ino || l->dev != on.listed)
             continue;
         const QByteArray unnumbered = line.mid(line.indexOf(':') + 1).simplified();
         if (seen.contains(unnumbered))
@@ -479,6 +484,11 @@ std::optional<QList<LockEntry>> listedOn(const LockedOn &on, OneAction::Shared &
         locks.append(l->entry);
     }
     return locks;
+}
+
+bool hasFlock(const QList<LockEntry> &locks)
+{
+    return std::any_of(locks.cbegin(), locks.cend(), [](const LockEntry &e) { return e.kind == LockEntry::Flock; });
 }
 
 // Whether locks account for what the kernel found: the lock in its way,
@@ -492,10 +502,7 @@ bool accountFor(const QList<LockEntry> &locks, const KernelLocks &kernel)
         return e.kind == way->kind && e.write == way->write
                && (way->kind == LockEntry::OpenFile || e.pid == way->pid);
     });
-    const bool flockSeen = !kernel.flock || std::any_of(locks.cbegin(), locks.cend(), [](const LockEntry &e) {
-        return e.kind == LockEntry::Flock;
-    });
-    return lockSeen && flockSeen;
+    return lockSeen && (!kernel.flock || hasFlock(locks));
 }
 
 // The kernel's answer on the file open as fd (see askKernel()).
@@ -528,21 +535,50 @@ KernelLocks kernelAnswer(int fd)
     return kernel;
 }
 
+// The disks a question to the kernel waits on, one thread each (never
+// destroyed: such a thread may end after main()).
+struct Askers
+{
+    std::mutex lock;
+    QSet<dev_t> devices;
+};
+Askers &askers()
+{
+    static auto *const all = new Askers;
+    return *all;
+}
+
 // The kernel asked in a thread of its own, through a descriptor of the file
 // of that thread's: on a network or FUSE disk that does not answer, the
 // open and the question block without end. The look waits for it while
 // budget has time, at least KernelGrace (it answers at once where the disk
-// does); not asked where it did not answer then, nor again in that action.
-// A thread left so ends once the disk answers.
+// does); not asked where it did not answer then, nor again in that action,
+// nor while a question on the same disk is unanswered. A thread left so
+// ends once the disk answers, and is the one asking on that disk till then.
 KernelLocks askKernel(int fd, Budget &budget)
 {
+    LockedOn on;
     UniqueFd file(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
-    if (!file || budget.shared().kernelSilent)
+    if (!file || budget.shared().kernelSilent || !on.of(fd))
         return {};
-    std::packaged_task<KernelLocks()> ask([file = std::move(file)] { return kernelAnswer(file.get()); });
+    {
+        const std::lock_guard<std::mutex> lock(askers().lock);
+        if (askers().devices.contains(on.dev)) {
+            budget.shared().kernelSilent = true;
+            return {};
+        }
+        askers().devices.insert(on.dev);
+    }
+    const qint64 deadline = clockNow() + std::max(budget.left(), KernelGrace);
+    std::packaged_task<KernelLocks()> ask([file = std::move(file), dev = on.dev]() mutable {
+        const KernelLocks kernel = kernelAnswer(file.get());
+        file.reset();   // a close too may wait on the disk
+        const std::lock_guard<std::mutex> lock(askers().lock);
+        askers().devices.remove(dev);
+        return kernel;
+    });
     std::future<KernelLocks> answer = ask.get_future();
     std::thread asking(std::move(ask));
-    const qint64 deadline = clockNow() + std::max(budget.left(), KernelGrace);
     bool given = false;
     for (qint64 now = clockNow(); !given && now < deadline; now = clockNow())
         given = answer.wait_for(std::chrono::milliseconds(std::min<qint64>(deadline - now, 50)))
@@ -567,11 +603,6 @@ KernelLocks askKernel(int fd)
 
 namespace {
 
-bool hasFlock(const QList<LockEntry> &locks)
-{
-    return std::any_of(locks.cbegin(), locks.cend(), [](const LockEntry &e) { return e.kind == LockEntry::Flock; });
-}
-
 // What the kernel reports that locks do not account for, as it names it: the
 // lock in its way, and the flock met (whose holder it does not name).
 QList<LockEntry> unaccounted(const QList<LockEntry> &locks, const KernelLocks &kernel)
@@ -593,7 +624,7 @@ QList<LockEntry> unaccounted(const QList<LockEntry> &locks, const KernelLocks &k
 QList<LockEntry> locksOn(int fd, const QList<qint64> &likely, bool flockMet, bool *unfinished)
 {
     LockedOn on;
-    if (::fstat(fd, &on.st) != 0)
+    if (!on.of(fd))
         return {};
     OneAction::Shared alone;
     OneAction::Shared &shared = currentAction() ? *currentAction() : alone;
@@ -626,8 +657,10 @@ QList<LockEntry> locksOn(int fd, const QList<qint64> &likely, bool flockMet, boo
     // Or the time was up, before the walk or the list was done: what the
     // kernel reports holds, as it names it.
     std::optional<QList<LockEntry>> listed;
-    if (!walk.whole() && !walk.cut() && lockedOn(fd, &on))
+    if (!walk.whole() && !walk.cut()) {
+        on.listed = listingDevice(fd, on.dev);
         listed = listedOn(on, shared, budget);
+    }
     if (!listed) {
         if (unfinished)
             *unfinished = walk.cut() || (!walk.whole() && budget.up());

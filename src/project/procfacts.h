@@ -45,7 +45,8 @@ struct LockEntry
 // kernel has no open-file locks, nor where it did not answer in the time
 // the user action had left (see locksOn()): it is asked in a thread of its
 // own, as the open and the question block without end on a disk that does
-// not answer.
+// not answer. One thread at most asks on one disk: while it waits, the
+// kernel is not asked about that disk's files.
 struct KernelLocks
 {
     bool asked = false;
@@ -82,7 +83,8 @@ KernelLocks askKernel(int fd);
 // NamingTime in one user action (see OneAction) at most, however many
 // processes, open files and locks the computer has, however busy it is and
 // whether or not its disk answers (the kernel waited for KernelGrace at
-// least, once in the action where it does not answer):
+// least, once in the action where it does not answer; its other calls ask
+// the system, never the disk, the time looked at between two of them):
 // where that time is up before it accounts for what the kernel reports,
 // what it found is kept, what the kernel reports is added as it names it,
 // the list is not read (or not on), and unfinished (where given) is set.
@@ -98,7 +100,9 @@ constexpr qint64 KernelGrace = 100;
 // and at however many files: made where the action begins, every look below
 // it shares the one read and the one time, and one made inside it adds
 // nothing. Only the time spent looking counts (not a question to the user
-// between the looks). locksOn() asks the kernel anew each time.
+// between the looks). locksOn() asks the kernel anew each time. The time
+// bounds the looks only: the action's other calls on its disk (opens,
+// writes, the two below) wait as long as that disk does.
 class OneAction
 {
 public:
@@ -121,13 +125,13 @@ private:
 };
 // Whether the list of locks names every lock on the files of the folder
 // dir: a disk of this computer's own (a network disk's locks of other
-// computers are not listed).
+// computers are not listed). Asks that disk (statfs), on the caller's thread.
 bool locksListedFor(const QString &dir);
 // Whether the disk of the file open as fd keeps its files' inode numbers
 // while they exist: a disk of this computer's own (ext4, XFS, Btrfs,
 // tmpfs...). FAT and exFAT, network disks (CIFS without server inode
 // numbers) and FUSE file systems may number a file anew each time it is
-// looked up.
+// looked up. Asks that disk (fstatfs), on the caller's thread.
 bool keepsInodeNumbers(int fd);
 
 // Test seam: hook is given the path of each file of the system read and

@@ -159,6 +159,8 @@ public:
     }
     const QString &where() const { return m_where; }
     const QString &why() const { return m_why; }
+    // The FUSE driver's process, which answers for the disk; 0 where none runs.
+    qint64 driver() const { return m_driver.processId(); }
 
 private:
     // Waits until the driver has mounted the disk at path; false when it ended first.

@@ -62,6 +62,7 @@
 
 #include <future>
 #include <optional>
+#include <vector>
 
 using namespace project;
 
@@ -577,6 +578,85 @@ struct LookTicks
     }
     LookTicks(const LookTicks &) = delete;
     LookTicks &operator=(const LookTicks &) = delete;
+};
+
+// The kernel's answers to the questions who holds a lock on a file, as the
+// test scripts them while it lives, a letter per question: 'a' answered at
+// once; 'l' silent until it is given up, then let go (letGo()); 's' silent
+// until the fixture goes. Questions beyond the script are answered. The
+// test's clock stands, but moves 2 s at each look at it while a question is
+// held, and 2 s as a look reads the fdinfo spender (a walk into the test's
+// own descriptor). The fdinfo of the process unseen is not read (as
+// another user's); the reads of the list of locks are counted.
+struct ScriptedKernel
+{
+    ScriptedKernel(const QString &script, const QByteArray &spender, pid_t unseen = 0)
+        : m_held(script.size())
+    {
+        const QByteArray hidden = "/proc/" + QByteArray::number(unseen) + "/fdinfo/";
+        for (std::promise<void> &p : m_held)
+            m_going.push_back(p.get_future().share());
+        procfacts::setTestClock([this] { return now += held > 0 ? 2000 : 0; });
+        procfacts::setTestHook([this, script, spender, unseen, hidden](const QByteArray &path, const QByteArray &text) {
+            now += path == spender ? 2000 : 0;
+            lists += path == "/proc/locks";
+            if (unseen > 0 && path.startsWith(hidden))
+                return QByteArray();
+            if (!path.startsWith("/proc/self/fd/"))
+                return text;
+            const int question = questions++;
+            if (question < script.size() && script.at(question) != 'a') {
+                ++held;
+                m_going.at(question).wait_for(std::chrono::milliseconds(ChildDeadlineMs));
+                --held;
+            }
+            return text;
+        });
+    }
+    ~ScriptedKernel()
+    {
+        for (int question = 0; question < int(m_held.size()); ++question)
+            free(question);
+        ended();
+        procfacts::setTestHook({});
+        untimedNaming();
+    }
+    ScriptedKernel(const ScriptedKernel &) = delete;
+    ScriptedKernel &operator=(const ScriptedKernel &) = delete;
+    // Lets the question go and waits until the thread that asked it ended.
+    bool letGo(int question)
+    {
+        free(question);
+        return ended();
+    }
+    // Threads the looks started that have not ended.
+    int threadsLeft() const { return int(QDir("/proc/self/task").count() - m_threads); }
+    std::atomic<qint64> now = 0;
+    std::atomic<int> questions = 0;
+    std::atomic<int> held = 0;   // questions silent now
+    std::atomic<int> lists = 0;
+
+private:
+    void free(int question)
+    {
+        if (!m_let.contains(question)) {
+            m_let.insert(question);
+            m_held.at(question).set_value();
+        }
+    }
+    // Whether every thread the looks started ended, waited for until a deadline.
+    bool ended() const
+    {
+        const auto deadline = childprocess::after(ChildDeadlineMs);
+        while (threadsLeft() > 0 && childprocess::left(deadline) > 0)
+            ::poll(nullptr, 0, 1);
+        return threadsLeft() <= 0;
+    }
+
+    const qsizetype m_threads = QDir("/proc/self/task").count();
+    std::vector<std::promise<void>> m_held;
+    std::vector<std::shared_future<void>> m_going;
+    QSet<int> m_let;
 };
 
 // A copy of the program (forked) making dir's lock file, stopped once it
@@ -1264,6 +1344,9 @@ private slots:
     void holderLookedForAboutASecondOfWallTime_data();
     void holderLookedForAboutASecondOfWallTime();
     void looksOfOneActionShareTheTime();
+    void kernelAskedOnceAtATimeOnADisk_data();
+    void kernelAskedOnceAtATimeOnADisk();
+    void lockListedKeptWhereTheKernelFallsSilent();
     void listLineOfAnotherDevice_data();
     void listLineOfAnotherDevice();
     void lockFileComingMeanwhile_data();
@@ -3269,6 +3352,83 @@ void TestProjectLock::looksOfOneActionShareTheTime()
     }
     QVERIFY2(looks.first() >= procfacts::NamingTime - 1 && looks.last() <= 1,
              qPrintable(QStringLiteral("%1 then %2").arg(looks.first()).arg(looks.last())));
+}
+
+void TestProjectLock::kernelAskedOnceAtATimeOnADisk_data()
+{
+    QTest::addColumn<bool>("spent");          // the first action's time for looks spent before its questions
+    QTest::addColumn<QString>("script");      // the kernel's answers (ScriptedKernel)
+    QTest::addColumn<QList<int>>("actions");  // the user action each question is asked in
+    QTest::addColumn<QString>("taken");       // per question: '1' where its answer is taken
+    QTest::addColumn<int>("questions");       // the questions that reach the kernel
+    QTest::addColumn<int>("left");            // threads still asking the kernel at the end
+    QTest::newRow("the time spent, the kernel still waited for once") << true << "a" << QList<int>{1} << "1" << 1 << 0;
+    QTest::newRow("silent once, not asked again in that action")
+        << false << "la" << QList<int>{1, 1} << "00" << 1 << 0;
+    QTest::newRow("silent once and answering since, asked in the next action")
+        << false << "la" << QList<int>{1, 2} << "01" << 2 << 0;
+    QTest::newRow("silent in every action, one thread waits on it")
+        << false << "sss" << QList<int>{1, 2, 3} << "000" << 1 << 1;
+}
+
+// The kernel is asked who holds a lock on a file of a disk that may not
+// answer (a network or FUSE disk): a question is given up once the
+// action's time is up, but waited for a moment even where that time was
+// spent before it; one given up is not asked again in that action, and a
+// disk that does not answer has one thread waiting on it, however many
+// actions meet it silent. Once it answers, it is asked again.
+void TestProjectLock::kernelAskedOnceAtATimeOnADisk()
+{
+    QFETCH(bool, spent);
+    QFETCH(QString, script);
+    QFETCH(QList<int>, actions);
+    QFETCH(QString, taken);
+    QFETCH(int, questions);
+    QFETCH(int, left);
+    const QString path = m_tmp->filePath("file");
+    writeFile(path, "");
+    const UniqueFd fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+    QVERIFY(fd);
+    const QByteArray own = "/proc/" + QByteArray::number(::getpid()) + "/fdinfo/" + QByteArray::number(fd.get());
+    ScriptedKernel kernel(QString(spent ? "a" : "") + script, own);
+    const int before = spent ? 1 : 0;
+    std::optional<procfacts::OneAction> action;
+    QString said;
+    for (int question = 0; question < actions.size(); ++question) {
+        if (question == 0 || actions.at(question) != actions.at(question - 1))
+            action.emplace();
+        if (spent && question == 0) {
+            procfacts::locksOn(fd.get());
+            QCOMPARE(int(kernel.questions), 1);
+            QVERIFY(kernel.now >= 2000);
+        }
+        said += procfacts::askKernel(fd.get()).asked ? '1' : '0';
+        if (script.at(question) == 'l')
+            QVERIFY2(kernel.letGo(before + question), "the thread asking did not end");
+    }
+    QCOMPARE(said, taken);
+    QCOMPARE(kernel.questions - before, questions);
+    QCOMPARE(kernel.threadsLeft(), left);
+}
+
+// Another program holds an open-file lock on a file, its open files not to
+// be looked into: the list of locks names it. The kernel, asked again after
+// that read, does not answer: the lock stays as the list names it.
+void TestProjectLock::lockListedKeptWhereTheKernelFallsSilent()
+{
+    const QString path = m_tmp->filePath("file");
+    writeFile(path, "");
+    LockOfAnotherProgram holder;
+    QVERIFY2(holder.start(path, false, OpenFileWrite), "the holder took no lock");
+    const UniqueFd fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+    QVERIFY(fd);
+    ScriptedKernel kernel("as", {}, holder.pid);
+    const QList<procfacts::LockEntry> locks = procfacts::locksOn(fd.get());
+    QCOMPARE(int(kernel.lists), 1);
+    QCOMPARE(int(kernel.questions), 2);
+    QCOMPARE(locks.size(), 1);
+    QCOMPARE(int(locks.at(0).kind), int(procfacts::LockEntry::OpenFile));
+    QVERIFY(locks.at(0).write);
 }
 
 void TestProjectLock::listLineOfAnotherDevice_data()
