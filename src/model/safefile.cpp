@@ -140,11 +140,6 @@ QList<QByteArray> namesIn(int dirfd)
 
 namespace {
 
-bool sameFile(const struct stat &a, const struct stat &b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // Removes the staging file name in dirfd (of the writer pid) where it goes: a
 // regular file whose lock this clean-up takes, so that its writer is gone.
 bool removeIfWriterGone(int dirfd, const QByteArray &name, const QString &decoded, qint64 pid, const Cleaning &cleaning,

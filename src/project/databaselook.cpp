@@ -131,8 +131,7 @@ private:
             bool number = false;
             const int fd = QByteArray(e->d_name).toInt(&number);
             struct stat open;
-            if (number && fd != ::dirfd(dir) && ::fstat(fd, &open) == 0 && open.st_dev == st.st_dev
-                && open.st_ino == st.st_ino) {
+            if (number && fd != ::dirfd(dir) && ::fstat(fd, &open) == 0 && safefile::sameFile(open, st)) {
                 found = fd;
                 break;
             }
@@ -252,11 +251,15 @@ void rollBackLeftJournal(const QString &dir)
     const UniqueFd fd = openDir(dir);
     if (!fd || !hasHotJournal(fd.get()))
         return;
+    // Each file there a regular file of no other name.
     for (const char *file : DatabaseFiles) {
         struct stat st;
-        if (::fstatat(fd.get(), file, &st, AT_SYMLINK_NOFOLLOW) != 0 ? errno != ENOENT
-                                                                       : !S_ISREG(st.st_mode) || st.st_nlink > 1)
+        if (::fstatat(fd.get(), file, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT)
+                return;
+        } else if (!S_ISREG(st.st_mode) || st.st_nlink > 1) {
             return;
+        }
     }
     // A first page not yet written (a journal of a new database's first
     // transaction) is what the rollback restores: no header is asked for.

@@ -43,11 +43,6 @@ bool isMarked(int parentFd, const QList<QByteArray> &names, const QString &folde
 
 using regularfile::Head;
 
-// What a database file that is no database is in a folder: the user's,
-// or, in a project's own folder (its marker the program's), a damaged
-// project, the program's as a Save As judges one.
-enum class NoDatabase { Others, Damaged };
-
 // The staged pictures that the list of the database of the folder dir
 // (its lock held, its journal rolled back, looked at as look) names: all of
 // them (none) where it holds no committed project; none known where it
@@ -91,31 +86,6 @@ LockFile lockFileIn(int fd, QByteArray *text)
     return ProjectLock::isProgramsText(*text) ? LockFile::Programs : LockFile::Foreign;
 }
 
-// Whether bytes, in a staging file of target in a folder's top, are what
-// the program writes there: its text, mark, lock text or database file
-// (whose journals it keeps only as a rollback journal), or nothing yet
-// (its writer was killed before it wrote).
-bool isOwnStagedContent(const QString &target, const QByteArray &bytes)
-{
-    static const QByteArray JournalMagic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
-    if (bytes.isEmpty())
-        return true;
-    if (target == QLatin1String("version"))
-        return bytes == versionText();
-    if (target == generationFileName()) {
-        return GenerationMark::of(bytes).counts();
-    }
-    if (target == replacedRecordFileName())
-        return replacedRecordOf(bytes) != Unrecorded;
-    if (target == ProjectLock::fileName())
-        return ProjectLock::isProgramsText(bytes);
-    if (target == QLatin1String("panel.db"))
-        return hasSqliteHeader(bytes) && !isWalDatabase(bytes);
-    if (target == QLatin1String("panel.db-journal"))
-        return bytes.startsWith(JournalMagic);
-    return false;
-}
-
 // Whether every staging file at the top of the folder fd holds what the
 // program writes there (those of pictures may hold any picture).
 bool ownStagingFiles(int fd)
@@ -127,9 +97,10 @@ bool ownStagingFiles(int fd)
         if (target.isEmpty())
             return true;
         const std::optional<Head> head = regularfile::headAt(fd, entry, MaxStaged);
-        // A database's is looked at no further than its start.
+        // A database's is looked at no further than its start; one not
+        // written yet (its writer was killed before it wrote) is the program's.
         return head && (head->whole || target.startsWith(QLatin1String("panel.db")))
-               && isOwnStagedContent(target, head->bytes);
+               && (head->bytes.isEmpty() || isOwnText(target, head->bytes));
     });
 }
 
@@ -138,12 +109,13 @@ bool ownStagingFiles(int fd)
 // version text, mark, database and staging files), another program's or
 // the user's, or not known before its journal is rolled back.
 // rolledBack: judged by the holder of its lock, who rolled back its
-// journal where it could.
-// noDatabase: what a database file that is no database is there.
+// journal where it could. opener: a marker of the program's opens the
+// project the folder is (or was), so that a database file that is no
+// database is a damaged project's.
 enum class Content { Programs, Others, Unjudged };
-Content judge(const FolderLook &look, int fd, bool rolledBack = false, NoDatabase noDatabase = NoDatabase::Others)
+Content judge(const FolderLook &look, int fd, bool rolledBack = false, OpenedBy opener = OpenedBy::Nothing)
 {
-    if (folderIs(look, noDatabase == NoDatabase::Damaged) == FolderIs::Installers || !ownStagingFiles(fd))
+    if (folderIs(look, opener) == FolderIs::Installers || !ownStagingFiles(fd))
         return Content::Others;
     return hasHotJournal(fd) && !rolledBack ? Content::Unjudged : Content::Programs;
 }
@@ -156,7 +128,7 @@ void removeLockLeftovers(int fd)
 {
     safefile::removeLeftoversAt(
         fd, {[](const QString &name) { return safefile::stagedTargetOf(name) == ProjectLock::fileName(); }, false, {}},
-        [](const QByteArray &bytes) { return isOwnStagedContent(ProjectLock::fileName(), bytes); });
+        [](const QByteArray &bytes) { return bytes.isEmpty() || ProjectLock::isProgramsText(bytes); });
 }
 
 // The folder name in parentFd (dir), its lock held: looked at again and
@@ -164,14 +136,14 @@ void removeLockLeftovers(int fd)
 // database unknown), before anything in it goes. The look where it is the
 // program's.
 std::optional<FolderLook> judgedOwnUnderLock(int parentFd, const QString &name, const QString &dir,
-                                             ProjectHold &hold, NoDatabase noDatabase = NoDatabase::Others)
+                                             ProjectHold &hold, OpenedBy opener = OpenedBy::Nothing)
 {
     if (folderContents(parentFd, name).kind != FolderContents::Folder)
         return std::nullopt;
     hold.openFolder(dir);
     rollBackLeftJournal(dir);
     FolderLook look = lookAtFolder(parentFd, name, dir, HotJournal::Unread);
-    if (judge(look, hold.folder().fd(), true, noDatabase) != Content::Programs)
+    if (judge(look, hold.folder().fd(), true, opener) != Content::Programs)
         return std::nullopt;
     return look;
 }
@@ -210,7 +182,7 @@ QString cleanKilledSave(int parentFd, const QString &name, const QString &dir, c
                                      listed ? ProjectFolder::StagedPictures::KeepListed : ProjectFolder::StagedPictures::KeepAll);
     // Nothing saved there: what the killed save made goes as a whole, where
     // it holds nothing but that (its texts were judged under the lock).
-    const FolderIs is = folderIs(*look, false);
+    const FolderIs is = folderIs(*look, OpenedBy::Nothing);
     if (is == FolderIs::Leftovers || is == FolderIs::Empty) {
         if (takeApart(parentFd, name, dir, &hold)) {
             qCDebug(lcProject) << "folder of a killed save removed:" << dir;
@@ -275,16 +247,16 @@ void removeTakenApart(int parentFd, const QString &name, const QString &dir)
         return;
     QByteArray lockText;
     const LockFile lock = lockFileIn(fd.get(), &lockText);
-    const NoDatabase noDatabase =
-        markedByProgram(parentFd, projectTakenApart(name)) ? NoDatabase::Damaged : NoDatabase::Others;
-    const Content content = judge(lookAtFolder(c, fd.get(), dir), fd.get(), false, noDatabase);
+    const OpenedBy opener =
+        markedByProgram(parentFd, projectTakenApart(name)) ? OpenedBy::ProgramsMarker : OpenedBy::Nothing;
+    const Content content = judge(lookAtFolder(c, fd.get(), dir), fd.get(), false, opener);
     if (lock == LockFile::Foreign || content == Content::Others
         || (lock == LockFile::Absent && content == Content::Unjudged))
         return;
     ProjectHold hold;
     if (lock == LockFile::Programs
         && (hold.lockExisting(dir, lockText) != ProjectLock::Taken
-            || !judgedOwnUnderLock(parentFd, name, dir, hold, noDatabase))) {
+            || !judgedOwnUnderLock(parentFd, name, dir, hold, opener))) {
         hold.release();
         return;
     }
@@ -304,9 +276,15 @@ enum class Outcome { Committed, NotCommitted, Unknown, Gone, Replaced };
 
 Outcome outcomeOf(Committed committed)
 {
-    return committed == Committed::Yes ? Outcome::Committed
-           : committed == Committed::No ? Outcome::NotCommitted
-                                        : Outcome::Unknown;
+    switch (committed) {
+    case Committed::Yes:
+        return Outcome::Committed;
+    case Committed::No:
+        return Outcome::NotCommitted;
+    case Committed::Unknown:
+        break;
+    }
+    return Outcome::Unknown;
 }
 
 // Whether the folder dir holds a committed project as its gone writer left
@@ -582,9 +560,12 @@ private:
                 || ::unlinkat(m_parent, stub.name.constData(), 0) != 0 || !safefile::syncNamesAt(m_parent, m_parentPath))
                 return false;
             qCDebug(lcProject) << "marker of a save that never committed removed:" << stub.path;
-            m_settled.append({stub.path, outcome == Outcome::Gone       ? SettledStub::FolderGone
-                                         : outcome == Outcome::Replaced ? SettledStub::FolderReplaced
-                                                                        : SettledStub::Removed});
+            SettledStub::What what = SettledStub::Removed;
+            if (outcome == Outcome::Gone)
+                what = SettledStub::FolderGone;
+            else if (outcome == Outcome::Replaced)
+                what = SettledStub::FolderReplaced;
+            m_settled.append({stub.path, what});
         }
         onStagedMarker(stub, [](const QString &) { return true; });
         return true;
@@ -660,7 +641,7 @@ QStringList removeKilledSaves(int parentFd, const QString &parentPath)
             continue;
         const FolderContents c = folderContents(parentFd, name);
         const UniqueFd fd = openDir(parentFd, entry);
-        const FolderIs is = folderIs(entriesOf(c), false);
+        const FolderIs is = folderIs(entriesOf(c), OpenedBy::Nothing);
         if (!fd || is == FolderIs::Installers)
             continue;
         QByteArray lockText;
@@ -775,7 +756,7 @@ KeptBeside removeReplacementFolders(const ProjectFolder &folder, int parentFd, P
             continue;
         const FolderLook look = lookAtFolder(parentFd, name, path, HotJournal::Unread);
         const FolderContents &c = look.contents;
-        const FolderIs is = folderIs(look, true);
+        const FolderIs is = folderIs(look, OpenedBy::ProgramsMarker);
         if (c.kind != FolderContents::Folder)
             continue;
         // A text or database of the user's put into the folder (an old

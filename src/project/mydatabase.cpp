@@ -542,21 +542,22 @@ public:
             return;
         }
         const QString named = existingNameOf(m_target);
-        refuse(MyDatabase::tr("Project in use"),
-               f.holder.outOfTime
-                   ? MyDatabase::tr("The project %1 is in use: a program holds the lock of its lock file, so it cannot "
-                                    "be saved over. This computer has too many open files, or is too busy, to find out "
-                                    "in time which program that is.")
-                         .arg(named)
-               : f.holder.unseen
-                   ? MyDatabase::tr("The project %1 is in use: a program that this computer cannot see (of another "
-                                    "user, or in a container) holds the lock of its lock file, so it cannot be saved "
-                                    "over.")
-                         .arg(named)
-                   : MyDatabase::tr("The project %1 is open in another copy of the program (%2) and cannot be saved "
-                                    "over.")
-                         .arg(named, holderText(f.holder)),
-               MyDatabase::tr("Close it there first, or save under another name."));
+        QString why;
+        if (f.holder.outOfTime)
+            why = MyDatabase::tr("The project %1 is in use: a program holds the lock of its lock file, so it cannot "
+                                 "be saved over. This computer has too many open files, or is too busy, to find out "
+                                 "in time which program that is.")
+                      .arg(named);
+        else if (f.holder.unseen)
+            why = MyDatabase::tr("The project %1 is in use: a program that this computer cannot see (of another "
+                                 "user, or in a container) holds the lock of its lock file, so it cannot be saved "
+                                 "over.")
+                      .arg(named);
+        else
+            why = MyDatabase::tr("The project %1 is open in another copy of the program (%2) and cannot be saved "
+                                 "over.")
+                      .arg(named, holderText(f.holder));
+        refuse(MyDatabase::tr("Project in use"), why, MyDatabase::tr("Close it there first, or save under another name."));
     }
 
     void operator()(const savefailure::DatabaseInUse &f) const
@@ -1115,9 +1116,14 @@ void MyDatabase::reportOpened()
     // it kept it so, and when they came is not known here.
     QStringList keptOld, keptAway, keptOther;
     const QString dir = databaseHandler->getProjectDirName();
-    for (const QString &path : std::as_const(m_open.kept.others))
-        (besideAs(Replacement::Old, path, dir) ? keptOld : besideAs(Replacement::Kept, path, dir) ? keptAway : keptOther)
-            << path;
+    for (const QString &path : std::as_const(m_open.kept.others)) {
+        if (besideAs(Replacement::Old, path, dir))
+            keptOld << path;
+        else if (besideAs(Replacement::Kept, path, dir))
+            keptAway << path;
+        else
+            keptOther << path;
+    }
     if (!keptAway.isEmpty())
         add(tr("These folders beside the project stood at its name when a save put the project there, but were "
                "not the folder confirmed to be replaced (they changed, or came, during the save) and could not take "

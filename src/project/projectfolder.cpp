@@ -42,11 +42,12 @@ bool fail(QString *errorText, int error)
 bool isRemovedWhileOpen(int fd, const QByteArray &entry)
 {
     struct statfs fs;
+    if (!isFuseHiddenName(entry) || ::fstatfs(fd, &fs) != 0 || static_cast<unsigned long>(fs.f_type) != FUSE_SUPER_MAGIC)
+        return false;
     struct stat st;
-    return isFuseHiddenName(entry) && ::fstatfs(fd, &fs) == 0
-           && static_cast<unsigned long>(fs.f_type) == FUSE_SUPER_MAGIC
-           && (::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? S_ISREG(st.st_mode)
-                                                                               : errno == ENOENT);
+    if (::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT;
+    return S_ISREG(st.st_mode);
 }
 
 // What the folder fd holds, as its contents are judged.
@@ -420,8 +421,9 @@ bool removeTree(const QString &dir)
     struct stat st;
     if (::fstatat(parent.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
-    return S_ISLNK(st.st_mode) ? ::unlinkat(parent.get(), name.constData(), 0) == 0   // the link only
-                               : S_ISDIR(st.st_mode) && removeTree(parent.get(), QFileInfo(dir).fileName());
+    if (S_ISLNK(st.st_mode))
+        return ::unlinkat(parent.get(), name.constData(), 0) == 0;   // the link only
+    return S_ISDIR(st.st_mode) && removeTree(parent.get(), QFileInfo(dir).fileName());
 }
 
 QByteArray markerHead()
@@ -589,7 +591,7 @@ bool replacementInUse(const QString &dir, const QString &name, qint64 pid)
     struct stat there;
     if (::lstat(QFile::encodeName(ProjectLock::pathIn(dir)).constData(), &own) == 0
         && ::lstat(QFile::encodeName(ProjectLock::pathIn(folder)).constData(), &there) == 0
-        && own.st_dev == there.st_dev && own.st_ino == there.st_ino)
+        && safefile::sameFile(own, there))
         return false;
     // Its writer works on it while it holds the lock it put there. Only
     // where the file system cannot lock does its text tell: a writer of

@@ -56,16 +56,11 @@ int seam(ProjectLock::Call call, const QString &path)
     return hook ? hook(call, path) : 0;
 }
 
-bool sameFile(const struct stat &a, const struct stat &b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // True when path names the regular file st.
 bool pathIs(const QByteArray &path, const struct stat &st)
 {
     struct stat now;
-    return ::lstat(path.constData(), &now) == 0 && S_ISREG(now.st_mode) && sameFile(st, now);
+    return ::lstat(path.constData(), &now) == 0 && S_ISREG(now.st_mode) && safefile::sameFile(st, now);
 }
 
 // True when path names the file fd has open, a regular file.
@@ -219,7 +214,7 @@ QList<LockEntry> locksOnFile(int fd, const QByteArray &path, const struct stat &
         return procfacts::locksOn(fd, {likely}, flockMet, unfinished);
     const UniqueFd named(::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat now;
-    if (!named || ::fstat(named.get(), &now) != 0 || !sameFile(now, st))
+    if (!named || ::fstat(named.get(), &now) != 0 || !safefile::sameFile(now, st))
         return {};
     return procfacts::locksOn(named.get(), {likely}, flockMet, unfinished);
 }
@@ -267,7 +262,8 @@ std::optional<ProjectLock::Holder> replacerBeside(const QString &dir, ino_t own,
         const QByteArray path = QFile::encodeName(dir) + '/' + entry;
         LockedFile fd(UniqueFd(::openat(folder.get(), entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)));
         ProjectLock::Holder h = fd ? parseHolder(readText(fd.fd()), fd.fd()) : ProjectLock::Holder();
-        if (style == Style::NoLocks ? !h.runsHere() : !heldByAProgram(&fd, path, st, h.pid))
+        const bool held = style == Style::NoLocks ? h.runsHere() : heldByAProgram(&fd, path, st, h.pid);
+        if (!held)
             continue;
         // Its maker writes the text once it holds the file: read again after the look.
         if (!h.isNamed() && fd)
@@ -351,7 +347,9 @@ Holding holding(int fd, const struct stat &st, const QString &dir, bool flockMet
     // the same process; where the system names none, the text only where
     // its process is a copy that runs here (else nobody: one that cannot be
     // seen, or one not found in time). Another program is named as what it is.
-    const qint64 named = h.by == Holding::Program ? program : (program ? program : other);
+    qint64 named = program;
+    if (!program && h.by != Holding::Program)
+        named = other;
     if (named > 0 && !textNames(named))
         h.holder = holderOf(named);
     else if (named <= 0 && h.by == Holding::Program && !h.holder.runsHere()) {
@@ -758,7 +756,10 @@ ProjectLock::Look ProjectLock::lookIn(const QString &dir)
     // file or of an earlier version, or programs that are not this one.
     // Where the system lists no lock, its answer for the file.
     const Holding h = holding(fd.fd(), st, dir);
-    if (h.by == Holding::Unknown ? *inTheWay == LockedFile::WriteLock::OpenFile : h.by == Holding::Program) {
+    bool held = h.by == Holding::Program;
+    if (h.by == Holding::Unknown)
+        held = *inTheWay == LockedFile::WriteLock::OpenFile;
+    if (held) {
         look.state = Look::Held;
         look.holder = h.holder;
     }

@@ -185,7 +185,7 @@ bool ProjectWriter::readImages(const WriteContext &ctx)
         // Where an unfinished list holds the picture; none for one it removed.
         const QString source = m_sources.resolve(c.source);
         const QFileInfo src(source);
-        if (!source.isEmpty() && src.isFile() && sameFile(source, c.target)) {
+        if (!source.isEmpty() && src.isFile() && sameRealPath(source, c.target)) {
             img.skip = true;
         } else if (!source.isEmpty() && src.isFile()) {
             if (!regularfile::read(source, &img.data)) {

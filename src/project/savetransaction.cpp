@@ -115,16 +115,16 @@ TargetLook finding(TargetLook::Kind kind, const QString &file = QString(), const
 
 using Others = FolderLook::Others;
 
-// What the folder dir is (folderIs(); marked: a file that opens it is the
-// program's marker), writing nothing, as a Save As takes it: nothing there,
+// What the folder dir is (folderIs(), by the look at it and what opens
+// it), writing nothing, as a Save As takes it: nothing there,
 // an empty folder, what a save killed before its commit left (a new target,
 // no marker opening it), the program's project (one of nothing saved
 // included: a save may replace it), or the user's, naming what of it is
 // not the program's (a database another program holds a lock on: in use).
-TargetLook lookAt(const FolderLook &look, const QString &dir, bool marked)
+TargetLook folderAsTarget(const FolderLook &look, const QString &dir, OpenedBy opener)
 {
-    const FolderIs is = folderIs(look, marked);
-    const Others others = look.others(marked);
+    const FolderIs is = folderIs(look, opener);
+    const Others others = look.others(opener);
     const QString named = others.file.isEmpty() ? QString() : dir + QLatin1Char('/') + others.file;
     switch (is) {
     case FolderIs::Missing:
@@ -146,7 +146,7 @@ TargetLook lookAt(const FolderLook &look, const QString &dir, bool marked)
         break;
     }
     if (others.kind == Others::Wal)
-        return finding(marked ? TargetLook::Wal : TargetLook::Foreign, named);
+        return finding(opener == OpenedBy::ProgramsMarker ? TargetLook::Wal : TargetLook::Foreign, named);
     if (others.kind == Others::DatabaseInUse)
         return finding(TargetLook::DatabaseInUse, named, ProjectLock::processHolder(look.look.lockHolder));
     return finding(TargetLook::Foreign, named);
@@ -226,10 +226,11 @@ TargetLook lookAtTarget(DatabaseHandler &handler, const SaveTarget &target, bool
         // Where nothing is saved, a stub opens nothing: its save was killed
         // before its commit, and the next save there takes it away
         // (settleUnfinishedMarkers()).
-        const FolderIs is = folderIs(look, true);
+        const FolderIs is = folderIs(look, OpenedBy::ProgramsMarker);
         if (is == FolderIs::Empty || is == FolderIs::Unsaved)
             opening.removeIf([](const QString &file) { return markerBytesAt(file) == MarkerBytes::Stub; });
-        found = lookAt(look, dir, std::any_of(opening.cbegin(), opening.cend(), &holdsProgramsMarker));
+        const bool marked = std::any_of(opening.cbegin(), opening.cend(), &holdsProgramsMarker);
+        found = folderAsTarget(look, dir, marked ? OpenedBy::ProgramsMarker : OpenedBy::Nothing);
         if (decide(found, std::nullopt, false) == Verdict::Refuse) {
             if (const std::optional<TargetLook> inUse = holding())
                 return *inUse;
@@ -720,8 +721,8 @@ bool SaveTransaction::replaceTarget(std::optional<Parameter_S> &readBack, QList<
         // the program does not write keeps the old project from it; so
         // does a project folder put there (a backup put back by hand).
         const FolderLook look = lookAtFolder(dir);
-        const QString foreign = look.others(true).file;
-        const FolderIs is = folderIs(look, true);
+        const QString foreign = look.others(OpenedBy::ProgramsMarker).file;
+        const FolderIs is = folderIs(look, OpenedBy::ProgramsMarker);
         return fail(savefailure::Replace{dir, reason, aside,
                                          foreign.isEmpty() ? foreign : dir + QLatin1Char('/') + foreign,
                                          is == FolderIs::Saved || is == FolderIs::Project});
@@ -874,7 +875,7 @@ void SaveTransaction::rollback()
     // one found empty), and only while nothing but the program's files came
     // into it.
     const auto takeAway = [](ProjectHold &held, const QString &dir, bool keepFolder) {
-        if (!held.stillHolds(dir) || folderIs(entriesOf(folderContents(dir)), false) == FolderIs::Installers) {
+        if (!held.stillHolds(dir) || folderIs(entriesOf(folderContents(dir)), OpenedBy::Nothing) == FolderIs::Installers) {
             qCDebug(lcProject) << "folder left as it is:" << dir;
             return;
         }

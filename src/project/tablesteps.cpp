@@ -53,7 +53,7 @@ QString rs485BuiltinNumber(const QString &path)
     return part.chopped(qMin<qsizetype>(4, part.size())).toString();
 }
 
-bool sameFile(const QString &a, const QString &b)
+bool sameRealPath(const QString &a, const QString &b)
 {
     if (a == b)
         return true;
@@ -239,8 +239,9 @@ QSize WriteContext::imageSize(const QString &path)
     auto it = m_imageSizes.constFind(path);
     if (it != m_imageSizes.constEnd())
         return it.value();
+    const QString source = sources ? sources->resolve(path) : path;
     QFile file;
-    QImageReader reader(regularfile::open(file, sources ? sources->resolve(path) : path) ? &file : nullptr);
+    QImageReader reader(regularfile::open(file, source) ? &file : nullptr);
     QSize s = reader.size();
     if (!s.isValid()) {
         // Some formats know their size only after decoding.

@@ -107,8 +107,8 @@ bool isBuiltinImage(const QString &path);              // first character ':'
 QString knxBuiltinNumber(const QString &path);         // base name up to the first '.'
 QString rs485BuiltinNumber(const QString &path);       // part 5 of '/' split, without ".png"; "" if too short
 using savedimages::stateImageOf;                      // same folder, "s_" + file name
-// Same path, or both name the same existing file.
-bool sameFile(const QString &a, const QString &b);
+// Same path, or both reach the same existing file (their real paths).
+bool sameRealPath(const QString &a, const QString &b);
 
 // One pending image copy; copies run after every step has succeeded, in two
 // phases (read all sources, then write all targets).

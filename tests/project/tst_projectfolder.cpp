@@ -253,7 +253,7 @@ void TestProjectFolder::recognisesOnlyProjectFolders()
         QDir().mkpath(QFileInfo("Hall/" + f).path());
         writeFile("Hall/" + f, "x");
     }
-    const FolderIs is = folderIs(entriesOf(folderContents(m_tmp->path() + "/Hall")), false);
+    const FolderIs is = folderIs(entriesOf(folderContents(m_tmp->path() + "/Hall")), OpenedBy::Nothing);
     QCOMPARE(is == FolderIs::Uncommitted || is == FolderIs::Saved || is == FolderIs::Project, project);
 }
 
@@ -329,8 +329,8 @@ void TestProjectFolder::whatAFolderIs()
     if (QTest::currentTestFailed())
         return;
     const FolderLook look = lookAtFolder(site);
-    QCOMPARE(int(folderIs(look, false)), unmarked);
-    QCOMPARE(int(folderIs(look, true)), marked);
+    QCOMPARE(int(folderIs(look, OpenedBy::Nothing)), unmarked);
+    QCOMPARE(int(folderIs(look, OpenedBy::ProgramsMarker)), marked);
 }
 
 // What a FUSE file system names a file removed while open, and names
@@ -635,7 +635,7 @@ void TestProjectFolder::othersContentUnderTheProgramsNames()
     QFETCH(bool, others);
     QVERIFY(QDir().mkpath("X"));
     makeFiles("X", files);
-    QCOMPARE(folderIs(lookAtFolder(m_tmp->filePath("X")), false) == FolderIs::Installers, others);
+    QCOMPARE(folderIs(lookAtFolder(m_tmp->filePath("X")), OpenedBy::Nothing) == FolderIs::Installers, others);
 }
 
 void TestProjectFolder::generationsRenumberedAtTheBound_data()
