@@ -318,6 +318,17 @@ void discardAt(int dirfd, const QString &stagedName)
     ::unlinkat(dirfd, QFile::encodeName(stagedName).constData(), 0);
 }
 
+bool writeAt(int dirfd, const QString &folder, const QString &name, const QByteArray &data, QString *errorText)
+{
+    QString staged;
+    if (!stageAt(dirfd, folder, name, data, &staged, errorText))
+        return false;
+    if (placeAt(dirfd, folder, staged, name, errorText))
+        return true;
+    discardAt(dirfd, staged);
+    return false;
+}
+
 bool syncNamesAt(int dirfd, const QString &folder, QString *errorText)
 {
     int error = injected(Step::Sync, folder);

@@ -99,6 +99,10 @@ bool stageAt(int dirfd, const QString &folder, const QString &name, const QByteA
 bool placeAt(int dirfd, const QString &folder, const QString &stagedName, const QString &name,
              QString *errorText = nullptr);
 void discardAt(int dirfd, const QString &stagedName);
+// stageAt, then placeAt: name replaced whole, the staged file discarded
+// where it cannot take the name.
+bool writeAt(int dirfd, const QString &folder, const QString &name, const QByteArray &data,
+             QString *errorText = nullptr);
 // Flushes the names in the folder (renames and removals made there) to the disk.
 bool syncNamesAt(int dirfd, const QString &folder, QString *errorText = nullptr);
 

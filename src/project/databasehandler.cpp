@@ -199,13 +199,8 @@ bool DatabaseHandler::ownDatabaseFiles(int folderFd, const QString &dir, QString
             *errorText = tr("%1 has other links and cannot be read").arg(path);
             return false;
         }
-        QString staged;
-        if (!safefile::stageAt(folderFd, dir, name, data, &staged, errorText))
+        if (!safefile::writeAt(folderFd, dir, name, data, errorText))
             return false;
-        if (!safefile::placeAt(folderFd, dir, staged, name, errorText)) {
-            safefile::discardAt(folderFd, staged);
-            return false;
-        }
         qCDebug(lcProject) << "database file with other links made the project's own:" << path;
     }
     return true;
@@ -291,7 +286,7 @@ Panel_S DatabaseHandler::readPanelType()
     {
         QSqlQuery q(database());
         if (q.exec(QStringLiteral("select type from panel_type")) && q.next())
-            type = ReadContext::intAt(q, 0, -1);
+            type = intAt(q, 0, -1);
     }
     m_panel.panel_type = type;
     const QList<CatalogueModel> models = catalogueModels();

@@ -183,7 +183,8 @@ void settleOld(const Replacing &r, const Stepped &step, ProjectHold &target, QSt
     if (!safefile::syncNamesAt(r.parent, QFileInfo(r.dir).path(), &flushError)) {
         qCDebug(lcProject) << "replaced folder not flushed, old folder left at" << old << flushError;
     } else if (!step.keep
-               && folderIs(lookAtFolder(r.parent, old, beside(r.dir, old)), OpenedBy::ProgramsMarker) == FolderIs::Installers) {
+               && folderIs(lookAtFolder(r.parent, old, beside(r.dir, old)), OpenedBy::ProgramsMarker)
+                      == FolderIs::Installers) {
         const QString oldSide = replacementFolderName(r.name, Replacement::Old, r.pid, r.n);
         if (old != oldSide && renameIn(r.parent, old, oldSide, beside(r.dir, oldSide)) == 0) {
             target.renamed(beside(r.dir, oldSide));
@@ -266,8 +267,10 @@ struct Learnt
     QSet<QString> incomplete;           // hidden folders that hold none
 };
 
-} // namespace
-
+// What replacements of the project folder dir (in parent) killed before
+// their commit left beside it goes: a folder built beside it whose writer
+// is gone (its lock taken here) holding no committed save, after a marker
+// such a save gave its name (settleUnfinishedMarkers()).
 void removeUncommittedReplacements(int parent, const QString &dir)
 {
     // A marker such a save gave its name before its commit goes first.
@@ -285,14 +288,13 @@ void removeUncommittedReplacements(int parent, const QString &dir)
             continue;
         // Looked at again under its lock, a journal its writer left rolled back.
         rollBackLeftJournal(folder);
-        const FolderIs is = folderIs(lookAtFolder(parent, r.name, folder, HotJournal::Unread), OpenedBy::ProgramsMarker);
+        const FolderLook look = lookAtFolder(parent, r.name, folder, HotJournal::Unread);
+        const FolderIs is = folderIs(look, OpenedBy::ProgramsMarker);
         if (!counts(is) && takeApart(parent, r.name, dir, &held))
             qCDebug(lcProject) << "uncommitted save removed:" << folder;
         held.release();
     }
 }
-
-namespace {
 
 // The folder at the name, spelt as the first hidden folder spells it.
 QString standingPath(const QString &dir, const Sight &sight)
@@ -318,8 +320,9 @@ Sight look(int parent, const QString &dir, const QString &project, const Learnt 
         const int generation = generationIn(fd.get());
         if (r.kind == Replacement::Saving && generation < 0)
             continue;   // killed before it came near its commit
-        sight.candidates.append({r, qMax(generation, 0), folderIs(entriesOf(c), OpenedBy::ProgramsMarker) != FolderIs::Installers,
-                                 replacementInUse(dir, r.name, r.pid), replacedRecordAt(fd.get())});
+        const bool programs = folderIs(entriesOf(c), OpenedBy::ProgramsMarker) != FolderIs::Installers;
+        sight.candidates.append(
+            {r, qMax(generation, 0), programs, replacementInUse(dir, r.name, r.pid), replacedRecordAt(fd.get())});
     }
     // The newest first: by generation, then the new side of a pair. Saves
     // of this program never share a mark; the name decides only between

@@ -219,17 +219,18 @@ QString projectTakenApart(const QString &name)
     return isReplacementFolder(name, project, &pid, &which) && which == Replacement::Removing ? project : QString();
 }
 
-// Whether a marker of the program's text in parentFd opens the folder
-// project.
-bool markedByProgram(int parentFd, const QString &project)
+// What in parentFd opens the folder project: a marker of the program's
+// text, or nothing of the program's.
+OpenedBy openerOf(int parentFd, const QString &project)
 {
     const QList<QByteArray> names = safefile::namesIn(parentFd);
-    return std::any_of(names.cbegin(), names.cend(), [&](const QByteArray &entry) {
+    const bool marked = std::any_of(names.cbegin(), names.cend(), [&](const QByteArray &entry) {
         if (!markerOpens(parentFd, QFile::decodeName(entry), project))
             return false;
         const std::optional<Head> head = regularfile::headAt(parentFd, entry, 512);
         return head && head->whole && isMarkerText(head->bytes);
     });
+    return marked ? OpenedBy::ProgramsMarker : OpenedBy::Nothing;
 }
 
 // A folder a clean-up or a save was taking apart when it was killed (name
@@ -247,8 +248,7 @@ void removeTakenApart(int parentFd, const QString &name, const QString &dir)
         return;
     QByteArray lockText;
     const LockFile lock = lockFileIn(fd.get(), &lockText);
-    const OpenedBy opener =
-        markedByProgram(parentFd, projectTakenApart(name)) ? OpenedBy::ProgramsMarker : OpenedBy::Nothing;
+    const OpenedBy opener = openerOf(parentFd, projectTakenApart(name));
     const Content content = judge(lookAtFolder(c, fd.get(), dir), fd.get(), false, opener);
     if (lock == LockFile::Foreign || content == Content::Others
         || (lock == LockFile::Absent && content == Content::Unjudged))
@@ -365,9 +365,7 @@ QString stubRecordedBy(const QString &name, qint64 *pid = nullptr)
     if (!target.endsWith(suffix))
         return QString();
     const QString marker = target.chopped(suffix.size());
-    return marker.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive) && !marker.section(QLatin1Char('.'), 0, 0).isEmpty()
-               ? marker
-               : QString();
+    return isMarkerName(marker) ? marker : QString();
 }
 
 // Whether the name marker in parentFd holds the stub a save put there (a
@@ -412,6 +410,10 @@ std::optional<StubRecord> stubRecordOf(const QByteArray &bytes)
     return std::nullopt;
 }
 
+namespace {
+
+// Whether the staging file name of a marker in parentFd is of a writer that
+// recorded putting a stub at its name (settleUnfinishedMarkers() judges it).
 bool recordsAStub(int parentFd, const QString &name)
 {
     qint64 pid = 0;
@@ -428,6 +430,9 @@ bool recordsAStub(int parentFd, const QString &name)
     });
 }
 
+// Whether the lock file of the folder dir, of the program's text, names the
+// process pid of this computer: an empty file such a writer left beside dir
+// was made while it held that lock.
 bool lockNamesWriter(const QString &dir, qint64 pid)
 {
     const UniqueFd folder = openDir(dir);
@@ -438,6 +443,10 @@ bool lockNamesWriter(const QString &dir, qint64 pid)
     return writer.pid == pid && writer.ofThisComputer();
 }
 
+// Where the disk has no locks: whether the writer pid of a marker's staging
+// file beside the folder dir is gone, as dir's lock, which named it while it
+// wrote, no longer names it as one that may run (of this computer since
+// this boot, or of another computer).
 bool markerWriterGone(const QString &dir, qint64 pid)
 {
     const ProjectLock::Look look = ProjectLock::lookIn(dir);
@@ -449,8 +458,6 @@ bool markerWriterGone(const QString &dir, qint64 pid)
     return writer.ofThisComputer() && !writer.runsHere();
 }
 
-namespace {
-
 // The stubs recorded in the folder parentFd (at parentPath), settled one by
 // one (see settleUnfinishedMarkers()).
 class StubSettling
@@ -460,9 +467,8 @@ public:
         : m_parent(parentFd)
         , m_parentPath(parentPath)
         , m_heldDir(heldDir)
+        , m_entries(entryNames(parentFd))
     {
-        for (const QByteArray &entry : safefile::namesIn(parentFd))
-            m_entries << QFile::decodeName(entry);
     }
 
     QList<SettledStub> run()
@@ -676,17 +682,13 @@ void removeMarkerLeftovers(const ProjectFolder &folder, int parentFd)
 {
     const QFileInfo self(folder.path());
     const QString parentPath = self.path();
-    QStringList entries;
-    for (const QByteArray &entry : safefile::namesIn(parentFd))
-        entries << QFile::decodeName(entry);
+    const QStringList entries = entryNames(parentFd);
     // A marker's staging file, by its name: of a marker that opens a
     // folder, and not one whose writer recorded putting a stub at its name,
     // which a save keeps until it has committed (settleUnfinishedMarkers()
     // judges those).
     const auto ofAMarker = [parentFd](const QString &name) {
-        const QString target = safefile::stagedTargetOf(name);
-        return target.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive)
-               && !target.section(QLatin1Char('.'), 0, 0).isEmpty() && !recordsAStub(parentFd, name);
+        return isMarkerName(safefile::stagedTargetOf(name)) && !recordsAStub(parentFd, name);
     };
     // The folder the marker of a staging file opens.
     const auto folderOf = [&](const QString &name) {

@@ -1,6 +1,5 @@
 #include "project/knxtables.h"
 
-#include "project/columnvalue.h"
 #include "project/knxsteps.h"
 
 

@@ -557,7 +557,8 @@ public:
             why = MyDatabase::tr("The project %1 is open in another copy of the program (%2) and cannot be saved "
                                  "over.")
                       .arg(named, holderText(f.holder));
-        refuse(MyDatabase::tr("Project in use"), why, MyDatabase::tr("Close it there first, or save under another name."));
+        refuse(MyDatabase::tr("Project in use"), why,
+               MyDatabase::tr("Close it there first, or save under another name."));
     }
 
     void operator()(const savefailure::DatabaseInUse &f) const
@@ -716,7 +717,7 @@ bool storedSchemaIsRs485(const QSqlDatabase &db)
     QSqlQuery q(db);
     if (q.exec(QStringLiteral("select * from panel_type"))) {
         while (q.next())
-            protocol = ReadContext::intAt(q, 1, 0);
+            protocol = intAt(q, 1, 0);
     }
     return protocol != 0;
 }

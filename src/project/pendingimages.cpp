@@ -247,24 +247,21 @@ bool dropPendingFiles(QSqlDatabase db, ProjectFolder &folder, const QList<Pendin
     }
     if (done.isEmpty())
         return true;
-    if (!db.transaction())
-        return (*error = sqlErrorText(db.lastError()), false);
+    if (!db.transaction()) {
+        *error = sqlErrorText(db.lastError());
+        return false;
+    }
     QSqlQuery del(db);
     bool ok = del.prepare(QLatin1String(DeleteSql));
     for (qint64 row : std::as_const(done)) {
         del.bindValue(0, row);
         ok = ok && del.exec();
     }
-    if (!ok) {
-        *error = sqlErrorText(del.lastError());
-        *full = sqlErrorIsFull(del.lastError());
-        db.rollback();
-        return false;
-    }
-    if (db.commit())
+    if (ok && db.commit())
         return true;
-    *error = sqlErrorText(db.lastError());
-    *full = sqlErrorIsFull(db.lastError());
+    const QSqlError failure = ok ? db.lastError() : del.lastError();
+    *error = sqlErrorText(failure);
+    *full = sqlErrorIsFull(failure);
     db.rollback();   // a commit that found no room leaves its transaction open
     return false;
 }

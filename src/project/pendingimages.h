@@ -106,7 +106,6 @@ public:
     // The entries of a list that are not done (or not known to be).
     explicit PendingReads(const QList<PendingFile> &files);
 
-    bool isEmpty() const { return m_byTarget.isEmpty(); }
     // The file that holds what the committed save put at path: its staged
     // file while that is there, none (empty) for a picture the save
     // removed; for any other path, and a staged file that has gone (it was

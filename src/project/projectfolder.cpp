@@ -42,7 +42,8 @@ bool fail(QString *errorText, int error)
 bool isRemovedWhileOpen(int fd, const QByteArray &entry)
 {
     struct statfs fs;
-    if (!isFuseHiddenName(entry) || ::fstatfs(fd, &fs) != 0 || static_cast<unsigned long>(fs.f_type) != FUSE_SUPER_MAGIC)
+    if (!isFuseHiddenName(entry) || ::fstatfs(fd, &fs) != 0
+        || static_cast<unsigned long>(fs.f_type) != FUSE_SUPER_MAGIC)
         return false;
     struct stat st;
     if (::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
@@ -68,9 +69,8 @@ bool isPictureName(ImageFolder folder, const QString &name)
 
 bool isDatabaseFileName(const QString &name)
 {
-    static const QStringList names = {QStringLiteral("panel.db"), QStringLiteral("panel.db-journal"),
-                                      QStringLiteral("panel.db-wal"), QStringLiteral("panel.db-shm")};
-    return names.contains(name);
+    return std::any_of(std::begin(DatabaseFiles), std::end(DatabaseFiles),
+                       [&name](const char *file) { return name == QLatin1String(file); });
 }
 
 // The image folder images/name, where it is one.
@@ -471,10 +471,15 @@ MarkerBytes markerBytesOf(const QByteArray &data)
     return text ? MarkerBytes::Text : MarkerBytes::Other;
 }
 
+bool isMarkerName(const QString &name)
+{
+    return name.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive) && !name.section(QLatin1Char('.'), 0, 0).isEmpty();
+}
+
 bool markerOpens(int parentFd, const QString &markerName, const QString &folder)
 {
     const QString base = markerName.section(QLatin1Char('.'), 0, 0);
-    if (!markerName.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive) || base.isEmpty() || folder.isEmpty())
+    if (!isMarkerName(markerName) || folder.isEmpty())
         return false;
     if (base == folder)
         return true;
@@ -487,9 +492,7 @@ bool markerOpens(int parentFd, const QString &markerName, const QString &folder)
     if (::fstatat(parentFd, QFile::encodeName(base).constData(), &reached, AT_SYMLINK_NOFOLLOW) != 0
         || !S_ISDIR(reached.st_mode))
         return false;
-    QStringList entries;
-    for (const QByteArray &entry : safefile::namesIn(parentFd))
-        entries << QFile::decodeName(entry);
+    const QStringList entries = entryNames(parentFd);
     return !entries.contains(base) && storedName(base, entries) == folder;
 }
 
@@ -667,10 +670,8 @@ std::optional<int> freeNumber(int parentFd, const QString &dir)
 QList<ReplacementFolder> replacementFoldersIn(int parentFd, const QString &project, bool withKept)
 {
     QList<ReplacementFolder> found;
-    QStringList names;
-    for (const QByteArray &entry : safefile::namesIn(parentFd))
-        names << QFile::decodeName(entry);
-    for (const QString &name : std::as_const(names)) {
+    const QStringList names = entryNames(parentFd);
+    for (const QString &name : names) {
         ReplacementFolder r;
         r.name = name;
         r.project = name.mid(1, project.size());
@@ -788,17 +789,10 @@ bool makeRoomForGeneration(int parentFd, const QString &parentPath, const QStrin
             continue;
         const UniqueFd fd = openDir(parentFd, QFile::encodeName(name));
         const QString folder = parentPath + QLatin1Char('/') + name;
-        QString staged;
-        if (!fd || !safefile::stageAt(fd.get(), folder, generationFileName(), QByteArray::number(renumbered) + '\n',
-                                      &staged, errorText)) {
-            if (!fd)
-                fail(errorText, errno);
+        if (!fd)
+            return fail(errorText, errno);
+        if (!safefile::writeAt(fd.get(), folder, generationFileName(), QByteArray::number(renumbered) + '\n', errorText))
             return false;
-        }
-        if (!safefile::placeAt(fd.get(), folder, staged, generationFileName(), errorText)) {
-            safefile::discardAt(fd.get(), staged);
-            return false;
-        }
         // On the disk before a higher one is lowered or the next save marked.
         if (!safefile::syncNamesAt(fd.get(), folder, errorText))
             return false;

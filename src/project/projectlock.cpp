@@ -76,11 +76,6 @@ QByteArray readText(int fd)
     return head ? head->bytes : QByteArray();
 }
 
-QString hostName()
-{
-    return QSysInfo::machineHostName();
-}
-
 QString machineId()
 {
     return QString::fromLatin1(QSysInfo::machineUniqueId());
@@ -122,7 +117,7 @@ QByteArray ownText(const QString &dir)
 {
     const QStringList lines{QString::number(QCoreApplication::applicationPid()),
                             programName(),
-                            hostName(),
+                            QSysInfo::machineHostName(),
                             machineId(),
                             bootId(),
                             QDateTime::currentDateTimeUtc().toString(Qt::ISODate),
@@ -184,22 +179,6 @@ QString otherUser(qint64 uid)
     if (uid < 0 || uid == qint64(::geteuid()))
         return QString();
     return procfacts::userName(uid);
-}
-
-// The holder the system names: the process pid of this computer (nobody
-// where it names none).
-ProjectLock::Holder holderOf(qint64 pid)
-{
-    ProjectLock::Holder h;
-    if (pid <= 0)
-        return h;
-    h.pid = pid;
-    h.host = hostName();
-    h.program = QString::fromLocal8Bit(procfacts::commandName(pid));
-    h.machine = machineId();
-    h.boot = bootId();
-    h.user = otherUser(procfacts::processUser(pid));
-    return h;
 }
 
 // The locks on the file st at path, open as fd where it could be opened (-1:
@@ -273,7 +252,7 @@ std::optional<ProjectLock::Holder> replacerBeside(const QString &dir, ino_t own,
             const auto named = std::find_if(entries.cbegin(), entries.cend(),
                                             [](const LockEntry &e) { return e.pid > 0; });
             if (named != entries.cend())
-                h = holderOf(named->pid);
+                h = ProjectLock::processHolder(named->pid);
         }
         h.user = h.user.isEmpty() ? otherUser(st.st_uid) : h.user;
         return h;
@@ -351,7 +330,7 @@ Holding holding(int fd, const struct stat &st, const QString &dir, bool flockMet
     if (!program && h.by != Holding::Program)
         named = other;
     if (named > 0 && !textNames(named))
-        h.holder = holderOf(named);
+        h.holder = ProjectLock::processHolder(named);
     else if (named <= 0 && h.by == Holding::Program && !h.holder.runsHere()) {
         h.holder = ProjectLock::Holder();
         h.holder.unseen = !unfinished;
@@ -438,6 +417,12 @@ int newFileText(const LockedFile &fd, const QString &path, const QByteArray &tex
     return fd.style() == Style::NoLocks || !full ? error : 0;
 }
 
+// A call the file system does not support.
+bool unsupported(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
 // Gives the new lock file from the name to, where no file may be there:
 // never over a file that came meanwhile (renameat2's RENAME_NOREPLACE, else
 // a link, its staging name removed once it has the lock's). Where the file
@@ -447,7 +432,6 @@ int newFileText(const LockedFile &fd, const QString &path, const QByteArray &tex
 // system's error.
 int putExclusively(const QByteArray &from, const QByteArray &to)
 {
-    const auto unsupported = [](int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; };
 #ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
         return 0;
@@ -484,7 +468,7 @@ int swapIn(const QByteArray &from, const QByteArray &to, const struct stat &old)
         ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE);
         return EEXIST;
     }
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+    if (!unsupported(errno))
         return errno;
 #endif
     struct stat there;
@@ -558,7 +542,7 @@ struct ProjectLock::Turn
 
 bool ProjectLock::Holder::ofThisComputer() const
 {
-    if (host != hostName())
+    if (host != QSysInfo::machineHostName())
         return false;
     const QString mine = machineId();
     return machine.isEmpty() || mine.isEmpty() || machine == mine;
@@ -692,7 +676,16 @@ bool ProjectLock::runsThisProgram(qint64 pid)
 
 ProjectLock::Holder ProjectLock::processHolder(qint64 pid)
 {
-    return holderOf(pid);
+    Holder h;
+    if (pid <= 0)
+        return h;
+    h.pid = pid;
+    h.host = QSysInfo::machineHostName();
+    h.program = QString::fromLocal8Bit(procfacts::commandName(pid));
+    h.machine = machineId();
+    h.boot = bootId();
+    h.user = otherUser(procfacts::processUser(pid));
+    return h;
 }
 
 bool ProjectLock::covers(const QString &dir) const
@@ -1154,9 +1147,7 @@ void ProjectLock::stepBack(const QByteArray &textBefore)
     // Without the system's lock the text it had goes back.
     if (m_file.style() == Style::NoLocks)
         writeText(m_file.fd(), pathIn(m_dir), textBefore);
-    m_file.reset();
-    m_dir.clear();
-    m_text.clear();
+    letGo();
 }
 
 void ProjectLock::keep(LockedFile file, const QString &dir, const QByteArray &text)
@@ -1179,15 +1170,10 @@ void ProjectLock::letGo()
 
 void ProjectLock::unlock()
 {
-    if (m_file) {
-        // Removed while still held, so that nobody takes a file about to go.
-        if (stillOwn() && ::unlink(QFile::encodeName(pathIn(m_dir)).constData()) != 0)
-            qCDebug(lcProject) << "lock file not removed:" << pathIn(m_dir) << std::strerror(errno);
-        m_file.reset();
-        qCDebug(lcProject) << "project unlocked:" << m_dir;
-    }
-    m_dir.clear();
-    m_text.clear();
+    // Removed while still held, so that nobody takes a file about to go.
+    if (m_file && stillOwn() && ::unlink(QFile::encodeName(pathIn(m_dir)).constData()) != 0)
+        qCDebug(lcProject) << "lock file not removed:" << pathIn(m_dir) << std::strerror(errno);
+    letGo();
 }
 
 } // namespace project

@@ -3,7 +3,6 @@
 #include "model/panelparameter.h"
 #include "model/recordpadding.h"
 #include "model/rs485verifymode.h"
-#include "project/columnvalue.h"
 #include "project/rs485steps.h"
 
 #include <cmath>

@@ -875,7 +875,8 @@ void SaveTransaction::rollback()
     // one found empty), and only while nothing but the program's files came
     // into it.
     const auto takeAway = [](ProjectHold &held, const QString &dir, bool keepFolder) {
-        if (!held.stillHolds(dir) || folderIs(entriesOf(folderContents(dir)), OpenedBy::Nothing) == FolderIs::Installers) {
+        if (!held.stillHolds(dir)
+            || folderIs(entriesOf(folderContents(dir)), OpenedBy::Nothing) == FolderIs::Installers) {
             qCDebug(lcProject) << "folder left as it is:" << dir;
             return;
         }

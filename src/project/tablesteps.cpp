@@ -5,7 +5,7 @@
 #include "model/panelparameter.h"
 #include "model/regularfile.h"
 #include "model/sqlerror.h"
-#include "project/columnvalue.h"
+#include "model/valuerule.h"
 #include "project/projectlog.h"
 
 #include <QCoreApplication>
@@ -425,14 +425,14 @@ ReadContext::ReadContext(QSqlDatabase database, Parameter_S &p, Panel_S &pan, co
 {
 }
 
-int ReadContext::intAt(const QSqlQuery &q, int pos, int fallback)
+int intAt(const QSqlQuery &q, int pos, int fallback)
 {
     if (pos < 0 || pos >= columnCount(q))
         return fallback;
-    return columnInt(q.value(pos), fallback);
+    return valuerule::toInt(q.value(pos), fallback);
 }
 
-QString ReadContext::textAt(const QSqlQuery &q, int pos)
+QString textAt(const QSqlQuery &q, int pos)
 {
     if (pos < 0 || pos >= columnCount(q))
         return QString();
@@ -442,7 +442,7 @@ QString ReadContext::textAt(const QSqlQuery &q, int pos)
 
 QPointF posAt(const QSqlQuery &q, int xPos, int yPos)
 {
-    const auto at = [&q](int pos) { return pos < 0 || pos >= columnCount(q) ? 0.0 : columnDouble(q.value(pos), 0.0); };
+    const auto at = [&q](int pos) { return pos < 0 || pos >= columnCount(q) ? 0.0 : valuerule::toDouble(q.value(pos), 0.0); };
     return QPointF(at(xPos), at(yPos));
 }
 

@@ -225,8 +225,6 @@ public:
 
     // A null QString binds SQL NULL.
     void add(const QVariant &value);
-    // Number of values added since the current row started.
-    int pending() const { return m_next; }
     // True when every row ran; a row left incomplete fails the table.
     bool finish();
 
@@ -253,12 +251,6 @@ public:
     // The unfinished list of the project's last save: a picture it has not
     // placed yet is read from its staged file. None: the files as named.
     const PendingReads *reads = nullptr;
-
-    // Integer column by 0-based position under the columnInt rule
-    // (project/columnvalue.h); a missing column reads as fallback too.
-    static int intAt(const QSqlQuery &q, int pos, int fallback);
-    // NULL or missing -> empty text.
-    static QString textAt(const QSqlQuery &q, int pos);
 
     // The file that holds the project picture path names: through reads
     // when given; empty for a picture the last save removed.
@@ -309,11 +301,13 @@ private:
     mutable QList<ImageKind> m_kinds;
 };
 
-// The column readers of the table steps (ReadContext's), and a point of
-// two columns: a coordinate keeps its fraction, so a saved position opens
-// unchanged.
-inline int intAt(const QSqlQuery &q, int pos, int fallback) { return ReadContext::intAt(q, pos, fallback); }
-inline QString textAt(const QSqlQuery &q, int pos) { return ReadContext::textAt(q, pos); }
+// The column readers of a row read back. An integer column by 0-based
+// position under the value rule (model/valuerule.h), a missing one
+// reading as fallback too; a text column, NULL or missing reading as the
+// empty text; a point of two columns: a coordinate keeps its fraction, so a
+// saved position opens unchanged.
+int intAt(const QSqlQuery &q, int pos, int fallback);
+QString textAt(const QSqlQuery &q, int pos);
 QPointF posAt(const QSqlQuery &q, int xPos, int yPos);
 // Reads the columns of a row in turn from the one given, as a writer writes
 // them: an integer column that cannot be read keeps the field's value, a
@@ -379,7 +373,6 @@ public:
     void add(Schema p, const TableStep &step);
     // nullptr when the registry has no step for that table.
     const TableStep *find(Schema p, const QString &table) const;
-    bool has(Schema p, const QString &table) const { return find(p, table) != nullptr; }
 
 private:
     QMap<QString, TableStep> m_knx;

@@ -403,7 +403,7 @@ void TestProjectFolder::markerLeftoversKnownByContentAndWriter_data()
     // process than the writer.
     QTest::addColumn<QString>("writer");
     QTest::addColumn<bool>("goes");
-    const QByteArray marker = SaveTransaction::markerText(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+    const QByteArray marker = markerText(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
     const qsizetype firstLine = marker.indexOf('\n') + 1;
     const QString x = "X.prj";
     QTest::newRow("nothing") << x << QByteArray() << "gone" << false;
@@ -447,7 +447,7 @@ void TestProjectFolder::markerLeftoversKnownByContentAndWriter()
     QFETCH(bool, goes);
     writeFile("Site/panel.db", "");
     writeFile("Site/version", "version 2.0.4");
-    writeFile("Site.prj", SaveTransaction::markerText(QDateTime::currentDateTime()));
+    writeFile("Site.prj", markerText(QDateTime::currentDateTime()));
     // A copy of this program that runs, where a row asks for one.
     QProcess running;
     if (writer == "running here" || writer == "another") {
@@ -587,9 +587,9 @@ void TestProjectFolder::foldersBesideThatNoSaveLeftStay()
     QFETCH(bool, goes);
     writeFile("Site/panel.db", "");
     writeFile("Site/version", "version 2.0.4");
-    writeFile("Site.prj", SaveTransaction::markerText(QDateTime::currentDateTime()));
+    writeFile("Site.prj", markerText(QDateTime::currentDateTime()));
     if (!marker.isEmpty())
-        writeFile(marker, SaveTransaction::markerText(QDateTime::currentDateTime()));
+        writeFile(marker, markerText(QDateTime::currentDateTime()));
     makeFiles(folder, files);
     if (QTest::currentTestFailed())
         return;
