@@ -32,9 +32,7 @@ DatabaseHandler::DatabaseHandler(QObject *parent)
 {
     m_panel.panel_type = 0;
     m_panel.panel_size = QSize(320, 240);
-    m_prj_dir_name = placeholderName();
-    m_shown_dir_name = m_prj_dir_name;
-    m_marker = markerNamedBy(m_shown_dir_name);
+    resetProjectName();
 }
 
 DatabaseHandler::~DatabaseHandler()
@@ -49,9 +47,8 @@ QString DatabaseHandler::connectionName()
 
 void DatabaseHandler::resetProjectName()
 {
-    m_prj_dir_name = placeholderName();
-    m_shown_dir_name = m_prj_dir_name;
-    m_marker = markerNamedBy(m_shown_dir_name);
+    m_prj_dir_name = QStringLiteral("untitled");
+    m_marker = markerNamedBy(m_prj_dir_name);
     m_hasFolder = false;
     m_held.release();
 }
@@ -95,7 +92,6 @@ bool DatabaseHandler::setProjectPath(const QString &file, const QString &realDir
     if (dir.isEmpty() || realDir.isEmpty())
         return false;
     m_prj_dir_name = realDir;
-    m_shown_dir_name = dir;
     // "D/N" names no marker of its own: its folder's.
     m_marker = QFileInfo(file).fileName().contains(QLatin1Char('.')) ? file : markerNamedBy(dir);
     m_hasFolder = true;

@@ -29,7 +29,6 @@ public:
 
     // Connection name of the project database, shared by writer and loader.
     static QString connectionName();
-    static QString placeholderName() { return QStringLiteral("untitled"); }
 
     void setPanel(const Panel_S &panel) { m_panel = panel; }
     Panel_S getPanel() const { return m_panel; }
@@ -150,7 +149,6 @@ public:
 private:
     Panel_S m_panel;
     QString m_prj_dir_name;
-    QString m_shown_dir_name;
     QString m_marker;
     QString m_open_marker;
     bool m_hasFolder = false;

@@ -364,10 +364,8 @@ QList<int> pictureNumbers(const QList<int> &kept, const QList<QSet<int>> &avoid)
     return numbers;
 }
 
-QString WriteContext::knxIcon(const QString &path, ImageFolder folder, int n, bool withState)
+QString WriteContext::copyIcon(const QString &path, ImageFolder folder, int n, bool withState)
 {
-    if (isBuiltinImage(path))
-        return knxBuiltinNumber(path);
     const QString name = num(n) + QStringLiteral(".png");
     if (withState)
         copyImageWithState(path, folder, name);
@@ -376,16 +374,9 @@ QString WriteContext::knxIcon(const QString &path, ImageFolder folder, int n, bo
     return num(n);
 }
 
-QString WriteContext::rs485Icon(const QString &path, ImageFolder folder, int n, bool withState)
+QString WriteContext::knxIcon(const QString &path, ImageFolder folder, int n, bool withState)
 {
-    if (isBuiltinImage(path))
-        return rs485BuiltinNumber(path);
-    const QString name = num(n) + QStringLiteral(".png");
-    if (withState)
-        copyImageWithState(path, folder, name);
-    else
-        copyImage(path, folder, name);
-    return num(n);
+    return isBuiltinImage(path) ? knxBuiltinNumber(path) : copyIcon(path, folder, n, withState);
 }
 
 // ---------------------------------------------------------------- columns
@@ -425,25 +416,25 @@ ReadContext::ReadContext(QSqlDatabase database, Parameter_S &p, Panel_S &pan, co
 {
 }
 
+QVariant columnAt(const QSqlQuery &q, int pos)
+{
+    return pos < 0 || pos >= columnCount(q) ? QVariant() : q.value(pos);
+}
+
 int intAt(const QSqlQuery &q, int pos, int fallback)
 {
-    if (pos < 0 || pos >= columnCount(q))
-        return fallback;
-    return valuerule::toInt(q.value(pos), fallback);
+    return valuerule::toInt(columnAt(q, pos), fallback);
 }
 
 QString textAt(const QSqlQuery &q, int pos)
 {
-    if (pos < 0 || pos >= columnCount(q))
-        return QString();
-    const QVariant v = q.value(pos);
+    const QVariant v = columnAt(q, pos);
     return v.isNull() ? QString() : v.toString();
 }
 
 QPointF posAt(const QSqlQuery &q, int xPos, int yPos)
 {
-    const auto at = [&q](int pos) { return pos < 0 || pos >= columnCount(q) ? 0.0 : valuerule::toDouble(q.value(pos), 0.0); };
-    return QPointF(at(xPos), at(yPos));
+    return QPointF(valuerule::toDouble(columnAt(q, xPos), 0.0), valuerule::toDouble(columnAt(q, yPos), 0.0));
 }
 
 QString ReadContext::catalogueText(QString (PanelParameter::*getter)() const) const

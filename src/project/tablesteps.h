@@ -186,11 +186,12 @@ public:
         return pictureNumbers(pictures, folder);
     }
 
-    // Switch, dimming, scene, one-key icon (withState) and custom icon (no state):
-    // built-in -> base name; user file -> copies "n.png" (and "s_n.png"), returns "n".
+    // An icon of a user file: copies it as "n.png" (and its state twin as
+    // "s_n.png" withState), returns "n".
+    QString copyIcon(const QString &path, ImageFolder folder, int n, bool withState);
+    // Switch, dimming, scene, one-key icon (withState) and custom icon (no
+    // state): built-in -> base name; user file -> copyIcon().
     QString knxIcon(const QString &path, ImageFolder folder, int n, bool withState);
-    // Same for RS485 columns: built-in -> rs485BuiltinNumber.
-    QString rs485Icon(const QString &path, ImageFolder folder, int n, bool withState);
 
     const QList<ImageCopy> &imageCopies() const { return m_copies; }
     // Image files that could not be read or written (reported after the save), each once.
@@ -301,11 +302,13 @@ private:
     mutable QList<ImageKind> m_kinds;
 };
 
-// The column readers of a row read back. An integer column by 0-based
-// position under the value rule (model/valuerule.h), a missing one
-// reading as fallback too; a text column, NULL or missing reading as the
-// empty text; a point of two columns: a coordinate keeps its fraction, so a
-// saved position opens unchanged.
+// The column readers of a row read back: the value at a 0-based position
+// (null where the row has no such column); an integer column under the
+// value rule (model/valuerule.h), a null or missing one reading as
+// fallback; a text column, NULL or missing reading as the empty text; a
+// point of two columns: a coordinate keeps its fraction, so a saved
+// position opens unchanged.
+QVariant columnAt(const QSqlQuery &q, int pos);
 int intAt(const QSqlQuery &q, int pos, int fallback);
 QString textAt(const QSqlQuery &q, int pos);
 QPointF posAt(const QSqlQuery &q, int xPos, int yPos);
