@@ -15,7 +15,6 @@
 #include <optional>
 #include <utility>
 
-
 // The storage side of a project: its folder "D/N" beside its marker "D/N.prj"
 // (or "D/N.v2.prj": the folder is the name up to the first dot),
 // the ten image folders, and the connection to "D/N/panel.db" (under its own

@@ -157,7 +157,8 @@ DatabaseLook readCopy(int fd)
         const std::optional<regularfile::Head> whole =
             from && ::fstat(from.get(), &st) == 0 ? regularfile::headOf(from.get(), st.st_size) : std::nullopt;
         QFile copy(scratch.filePath(QString::fromLatin1(file)));
-        if (!whole || !whole->whole || !copy.open(QIODevice::WriteOnly) || copy.write(whole->bytes) != whole->bytes.size())
+        if (!whole || !whole->whole || !copy.open(QIODevice::WriteOnly)
+            || copy.write(whole->bytes) != whole->bytes.size())
             return {Committed::Unknown};
     }
     return readDatabase(scratch.path(), DatabaseAccess::ReadWrite);

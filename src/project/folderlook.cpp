@@ -141,7 +141,9 @@ FolderLook entriesOf(FolderContents contents)
 FolderLook lookAtFolder(int parentFd, const QString &name, const QString &path, HotJournal journal)
 {
     FolderContents contents = folderContents(parentFd, name);
-    const UniqueFd fd = contents.kind == FolderContents::Folder ? openDir(parentFd, QFile::encodeName(name)) : UniqueFd();
+    UniqueFd fd;
+    if (contents.kind == FolderContents::Folder)
+        fd = openDir(parentFd, QFile::encodeName(name));
     return lookAtFolder(std::move(contents), fd ? fd.get() : -1, path, journal);
 }
 

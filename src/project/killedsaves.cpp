@@ -178,8 +178,8 @@ QString cleanKilledSave(int parentFd, const QString &name, const QString &dir, c
     }
     QString marker;
     const std::optional<QSet<QString>> listed = listedIn(dir, *look);
-    hold.folder().removeStagingFiles(listed.value_or(QSet<QString>()),
-                                     listed ? ProjectFolder::StagedPictures::KeepListed : ProjectFolder::StagedPictures::KeepAll);
+    const auto pictures = listed ? ProjectFolder::StagedPictures::KeepListed : ProjectFolder::StagedPictures::KeepAll;
+    hold.folder().removeStagingFiles(listed.value_or(QSet<QString>()), pictures);
     // Nothing saved there: what the killed save made goes as a whole, where
     // it holds nothing but that (its texts were judged under the lock).
     const FolderIs is = folderIs(*look, OpenedBy::Nothing);
@@ -274,42 +274,29 @@ void removeTakenApart(int parentFd, const QString &name, const QString &dir)
 // it wrote is no longer there.
 enum class Outcome { Committed, NotCommitted, Unknown, Gone, Replaced };
 
-Outcome outcomeOf(Committed committed)
-{
-    switch (committed) {
-    case Committed::Yes:
-        return Outcome::Committed;
-    case Committed::No:
-        return Outcome::NotCommitted;
-    case Committed::Unknown:
-        break;
-    }
-    return Outcome::Unknown;
-}
-
 // Whether the folder dir holds a committed project as its gone writer left
 // it: read, or, where a journal lies beside its database, rolled back under
 // its lock (taken only through a lock file of the program's, which stays);
 // unknown where another program holds it. heldDir is held by the caller.
-Outcome committedIn(const QString &dir, const QString &heldDir)
+Committed committedIn(const QString &dir, const QString &heldDir)
 {
     const auto rolledBack = [&dir] {
         rollBackLeftJournal(dir);
-        return outcomeOf(lookAtDatabase(dir).committed);
+        return lookAtDatabase(dir).committed;
     };
     if (dir == heldDir)
         return rolledBack();
     if (ProjectLock::lookIn(dir).state == ProjectLock::Look::Held)
-        return Outcome::Unknown;
+        return Committed::Unknown;
     const Committed committed = lookAtDatabase(dir).committed;
     if (committed != Committed::Unknown)
-        return outcomeOf(committed);
+        return committed;
     const UniqueFd fd = openDir(dir);
     QByteArray text;
     ProjectHold hold;
     if (!fd || lockFileIn(fd.get(), &text) != LockFile::Programs || hold.lockExisting(dir, text) != ProjectLock::Taken)
-        return Outcome::Unknown;
-    const Outcome outcome = rolledBack();
+        return Committed::Unknown;
+    const Committed outcome = rolledBack();
     hold.letGo();
     return outcome;
 }
@@ -338,9 +325,16 @@ Outcome saveOutcome(int parentFd, const QString &parentPath, const QString &fold
         return Outcome::Gone;
     }
     const QString dir = parentPath + QLatin1Char('/') + written;
-    const Outcome outcome = committedIn(dir, heldDir);
-    if (!record.counter || outcome != Outcome::Committed)
-        return outcome;
+    switch (committedIn(dir, heldDir)) {
+    case Committed::No:
+        return Outcome::NotCommitted;
+    case Committed::Unknown:
+        return Outcome::Unknown;
+    case Committed::Yes:
+        break;
+    }
+    if (!record.counter)
+        return Outcome::Committed;
     // Read once a journal its writer left is rolled back: that commit, or a
     // later one, is in the counter, and no commit undone.
     const UniqueFd fd = openDir(dir);
@@ -513,8 +507,9 @@ private:
     bool settle(const Stub &stub, const QByteArray &bytes)
     {
         // Made, but not written: no stub was put at the name after it.
+        const QString folder = stub.folderPath(m_parentPath);
         if (bytes.isEmpty())
-            return stub.folderPath(m_parentPath) == m_heldDir || lockNamesWriter(stub.folderPath(m_parentPath), stub.pid);
+            return folder == m_heldDir || lockNamesWriter(folder, stub.pid);
         const std::optional<StubRecord> where = stubRecordOf(bytes);
         if (!where)
             return false;
@@ -563,7 +558,8 @@ private:
     {
         if (holdsAStub(m_parent, stub.name)) {
             if (safefile::checkpoint(safefile::Step::Remove, stub.path) != 0
-                || ::unlinkat(m_parent, stub.name.constData(), 0) != 0 || !safefile::syncNamesAt(m_parent, m_parentPath))
+                || ::unlinkat(m_parent, stub.name.constData(), 0) != 0
+                || !safefile::syncNamesAt(m_parent, m_parentPath))
                 return false;
             qCDebug(lcProject) << "marker of a save that never committed removed:" << stub.path;
             SettledStub::What what = SettledStub::Removed;
@@ -586,10 +582,10 @@ private:
             qint64 writer = 0;
             if (safefile::stagedTargetOf(file, &writer) != stub.marker || writer != stub.pid)
                 continue;
-            safefile::removeLeftoversAt(m_parent, {[&file](const QString &n) { return n == file; }, false, writerGone(stub)},
-                                        [&](const QByteArray &bytes) {
-                                            return markerBytesOf(bytes) == MarkerBytes::Text && act(file);
-                                        });
+            const auto isFile = [&file](const QString &n) { return n == file; };
+            safefile::removeLeftoversAt(m_parent, {isFile, false, writerGone(stub)}, [&](const QByteArray &bytes) {
+                return markerBytesOf(bytes) == MarkerBytes::Text && act(file);
+            });
         }
     }
 

@@ -2,7 +2,6 @@
 
 #include "project/knxsteps.h"
 
-
 namespace project::knx {
 
 QString composeCreate(const QString &table, const QList<Column> &columns)

@@ -791,7 +791,8 @@ bool makeRoomForGeneration(int parentFd, const QString &parentPath, const QStrin
         const QString folder = parentPath + QLatin1Char('/') + name;
         if (!fd)
             return fail(errorText, errno);
-        if (!safefile::writeAt(fd.get(), folder, generationFileName(), QByteArray::number(renumbered) + '\n', errorText))
+        const QByteArray mark = QByteArray::number(renumbered) + '\n';
+        if (!safefile::writeAt(fd.get(), folder, generationFileName(), mark, errorText))
             return false;
         // On the disk before a higher one is lowered or the next save marked.
         if (!safefile::syncNamesAt(fd.get(), folder, errorText))

@@ -239,7 +239,8 @@ std::optional<ProjectLock::Holder> replacerBeside(const QString &dir, ino_t own,
             || st.st_ino == own)
             continue;
         const QByteArray path = QFile::encodeName(dir) + '/' + entry;
-        LockedFile fd(UniqueFd(::openat(folder.get(), entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)));
+        LockedFile fd(
+            UniqueFd(::openat(folder.get(), entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)));
         ProjectLock::Holder h = fd ? parseHolder(readText(fd.fd()), fd.fd()) : ProjectLock::Holder();
         const bool held = style == Style::NoLocks ? h.runsHere() : heldByAProgram(&fd, path, st, h.pid);
         if (!held)
@@ -577,16 +578,6 @@ void ProjectLock::setTestHook(Hook hook)
 ProjectLock::~ProjectLock()
 {
     unlock();
-}
-
-ProjectLock::ProjectLock(ProjectLock &&other) noexcept
-    : m_file(std::move(other.m_file))
-    , m_dir(std::move(other.m_dir))
-    , m_text(std::move(other.m_text))
-    , m_holder(std::move(other.m_holder))
-    , m_refusal(other.m_refusal)
-{
-    other.m_dir.clear();
 }
 
 ProjectLock &ProjectLock::operator=(ProjectLock &&other) noexcept

@@ -636,9 +636,12 @@ bool SaveTransaction::writeRecord(const Parameter_S &record, std::optional<Param
     const auto beforeWrite = [&] {
         const std::optional<quint32> counter = changeCounterAt(folder.fd());
         const GenerationMark mark = generationMarkAt(folder.fd());
-        const QString why = QCoreApplication::translate("SaveTransaction", "no database in rollback-journal mode");
-        stubFailed = !(counter ? putStub(StubRecord{StubRecord::Own, counter, mark.number})
-                               : fail(savefailure::Database{folder.path() + QStringLiteral("/panel.db"), why}));
+        if (!counter) {
+            stubFailed = true;
+            const QString why = QCoreApplication::translate("SaveTransaction", "no database in rollback-journal mode");
+            return fail(savefailure::Database{folder.path() + QStringLiteral("/panel.db"), why});
+        }
+        stubFailed = !putStub(StubRecord{StubRecord::Own, counter, mark.number});
         return !stubFailed;
     };
     const bool stubDue = std::holds_alternative<StubDue>(m_markerAt);
