@@ -40,10 +40,12 @@ FolderLook::Database databaseIn(int fd)
 // where panel.db is there).
 void lookIntoFolder(FolderLook &look, int fd, const QString &dir, HotJournal journal)
 {
-    look.ownVersion = ownTextIn(fd, QStringLiteral("version"));
-    look.ownRecord = ownTextIn(fd, replacedRecordFileName());
     look.mark = generationMarkAt(fd);
-    if (!look.ownVersion || !look.ownRecord || look.mark.kind == GenerationMark::Damaged || !existsAt(fd, "panel.db"))
+    for (const QString &text : {QStringLiteral("version"), replacedRecordFileName(), generationFileName()}) {
+        if (look.othersText.isEmpty() && !ownTextIn(fd, text))
+            look.othersText = text;
+    }
+    if (!look.othersText.isEmpty() || !existsAt(fd, "panel.db"))
         return;
     look.database = databaseIn(fd);
     if (look.database != FolderLook::Database::Own)
@@ -65,12 +67,8 @@ FolderLook::Others FolderLook::others(OpenedBy opener) const
         return {Others::NotAFolder, {}};
     if (!contents.foreign.isEmpty())
         return {Others::Entry, contents.foreign};
-    if (!ownVersion)
-        return {Others::Version, QStringLiteral("version")};
-    if (!ownRecord)
-        return {Others::Record, replacedRecordFileName()};
-    if (mark.kind == GenerationMark::Damaged)
-        return {Others::Mark, generationFileName()};
+    if (!othersText.isEmpty())
+        return {Others::Text, othersText};
     const QString db = QStringLiteral("panel.db");
     switch (database) {
     case Database::None:

@@ -34,8 +34,7 @@ struct FolderLook
     FolderContents contents;
     bool opened = false;      // a folder, opened to be looked into (or only its entries looked at)
     GenerationMark mark;
-    bool ownVersion = true;   // no version file, or the program's text
-    bool ownRecord = true;    // no record of a project replaced, or the program's text
+    QString othersText;       // the first of version, the record and the mark that holds another text
     Database database = Database::None;
     DatabaseLook look;        // where the database was read
 
@@ -48,7 +47,7 @@ struct FolderLook
     // program's opens the folder.
     struct Others
     {
-        enum Kind { None, NotAFolder, Entry, Version, Record, Mark, Database, Wal, DatabaseInUse };
+        enum Kind { None, NotAFolder, Entry, Text, Database, Wal, DatabaseInUse };
         Kind kind = None;
         QString file;
     };

@@ -276,8 +276,11 @@ bool ProjectFolder::remove(const QString &target, QString *errorText)
         return false;
     const QByteArray encoded = QFile::encodeName(name);
     struct stat st;
-    if (::fstatat(fd, encoded.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT || fail(errorText, errno);
+    if (::fstatat(fd, encoded.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT)
+            return true;
+        return fail(errorText, errno);
+    }
     if (S_ISDIR(st.st_mode))
         return fail(errorText, EISDIR);
     const int error = safefile::checkpoint(safefile::Step::Remove, target);

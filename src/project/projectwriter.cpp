@@ -131,7 +131,7 @@ bool ProjectWriter::run(WriteContext &ctx)
     if (!ctx.execPlain(QStringLiteral("user_version"), QStringLiteral("pragma user_version = 0")))
         return false;
 
-    for (const QString &table : dropList(p)) {
+    for (const QString &table : dropList()) {
         if (!ctx.execPlain(table, QStringLiteral("drop table if exists ") + table))
             return false;
     }

@@ -841,8 +841,9 @@ bool SaveTransaction::markTarget()
     if (builtBeside()) {
         // A folder of this save's own, taken away by a rollback.
         const QString built = m_built.folder().path();
-        return markGeneration(built, m_target.dir, &reason)
-               || fail(savefailure::Generation{{built + QLatin1Char('/') + generationFileName(), reason}});
+        if (markGeneration(built, m_target.dir, &reason))
+            return true;
+        return fail(savefailure::Generation{{built + QLatin1Char('/') + generationFileName(), reason}});
     }
     const QString mark = m_target.dir + QLatin1Char('/') + generationFileName();
     if (!keepOld(mark, &m_markAt, &reason) || !markGeneration(m_target.dir, m_target.dir, &reason))

@@ -63,31 +63,14 @@ bool sameRealPath(const QString &a, const QString &b)
 
 // ---------------------------------------------------------------- orders
 
-QStringList dropList(Schema p)
+QStringList dropList()
 {
-    if (p == Schema::Knx)
-        return {QStringLiteral("general"), QStringLiteral("panel_type"), QStringLiteral("IntelligentScene"),
-                QStringLiteral("ScenarioMode"), QStringLiteral("screen_saver"), QStringLiteral("page_name"),
-                QStringLiteral("switch"), QStringLiteral("light"), QStringLiteral("curtain"),
-                QStringLiteral("scene"), QStringLiteral("customize"), QStringLiteral("thermostat"),
-                QStringLiteral("language"), QStringLiteral("time_switch_setting"),
-                QStringLiteral("time_switch_list"), QStringLiteral("meter_air"), QStringLiteral("ac_page"),
-                QStringLiteral("rgb_page"), QStringLiteral("curtain"), QStringLiteral("dimming"),
-                QStringLiteral("page_setting"), QStringLiteral("panel_setting"), QStringLiteral("switch"),
-                QStringLiteral("protol"), QStringLiteral("catalogue"), QStringLiteral("aircondiction"),
-                QStringLiteral("background_music"), QStringLiteral("page_layouts"),
-                QStringLiteral("system_setting"), QStringLiteral("logic_function_list"), withoutStateTable()};
-    return {QStringLiteral("curtain"), QStringLiteral("dimming"), QStringLiteral("page_setting"),
-            QStringLiteral("panel_setting"), QStringLiteral("switch"), QStringLiteral("protol"),
-            QStringLiteral("catalogue"), QStringLiteral("aircondiction"), QStringLiteral("background_music"),
-            QStringLiteral("rgb_page"), QStringLiteral("ac_page"), QStringLiteral("general"),
-            QStringLiteral("panel_type"), QStringLiteral("IntelligentScene"), QStringLiteral("ScenarioMode"),
-            QStringLiteral("screen_saver"), QStringLiteral("page_name"), QStringLiteral("switch"),
-            QStringLiteral("light"), QStringLiteral("curtain"), QStringLiteral("scene"),
-            QStringLiteral("customize"), QStringLiteral("thermostat"), QStringLiteral("language"),
-            QStringLiteral("time_switch_setting"), QStringLiteral("time_switch_list"),
-            QStringLiteral("page_layouts"), QStringLiteral("meter_air"), QStringLiteral("system_setting"),
-            QStringLiteral("logic_function_list"), withoutStateTable()};
+    // A project may change its protocol: every table of either goes, and an
+    // earlier version's "protol".
+    QStringList tables = createOrder(Schema::Knx) + createOrder(Schema::Rs485);
+    tables << QStringLiteral("protol") << QStringLiteral("page_layouts") << withoutStateTable();
+    tables.removeDuplicates();
+    return tables;
 }
 
 QStringList createOrder(Schema p)
@@ -314,13 +297,10 @@ void WriteContext::copyImageWithState(const QString &source, ImageFolder folder,
 
 int WriteContext::keptNumber(const QString &path, ImageFolder folder, const QString &prefix) const
 {
-    if (path.isEmpty() || isBuiltinImage(path))
-        return -1;
-    const QFileInfo info(path);
-    if (!info.path().endsWith(QLatin1Char('/') + imageFolderName(folder)))
+    if (path.isEmpty() || isBuiltinImage(path) || !inProjectFolder(path, folder))
         return -1;
     static const QRegularExpression numbered(QStringLiteral("\\A([1-9][0-9]{2,8})\\.png\\z"));
-    const QString name = info.fileName();
+    const QString name = QFileInfo(path).fileName();
     if (!name.startsWith(prefix))
         return -1;
     const QRegularExpressionMatch m = numbered.match(name.mid(prefix.size()));

@@ -352,7 +352,7 @@ private:
 };
 
 // Orders the frames use (table names exactly as in the database).
-QStringList dropList(Schema p);     // the "drop table if exists" names
+QStringList dropList();             // the "drop table if exists" names
 // The program's table of the pictures saved without a state picture, one
 // path relative to the project folder a row (WriteContext::withoutStateImage).
 inline QString withoutStateTable() { return QStringLiteral("pictures_without_state"); }
