@@ -131,14 +131,16 @@ void removeLockLeftovers(int fd)
         [](const QByteArray &bytes) { return bytes.isEmpty() || ProjectLock::isProgramsText(bytes); });
 }
 
-// The folder name in parentFd (dir), its lock held: looked at again and
-// judged, its journal rolled back first (one that cannot be leaves its
-// database unknown), before anything in it goes. The look where it is the
-// program's.
+// The folder name in parentFd (dir), its lock taken through its lock file
+// of the program's text lockText into hold: looked at again and judged, its
+// journal rolled back first (one that cannot be leaves its database
+// unknown), before anything in it goes. The look where it is the program's.
 std::optional<FolderLook> judgedOwnUnderLock(int parentFd, const QString &name, const QString &dir,
-                                             ProjectHold &hold, OpenedBy opener = OpenedBy::Nothing)
+                                             const QByteArray &lockText, ProjectHold &hold,
+                                             OpenedBy opener = OpenedBy::Nothing)
 {
-    if (folderContents(parentFd, name).kind != FolderContents::Folder)
+    if (hold.lockExisting(dir, lockText) != ProjectLock::Taken
+        || folderContents(parentFd, name).kind != FolderContents::Folder)
         return std::nullopt;
     hold.openFolder(dir);
     rollBackLeftJournal(dir);
@@ -169,9 +171,7 @@ QString cleanKilledSave(int parentFd, const QString &name, const QString &dir, c
     ProjectHold hold;
     // Its writer holds the lock while it works there, as does a copy that
     // has it open.
-    if (hold.lockExisting(dir, lockText) != ProjectLock::Taken)
-        return {};
-    const std::optional<FolderLook> look = judgedOwnUnderLock(parentFd, name, dir, hold);
+    const std::optional<FolderLook> look = judgedOwnUnderLock(parentFd, name, dir, lockText, hold);
     if (!look || isMarked(parentFd, safefile::namesIn(parentFd), name)) {
         hold.release();
         return {};
@@ -254,9 +254,7 @@ void removeTakenApart(int parentFd, const QString &name, const QString &dir)
         || (lock == LockFile::Absent && content == Content::Unjudged))
         return;
     ProjectHold hold;
-    if (lock == LockFile::Programs
-        && (hold.lockExisting(dir, lockText) != ProjectLock::Taken
-            || !judgedOwnUnderLock(parentFd, name, dir, hold, opener))) {
+    if (lock == LockFile::Programs && !judgedOwnUnderLock(parentFd, name, dir, lockText, hold, opener)) {
         hold.release();
         return;
     }

@@ -703,11 +703,8 @@ QString freePageName(const QList<PageName_S> &pages, int number)
 
 bool isKnownPanelType(int type)
 {
-    for (const CatalogueModel &m : catalogueModels()) {
-        if (m.type == type)
-            return true;
-    }
-    return false;
+    const QList<CatalogueModel> models = catalogueModels();
+    return std::any_of(models.cbegin(), models.cend(), [type](const CatalogueModel &m) { return m.type == type; });
 }
 
 // The schema the loader read: the last panel_type row's protol (0 KNX).
@@ -1503,7 +1500,7 @@ bool MyDatabase::finishLastSave(ProjectHold &hold)
     bool listRead = false;
     if (hold.isLocked()) {
         listRead = finishPendingFiles(databaseHandler->database(), hold.folder(), &pending, &reason);
-        m_open.unplaced = pending.unplaced();
+        m_open.unplaced = targetsOf(pending.remaining);
         // Every picture in place, only the list could not go (a full
         // disk): the project is as it was saved.
         if (!listRead && pending.dropFailed && pending.finished()) {
@@ -1517,7 +1514,7 @@ bool MyDatabase::finishLastSave(ProjectHold &hold)
         pending.remaining = notDonePendingFiles(hold.folder(), pending.remaining);
         m_open.unwritable = !pending.remaining.isEmpty();
     }
-    m_open.refused = pending.refusedTargets();
+    m_open.refused = targetsOf(pending.refused);
     if (!listRead) {
         qCDebug(lcProject) << "interrupted save not finished:" << reason;
         return cancelOpen(tr("Open database error"), tr("Can not read database %1, database error!").arg(dbFile));

@@ -143,28 +143,6 @@ bool readPendingFiles(QSqlDatabase db, const QString &projectDir, QList<PendingF
     return true;
 }
 
-namespace {
-
-QStringList targetsOf(const QList<PendingFile> &files)
-{
-    QStringList targets;
-    for (const PendingFile &f : files)
-        targets << f.target;
-    return targets;
-}
-
-} // namespace
-
-QStringList PendingOutcome::unplaced() const
-{
-    return targetsOf(remaining);
-}
-
-QStringList PendingOutcome::refusedTargets() const
-{
-    return targetsOf(refused);
-}
-
 PendingOutcome applyPendingFiles(ProjectFolder &folder, const QList<PendingFile> &files)
 {
     PendingOutcome outcome;
@@ -295,6 +273,14 @@ bool finishPendingFiles(QSqlDatabase db, ProjectFolder &folder, PendingOutcome *
     if (outcome)
         *outcome = done;
     return dropped;
+}
+
+QStringList targetsOf(const QList<PendingFile> &files)
+{
+    QStringList targets;
+    for (const PendingFile &f : files)
+        targets << f.target;
+    return targets;
 }
 
 QSet<QString> stagedFiles(const QList<PendingFile> &files)

@@ -57,8 +57,6 @@ struct PendingOutcome
     // space: full): the list stays, and doing it again changes nothing.
     bool dropFailed = false;
     bool full = false;
-    QStringList unplaced() const;   // the targets of remaining
-    QStringList refusedTargets() const;
     // Every entry acted on is done, whether or not the list could go.
     bool finished() const { return remaining.isEmpty(); }
 };
@@ -96,8 +94,10 @@ QList<PendingFile> notDonePendingFiles(ProjectFolder &folder, const QList<Pendin
 // entries dropped.
 bool finishPendingFiles(QSqlDatabase db, ProjectFolder &folder, PendingOutcome *outcome, QString *error);
 
-// The staged files of files, as removeLeftovers() (killedsaves.h) keeps them.
+// The staged files of files, as removeLeftovers() (killedsaves.h) keeps
+// them, and their targets.
 QSet<QString> stagedFiles(const QList<PendingFile> &files);
+QStringList targetsOf(const QList<PendingFile> &files);
 
 class PendingReads
 {

@@ -73,11 +73,11 @@ bool isDatabaseFileName(const QString &name)
                        [&name](const char *file) { return name == QLatin1String(file); });
 }
 
-// The image folder images/name, where it is one.
-std::optional<ImageFolder> imageFolderOf(const QString &name)
+// The image folder at where ("images/switch"), where it is one.
+std::optional<ImageFolder> imageFolderAt(QStringView where)
 {
     const auto kind = std::find_if(allImageFolders().cbegin(), allImageFolders().cend(), [&](ImageFolder f) {
-        return imageFolderName(f) == QStringLiteral("images/") + name;
+        return imageFolderName(f) == where;
     });
     return kind == allImageFolders().cend() ? std::nullopt : std::optional(*kind);
 }
@@ -114,12 +114,13 @@ void lookAtEntries(int fd, Depth depth, ImageFolder folder, const QString &under
             notOwn(c, under + name);
         } else if (S_ISDIR(st.st_mode)) {
             const UniqueFd sub = openDir(fd, entry);
+            const QString path = under + name;
             if (!sub)
-                notOwn(c, under + name);
+                notOwn(c, path);
             else if (depth == Depth::Top)
-                lookAtEntries(sub.get(), Depth::Images, folder, name + QLatin1Char('/'), c);
+                lookAtEntries(sub.get(), Depth::Images, folder, path + QLatin1Char('/'), c);
             else
-                lookAtEntries(sub.get(), Depth::Pictures, *imageFolderOf(name), under + name + QLatin1Char('/'), c);
+                lookAtEntries(sub.get(), Depth::Pictures, *imageFolderAt(path), path + QLatin1Char('/'), c);
         } else {
             c->database = c->database || (depth == Depth::Top && name == QLatin1String("panel.db"));
             c->version = c->version || (depth == Depth::Top && name == QLatin1String("version"));
@@ -176,18 +177,13 @@ bool ProjectFolder::locate(const QString &path, ImageFolder *folder, QString *na
     const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
     if (slash < 0)
         return false;
-    const QStringView where = QStringView(relative).left(slash);
+    const std::optional<ImageFolder> where = imageFolderAt(QStringView(relative).left(slash));
     const QString file = relative.mid(slash + 1);
-    if (file.isEmpty() || file == QLatin1String(".") || file == QLatin1String(".."))
+    if (!where || file.isEmpty() || file == QLatin1String(".") || file == QLatin1String(".."))
         return false;
-    for (ImageFolder f : allImageFolders()) {
-        if (where == imageFolderName(f)) {
-            *folder = f;
-            *name = file;
-            return true;
-        }
-    }
-    return false;
+    *folder = *where;
+    *name = file;
+    return true;
 }
 
 int ProjectFolder::folderFd(ImageFolder folder, QString *errorText)
@@ -530,7 +526,7 @@ Whose whose(const QString &name, const struct stat &st, Depth depth, ImageFolder
         return name == generationFileName() ? Whose::Mark : Whose::Programs;
     }
     case Depth::Images:
-        return S_ISDIR(st.st_mode) && imageFolderOf(name) ? Whose::Programs : Whose::Others;
+        return S_ISDIR(st.st_mode) && imageFolderAt(QStringLiteral("images/") + name) ? Whose::Programs : Whose::Others;
     case Depth::Pictures:
         break;
     }

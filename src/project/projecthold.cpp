@@ -11,9 +11,8 @@ bool ProjectHold::renamed(const QString &dir)
 
 void ProjectHold::release()
 {
-    m_folder = ProjectFolder();
-    m_reads = PendingReads();
     m_lock.unlock();
+    letGo();
 }
 
 void ProjectHold::letGo()

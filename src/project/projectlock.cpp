@@ -155,24 +155,6 @@ bool lockOfAnotherFolder(const struct stat &st, const QByteArray &text, const QS
     return st.st_nlink > 1 && !named.isEmpty() && named != folderId(dir);
 }
 
-// Whether the process pid runs this program: the same program file where
-// the system shows both; else (another user's process) the same name, and
-// one whose name the system does not give counts as this one.
-bool isThisProgram(qint64 pid)
-{
-    if (pid == qint64(::getpid()))
-        return true;
-    if (!safefile::isRunning(pid))
-        return false;
-    static const QString myFile = procfacts::executable(::getpid());
-    const QString theirs = procfacts::executable(pid);
-    if (!myFile.isEmpty() && !theirs.isEmpty())
-        return theirs == myFile;
-    static const QByteArray myName = procfacts::commandName(::getpid());
-    const QByteArray name = procfacts::commandName(pid);
-    return name.isEmpty() || myName.isEmpty() || name == myName;
-}
-
 // The name of the user uid where it is another than this one; empty for this one.
 QString otherUser(qint64 uid)
 {
@@ -206,8 +188,8 @@ QList<LockEntry> locksOnFile(int fd, const QByteArray &path, const struct stat &
 bool keepsProject(const LockEntry &e)
 {
     if (e.kind == LockEntry::OpenFile)
-        return e.write && (e.pid <= 0 || isThisProgram(e.pid));
-    return e.kind == LockEntry::Flock && (e.pid <= 0 || isThisProgram(e.pid));
+        return e.write && (e.pid <= 0 || ProjectLock::runsThisProgram(e.pid));
+    return e.kind == LockEntry::Flock && (e.pid <= 0 || ProjectLock::runsThisProgram(e.pid));
 }
 
 // Whether a copy of the program holds the file st at path, open as file
@@ -317,7 +299,7 @@ Holding holding(int fd, const struct stat &st, const QString &dir, bool flockMet
             h.by = Holding::Program;
         if (e.pid <= 0)
             continue;
-        if (isThisProgram(e.pid)) {
+        if (ProjectLock::runsThisProgram(e.pid)) {
             program = program ? program : e.pid;
         } else {
             other = other ? other : e.pid;
@@ -559,7 +541,7 @@ bool ProjectLock::Holder::runsHere() const
         return false;
     // Its number now another program's, or of a copy begun after the lock
     // was written (the times are kept to the second): not the lock's writer.
-    if (!isThisProgram(pid))
+    if (!ProjectLock::runsThisProgram(pid))
         return false;
     const QDateTime began = procfacts::processStart(pid);
     return !began.isValid() || !since.isValid() || began <= since.addSecs(2);
@@ -660,9 +642,22 @@ ProjectLock::Holder ProjectLock::holderIn(const QByteArray &text)
     return parseHolder(text, -1);
 }
 
+// The same program file where the system shows both; else (another
+// user's process) the same name, and one whose name the system does not
+// give counts as this one.
 bool ProjectLock::runsThisProgram(qint64 pid)
 {
-    return pid > 0 && isThisProgram(pid);
+    if (pid == qint64(::getpid()))
+        return true;
+    if (!safefile::isRunning(pid))
+        return false;
+    static const QString myFile = procfacts::executable(::getpid());
+    const QString theirs = procfacts::executable(pid);
+    if (!myFile.isEmpty() && !theirs.isEmpty())
+        return theirs == myFile;
+    static const QByteArray myName = procfacts::commandName(::getpid());
+    const QByteArray name = procfacts::commandName(pid);
+    return name.isEmpty() || myName.isEmpty() || name == myName;
 }
 
 ProjectLock::Holder ProjectLock::processHolder(qint64 pid)

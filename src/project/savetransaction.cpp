@@ -667,8 +667,7 @@ void SaveTransaction::handOver(const QList<PendingFile> &unplaced)
     m_markersWritten = removeLeftovers(hold().folder(), stagedFiles(unplaced),
                                        m_target.copy ? ProjectFolder::Beside::Copy : ProjectFolder::Beside::Project)
                            .markers;
-    for (const PendingFile &f : unplaced)
-        m_unplaced << f.target;
+    m_unplaced << targetsOf(unplaced);
     hold().setReads(PendingReads(unplaced));
     if (m_target.copy) {
         // The open project stays where it was.
@@ -690,12 +689,8 @@ bool SaveTransaction::checkFinished(const QList<PendingFile> &unplaced)
     // none that could not go.
     const bool ownFolder = savesIntoItsOwn() || builtBeside();
     const bool unplacedOnCopy = m_target.copy && !unplaced.isEmpty();
-    if (ownFolder && (!listLeft.isEmpty() || unplacedOnCopy)) {
-        QStringList targets;
-        for (const PendingFile &f : unplaced)
-            targets << f.target;
-        return fail(savefailure::Unfinished{m_target.dir, listLeft, full, targets.join(QLatin1Char('\n'))});
-    }
+    if (ownFolder && (!listLeft.isEmpty() || unplacedOnCopy))
+        return fail(savefailure::Unfinished{m_target.dir, listLeft, full, targetsOf(unplaced).join(QLatin1Char('\n'))});
     m_listLeft = listLeft;
     m_listLeftFull = full;
     return true;
