@@ -19,8 +19,7 @@ namespace project {
 
 namespace {
 
-// The list's table and every statement on it.
-const char *const Table = "save_pending";
+// Every statement on the list's table (pendingTable()).
 const char *const DropSql = "drop table if exists save_pending";
 const char *const CreateSql = "CREATE TABLE save_pending(staged text,target text)";
 const char *const InsertSql = "insert into save_pending(rowid, staged, target) values(?, ?, ?)";
@@ -87,7 +86,7 @@ bool isRegularFile(const QString &path)
 
 QString pendingTable()
 {
-    return QLatin1String(Table);
+    return QStringLiteral("save_pending");
 }
 
 bool writePendingFiles(QSqlDatabase db, const QString &projectDir, QList<PendingFile> &files, QString *error)
@@ -101,7 +100,7 @@ bool writePendingFiles(QSqlDatabase db, const QString &projectDir, QList<Pending
         return failed(q, error);
     qint64 row = 0;
     for (PendingFile &f : files) {
-        const QString staged = f.staged.isEmpty() ? QString() : relativeTo(projectDir, f.staged);
+        const QString staged = relativeTo(projectDir, f.staged);
         const QString target = relativeTo(projectDir, f.target);
         if (!validEntry(staged, target) || (staged.isEmpty() != f.staged.isEmpty())) {
             *error = QCoreApplication::translate("PendingImages", "%1 is no picture of the project").arg(f.target);
