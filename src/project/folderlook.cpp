@@ -29,9 +29,7 @@ bool ownTextIn(int fd, const QString &name)
 FolderLook::Database databaseIn(int fd)
 {
     const std::optional<regularfile::Head> head = databaseHead(fd, 20);
-    if (!head)
-        return FolderLook::Database::Damaged;
-    if (!head->bytes.isEmpty() && !hasSqliteHeader(head->bytes) && !hasHotJournal(fd))
+    if (!head || (!head->bytes.isEmpty() && !hasSqliteHeader(head->bytes) && !hasHotJournal(fd)))
         return FolderLook::Database::Damaged;
     return FolderLook::Database::Own;
 }

@@ -294,9 +294,9 @@ Committed committedIn(const QString &dir, const QString &heldDir)
     ProjectHold hold;
     if (!fd || lockFileIn(fd.get(), &text) != LockFile::Programs || hold.lockExisting(dir, text) != ProjectLock::Taken)
         return Committed::Unknown;
-    const Committed outcome = rolledBack();
+    const Committed read = rolledBack();
     hold.letGo();
-    return outcome;
+    return read;
 }
 
 // What became of the save of the writer pid into the project folder
@@ -504,8 +504,8 @@ private:
     // Whether the record of stub, holding bytes, goes: the stub settled.
     bool settle(const Stub &stub, const QByteArray &bytes)
     {
-        // Made, but not written: no stub was put at the name after it.
         const QString folder = stub.folderPath(m_parentPath);
+        // Made, but not written: no stub was put at the name after it.
         if (bytes.isEmpty())
             return folder == m_heldDir || lockNamesWriter(folder, stub.pid);
         const std::optional<StubRecord> where = stubRecordOf(bytes);
