@@ -323,14 +323,11 @@ Outcome saveOutcome(int parentFd, const QString &parentPath, const QString &fold
         return Outcome::Gone;
     }
     const QString dir = parentPath + QLatin1Char('/') + written;
-    switch (committedIn(dir, heldDir)) {
-    case Committed::No:
+    const Committed committed = committedIn(dir, heldDir);
+    if (committed == Committed::No)
         return Outcome::NotCommitted;
-    case Committed::Unknown:
+    if (committed == Committed::Unknown)
         return Outcome::Unknown;
-    case Committed::Yes:
-        break;
-    }
     if (!record.counter)
         return Outcome::Committed;
     // Read once a journal its writer left is rolled back: that commit, or a
