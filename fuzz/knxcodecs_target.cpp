@@ -3,7 +3,7 @@
 
 #include "model/addressrules.h"
 #include "model/knxcodes.h"
-#include "project/columnvalue.h"
+#include "model/valuerule.h"
 #include "project/knxcodec.h"
 
 #include <QVariant>
@@ -50,23 +50,23 @@ int knxCodecs(const uint8_t *data, size_t size)
     // The stored integer rule: a value within the range reads as itself (a
     // real by truncation), anything else as the fallback.
     const double real = in.take<double>();
-    const int fromReal = project::columnInt(QVariant(real), -7);
+    const int fromReal = valuerule::toInt(QVariant(real), -7);
     if (std::isfinite(real) && std::trunc(real) >= std::numeric_limits<int>::min()
         && std::trunc(real) <= std::numeric_limits<int>::max())
         check(fromReal == int(std::trunc(real)), "real within range reads truncated");
     else
         check(fromReal == -7, "real out of range reads as the default");
-    project::columnDouble(QVariant(real), 0.0);
+    valuerule::toDouble(QVariant(real), 0.0);
     const qlonglong whole = in.take<qlonglong>();
-    const int fromWhole = project::columnInt(QVariant(whole), -7);
+    const int fromWhole = valuerule::toInt(QVariant(whole), -7);
     check(fromWhole == (whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max()
                             ? int(whole) : -7),
           "integer column rule");
 
     // Texts: the column rule, numbers as stored, length names, addresses.
     const QString text = in.text();
-    project::columnInt(QVariant(text), 0);
-    const double coord = project::columnDouble(QVariant(text), 0.0);
+    valuerule::toInt(QVariant(text), 0);
+    const double coord = valuerule::toDouble(QVariant(text), 0.0);
     check(std::isfinite(coord), "coordinate is finite");
     check(knxcodec::numberText(coord).toDouble() == knxcodec::numberText(knxcodec::numberText(coord).toDouble()).toDouble(),
           "stored coordinate text is stable");

@@ -87,8 +87,8 @@ int projectOpen(const uint8_t *data, size_t size)
     check(QDir().mkdir(site), "project folder made");
     check(writeFile(site + QStringLiteral("/panel.db"),
                     QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)))
-              && writeFile(site + QStringLiteral("/version"), project::SaveTransaction::versionText())
-              && writeFile(site + QStringLiteral(".prj"), project::SaveTransaction::markerText(QDateTime())),
+              && writeFile(site + QStringLiteral("/version"), project::versionText())
+              && writeFile(site + QStringLiteral(".prj"), project::markerText(QDateTime())),
           "project files written");
 
     SaveNotifier notes;

@@ -140,11 +140,6 @@ QList<QByteArray> namesIn(int dirfd)
 
 namespace {
 
-bool sameFile(const struct stat &a, const struct stat &b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // Removes the staging file name in dirfd (of the writer pid) where it goes: a
 // regular file whose lock this clean-up takes, so that its writer is gone.
 bool removeIfWriterGone(int dirfd, const QByteArray &name, const QString &decoded, qint64 pid, const Cleaning &cleaning,
@@ -321,6 +316,17 @@ bool placeAt(int dirfd, const QString &folder, const QString &stagedName, const 
 void discardAt(int dirfd, const QString &stagedName)
 {
     ::unlinkat(dirfd, QFile::encodeName(stagedName).constData(), 0);
+}
+
+bool writeAt(int dirfd, const QString &folder, const QString &name, const QByteArray &data, QString *errorText)
+{
+    QString staged;
+    if (!stageAt(dirfd, folder, name, data, &staged, errorText))
+        return false;
+    if (placeAt(dirfd, folder, staged, name, errorText))
+        return true;
+    discardAt(dirfd, staged);
+    return false;
 }
 
 bool syncNamesAt(int dirfd, const QString &folder, QString *errorText)

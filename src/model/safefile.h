@@ -21,6 +21,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace safefile {
 
 // What a write of the program leaves at the target's staging name when it
@@ -97,11 +99,21 @@ bool stageAt(int dirfd, const QString &folder, const QString &name, const QByteA
 bool placeAt(int dirfd, const QString &folder, const QString &stagedName, const QString &name,
              QString *errorText = nullptr);
 void discardAt(int dirfd, const QString &stagedName);
+// stageAt, then placeAt: name replaced whole, the staged file discarded
+// where it cannot take the name.
+bool writeAt(int dirfd, const QString &folder, const QString &name, const QByteArray &data,
+             QString *errorText = nullptr);
 // Flushes the names in the folder (renames and removals made there) to the disk.
 bool syncNamesAt(int dirfd, const QString &folder, QString *errorText = nullptr);
 
 // The names in the folder dirfd (which stays open), but "." and "..".
 QList<QByteArray> namesIn(int dirfd);
+
+// Whether a and b, looked at apart, are one file (one device and inode).
+inline bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 // The one rule for what interrupted writes left. A staging file is taken
 // away only when its writer is known to be gone: the clean-up takes the

@@ -32,9 +32,7 @@ DatabaseHandler::DatabaseHandler(QObject *parent)
 {
     m_panel.panel_type = 0;
     m_panel.panel_size = QSize(320, 240);
-    m_prj_dir_name = placeholderName();
-    m_shown_dir_name = m_prj_dir_name;
-    m_marker = markerNamedBy(m_shown_dir_name);
+    resetProjectName();
 }
 
 DatabaseHandler::~DatabaseHandler()
@@ -49,9 +47,8 @@ QString DatabaseHandler::connectionName()
 
 void DatabaseHandler::resetProjectName()
 {
-    m_prj_dir_name = placeholderName();
-    m_shown_dir_name = m_prj_dir_name;
-    m_marker = markerNamedBy(m_shown_dir_name);
+    m_prj_dir_name = QStringLiteral("untitled");
+    m_marker = markerNamedBy(m_prj_dir_name);
     m_hasFolder = false;
     m_held.release();
 }
@@ -95,7 +92,6 @@ bool DatabaseHandler::setProjectPath(const QString &file, const QString &realDir
     if (dir.isEmpty() || realDir.isEmpty())
         return false;
     m_prj_dir_name = realDir;
-    m_shown_dir_name = dir;
     // "D/N" names no marker of its own: its folder's.
     m_marker = QFileInfo(file).fileName().contains(QLatin1Char('.')) ? file : markerNamedBy(dir);
     m_hasFolder = true;
@@ -199,13 +195,8 @@ bool DatabaseHandler::ownDatabaseFiles(int folderFd, const QString &dir, QString
             *errorText = tr("%1 has other links and cannot be read").arg(path);
             return false;
         }
-        QString staged;
-        if (!safefile::stageAt(folderFd, dir, name, data, &staged, errorText))
+        if (!safefile::writeAt(folderFd, dir, name, data, errorText))
             return false;
-        if (!safefile::placeAt(folderFd, dir, staged, name, errorText)) {
-            safefile::discardAt(folderFd, staged);
-            return false;
-        }
         qCDebug(lcProject) << "database file with other links made the project's own:" << path;
     }
     return true;
@@ -291,7 +282,7 @@ Panel_S DatabaseHandler::readPanelType()
     {
         QSqlQuery q(database());
         if (q.exec(QStringLiteral("select type from panel_type")) && q.next())
-            type = ReadContext::intAt(q, 0, -1);
+            type = intAt(q, 0, -1);
     }
     m_panel.panel_type = type;
     const QList<CatalogueModel> models = catalogueModels();

@@ -15,7 +15,6 @@
 #include <optional>
 #include <utility>
 
-
 // The storage side of a project: its folder "D/N" beside its marker "D/N.prj"
 // (or "D/N.v2.prj": the folder is the name up to the first dot),
 // the ten image folders, and the connection to "D/N/panel.db" (under its own
@@ -29,7 +28,6 @@ public:
 
     // Connection name of the project database, shared by writer and loader.
     static QString connectionName();
-    static QString placeholderName() { return QStringLiteral("untitled"); }
 
     void setPanel(const Panel_S &panel) { m_panel = panel; }
     Panel_S getPanel() const { return m_panel; }
@@ -150,7 +148,6 @@ public:
 private:
     Panel_S m_panel;
     QString m_prj_dir_name;
-    QString m_shown_dir_name;
     QString m_marker;
     QString m_open_marker;
     bool m_hasFolder = false;

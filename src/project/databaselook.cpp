@@ -131,8 +131,7 @@ private:
             bool number = false;
             const int fd = QByteArray(e->d_name).toInt(&number);
             struct stat open;
-            if (number && fd != ::dirfd(dir) && ::fstat(fd, &open) == 0 && open.st_dev == st.st_dev
-                && open.st_ino == st.st_ino) {
+            if (number && fd != ::dirfd(dir) && ::fstat(fd, &open) == 0 && safefile::sameFile(open, st)) {
                 found = fd;
                 break;
             }
@@ -158,7 +157,8 @@ DatabaseLook readCopy(int fd)
         const std::optional<regularfile::Head> whole =
             from && ::fstat(from.get(), &st) == 0 ? regularfile::headOf(from.get(), st.st_size) : std::nullopt;
         QFile copy(scratch.filePath(QString::fromLatin1(file)));
-        if (!whole || !whole->whole || !copy.open(QIODevice::WriteOnly) || copy.write(whole->bytes) != whole->bytes.size())
+        if (!whole || !whole->whole || !copy.open(QIODevice::WriteOnly)
+            || copy.write(whole->bytes) != whole->bytes.size())
             return {Committed::Unknown};
     }
     return readDatabase(scratch.path(), DatabaseAccess::ReadWrite);
@@ -252,11 +252,15 @@ void rollBackLeftJournal(const QString &dir)
     const UniqueFd fd = openDir(dir);
     if (!fd || !hasHotJournal(fd.get()))
         return;
+    // Each file there a regular file of no other name.
     for (const char *file : DatabaseFiles) {
         struct stat st;
-        if (::fstatat(fd.get(), file, &st, AT_SYMLINK_NOFOLLOW) != 0 ? errno != ENOENT
-                                                                       : !S_ISREG(st.st_mode) || st.st_nlink > 1)
+        if (::fstatat(fd.get(), file, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT)
+                return;
+        } else if (!S_ISREG(st.st_mode) || st.st_nlink > 1) {
             return;
+        }
     }
     // A first page not yet written (a journal of a new database's first
     // transaction) is what the rollback restores: no header is asked for.

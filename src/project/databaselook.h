@@ -71,8 +71,6 @@ bool hasHotJournal(int folderFd);
 // has another name or is no regular file, nor where the database is in
 // write-ahead-log mode (never the program's to write).
 void rollBackLeftJournal(const QString &dir);
-// The files of a project's database: the database, then its journals.
-inline constexpr const char *DatabaseFiles[] = {"panel.db", "panel.db-journal", "panel.db-wal", "panel.db-shm"};
 // Whether head, a file's first bytes, begin with the header of a database
 // SQLite wrote.
 bool hasSqliteHeader(const QByteArray &head);

@@ -2,6 +2,7 @@
 
 #include "model/regularfile.h"
 #include "model/uniquefd.h"
+#include "project/projectlock.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,25 +11,15 @@ namespace project {
 
 namespace {
 
-// The version file of the folder fd is missing or holds the program's text.
-bool ownVersionIn(int fd)
+// The file name in the folder fd is missing or holds the program's text.
+bool ownTextIn(int fd, const QString &name)
 {
-    if (!existsAt(fd, "version"))
+    constexpr qsizetype MaxText = 4096;   // more than a text of the program's holds
+    const QByteArray encoded = QFile::encodeName(name);
+    if (!existsAt(fd, encoded))
         return true;
-    const QByteArray text = versionText();
-    const std::optional<regularfile::Head> version = regularfile::headAt(fd, "version", text.size());
-    return version && version->whole && version->bytes == text;
-}
-
-// The record of a project replaced in the folder fd is missing or holds
-// the program's text.
-bool ownRecordIn(int fd)
-{
-    const QByteArray name = QFile::encodeName(replacedRecordFileName());
-    if (!existsAt(fd, name))
-        return true;
-    const std::optional<regularfile::Head> record = regularfile::headAt(fd, name, 16);
-    return record && record->whole && replacedRecordOf(record->bytes) != Unrecorded;
+    const std::optional<regularfile::Head> head = regularfile::headAt(fd, encoded, MaxText);
+    return head && head->whole && isOwnText(name, head->bytes);
 }
 
 // The database of the folder fd, every entry of which is the program's
@@ -38,19 +29,21 @@ bool ownRecordIn(int fd)
 FolderLook::Database databaseIn(int fd)
 {
     const std::optional<regularfile::Head> head = databaseHead(fd, 20);
-    return !head || (!head->bytes.isEmpty() && !hasSqliteHeader(head->bytes) && !hasHotJournal(fd))
-               ? FolderLook::Database::Damaged
-               : FolderLook::Database::Own;
+    if (!head || (!head->bytes.isEmpty() && !hasSqliteHeader(head->bytes) && !hasHotJournal(fd)))
+        return FolderLook::Database::Damaged;
+    return FolderLook::Database::Own;
 }
 
 // Where the folder's texts are the program's, its database (judged only
 // where panel.db is there).
 void lookIntoFolder(FolderLook &look, int fd, const QString &dir, HotJournal journal)
 {
-    look.ownVersion = ownVersionIn(fd);
-    look.ownRecord = ownRecordIn(fd);
     look.mark = generationMarkAt(fd);
-    if (!look.ownVersion || !look.ownRecord || look.mark.kind == GenerationMark::Damaged || !existsAt(fd, "panel.db"))
+    for (const QString &text : {QStringLiteral("version"), replacedRecordFileName(), generationFileName()}) {
+        if (look.othersText.isEmpty() && !ownTextIn(fd, text))
+            look.othersText = text;
+    }
+    if (!look.othersText.isEmpty() || !existsAt(fd, "panel.db"))
         return;
     look.database = databaseIn(fd);
     if (look.database != FolderLook::Database::Own)
@@ -64,37 +57,23 @@ void lookIntoFolder(FolderLook &look, int fd, const QString &dir, HotJournal jou
         look.database = FolderLook::Database::InUse;
 }
 
-FolderLook lookAt(FolderContents contents, int fd, const QString &dir, HotJournal journal)
-{
-    FolderLook look;
-    if (contents.kind == FolderContents::Folder && fd >= 0 && contents.foreign.isEmpty())
-        lookIntoFolder(look, fd, dir, journal);
-    look.contents = std::move(contents);
-    look.opened = look.contents.kind == FolderContents::Folder && fd >= 0;
-    return look;
-}
-
 } // namespace
 
-FolderLook::Others FolderLook::others(bool marked) const
+FolderLook::Others FolderLook::others(OpenedBy opener) const
 {
     if (contents.kind != FolderContents::Folder || !opened)
         return {Others::NotAFolder, {}};
     if (!contents.foreign.isEmpty())
         return {Others::Entry, contents.foreign};
-    if (!ownVersion)
-        return {Others::Version, QStringLiteral("version")};
-    if (!ownRecord)
-        return {Others::Record, replacedRecordFileName()};
-    if (mark.kind == GenerationMark::Damaged)
-        return {Others::Mark, generationFileName()};
+    if (!othersText.isEmpty())
+        return {Others::Text, othersText};
     const QString db = QStringLiteral("panel.db");
     switch (database) {
     case Database::None:
     case Database::Own:
         break;
     case Database::Damaged:
-        if (!marked)
+        if (opener == OpenedBy::Nothing)
             return {Others::Database, db};
         break;
     case Database::Others:
@@ -107,31 +86,44 @@ FolderLook::Others FolderLook::others(bool marked) const
     return {};
 }
 
-FolderIs folderIs(const FolderLook &look, bool marked)
+FolderIs folderIs(const FolderLook &look, OpenedBy opener)
 {
     const FolderContents &c = look.contents;
     if (c.kind == FolderContents::Missing)
         return FolderIs::Missing;
-    if (look.others(marked).kind != FolderLook::Others::None)
+    if (look.others(opener).kind != FolderLook::Others::None)
         return FolderIs::Installers;
     if (c.empty)
         return FolderIs::Empty;
     // The database read: what it says; none: no committed project.
-    const Committed committed = look.database == FolderLook::Database::Own ? look.look.committed
-                                : c.anyDatabase                            ? Committed::Unknown
-                                                                           : Committed::No;
+    Committed committed = Committed::No;
+    if (look.database == FolderLook::Database::Own)
+        committed = look.look.committed;
+    else if (c.anyDatabase)
+        committed = Committed::Unknown;
     if (!c.pictures && committed == Committed::No && !look.look.tables)
-        return marked ? FolderIs::Unsaved : FolderIs::Leftovers;
+        return opener == OpenedBy::ProgramsMarker ? FolderIs::Unsaved : FolderIs::Leftovers;
     if (!c.database && !c.version)
         return FolderIs::Installers;
-    return committed == Committed::No    ? FolderIs::Uncommitted
-           : committed == Committed::Yes ? FolderIs::Saved
-                                         : FolderIs::Project;
+    switch (committed) {
+    case Committed::No:
+        return FolderIs::Uncommitted;
+    case Committed::Yes:
+        return FolderIs::Saved;
+    case Committed::Unknown:
+        break;
+    }
+    return FolderIs::Project;
 }
 
-FolderLook lookAtFolder(FolderContents contents, int fd, const QString &dir)
+FolderLook lookAtFolder(FolderContents contents, int fd, const QString &dir, HotJournal journal)
 {
-    return lookAt(std::move(contents), fd, dir, HotJournal::ReadACopy);
+    FolderLook look;
+    if (contents.kind == FolderContents::Folder && fd >= 0 && contents.foreign.isEmpty())
+        lookIntoFolder(look, fd, dir, journal);
+    look.contents = std::move(contents);
+    look.opened = look.contents.kind == FolderContents::Folder && fd >= 0;
+    return look;
 }
 
 FolderLook entriesOf(FolderContents contents)
@@ -145,8 +137,10 @@ FolderLook entriesOf(FolderContents contents)
 FolderLook lookAtFolder(int parentFd, const QString &name, const QString &path, HotJournal journal)
 {
     FolderContents contents = folderContents(parentFd, name);
-    const UniqueFd fd = contents.kind == FolderContents::Folder ? openDir(parentFd, QFile::encodeName(name)) : UniqueFd();
-    return lookAt(std::move(contents), fd ? fd.get() : -1, path, journal);
+    UniqueFd fd;
+    if (contents.kind == FolderContents::Folder)
+        fd = openDir(parentFd, QFile::encodeName(name));
+    return lookAtFolder(std::move(contents), fd ? fd.get() : -1, path, journal);
 }
 
 FolderLook lookAtFolder(const QString &dir, HotJournal journal)
@@ -155,6 +149,24 @@ FolderLook lookAtFolder(const QString &dir, HotJournal journal)
     if (!parent)
         return {};
     return lookAtFolder(parent.get(), QFileInfo(dir).fileName(), dir, journal);
+}
+
+bool isOwnText(const QString &name, const QByteArray &bytes)
+{
+    static const QByteArray JournalMagic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    if (name == QLatin1String("version"))
+        return bytes == versionText();
+    if (name == generationFileName())
+        return GenerationMark::of(bytes).kind == GenerationMark::Number;
+    if (name == replacedRecordFileName())
+        return replacedRecordOf(bytes) != Unrecorded;
+    if (name == ProjectLock::fileName())
+        return ProjectLock::isProgramsText(bytes);
+    if (name == QLatin1String("panel.db"))
+        return hasSqliteHeader(bytes) && !isWalDatabase(bytes);
+    if (name == QLatin1String("panel.db-journal"))
+        return bytes.startsWith(JournalMagic);
+    return false;
 }
 
 } // namespace project

@@ -12,6 +12,12 @@
 
 namespace project {
 
+// Whether a marker of the program's opens a folder. Only then is a database
+// there that cannot be read, or bytes that are no database, a damaged
+// project's rather than the installer's, and a folder where nothing is
+// saved a project of nothing saved rather than what a killed save left.
+enum class OpenedBy { Nothing, ProgramsMarker };
+
 struct FolderLook
 {
     // What its panel.db is; judged only where every entry is the
@@ -28,30 +34,27 @@ struct FolderLook
     FolderContents contents;
     bool opened = false;      // a folder, opened to be looked into (or only its entries looked at)
     GenerationMark mark;
-    bool ownVersion = true;   // no version file, or the program's text
-    bool ownRecord = true;    // no record of a project replaced, or the program's text
+    QString othersText;       // the first of version, the record and the mark that holds another text
     Database database = Database::None;
     DatabaseLook look;        // where the database was read
 
     // What of the folder is not the program's: an entry not the program's
     // (whose(); file: the first found, below the folder; none where the
     // folder itself is none), a text under its names that the program does
-    // not write (a mark past the order's bound is the program's text), or a
-    // database of another program's, in write-ahead-log mode or held by
-    // another program. marked: a file of the program's opens the folder;
-    // only there is a database that cannot be read, or bytes that are no
-    // database, a damaged project's.
+    // not write (isOwnText()), or a database of another program's, in
+    // write-ahead-log mode or held by another program; a database that
+    // cannot be read, or bytes that are no database, where no marker of the
+    // program's opens the folder.
     struct Others
     {
-        enum Kind { None, NotAFolder, Entry, Version, Record, Mark, Database, Wal, DatabaseInUse };
+        enum Kind { None, NotAFolder, Entry, Text, Database, Wal, DatabaseInUse };
         Kind kind = None;
         QString file;
     };
-    Others others(bool marked) const;
+    Others others(OpenedBy opener) const;
 };
 
-// What a folder is, by one look at it (marked: a file of the program's
-// opens it), in this order:
+// What a folder is, by one look at it and by what opens it, in this order:
 //   Missing      nothing at its name;
 //   Installers   anything the program does not write there (others() says
 //                what), or a picture without a database or version file:
@@ -59,8 +62,9 @@ struct FolderLook
 //   Empty        no entry but a lock (and the files desktops leave);
 //   Leftovers    nothing saved: no picture, and no database or one without
 //                a table, what a save killed before its commit leaves, no
-//                file opening it;
-//   Unsaved      the same where a file opens it: a project of nothing saved;
+//                marker of the program's opening it;
+//   Unsaved      the same where a marker of the program's opens it: a
+//                project of nothing saved;
 //   Uncommitted  more, but no committed project: its database (read) names
 //                no panel type, or pictures and a version file without one;
 //   Saved        a project whose database names a panel type (committed);
@@ -72,7 +76,7 @@ struct FolderLook
 // alone. Whether a save built beside a project committed is its database's
 // answer (DatabaseLook::committed), whatever else its folder holds.
 enum class FolderIs { Missing, Installers, Empty, Leftovers, Unsaved, Uncommitted, Saved, Project };
-FolderIs folderIs(const FolderLook &look, bool marked);
+FolderIs folderIs(const FolderLook &look, OpenedBy opener);
 // Whether a folder so counts as a project to a clean-up or a recovery,
 // which take the others for what a killed save left: committed, not known
 // not to be, or not the program's.
@@ -90,8 +94,17 @@ FolderLook lookAtFolder(int parentFd, const QString &name, const QString &path,
 FolderLook lookAtFolder(const QString &dir, HotJournal journal = HotJournal::ReadACopy);
 // The same where its entries are known (contents) and the folder is open
 // as fd.
-FolderLook lookAtFolder(FolderContents contents, int fd, const QString &path);
+FolderLook lookAtFolder(FolderContents contents, int fd, const QString &path,
+                        HotJournal journal = HotJournal::ReadACopy);
 // A look at its entries alone.
 FolderLook entriesOf(FolderContents contents);
+
+// Whether bytes, the whole of a file named name (or staged for that name)
+// at the top of a project folder, are what the program writes there: its
+// version text, a generation mark (one past the order's bound too), a
+// record of a project replaced, its lock text, a database SQLite wrote in
+// rollback-journal mode, or that database's journal. False for any other
+// name.
+bool isOwnText(const QString &name, const QByteArray &bytes);
 
 } // namespace project

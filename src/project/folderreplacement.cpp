@@ -148,27 +148,28 @@ Stepped steppedAside(const Replacing &r, ProjectHold &target, QString *reason, Q
     int error = renameIn(r.parent, r.name, step.old, r.dir);
     if (error == ENOENT)
         return Stepped::stopped(Replaced::Unconfirmed);
-    if (error == 0 && !r.confirmedAt(step.old)) {
+    if (error != 0) {
+        *reason = qt_error_string(error);
+        return Stepped::stopped(Replaced::Failed);
+    }
+    if (!r.confirmedAt(step.old)) {
         if (renameIn(r.parent, step.old, r.name, r.dir) == 0) {
             qCDebug(lcProject) << "folder stepped aside is not the one confirmed, put back:" << r.dir;
             return Stepped::stopped(Replaced::Unconfirmed);
         }
         step = {std::nullopt, keptAway(r, step.old), true};
     }
-    if (error == 0 && (error = renameIn(r.parent, r.builtName, r.name, r.dir)) != 0
-        && renameIn(r.parent, step.old, r.name, r.dir) != 0) {
-        // Neither took the name: the old project (or the folder kept)
-        // stays aside, held by target there.
-        *aside = beside(r.dir, step.old);
-        target.renamed(*aside);
-        *reason = qt_error_string(error);
-        return Stepped::stopped(Replaced::OldAside);
-    }
-    if (error != 0) {
-        *reason = qt_error_string(error);
+    error = renameIn(r.parent, r.builtName, r.name, r.dir);
+    if (error == 0)
+        return step;
+    *reason = qt_error_string(error);
+    if (renameIn(r.parent, step.old, r.name, r.dir) == 0)
         return Stepped::stopped(Replaced::Failed);
-    }
-    return step;
+    // Neither took the name: the old project (or the folder kept) stays
+    // aside, held by target there.
+    *aside = beside(r.dir, step.old);
+    target.renamed(*aside);
+    return Stepped::stopped(Replaced::OldAside);
 }
 
 // Once the new folder's name is on the disk, the old folder (at step.old,
@@ -182,7 +183,8 @@ void settleOld(const Replacing &r, const Stepped &step, ProjectHold &target, QSt
     if (!safefile::syncNamesAt(r.parent, QFileInfo(r.dir).path(), &flushError)) {
         qCDebug(lcProject) << "replaced folder not flushed, old folder left at" << old << flushError;
     } else if (!step.keep
-               && folderIs(lookAtFolder(r.parent, old, beside(r.dir, old)), true) == FolderIs::Installers) {
+               && folderIs(lookAtFolder(r.parent, old, beside(r.dir, old)), OpenedBy::ProgramsMarker)
+                      == FolderIs::Installers) {
         const QString oldSide = replacementFolderName(r.name, Replacement::Old, r.pid, r.n);
         if (old != oldSide && renameIn(r.parent, old, oldSide, beside(r.dir, oldSide)) == 0) {
             target.renamed(beside(r.dir, oldSide));
@@ -255,7 +257,7 @@ struct Sight
     QList<Candidate> candidates;   // the newest first
 
     // What stands at the name may make way: nothing, or a folder of the program's only.
-    bool mayMakeWay() const { return folderIs(entriesOf(standing), false) != FolderIs::Installers; }
+    bool mayMakeWay() const { return folderIs(entriesOf(standing), OpenedBy::Nothing) != FolderIs::Installers; }
 };
 
 // What earlier rounds of one recovery learnt from the databases they read.
@@ -265,8 +267,10 @@ struct Learnt
     QSet<QString> incomplete;           // hidden folders that hold none
 };
 
-} // namespace
-
+// What replacements of the project folder dir (in parent) killed before
+// their commit left beside it goes: a folder built beside it whose writer
+// is gone (its lock taken here) holding no committed save, after a marker
+// such a save gave its name (settleUnfinishedMarkers()).
 void removeUncommittedReplacements(int parent, const QString &dir)
 {
     // A marker such a save gave its name before its commit goes first.
@@ -276,7 +280,7 @@ void removeUncommittedReplacements(int parent, const QString &dir)
         if (r.kind != Replacement::Saving)
             continue;
         const QString folder = beside(dir, r.name);
-        if (folderIs(entriesOf(folderContents(parent, r.name)), true) == FolderIs::Installers)
+        if (folderIs(entriesOf(folderContents(parent, r.name)), OpenedBy::ProgramsMarker) == FolderIs::Installers)
             continue;
         // Its writer holds its lock while it works there.
         ProjectHold held;
@@ -284,14 +288,13 @@ void removeUncommittedReplacements(int parent, const QString &dir)
             continue;
         // Looked at again under its lock, a journal its writer left rolled back.
         rollBackLeftJournal(folder);
-        const FolderIs is = folderIs(lookAtFolder(parent, r.name, folder, HotJournal::Unread), true);
+        const FolderLook look = lookAtFolder(parent, r.name, folder, HotJournal::Unread);
+        const FolderIs is = folderIs(look, OpenedBy::ProgramsMarker);
         if (!counts(is) && takeApart(parent, r.name, dir, &held))
             qCDebug(lcProject) << "uncommitted save removed:" << folder;
         held.release();
     }
 }
-
-namespace {
 
 // The folder at the name, spelt as the first hidden folder spells it.
 QString standingPath(const QString &dir, const Sight &sight)
@@ -317,8 +320,9 @@ Sight look(int parent, const QString &dir, const QString &project, const Learnt 
         const int generation = generationIn(fd.get());
         if (r.kind == Replacement::Saving && generation < 0)
             continue;   // killed before it came near its commit
-        sight.candidates.append({r, qMax(generation, 0), folderIs(entriesOf(c), true) != FolderIs::Installers,
-                                 replacementInUse(dir, r.name, r.pid), replacedRecordAt(fd.get())});
+        const bool programs = folderIs(entriesOf(c), OpenedBy::ProgramsMarker) != FolderIs::Installers;
+        sight.candidates.append(
+            {r, qMax(generation, 0), programs, replacementInUse(dir, r.name, r.pid), replacedRecordAt(fd.get())});
     }
     // The newest first: by generation, then the new side of a pair. Saves
     // of this program never share a mark; the name decides only between
@@ -462,14 +466,12 @@ std::optional<recovery::RenameRefused> bringBack(int parent, const QString &chos
     QString aside;
     if (standingHold.isLocked()) {
         const std::optional<int> n = freeNumber(parent, at);
-        const int error =
-            !n ? EEXIST
-               : renameIn(parent, project,
-                          aside = replacementFolderName(project, standingCommitted ? Replacement::Old : Replacement::Removing,
-                                                        QCoreApplication::applicationPid(), *n),
-                          beside(at, aside));
-        if (error != 0)
-            return recovery::RenameRefused{found, at, n ? beside(at, aside) : at, error};
+        if (!n)
+            return recovery::RenameRefused{found, at, at, EEXIST};
+        const Replacement kind = standingCommitted ? Replacement::Old : Replacement::Removing;
+        aside = replacementFolderName(project, kind, QCoreApplication::applicationPid(), *n);
+        if (const int error = renameIn(parent, project, aside, beside(at, aside)))
+            return recovery::RenameRefused{found, at, beside(at, aside), error};
         standingHold.renamed(beside(at, aside));
     }
     if (const int error = renameIn(parent, chosen, project, at)) {

@@ -130,10 +130,4 @@ using Recovery = std::variant<recovery::Nothing, recovery::BroughtBack, recovery
 Recovery recoverReplacedFolder(const QString &dir, ProjectHold &hold,
                                const ProjectLock::Holder *takeOver = nullptr);
 
-// What replacements of the project folder dir (in parent) killed before
-// their commit left beside it goes: a folder built beside it whose writer
-// is gone (its lock taken here) holding no committed save, after a marker
-// such a save gave its name (settleUnfinishedMarkers()).
-void removeUncommittedReplacements(int parent, const QString &dir);
-
 } // namespace project

@@ -43,11 +43,6 @@ bool isMarked(int parentFd, const QList<QByteArray> &names, const QString &folde
 
 using regularfile::Head;
 
-// What a database file that is no database is in a folder: the user's,
-// or, in a project's own folder (its marker the program's), a damaged
-// project, the program's as a Save As judges one.
-enum class NoDatabase { Others, Damaged };
-
 // The staged pictures that the list of the database of the folder dir
 // (its lock held, its journal rolled back, looked at as look) names: all of
 // them (none) where it holds no committed project; none known where it
@@ -91,31 +86,6 @@ LockFile lockFileIn(int fd, QByteArray *text)
     return ProjectLock::isProgramsText(*text) ? LockFile::Programs : LockFile::Foreign;
 }
 
-// Whether bytes, in a staging file of target in a folder's top, are what
-// the program writes there: its text, mark, lock text or database file
-// (whose journals it keeps only as a rollback journal), or nothing yet
-// (its writer was killed before it wrote).
-bool isOwnStagedContent(const QString &target, const QByteArray &bytes)
-{
-    static const QByteArray JournalMagic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
-    if (bytes.isEmpty())
-        return true;
-    if (target == QLatin1String("version"))
-        return bytes == versionText();
-    if (target == generationFileName()) {
-        return GenerationMark::of(bytes).counts();
-    }
-    if (target == replacedRecordFileName())
-        return replacedRecordOf(bytes) != Unrecorded;
-    if (target == ProjectLock::fileName())
-        return ProjectLock::isProgramsText(bytes);
-    if (target == QLatin1String("panel.db"))
-        return hasSqliteHeader(bytes) && !isWalDatabase(bytes);
-    if (target == QLatin1String("panel.db-journal"))
-        return bytes.startsWith(JournalMagic);
-    return false;
-}
-
 // Whether every staging file at the top of the folder fd holds what the
 // program writes there (those of pictures may hold any picture).
 bool ownStagingFiles(int fd)
@@ -127,9 +97,10 @@ bool ownStagingFiles(int fd)
         if (target.isEmpty())
             return true;
         const std::optional<Head> head = regularfile::headAt(fd, entry, MaxStaged);
-        // A database's is looked at no further than its start.
+        // A database's is looked at no further than its start; one not
+        // written yet (its writer was killed before it wrote) is the program's.
         return head && (head->whole || target.startsWith(QLatin1String("panel.db")))
-               && isOwnStagedContent(target, head->bytes);
+               && (head->bytes.isEmpty() || isOwnText(target, head->bytes));
     });
 }
 
@@ -138,12 +109,13 @@ bool ownStagingFiles(int fd)
 // version text, mark, database and staging files), another program's or
 // the user's, or not known before its journal is rolled back.
 // rolledBack: judged by the holder of its lock, who rolled back its
-// journal where it could.
-// noDatabase: what a database file that is no database is there.
+// journal where it could. opener: a marker of the program's opens the
+// project the folder is (or was), so that a database file that is no
+// database is a damaged project's.
 enum class Content { Programs, Others, Unjudged };
-Content judge(const FolderLook &look, int fd, bool rolledBack = false, NoDatabase noDatabase = NoDatabase::Others)
+Content judge(const FolderLook &look, int fd, bool rolledBack = false, OpenedBy opener = OpenedBy::Nothing)
 {
-    if (folderIs(look, noDatabase == NoDatabase::Damaged) == FolderIs::Installers || !ownStagingFiles(fd))
+    if (folderIs(look, opener) == FolderIs::Installers || !ownStagingFiles(fd))
         return Content::Others;
     return hasHotJournal(fd) && !rolledBack ? Content::Unjudged : Content::Programs;
 }
@@ -156,22 +128,24 @@ void removeLockLeftovers(int fd)
 {
     safefile::removeLeftoversAt(
         fd, {[](const QString &name) { return safefile::stagedTargetOf(name) == ProjectLock::fileName(); }, false, {}},
-        [](const QByteArray &bytes) { return isOwnStagedContent(ProjectLock::fileName(), bytes); });
+        [](const QByteArray &bytes) { return bytes.isEmpty() || ProjectLock::isProgramsText(bytes); });
 }
 
-// The folder name in parentFd (dir), its lock held: looked at again and
-// judged, its journal rolled back first (one that cannot be leaves its
-// database unknown), before anything in it goes. The look where it is the
-// program's.
+// The folder name in parentFd (dir), its lock taken through its lock file
+// of the program's text lockText into hold: looked at again and judged, its
+// journal rolled back first (one that cannot be leaves its database
+// unknown), before anything in it goes. The look where it is the program's.
 std::optional<FolderLook> judgedOwnUnderLock(int parentFd, const QString &name, const QString &dir,
-                                             ProjectHold &hold, NoDatabase noDatabase = NoDatabase::Others)
+                                             const QByteArray &lockText, ProjectHold &hold,
+                                             OpenedBy opener = OpenedBy::Nothing)
 {
-    if (folderContents(parentFd, name).kind != FolderContents::Folder)
+    if (hold.lockExisting(dir, lockText) != ProjectLock::Taken
+        || folderContents(parentFd, name).kind != FolderContents::Folder)
         return std::nullopt;
     hold.openFolder(dir);
     rollBackLeftJournal(dir);
     FolderLook look = lookAtFolder(parentFd, name, dir, HotJournal::Unread);
-    if (judge(look, hold.folder().fd(), true, noDatabase) != Content::Programs)
+    if (judge(look, hold.folder().fd(), true, opener) != Content::Programs)
         return std::nullopt;
     return look;
 }
@@ -197,20 +171,18 @@ QString cleanKilledSave(int parentFd, const QString &name, const QString &dir, c
     ProjectHold hold;
     // Its writer holds the lock while it works there, as does a copy that
     // has it open.
-    if (hold.lockExisting(dir, lockText) != ProjectLock::Taken)
-        return {};
-    const std::optional<FolderLook> look = judgedOwnUnderLock(parentFd, name, dir, hold);
+    const std::optional<FolderLook> look = judgedOwnUnderLock(parentFd, name, dir, lockText, hold);
     if (!look || isMarked(parentFd, safefile::namesIn(parentFd), name)) {
         hold.release();
         return {};
     }
     QString marker;
     const std::optional<QSet<QString>> listed = listedIn(dir, *look);
-    hold.folder().removeStagingFiles(listed.value_or(QSet<QString>()),
-                                     listed ? ProjectFolder::StagedPictures::KeepListed : ProjectFolder::StagedPictures::KeepAll);
+    const auto pictures = listed ? ProjectFolder::StagedPictures::KeepListed : ProjectFolder::StagedPictures::KeepAll;
+    hold.folder().removeStagingFiles(listed.value_or(QSet<QString>()), pictures);
     // Nothing saved there: what the killed save made goes as a whole, where
     // it holds nothing but that (its texts were judged under the lock).
-    const FolderIs is = folderIs(*look, false);
+    const FolderIs is = folderIs(*look, OpenedBy::Nothing);
     if (is == FolderIs::Leftovers || is == FolderIs::Empty) {
         if (takeApart(parentFd, name, dir, &hold)) {
             qCDebug(lcProject) << "folder of a killed save removed:" << dir;
@@ -247,17 +219,18 @@ QString projectTakenApart(const QString &name)
     return isReplacementFolder(name, project, &pid, &which) && which == Replacement::Removing ? project : QString();
 }
 
-// Whether a marker of the program's text in parentFd opens the folder
-// project.
-bool markedByProgram(int parentFd, const QString &project)
+// What in parentFd opens the folder project: a marker of the program's
+// text, or nothing of the program's.
+OpenedBy openerOf(int parentFd, const QString &project)
 {
     const QList<QByteArray> names = safefile::namesIn(parentFd);
-    return std::any_of(names.cbegin(), names.cend(), [&](const QByteArray &entry) {
+    const bool marked = std::any_of(names.cbegin(), names.cend(), [&](const QByteArray &entry) {
         if (!markerOpens(parentFd, QFile::decodeName(entry), project))
             return false;
         const std::optional<Head> head = regularfile::headAt(parentFd, entry, 512);
         return head && head->whole && isMarkerText(head->bytes);
     });
+    return marked ? OpenedBy::ProgramsMarker : OpenedBy::Nothing;
 }
 
 // A folder a clean-up or a save was taking apart when it was killed (name
@@ -275,16 +248,13 @@ void removeTakenApart(int parentFd, const QString &name, const QString &dir)
         return;
     QByteArray lockText;
     const LockFile lock = lockFileIn(fd.get(), &lockText);
-    const NoDatabase noDatabase =
-        markedByProgram(parentFd, projectTakenApart(name)) ? NoDatabase::Damaged : NoDatabase::Others;
-    const Content content = judge(lookAtFolder(c, fd.get(), dir), fd.get(), false, noDatabase);
+    const OpenedBy opener = openerOf(parentFd, projectTakenApart(name));
+    const Content content = judge(lookAtFolder(c, fd.get(), dir), fd.get(), false, opener);
     if (lock == LockFile::Foreign || content == Content::Others
         || (lock == LockFile::Absent && content == Content::Unjudged))
         return;
     ProjectHold hold;
-    if (lock == LockFile::Programs
-        && (hold.lockExisting(dir, lockText) != ProjectLock::Taken
-            || !judgedOwnUnderLock(parentFd, name, dir, hold, noDatabase))) {
+    if (lock == LockFile::Programs && !judgedOwnUnderLock(parentFd, name, dir, lockText, hold, opener)) {
         hold.release();
         return;
     }
@@ -302,38 +272,31 @@ void removeTakenApart(int parentFd, const QString &name, const QString &dir)
 // it wrote is no longer there.
 enum class Outcome { Committed, NotCommitted, Unknown, Gone, Replaced };
 
-Outcome outcomeOf(Committed committed)
-{
-    return committed == Committed::Yes ? Outcome::Committed
-           : committed == Committed::No ? Outcome::NotCommitted
-                                        : Outcome::Unknown;
-}
-
 // Whether the folder dir holds a committed project as its gone writer left
 // it: read, or, where a journal lies beside its database, rolled back under
 // its lock (taken only through a lock file of the program's, which stays);
 // unknown where another program holds it. heldDir is held by the caller.
-Outcome committedIn(const QString &dir, const QString &heldDir)
+Committed committedIn(const QString &dir, const QString &heldDir)
 {
     const auto rolledBack = [&dir] {
         rollBackLeftJournal(dir);
-        return outcomeOf(lookAtDatabase(dir).committed);
+        return lookAtDatabase(dir).committed;
     };
     if (dir == heldDir)
         return rolledBack();
     if (ProjectLock::lookIn(dir).state == ProjectLock::Look::Held)
-        return Outcome::Unknown;
+        return Committed::Unknown;
     const Committed committed = lookAtDatabase(dir).committed;
     if (committed != Committed::Unknown)
-        return outcomeOf(committed);
+        return committed;
     const UniqueFd fd = openDir(dir);
     QByteArray text;
     ProjectHold hold;
     if (!fd || lockFileIn(fd.get(), &text) != LockFile::Programs || hold.lockExisting(dir, text) != ProjectLock::Taken)
-        return Outcome::Unknown;
-    const Outcome outcome = rolledBack();
+        return Committed::Unknown;
+    const Committed read = rolledBack();
     hold.letGo();
-    return outcome;
+    return read;
 }
 
 // What became of the save of the writer pid into the project folder
@@ -360,9 +323,13 @@ Outcome saveOutcome(int parentFd, const QString &parentPath, const QString &fold
         return Outcome::Gone;
     }
     const QString dir = parentPath + QLatin1Char('/') + written;
-    const Outcome outcome = committedIn(dir, heldDir);
-    if (!record.counter || outcome != Outcome::Committed)
-        return outcome;
+    const Committed committed = committedIn(dir, heldDir);
+    if (committed == Committed::No)
+        return Outcome::NotCommitted;
+    if (committed == Committed::Unknown)
+        return Outcome::Unknown;
+    if (!record.counter)
+        return Outcome::Committed;
     // Read once a journal its writer left is rolled back: that commit, or a
     // later one, is in the counter, and no commit undone.
     const UniqueFd fd = openDir(dir);
@@ -387,9 +354,7 @@ QString stubRecordedBy(const QString &name, qint64 *pid = nullptr)
     if (!target.endsWith(suffix))
         return QString();
     const QString marker = target.chopped(suffix.size());
-    return marker.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive) && !marker.section(QLatin1Char('.'), 0, 0).isEmpty()
-               ? marker
-               : QString();
+    return isMarkerName(marker) ? marker : QString();
 }
 
 // Whether the name marker in parentFd holds the stub a save put there (a
@@ -434,6 +399,10 @@ std::optional<StubRecord> stubRecordOf(const QByteArray &bytes)
     return std::nullopt;
 }
 
+namespace {
+
+// Whether the staging file name of a marker in parentFd is of a writer that
+// recorded putting a stub at its name (settleUnfinishedMarkers() judges it).
 bool recordsAStub(int parentFd, const QString &name)
 {
     qint64 pid = 0;
@@ -450,6 +419,9 @@ bool recordsAStub(int parentFd, const QString &name)
     });
 }
 
+// Whether the lock file of the folder dir, of the program's text, names the
+// process pid of this computer: an empty file such a writer left beside dir
+// was made while it held that lock.
 bool lockNamesWriter(const QString &dir, qint64 pid)
 {
     const UniqueFd folder = openDir(dir);
@@ -460,6 +432,10 @@ bool lockNamesWriter(const QString &dir, qint64 pid)
     return writer.pid == pid && writer.ofThisComputer();
 }
 
+// Where the disk has no locks: whether the writer pid of a marker's staging
+// file beside the folder dir is gone, as dir's lock, which named it while it
+// wrote, no longer names it as one that may run (of this computer since
+// this boot, or of another computer).
 bool markerWriterGone(const QString &dir, qint64 pid)
 {
     const ProjectLock::Look look = ProjectLock::lookIn(dir);
@@ -471,8 +447,6 @@ bool markerWriterGone(const QString &dir, qint64 pid)
     return writer.ofThisComputer() && !writer.runsHere();
 }
 
-namespace {
-
 // The stubs recorded in the folder parentFd (at parentPath), settled one by
 // one (see settleUnfinishedMarkers()).
 class StubSettling
@@ -482,9 +456,8 @@ public:
         : m_parent(parentFd)
         , m_parentPath(parentPath)
         , m_heldDir(heldDir)
+        , m_entries(entryNames(parentFd))
     {
-        for (const QByteArray &entry : safefile::namesIn(parentFd))
-            m_entries << QFile::decodeName(entry);
     }
 
     QList<SettledStub> run()
@@ -528,9 +501,10 @@ private:
     // Whether the record of stub, holding bytes, goes: the stub settled.
     bool settle(const Stub &stub, const QByteArray &bytes)
     {
+        const QString folder = stub.folderPath(m_parentPath);
         // Made, but not written: no stub was put at the name after it.
         if (bytes.isEmpty())
-            return stub.folderPath(m_parentPath) == m_heldDir || lockNamesWriter(stub.folderPath(m_parentPath), stub.pid);
+            return folder == m_heldDir || lockNamesWriter(folder, stub.pid);
         const std::optional<StubRecord> where = stubRecordOf(bytes);
         if (!where)
             return false;
@@ -579,12 +553,16 @@ private:
     {
         if (holdsAStub(m_parent, stub.name)) {
             if (safefile::checkpoint(safefile::Step::Remove, stub.path) != 0
-                || ::unlinkat(m_parent, stub.name.constData(), 0) != 0 || !safefile::syncNamesAt(m_parent, m_parentPath))
+                || ::unlinkat(m_parent, stub.name.constData(), 0) != 0
+                || !safefile::syncNamesAt(m_parent, m_parentPath))
                 return false;
             qCDebug(lcProject) << "marker of a save that never committed removed:" << stub.path;
-            m_settled.append({stub.path, outcome == Outcome::Gone       ? SettledStub::FolderGone
-                                         : outcome == Outcome::Replaced ? SettledStub::FolderReplaced
-                                                                        : SettledStub::Removed});
+            SettledStub::What what = SettledStub::Removed;
+            if (outcome == Outcome::Gone)
+                what = SettledStub::FolderGone;
+            else if (outcome == Outcome::Replaced)
+                what = SettledStub::FolderReplaced;
+            m_settled.append({stub.path, what});
         }
         onStagedMarker(stub, [](const QString &) { return true; });
         return true;
@@ -599,10 +577,10 @@ private:
             qint64 writer = 0;
             if (safefile::stagedTargetOf(file, &writer) != stub.marker || writer != stub.pid)
                 continue;
-            safefile::removeLeftoversAt(m_parent, {[&file](const QString &n) { return n == file; }, false, writerGone(stub)},
-                                        [&](const QByteArray &bytes) {
-                                            return markerBytesOf(bytes) == MarkerBytes::Text && act(file);
-                                        });
+            const auto isFile = [&file](const QString &n) { return n == file; };
+            safefile::removeLeftoversAt(m_parent, {isFile, false, writerGone(stub)}, [&](const QByteArray &bytes) {
+                return markerBytesOf(bytes) == MarkerBytes::Text && act(file);
+            });
         }
     }
 
@@ -660,7 +638,7 @@ QStringList removeKilledSaves(int parentFd, const QString &parentPath)
             continue;
         const FolderContents c = folderContents(parentFd, name);
         const UniqueFd fd = openDir(parentFd, entry);
-        const FolderIs is = folderIs(entriesOf(c), false);
+        const FolderIs is = folderIs(entriesOf(c), OpenedBy::Nothing);
         if (!fd || is == FolderIs::Installers)
             continue;
         QByteArray lockText;
@@ -695,17 +673,13 @@ void removeMarkerLeftovers(const ProjectFolder &folder, int parentFd)
 {
     const QFileInfo self(folder.path());
     const QString parentPath = self.path();
-    QStringList entries;
-    for (const QByteArray &entry : safefile::namesIn(parentFd))
-        entries << QFile::decodeName(entry);
+    const QStringList entries = entryNames(parentFd);
     // A marker's staging file, by its name: of a marker that opens a
     // folder, and not one whose writer recorded putting a stub at its name,
     // which a save keeps until it has committed (settleUnfinishedMarkers()
     // judges those).
     const auto ofAMarker = [parentFd](const QString &name) {
-        const QString target = safefile::stagedTargetOf(name);
-        return target.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive)
-               && !target.section(QLatin1Char('.'), 0, 0).isEmpty() && !recordsAStub(parentFd, name);
+        return isMarkerName(safefile::stagedTargetOf(name)) && !recordsAStub(parentFd, name);
     };
     // The folder the marker of a staging file opens.
     const auto folderOf = [&](const QString &name) {
@@ -775,7 +749,7 @@ KeptBeside removeReplacementFolders(const ProjectFolder &folder, int parentFd, P
             continue;
         const FolderLook look = lookAtFolder(parentFd, name, path, HotJournal::Unread);
         const FolderContents &c = look.contents;
-        const FolderIs is = folderIs(look, true);
+        const FolderIs is = folderIs(look, OpenedBy::ProgramsMarker);
         if (c.kind != FolderContents::Folder)
             continue;
         // A text or database of the user's put into the folder (an old

@@ -97,21 +97,6 @@ struct SettledStub
 // removed, and those left undecided.
 QList<SettledStub> settleUnfinishedMarkers(int parentFd, const QString &parentPath, const QString &heldDir = QString());
 
-// Whether the staging file name of a marker in parentFd is of a writer that
-// recorded putting a stub at its name (settleUnfinishedMarkers() judges it).
-bool recordsAStub(int parentFd, const QString &name);
-
-// Whether the lock file of the folder dir, of the program's text, names the
-// process pid of this computer: an empty file such a writer left beside dir
-// was made while it held that lock.
-bool lockNamesWriter(const QString &dir, qint64 pid);
-
-// Where the disk has no locks: whether the writer pid of a marker's staging
-// file beside the folder dir is gone, as dir's lock, which named it while it
-// wrote, no longer names it as one that may run (of this computer since
-// this boot, or of another computer).
-bool markerWriterGone(const QString &dir, qint64 pid);
-
 // A save into a folder of its own (dir, held by hold) was killed after its
 // commit, before its marker took its name: its list of pictures is finished
 // and marker (the one it was saved as) written where no entry has that name.

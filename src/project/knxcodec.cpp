@@ -7,16 +7,6 @@ namespace knxcodec {
 
 namespace {
 
-// n / 2^e rounded half away from zero.
-qint64 shiftRound(qint64 n, int e)
-{
-    if (e == 0)
-        return n;
-    const qint64 d = qint64(1) << e;
-    const qint64 half = d / 2;
-    return n >= 0 ? (n + half) / d : -((-n + half) / d);
-}
-
 // num / den (den > 0) rounded half away from zero.
 qint64 divRound(qint64 num, qint64 den)
 {
@@ -30,7 +20,7 @@ int encodeFloat16(qint64 hundredths)
     int e = 0;
     qint64 m = hundredths;
     for (; e <= 15; ++e) {
-        m = shiftRound(hundredths, e);
+        m = divRound(hundredths, qint64(1) << e);
         if (m >= -2048 && m <= 2047)
             break;
     }

@@ -190,8 +190,8 @@ bool writeScenarioMode(WriteContext &ctx)
     const QSize size = ctx.controlSize(builtinPicture(o.icon, standIn), standIn);
     return ctx.exec(QStringLiteral("ScenarioMode"),
                     QStringLiteral("insert into ScenarioMode values (?,?,?,?,?,?,?,?,?,?,?)"),
-                    textValues({o.PageHeader, background, num(o.enable_flag), o.name, icon, num(o.pos.x()), num(o.pos.y()),
-                     num(size.width()), num(size.height()), o.GroupAddr, num(o.length)}));
+                    textValues({o.PageHeader, background, num(o.enable_flag), o.name, icon, num(o.pos.x()),
+                                num(o.pos.y()), num(size.width()), num(size.height()), o.GroupAddr, num(o.length)}));
 }
 
 bool readScenarioMode(ReadContext &ctx, const QSqlQuery &q)

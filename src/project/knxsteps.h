@@ -56,8 +56,6 @@ public:
     Batch &operator<<(int n);
     Batch &operator<<(double) = delete;   // positions go through num(double)
     Batch &null();
-    // Number of values added since the last row started.
-    int pending() const { return m_rows.pending(); }
     // True when every row was written.
     bool finish() { return m_rows.finish(); }
 

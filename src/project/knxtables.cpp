@@ -1,8 +1,6 @@
 #include "project/knxtables.h"
 
-#include "project/columnvalue.h"
 #include "project/knxsteps.h"
-
 
 namespace project::knx {
 
@@ -25,7 +23,7 @@ QString composeInsert(const QString &head, int count)
 
 QString textAt(const QSqlQuery &q, int pos)
 {
-    return knxcodec::columnText(pos < 0 || pos >= columnCount(q) ? QVariant() : q.value(pos));
+    return knxcodec::columnText(columnAt(q, pos));
 }
 
 QString iconValue(WriteContext &ctx, const QString &path, ImageFolder folder, int n, bool withState)
@@ -34,7 +32,7 @@ QString iconValue(WriteContext &ctx, const QString &path, ImageFolder folder, in
         return knxBuiltinNumber(path);
     if (path.isEmpty())
         return num(n);
-    return ctx.knxIcon(path, folder, n, withState);
+    return ctx.copyIcon(path, folder, n, withState);
 }
 
 bool firstTime(ReadContext &ctx, const QString &key)

@@ -537,20 +537,22 @@ public:
             return;
         }
         const QString named = existingNameOf(m_target);
-        refuse(MyDatabase::tr("Project in use"),
-               f.holder.outOfTime
-                   ? MyDatabase::tr("The project %1 is in use: a program holds the lock of its lock file, so it cannot "
-                                    "be saved over. This computer has too many open files, or is too busy, to find out "
-                                    "in time which program that is.")
-                         .arg(named)
-               : f.holder.unseen
-                   ? MyDatabase::tr("The project %1 is in use: a program that this computer cannot see (of another "
-                                    "user, or in a container) holds the lock of its lock file, so it cannot be saved "
-                                    "over.")
-                         .arg(named)
-                   : MyDatabase::tr("The project %1 is open in another copy of the program (%2) and cannot be saved "
-                                    "over.")
-                         .arg(named, holderText(f.holder)),
+        QString why;
+        if (f.holder.outOfTime)
+            why = MyDatabase::tr("The project %1 is in use: a program holds the lock of its lock file, so it cannot "
+                                 "be saved over. This computer has too many open files, or is too busy, to find out "
+                                 "in time which program that is.")
+                      .arg(named);
+        else if (f.holder.unseen)
+            why = MyDatabase::tr("The project %1 is in use: a program that this computer cannot see (of another "
+                                 "user, or in a container) holds the lock of its lock file, so it cannot be saved "
+                                 "over.")
+                      .arg(named);
+        else
+            why = MyDatabase::tr("The project %1 is open in another copy of the program (%2) and cannot be saved "
+                                 "over.")
+                      .arg(named, holderText(f.holder));
+        refuse(MyDatabase::tr("Project in use"), why,
                MyDatabase::tr("Close it there first, or save under another name."));
     }
 
@@ -718,11 +720,8 @@ QString freePageName(const QList<PageName_S> &pages, int number)
 
 bool isKnownPanelType(int type)
 {
-    for (const CatalogueModel &m : catalogueModels()) {
-        if (m.type == type)
-            return true;
-    }
-    return false;
+    const QList<CatalogueModel> models = catalogueModels();
+    return std::any_of(models.cbegin(), models.cend(), [type](const CatalogueModel &m) { return m.type == type; });
 }
 
 // The schema the loader read: the last panel_type row's protol (0 KNX).
@@ -732,7 +731,7 @@ bool storedSchemaIsRs485(const QSqlDatabase &db)
     QSqlQuery q(db);
     if (q.exec(QStringLiteral("select * from panel_type"))) {
         while (q.next())
-            protocol = ReadContext::intAt(q, 1, 0);
+            protocol = intAt(q, 1, 0);
     }
     return protocol != 0;
 }
@@ -1132,9 +1131,14 @@ void MyDatabase::reportOpened()
     // it kept it so, and when they came is not known here.
     QStringList keptOld, keptAway, keptOther;
     const QString dir = databaseHandler->getProjectDirName();
-    for (const QString &path : std::as_const(m_open.kept.others))
-        (besideAs(Replacement::Old, path, dir) ? keptOld : besideAs(Replacement::Kept, path, dir) ? keptAway : keptOther)
-            << path;
+    for (const QString &path : std::as_const(m_open.kept.others)) {
+        if (besideAs(Replacement::Old, path, dir))
+            keptOld << path;
+        else if (besideAs(Replacement::Kept, path, dir))
+            keptAway << path;
+        else
+            keptOther << path;
+    }
     if (!keptAway.isEmpty())
         add(tr("These folders beside the project stood at its name when a save put the project there, but were "
                "not the folder confirmed to be replaced (they changed, or came, during the save) and could not take "
@@ -1513,7 +1517,7 @@ bool MyDatabase::finishLastSave(ProjectHold &hold)
     bool listRead = false;
     if (hold.isLocked()) {
         listRead = finishPendingFiles(databaseHandler->database(), hold.folder(), &pending, &reason);
-        m_open.unplaced = pending.unplaced();
+        m_open.unplaced = targetsOf(pending.remaining);
         // Every picture in place, only the list could not go (a full
         // disk): the project is as it was saved.
         if (!listRead && pending.dropFailed && pending.finished()) {
@@ -1527,7 +1531,7 @@ bool MyDatabase::finishLastSave(ProjectHold &hold)
         pending.remaining = notDonePendingFiles(hold.folder(), pending.remaining);
         m_open.unwritable = !pending.remaining.isEmpty();
     }
-    m_open.refused = pending.refusedTargets();
+    m_open.refused = targetsOf(pending.refused);
     if (!listRead) {
         qCDebug(lcProject) << "interrupted save not finished:" << reason;
         return cancelOpen(tr("Open database error"), tr("Can not read database %1, database error!").arg(dbFile));

@@ -19,8 +19,7 @@ namespace project {
 
 namespace {
 
-// The list's table and every statement on it.
-const char *const Table = "save_pending";
+// Every statement on the list's table (pendingTable()).
 const char *const DropSql = "drop table if exists save_pending";
 const char *const CreateSql = "CREATE TABLE save_pending(staged text,target text)";
 const char *const InsertSql = "insert into save_pending(rowid, staged, target) values(?, ?, ?)";
@@ -87,7 +86,7 @@ bool isRegularFile(const QString &path)
 
 QString pendingTable()
 {
-    return QLatin1String(Table);
+    return QStringLiteral("save_pending");
 }
 
 bool writePendingFiles(QSqlDatabase db, const QString &projectDir, QList<PendingFile> &files, QString *error)
@@ -101,7 +100,7 @@ bool writePendingFiles(QSqlDatabase db, const QString &projectDir, QList<Pending
         return failed(q, error);
     qint64 row = 0;
     for (PendingFile &f : files) {
-        const QString staged = f.staged.isEmpty() ? QString() : relativeTo(projectDir, f.staged);
+        const QString staged = relativeTo(projectDir, f.staged);
         const QString target = relativeTo(projectDir, f.target);
         if (!validEntry(staged, target) || (staged.isEmpty() != f.staged.isEmpty())) {
             *error = QCoreApplication::translate("PendingImages", "%1 is no picture of the project").arg(f.target);
@@ -141,28 +140,6 @@ bool readPendingFiles(QSqlDatabase db, const QString &projectDir, QList<PendingF
     if (q.lastError().isValid())
         return failed(q, error);
     return true;
-}
-
-namespace {
-
-QStringList targetsOf(const QList<PendingFile> &files)
-{
-    QStringList targets;
-    for (const PendingFile &f : files)
-        targets << f.target;
-    return targets;
-}
-
-} // namespace
-
-QStringList PendingOutcome::unplaced() const
-{
-    return targetsOf(remaining);
-}
-
-QStringList PendingOutcome::refusedTargets() const
-{
-    return targetsOf(refused);
 }
 
 PendingOutcome applyPendingFiles(ProjectFolder &folder, const QList<PendingFile> &files)
@@ -247,24 +224,21 @@ bool dropPendingFiles(QSqlDatabase db, ProjectFolder &folder, const QList<Pendin
     }
     if (done.isEmpty())
         return true;
-    if (!db.transaction())
-        return (*error = sqlErrorText(db.lastError()), false);
+    if (!db.transaction()) {
+        *error = sqlErrorText(db.lastError());
+        return false;
+    }
     QSqlQuery del(db);
     bool ok = del.prepare(QLatin1String(DeleteSql));
     for (qint64 row : std::as_const(done)) {
         del.bindValue(0, row);
         ok = ok && del.exec();
     }
-    if (!ok) {
-        *error = sqlErrorText(del.lastError());
-        *full = sqlErrorIsFull(del.lastError());
-        db.rollback();
-        return false;
-    }
-    if (db.commit())
+    if (ok && db.commit())
         return true;
-    *error = sqlErrorText(db.lastError());
-    *full = sqlErrorIsFull(db.lastError());
+    const QSqlError failure = ok ? db.lastError() : del.lastError();
+    *error = sqlErrorText(failure);
+    *full = sqlErrorIsFull(failure);
     db.rollback();   // a commit that found no room leaves its transaction open
     return false;
 }
@@ -298,6 +272,14 @@ bool finishPendingFiles(QSqlDatabase db, ProjectFolder &folder, PendingOutcome *
     if (outcome)
         *outcome = done;
     return dropped;
+}
+
+QStringList targetsOf(const QList<PendingFile> &files)
+{
+    QStringList targets;
+    for (const PendingFile &f : files)
+        targets << f.target;
+    return targets;
 }
 
 QSet<QString> stagedFiles(const QList<PendingFile> &files)

@@ -57,8 +57,6 @@ struct PendingOutcome
     // space: full): the list stays, and doing it again changes nothing.
     bool dropFailed = false;
     bool full = false;
-    QStringList unplaced() const;   // the targets of remaining
-    QStringList refusedTargets() const;
     // Every entry acted on is done, whether or not the list could go.
     bool finished() const { return remaining.isEmpty(); }
 };
@@ -96,8 +94,10 @@ QList<PendingFile> notDonePendingFiles(ProjectFolder &folder, const QList<Pendin
 // entries dropped.
 bool finishPendingFiles(QSqlDatabase db, ProjectFolder &folder, PendingOutcome *outcome, QString *error);
 
-// The staged files of files, as removeLeftovers() (killedsaves.h) keeps them.
+// The staged files of files, as removeLeftovers() (killedsaves.h) keeps
+// them, and their targets.
 QSet<QString> stagedFiles(const QList<PendingFile> &files);
+QStringList targetsOf(const QList<PendingFile> &files);
 
 class PendingReads
 {
@@ -106,7 +106,6 @@ public:
     // The entries of a list that are not done (or not known to be).
     explicit PendingReads(const QList<PendingFile> &files);
 
-    bool isEmpty() const { return m_byTarget.isEmpty(); }
     // The file that holds what the committed save put at path: its staged
     // file while that is there, none (empty) for a picture the save
     // removed; for any other path, and a staged file that has gone (it was

@@ -42,11 +42,13 @@ bool fail(QString *errorText, int error)
 bool isRemovedWhileOpen(int fd, const QByteArray &entry)
 {
     struct statfs fs;
+    if (!isFuseHiddenName(entry) || ::fstatfs(fd, &fs) != 0
+        || static_cast<unsigned long>(fs.f_type) != FUSE_SUPER_MAGIC)
+        return false;
     struct stat st;
-    return isFuseHiddenName(entry) && ::fstatfs(fd, &fs) == 0
-           && static_cast<unsigned long>(fs.f_type) == FUSE_SUPER_MAGIC
-           && (::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? S_ISREG(st.st_mode)
-                                                                               : errno == ENOENT);
+    if (::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT;
+    return S_ISREG(st.st_mode);
 }
 
 // What the folder fd holds, as its contents are judged.
@@ -67,16 +69,15 @@ bool isPictureName(ImageFolder folder, const QString &name)
 
 bool isDatabaseFileName(const QString &name)
 {
-    static const QStringList names = {QStringLiteral("panel.db"), QStringLiteral("panel.db-journal"),
-                                      QStringLiteral("panel.db-wal"), QStringLiteral("panel.db-shm")};
-    return names.contains(name);
+    return std::any_of(std::begin(DatabaseFiles), std::end(DatabaseFiles),
+                       [&name](const char *file) { return name == QLatin1String(file); });
 }
 
-// The image folder images/name, where it is one.
-std::optional<ImageFolder> imageFolderOf(const QString &name)
+// The image folder at where ("images/switch"), where it is one.
+std::optional<ImageFolder> imageFolderAt(QStringView where)
 {
     const auto kind = std::find_if(allImageFolders().cbegin(), allImageFolders().cend(), [&](ImageFolder f) {
-        return imageFolderName(f) == QStringLiteral("images/") + name;
+        return imageFolderName(f) == where;
     });
     return kind == allImageFolders().cend() ? std::nullopt : std::optional(*kind);
 }
@@ -113,12 +114,13 @@ void lookAtEntries(int fd, Depth depth, ImageFolder folder, const QString &under
             notOwn(c, under + name);
         } else if (S_ISDIR(st.st_mode)) {
             const UniqueFd sub = openDir(fd, entry);
+            const QString path = under + name;
             if (!sub)
-                notOwn(c, under + name);
+                notOwn(c, path);
             else if (depth == Depth::Top)
-                lookAtEntries(sub.get(), Depth::Images, folder, name + QLatin1Char('/'), c);
+                lookAtEntries(sub.get(), Depth::Images, folder, path + QLatin1Char('/'), c);
             else
-                lookAtEntries(sub.get(), Depth::Pictures, *imageFolderOf(name), under + name + QLatin1Char('/'), c);
+                lookAtEntries(sub.get(), Depth::Pictures, *imageFolderAt(path), path + QLatin1Char('/'), c);
         } else {
             c->database = c->database || (depth == Depth::Top && name == QLatin1String("panel.db"));
             c->version = c->version || (depth == Depth::Top && name == QLatin1String("version"));
@@ -175,18 +177,13 @@ bool ProjectFolder::locate(const QString &path, ImageFolder *folder, QString *na
     const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
     if (slash < 0)
         return false;
-    const QStringView where = QStringView(relative).left(slash);
+    const std::optional<ImageFolder> where = imageFolderAt(QStringView(relative).left(slash));
     const QString file = relative.mid(slash + 1);
-    if (file.isEmpty() || file == QLatin1String(".") || file == QLatin1String(".."))
+    if (!where || file.isEmpty() || file == QLatin1String(".") || file == QLatin1String(".."))
         return false;
-    for (ImageFolder f : allImageFolders()) {
-        if (where == imageFolderName(f)) {
-            *folder = f;
-            *name = file;
-            return true;
-        }
-    }
-    return false;
+    *folder = *where;
+    *name = file;
+    return true;
 }
 
 int ProjectFolder::folderFd(ImageFolder folder, QString *errorText)
@@ -275,8 +272,11 @@ bool ProjectFolder::remove(const QString &target, QString *errorText)
         return false;
     const QByteArray encoded = QFile::encodeName(name);
     struct stat st;
-    if (::fstatat(fd, encoded.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT || fail(errorText, errno);
+    if (::fstatat(fd, encoded.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT)
+            return true;
+        return fail(errorText, errno);
+    }
     if (S_ISDIR(st.st_mode))
         return fail(errorText, EISDIR);
     const int error = safefile::checkpoint(safefile::Step::Remove, target);
@@ -420,8 +420,9 @@ bool removeTree(const QString &dir)
     struct stat st;
     if (::fstatat(parent.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
-    return S_ISLNK(st.st_mode) ? ::unlinkat(parent.get(), name.constData(), 0) == 0   // the link only
-                               : S_ISDIR(st.st_mode) && removeTree(parent.get(), QFileInfo(dir).fileName());
+    if (S_ISLNK(st.st_mode))
+        return ::unlinkat(parent.get(), name.constData(), 0) == 0;   // the link only
+    return S_ISDIR(st.st_mode) && removeTree(parent.get(), QFileInfo(dir).fileName());
 }
 
 QByteArray markerHead()
@@ -469,10 +470,15 @@ MarkerBytes markerBytesOf(const QByteArray &data)
     return text ? MarkerBytes::Text : MarkerBytes::Other;
 }
 
+bool isMarkerName(const QString &name)
+{
+    return name.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive) && !name.section(QLatin1Char('.'), 0, 0).isEmpty();
+}
+
 bool markerOpens(int parentFd, const QString &markerName, const QString &folder)
 {
     const QString base = markerName.section(QLatin1Char('.'), 0, 0);
-    if (!markerName.endsWith(QLatin1String(".prj"), Qt::CaseInsensitive) || base.isEmpty() || folder.isEmpty())
+    if (!isMarkerName(markerName) || folder.isEmpty())
         return false;
     if (base == folder)
         return true;
@@ -485,9 +491,7 @@ bool markerOpens(int parentFd, const QString &markerName, const QString &folder)
     if (::fstatat(parentFd, QFile::encodeName(base).constData(), &reached, AT_SYMLINK_NOFOLLOW) != 0
         || !S_ISDIR(reached.st_mode))
         return false;
-    QStringList entries;
-    for (const QByteArray &entry : safefile::namesIn(parentFd))
-        entries << QFile::decodeName(entry);
+    const QStringList entries = entryNames(parentFd);
     return !entries.contains(base) && storedName(base, entries) == folder;
 }
 
@@ -522,7 +526,7 @@ Whose whose(const QString &name, const struct stat &st, Depth depth, ImageFolder
         return name == generationFileName() ? Whose::Mark : Whose::Programs;
     }
     case Depth::Images:
-        return S_ISDIR(st.st_mode) && imageFolderOf(name) ? Whose::Programs : Whose::Others;
+        return S_ISDIR(st.st_mode) && imageFolderAt(QStringLiteral("images/") + name) ? Whose::Programs : Whose::Others;
     case Depth::Pictures:
         break;
     }
@@ -589,7 +593,7 @@ bool replacementInUse(const QString &dir, const QString &name, qint64 pid)
     struct stat there;
     if (::lstat(QFile::encodeName(ProjectLock::pathIn(dir)).constData(), &own) == 0
         && ::lstat(QFile::encodeName(ProjectLock::pathIn(folder)).constData(), &there) == 0
-        && own.st_dev == there.st_dev && own.st_ino == there.st_ino)
+        && safefile::sameFile(own, there))
         return false;
     // Its writer works on it while it holds the lock it put there. Only
     // where the file system cannot lock does its text tell: a writer of
@@ -665,10 +669,8 @@ std::optional<int> freeNumber(int parentFd, const QString &dir)
 QList<ReplacementFolder> replacementFoldersIn(int parentFd, const QString &project, bool withKept)
 {
     QList<ReplacementFolder> found;
-    QStringList names;
-    for (const QByteArray &entry : safefile::namesIn(parentFd))
-        names << QFile::decodeName(entry);
-    for (const QString &name : std::as_const(names)) {
+    const QStringList names = entryNames(parentFd);
+    for (const QString &name : names) {
         ReplacementFolder r;
         r.name = name;
         r.project = name.mid(1, project.size());
@@ -786,17 +788,11 @@ bool makeRoomForGeneration(int parentFd, const QString &parentPath, const QStrin
             continue;
         const UniqueFd fd = openDir(parentFd, QFile::encodeName(name));
         const QString folder = parentPath + QLatin1Char('/') + name;
-        QString staged;
-        if (!fd || !safefile::stageAt(fd.get(), folder, generationFileName(), QByteArray::number(renumbered) + '\n',
-                                      &staged, errorText)) {
-            if (!fd)
-                fail(errorText, errno);
+        if (!fd)
+            return fail(errorText, errno);
+        const QByteArray mark = QByteArray::number(renumbered) + '\n';
+        if (!safefile::writeAt(fd.get(), folder, generationFileName(), mark, errorText))
             return false;
-        }
-        if (!safefile::placeAt(fd.get(), folder, staged, generationFileName(), errorText)) {
-            safefile::discardAt(fd.get(), staged);
-            return false;
-        }
         // On the disk before a higher one is lowered or the next save marked.
         if (!safefile::syncNamesAt(fd.get(), folder, errorText))
             return false;

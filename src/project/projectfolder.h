@@ -32,6 +32,9 @@ enum class ImageFolder { Switch, Lighting, Curtain, Scene, Customize, Onescene, 
 // Their number: ImageFolder(i) for every i below it, in the order above.
 constexpr std::size_t ImageFolderCount = std::size_t(ImageFolder::Catalog) + 1;
 
+// The files of a project's database: the database, then its journals.
+inline constexpr const char *DatabaseFiles[] = {"panel.db", "panel.db-journal", "panel.db-wal", "panel.db-shm"};
+
 // "images/switch" etc.
 QString imageFolderName(ImageFolder folder);
 // Every image folder, in the order above.
@@ -235,12 +238,15 @@ inline bool isProgramsMarker(const QByteArray &data)
     return markerBytesOf(data) != MarkerBytes::Other;
 }
 
+// A marker's name: it ends in ".prj" (of any case), and names a folder by
+// what stands before its first dot.
+bool isMarkerName(const QString &name);
 // Whether the marker file markerName in the folder parentFd opens the
 // folder `folder` there: the one rule by which a marker's name is matched
-// with a folder. It ends in ".prj" (of any case), and its name up to the
-// first dot is the folder's, spelt as the folder is, or spelt otherwise
-// where the disk reaches that very folder under that spelling (a disk
-// that folds case: "site.v2.prj" opens "Site" there, and nowhere else).
+// with a folder. Its name up to the first dot is the folder's, spelt as the
+// folder is, or spelt otherwise where the disk reaches that very folder
+// under that spelling (a disk that folds case: "site.v2.prj" opens "Site"
+// there, and nowhere else).
 bool markerOpens(int parentFd, const QString &markerName, const QString &folder);
 
 // The name a FUSE file system gives a file removed while still open

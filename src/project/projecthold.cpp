@@ -2,26 +2,6 @@
 
 namespace project {
 
-ProjectLock::Result ProjectHold::lock(const QString &dir)
-{
-    return m_lock.lock(dir);
-}
-
-ProjectLock::Result ProjectHold::lockExisting(const QString &dir, const QByteArray &text)
-{
-    return m_lock.lockExisting(dir, text);
-}
-
-ProjectLock::Result ProjectHold::takeOver(const QString &dir, const ProjectLock::Holder &seen)
-{
-    return m_lock.takeOver(dir, seen);
-}
-
-void ProjectHold::openFolder(const QString &dir)
-{
-    m_folder = ProjectFolder(dir);
-}
-
 bool ProjectHold::renamed(const QString &dir)
 {
     m_lock.moved(dir);
@@ -31,9 +11,8 @@ bool ProjectHold::renamed(const QString &dir)
 
 void ProjectHold::release()
 {
-    m_folder = ProjectFolder();
-    m_reads = PendingReads();
     m_lock.unlock();
+    letGo();
 }
 
 void ProjectHold::letGo()

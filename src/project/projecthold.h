@@ -23,20 +23,26 @@ public:
     ProjectHold &operator=(ProjectHold &&) noexcept = default;
 
     // Takes the lock of dir (letting go of what was held before).
-    ProjectLock::Result lock(const QString &dir);
+    ProjectLock::Result lock(const QString &dir) { return m_lock.lock(dir); }
     // Takes it only through the lock file there that holds text (see
     // ProjectLock::lockExisting).
-    ProjectLock::Result lockExisting(const QString &dir, const QByteArray &text);
+    ProjectLock::Result lockExisting(const QString &dir, const QByteArray &text)
+    {
+        return m_lock.lockExisting(dir, text);
+    }
     // The user's choice, where the file system cannot lock: takes over the
     // lock of another computer that holder() named (see ProjectLock).
-    ProjectLock::Result takeOver(const QString &dir, const ProjectLock::Holder &seen);
+    ProjectLock::Result takeOver(const QString &dir, const ProjectLock::Holder &seen)
+    {
+        return m_lock.takeOver(dir, seen);
+    }
     // Who holds the lock that the last lock() found in use.
     const ProjectLock::Holder &holder() const { return m_lock.holder(); }
     // Why the last lock() could make no lock.
     const ProjectLock::Refusal &refusal() const { return m_lock.refusal(); }
     // Holds the folder dir open (the project's, or the folder a save builds
     // the project in): its pictures' file work goes through it.
-    void openFolder(const QString &dir);
+    void openFolder(const QString &dir) { m_folder = ProjectFolder(dir); }
     // The folder held was renamed to dir (by this program, holding it): the
     // lock and the folder held are that folder's there. False when its lock
     // path no longer names the held lock file.

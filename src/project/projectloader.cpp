@@ -75,9 +75,9 @@ bool ProjectLoader::load()
             return false;
         const ColumnCountScope columns(q);
         while (q.next()) {
-            const int n = qMin(ReadContext::intAt(q, 0, 0), MaxPages);
+            const int n = qMin(intAt(q, 0, 0), MaxPages);
             for (int i = 1; i <= n; ++i)
-                m_layouts.append(ReadContext::intAt(q, i, 0));
+                m_layouts.append(intAt(q, i, 0));
         }
     }
 
@@ -108,8 +108,8 @@ bool ProjectLoader::load()
             return false;
         const ColumnCountScope columns(q);
         while (q.next()) {
-            types << ReadContext::intAt(q, 0, -1);
-            protocol = ReadContext::intAt(q, 1, 0);
+            types << intAt(q, 0, -1);
+            protocol = intAt(q, 1, 0);
         }
     }
     qCDebug(lcProject) << "loading a project of protocol" << protocol << "with page layouts" << m_layouts;
@@ -129,8 +129,6 @@ bool ProjectLoader::load()
         if (p == Schema::Knx && table == QLatin1String("customize"))
             m_param.panel = m_panel;
     }
-    if (p == Schema::Knx && !readOrder(p).contains(QStringLiteral("customize")))
-        m_param.panel = m_panel;
     recreateMissingPages();
     return true;
 }
@@ -187,8 +185,8 @@ bool ProjectLoader::readPages(const QString &table, int nameColumn)
             continue;
         }
         PageName_S page;
-        page.page_number = ReadContext::intAt(q, 0, page.page_number);
-        page.page_name = ReadContext::textAt(q, nameColumn);
+        page.page_number = intAt(q, 0, page.page_number);
+        page.page_name = textAt(q, nameColumn);
         page.layout = m_layouts.value(k, 0);
         if (page.layout < 0 || page.layout > freeLayout)
             page.layout = freeLayout;

@@ -56,16 +56,11 @@ int seam(ProjectLock::Call call, const QString &path)
     return hook ? hook(call, path) : 0;
 }
 
-bool sameFile(const struct stat &a, const struct stat &b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // True when path names the regular file st.
 bool pathIs(const QByteArray &path, const struct stat &st)
 {
     struct stat now;
-    return ::lstat(path.constData(), &now) == 0 && S_ISREG(now.st_mode) && sameFile(st, now);
+    return ::lstat(path.constData(), &now) == 0 && S_ISREG(now.st_mode) && safefile::sameFile(st, now);
 }
 
 // True when path names the file fd has open, a regular file.
@@ -79,11 +74,6 @@ QByteArray readText(int fd)
 {
     const std::optional<regularfile::Head> head = regularfile::headOf(fd, MaxText);
     return head ? head->bytes : QByteArray();
-}
-
-QString hostName()
-{
-    return QSysInfo::machineHostName();
 }
 
 QString machineId()
@@ -127,7 +117,7 @@ QByteArray ownText(const QString &dir)
 {
     const QStringList lines{QString::number(QCoreApplication::applicationPid()),
                             programName(),
-                            hostName(),
+                            QSysInfo::machineHostName(),
                             machineId(),
                             bootId(),
                             QDateTime::currentDateTimeUtc().toString(Qt::ISODate),
@@ -165,46 +155,12 @@ bool lockOfAnotherFolder(const struct stat &st, const QByteArray &text, const QS
     return st.st_nlink > 1 && !named.isEmpty() && named != folderId(dir);
 }
 
-// Whether the process pid runs this program: the same program file where
-// the system shows both; else (another user's process) the same name, and
-// one whose name the system does not give counts as this one.
-bool isThisProgram(qint64 pid)
-{
-    if (pid == qint64(::getpid()))
-        return true;
-    if (!safefile::isRunning(pid))
-        return false;
-    static const QString myFile = procfacts::executable(::getpid());
-    const QString theirs = procfacts::executable(pid);
-    if (!myFile.isEmpty() && !theirs.isEmpty())
-        return theirs == myFile;
-    static const QByteArray myName = procfacts::commandName(::getpid());
-    const QByteArray name = procfacts::commandName(pid);
-    return name.isEmpty() || myName.isEmpty() || name == myName;
-}
-
 // The name of the user uid where it is another than this one; empty for this one.
 QString otherUser(qint64 uid)
 {
     if (uid < 0 || uid == qint64(::geteuid()))
         return QString();
     return procfacts::userName(uid);
-}
-
-// The holder the system names: the process pid of this computer (nobody
-// where it names none).
-ProjectLock::Holder holderOf(qint64 pid)
-{
-    ProjectLock::Holder h;
-    if (pid <= 0)
-        return h;
-    h.pid = pid;
-    h.host = hostName();
-    h.program = QString::fromLocal8Bit(procfacts::commandName(pid));
-    h.machine = machineId();
-    h.boot = bootId();
-    h.user = otherUser(procfacts::processUser(pid));
-    return h;
 }
 
 // The locks on the file st at path, open as fd where it could be opened (-1:
@@ -219,7 +175,7 @@ QList<LockEntry> locksOnFile(int fd, const QByteArray &path, const struct stat &
         return procfacts::locksOn(fd, {likely}, flockMet, unfinished);
     const UniqueFd named(::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat now;
-    if (!named || ::fstat(named.get(), &now) != 0 || !sameFile(now, st))
+    if (!named || ::fstat(named.get(), &now) != 0 || !safefile::sameFile(now, st))
         return {};
     return procfacts::locksOn(named.get(), {likely}, flockMet, unfinished);
 }
@@ -232,8 +188,8 @@ QList<LockEntry> locksOnFile(int fd, const QByteArray &path, const struct stat &
 bool keepsProject(const LockEntry &e)
 {
     if (e.kind == LockEntry::OpenFile)
-        return e.write && (e.pid <= 0 || isThisProgram(e.pid));
-    return e.kind == LockEntry::Flock && (e.pid <= 0 || isThisProgram(e.pid));
+        return e.write && (e.pid <= 0 || ProjectLock::runsThisProgram(e.pid));
+    return e.kind == LockEntry::Flock && (e.pid <= 0 || ProjectLock::runsThisProgram(e.pid));
 }
 
 // Whether a copy of the program holds the file st at path, open as file
@@ -265,9 +221,11 @@ std::optional<ProjectLock::Holder> replacerBeside(const QString &dir, ino_t own,
             || st.st_ino == own)
             continue;
         const QByteArray path = QFile::encodeName(dir) + '/' + entry;
-        LockedFile fd(UniqueFd(::openat(folder.get(), entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)));
+        LockedFile fd(
+            UniqueFd(::openat(folder.get(), entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)));
         ProjectLock::Holder h = fd ? parseHolder(readText(fd.fd()), fd.fd()) : ProjectLock::Holder();
-        if (style == Style::NoLocks ? !h.runsHere() : !heldByAProgram(&fd, path, st, h.pid))
+        const bool held = style == Style::NoLocks ? h.runsHere() : heldByAProgram(&fd, path, st, h.pid);
+        if (!held)
             continue;
         // Its maker writes the text once it holds the file: read again after the look.
         if (!h.isNamed() && fd)
@@ -277,7 +235,7 @@ std::optional<ProjectLock::Holder> replacerBeside(const QString &dir, ino_t own,
             const auto named = std::find_if(entries.cbegin(), entries.cend(),
                                             [](const LockEntry &e) { return e.pid > 0; });
             if (named != entries.cend())
-                h = holderOf(named->pid);
+                h = ProjectLock::processHolder(named->pid);
         }
         h.user = h.user.isEmpty() ? otherUser(st.st_uid) : h.user;
         return h;
@@ -341,7 +299,7 @@ Holding holding(int fd, const struct stat &st, const QString &dir, bool flockMet
             h.by = Holding::Program;
         if (e.pid <= 0)
             continue;
-        if (isThisProgram(e.pid)) {
+        if (ProjectLock::runsThisProgram(e.pid)) {
             program = program ? program : e.pid;
         } else {
             other = other ? other : e.pid;
@@ -351,9 +309,11 @@ Holding holding(int fd, const struct stat &st, const QString &dir, bool flockMet
     // the same process; where the system names none, the text only where
     // its process is a copy that runs here (else nobody: one that cannot be
     // seen, or one not found in time). Another program is named as what it is.
-    const qint64 named = h.by == Holding::Program ? program : (program ? program : other);
+    qint64 named = program;
+    if (!program && h.by != Holding::Program)
+        named = other;
     if (named > 0 && !textNames(named))
-        h.holder = holderOf(named);
+        h.holder = ProjectLock::processHolder(named);
     else if (named <= 0 && h.by == Holding::Program && !h.holder.runsHere()) {
         h.holder = ProjectLock::Holder();
         h.holder.unseen = !unfinished;
@@ -440,6 +400,12 @@ int newFileText(const LockedFile &fd, const QString &path, const QByteArray &tex
     return fd.style() == Style::NoLocks || !full ? error : 0;
 }
 
+// A call the file system does not support.
+bool unsupported(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
 // Gives the new lock file from the name to, where no file may be there:
 // never over a file that came meanwhile (renameat2's RENAME_NOREPLACE, else
 // a link, its staging name removed once it has the lock's). Where the file
@@ -449,7 +415,6 @@ int newFileText(const LockedFile &fd, const QString &path, const QByteArray &tex
 // system's error.
 int putExclusively(const QByteArray &from, const QByteArray &to)
 {
-    const auto unsupported = [](int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; };
 #ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
         return 0;
@@ -486,7 +451,7 @@ int swapIn(const QByteArray &from, const QByteArray &to, const struct stat &old)
         ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE);
         return EEXIST;
     }
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+    if (!unsupported(errno))
         return errno;
 #endif
     struct stat there;
@@ -560,7 +525,7 @@ struct ProjectLock::Turn
 
 bool ProjectLock::Holder::ofThisComputer() const
 {
-    if (host != hostName())
+    if (host != QSysInfo::machineHostName())
         return false;
     const QString mine = machineId();
     return machine.isEmpty() || mine.isEmpty() || machine == mine;
@@ -576,7 +541,7 @@ bool ProjectLock::Holder::runsHere() const
         return false;
     // Its number now another program's, or of a copy begun after the lock
     // was written (the times are kept to the second): not the lock's writer.
-    if (!isThisProgram(pid))
+    if (!ProjectLock::runsThisProgram(pid))
         return false;
     const QDateTime began = procfacts::processStart(pid);
     return !began.isValid() || !since.isValid() || began <= since.addSecs(2);
@@ -595,16 +560,6 @@ void ProjectLock::setTestHook(Hook hook)
 ProjectLock::~ProjectLock()
 {
     unlock();
-}
-
-ProjectLock::ProjectLock(ProjectLock &&other) noexcept
-    : m_file(std::move(other.m_file))
-    , m_dir(std::move(other.m_dir))
-    , m_text(std::move(other.m_text))
-    , m_holder(std::move(other.m_holder))
-    , m_refusal(other.m_refusal)
-{
-    other.m_dir.clear();
 }
 
 ProjectLock &ProjectLock::operator=(ProjectLock &&other) noexcept
@@ -687,14 +642,36 @@ ProjectLock::Holder ProjectLock::holderIn(const QByteArray &text)
     return parseHolder(text, -1);
 }
 
+// The same program file where the system shows both; else (another
+// user's process) the same name, and one whose name the system does not
+// give counts as this one.
 bool ProjectLock::runsThisProgram(qint64 pid)
 {
-    return pid > 0 && isThisProgram(pid);
+    if (pid == qint64(::getpid()))
+        return true;
+    if (!safefile::isRunning(pid))
+        return false;
+    static const QString myFile = procfacts::executable(::getpid());
+    const QString theirs = procfacts::executable(pid);
+    if (!myFile.isEmpty() && !theirs.isEmpty())
+        return theirs == myFile;
+    static const QByteArray myName = procfacts::commandName(::getpid());
+    const QByteArray name = procfacts::commandName(pid);
+    return name.isEmpty() || myName.isEmpty() || name == myName;
 }
 
 ProjectLock::Holder ProjectLock::processHolder(qint64 pid)
 {
-    return holderOf(pid);
+    Holder h;
+    if (pid <= 0)
+        return h;
+    h.pid = pid;
+    h.host = QSysInfo::machineHostName();
+    h.program = QString::fromLocal8Bit(procfacts::commandName(pid));
+    h.machine = machineId();
+    h.boot = bootId();
+    h.user = otherUser(procfacts::processUser(pid));
+    return h;
 }
 
 bool ProjectLock::covers(const QString &dir) const
@@ -758,7 +735,10 @@ ProjectLock::Look ProjectLock::lookIn(const QString &dir)
     // file or of an earlier version, or programs that are not this one.
     // Where the system lists no lock, its answer for the file.
     const Holding h = holding(fd.fd(), st, dir);
-    if (h.by == Holding::Unknown ? *inTheWay == LockedFile::WriteLock::OpenFile : h.by == Holding::Program) {
+    bool held = h.by == Holding::Program;
+    if (h.by == Holding::Unknown)
+        held = *inTheWay == LockedFile::WriteLock::OpenFile;
+    if (held) {
         look.state = Look::Held;
         look.holder = h.holder;
     }
@@ -1153,9 +1133,7 @@ void ProjectLock::stepBack(const QByteArray &textBefore)
     // Without the system's lock the text it had goes back.
     if (m_file.style() == Style::NoLocks)
         writeText(m_file.fd(), pathIn(m_dir), textBefore);
-    m_file.reset();
-    m_dir.clear();
-    m_text.clear();
+    letGo();
 }
 
 void ProjectLock::keep(LockedFile file, const QString &dir, const QByteArray &text)
@@ -1178,15 +1156,10 @@ void ProjectLock::letGo()
 
 void ProjectLock::unlock()
 {
-    if (m_file) {
-        // Removed while still held, so that nobody takes a file about to go.
-        if (stillOwn() && ::unlink(QFile::encodeName(pathIn(m_dir)).constData()) != 0)
-            qCDebug(lcProject) << "lock file not removed:" << pathIn(m_dir) << std::strerror(errno);
-        m_file.reset();
-        qCDebug(lcProject) << "project unlocked:" << m_dir;
-    }
-    m_dir.clear();
-    m_text.clear();
+    // Removed while still held, so that nobody takes a file about to go.
+    if (m_file && stillOwn() && ::unlink(QFile::encodeName(pathIn(m_dir)).constData()) != 0)
+        qCDebug(lcProject) << "lock file not removed:" << pathIn(m_dir) << std::strerror(errno);
+    letGo();
 }
 
 } // namespace project

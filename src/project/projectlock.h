@@ -142,7 +142,7 @@ public:
 
     ProjectLock() = default;
     ~ProjectLock();
-    ProjectLock(ProjectLock &&other) noexcept;
+    ProjectLock(ProjectLock &&other) noexcept = default;
     ProjectLock &operator=(ProjectLock &&other) noexcept;
     ProjectLock(const ProjectLock &) = delete;
     ProjectLock &operator=(const ProjectLock &) = delete;

@@ -131,7 +131,7 @@ bool ProjectWriter::run(WriteContext &ctx)
     if (!ctx.execPlain(QStringLiteral("user_version"), QStringLiteral("pragma user_version = 0")))
         return false;
 
-    for (const QString &table : dropList(p)) {
+    for (const QString &table : dropList()) {
         if (!ctx.execPlain(table, QStringLiteral("drop table if exists ") + table))
             return false;
     }
@@ -185,7 +185,7 @@ bool ProjectWriter::readImages(const WriteContext &ctx)
         // Where an unfinished list holds the picture; none for one it removed.
         const QString source = m_sources.resolve(c.source);
         const QFileInfo src(source);
-        if (!source.isEmpty() && src.isFile() && sameFile(source, c.target)) {
+        if (!source.isEmpty() && src.isFile() && sameRealPath(source, c.target)) {
             img.skip = true;
         } else if (!source.isEmpty() && src.isFile()) {
             if (!regularfile::read(source, &img.data)) {

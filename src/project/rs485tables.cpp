@@ -3,7 +3,6 @@
 #include "model/panelparameter.h"
 #include "model/recordpadding.h"
 #include "model/rs485verifymode.h"
-#include "project/columnvalue.h"
 #include "project/rs485steps.h"
 
 #include <cmath>
@@ -61,7 +60,7 @@ QString iconValue(WriteContext &ctx, const QString &path, ImageFolder folder, in
         return rs485BuiltinNumber(path);
     if (path.isEmpty())
         return num(n);
-    return ctx.rs485Icon(path, folder, n, withState);
+    return ctx.copyIcon(path, folder, n, withState);
 }
 
 QString iconPath(const ReadContext &ctx, int n, const QString &kind, ImageFolder folder)

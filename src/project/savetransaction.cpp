@@ -115,16 +115,16 @@ TargetLook finding(TargetLook::Kind kind, const QString &file = QString(), const
 
 using Others = FolderLook::Others;
 
-// What the folder dir is (folderIs(); marked: a file that opens it is the
-// program's marker), writing nothing, as a Save As takes it: nothing there,
+// What the folder dir is (folderIs(), by the look at it and what opens
+// it), writing nothing, as a Save As takes it: nothing there,
 // an empty folder, what a save killed before its commit left (a new target,
 // no marker opening it), the program's project (one of nothing saved
 // included: a save may replace it), or the user's, naming what of it is
 // not the program's (a database another program holds a lock on: in use).
-TargetLook lookAt(const FolderLook &look, const QString &dir, bool marked)
+TargetLook folderAsTarget(const FolderLook &look, const QString &dir, OpenedBy opener)
 {
-    const FolderIs is = folderIs(look, marked);
-    const Others others = look.others(marked);
+    const FolderIs is = folderIs(look, opener);
+    const Others others = look.others(opener);
     const QString named = others.file.isEmpty() ? QString() : dir + QLatin1Char('/') + others.file;
     switch (is) {
     case FolderIs::Missing:
@@ -146,7 +146,7 @@ TargetLook lookAt(const FolderLook &look, const QString &dir, bool marked)
         break;
     }
     if (others.kind == Others::Wal)
-        return finding(marked ? TargetLook::Wal : TargetLook::Foreign, named);
+        return finding(opener == OpenedBy::ProgramsMarker ? TargetLook::Wal : TargetLook::Foreign, named);
     if (others.kind == Others::DatabaseInUse)
         return finding(TargetLook::DatabaseInUse, named, ProjectLock::processHolder(look.look.lockHolder));
     return finding(TargetLook::Foreign, named);
@@ -226,10 +226,11 @@ TargetLook lookAtTarget(DatabaseHandler &handler, const SaveTarget &target, bool
         // Where nothing is saved, a stub opens nothing: its save was killed
         // before its commit, and the next save there takes it away
         // (settleUnfinishedMarkers()).
-        const FolderIs is = folderIs(look, true);
+        const FolderIs is = folderIs(look, OpenedBy::ProgramsMarker);
         if (is == FolderIs::Empty || is == FolderIs::Unsaved)
             opening.removeIf([](const QString &file) { return markerBytesAt(file) == MarkerBytes::Stub; });
-        found = lookAt(look, dir, std::any_of(opening.cbegin(), opening.cend(), &holdsProgramsMarker));
+        const bool marked = std::any_of(opening.cbegin(), opening.cend(), &holdsProgramsMarker);
+        found = folderAsTarget(look, dir, marked ? OpenedBy::ProgramsMarker : OpenedBy::Nothing);
         if (decide(found, std::nullopt, false) == Verdict::Refuse) {
             if (const std::optional<TargetLook> inUse = holding())
                 return *inUse;
@@ -643,9 +644,12 @@ bool SaveTransaction::writeRecord(const Parameter_S &record, std::optional<Param
     const auto beforeWrite = [&] {
         const std::optional<quint32> counter = changeCounterAt(folder.fd());
         const GenerationMark mark = generationMarkAt(folder.fd());
-        const QString why = QCoreApplication::translate("SaveTransaction", "no database in rollback-journal mode");
-        stubFailed = !(counter ? putStub(StubRecord{StubRecord::Own, counter, mark.number})
-                               : fail(savefailure::Database{folder.path() + QStringLiteral("/panel.db"), why}));
+        if (!counter) {
+            stubFailed = true;
+            const QString why = QCoreApplication::translate("SaveTransaction", "no database in rollback-journal mode");
+            return fail(savefailure::Database{folder.path() + QStringLiteral("/panel.db"), why});
+        }
+        stubFailed = !putStub(StubRecord{StubRecord::Own, counter, mark.number});
         return !stubFailed;
     };
     const bool stubDue = std::holds_alternative<StubDue>(m_markerAt);
@@ -671,8 +675,7 @@ void SaveTransaction::handOver(const QList<PendingFile> &unplaced)
     m_markersWritten = removeLeftovers(hold().folder(), stagedFiles(unplaced),
                                        m_target.copy ? ProjectFolder::Beside::Copy : ProjectFolder::Beside::Project)
                            .markers;
-    for (const PendingFile &f : unplaced)
-        m_unplaced << f.target;
+    m_unplaced << targetsOf(unplaced);
     hold().setReads(PendingReads(unplaced));
     if (m_target.copy) {
         // The open project stays where it was.
@@ -694,12 +697,8 @@ bool SaveTransaction::checkFinished(const QList<PendingFile> &unplaced)
     // none that could not go.
     const bool ownFolder = savesIntoItsOwn() || builtBeside();
     const bool unplacedOnCopy = m_target.copy && !unplaced.isEmpty();
-    if (ownFolder && (!listLeft.isEmpty() || unplacedOnCopy)) {
-        QStringList targets;
-        for (const PendingFile &f : unplaced)
-            targets << f.target;
-        return fail(savefailure::Unfinished{m_target.dir, listLeft, full, targets.join(QLatin1Char('\n'))});
-    }
+    if (ownFolder && (!listLeft.isEmpty() || unplacedOnCopy))
+        return fail(savefailure::Unfinished{m_target.dir, listLeft, full, targetsOf(unplaced).join(QLatin1Char('\n'))});
     m_listLeft = listLeft;
     m_listLeftFull = full;
     return true;
@@ -728,8 +727,8 @@ bool SaveTransaction::replaceTarget(std::optional<Parameter_S> &readBack, QList<
         // the program does not write keeps the old project from it; so
         // does a project folder put there (a backup put back by hand).
         const FolderLook look = lookAtFolder(dir);
-        const QString foreign = look.others(true).file;
-        const FolderIs is = folderIs(look, true);
+        const QString foreign = look.others(OpenedBy::ProgramsMarker).file;
+        const FolderIs is = folderIs(look, OpenedBy::ProgramsMarker);
         return fail(savefailure::Replace{dir, reason, aside,
                                          foreign.isEmpty() ? foreign : dir + QLatin1Char('/') + foreign,
                                          is == FolderIs::Saved || is == FolderIs::Project});
@@ -845,8 +844,9 @@ bool SaveTransaction::markTarget()
     if (builtBeside()) {
         // A folder of this save's own, taken away by a rollback.
         const QString built = m_built.folder().path();
-        return markGeneration(built, m_target.dir, &reason)
-               || fail(savefailure::Generation{{built + QLatin1Char('/') + generationFileName(), reason}});
+        if (markGeneration(built, m_target.dir, &reason))
+            return true;
+        return fail(savefailure::Generation{{built + QLatin1Char('/') + generationFileName(), reason}});
     }
     const QString mark = m_target.dir + QLatin1Char('/') + generationFileName();
     if (!keepOld(mark, &m_markAt, &reason) || !markGeneration(m_target.dir, m_target.dir, &reason))
@@ -887,7 +887,8 @@ void SaveTransaction::rollback()
     // one found empty), and only while nothing but the program's files came
     // into it.
     const auto takeAway = [](ProjectHold &held, const QString &dir, bool keepFolder) {
-        if (!held.stillHolds(dir) || folderIs(entriesOf(folderContents(dir)), false) == FolderIs::Installers) {
+        if (!held.stillHolds(dir)
+            || folderIs(entriesOf(folderContents(dir)), OpenedBy::Nothing) == FolderIs::Installers) {
             qCDebug(lcProject) << "folder left as it is:" << dir;
             return;
         }

@@ -358,10 +358,6 @@ public:
     struct Over { QByteArray old; };
     using Written = std::variant<Untouched, Kept, StubDue, Made, Over>;
 
-    // The marker file's text for a time, and the version file's (projectfolder.h).
-    static QByteArray markerText(const QDateTime &when) { return project::markerText(when); }
-    static QByteArray versionText() { return project::versionText(); }
-
 private:
     // Lost: saved, but the target's lock is no longer this save's.
     enum class State { Idle, Staged, Committed, RolledBack, Lost };

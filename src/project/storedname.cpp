@@ -11,18 +11,13 @@
 
 namespace project {
 
-namespace {
-
-// The names in the folder fd (which stays open).
-QStringList namesIn(int fd)
+QStringList entryNames(int fd)
 {
     QStringList names;
     for (const QByteArray &name : safefile::namesIn(fd))
         names << QFile::decodeName(name);
     return names;
 }
-
-} // namespace
 
 QString storedName(const QString &name, const QStringList &entries)
 {
@@ -52,7 +47,7 @@ QString storedSpelling(const QString &path)
         struct stat st;
         if (folder && part != QLatin1String(".") && part != QLatin1String("..")
             && ::fstatat(folder.get(), QFile::encodeName(part).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
-            part = storedName(part, namesIn(folder.get()));
+            part = storedName(part, entryNames(folder.get()));
         spelt += QLatin1Char('/') + part;
         if (folder && i + 1 < parts.size())
             folder.reset(::openat(folder.get(), QFile::encodeName(part).constData(),

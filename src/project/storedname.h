@@ -15,6 +15,8 @@ namespace project {
 // reaches: name itself where it is one of them, else the one entry a disk
 // that folds case takes for it; name where there is none or more than one.
 QString storedName(const QString &name, const QStringList &entries);
+// The names in the folder fd (which stays open), but "." and "..".
+QStringList entryNames(int fd);
 
 // The absolute path with each of its parts spelt as its folder stores it,
 // where the disk reaches the part under another spelling; parts that do

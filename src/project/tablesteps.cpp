@@ -5,7 +5,7 @@
 #include "model/panelparameter.h"
 #include "model/regularfile.h"
 #include "model/sqlerror.h"
-#include "project/columnvalue.h"
+#include "model/valuerule.h"
 #include "project/projectlog.h"
 
 #include <QCoreApplication>
@@ -53,7 +53,7 @@ QString rs485BuiltinNumber(const QString &path)
     return part.chopped(qMin<qsizetype>(4, part.size())).toString();
 }
 
-bool sameFile(const QString &a, const QString &b)
+bool sameRealPath(const QString &a, const QString &b)
 {
     if (a == b)
         return true;
@@ -63,31 +63,14 @@ bool sameFile(const QString &a, const QString &b)
 
 // ---------------------------------------------------------------- orders
 
-QStringList dropList(Schema p)
+QStringList dropList()
 {
-    if (p == Schema::Knx)
-        return {QStringLiteral("general"), QStringLiteral("panel_type"), QStringLiteral("IntelligentScene"),
-                QStringLiteral("ScenarioMode"), QStringLiteral("screen_saver"), QStringLiteral("page_name"),
-                QStringLiteral("switch"), QStringLiteral("light"), QStringLiteral("curtain"),
-                QStringLiteral("scene"), QStringLiteral("customize"), QStringLiteral("thermostat"),
-                QStringLiteral("language"), QStringLiteral("time_switch_setting"),
-                QStringLiteral("time_switch_list"), QStringLiteral("meter_air"), QStringLiteral("ac_page"),
-                QStringLiteral("rgb_page"), QStringLiteral("curtain"), QStringLiteral("dimming"),
-                QStringLiteral("page_setting"), QStringLiteral("panel_setting"), QStringLiteral("switch"),
-                QStringLiteral("protol"), QStringLiteral("catalogue"), QStringLiteral("aircondiction"),
-                QStringLiteral("background_music"), QStringLiteral("page_layouts"),
-                QStringLiteral("system_setting"), QStringLiteral("logic_function_list"), withoutStateTable()};
-    return {QStringLiteral("curtain"), QStringLiteral("dimming"), QStringLiteral("page_setting"),
-            QStringLiteral("panel_setting"), QStringLiteral("switch"), QStringLiteral("protol"),
-            QStringLiteral("catalogue"), QStringLiteral("aircondiction"), QStringLiteral("background_music"),
-            QStringLiteral("rgb_page"), QStringLiteral("ac_page"), QStringLiteral("general"),
-            QStringLiteral("panel_type"), QStringLiteral("IntelligentScene"), QStringLiteral("ScenarioMode"),
-            QStringLiteral("screen_saver"), QStringLiteral("page_name"), QStringLiteral("switch"),
-            QStringLiteral("light"), QStringLiteral("curtain"), QStringLiteral("scene"),
-            QStringLiteral("customize"), QStringLiteral("thermostat"), QStringLiteral("language"),
-            QStringLiteral("time_switch_setting"), QStringLiteral("time_switch_list"),
-            QStringLiteral("page_layouts"), QStringLiteral("meter_air"), QStringLiteral("system_setting"),
-            QStringLiteral("logic_function_list"), withoutStateTable()};
+    // A project may change its protocol: every table of either goes, and an
+    // earlier version's "protol".
+    QStringList tables = createOrder(Schema::Knx) + createOrder(Schema::Rs485);
+    tables << QStringLiteral("protol") << QStringLiteral("page_layouts") << withoutStateTable();
+    tables.removeDuplicates();
+    return tables;
 }
 
 QStringList createOrder(Schema p)
@@ -239,8 +222,9 @@ QSize WriteContext::imageSize(const QString &path)
     auto it = m_imageSizes.constFind(path);
     if (it != m_imageSizes.constEnd())
         return it.value();
+    const QString source = sources ? sources->resolve(path) : path;
     QFile file;
-    QImageReader reader(regularfile::open(file, sources ? sources->resolve(path) : path) ? &file : nullptr);
+    QImageReader reader(regularfile::open(file, source) ? &file : nullptr);
     QSize s = reader.size();
     if (!s.isValid()) {
         // Some formats know their size only after decoding.
@@ -313,13 +297,10 @@ void WriteContext::copyImageWithState(const QString &source, ImageFolder folder,
 
 int WriteContext::keptNumber(const QString &path, ImageFolder folder, const QString &prefix) const
 {
-    if (path.isEmpty() || isBuiltinImage(path))
-        return -1;
-    const QFileInfo info(path);
-    if (!info.path().endsWith(QLatin1Char('/') + imageFolderName(folder)))
+    if (path.isEmpty() || isBuiltinImage(path) || !inProjectFolder(path, folder))
         return -1;
     static const QRegularExpression numbered(QStringLiteral("\\A([1-9][0-9]{2,8})\\.png\\z"));
-    const QString name = info.fileName();
+    const QString name = QFileInfo(path).fileName();
     if (!name.startsWith(prefix))
         return -1;
     const QRegularExpressionMatch m = numbered.match(name.mid(prefix.size()));
@@ -363,10 +344,8 @@ QList<int> pictureNumbers(const QList<int> &kept, const QList<QSet<int>> &avoid)
     return numbers;
 }
 
-QString WriteContext::knxIcon(const QString &path, ImageFolder folder, int n, bool withState)
+QString WriteContext::copyIcon(const QString &path, ImageFolder folder, int n, bool withState)
 {
-    if (isBuiltinImage(path))
-        return knxBuiltinNumber(path);
     const QString name = num(n) + QStringLiteral(".png");
     if (withState)
         copyImageWithState(path, folder, name);
@@ -375,16 +354,9 @@ QString WriteContext::knxIcon(const QString &path, ImageFolder folder, int n, bo
     return num(n);
 }
 
-QString WriteContext::rs485Icon(const QString &path, ImageFolder folder, int n, bool withState)
+QString WriteContext::knxIcon(const QString &path, ImageFolder folder, int n, bool withState)
 {
-    if (isBuiltinImage(path))
-        return rs485BuiltinNumber(path);
-    const QString name = num(n) + QStringLiteral(".png");
-    if (withState)
-        copyImageWithState(path, folder, name);
-    else
-        copyImage(path, folder, name);
-    return num(n);
+    return isBuiltinImage(path) ? knxBuiltinNumber(path) : copyIcon(path, folder, n, withState);
 }
 
 // ---------------------------------------------------------------- columns
@@ -424,25 +396,25 @@ ReadContext::ReadContext(QSqlDatabase database, Parameter_S &p, Panel_S &pan, co
 {
 }
 
-int ReadContext::intAt(const QSqlQuery &q, int pos, int fallback)
+QVariant columnAt(const QSqlQuery &q, int pos)
 {
-    if (pos < 0 || pos >= columnCount(q))
-        return fallback;
-    return columnInt(q.value(pos), fallback);
+    return pos < 0 || pos >= columnCount(q) ? QVariant() : q.value(pos);
 }
 
-QString ReadContext::textAt(const QSqlQuery &q, int pos)
+int intAt(const QSqlQuery &q, int pos, int fallback)
 {
-    if (pos < 0 || pos >= columnCount(q))
-        return QString();
-    const QVariant v = q.value(pos);
+    return valuerule::toInt(columnAt(q, pos), fallback);
+}
+
+QString textAt(const QSqlQuery &q, int pos)
+{
+    const QVariant v = columnAt(q, pos);
     return v.isNull() ? QString() : v.toString();
 }
 
 QPointF posAt(const QSqlQuery &q, int xPos, int yPos)
 {
-    const auto at = [&q](int pos) { return pos < 0 || pos >= columnCount(q) ? 0.0 : columnDouble(q.value(pos), 0.0); };
-    return QPointF(at(xPos), at(yPos));
+    return QPointF(valuerule::toDouble(columnAt(q, xPos), 0.0), valuerule::toDouble(columnAt(q, yPos), 0.0));
 }
 
 QString ReadContext::catalogueText(QString (PanelParameter::*getter)() const) const

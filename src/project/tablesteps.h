@@ -107,8 +107,8 @@ bool isBuiltinImage(const QString &path);              // first character ':'
 QString knxBuiltinNumber(const QString &path);         // base name up to the first '.'
 QString rs485BuiltinNumber(const QString &path);       // part 5 of '/' split, without ".png"; "" if too short
 using savedimages::stateImageOf;                      // same folder, "s_" + file name
-// Same path, or both name the same existing file.
-bool sameFile(const QString &a, const QString &b);
+// Same path, or both reach the same existing file (their real paths).
+bool sameRealPath(const QString &a, const QString &b);
 
 // One pending image copy; copies run after every step has succeeded, in two
 // phases (read all sources, then write all targets).
@@ -186,11 +186,12 @@ public:
         return pictureNumbers(pictures, folder);
     }
 
-    // Switch, dimming, scene, one-key icon (withState) and custom icon (no state):
-    // built-in -> base name; user file -> copies "n.png" (and "s_n.png"), returns "n".
+    // An icon of a user file: copies it as "n.png" (and its state twin as
+    // "s_n.png" withState), returns "n".
+    QString copyIcon(const QString &path, ImageFolder folder, int n, bool withState);
+    // Switch, dimming, scene, one-key icon (withState) and custom icon (no
+    // state): built-in -> base name; user file -> copyIcon().
     QString knxIcon(const QString &path, ImageFolder folder, int n, bool withState);
-    // Same for RS485 columns: built-in -> rs485BuiltinNumber.
-    QString rs485Icon(const QString &path, ImageFolder folder, int n, bool withState);
 
     const QList<ImageCopy> &imageCopies() const { return m_copies; }
     // Image files that could not be read or written (reported after the save), each once.
@@ -225,8 +226,6 @@ public:
 
     // A null QString binds SQL NULL.
     void add(const QVariant &value);
-    // Number of values added since the current row started.
-    int pending() const { return m_next; }
     // True when every row ran; a row left incomplete fails the table.
     bool finish();
 
@@ -253,12 +252,6 @@ public:
     // The unfinished list of the project's last save: a picture it has not
     // placed yet is read from its staged file. None: the files as named.
     const PendingReads *reads = nullptr;
-
-    // Integer column by 0-based position under the columnInt rule
-    // (project/columnvalue.h); a missing column reads as fallback too.
-    static int intAt(const QSqlQuery &q, int pos, int fallback);
-    // NULL or missing -> empty text.
-    static QString textAt(const QSqlQuery &q, int pos);
 
     // The file that holds the project picture path names: through reads
     // when given; empty for a picture the last save removed.
@@ -309,11 +302,15 @@ private:
     mutable QList<ImageKind> m_kinds;
 };
 
-// The column readers of the table steps (ReadContext's), and a point of
-// two columns: a coordinate keeps its fraction, so a saved position opens
-// unchanged.
-inline int intAt(const QSqlQuery &q, int pos, int fallback) { return ReadContext::intAt(q, pos, fallback); }
-inline QString textAt(const QSqlQuery &q, int pos) { return ReadContext::textAt(q, pos); }
+// The column readers of a row read back: the value at a 0-based position
+// (null where the row has no such column); an integer column under the
+// value rule (model/valuerule.h), a null or missing one reading as
+// fallback; a text column, NULL or missing reading as the empty text; a
+// point of two columns: a coordinate keeps its fraction, so a saved
+// position opens unchanged.
+QVariant columnAt(const QSqlQuery &q, int pos);
+int intAt(const QSqlQuery &q, int pos, int fallback);
+QString textAt(const QSqlQuery &q, int pos);
 QPointF posAt(const QSqlQuery &q, int xPos, int yPos);
 // Reads the columns of a row in turn from the one given, as a writer writes
 // them: an integer column that cannot be read keeps the field's value, a
@@ -355,7 +352,7 @@ private:
 };
 
 // Orders the frames use (table names exactly as in the database).
-QStringList dropList(Schema p);     // the "drop table if exists" names
+QStringList dropList();             // the "drop table if exists" names
 // The program's table of the pictures saved without a state picture, one
 // path relative to the project folder a row (WriteContext::withoutStateImage).
 inline QString withoutStateTable() { return QStringLiteral("pictures_without_state"); }
@@ -379,7 +376,6 @@ public:
     void add(Schema p, const TableStep &step);
     // nullptr when the registry has no step for that table.
     const TableStep *find(Schema p, const QString &table) const;
-    bool has(Schema p, const QString &table) const { return find(p, table) != nullptr; }
 
 private:
     QMap<QString, TableStep> m_knx;

@@ -253,7 +253,7 @@ void TestProjectFolder::recognisesOnlyProjectFolders()
         QDir().mkpath(QFileInfo("Hall/" + f).path());
         writeFile("Hall/" + f, "x");
     }
-    const FolderIs is = folderIs(entriesOf(folderContents(m_tmp->path() + "/Hall")), false);
+    const FolderIs is = folderIs(entriesOf(folderContents(m_tmp->path() + "/Hall")), OpenedBy::Nothing);
     QCOMPARE(is == FolderIs::Uncommitted || is == FolderIs::Saved || is == FolderIs::Project, project);
 }
 
@@ -329,8 +329,8 @@ void TestProjectFolder::whatAFolderIs()
     if (QTest::currentTestFailed())
         return;
     const FolderLook look = lookAtFolder(site);
-    QCOMPARE(int(folderIs(look, false)), unmarked);
-    QCOMPARE(int(folderIs(look, true)), marked);
+    QCOMPARE(int(folderIs(look, OpenedBy::Nothing)), unmarked);
+    QCOMPARE(int(folderIs(look, OpenedBy::ProgramsMarker)), marked);
 }
 
 // What a FUSE file system names a file removed while open, and names
@@ -403,7 +403,7 @@ void TestProjectFolder::markerLeftoversKnownByContentAndWriter_data()
     // process than the writer.
     QTest::addColumn<QString>("writer");
     QTest::addColumn<bool>("goes");
-    const QByteArray marker = SaveTransaction::markerText(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+    const QByteArray marker = markerText(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
     const qsizetype firstLine = marker.indexOf('\n') + 1;
     const QString x = "X.prj";
     QTest::newRow("nothing") << x << QByteArray() << "gone" << false;
@@ -447,7 +447,7 @@ void TestProjectFolder::markerLeftoversKnownByContentAndWriter()
     QFETCH(bool, goes);
     writeFile("Site/panel.db", "");
     writeFile("Site/version", "version 2.0.4");
-    writeFile("Site.prj", SaveTransaction::markerText(QDateTime::currentDateTime()));
+    writeFile("Site.prj", markerText(QDateTime::currentDateTime()));
     // A copy of this program that runs, where a row asks for one.
     QProcess running;
     if (writer == "running here" || writer == "another") {
@@ -587,9 +587,9 @@ void TestProjectFolder::foldersBesideThatNoSaveLeftStay()
     QFETCH(bool, goes);
     writeFile("Site/panel.db", "");
     writeFile("Site/version", "version 2.0.4");
-    writeFile("Site.prj", SaveTransaction::markerText(QDateTime::currentDateTime()));
+    writeFile("Site.prj", markerText(QDateTime::currentDateTime()));
     if (!marker.isEmpty())
-        writeFile(marker, SaveTransaction::markerText(QDateTime::currentDateTime()));
+        writeFile(marker, markerText(QDateTime::currentDateTime()));
     makeFiles(folder, files);
     if (QTest::currentTestFailed())
         return;
@@ -635,7 +635,7 @@ void TestProjectFolder::othersContentUnderTheProgramsNames()
     QFETCH(bool, others);
     QVERIFY(QDir().mkpath("X"));
     makeFiles("X", files);
-    QCOMPARE(folderIs(lookAtFolder(m_tmp->filePath("X")), false) == FolderIs::Installers, others);
+    QCOMPARE(folderIs(lookAtFolder(m_tmp->filePath("X")), OpenedBy::Nothing) == FolderIs::Installers, others);
 }
 
 void TestProjectFolder::generationsRenumberedAtTheBound_data()

@@ -4096,6 +4096,13 @@ void TestProjectLock::folderBesideJudgedByContent_data()
                + QStringList{".version.9-1.saving=version 2.0.4", "..panel.saved.9-2.saving=4\n",
                              "..panel.lock.9-3.saving=<lock>", ".panel.db.9-4.saving=<db:panel_type>"}
         << "gone" << QStringList();
+    // A mark past the order's bound is the program's text, staged as at the top.
+    const QString pastBound = QString::number(MaxGeneration + 1) + "\n";
+    QTest::newRow("being taken apart, a mark past the bound, whole and staged")
+        << removing
+        << QStringList{"version=version 2.0.4", ".panel.saved=" + pastBound, ".panel.lock=<lock>",
+                       "..panel.saved.9-2.saving=" + pastBound}
+        << "gone" << QStringList();
     QTest::newRow("being taken apart, its record of the project replaced, whole and staged")
         << removing << locked + QStringList{".panel.replaces=123456\n", "..panel.replaces.9-5.saving=123456\n"}
         << "gone" << QStringList();

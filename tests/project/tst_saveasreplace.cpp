@@ -60,7 +60,7 @@ void newProject(MyDatabase &db, FakeMainWindow &win, const QString &page = QStri
 void copyProject(const QString &from, const QString &project)
 {
     copyTree(from, project);
-    writeFile(project + ".prj", SaveTransaction::markerText(QDateTime::currentDateTime()));
+    writeFile(project + ".prj", markerText(QDateTime::currentDateTime()));
 }
 
 // The save dialog: told not to ask, it returns the name typed; one of a
@@ -568,7 +568,7 @@ void TestSaveAsReplace::change(const QString &change, const QString &dir)
         QVERIFY(QDir(site).removeRecursively());
         QVERIFY(QDir().rename(copy, site));
     } else if (change == OpenerAppears) {
-        writeFile(dir + "/Site.v3.prj", SaveTransaction::markerText(QDateTime(QDate(2024, 5, 6), QTime(9, 10))));
+        writeFile(dir + "/Site.v3.prj", markerText(QDateTime(QDate(2024, 5, 6), QTime(9, 10))));
     } else if (change == UsersFileComes) {
         writeFile(site + "/todo.txt", "call the electrician");
     } else if (change == DatabaseDamaged) {
@@ -835,7 +835,7 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
         QVERIFY(DatabaseHandler::makeProjectDirs(site));
     } else if (folder == Leftover || folder == LeftoverDatabase || folder == LeftoverStub) {
         QVERIFY(DatabaseHandler::makeProjectDirs(site));
-        writeFile(site + "/version", SaveTransaction::versionText());
+        writeFile(site + "/version", versionText());
         if (folder != Leftover) {
             writeFile(site + "/panel.db", QByteArray());
             writeFile(site + "/.panel.saved", "3\n");
@@ -846,7 +846,7 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
         makeFiles(site, {"panel.db=<db:notes>"});
     } else if (folder == LinkToProject) {
         copyTree(m_template.filePath("Site"), dir + "/Real");
-        writeFile(dir + "/Real.prj", SaveTransaction::markerText(QDateTime::currentDateTime()));
+        writeFile(dir + "/Real.prj", markerText(QDateTime::currentDateTime()));
         QVERIFY(QFile::link(dir + "/Real", site));
     } else if (folder != Absent) {
         copyTree(m_template.filePath("Site"), site);
@@ -874,7 +874,7 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
         QSqlDatabase::removeDatabase(QStringLiteral("emptied"));
     }
     if (folder == LongVersion)
-        writeFile(site + "/version", SaveTransaction::versionText() + QByteArray(60, '#'));
+        writeFile(site + "/version", versionText() + QByteArray(60, '#'));
     if (folder == Unreadable)
         QCOMPARE(::chmod(QFile::encodeName(site + "/panel.db").constData(), 0), 0);
     if (folder == Wal) {
@@ -889,9 +889,9 @@ void TestSaveAsReplace::replacedOnlyOnceConfirmed()
     }
     if (folder == BesideSite) {
         copyTree(m_template.filePath("Site"), dir + "/site");
-        writeFile(dir + "/site.v1.prj", SaveTransaction::markerText(QDateTime::currentDateTime()));
+        writeFile(dir + "/site.v1.prj", markerText(QDateTime::currentDateTime()));
     }
-    const QByteArray markerText = SaveTransaction::markerText(QDateTime(QDate(2024, 5, 6), QTime(7, 8)));
+    const QByteArray markerText = project::markerText(QDateTime(QDate(2024, 5, 6), QTime(7, 8)));
     for (const QString &marker : std::as_const(opening))
         writeFile(dir + '/' + marker, markerText);
     if (folder == ChosenUsers)

@@ -2470,7 +2470,7 @@ void TestSaveIntegrity::pendingListStaysInsideTheProject()
     ProjectFolder folder(dir);
     PendingOutcome outcome;
     QVERIFY(finishPendingFiles(h.database(), folder, &outcome, &error));
-    QCOMPARE(outcome.refusedTargets(), QStringList{target});
+    QCOMPARE(targetsOf(outcome.refused), QStringList{target});
     // The entry stays, for the next open to name it again.
     QVERIFY(h.database().tables().contains(pendingTable()));
     h.closeDatabase();

@@ -489,7 +489,7 @@ void TestSaveTransaction::commitReplacesTarget()
     QVERIFY(h.hasProjectFolder());
     QVERIFY(!QSqlDatabase::contains(DatabaseHandler::connectionName()));
     QCOMPARE(savedPages(dir), (QStringList{"Hall", "Kitchen"}));
-    QCOMPARE(readFile(dir + "/version"), SaveTransaction::versionText());
+    QCOMPARE(readFile(dir + "/version"), versionText());
     if (target.inPlace)
         QCOMPARE(readFile(dir + ".prj"), oldMarker);
     else
@@ -557,7 +557,7 @@ void TestSaveTransaction::writesOnlyWhatWasConfirmed()
     }
     if (meanwhile == "the file chosen") {
         QVERIFY(QDir(path("Site")).removeRecursively());
-        writeFile(path("Site.v2.prj"), SaveTransaction::markerText(QDateTime::currentDateTime()));
+        writeFile(path("Site.v2.prj"), markerText(QDateTime::currentDateTime()));
     }
     const QMap<QString, QByteArray> before = fileTree(m_tmp->path());
     int lockCalls = 0;

@@ -7,8 +7,8 @@
 
 #include "model/panelparameter.h"
 #include "model/records.h"
+#include "model/valuerule.h"
 #include "project/cataloguelink.h"
-#include "project/columnvalue.h"
 #include "project/databasehandler.h"
 #include "project/tablesteps.h"
 
@@ -117,7 +117,7 @@ private slots:
     {
         QFETCH(QVariant, stored);
         QFETCH(int, expected);
-        QCOMPARE(project::columnInt(stored, 7), expected);
+        QCOMPARE(valuerule::toInt(stored, 7), expected);
     }
 
     // The same stored value through the KNX and the RS485 readers.
