@@ -302,6 +302,27 @@ ProjectFolder::Entry ProjectFolder::look(const QString &path)
     return S_ISREG(st.st_mode) ? Entry::Regular : Entry::Other;
 }
 
+QString ProjectFolder::readPath(const QString &path)
+{
+    ImageFolder folder;
+    QString name;
+    if (!m_root || !locate(path, &folder, &name) || ::access("/proc/self/fd", X_OK) != 0)
+        return path;
+    const int fd = folderFd(folder, nullptr);
+    struct stat st;
+    if (fd < 0 || ::fstatat(fd, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0
+        || !S_ISREG(st.st_mode))
+        return QString();
+    return QStringLiteral("/proc/self/fd/%1/").arg(fd) + name;
+}
+
+void ProjectFolder::reopenFolders()
+{
+    m_images.reset();
+    for (UniqueFd &fd : m_folders)
+        fd.reset();
+}
+
 bool ProjectFolder::syncFolder(ImageFolder folder, QString *errorText)
 {
     const int fd = folderFd(folder, errorText);
