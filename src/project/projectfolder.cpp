@@ -8,6 +8,7 @@
 #include "project/storedname.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -304,10 +305,14 @@ ProjectFolder::Entry ProjectFolder::look(const QString &path)
 
 QString ProjectFolder::readPath(const QString &path)
 {
+    static const bool procFd = ::access("/proc/self/fd", X_OK) == 0;
+    if (!m_root || !procFd || !path.startsWith(m_dir + QLatin1Char('/')) || QDir::cleanPath(path) != path)
+        return path;
     ImageFolder folder;
     QString name;
-    if (!m_root || !locate(path, &folder, &name) || ::access("/proc/self/fd", X_OK) != 0)
-        return path;
+    // A file of the installer's there, chosen for a control, is read as its path goes on from the folder.
+    if (!locate(path, &folder, &name))
+        return QStringLiteral("/proc/self/fd/%1").arg(m_root.get()) + path.mid(m_dir.size());
     const int fd = folderFd(folder, nullptr);
     struct stat st;
     if (fd < 0 || ::fstatat(fd, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0

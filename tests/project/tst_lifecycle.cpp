@@ -1646,9 +1646,10 @@ void TestLifecycle::movedFolderKeepsEveryPicture_data()
     QTest::addColumn<QString>("disk");    // "ext4" (the temporary folder) or "exFAT"
     QTest::addColumn<QString>("moved");   // the folder's new path below the disk's folder
     QTest::addColumn<QString>("save");    // "Save As", "Save" (then Save As as offered) or "copy"
-    QTest::addColumn<QString>("gone");    // a picture of the moved folder that is gone, or none
-    QTest::addColumn<QString>("how");     // "removed", "a link out" (to a copy of it outside the
-                                          // folder), "its folder a link out"
+    QTest::addColumn<QString>("file");    // a file of the folder the row is about, or none
+    QTest::addColumn<QString>("how");     // what of it: "removed" after the move, "a link out" (to a
+                                          // copy of it outside the folder), "its folder a link out",
+                                          // "chosen" (the installer's, for a control, before the move)
     for (const char *disk : {"ext4", "exFAT"}) {
         const QString on = QStringLiteral(", ") + disk;
         QTest::newRow(qPrintable("moved, Save As" + on)) << disk << "away/Site" << "Save As" << "" << "";
@@ -1662,6 +1663,8 @@ void TestLifecycle::movedFolderKeepsEveryPicture_data()
         << "ext4" << "Moved" << "Save As" << "images/switch/101.png" << "a link out";
     QTest::newRow("renamed, an image folder a link out of it")
         << "ext4" << "Moved" << "Save As" << "images/general/100.png" << "its folder a link out";
+    QTest::newRow("renamed, a picture of the installer's in it chosen")
+        << "ext4" << "Moved" << "Save As" << "photos/fan.png" << "chosen";
 }
 
 // The open project's folder moved or renamed in a file manager: a Save As
@@ -1675,7 +1678,7 @@ void TestLifecycle::movedFolderKeepsEveryPicture()
     QFETCH(QString, disk);
     QFETCH(QString, moved);
     QFETCH(QString, save);
-    QFETCH(QString, gone);
+    QFETCH(QString, file);
     QFETCH(QString, how);
     QString root = m_tmp->path();
     std::optional<QTemporaryDir> onDisk;
@@ -1719,20 +1722,29 @@ void TestLifecycle::movedFolderKeepsEveryPicture()
     rec.openNames << root + "/Site.prj";
     db.sOpenProject();
     QVERIFY(win.current.page_s.switch_l.value(0).node.image.startsWith(root + "/Site/images/switch/"));
-    const QMap<QString, QByteArray> pictures = fileTree(root + "/Site/images");
-    QVERIFY2(pictures.size() > 10, qPrintable(QStringList(pictures.keys()).join(", ")));
+    // What the moved folder's image folders hold, and what the new project's are to hold.
+    QMap<QString, QByteArray> there = fileTree(root + "/Site/images");
+    QVERIFY2(there.size() > 10, qPrintable(QStringList(there.keys()).join(", ")));
+    QMap<QString, QByteArray> kept = there;
+    if (how == "chosen") {
+        QVERIFY(QDir().mkpath(QFileInfo(root + "/Site/" + file).path()));
+        QVERIFY(QFile::copy(root + "/chosen/hall.png", root + "/Site/" + file));
+        win.current.page_s.switch_l[1].node.image = root + "/Site/" + file;
+        kept["switch/101.png"] = readFile(root + "/Site/" + file);
+    }
 
     QVERIFY(QDir().mkpath(root + "/away"));
     const QString now = root + "/" + moved;
     QVERIFY(QDir().rename(root + "/Site", now));
-    QMap<QString, QByteArray> kept = pictures;
-    if (!gone.isEmpty()) {
+    const bool gone = !file.isEmpty() && how != "chosen";
+    if (gone) {
         // A copy outside the folder, byte for byte, where a link leads.
-        const QString away = how == "its folder a link out" ? QFileInfo(now + "/" + gone).path() : now + "/" + gone;
+        const QString away = how == "its folder a link out" ? QFileInfo(now + "/" + file).path() : now + "/" + file;
         const QString outside = root + "/outside-" + QFileInfo(away).fileName();
         QVERIFY(how == "removed" ? QFile::remove(away) : QDir().rename(away, outside));
         QVERIFY(how == "removed" || QFile::link(outside, away));
-        kept.remove(gone.mid(QStringLiteral("images/").size()));
+        kept.remove(file.mid(QStringLiteral("images/").size()));
+        there.remove(file.mid(QStringLiteral("images/").size()));
     }
     win.addPage("Kitchen", 0);
     rec.messages.clear();
@@ -1748,19 +1760,19 @@ void TestLifecycle::movedFolderKeepsEveryPicture()
         save == "Save" ? db.sSaveProject() : db.sSaveAsProject();
     }
     QStringList titles{"Save ok"};
-    if (!gone.isEmpty())
+    if (gone)
         titles.prepend("Save project");
     if (save == "Save")
         titles.prepend("Project folder missing");
     QCOMPARE(rec.titles(), titles);
-    if (!gone.isEmpty())
+    if (gone)
         QCOMPARE(rec.messages.at(titles.size() - 2).text,
-                 "These images could not be copied into the project:\n" + now + "/" + gone);
+                 "These images could not be copied into the project:\n" + now + "/" + file);
     // Every picture byte for byte, under the numbers the save gave them;
     // the moved folder as it was.
     QCOMPARE(fileTree(written + "/images"), kept);
-    if (how.isEmpty() || how == "removed")
-        QCOMPARE(fileTree(now + "/images"), kept);
+    if (!how.contains("link"))
+        QCOMPARE(fileTree(now + "/images"), there);
     if (save == "copy")
         return;
     // The new project opens with its pictures.
@@ -1769,7 +1781,7 @@ void TestLifecycle::movedFolderKeepsEveryPicture()
     db.sOpenProject();
     QCOMPARE(win.current.page_s.switch_l.size(), 2);
     QCOMPARE(win.current.page_s.switch_l.at(0).node.image, written + "/images/switch/100.png");
-    if (!gone.startsWith("images/general"))
+    if (!file.startsWith("images/general"))
         QCOMPARE(win.current.general_s.general.general_backgound, written + "/images/general/100.png");
 }
 
