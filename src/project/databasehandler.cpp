@@ -302,10 +302,18 @@ bool DatabaseHandler::exportsql(const Parameter_S &param, ProjectFolder &folder,
     m_imageWarnings.clear();
     m_unplaced.clear();
     writer.addRequiredCopies(copyScreensaver(writer.paths()));
-    writer.setSources(m_held.reads());
+    // The open project's pictures come from the folder held, wherever it was moved.
+    PendingReads sources = m_held.reads();
+    m_held.folder().reopenFolders();
+    sources.readThrough(&m_held.folder());
+    writer.setSources(sources);
     const bool ok = writer.write();
     m_errors = writer.errors();
-    m_imageWarnings = writer.imageWarnings();
+    // Named where the folder held is now (none where it is gone).
+    QString now = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(m_held.folder().fd()));
+    now = QFileInfo(now).isDir() ? now : m_held.folder().path();
+    for (const QString &missing : writer.imageWarnings())
+        m_imageWarnings << savedimages::rebased(missing, m_held.folder().path(), now);
     m_unplaced = writer.unplaced();
     m_listLeft = writer.listLeft();
     m_listLeftFull = writer.listLeftFull();

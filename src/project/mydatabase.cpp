@@ -1642,7 +1642,7 @@ bool MyDatabase::canSaveInPlace() const
     const QFileInfo dir(path);
     // Emptied of everything, its lock file too, the folder was removed: a
     // disk that keeps a folder while the program holds it (FUSE) leaves it so.
-    const bool removed = folderIs(entriesOf(folderContents(path)), false) == FolderIs::Empty
+    const bool removed = folderIs(entriesOf(folderContents(path)), OpenedBy::Nothing) == FolderIs::Empty
                          && !QFileInfo::exists(ProjectLock::pathIn(path));
     return databaseHandler->hasProjectFolder() && dir.isDir() && !dir.isSymLink() && !removed;
 }

@@ -308,18 +308,20 @@ QString PendingReads::targetOf(const QString &path) const
 
 QString PendingReads::resolve(const QString &path) const
 {
+    const auto readPath = [this](const QString &file) { return m_folder ? m_folder->readPath(file) : file; };
     const QString target = targetOf(path);
     const auto it = m_byTarget.constFind(target);
     if (it == m_byTarget.constEnd())
-        return path;
+        return readPath(path);
     if (it->isEmpty())
         return QString();
-    return isRegularFile(*it) ? *it : target;
+    const QString staged = readPath(*it);
+    return isRegularFile(staged) ? staged : readPath(target);
 }
 
-QString PendingReads::stateImageOf(const QString &picture) const
+QString PendingReads::twinOf(const QString &picture) const
 {
-    return resolve(savedimages::stateImageOf(targetOf(picture)));
+    return savedimages::stateImageOf(targetOf(picture));
 }
 
 } // namespace project

@@ -106,20 +106,26 @@ public:
     // The entries of a list that are not done (or not known to be).
     explicit PendingReads(const QList<PendingFile> &files);
 
+    // The pictures of folder are read through it (ProjectFolder::readPath),
+    // wherever it is now: for a save's sources, never for what a control names.
+    void readThrough(ProjectFolder *folder) { m_folder = folder; }
     // The file that holds what the committed save put at path: its staged
     // file while that is there, none (empty) for a picture the save
     // removed; for any other path, and a staged file that has gone (it was
-    // placed), the path as given. A staged path gives its own target's.
+    // placed), the path as given (as readThrough()'s folder reads it). A
+    // staged path gives its own target's.
     QString resolve(const QString &path) const;
-    // The state picture ("s_" + name) of a picture that resolve() gave,
-    // resolved the same way.
-    QString stateImageOf(const QString &picture) const;
+    // The state picture ("s_" + name) of a picture that resolve() takes,
+    // and that resolved.
+    QString twinOf(const QString &picture) const;
+    QString stateImageOf(const QString &picture) const { return resolve(twinOf(picture)); }
 
 private:
     QString targetOf(const QString &path) const;
 
     QHash<QString, QString> m_byTarget;   // target -> staged (empty: removed)
     QHash<QString, QString> m_byStaged;   // staged -> target
+    ProjectFolder *m_folder = nullptr;
 };
 
 } // namespace project

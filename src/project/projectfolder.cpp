@@ -8,6 +8,7 @@
 #include "project/storedname.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -300,6 +301,31 @@ ProjectFolder::Entry ProjectFolder::look(const QString &path)
     if (error)
         return Entry::Unknown;
     return S_ISREG(st.st_mode) ? Entry::Regular : Entry::Other;
+}
+
+QString ProjectFolder::readPath(const QString &path)
+{
+    static const bool procFd = ::access("/proc/self/fd", X_OK) == 0;
+    if (!m_root || !procFd || !path.startsWith(m_dir + QLatin1Char('/')) || QDir::cleanPath(path) != path)
+        return path;
+    ImageFolder folder;
+    QString name;
+    // A file of the installer's there, chosen for a control, is read as its path goes on from the folder.
+    if (!locate(path, &folder, &name))
+        return QStringLiteral("/proc/self/fd/%1").arg(m_root.get()) + path.mid(m_dir.size());
+    const int fd = folderFd(folder, nullptr);
+    struct stat st;
+    if (fd < 0 || ::fstatat(fd, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0
+        || !S_ISREG(st.st_mode))
+        return QString();
+    return QStringLiteral("/proc/self/fd/%1/").arg(fd) + name;
+}
+
+void ProjectFolder::reopenFolders()
+{
+    m_images.reset();
+    for (UniqueFd &fd : m_folders)
+        fd.reset();
 }
 
 bool ProjectFolder::syncFolder(ImageFolder folder, QString *errorText)

@@ -84,6 +84,13 @@ public:
     // not be looked at (an input/output error, no permission).
     enum class Entry { Regular, Missing, Other, Unknown };
     Entry look(const QString &path);
+    // Where the picture at path is read, wherever the folder was moved or
+    // renamed since: in an image folder, through that folder held open
+    // (none, empty, where no regular file is there); elsewhere below the
+    // folder, through it. A path of no file below it as it is.
+    QString readPath(const QString &path);
+    // The image folders are opened anew at their next use, as the folder has them now.
+    void reopenFolders();
     // Flushes the names of an image folder, or of the project folder itself
     // (its database and journal), to the disk.
     bool syncFolder(ImageFolder folder, QString *errorText);

@@ -278,7 +278,8 @@ static bool inProjectFolder(const QString &picture, ImageFolder folder)
 void WriteContext::copyImageWithState(const QString &source, ImageFolder folder, const QString &fileName)
 {
     copyImage(source, folder, fileName);
-    const QString state = sources ? sources->stateImageOf(source) : stateImageOf(source);
+    const QString twin = sources ? sources->twinOf(source) : stateImageOf(source);
+    const QString state = sources ? sources->resolve(twin) : twin;
     const QString target = paths.folder(folder) + QLatin1Char('/') + fileName;
     if (namesLostTwin(folder) && !QFileInfo(state).isFile()) {
         // A twin the project had and lost is named as a missing picture is;
@@ -286,13 +287,11 @@ void WriteContext::copyImageWithState(const QString &source, ImageFolder folder,
         // no loss, and stays none at the next save.
         if (param.withoutStateImage.contains(source) || !inProjectFolder(source, folder)) {
             withoutStateImage << imageFolderName(folder) + QLatin1Char('/') + fileName;
-        } else {
-            const QString twin = state.isEmpty() ? stateImageOf(source) : state;
-            if (!imageWarnings.contains(twin))
-                imageWarnings << twin;
+        } else if (!imageWarnings.contains(twin)) {
+            imageWarnings << twin;
         }
     }
-    m_copies.append({state, savedimages::stateImageOf(target), true});
+    m_copies.append({twin, savedimages::stateImageOf(target), true});
 }
 
 int WriteContext::keptNumber(const QString &path, ImageFolder folder, const QString &prefix) const

@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -158,6 +159,8 @@ private slots:
     void openRecentMissing();
     void saveAfterTheFolderWentSaysWhy_data();
     void saveAfterTheFolderWentSaysWhy();
+    void movedFolderKeepsEveryPicture_data();
+    void movedFolderKeepsEveryPicture();
     void markerWrittenBesideIsSaid_data();
     void markerWrittenBesideIsSaid();
     void dottedNameIsRemembered_data();
@@ -172,6 +175,7 @@ private:
     QTemporaryDir *m_tmp = nullptr;
     std::unique_ptr<CaseFoldingDisk> m_exfat;   // made by the first test that asks for it
     QString m_oldCwd;
+    std::unique_ptr<CaseFoldingDisk> m_foldingDisk;
 };
 
 static void runKilledSave(const QString &dir);
@@ -1741,6 +1745,150 @@ void TestLifecycle::saveAfterTheFolderWentSaysWhy()
     }
     QCOMPARE(rec.titles().last(), QString("Save ok"));
     QCOMPARE(db.getProjectFileName(), base + "/Hall2.prj");
+}
+
+void TestLifecycle::movedFolderKeepsEveryPicture_data()
+{
+    QTest::addColumn<QString>("disk");    // "ext4" (the temporary folder) or "exFAT"
+    QTest::addColumn<QString>("moved");   // the folder's new path below the disk's folder
+    QTest::addColumn<QString>("save");    // "Save As", "Save" (then Save As as offered) or "copy"
+    QTest::addColumn<QString>("file");    // a file of the folder the row is about, or none
+    QTest::addColumn<QString>("how");     // what of it: "removed" after the move, "a link out" (to a
+                                          // copy of it outside the folder), "its folder a link out",
+                                          // "chosen" (the installer's, for a control, before the move)
+    for (const char *disk : {"ext4", "exFAT"}) {
+        const QString on = QStringLiteral(", ") + disk;
+        QTest::newRow(qPrintable("moved, Save As" + on)) << disk << "away/Site" << "Save As" << "" << "";
+        QTest::newRow(qPrintable("renamed, Save As" + on)) << disk << "Moved" << "Save As" << "" << "";
+        QTest::newRow(qPrintable("renamed, Save" + on)) << disk << "Moved" << "Save" << "" << "";
+        QTest::newRow(qPrintable("renamed, copy to a disk" + on)) << disk << "Moved" << "copy" << "" << "";
+        QTest::newRow(qPrintable("renamed, a picture removed" + on))
+            << disk << "Moved" << "Save As" << "images/switch/101.png" << "removed";
+    }
+    QTest::newRow("renamed, a picture a link out of it")
+        << "ext4" << "Moved" << "Save As" << "images/switch/101.png" << "a link out";
+    QTest::newRow("renamed, an image folder a link out of it")
+        << "ext4" << "Moved" << "Save As" << "images/general/100.png" << "its folder a link out";
+    QTest::newRow("renamed, a picture of the installer's in it chosen")
+        << "ext4" << "Moved" << "Save As" << "photos/fan.png" << "chosen";
+}
+
+// The open project's folder moved or renamed in a file manager: a Save As
+// (also the one offered by Save) and a copy to a disk take every picture
+// from the folder the program holds, wherever it is now, and say "Save ok"
+// without a warning. A picture gone from the moved folder, or only reached
+// there through a link out of it, is named there, and the project saved
+// without it.
+void TestLifecycle::movedFolderKeepsEveryPicture()
+{
+    QFETCH(QString, disk);
+    QFETCH(QString, moved);
+    QFETCH(QString, save);
+    QFETCH(QString, file);
+    QFETCH(QString, how);
+    QString root = m_tmp->path();
+    std::optional<QTemporaryDir> onDisk;
+    if (disk == "exFAT") {
+        if (!m_foldingDisk)
+            m_foldingDisk = std::make_unique<CaseFoldingDisk>();
+        if (m_foldingDisk->where().isEmpty())
+            QSKIP(qPrintable("no exFAT disk: " + m_foldingDisk->why()));
+        onDisk.emplace(m_foldingDisk->where() + "/moved-XXXXXX");
+        QVERIFY(onDisk->isValid());
+        root = onDisk->path();
+    }
+    QVERIFY(QDir().mkpath(root + "/chosen"));
+    const auto picture = [&](const QString &name, QColor colour) {
+        QImage image(16, 12, QImage::Format_RGB32);
+        image.fill(colour);
+        QVERIFY(image.save(root + "/chosen/" + name, "PNG"));
+    };
+    picture("lamp.png", Qt::darkCyan);
+    picture("s_lamp.png", Qt::cyan);
+    picture("fan.png", Qt::darkRed);   // no state picture beside it
+    picture("hall.png", Qt::darkGreen);
+
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    db.newProjectForModel(modelIndex(1));
+    win.addPage("Hall", 2);
+    for (const char *name : {"lamp", "fan"}) {
+        SwitchData_S sw;
+        sw.page_num = 1;
+        sw.node.name = name;
+        sw.node.image = root + "/chosen/" + name + ".png";
+        win.current.page_s.switch_l.append(sw);
+    }
+    win.current.general_s.general.general_backgound = root + "/chosen/hall.png";
+    rec.saveNames << root + "/Site.prj";
+    db.sSaveProject();
+    QCOMPARE(rec.titles(), QStringList{"Save ok"});
+    // Opened again, its controls name the project's own pictures.
+    rec.openNames << root + "/Site.prj";
+    db.sOpenProject();
+    QVERIFY(win.current.page_s.switch_l.value(0).node.image.startsWith(root + "/Site/images/switch/"));
+    // What the moved folder's image folders hold, and what the new project's are to hold.
+    QMap<QString, QByteArray> there = fileTree(root + "/Site/images");
+    QVERIFY2(there.size() > 10, qPrintable(QStringList(there.keys()).join(", ")));
+    QMap<QString, QByteArray> kept = there;
+    if (how == "chosen") {
+        QVERIFY(QDir().mkpath(QFileInfo(root + "/Site/" + file).path()));
+        QVERIFY(QFile::copy(root + "/chosen/hall.png", root + "/Site/" + file));
+        win.current.page_s.switch_l[1].node.image = root + "/Site/" + file;
+        kept["switch/101.png"] = readFile(root + "/Site/" + file);
+    }
+
+    QVERIFY(QDir().mkpath(root + "/away"));
+    const QString now = root + "/" + moved;
+    QVERIFY(QDir().rename(root + "/Site", now));
+    const bool gone = !file.isEmpty() && how != "chosen";
+    if (gone) {
+        // A copy outside the folder, byte for byte, where a link leads.
+        const QString away = how == "its folder a link out" ? QFileInfo(now + "/" + file).path() : now + "/" + file;
+        const QString outside = root + "/outside-" + QFileInfo(away).fileName();
+        QVERIFY(how == "removed" ? QFile::remove(away) : QDir().rename(away, outside));
+        QVERIFY(how == "removed" || QFile::link(outside, away));
+        kept.remove(file.mid(QStringLiteral("images/").size()));
+        there.remove(file.mid(QStringLiteral("images/").size()));
+    }
+    win.addPage("Kitchen", 0);
+    rec.messages.clear();
+    QString written = root + "/Keep";
+    if (save == "copy") {
+        QVERIFY(QDir().mkpath(root + "/stick"));
+        db.sSaveProjectToDisk(root + "/stick/");
+        written = root + "/stick/project";
+    } else {
+        if (save == "Save")
+            rec.answers << Notifier::Save;   // to "Project folder missing"
+        rec.saveNames << root + "/Keep.prj";
+        save == "Save" ? db.sSaveProject() : db.sSaveAsProject();
+    }
+    QStringList titles{"Save ok"};
+    if (gone)
+        titles.prepend("Save project");
+    if (save == "Save")
+        titles.prepend("Project folder missing");
+    QCOMPARE(rec.titles(), titles);
+    if (gone)
+        QCOMPARE(rec.messages.at(titles.size() - 2).text,
+                 "These images could not be copied into the project:\n" + now + "/" + file);
+    // Every picture byte for byte, under the numbers the save gave them;
+    // the moved folder as it was.
+    QCOMPARE(fileTree(written + "/images"), kept);
+    if (!how.contains("link"))
+        QCOMPARE(fileTree(now + "/images"), there);
+    if (save == "copy")
+        return;
+    // The new project opens with its pictures.
+    win.current = Parameter_S();
+    rec.openNames << root + "/Keep.prj";
+    db.sOpenProject();
+    QCOMPARE(win.current.page_s.switch_l.size(), 2);
+    QCOMPARE(win.current.page_s.switch_l.at(0).node.image, written + "/images/switch/100.png");
+    if (!file.startsWith("images/general"))
+        QCOMPARE(win.current.general_s.general.general_backgound, written + "/images/general/100.png");
 }
 
 void TestLifecycle::markerWrittenBesideIsSaid_data()
