@@ -1339,7 +1339,7 @@ void TestLifecycle::copyThatCannotBeMadeIsSaidAsACopy()
         db.sSaveProjectToDisk(where);
         QCOMPARE(rec.titles(), (QStringList{"Save ok", "Save ok"}));
         // Of another time than any copy now.
-        writeFile(where + "/project.prj", SaveTransaction::markerText(QDateTime(QDate(2020, 1, 1), QTime(8, 0))));
+        writeFile(where + "/project.prj", markerText(QDateTime(QDate(2020, 1, 1), QTime(8, 0))));
     }
     if (stop.endsWith("folder removed"))   // the file that opened it left
         QVERIFY(QDir(where + "/project").removeRecursively());
