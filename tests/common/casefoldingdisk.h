@@ -189,11 +189,12 @@ public:
                          + (holders.isEmpty() ? QStringLiteral("nothing is seen open on it")
                                               : QStringLiteral("it is held by:\n") + holders);
                 unmountOnce(true);
-                m_driver.kill();
             }
-            m_mounted.clear();
         }
-        // Unmounted, the driver ends by itself.
+        // Unmounted, the driver ends by itself; else (or never mounted) it is killed.
+        if ((m_mounted.isEmpty() || !failed.isEmpty()) && m_driver.state() != QProcess::NotRunning)
+            m_driver.kill();
+        m_mounted.clear();
         if (m_driver.state() != QProcess::NotRunning && !m_driver.waitForFinished(ChildDeadlineMs)) {
             m_driver.kill();
             m_driver.waitForFinished(5000);
