@@ -79,6 +79,9 @@ endfunction()
 # (panel_check_test_headers() stops the configuration otherwise).
 set(PANEL_TEST_MARGIN 40)
 set(PANEL_TEST_LEAST_LIMIT 120)
+# Every test entry runs its command under the guard (tests/common/testguard.cpp):
+# nothing it started outlives it, nor a CTest that was stopped.
+set(PANEL_TEST_GUARD $<TARGET_FILE:panel_testguard>)
 
 function(panel_add_test name)
   cmake_parse_arguments(T "WIDGET_FREE" "REST_PARTS" "SOURCES;LIBS;ROWS_APART;FUNCTIONS_APART;SECONDS" ${ARGN})
@@ -130,7 +133,8 @@ function(panel_add_test name)
     _panel_test_rows_apart(${name} "${T_ROWS_APART}" "${T_FUNCTIONS_APART}" "${keys}" "${seconds}" ${T_REST_PARTS}
                            entries)
   else()
-    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    add_test(NAME ${name} COMMAND ${PANEL_TEST_GUARD} $<TARGET_FILE:${name}>
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set(entries ${name})
   endif()
   _panel_test_watchdog(300 limit)
@@ -206,7 +210,7 @@ function(_panel_test_rows_apart name functions whole keys seconds parts out)
       set(entry "${name}:rest-${part}")
     endif()
     add_test(NAME ${entry}
-             COMMAND ${CMAKE_COMMAND} -D MODE=rest -D "PROGRAM=$<TARGET_FILE:${name}>" -D ROWS=${rows}
+             COMMAND ${PANEL_TEST_GUARD} ${CMAKE_COMMAND} -D MODE=rest -D "PROGRAM=$<TARGET_FILE:${name}>" -D ROWS=${rows}
                      -D PART=${part} -D PARTS=${parts} -P ${script}
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     list(APPEND entries ${entry})
@@ -283,7 +287,7 @@ endif()
 if(EXISTS \"\${rows}\")
   include(\"\${rows}\")
   foreach(row IN LISTS PANEL_TEST_ROWS)
-    add_test(\"\${name}:\${row}\" \"\${program}\" \"\${row}\")
+    add_test(\"\${name}:\${row}\" [==[${PANEL_TEST_GUARD}]==] \"\${program}\" \"\${row}\")
     set_tests_properties(\"\${name}:\${row}\" PROPERTIES${props}
                          WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==])
     string(REGEX REPLACE \":.*\" \"\" function \"\${row}\")
@@ -384,5 +388,5 @@ function(panel_add_layering_test)
   set(file ${CMAKE_BINARY_DIR}/layering_rules.cmake)
   file(WRITE ${file} "${rules}")
   add_test(NAME layering
-           COMMAND ${CMAKE_COMMAND} -D RULES=${file} -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayering.cmake)
+           COMMAND ${PANEL_TEST_GUARD} ${CMAKE_COMMAND} -D RULES=${file} -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayering.cmake)
 endfunction()

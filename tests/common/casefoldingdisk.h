@@ -13,10 +13,13 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include <fcntl.h>
 #include <linux/loop.h>
+#include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -149,20 +152,138 @@ public:
         QFile::remove(mountPoint + "/Fold");
         m_where = mountPoint;
     }
+    // Unmounted: a failure (the disk busy, or the unmount refused) fails the
+    // test, naming what keeps the disk busy.
     ~CaseFoldingDisk()
     {
-        if (!m_mounted.isEmpty() && !run("fusermount", {"-u", m_mounted}))
-            run("umount", {m_mounted});
-        if (m_mounted.isEmpty() && m_driver.state() != QProcess::NotRunning)
-            m_driver.kill();
-        finishWithin(m_driver, "end, its disk unmounted", 30000);
+        const QString failed = unmount();
+        if (failed.isEmpty())
+            return;
+        if (QTest::currentTestFunction())
+            QTest::qFail(qPrintable(failed), __FILE__, __LINE__);
+        else
+            qFatal("%s", qPrintable(failed));
     }
+    CaseFoldingDisk(const CaseFoldingDisk &) = delete;
+    CaseFoldingDisk &operator=(const CaseFoldingDisk &) = delete;
+
+    // Unmounts the disk and ends its driver; gives why it could not be
+    // unmounted (empty where it was), naming what holds it, and then, as a
+    // last resort, detaches it lazily and kills the driver: nothing is left
+    // mounted either way. A disk busy is tried again for busyMs: a file
+    // closed late (a thread asking the kernel about a lock, a child ending)
+    // lets it go; the reads ahead of an open are ended first.
+    QString unmount(int busyMs = ChildDeadlineMs / 4)
+    {
+        QString failed;
+        if (!m_mounted.isEmpty()) {
+            ImageCache::endReadAhead();
+            const auto deadline = childprocess::after(busyMs);
+            int error = 0;
+            while ((error = unmountOnce(false)) == EBUSY && childprocess::left(deadline) > 0)
+                ::poll(nullptr, 0, 20);
+            if (error != 0) {
+                const QString holders = holdersOf(m_mounted);
+                failed = QStringLiteral("the exFAT disk at %1 could not be unmounted (%2); ")
+                             .arg(m_mounted, QString::fromLocal8Bit(std::strerror(error)))
+                         + (holders.isEmpty() ? QStringLiteral("nothing is seen open on it")
+                                              : QStringLiteral("it is held by:\n") + holders);
+                unmountOnce(true);
+            }
+        }
+        // Unmounted, the driver ends by itself; else (or never mounted) it is killed.
+        if ((m_mounted.isEmpty() || !failed.isEmpty()) && m_driver.state() != QProcess::NotRunning)
+            m_driver.kill();
+        m_mounted.clear();
+        if (m_driver.state() != QProcess::NotRunning && !m_driver.waitForFinished(ChildDeadlineMs)) {
+            m_driver.kill();
+            m_driver.waitForFinished(5000);
+            failed += QStringLiteral("%1the exFAT driver did not end").arg(failed.isEmpty() ? "" : "; ");
+        }
+        return failed;
+    }
+
+    // Whether a disk is mounted at path, in this test's mounts.
+    static bool isMounted(const QString &path)
+    {
+        QFile mounts(QStringLiteral("/proc/self/mountinfo"));
+        if (!mounts.open(QIODevice::ReadOnly))
+            return false;
+        QByteArray escaped = QFile::encodeName(path);
+        escaped.replace(' ', "\\040");
+        for (const QByteArray &line : mounts.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() > 4 && fields.at(4) == escaped)
+                return true;
+        }
+        return false;
+    }
+
     const QString &where() const { return m_where; }
     const QString &why() const { return m_why; }
     // The FUSE driver's process, which answers for the disk; 0 where none runs.
     qint64 driver() const { return m_driver.processId(); }
 
+    // Who has a file, a working folder or a mapping on the disk at path:
+    // one line a process, its number, its name and what it holds there.
+    static QString holdersOf(const QString &path)
+    {
+        const auto on = [&path](const QByteArray &target) {
+            const QString t = QFile::decodeName(target);
+            return t == path || t.startsWith(path + '/');
+        };
+        QStringList lines;
+        const QDir proc(QStringLiteral("/proc"));
+        for (const QString &pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            bool number = false;
+            pid.toLongLong(&number);
+            if (!number)
+                continue;
+            const QByteArray at = QFile::encodeName(proc.filePath(pid));
+            QStringList held;
+            const auto link = [](const QByteArray &l) {
+                char buffer[4096];
+                const ssize_t n = ::readlink(l.constData(), buffer, sizeof buffer);
+                return n > 0 ? QByteArray(buffer, int(n)) : QByteArray();
+            };
+            for (const char *what : {"cwd", "root"}) {
+                if (on(link(at + '/' + what)))
+                    held << QString::fromLatin1(what);
+            }
+            QDir fds(QFile::decodeName(at + "/fd"));
+            for (const QString &fd : fds.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+                const QByteArray target = link(at + "/fd/" + QFile::encodeName(fd));
+                if (on(target))
+                    held << QStringLiteral("fd %1 %2").arg(fd, QFile::decodeName(target));
+            }
+            QFile maps(QFile::decodeName(at + "/maps"));
+            if (maps.open(QIODevice::ReadOnly)) {
+                for (const QByteArray &line : maps.readAll().split('\n')) {
+                    const qsizetype slash = line.indexOf('/');
+                    if (slash >= 0 && on(line.mid(slash)))
+                        held << QStringLiteral("mapped ") + QFile::decodeName(line.mid(slash));
+                }
+            }
+            if (held.isEmpty())
+                continue;
+            QFile comm(QFile::decodeName(at + "/comm"));
+            const QByteArray name = comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed() : QByteArray("?");
+            lines << QStringLiteral("  process %1 (%2%3): %4")
+                         .arg(pid, QString::fromLocal8Bit(name),
+                              pid.toLongLong() == ::getpid() ? QStringLiteral(", this test") : QString(),
+                              held.join(QStringLiteral(", ")));
+        }
+        return lines.join('\n');
+    }
+
 private:
+    // One unmount of the disk (lazy: detached now, let go of once nothing
+    // holds it; the test is root, in mounts of its own): 0, or the error.
+    int unmountOnce(bool lazy) const
+    {
+        return ::umount2(QFile::encodeName(m_mounted).constData(), lazy ? MNT_DETACH : 0) == 0 ? 0 : errno;
+    }
+
     // Waits until the driver has mounted the disk at path; false when it ended first.
     bool mountedAt(const QString &path)
     {

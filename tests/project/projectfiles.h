@@ -87,12 +87,41 @@ inline QByteArray theProgramsLockText()
                : QByteArray();
 }
 
+// Leaves dbFile with a journal to roll back: a writer that grew the
+// database inside a transaction (after first, where given), past its
+// cache, killed before it ended.
+inline bool leaveHotJournal(const QString &dbFile, const QString &first = QString())
+{
+    const pid_t child = forkAlone();
+    if (child == 0) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("killed writer"));
+        db.setDatabaseName(dbFile);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec("pragma cache_size = 10") && q.exec("begin") && (first.isEmpty() || q.exec(first))
+                && q.exec("create table filler(data blob)")
+                && q.prepare("insert into filler values (?)")) {
+                for (int i = 0; i < 16; ++i) {
+                    q.addBindValue(QByteArray(64 * 1024, char('a' + i)));
+                    q.exec();
+                }
+            }
+        }
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    return child > 0 && waitForChild(child, &status, "be killed in its transaction") && WIFSIGNALED(status);
+}
+
 // Makes in folder what files names, each "name=content": a folder
 // ("<dir>"), a FIFO ("<fifo>"), a link ("<link:target>"), the program's
 // lock text ("<lock>"), an SQLite database with a table holding a row
 // ("<db:table>", none for "<db:>", no row for "<db:table empty>") or one in
 // write-ahead-log mode with its log and index beside it ("<wal db:table>"),
-// or the bytes given.
+// the journal a writer of the database beside it (named without
+// "-journal") left to roll back ("<hot journal>", see leaveHotJournal()),
+// the file's first page of 4096 bytes made zeros, the rest kept
+// ("<zeroed page>"), or the bytes given.
 inline void makeFiles(const QString &folder, const QStringList &files)
 {
     for (const QString &f : files) {
@@ -108,6 +137,11 @@ inline void makeFiles(const QString &folder, const QStringList &files)
         } else if (content == "<lock>") {
             writeFile(path, theProgramsLockText());
             QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (content == "<hot journal>") {
+            QVERIFY(path.endsWith("-journal") && leaveHotJournal(path.chopped(8)));
+        } else if (content == "<zeroed page>") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.write(QByteArray(4096, '\0')) == 4096);
         } else if (content.startsWith("<db:") || content.startsWith("<wal db:")) {
             const bool wal = content.startsWith("<wal");
             QString table = content.section(':', 1).chopped(1);

@@ -299,6 +299,10 @@ void TestProjectFolder::whatAFolderIs_data()
         uncommitted);
     // Not known to be committed or not.
     row("a journal and a version file", {version, "panel.db-journal=x"}, project, project);
+    // A first page a killed writer left unwritten is no damage where its
+    // journal puts the page back: the project the rollback gives.
+    row("a zero first page beside a hot journal", {version, "panel.db=<db:panel_type>",
+        "panel.db-journal=<hot journal>", "panel.db=<zeroed page>"}, saved, saved);
     // A database that cannot be read is a damaged project only beside a file opening it.
     row("bytes that are no database", {version, "panel.db=notes"}, installers, project);
     row("an unreadable database", {version, "panel.db=<fifo>"}, installers, installers);

@@ -469,12 +469,15 @@ class TestSaveAsReplace : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void replacedOnlyOnceConfirmed_data();
     void replacedOnlyOnceConfirmed();
     void confirmedAsTheDiskKeepsIt_data();
     void confirmedAsTheDiskKeepsIt();
     void notTheOneConfirmedTwiceStops_data();
     void notTheOneConfirmedTwiceStops();
+    void changedAtEachExchangeAskedEachTime_data();
+    void changedAtEachExchangeAskedEachTime();
 
 private:
     // Applies change to Site (in dir) as another copy, the user or a
@@ -508,6 +511,12 @@ void TestSaveAsReplace::initTestCase()
     });
     m_program = std::make_unique<TransactionServing>(QStringLiteral("read"));
     makeTemplate();
+}
+
+// The exFAT disk goes while a failure to unmount it can still fail the test.
+void TestSaveAsReplace::cleanupTestCase()
+{
+    m_exfat.reset();
 }
 
 void TestSaveAsReplace::makeTemplate()
@@ -1209,6 +1218,57 @@ void TestSaveAsReplace::notTheOneConfirmedTwiceStops()
         QVERIFY2(said.startsWith("The project could not be copied to the disk " + dir + ";"), qPrintable(said));
     QCOMPARE(fileTree(dir), before);
     QVERIFY(!db.isSaved());
+}
+
+void TestSaveAsReplace::changedAtEachExchangeAskedEachTime_data()
+{
+    QTest::addColumn<bool>("swaps");   // the disk exchanges two folders (else, as FAT, the old one steps aside)
+    QTest::newRow("the disk exchanges") << true;
+    QTest::newRow("the disk cannot exchange") << false;
+}
+
+// Site changes as the save would put its own folder there (a picture comes),
+// and again at the next attempt: each time the installer is asked again,
+// says yes, and the save goes on; the third attempt finds Site as confirmed
+// and saves.
+void TestSaveAsReplace::changedAtEachExchangeAskedEachTime()
+{
+    QFETCH(bool, swaps);
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath("D");
+    const QString site = dir + "/Site";
+    copyProject(m_template.filePath("Site"), site);
+
+    RecordingNotifier rec;
+    MyDatabase db;
+    FakeMainWindow win(db);
+    newProject(db, win);
+    // The attempts to put the new folder at the name: where the disk
+    // exchanges, each one found not confirmed is exchanged back.
+    int exchanges = 0;
+    int attempts = 0;
+    safefile::setFailureHook([&](safefile::Step step, const QString &at) {
+        if (step != safefile::Step::Exchange || at != site)
+            return 0;
+        if (!swaps || ++exchanges % 2 == 1) {
+            ++attempts;
+            if (attempts <= 2)
+                change(attempts == 1 ? PictureComes : PictureGrows, dir);
+        }
+        return swaps ? 0 : EINVAL;   // as FAT answers
+    });
+    const auto unhook = qScopeGuard([] { safefile::setFailureHook({}); });
+    rec.saveNames << dir + "/Site.v2.prj";
+    rec.answers << Notifier::Yes << Notifier::Yes << Notifier::Yes;
+    db.sSaveAsProject();
+    QCOMPARE(attempts, 3);
+    QVERIFY2(rec.titles() == (QStringList{"Save project", "Save project", "Save project", "Save ok"}), qPrintable(rec.titles().join(", ") + ": " + rec.messages.last().text));
+    for (const int again : {1, 2})
+        QVERIFY2(rec.messages.at(again).text.contains("changed after it was looked at"),
+                 qPrintable(rec.messages.at(again).text));
+    QVERIFY(db.isSaved());
+    QCOMPARE(pagesIn(site), QStringList{"New"});
+    QVERIFY(!QFileInfo::exists(site + "/images/switch/101.png"));
 }
 
 QTEST_GUILESS_MAIN(TestSaveAsReplace)

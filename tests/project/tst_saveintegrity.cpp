@@ -673,32 +673,6 @@ void runHolder(const QString &dir)
     ::_exit(0);
 }
 
-// Leaves dbFile with a journal to roll back: a writer that grew the
-// database inside a transaction (after first, where given), past its
-// cache, killed before it ended.
-bool leaveHotJournal(const QString &dbFile, const QString &first = QString())
-{
-    const pid_t child = forkAlone();
-    if (child == 0) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("killed writer"));
-        db.setDatabaseName(dbFile);
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec("pragma cache_size = 10") && q.exec("begin") && (first.isEmpty() || q.exec(first))
-                && q.exec("create table filler(data blob)")
-                && q.prepare("insert into filler values (?)")) {
-                for (int i = 0; i < 16; ++i) {
-                    q.addBindValue(QByteArray(64 * 1024, char('a' + i)));
-                    q.exec();
-                }
-            }
-        }
-        ::kill(::getpid(), SIGKILL);
-    }
-    int status = 0;
-    return child > 0 && waitForChild(child, &status, "be killed in its transaction") && WIFSIGNALED(status);
-}
-
 // Runs use with a connection of its own (not yet open) to the database in
 // folder, read-only where asked.
 void withDatabase(const QString &folder, const std::function<void(QSqlDatabase &)> &use, bool readOnly = false)
@@ -5446,6 +5420,10 @@ void TestSaveIntegrity::hiddenSaveJudgedByItsCommit_data()
     QTest::newRow("killed before its commit") << "uncommitted" << false;
     QTest::newRow("before its commit, its writer at work") << "uncommitted, at work" << false;
     QTest::newRow("before its commit, a file of the user's put into it meanwhile") << "uncommitted, user's file" << false;
+    // Every entry the program's, one of its texts the installer's: seen only
+    // under its lock, as the clean-up reads it.
+    QTest::newRow("before its commit, its version file holding the installer's notes")
+        << "uncommitted, user's version" << false;
     // Judged before its lock is taken: a lock file of another program's in
     // a folder of the user's is never replaced.
     QTest::newRow("before its commit, a file of the user's and another program's lock file in it")
@@ -5480,6 +5458,9 @@ void TestSaveIntegrity::hiddenSaveJudgedByItsCommit()
     // As the open locks the hidden folder, a file of the user's comes into it.
     if (hidden == "uncommitted, user's file")
         notesComeAsItIsLocked(folder);
+    const QByteArray notes("version 2.0.4 and my notes");
+    if (hidden == "uncommitted, user's version")
+        writeFile(folder + "/version", notes);
     const QByteArray othersLock("4242\nOtherApp\nhost\n");
     if (hidden == "uncommitted, user's file and lock") {
         writeFile(folder + "/notes.txt", "mine");
@@ -5501,10 +5482,12 @@ void TestSaveIntegrity::hiddenSaveJudgedByItsCommit()
     QStringList names;
     for (const SwitchData_S &sw : std::as_const(win.current.page_s.switch_l))
         names << sw.node.name;
-    if (hidden.startsWith("uncommitted, user's file") || hidden == "unreadable") {
+    if (hidden.startsWith("uncommitted, user's") || hidden == "unreadable") {
         // Not the program's alone, or not known to hold no save: it stays.
         QCOMPARE(names, Before);
         QVERIFY(QFileInfo::exists(folder + "/panel.db"));
+        if (hidden.endsWith("version"))
+            QCOMPARE(readFile(folder + "/version"), notes);
         if (hidden.endsWith("and lock"))
             QCOMPARE(readFile(ProjectLock::pathIn(folder)), othersLock);
         return;
