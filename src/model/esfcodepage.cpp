@@ -82,7 +82,7 @@ constexpr double Utf8SequenceBits = 9.0;
 // Chinese name read in a single-byte code page makes among short words that
 // read well ("·|Ді«З" for "會議室", "TV«×" for "TV度"); a name seldom holds one,
 // so it costs as much as readings alike may differ.
-constexpr double AtypicalBits = 4.0;
+constexpr double AtypicalBits = 8.0;
 // A name whose words are all this short is made of abbreviations (and short
 // words): where one of them has no vowel, the choice is a guess.
 constexpr int ShortWordLetters = 3;
@@ -663,12 +663,6 @@ bool wordsOfOneAlphabet(const Text &t, size_t shortest, bool between, int *greek
     });
 }
 
-// Whether every character beyond ASCII of the text is a letter; and the text holds one.
-bool lettersOnly(const Text &t)
-{
-    return eachWordBeyondAscii(t, [](std::u32string_view, size_t) { return true; });
-}
-
 // Whether the degree sign at i stands before its unit: Celsius,
 // Fahrenheit or Kelvin, in Latin letters or as Cyrillic writes them,
 // ending the word ("°C", "°С", "ºF"), the sign glued after no letter.
@@ -734,6 +728,7 @@ size_t nextWord(std::u32string_view word)
     const auto upper = [word](size_t k) { return k < word.size() && QChar::isUpper(word[k]); };
     const auto lower = [word](size_t k) { return k < word.size() && QChar::isLower(word[k]); };
     const auto alphabet = [word](size_t k) { return k < word.size() ? alphabetOf(word[k]) : Script::Other; };
+    const bool oneAlphabet = std::all_of(word.cbegin(), word.cend(), [&](char32_t c) { return alphabetOf(c) == alphabet(0); });
     for (size_t k = 1; k < word.size(); ++k) {
         if (alphabet(k) != alphabet(k - 1) && alphabet(k) != Script::Other && alphabet(k - 1) != Script::Other)
             return k;
@@ -743,7 +738,7 @@ size_t nextWord(std::u32string_view word)
         while (upper(run))
             ++run;
         const size_t capitals = run - k;
-        if (lower(k - 1) ? capitals == 1 || run == word.size()
+        if (lower(k - 1) ? (capitals == 1 && (k >= 2 || oneAlphabet)) || run == word.size()
                          : k >= 2 && upper(k - 1) && upper(k - 2) && lower(k + 1) && alphabet(k + 1) == alphabet(k))
             return k;
     }
@@ -767,7 +762,7 @@ bool wordOfItsAlphabet(std::u32string_view piece)
 {
     const Script alphabet = alphabetOf(piece.front());
     const auto other = [alphabet](char32_t c) { return isAlphabetic(c) && alphabetOf(c) != alphabet; };
-    return std::none_of(piece.cbegin(), piece.cend(), other) && !capitalAfterSmall(piece)
+    return std::none_of(piece.cbegin(), piece.cend(), other) && !capitalAfterSmall(piece.substr(1))
         && std::none_of(piece.cbegin() + 1, piece.cend(), accentedGreekCapital)
         && std::count_if(piece.cbegin(), piece.cend(), isAlphabetic) >= (alphabet == Script::Latin ? 2 : 3);
 }
@@ -857,7 +852,7 @@ struct Weight {
     int atypical = 0;
     int uncommonHan = 0;   // Chinese characters names seldom use: weighed between two Chinese readings only
     int twoAlphabets = 0;  // words of letters of two alphabets ("rыniюtinк", "ΡΟΛΟSTOP")
-    int letterInside = 0;  // of them, those with a letter alone among another alphabet's ("rыniюtinк")
+    int letterInside = 0;  // of their letters, those of words with a letter alone among another alphabet's ("rыniюtinк")
     double evidence = 0;   // of the words in their best language, in bits
     double prior = 0;      // that language's prior, which evidence holds
     int language = -1;     // that language
@@ -1101,6 +1096,9 @@ private:
             || c == U'„' || c == U'‚';
         if (quote && c != U'’' && alphabetic(i - 1) && alphabetic(i + 1))
             return true;
+        // An opening quote before a closing sign opens nothing ("2#‚}": code page 936's "倉").
+        if ((c == U'„' || c == U'‚' || c == U'«') && QChar::category(at(i + 1)) == QChar::Punctuation_Close)
+            return true;
         return (alphabetic(i - 1) && !afterLetter) || (alphabetic(i + 1) && !both);
     }
 
@@ -1266,7 +1264,7 @@ private:
             w.points += StraySign * beyondAscii;
             ++w.twoAlphabets;
             // A letter glued to a letter ("kЊ") is none inside a word.
-            w.letterInside += !glued && lone;
+            w.letterInside += !glued && lone ? int(std::count_if(letters.cbegin(), letters.cend(), isAlphabetic)) - beyondAscii : 0;
             return;
         }
         for (qsizetype k = begin; k + 1 < end; ++k) {
@@ -1721,6 +1719,7 @@ struct Scored {
     Text weighed;   // the text as weighed: without the soft hyphens a page left
     bool hyphenated;   // it held such a soft hyphen
     double bits;    // the points in bits and the mixed alphabets' cost, less the evidence
+    double shape = 0;   // of them, what only the shape of its words costs
 };
 
 bool chinese(const Scored &s)
@@ -1742,11 +1741,8 @@ public:
 
 private:
     void weighReadings();
+    void weighShapes();
     void chineseWeighedByTheLetters();
-    void lightestAlike();
-    void oneAlphabetInEachWord();
-    void utf8WordsBeforeChinese();
-    void vowelInEveryWord();
     void nameAlike();
     void nameAbbreviationsWithoutVowels();
     void nameFewBytes();
@@ -1755,11 +1751,12 @@ private:
     void nameWordsOfOneAlphabet();
     void nameUtf8Letters();
 
-    // Among readings alike: the fewest atypical signs; between two Chinese
-    // readings, the fewer characters names seldom use; then the lighter;
-    // then the code page ETS is run on most.
-    bool before(const Scored &a, const Scored &b) const;
-    bool alike(const Scored &s) const { return s.bits <= m_lightest + AlikeBits; }
+    // The lighter; of two that weigh the same, the code page ETS is run on most.
+    static bool before(const Scored &a, const Scored &b);
+    // Whether the reading weighs within reach of the one chosen but for the
+    // shape of its words (weighShapes()): what puts a reading behind by its
+    // shape alone never hides it.
+    bool near(const Scored &s, double reach) const { return s.bits - s.shape <= m_best->bits + reach; }
     void name(const Scored &s) { m_choice.tiedWith.append(&s.entry->page); }
     bool named(const Scored &s) const { return m_choice.tiedWith.contains(&s.entry->page); }
 
@@ -1771,10 +1768,7 @@ private:
     const Scored *m_utf8 = nullptr;   // UTF-8's reading, where it is not out
     bool m_utf8Letters = false;       // valid UTF-8 whose characters beyond ASCII are letters of their words
     bool m_utf8AmongAscii = false;    // valid UTF-8 of letters among ASCII ones ("Сад Light", "Bøður")
-    double m_lightest = 0;
     const Scored *m_best = nullptr;
-    QList<const Scored *> m_displaced;   // readings a preference went before, named
-    bool m_twoAlphabetsDisplaced = false;   // the lightest reading put letters of two alphabets in a word
     Choice m_choice;
 };
 
@@ -1788,11 +1782,9 @@ Chooser::Chooser(const QByteArray &data)
 Choice Chooser::choose()
 {
     weighReadings();
+    weighShapes();
     chineseWeighedByTheLetters();
-    lightestAlike();
-    oneAlphabetInEachWord();
-    utf8WordsBeforeChinese();
-    vowelInEveryWord();
+    m_best = &*std::min_element(m_scored.cbegin(), m_scored.cend(), before);
     m_choice.page = &m_best->entry->page;
     nameAlike();
     nameAbbreviationsWithoutVowels();
@@ -1854,6 +1846,38 @@ void Chooser::weighReadings()
     }
 }
 
+// What the shape of a reading's words costs beside its letters and signs,
+// which decides between readings but hides none (near()). A word holding a
+// letter alone among another alphabet's ("rыniюtinк", "RDCSйjPlaf") is no
+// word: each of its letters is a stray sign. A word beyond ASCII without a
+// vowel ("ДЩМ", "Спль") costs WithoutVowelBits where a reading of the same
+// bytes with a vowel in every word, alike in atypical signs, weighs within
+// that cost ("ΔΩΜ.ΡΟΛ", "Ρολό ½"). A Chinese character names seldom use
+// costs a reading alike where the other Chinese reading has fewer.
+void Chooser::weighShapes()
+{
+    std::vector<double> shapes(m_scored.size(), 0.0);
+    int fewestUncommon = std::numeric_limits<int>::max();
+    for (const Scored &s : m_scored) {
+        if (chinese(s) || (&s == m_utf8 && m_utf8AmongAscii))
+            fewestUncommon = std::min(fewestUncommon, s.weight.uncommonHan);
+    }
+    for (const Scored &s : m_scored) {
+        double &shape = shapes[size_t(&s - m_scored.data())];
+        const double withoutVowels = WithoutVowelBits * s.weight.withoutVowels;
+        const bool vowelled = std::any_of(m_scored.cbegin(), m_scored.cend(), [&](const Scored &c) {
+            return c.weight.lettersBeyondAscii > 0 && c.weight.withoutVowels == 0
+                && c.weight.atypical == s.weight.atypical && c.bits <= s.bits + withoutVowels;
+        });
+        shape = BitsPerPoint * StraySign * s.weight.letterInside + (s.weight.lettersBeyondAscii > 0 && vowelled ? withoutVowels : 0)
+            + (chinese(s) ? AlikeBits * (s.weight.uncommonHan - fewestUncommon) : 0);
+    }
+    for (Scored &s : m_scored) {
+        s.shape = shapes[size_t(&s - m_scored.data())];
+        s.bits += s.shape;
+    }
+}
+
 // Letters say little of Chinese. Where the data is valid UTF-8 and its
 // reading stands, a Chinese reading weighs against it on their points alone,
 // but the UTF-8 letters weigh on it no more than the sequences weigh on a
@@ -1863,111 +1887,31 @@ void Chooser::weighReadings()
 // Chinese reading, which weighs those bits too, up to AlikeBits.
 void Chooser::chineseWeighedByTheLetters()
 {
-    double evidence = 0;
+    const Scored *lightest = nullptr;   // of the readings of letters
+    for (const Scored &s : m_scored) {
+        if (!s.entry->languages.empty() && (!lightest || before(s, *lightest)))
+            lightest = &s;
+    }
+    double evidence = lightest ? -std::clamp(-lightest->weight.evidence, 0.0, AlikeBits) : 0.0, denied = 0;
     if (m_sequences > 0 && m_utf8) {
         evidence = std::max(m_utf8->weight.evidence, -Utf8SequenceBits * m_sequences);
-    } else {
-        const Scored *lightest = nullptr;
-        for (const Scored &s : m_scored) {
-            if (!s.entry->languages.empty() && (!lightest || s.bits < lightest->bits))
-                lightest = &s;
-        }
-        evidence = lightest ? -std::clamp(-lightest->weight.evidence, 0.0, AlikeBits) : 0.0;
+        if (m_utf8AmongAscii && lightest == m_utf8)
+            denied = evidence - std::min(m_utf8->weight.evidence, 0.0);
     }
     for (Scored &s : m_scored) {
-        if (chinese(s))
-            s.bits -= evidence;
+        if (chinese(s)) {
+            s.bits += denied - evidence;
+            s.shape += denied;
+        }
         qCDebug(lcModel) << "code page" << s.entry->page.codec << "weighs" << s.bits;
     }
 }
 
-bool Chooser::before(const Scored &a, const Scored &b) const
+bool Chooser::before(const Scored &a, const Scored &b)
 {
-    if (a.weight.atypical != b.weight.atypical)
-        return a.weight.atypical < b.weight.atypical;
-    if (chinese(a) && chinese(b) && a.weight.uncommonHan != b.weight.uncommonHan)
-        return a.weight.uncommonHan < b.weight.uncommonHan;
     if (a.bits != b.bits)
         return a.bits < b.bits;
     return a.entry->preference < b.entry->preference;
-}
-
-// The readings within AlikeBits of the lightest are alike; the one that
-// goes before the others of them is taken.
-void Chooser::lightestAlike()
-{
-    m_lightest = std::min_element(m_scored.cbegin(), m_scored.cend(), [](const Scored &a, const Scored &b) {
-                     return a.bits < b.bits;
-                 })->bits;
-    for (const Scored &s : m_scored) {
-        if (alike(s) && (!m_best || before(s, *m_best)))
-            m_best = &s;
-    }
-}
-
-// A reading that puts a letter of another alphabet alone inside a word
-// ("RDCSйjPlaf", "rыniюtinк") goes behind the lightest that puts none so
-// and whose characters beyond ASCII are all letters; it stays named, and so
-// do the others of words of one alphabet (nameWordsOfOneAlphabet()):
-// letters so weak that such a reading was the lightest tell no code page.
-void Chooser::oneAlphabetInEachWord()
-{
-    if (m_best->weight.letterInside == 0)
-        return;
-    const Scored *oneAlphabet = nullptr;
-    for (const Scored &s : m_scored) {
-        if (!chinese(s) && s.weight.letterInside == 0 && lettersOnly(s.weighed)
-            && (!oneAlphabet || s.bits < oneAlphabet->bits))
-            oneAlphabet = &s;
-    }
-    if (!oneAlphabet)
-        return;
-    m_displaced.append(m_best);
-    m_best = oneAlphabet;
-    m_twoAlphabetsDisplaced = true;
-}
-
-// A preference never lifts one reading above a third. Valid UTF-8 of Latin,
-// Cyrillic or Greek words among ASCII ones ("Сад Light", "TV Σαλ", "Bøður")
-// is what it reads as: a Chinese reading of it glues characters to Latin
-// words or between their letters ("小邪写 Light", "B酶冒ur"). UTF-8 goes
-// before the Chinese readings, which stay named, where it is the reading
-// chosen were they not there: the preference changes the order of those two
-// only.
-void Chooser::utf8WordsBeforeChinese()
-{
-    if (!chinese(*m_best) || !m_utf8AmongAscii || !m_utf8)
-        return;
-    const Scored *withoutChinese = nullptr;
-    for (const Scored &s : m_scored) {
-        if (!chinese(s) && (!withoutChinese || before(s, *withoutChinese)))
-            withoutChinese = &s;
-    }
-    if (withoutChinese != m_utf8)
-        return;
-    for (const Scored &s : m_scored) {
-        if (chinese(s) && before(s, *m_utf8))
-            m_displaced.append(&s);
-    }
-    m_best = m_utf8;
-}
-
-// A short name whose reading chosen has words without a vowel: a reading
-// with a vowel in every word, within WithoutVowelBits of it for each such
-// word, is taken instead ("ΔΩΜ.ΡΟΛ", not Cyrillic "ДЩМ.СПЛ"; "ВХ", not
-// Greek "ΒΥ", 2.9 bits heavier). The one it displaces stays named.
-void Chooser::vowelInEveryWord()
-{
-    if (m_best->weight.lettersBeyondAscii == 0 || m_best->weight.withoutVowels == 0)
-        return;
-    const double reach = m_best->bits + WithoutVowelBits * m_best->weight.withoutVowels;
-    const Scored *vowelled = nullptr;
-    for (const Scored &s : m_scored) {
-        if (s.weight.lettersBeyondAscii > 0 && s.weight.withoutVowels == 0 && s.weight.atypical == m_best->weight.atypical
-            && s.bits <= reach && (!vowelled || before(s, *vowelled)))
-            vowelled = &s;
-    }
-    m_best = vowelled ? vowelled : m_best;
 }
 
 // A tie: every other reading alike that makes other names, which only the
@@ -1982,12 +1926,8 @@ void Chooser::nameAlike()
     // seldom use of them ("Giù" is GB18030's "Gi霉", Big5's "Gi羅").
     const bool utf8Words = &best == m_utf8 && m_sequences > FewBytes && m_utf8Letters && best.weight.evidence > 0;
     for (const Scored &s : m_scored) {
-        if (m_displaced.contains(&s)) {
-            name(s);
-            continue;
-        }
-        const bool alikeButForPriors = s.bits + s.weight.prior <= best.bits + best.weight.prior + AlikeBits;
-        if (&s == &best || !(alike(s) || alikeButForPriors) || s.weight.atypical != best.weight.atypical
+        if (&s == &best || !near(s, AlikeBits + std::max(0.0, best.weight.prior - s.weight.prior))
+            || s.weight.atypical != best.weight.atypical
             || (utf8Words && chinese(s) && s.weight.uncommonHan > 0)
             || s.text == best.text || (chinese(s) && chinese(best) && s.weight.uncommonHan != best.weight.uncommonHan))
             continue;
@@ -2011,7 +1951,7 @@ void Chooser::nameAbbreviationsWithoutVowels()
     const double reach = AlikeBits + BitsPerPoint * best.weight.lettersBeyondAscii;
     for (const Scored &s : m_scored) {
         if (&s == &best || s.text == best.text || s.weight.points > 0 || s.weight.atypical > 0 || s.weight.mixed > 0
-            || s.bits > best.bits + reach || named(s))
+            || !near(s, reach) || named(s))
             continue;
         name(s);
     }
@@ -2054,12 +1994,12 @@ void Chooser::nameFewBytes()
             continue;
         int greekOrCyrillic = 0;
         const bool words = chinese(s)
-            ? !chinese(best) && !best.entry->everyScript && s.bits <= best.bits + reach
+            ? !chinese(best) && !best.entry->everyScript && near(s, reach)
             : s.weight.mixed == 0 && wordsOfOneAlphabet(s.weighed, 2, false, &greekOrCyrillic)
                 && (!chosenWords
                     || (uncommonChinese && writtenAsWords(s.weighed, s.entry->languages))
                     || (s.weight.asShortWords >= -AlikeBits
-                        && s.bits + s.weight.evidence - s.weight.asShortWords <= best.bits + reach));
+                        && near(s, reach + s.weight.asShortWords - s.weight.evidence)));
         if (words)
             name(s);
     }
@@ -2181,7 +2121,10 @@ double wordBits(const Scored &s, std::u32string_view name, size_t i)
 // letter); not "ДЈКЅ" (13.8), what a Chinese name's bytes make.
 void Chooser::nameWordsOfOneAlphabet()
 {
-    if (!chinese(*m_best) && m_best->weight.twoAlphabets == 0 && !m_twoAlphabetsDisplaced)
+    const bool lighterButForShape = std::any_of(m_scored.cbegin(), m_scored.cend(), [this](const Scored &s) {
+        return s.weight.letterInside > 0 && s.bits - s.shape < m_best->bits;
+    });
+    if (!chinese(*m_best) && m_best->weight.twoAlphabets == 0 && !lighterButForShape)
         return;
     for (const Scored &s : m_scored) {
         int greekOrCyrillic = 0;
