@@ -97,6 +97,7 @@ constexpr double WithoutVowelBits = 2.5;
 // reads it: one to four letters, or one or two Chinese characters ("Μπ" is
 // GB18030 "甜", "Пн" "享", "Διαδ" "拈徜").
 constexpr int FewBytes = 4;
+constexpr double LackedBits = 64.0;
 
 // A word weighs once for each copy of it in the sample, up to this many: an
 // installer copies the names of one room to the next, and a word copied a
@@ -1625,49 +1626,6 @@ const CodePage *find(const QByteArray &name)
     return nullptr;
 }
 
-QString decode(const QByteArray &data, const CodePage &page)
-{
-    if (page.codec == "UTF-8") {
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        return utf8.decode(data);
-    }
-    const auto e = std::find_if(entries().cbegin(), entries().cend(), [&page](const Entry &k) {
-        return k.page.codec == page.codec;
-    });
-    QTextCodec *codec = e != entries().cend() ? e->codecs.front() : QTextCodec::codecForName(page.codec);
-    return page.codec == "GB18030" ? fromGb18030(data, codec) : codec->toUnicode(data);
-}
-
-QByteArray sample(const QByteArray &data)
-{
-    // No candidate has a line end, a tab or a space inside a character.
-    const char *bytes = data.constData();
-    const qsizetype size = data.size();
-    QByteArray sampled;
-    for (qsizetype start = 0; start < size && sampled.size() < MaxSample;) {
-        qsizetype end = start;
-        bool beyondAscii = false;
-        for (; end < size && bytes[end] != '\n' && bytes[end] != '\r'; ++end)
-            beyondAscii = beyondAscii || uchar(bytes[end]) >= 0x80;
-        if (beyondAscii) {
-            const qsizetype room = qMin(MaxLineSample, MaxSample - sampled.size());
-            qsizetype taken = end - start;
-            if (taken > room) {
-                taken = room;
-                for (qsizetype k = start + room; k > start; --k) {
-                    if (bytes[k] == '\t' || bytes[k] == ' ') {
-                        taken = k - start;
-                        break;
-                    }
-                }
-            }
-            sampled.append(bytes + start, taken).append('\n');
-        }
-        start = end + 1;
-    }
-    return sampled;
-}
-
 // How many sequences of two bytes or more the data holds if it is valid
 // UTF-8; 0 if it is not.
 int utf8Sequences(const QByteArray &data)
@@ -1698,6 +1656,93 @@ int utf8Sequences(const QByteArray &data)
         i += length;
     }
     return sequences;
+}
+
+namespace {
+
+// What a reading's weight comes to, in bits (see weighReadings()).
+double bitsOf(const Weight &w)
+{
+    return BitsPerPoint * w.points + LackedBits * w.lacked + AtypicalBits * w.atypical + w.mixed + w.softHyphens
+        - w.evidence;
+}
+
+// Whether a line of an export in a single-byte code page that is valid UTF-8
+// was saved so, as a text editor does with the lines typed in it: where its
+// UTF-8 reading is letters of its words and weighs less than its reading in
+// each single-byte code page, which pays for making UTF-8 by chance as its
+// languages' running text does ("Área común" is Windows-1252 "Ã\x81rea
+// comÃºn"; Swedish "PÅ ARBETSRUM" with a no-break space, UTF-8's
+// "PŠARBETSRUM", stays).
+bool savedInUtf8(const QByteArray &line)
+{
+    const int sequences = utf8Sequences(line);
+    if (sequences == 0 || !lettersOfTheirWords(textOf(QString::fromUtf8(line))))
+        return false;
+    const auto bits = [&](const Entry &e) {
+        const Unhyphenated t = withoutSoftHyphens(textOf(decode(line, e.page)));
+        Weight w = Reading(t.text, e, sequences, false, t.names).weigh();
+        w.softHyphens = t.bits;
+        return bitsOf(w);
+    };
+    const double utf8 = bits(entries().back());
+    return std::all_of(entries().cbegin(), entries().cend(), [&](const Entry &e) {
+        return e.han != Han::None || e.everyScript || utf8 < bits(e);
+    });
+}
+
+} // namespace
+
+QString decode(const QByteArray &data, const CodePage &page)
+{
+    if (page.codec == "UTF-8") {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        return utf8.decode(data);
+    }
+    const auto e = std::find_if(entries().cbegin(), entries().cend(), [&page](const Entry &k) {
+        return k.page.codec == page.codec;
+    });
+    QTextCodec *codec = e != entries().cend() ? e->codecs.front() : QTextCodec::codecForName(page.codec);
+    if (page.codec == "GB18030")
+        return fromGb18030(data, codec);
+    if (e == entries().cend() || e->han != Han::None || utf8Sequences(data) > 0)
+        return codec->toUnicode(data);
+    // Not UTF-8 as a whole: its lines saved in UTF-8 read so.
+    QString text;
+    for (const QByteArray &line : data.split('\n'))
+        text += (savedInUtf8(line) ? QString::fromUtf8(line) : codec->toUnicode(line)) + QLatin1Char('\n');
+    text.chop(1);
+    return text;
+}
+
+QByteArray sample(const QByteArray &data)
+{
+    // No candidate has a line end, a tab or a space inside a character.
+    const char *bytes = data.constData();
+    const qsizetype size = data.size();
+    QByteArray sampled;
+    for (qsizetype start = 0; start < size && sampled.size() < MaxSample;) {
+        qsizetype end = start;
+        bool beyondAscii = false;
+        for (; end < size && bytes[end] != '\n' && bytes[end] != '\r'; ++end)
+            beyondAscii = beyondAscii || uchar(bytes[end]) >= 0x80;
+        if (beyondAscii) {
+            const qsizetype room = qMin(MaxLineSample, MaxSample - sampled.size());
+            qsizetype taken = end - start;
+            if (taken > room) {
+                taken = room;
+                for (qsizetype k = start + room; k > start; --k) {
+                    if (bytes[k] == '\t' || bytes[k] == ' ') {
+                        taken = k - start;
+                        break;
+                    }
+                }
+            }
+            sampled.append(bytes + start, taken).append('\n');
+        }
+        start = end + 1;
+    }
+    return sampled;
 }
 
 // The code pages in the order of codePages().
@@ -1757,7 +1802,12 @@ private:
     // shape of its words (weighShapes()): what puts a reading behind by its
     // shape alone never hides it.
     bool near(const Scored &s, double reach) const { return s.bits - s.shape <= m_best->bits + reach; }
-    void name(const Scored &s) { m_choice.tiedWith.append(&s.entry->page); }
+    // A reading that lacks bytes the one chosen reads is no reading of the export.
+    void name(const Scored &s)
+    {
+        if (s.weight.lacked <= m_best->weight.lacked)
+            m_choice.tiedWith.append(&s.entry->page);
+    }
     bool named(const Scored &s) const { return m_choice.tiedWith.contains(&s.entry->page); }
 
     QByteArray m_sample;
@@ -1800,29 +1850,10 @@ Choice Chooser::choose()
 // unweighed: no export holds a byte its code page lacks.
 void Chooser::weighReadings()
 {
-    struct Decoded {
-        QString text;
-        Text t;
-        qsizetype lacked;
-    };
-    std::vector<Decoded> readings;
-    for (const Entry &e : entries()) {
-        QString text = decode(m_sample, e.page);
-        Text t = textOf(text);
-        const qsizetype lacks = std::count_if(t.cbegin(), t.cend(), [](char32_t c) { return !isAscii(c) && lacked(c); });
-        readings.push_back({std::move(text), std::move(t), lacks});
-    }
-    const qsizetype fewestLacked = std::min_element(readings.cbegin(), readings.cend(), [](const Decoded &a, const Decoded &b) {
-                                       return a.lacked < b.lacked;
-                                   })->lacked;
     m_scored.reserve(entries().size());
     for (const Entry &e : entries()) {
-        const Decoded &reading = readings[size_t(&e - entries().data())];
-        if (reading.lacked > fewestLacked) {
-            qCDebug(lcModel) << "code page" << e.page.codec << "lacks" << reading.lacked << "bytes";
-            continue;
-        }
-        const Unhyphenated t = withoutSoftHyphens(reading.t);
+        QString text = decode(m_sample, e.page);
+        const Unhyphenated t = withoutSoftHyphens(textOf(text));
         Weight weight = Reading(t.text, e, m_sequences, m_beyondAscii <= FewBytes, t.names).weigh();
         weight.softHyphens = t.bits;
         if (e.everyScript && m_sequences > 0) {
@@ -1832,16 +1863,14 @@ void Chooser::weighReadings()
             m_utf8Letters = lettersOfTheirWords(words);
             m_utf8AmongAscii = lettersAmongAscii(t.text);
         }
-        const double bits = BitsPerPoint * weight.points + AtypicalBits * weight.atypical + weight.mixed
-            + weight.softHyphens - weight.evidence;
-        m_scored.push_back({&e, weight, reading.text, t.text, t.runs > 0, bits});
+        m_scored.push_back({&e, weight, std::move(text), t.text, t.runs > 0, bitsOf(weight)});
         qCDebug(lcModel) << "code page" << e.page.codec << "lacked" << weight.lacked << "points" << weight.points
                          << "evidence" << weight.evidence << "weight" << m_scored.back().bits << "atypical"
                          << weight.atypical << "uncommon Chinese" << weight.uncommonHan << "as short words"
                          << weight.asShortWords << "of their script" << weight.ofTheirScript;
     }
     for (const Scored &s : m_scored) {
-        if (s.entry->everyScript)
+        if (s.entry->everyScript && s.weight.lacked == 0)
             m_utf8 = &s;
     }
 }
@@ -1859,7 +1888,7 @@ void Chooser::weighShapes()
     std::vector<double> shapes(m_scored.size(), 0.0);
     int fewestUncommon = std::numeric_limits<int>::max();
     for (const Scored &s : m_scored) {
-        if (chinese(s) || (&s == m_utf8 && m_utf8AmongAscii))
+        if ((chinese(s) && s.weight.lacked == 0) || (&s == m_utf8 && m_utf8AmongAscii))
             fewestUncommon = std::min(fewestUncommon, s.weight.uncommonHan);
     }
     for (const Scored &s : m_scored) {
@@ -1870,7 +1899,7 @@ void Chooser::weighShapes()
                 && c.weight.atypical == s.weight.atypical && c.bits <= s.bits + withoutVowels;
         });
         shape = BitsPerPoint * StraySign * s.weight.letterInside + (s.weight.lettersBeyondAscii > 0 && vowelled ? withoutVowels : 0)
-            + (chinese(s) ? AlikeBits * (s.weight.uncommonHan - fewestUncommon) : 0);
+            + (chinese(s) ? AlikeBits * std::max(0, s.weight.uncommonHan - fewestUncommon) : 0);
     }
     for (Scored &s : m_scored) {
         s.shape = shapes[size_t(&s - m_scored.data())];
