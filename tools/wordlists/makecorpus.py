@@ -16,6 +16,7 @@
     tools/wordlists/makecorpus.py --one-letter [--out tests/model/data/codepageoneletter.tsv] [--rows 2]
     tools/wordlists/makecorpus.py --glued-alphabets [--out tests/model/data/codepagegluedalphabets.tsv] [--rows 2]
     tools/wordlists/makecorpus.py --cut-words [--out tests/model/data/codepagecutwords.tsv] [--rows 2]
+    tools/wordlists/makecorpus.py --glued-brands [--out tests/model/data/codepagegluedbrands.tsv] [--rows 2]
 
 Needs the packages wordlists.py names (wordlists.py --packages), and for
 --names and --english the running text runningtext.py reads (--english
@@ -142,6 +143,14 @@ Cut words (--cut-words): terse names glued by inner capitals, a floor, two
 or three rooms and functions cut, one of them after its one letter beyond
 ASCII, and a number ("ZK.KiAydıDu-3"); one to five an export, in every
 Latin language of the letter tables. A measuring corpus. Needs no package.
+
+Glued brands (--glued-brands): Cyrillic (1251) and Greek (1253) exports of 6
+to 80 names of a room and a function ("Кухня Свет"), holding one to three
+names that glue a Latin brand, code or product to a word of the language, in
+any case: before it, spelled with a small letter first or in capitals
+("iPadЗарядка", "USBЗарядка"), between two words ("СпалняUSBИзкл"), after
+one ("ΜπάνιοeBike"), or apart with a blank ("LEDs Вестибюль Свет"); and
+exports once read wrong. A measuring corpus. Needs no package.
 
 Rows of whole exports are compact: a field "@Main.Middle" puts the names
 after it in those groups, and a name with braces stands for one name each
@@ -1823,6 +1832,120 @@ def make_cut_words_corpus(args):
     return 0
 
 
+# Latin brands, codes and products glued to Cyrillic and Greek words (--glued-brands).
+
+GLUED_BRANDS_SEED = 20270118
+GLUED_BRANDS_ROWS = 2
+# Brands and products as they are spelled: a small letter first, or capitals first.
+BRANDS = {"small": ("iPad", "iPhone", "eBike", "eBus", "xBox"),
+          "capital": ("LEDs", "USB", "KNX", "DALI", "HDMI", "WiFi", "SmartTV", "TV", "PC")}
+# Where a brand stands in its name: glued before a word, between two, after one, or apart.
+BRAND_PLACES = ("first", "inside", "last", "apart")
+# What a device's charger is called, a word a brand goes with ("iPadЗарядка").
+CHARGER = {"ru": "зарядка", "uk": "зарядка", "be": "зарадка", "bg": "зарядно", "sr": "пуњач", "mk": "полнач",
+           "el": "φόρτιση"}
+# Exports once read wrong: (language, names, the name glued, names the export holds besides).
+BRAND_EXAMPLES = (
+    ("ru", 20, "iPadЗарядка", ("Кухня Свет", "Гостиная Бра")),
+    ("ru", 20, "iPad Зарядка", ("Кухня Свет", "Гостиная Бра")),
+    ("ru", 20, "IPadЗарядка", ("Кухня Свет", "Гостиная Бра")),
+    ("ru", 80, "iPadЗарядка", ()),
+    ("el", 12, "eBusΠύλη", ()),
+    ("el", 30, "iPadΦόρτιση", ()),
+    ("bg", 6, "eBikeЗарядно", ()),
+    ("bg", 40, "eBikeЗарядно", ()),
+    ("ru", 25, "LEDs Вестибюль Свет", ()),
+    ("bg", 15, "СпалняUSBLaderИзкл", ()),
+    ("el", 10, "ΜπάνιοeBike", ()),
+    ("ru", 8, "USBЗарядка", ()),
+    ("el", 40, "LEDΚουζίνα", ()),
+)
+
+
+# A flat once read wrong, as written.
+BRAND_FLAT = ("ru", ("Кухня Свет", "Гостиная Бра", "Спальня Свет", "Детская Свет", "Коридор Свет", "Ванная Свет",
+                     "Кухня Шторы", "Гостиная Шторы", "Спальня Шторы", "Кабинет Свет", "Холл Свет", "Гараж Свет",
+                     "Терраса Свет", "Кухня Розетка", "Гостиная Свет", "iPadЗарядка", "Спальня Бра", "Прихожая Свет",
+                     "Балкон Свет", "Санузел Свет"))
+
+
+def plain_names(rng, lang, count, style):
+    """count names of a room and a function ("Кухня Свет"), most of one word each, some with a
+    number: every word capitalised, the first only, or capitals."""
+    vocab = namewords.VOCABULARY[lang]
+    rooms, functions = ([w for w in words if " " not in w] for words in (vocab.rooms, vocab.functions))
+    names = []
+    while len(names) < count:
+        terse = rng.random() < 0.8
+        words = [rng.choice(rooms if terse else vocab.rooms), rng.choice(functions if terse else vocab.functions)]
+        if rng.random() < 0.15:
+            words.insert(1, str(rng.randint(1, 4)))
+        text = " ".join(words)
+        text = (upper(text, lang) if style == "capitals"
+                else " ".join(capitalised(w, lang) for w in text.split(" ")) if style == "title"
+                else capitalised(text, lang))
+        if text not in names:
+            names.append(text)
+    return names
+
+
+def brand_name(rng, lang, place, kind):
+    """A name of the language's words with a brand of the kind at the place, its words in any case."""
+    vocab = namewords.VOCABULARY[lang]
+    words = [w for w in vocab.rooms + vocab.functions if " " not in w and "-" not in w] + [CHARGER[lang]]
+    case = rng.choice((lambda w: capitalised(w, lang), lambda w: upper(w, lang), lambda w: w))
+    brand = rng.choice(BRANDS[kind])
+    word, other = case(rng.choice(words)), case(rng.choice(words))
+    if place == "first":
+        return brand + word + (" " + other if rng.random() < 0.3 else "")
+    if place == "inside":
+        return word + brand + other
+    if place == "last":
+        return word + brand
+    return brand + " " + capitalised(word, lang) + (" " + other if rng.random() < 0.5 else "")
+
+
+def brand_export(rng, lang, size, glued, holds=(), style=None):
+    """size names, the glued ones among plain names at random places."""
+    style = style or rng.choice(("title", "title", "first", "capitals"))
+    names = list(holds) + plain_names(rng, lang, size - len(glued) - len(holds), style)
+    rng.shuffle(names)
+    for name in glued:
+        names.insert(rng.randint(0, len(names)), name)
+    return names
+
+
+def make_glued_brands_corpus(args):
+    header = ["Cyrillic and Greek exports of 6 to 80 names of rooms and functions (\"Кухня Свет\") holding one to three",
+              "names that glue a Latin brand, code or product to a word of the language, in any case, before it",
+              "(\"iPadЗарядка\", \"USBЗарядка\"), between two words (\"СпалняUSBИзкл\"), after one (\"ΜπάνιοeBike\"), or",
+              "apart with a blank (\"LEDs Вестибюль Свет\"); for the code-page chooser's measures, made by",
+              f"tools/wordlists/makecorpus.py --glued-brands (seed {GLUED_BRANDS_SEED}) from namewords.py."]
+    rows = []
+
+    def add(ident, lang, names):
+        code_page = wordlists.LANGUAGES[lang].code_page
+        rows.append([ident, lang, code_page, FORMS[len(rows) % len(FORMS)], ""] + names)
+
+    add(f"flat-{BRAND_FLAT[0]}", BRAND_FLAT[0], list(BRAND_FLAT[1]))
+    for number, (lang, size, name, holds) in enumerate(BRAND_EXAMPLES, 1):
+        rng = random.Random(f"{GLUED_BRANDS_SEED}-example-{number}")
+        add(f"example-{number}-{lang}-{size}", lang, brand_export(rng, lang, size, [name], holds, "title"))
+    for lang in CHARGER:
+        rng = random.Random(f"{GLUED_BRANDS_SEED}-{lang}")
+        for place in BRAND_PLACES:
+            for kind in BRANDS:
+                for number in range(1, args.rows + 1):
+                    size = int(round(math.exp(rng.uniform(math.log(6), math.log(80)))))
+                    glued = [brand_name(rng, lang, place, kind) for _ in range(rng.choice((1, 1, 2, 3)))]
+                    add(f"{lang}-{place}-{kind}-{number}-{size}", lang, brand_export(rng, lang, size, glued))
+    for row in rows:
+        if not all(encodable(n, row[2]) for n in row[5:]):
+            raise ValueError(f"{row[0]}: {row[2]} cannot write {row[5:]}")
+    write_table(args.out, header, rows)
+    return 0
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     data = os.path.normpath(os.path.join(here, "..", "..", "tests", "model", "data"))
@@ -1865,6 +1988,9 @@ def main():
                         help="Greek and Cyrillic names glued after Latin ones (codepagegluedalphabets.tsv)")
     parser.add_argument("--cut-words", action="store_true",
                         help="cut words glued by capitals, ending on a letter beyond ASCII (codepagecutwords.tsv)")
+    parser.add_argument("--glued-brands", action="store_true",
+                        help="Latin brands glued to Cyrillic and Greek words in exports of 6 to 80 names "
+                             "(codepagegluedbrands.tsv)")
     args = parser.parse_args()
 
     def make(table, rows, maker):
@@ -1890,7 +2016,8 @@ def main():
             (args.marks, "codepagemarks.tsv", WHOLE_BUILDINGS, make_marks_corpus),
             (args.one_letter, "codepageoneletter.tsv", 2, make_one_letter_corpus),
             (args.glued_alphabets, "codepagegluedalphabets.tsv", 2, make_glued_alphabets_corpus),
-            (args.cut_words, "codepagecutwords.tsv", 2, make_cut_words_corpus)):
+            (args.cut_words, "codepagecutwords.tsv", 2, make_cut_words_corpus),
+            (args.glued_brands, "codepagegluedbrands.tsv", GLUED_BRANDS_ROWS, make_glued_brands_corpus)):
         if chosen:
             return make(table, rows, maker)
     missing = [lang.package for code, lang in wordlists.LANGUAGES.items() if wordlists.source(code) is None]
