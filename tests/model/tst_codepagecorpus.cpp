@@ -122,7 +122,8 @@ private slots:
         QTest::addColumn<QString>("table");
         for (const char *table : {"codepageshortnames", "codepagesofthyphensanywhere", "codepageotherlanguages",
                                   "codepagewholeexports", "codepagemarks", "codepageoneletter",
-                                  "codepagegluedalphabets", "codepagecutwords", "codepagegluedbrands"})
+                                  "codepagegluedalphabets", "codepagecutwords", "codepagegluedbrands",
+                                  "codepageterseglued"})
             QTest::newRow(table) << QString::fromLatin1(table);
     }
     void measuringTables()

@@ -17,6 +17,7 @@
     tools/wordlists/makecorpus.py --glued-alphabets [--out tests/model/data/codepagegluedalphabets.tsv] [--rows 2]
     tools/wordlists/makecorpus.py --cut-words [--out tests/model/data/codepagecutwords.tsv] [--rows 2]
     tools/wordlists/makecorpus.py --glued-brands [--out tests/model/data/codepagegluedbrands.tsv] [--rows 2]
+    tools/wordlists/makecorpus.py --terse-glued [--out tests/model/data/codepageterseglued.tsv] [--rows 3]
 
 Needs the packages wordlists.py names (wordlists.py --packages), and for
 --names and --english the running text runningtext.py reads (--english
@@ -151,6 +152,12 @@ any case: before it, spelled with a small letter first or in capitals
 ("iPadЗарядка", "USBЗарядка"), between two words ("СпалняUSBИзкл"), after
 one ("ΜπάνιοeBike"), or apart with a blank ("LEDs Вестибюль Свет"); and
 exports once read wrong. A measuring corpus. Needs no package.
+
+Terse glued flats (--terse-glued): flats of 10 to 60 names, a floor, a cut
+room and a function glued by capitals ("RDCSéjPlafM/A", "RDCCuisT°") or by
+a point ("ZK.KiAydıDu-3"), each name with one letter beyond ASCII in a cut
+word or the sign "°" at most, in every Latin language of the letter tables,
+and a flat once read wrong. A measuring corpus. Needs no package.
 
 Rows of whole exports are compact: a field "@Main.Middle" puts the names
 after it in those groups, and a name with braces stands for one name each
@@ -1946,6 +1953,94 @@ def make_glued_brands_corpus(args):
     return 0
 
 
+# Terse names glued by capitals with one letter beyond ASCII in a cut word or a sign (--terse-glued).
+
+TERSE_GLUED_SEED = 20270120
+TERSE_GLUED_ROWS = 3
+TERSE_SUFFIXES = ("", "", "", "1", "2", "M/A", "-1", "-2")
+# Flats once read wrong: (language, shape, names the flat holds).
+TERSE_EXAMPLES = (
+    ("fr", "glued", ("RDCSéjPlafM/A", "RDCSàMApplM/A", "RDCCuisT°")),
+    ("tr", "dotted", ("ZK.KiAydıDu-3", "ZK.KilSıcGe-4")),
+)
+
+
+# A flat once read wrong, as written: every room with every function, but no temperature at the entrance.
+TERSE_FLAT = ("fr", "RDC", ("Séj", "SàM", "Cuis", "Ch1", "Ch2", "SdB", "Ent", "Bur"),
+              ("PlafM/A", "ApplM/A", "Var", "VoletM/D", "T°"))
+
+
+def terse_pieces(lang):
+    """A language's rooms and functions cut as terse names write them, capitalised
+    ("Séj", "Cuis", "Plaf"), each with at most one letter beyond ASCII: (rooms, functions)."""
+    vocab, building = namewords.VOCABULARY[lang], namewords.BUILDINGS[lang]
+
+    def cuts(words):
+        found = set()
+        for word in words:
+            for cut in ("vowel", "consonant"):
+                piece = glue(cut_room(word, cut), lang)
+                if 2 <= len(piece) and sum(not c.isascii() for c in piece) <= 1 and piece.replace("'", "").isalpha():
+                    found.add(piece)
+        return sorted(found)
+
+    terse = [glue(t, lang) for pairs in (building.light, building.blinds, building.heating) for _, t in pairs]
+    functions = cuts(vocab.functions) + sorted({t for t in terse if t.isascii() and t.isalpha()})
+    return cuts(vocab.rooms), functions + ["T°"]
+
+
+def terse_glued_export(rng, lang, shape, holds=()):
+    """A flat of 10 to 60 names, floor, room and function glued ("RDCSéjPlafM/A", "ZK.KiAydıDu-3"),
+    each name with at most one letter beyond ASCII or the sign "°", one at least in all."""
+    rooms, functions = terse_pieces(lang)
+    floors = [t.replace(" ", "") for _, t in namewords.BUILDINGS[lang].floors if t.isascii()] or ["EG"]
+    floor = rng.choice(floors)
+    plain_functions = [f for f in functions if f.isascii()]
+    for _ in range(200):
+        names = list(holds)
+        for room in rng.sample(rooms, min(len(rooms), rng.randint(4, 9))):
+            funcs = plain_functions if not room.isascii() else functions
+            for function in rng.sample(funcs, min(len(funcs), rng.randint(2, 5))):
+                if shape == "glued":
+                    names.append(floor + room + function + rng.choice(TERSE_SUFFIXES))
+                else:
+                    names.append(f"{floor}.{room}{function}-{rng.randint(1, 9)}")
+        names = list(dict.fromkeys(names))
+        if 10 <= len(names) <= 60 and any(not n.isascii() for n in names[len(holds):] + list(holds)):
+            return names
+    raise ValueError(f"{lang}: no flat of 10 to 60 terse names")
+
+
+def make_terse_glued_corpus(args):
+    header = ["Flats of 10 to 60 terse names glued by capitals, a floor, a cut room and a function (\"RDCSéjPlafM/A\",",
+              "\"RDCCuisT°\", \"ZK.KiAydıDu-3\"), whose only letters beyond ASCII are one letter in a cut word or the",
+              "sign \"°\", in every Latin language of the letter tables; for the code-page chooser's measures, made by",
+              f"tools/wordlists/makecorpus.py --terse-glued (seed {TERSE_GLUED_SEED}) from namewords.py."]
+    rows = []
+
+    def add(ident, lang, names):
+        rows.append([ident, lang, wordlists.LANGUAGES[lang].code_page, FORMS[len(rows) % len(FORMS)], ""] + names)
+
+    lang, floor, rooms, functions = TERSE_FLAT
+    add(f"flat-{lang}", lang, [floor + r + f for r in rooms for f in functions if not (r == "Ent" and f == "T°")])
+    for number, (lang, shape, holds) in enumerate(TERSE_EXAMPLES, 1):
+        rng = random.Random(f"{TERSE_GLUED_SEED}-example-{number}")
+        add(f"example-{number}-{lang}-{shape}", lang, terse_glued_export(rng, lang, shape, holds))
+    for lang, language in wordlists.LANGUAGES.items():
+        if cyrillic_or_greek(lang):
+            continue
+        rng = random.Random(f"{TERSE_GLUED_SEED}-{lang}")
+        for number in range(1, args.rows + 1):
+            for shape in ("glued", "dotted"):
+                names = terse_glued_export(rng, lang, shape)
+                add(f"{lang}-{shape}-{number}-{len(names)}", lang, names)
+    for row in rows:
+        if not all(encodable(n, row[2]) for n in row[5:]):
+            raise ValueError(f"{row[0]}: {row[2]} cannot write {row[5:]}")
+    write_table(args.out, header, rows)
+    return 0
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     data = os.path.normpath(os.path.join(here, "..", "..", "tests", "model", "data"))
@@ -1991,6 +2086,9 @@ def main():
     parser.add_argument("--glued-brands", action="store_true",
                         help="Latin brands glued to Cyrillic and Greek words in exports of 6 to 80 names "
                              "(codepagegluedbrands.tsv)")
+    parser.add_argument("--terse-glued", action="store_true",
+                        help="flats of terse glued names, one letter beyond ASCII in a cut word or a sign "
+                             "(codepageterseglued.tsv)")
     args = parser.parse_args()
 
     def make(table, rows, maker):
@@ -2017,7 +2115,8 @@ def main():
             (args.one_letter, "codepageoneletter.tsv", 2, make_one_letter_corpus),
             (args.glued_alphabets, "codepagegluedalphabets.tsv", 2, make_glued_alphabets_corpus),
             (args.cut_words, "codepagecutwords.tsv", 2, make_cut_words_corpus),
-            (args.glued_brands, "codepagegluedbrands.tsv", GLUED_BRANDS_ROWS, make_glued_brands_corpus)):
+            (args.glued_brands, "codepagegluedbrands.tsv", GLUED_BRANDS_ROWS, make_glued_brands_corpus),
+            (args.terse_glued, "codepageterseglued.tsv", TERSE_GLUED_ROWS, make_terse_glued_corpus)):
         if chosen:
             return make(table, rows, maker)
     missing = [lang.package for code, lang in wordlists.LANGUAGES.items() if wordlists.source(code) is None]
