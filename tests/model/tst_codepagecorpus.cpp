@@ -123,7 +123,7 @@ private slots:
         for (const char *table : {"codepageshortnames", "codepagesofthyphensanywhere", "codepageotherlanguages",
                                   "codepagewholeexports", "codepagemarks", "codepageoneletter",
                                   "codepagegluedalphabets", "codepagecutwords", "codepagegluedbrands",
-                                  "codepageterseglued"})
+                                  "codepageterseglued", "codepagenotablelanguages"})
             QTest::newRow(table) << QString::fromLatin1(table);
     }
     void measuringTables()

@@ -18,6 +18,7 @@
     tools/wordlists/makecorpus.py --cut-words [--out tests/model/data/codepagecutwords.tsv] [--rows 2]
     tools/wordlists/makecorpus.py --glued-brands [--out tests/model/data/codepagegluedbrands.tsv] [--rows 2]
     tools/wordlists/makecorpus.py --terse-glued [--out tests/model/data/codepageterseglued.tsv] [--rows 3]
+    tools/wordlists/makecorpus.py --no-table-languages [--out tests/model/data/codepagenotablelanguages.tsv] [--rows 3]
 
 Needs the packages wordlists.py names (wordlists.py --packages), and for
 --names and --english the running text runningtext.py reads (--english
@@ -158,6 +159,12 @@ room and a function glued by capitals ("RDCSéjPlafM/A", "RDCCuisT°") or by
 a point ("ZK.KiAydıDu-3"), each name with one letter beyond ASCII in a cut
 word or the sign "°" at most, in every Latin language of the letter tables,
 and a flat once read wrong. A measuring corpus. Needs no package.
+
+Languages no table holds (--no-table-languages): whole exports of a room's
+functions in West Frisian and Occitan (namewords.NO_TABLE_LANGUAGES) and in
+the languages of namewords.OTHER_LANGUAGES, each room a main group, and a
+Frisian flat once read wrong ("Kantoar Rolslûter Op/Del"). A measuring
+corpus. Needs no package.
 
 Rows of whole exports are compact: a field "@Main.Middle" puts the names
 after it in those groups, and a name with braces stands for one name each
@@ -2041,6 +2048,86 @@ def make_terse_glued_corpus(args):
     return 0
 
 
+# Whole exports of languages no letter table holds (--no-table-languages).
+
+NO_TABLE_SEED = 20270121
+NO_TABLE_ROWS = 3
+# A flat once read wrong, as written, and a whole export of the language holding its names.
+NO_TABLE_FLAT = ("fy", (("Ljocht.Grûnferdjipping", ("Grûnferdjipping Ljocht", "Keuken Ljocht", "Wenkeamer Ljocht",
+                                                    "Kantoar Ljocht", "Gong Ljocht")),
+                        ("Rolslûters.Grûnferdjipping", ("Kantoar Rolslûter Op/Del", "Wenkeamer Rolslûter Op/Del",
+                                                        "Keuken Rolslûter Op/Del")),
+                        ("Ljocht.Earste ferdjipping", ("Sliepkeamer Ljocht", "Badkeamer Ljocht", "Souder Ljocht")),
+                        ("Rolslûters.Earste ferdjipping", ("Sliepkeamer Rolslûter Op/Del",))))
+NO_TABLE_EXAMPLES = (("fy", ("Kantoar Rolslûter Op/Del", "Grûnferdjipping Ljocht")),)
+
+
+def other_language_building(rng, lang, size):
+    """size names of a language the letter tables lack, a room's functions ("Keuken ljocht"), each in
+    the room's main group and the function's middle group, in their groups' order."""
+    vocab = namewords.OTHER_LANGUAGES.get(lang, namewords.NO_TABLE_LANGUAGES.get(lang)).words
+    # Main groups from 1 to 15, middle groups from 0 to 7: size names at most.
+    entries = []
+    for room in rng.sample(vocab.rooms, min(len(vocab.rooms), 15)):
+        for function in rng.sample(vocab.functions, rng.randint(2, 5)):
+            group = f"{capitalised(room, lang)}.{capitalised(function, lang)}"
+            name = " ".join((room, function) if rng.random() < 0.7 else (function, room))
+            entries.append((group, capitalised(name, lang)))
+    entries = sorted(entries[:size], key=lambda e: e[0])
+    if rng.random() < 0.12:
+        entries = [(upper(g, lang), upper(n, lang)) for g, n in entries]
+    return entries
+
+
+def grouped_fields(entries, typed=()):
+    """The fields of a row of (group, name): "@group" where it changes, "&" before a name typed in UTF-8."""
+    fields, group = [], None
+    for k, (g, name) in enumerate(entries):
+        if any(c in name or c in g for c in "{},@\t&"):
+            raise ValueError(f"{name!r}: a name a row cannot hold")
+        if g != group:
+            fields.append("@" + g)
+            group = g
+        fields.append(("&" if k in typed else "") + name)
+    return fields
+
+
+def make_no_table_languages_corpus(args):
+    header = ["Whole exports (10 to 80 names, a room's functions) of languages no letter table holds, in the code",
+              "page they are written in: West Frisian and Occitan (namewords.NO_TABLE_LANGUAGES) and the languages",
+              "of namewords.OTHER_LANGUAGES; for the code-page chooser's measures, made by",
+              f"tools/wordlists/makecorpus.py --no-table-languages (seed {NO_TABLE_SEED}) from namewords.py."]
+    rows = []
+
+    def add(ident, lang, code_page, entries):
+        rows.append([ident, lang, code_page, FORMS[len(rows) % len(FORMS)], ""] + grouped_fields(entries))
+
+    languages = {**namewords.NO_TABLE_LANGUAGES, **namewords.OTHER_LANGUAGES}
+    lang, groups = NO_TABLE_FLAT
+    add(f"flat-{lang}", lang, languages[lang].code_page, [(g, n) for g, names in groups for n in names])
+    for number, (lang, holds) in enumerate(NO_TABLE_EXAMPLES, 1):
+        rng = random.Random(f"{NO_TABLE_SEED}-example-{number}")
+        entries = other_language_building(rng, lang, 30)
+        for name in holds:
+            k = rng.randint(1, len(entries))
+            entries.insert(k, (entries[k - 1][0], name))
+        add(f"example-{number}-{lang}", lang, languages[lang].code_page, entries)
+    for lang, language in languages.items():
+        rng = random.Random(f"{NO_TABLE_SEED}-{lang}")
+        for number in range(1, args.rows + 1):
+            for _ in range(100):
+                entries = other_language_building(rng, lang, int(round(math.exp(rng.uniform(math.log(10),
+                                                                                             math.log(80))))))
+                if beyond_ascii([n for _, n in entries], language.code_page):
+                    break
+            add(f"{lang}-{number}-{len(entries)}", lang, language.code_page, entries)
+    for row in rows:
+        if not all(encodable(n, row[2]) for n in row[5:] if not n.startswith("@")):
+            raise ValueError(f"{row[0]}: {row[2]} cannot write a name")
+    write_table(args.out, header, rows)
+    return 0
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     data = os.path.normpath(os.path.join(here, "..", "..", "tests", "model", "data"))
@@ -2089,6 +2176,8 @@ def main():
     parser.add_argument("--terse-glued", action="store_true",
                         help="flats of terse glued names, one letter beyond ASCII in a cut word or a sign "
                              "(codepageterseglued.tsv)")
+    parser.add_argument("--no-table-languages", action="store_true",
+                        help="whole exports of languages no letter table holds (codepagenotablelanguages.tsv)")
     args = parser.parse_args()
 
     def make(table, rows, maker):
@@ -2116,7 +2205,9 @@ def main():
             (args.glued_alphabets, "codepagegluedalphabets.tsv", 2, make_glued_alphabets_corpus),
             (args.cut_words, "codepagecutwords.tsv", 2, make_cut_words_corpus),
             (args.glued_brands, "codepagegluedbrands.tsv", GLUED_BRANDS_ROWS, make_glued_brands_corpus),
-            (args.terse_glued, "codepageterseglued.tsv", TERSE_GLUED_ROWS, make_terse_glued_corpus)):
+            (args.terse_glued, "codepageterseglued.tsv", TERSE_GLUED_ROWS, make_terse_glued_corpus),
+            (args.no_table_languages, "codepagenotablelanguages.tsv", NO_TABLE_ROWS,
+             make_no_table_languages_corpus)):
         if chosen:
             return make(table, rows, maker)
     missing = [lang.package for code, lang in wordlists.LANGUAGES.items() if wordlists.source(code) is None]
