@@ -123,7 +123,7 @@ private slots:
         for (const char *table : {"codepageshortnames", "codepagesofthyphensanywhere", "codepageotherlanguages",
                                   "codepagewholeexports", "codepagemarks", "codepageoneletter",
                                   "codepagegluedalphabets", "codepagecutwords", "codepagegluedbrands",
-                                  "codepageterseglued", "codepagenotablelanguages"})
+                                  "codepageterseglued", "codepagenotablelanguages", "codepageutf8lines"})
             QTest::newRow(table) << QString::fromLatin1(table);
     }
     void measuringTables()

@@ -17,6 +17,7 @@
     tools/wordlists/makecorpus.py --glued-alphabets [--out tests/model/data/codepagegluedalphabets.tsv] [--rows 2]
     tools/wordlists/makecorpus.py --cut-words [--out tests/model/data/codepagecutwords.tsv] [--rows 2]
     tools/wordlists/makecorpus.py --glued-brands [--out tests/model/data/codepagegluedbrands.tsv] [--rows 2]
+    tools/wordlists/makecorpus.py --utf8-lines [--out tests/model/data/codepageutf8lines.tsv] [--rows 3]
     tools/wordlists/makecorpus.py --terse-glued [--out tests/model/data/codepageterseglued.tsv] [--rows 3]
     tools/wordlists/makecorpus.py --no-table-languages [--out tests/model/data/codepagenotablelanguages.tsv] [--rows 3]
 
@@ -153,6 +154,14 @@ any case: before it, spelled with a small letter first or in capitals
 ("iPadЗарядка", "USBЗарядка"), between two words ("СпалняUSBИзкл"), after
 one ("ΜπάνιοeBike"), or apart with a blank ("LEDs Вестибюль Свет"); and
 exports once read wrong. A measuring corpus. Needs no package.
+
+Lines in UTF-8 (--utf8-lines): whole exports of 20 to 120 names in every
+language of the letter tables, in Irish, and in 936 and 950, one to three of
+whose lines beyond ASCII were typed in UTF-8 by a text editor, the others
+left in the code page ("Área común Focos" among Spanish 1252); a field
+"&Name" is such a line (tests/common/codepagecorpus.h writes it in UTF-8
+and takes it read as typed or as the code page reads its bytes). A
+measuring corpus. Needs no package.
 
 Terse glued flats (--terse-glued): flats of 10 to 60 names, a floor, a cut
 room and a function glued by capitals ("RDCSéjPlafM/A", "RDCCuisT°") or by
@@ -2128,6 +2137,79 @@ def make_no_table_languages_corpus(args):
     return 0
 
 
+# Whole exports of one code page holding lines typed in UTF-8 (--utf8-lines).
+
+UTF8_LINES_SEED = 20270119
+UTF8_LINES_ROWS = 3
+UTF8_LINES_SIZES = (20, 120)
+# Lines typed into an export of the language's code page, each an export of its own.
+UTF8_LINE_EXAMPLES = (
+    ("es", "Área común Focos"), ("cs", "Řízení žaluzií"), ("el", "Ρολό Σαλονιού"),
+    ("ro", "Iluminat bucătărie"), ("hu", "Fürdőszoba világítás"), ("ga", "Seomra suí solas"),
+)
+
+
+def names_in_groups(blocks):
+    """(group, name) of every name of the blocks."""
+    return [(g, n) for g, names, _ in blocks for n in names]
+
+
+def utf8_lines_export(rng, lang, code_page, lines, typed_name=None):
+    """An export of 20 to 120 names of the code page, and which of them (lines of
+    them, beyond ASCII) are typed in UTF-8, the rest holding letters beyond ASCII too."""
+    for _ in range(200):
+        size = int(round(math.exp(rng.uniform(*map(math.log, UTF8_LINES_SIZES)))))
+        if lang in ("zh-CN", "zh-TW"):
+            style = rng.choice(("spaced", "glued"))
+            entries = names_in_groups(first(chinese_whole_export(rng, code_page, style, "house"), size))
+        elif lang in namewords.OTHER_LANGUAGES:
+            entries = other_language_building(rng, lang, size)
+        else:
+            style = rng.choice(WHOLE_STYLES)
+            entries = names_in_groups(whole_export(rng, lang, style, rng.choice(("flat", "house", "office")), size))
+        if typed_name:
+            entries.insert(rng.randint(0, len(entries)), (entries[0][0], typed_name))
+            typed = {k for k, (_, n) in enumerate(entries) if n == typed_name}
+        else:
+            beyond = [k for k, (_, n) in enumerate(entries) if beyond_ascii([n], code_page)]
+            typed = set(rng.sample(beyond, lines)) if len(beyond) > lines else set()
+        if typed and any(beyond_ascii([n], code_page) for k, (_, n) in enumerate(entries) if k not in typed):
+            return entries, typed
+    raise ValueError(f"{lang}: no export of {lines} lines in UTF-8 among others beyond ASCII")
+
+
+def make_utf8_lines_corpus(args):
+    header = ["Whole exports of one code page (20 to 120 names of buildings, in every language of the letter tables,",
+              "in Irish, and in 936 and 950) holding one to three lines typed in UTF-8 by a text editor, each with",
+              "letters beyond ASCII (a field \"&Name\": tests/common/codepagecorpus.h writes it in UTF-8 in the row's",
+              "code page too); read right where the export's code page is chosen, the typed lines read as typed or",
+              "as the code page reads their bytes, and named where the reading is another; for the code-page",
+              f"chooser's measures, made by tools/wordlists/makecorpus.py --utf8-lines (seed {UTF8_LINES_SEED}) from",
+              "namewords.py."]
+    rows = []
+
+    def add(ident, lang, code_page, entries, typed):
+        rows.append([ident, lang, code_page, FORMS[len(rows) % len(FORMS)], ""] + grouped_fields(entries, typed))
+
+    languages = [(lang, language.code_page) for lang, language in wordlists.LANGUAGES.items()]
+    languages += [("ga", namewords.OTHER_LANGUAGES["ga"].code_page), ("zh-CN", "GB18030"), ("zh-TW", "Big5")]
+    pages = dict(languages)
+    for number, (lang, typed_name) in enumerate(UTF8_LINE_EXAMPLES, 1):
+        rng = random.Random(f"{UTF8_LINES_SEED}-example-{number}")
+        add(f"example-{number}-{lang}", lang, pages[lang], *utf8_lines_export(rng, lang, pages[lang], 1, typed_name))
+    for lang, code_page in languages:
+        rng = random.Random(f"{UTF8_LINES_SEED}-{lang}")
+        for number in range(1, args.rows + 1):
+            lines = (number - 1) % 3 + 1
+            entries, typed = utf8_lines_export(rng, lang, code_page, lines)
+            add(f"{lang}-{number}-{lines}lines-{len(entries)}", lang, code_page, entries, typed)
+    for row in rows:
+        if not all(encodable(n.lstrip("&"), row[2]) for n in row[5:] if not n.startswith("@")):
+            raise ValueError(f"{row[0]}: {row[2]} cannot write a name")
+    write_table(args.out, header, rows)
+    return 0
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     data = os.path.normpath(os.path.join(here, "..", "..", "tests", "model", "data"))
@@ -2173,6 +2255,8 @@ def main():
     parser.add_argument("--glued-brands", action="store_true",
                         help="Latin brands glued to Cyrillic and Greek words in exports of 6 to 80 names "
                              "(codepagegluedbrands.tsv)")
+    parser.add_argument("--utf8-lines", action="store_true",
+                        help="whole exports of a code page holding lines typed in UTF-8 (codepageutf8lines.tsv)")
     parser.add_argument("--terse-glued", action="store_true",
                         help="flats of terse glued names, one letter beyond ASCII in a cut word or a sign "
                              "(codepageterseglued.tsv)")
@@ -2205,6 +2289,7 @@ def main():
             (args.glued_alphabets, "codepagegluedalphabets.tsv", 2, make_glued_alphabets_corpus),
             (args.cut_words, "codepagecutwords.tsv", 2, make_cut_words_corpus),
             (args.glued_brands, "codepagegluedbrands.tsv", GLUED_BRANDS_ROWS, make_glued_brands_corpus),
+            (args.utf8_lines, "codepageutf8lines.tsv", UTF8_LINES_ROWS, make_utf8_lines_corpus),
             (args.terse_glued, "codepageterseglued.tsv", TERSE_GLUED_ROWS, make_terse_glued_corpus),
             (args.no_table_languages, "codepagenotablelanguages.tsv", NO_TABLE_ROWS,
              make_no_table_languages_corpus)):
