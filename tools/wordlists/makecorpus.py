@@ -1855,6 +1855,16 @@ def make_cut_words_corpus(args):
     return 0
 
 
+def write_checked_table(path, header, rows):
+    """write_table, once every name of the rows ("@Main.Middle" fields aside, "&" before a name typed in
+    UTF-8 taken off) is one its code page writes."""
+    for row in rows:
+        names = [n[1:] if n.startswith("&") else n for n in row[5:] if not n.startswith("@")]
+        if not all(encodable(n, row[2]) for n in names):
+            raise ValueError(f"{row[0]}: {row[2]} cannot write a name of {names}")
+    write_table(path, header, rows)
+
+
 # Latin brands, codes and products glued to Cyrillic and Greek words (--glued-brands).
 
 GLUED_BRANDS_SEED = 20270118
@@ -1962,10 +1972,7 @@ def make_glued_brands_corpus(args):
                     size = int(round(math.exp(rng.uniform(math.log(6), math.log(80)))))
                     glued = [brand_name(rng, lang, place, kind) for _ in range(rng.choice((1, 1, 2, 3)))]
                     add(f"{lang}-{place}-{kind}-{number}-{size}", lang, brand_export(rng, lang, size, glued))
-    for row in rows:
-        if not all(encodable(n, row[2]) for n in row[5:]):
-            raise ValueError(f"{row[0]}: {row[2]} cannot write {row[5:]}")
-    write_table(args.out, header, rows)
+    write_checked_table(args.out, header, rows)
     return 0
 
 
@@ -2050,10 +2057,7 @@ def make_terse_glued_corpus(args):
             for shape in ("glued", "dotted"):
                 names = terse_glued_export(rng, lang, shape)
                 add(f"{lang}-{shape}-{number}-{len(names)}", lang, names)
-    for row in rows:
-        if not all(encodable(n, row[2]) for n in row[5:]):
-            raise ValueError(f"{row[0]}: {row[2]} cannot write {row[5:]}")
-    write_table(args.out, header, rows)
+    write_checked_table(args.out, header, rows)
     return 0
 
 
@@ -2130,10 +2134,7 @@ def make_no_table_languages_corpus(args):
                 if beyond_ascii([n for _, n in entries], language.code_page):
                     break
             add(f"{lang}-{number}-{len(entries)}", lang, language.code_page, entries)
-    for row in rows:
-        if not all(encodable(n, row[2]) for n in row[5:] if not n.startswith("@")):
-            raise ValueError(f"{row[0]}: {row[2]} cannot write a name")
-    write_table(args.out, header, rows)
+    write_checked_table(args.out, header, rows)
     return 0
 
 
@@ -2203,10 +2204,7 @@ def make_utf8_lines_corpus(args):
             lines = (number - 1) % 3 + 1
             entries, typed = utf8_lines_export(rng, lang, code_page, lines)
             add(f"{lang}-{number}-{lines}lines-{len(entries)}", lang, code_page, entries, typed)
-    for row in rows:
-        if not all(encodable(n.lstrip("&"), row[2]) for n in row[5:] if not n.startswith("@")):
-            raise ValueError(f"{row[0]}: {row[2]} cannot write a name")
-    write_table(args.out, header, rows)
+    write_checked_table(args.out, header, rows)
     return 0
 
 
