@@ -2169,7 +2169,8 @@ def utf8_lines_export(rng, lang, code_page, lines, typed_name=None):
             style = rng.choice(WHOLE_STYLES)
             entries = names_in_groups(whole_export(rng, lang, style, rng.choice(("flat", "house", "office")), size))
         if typed_name:
-            entries.insert(rng.randint(0, len(entries)), (entries[0][0], typed_name))
+            k = rng.randint(1, len(entries))
+            entries.insert(k, (entries[k - 1][0], typed_name))
             typed = {k for k, (_, n) in enumerate(entries) if n == typed_name}
         else:
             beyond = [k for k, (_, n) in enumerate(entries) if beyond_ascii([n], code_page)]
