@@ -721,9 +721,11 @@ bool accentedGreekCapital(char32_t c)
 
 // Where the next word of a name glued by inner capitals or across alphabets
 // starts; the word's size where none does. After a small letter: one capital
-// ("Su|Giù", "Kü|Licht") or capitals to the end ("Baño|LED"); after capitals:
-// the last of three or more, before a small letter ("RDC|Séj"); where the
-// alphabet changes ("LED|Κουζίνα", "WC|СВЕТ"). Not "ÜBer", "SchlĂĽssel".
+// ("Su|Giù", "Kü|Licht"; a brand's first letter glued to another alphabet's
+// word is none: "iPad|Зарядка") or capitals to the end ("Baño|LED"); after
+// capitals: the last of three or more, or of two after a small letter, before
+// a small letter ("RDC|Séj", "SàM|Var"); where the alphabet changes
+// ("LED|Κουζίνα", "WC|СВЕТ"). Not "ÜBer", "SchlĂĽssel".
 size_t nextWord(std::u32string_view word)
 {
     const auto upper = [word](size_t k) { return k < word.size() && QChar::isUpper(word[k]); };
@@ -740,7 +742,7 @@ size_t nextWord(std::u32string_view word)
             ++run;
         const size_t capitals = run - k;
         if (lower(k - 1) ? (capitals == 1 && (k >= 2 || oneAlphabet)) || run == word.size()
-                         : k >= 2 && upper(k - 1) && upper(k - 2) && lower(k + 1) && alphabet(k + 1) == alphabet(k))
+                         : k >= 2 && upper(k - 1) && (upper(k - 2) || lower(k - 2)) && lower(k + 1) && alphabet(k + 1) == alphabet(k))
             return k;
     }
     return word.size();
@@ -1358,7 +1360,8 @@ private:
     // word or initials: the mean of their chances. Before a point and a blank
     // the likelier of a cut word and initials ("Eßz. Pendel", "Дет. 1"); before
     // one that ends the name a cut word ("Temp."); glued to others a word or
-    // the start of one.
+    // the start of one, or initials too where a capital ends it ("SàM" of
+    // "RDCSàMVar": "salle à manger").
     static double asWord(int language, std::u32string_view word, Kind kind)
     {
         if (kind == AfterNumber)
@@ -1367,7 +1370,7 @@ private:
         if (kind == FullStop || (kind == Plain && !mayBeAbbreviation(letters)))
             return lettermodel::evidence(language, word);
         const double whole = lettermodel::evidence(language, letters), cut = cutEvidence(language, letters);
-        if (kind == Glued)
+        if (kind == Glued && !(letters.size() == 3 && QChar::isLower(letters[1]) && QChar::isUpper(letters[2])))
             return std::log2((std::exp2(whole) + std::exp2(cut)) / 2);
         const double initials = initialsEvidence(language, letters);
         return kind == Abbreviation ? std::max(cut, initials)
