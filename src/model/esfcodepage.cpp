@@ -870,6 +870,8 @@ struct Weight {
     // The words weighed that hold a letter beyond ASCII: the longest's
     // letters, how many have no vowel ("Кхн", "Θρμ", "Işk" has one), and
     // their letters beyond ASCII.
+    // Of the evidence, that of the words that hold a letter beyond ASCII.
+    double wordsBeyondAscii = 0;
     int longestWord = 0;
     int withoutVowels = 0;
     int lettersBeyondAscii = 0;
@@ -1415,11 +1417,13 @@ private:
         bool asShort = m_fewBytes;
         double best = -std::numeric_limits<double>::infinity(), bestShort = best;
         for (const int language : e.languages) {
-            double bits = 0, shortBits = 0;
+            double bits = 0, shortBits = 0, beyondBits = 0;
             for (int kind = Plain; kind <= Glued; ++kind) {
                 for (const auto &[word, count] : distinct[size_t(kind)]) {
                     const double weight = asWord(language, word, Kind(kind));
                     bits += count * weight;
+                    if (kind != AfterNumber && !std::all_of(word.cbegin(), word.cend(), isAscii))
+                        beyondBits += count * weight;
                     if (!asShort)
                         continue;
                     const std::u32string_view letters = word.back() == U'.' ? word.substr(0, word.size() - 1) : word;
@@ -1432,7 +1436,7 @@ private:
             const double prior = lettermodel::prior(language);
             const double chance = prior - m_utf8Sequences * lettermodel::utf8SequenceBits(language);
             if (bits + chance > best)
-                best = bits + chance, w.prior = prior, w.language = language;
+                best = bits + chance, w.prior = prior, w.language = language, w.wordsBeyondAscii = beyondBits;
             bestShort = std::max(bestShort, shortBits + chance);
         }
         w.evidence = best;
@@ -1808,7 +1812,7 @@ private:
     // A reading that lacks bytes the one chosen reads is no reading of the export.
     void name(const Scored &s)
     {
-        if (s.weight.lacked <= m_best->weight.lacked)
+        if (s.weight.lacked <= m_best->weight.lacked && !named(s))
             m_choice.tiedWith.append(&s.entry->page);
     }
     bool named(const Scored &s) const { return m_choice.tiedWith.contains(&s.entry->page); }
@@ -2153,19 +2157,23 @@ double wordBits(const Scored &s, std::u32string_view name, size_t i)
 // letter); not "ДЈКЅ" (13.8), what a Chinese name's bytes make.
 void Chooser::nameWordsOfOneAlphabet()
 {
-    const bool lighterButForShape = std::any_of(m_scored.cbegin(), m_scored.cend(), [this](const Scored &s) {
-        return s.weight.letterInside > 0 && s.bits - s.shape < m_best->bits;
-    });
-    if (!chinese(*m_best) && m_best->weight.twoAlphabets == 0 && !lighterButForShape)
-        return;
+    const Weight &chosen = m_best->weight;
+    const bool noWords = chinese(*m_best) || chosen.twoAlphabets > 0
+        || std::any_of(m_scored.cbegin(), m_scored.cend(), [this](const Scored &s) {
+               return s.weight.letterInside > 0 && s.bits - s.shape < m_best->bits;
+           });
     for (const Scored &s : m_scored) {
+        const bool betterWords = !noWords && chosen.lettersBeyondAscii > 0 && s.weight.lettersBeyondAscii > 0
+            && s.weight.atypical == 0 && s.weight.wordsBeyondAscii > chosen.wordsBeyondAscii + AlikeBits;
         int greekOrCyrillic = 0;
-        if (s.entry->languages.empty() || s.entry->everyScript || s.weight.points > 0
+        if (!(noWords || betterWords) || s.entry->languages.empty() || s.entry->everyScript || s.weight.points > 0
             || !wordsOfOneAlphabet(s.weighed, 3, chinese(*m_best) && !s.hyphenated, &greekOrCyrillic)
             || (greekOrCyrillic > 0 && s.weight.evidence < -BitsPerPoint * greekOrCyrillic))
             continue;
-        if (&s != m_best && s.text != m_best->text && !named(s))
+        if (&s != m_best && s.text != m_best->text && !named(s)) {
             name(s);
+            m_choice.guess = m_choice.guess || betterWords;
+        }
     }
     inOrder(m_choice.tiedWith);
 }
