@@ -2138,23 +2138,26 @@ double wordBits(const Scored &s, std::u32string_view name, size_t i)
     return best;
 }
 
-// A reading chosen that is no words of one alphabet, Chinese characters
-// or words of letters of two alphabets (or taken before such a reading),
-// names beside it every single-byte
-// reading whose letters beyond ASCII are words of one alphabet, with no
-// sign points: a word of a language the letter tables lack ("Bøður" as
-// Big5 "B斸ur", "Trëppen" as GB18030 "Tr雙pen", Mongolian "Агааржуулалт" as
-// GB18030 "楞噜疰篌豚腧", Kurmanji "rûniştinê" as Windows-1251
-// "rыniюtinк"). Beside Chinese characters a Latin word holds its letters
-// beyond ASCII between ASCII ones: a Chinese character's bytes glue to a
-// Latin word's edge ("C暖" is Windows-1250 "CĹŻ"); but where a page left a
-// soft hyphen in it, the hyphen's byte and the letter before it are the
-// character ("Č­IDLO" is GB18030 "拳IDLO"). A Greek or Cyrillic
-// word, which no ASCII letters tell, is one of three letters or more (two
-// are what one Chinese character's bytes make: nameFewBytes() weighs those)
-// whose letters weigh no more than a point each below chance, as a
-// language's letters do that the tables lack ("Агааржуулалт", 3.3 bits a
-// letter); not "ДЈКЅ" (13.8), what a Chinese name's bytes make.
+// A reading chosen that is no words of one language names beside it every
+// single-byte reading whose letters beyond ASCII are words of one alphabet,
+// with no sign points: where it is Chinese characters, words of letters of
+// two alphabets, or lighter than another only by the shape of that one's
+// words ("Bøður" as Big5 "B斸ur", "Trëppen" as GB18030 "Tr雙pen", Mongolian
+// "Агааржуулалт" as GB18030 "楞噜疰篌豚腧", Kurmanji "rûniştinê" taken
+// before 1251 "rыniюtinк"); and, saying the guess, the readings whose words
+// holding letters beyond ASCII weigh more than AlikeBits above its own, so
+// that words both read alike chose it (Turkish "ZK.KiAydıDu-3" as
+// Czech-looking "Aydý", Scottish Gaelic "Cùirtear" as "Cůirtear"). Beside Chinese
+// characters a Latin word holds its letters beyond ASCII between ASCII ones:
+// a Chinese character's bytes glue to a Latin word's edge ("C暖" is
+// Windows-1250 "CĹŻ"); but where a page left a soft hyphen in it, the
+// hyphen's byte and the letter before it are the character ("Č­IDLO" is
+// GB18030 "拳IDLO"). A Greek or Cyrillic word, which no ASCII letters tell,
+// is one of three letters or more (two are what one Chinese character's
+// bytes make: nameFewBytes() weighs those) whose letters weigh no more than a
+// point each below chance, as a language's letters do that the tables lack
+// ("Агааржуулалт", 3.3 bits a letter); not "ДЈКЅ" (13.8), what a Chinese
+// name's bytes make.
 void Chooser::nameWordsOfOneAlphabet()
 {
     const Weight &chosen = m_best->weight;
@@ -2163,17 +2166,16 @@ void Chooser::nameWordsOfOneAlphabet()
                return s.weight.letterInside > 0 && s.bits - s.shape < m_best->bits;
            });
     for (const Scored &s : m_scored) {
-        const bool betterWords = !noWords && chosen.lettersBeyondAscii > 0 && s.weight.lettersBeyondAscii > 0
+        const bool guess = !noWords && chosen.lettersBeyondAscii > 0 && s.weight.lettersBeyondAscii > 0
             && s.weight.atypical == 0 && s.weight.wordsBeyondAscii > chosen.wordsBeyondAscii + AlikeBits;
         int greekOrCyrillic = 0;
-        if (!(noWords || betterWords) || s.entry->languages.empty() || s.entry->everyScript || s.weight.points > 0
+        if (!(noWords || guess) || s.entry->languages.empty() || s.entry->everyScript || s.weight.points > 0
             || !wordsOfOneAlphabet(s.weighed, 3, chinese(*m_best) && !s.hyphenated, &greekOrCyrillic)
-            || (greekOrCyrillic > 0 && s.weight.evidence < -BitsPerPoint * greekOrCyrillic))
+            || (greekOrCyrillic > 0 && s.weight.evidence < -BitsPerPoint * greekOrCyrillic)
+            || &s == m_best || s.text == m_best->text || named(s))
             continue;
-        if (&s != m_best && s.text != m_best->text && !named(s)) {
-            name(s);
-            m_choice.guess = m_choice.guess || betterWords;
-        }
+        name(s);
+        m_choice.guess = m_choice.guess || guess;
     }
     inOrder(m_choice.tiedWith);
 }

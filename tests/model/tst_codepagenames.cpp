@@ -806,33 +806,42 @@ private slots:
     // export of another code page ("Área común", "Řízení žaluzií", "Ρολό
     // Σαλονιού"), a French flat of terse names glued by capitals
     // ("RDCSàMApplM/A", "RDCCuisT°"). Each reads as written, its typed lines
-    // as typed, nothing named (Irish letters are 1250's too).
+    // as typed, nothing named (Irish letters are 1250's too). A whole export
+    // of a language no letter table holds (Scottish Gaelic "Cùirtear" is
+    // Czech-looking "Cůirtear" in 1250) reads so, or says the guess and names
+    // its code page.
     void oneNameOrLine_data()
     {
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("guessWillDo");
         const QList<std::pair<const char *, QStringList>> rows = {
             {"codepagegluedbrands",
              {"flat-ru", "example-7-bg-6", "example-11-el-10", "el-first-small-1-11", "ru-inside-small-2-7",
               "ru-last-small-2-7"}},
             {"codepageutf8lines", {"example-1-es", "example-2-cs", "example-3-el", "example-4-ro", "example-6-ga"}},
-            {"codepageterseglued", {"flat-fr"}}};
+            {"codepageterseglued", {"flat-fr"}},
+            {"codepagenotablelanguages", {"gd-1-24"}}};
         for (const auto &[table, ids] : rows) {
             for (const QString &id : ids)
-                QTest::addRow("%s %s", table, qPrintable(id)) << QString::fromLatin1(table) << id;
+                QTest::addRow("%s %s", table, qPrintable(id))
+                    << QString::fromLatin1(table) << id << (qstrcmp(table, "codepagenotablelanguages") == 0);
         }
     }
     void oneNameOrLine()
     {
         QFETCH(QString, table);
         QFETCH(QString, id);
+        QFETCH(bool, guessWillDo);
         const QList<codepagecorpus::Entry> entries =
             codepagecorpus::read(testsupport::sourceDir() + "/tests/model/data/" + table + ".tsv");
         const auto e = std::find_if(entries.cbegin(), entries.cend(), [&id](const codepagecorpus::Entry &k) { return k.id == id; });
         QVERIFY(e != entries.cend());
         const QString path = codepagecorpus::written(QDir(m_dir.path()), "whole.esf", codepagecorpus::exportBytes(*e, e->codePage));
         const groupaddrio::ReadResult r = groupaddrio::importEsf(path);
-        QVERIFY2(codepagecorpus::names(r) == e->names && r.tiedWith.isEmpty(), qPrintable(codepagecorpus::describe(r)));
+        const bool right = codepagecorpus::names(r) == e->names && r.tiedWith.isEmpty();
+        QVERIFY2(right || (guessWillDo && r.tiedWith.contains(e->codePage) && r.guess),
+                 qPrintable(codepagecorpus::describe(r) + (r.guess ? ", a guess" : "")));
     }
 
     // What is named beside the code page chosen is another code page: a
