@@ -1783,8 +1783,9 @@ double wordBits(const Scored &s, std::u32string_view name, size_t i);
 
 // The choice among the readings of one sample: each step below is one rule
 // of doc/codepage-chooser.md, applied in its order. The readings are weighed
-// first; then the lightest alike is taken and two preferences may move the
-// choice; then what is named beside it, and whether it is a guess.
+// on one scale and the lightest is taken; then what is named beside it, and
+// whether it is a guess, follow from how near the others come and from what
+// the letters cannot tell.
 class Chooser
 {
 public:
@@ -1796,12 +1797,10 @@ private:
     void weighShapes();
     void chineseWeighedByTheLetters();
     void nameAlike();
-    void nameAbbreviationsWithoutVowels();
-    void nameFewBytes();
+    void nameShortNames();
     void nameOneLetter();
     double wordsMade(std::u32string_view name) const;
     void nameWordsOfOneAlphabet();
-    void nameUtf8Letters();
 
     // The lighter; of two that weigh the same, the code page ETS is run on most.
     static bool before(const Scored &a, const Scored &b);
@@ -1844,11 +1843,10 @@ Choice Chooser::choose()
     m_best = &*std::min_element(m_scored.cbegin(), m_scored.cend(), before);
     m_choice.page = &m_best->entry->page;
     nameAlike();
-    nameAbbreviationsWithoutVowels();
-    nameFewBytes();
+    nameShortNames();
     nameOneLetter();
     nameWordsOfOneAlphabet();
-    nameUtf8Letters();
+    inOrder(m_choice.tiedWith);
     m_choice.guess = m_choice.guess || (m_fewBytes && !m_choice.tiedWith.isEmpty());
     return m_choice;
 }
@@ -1950,12 +1948,15 @@ bool Chooser::before(const Scored &a, const Scored &b)
     return a.entry->preference < b.entry->preference;
 }
 
-// A tie: every other reading alike that makes other names, which only the
-// order of the code pages put behind; alike too where only the priors set it
-// apart (a language less written is no less one a name is written in: "Bað"
-// or "Bağ"). And the Chinese readings UTF-8 went before.
+// A tie: every other reading near the one chosen (within AlikeBits, and
+// further only by the shape of its words: near()) that makes other names;
+// near too where only the priors set it apart (a language less written is no
+// less one a name is written in: "Bað" or "Bağ"). Valid UTF-8 whose letters
+// read as letters of the words around them is named however its words weigh.
 void Chooser::nameAlike()
 {
+    if (m_utf8Letters && !m_best->entry->everyScript)
+        name(*m_utf8);
     const Scored &best = *m_best;
     // Valid UTF-8 of more than a few letters beyond ASCII, which are those
     // of words above chance, is no Chinese text that makes characters names
@@ -1971,55 +1972,45 @@ void Chooser::nameAlike()
     }
 }
 
-// A short name made of abbreviations without vowels ("Кхн.Свт", "υπν",
-// "EG Θρμ Γρφ"): no language writes its words so, and the letters of such a
-// word weigh alike in the alphabets of several code pages ("хрн" in 1251).
-// The choice is a guess: every other reading whose letters the name could be
-// (no stray sign, atypical sign or mixed alphabets) is named, up to what a
-// stray sign costs for each letter beyond ASCII of its words ("Улн.Цщт" for
-// "Σλν.Φως"; not "EG Čńě", far heavier).
-void Chooser::nameAbbreviationsWithoutVowels()
+// A name too short to tell its code page is a guess, and names the readings
+// whose letters it could be. Words of three letters at most, one without a
+// vowel ("Кхн.Свт", "υπν", "EG Θρμ Γρφ"): no language writes its words so,
+// and such letters weigh alike in the alphabets of several code pages
+// ("хрн" in 1251); every other reading with no stray sign, atypical sign or
+// mixed alphabets is named within a stray sign for each letter beyond ASCII
+// ("Улн.Цщт" for "Σλν.Φως"; not "EG Čńě", far heavier). Two to four bytes
+// beyond ASCII, whatever reads them: beside the reading chosen, each
+// single-byte reading is named whose letters beyond ASCII are words of one
+// alphabet (no sign, no mixed alphabets; a Latin word with ASCII letters:
+// "Ěđ" is none) and could be words or abbreviations of its script: each word
+// of such letters alone weighed as the likeliest of a word, a cut word and
+// initials, no more than AlikeBits below chance, and within reach of the
+// reading chosen ("Μπ" names 1251 beside GB18030 "甜"). Where the reading
+// chosen is itself no words, it is no better a guess than any reading of
+// letters of one alphabet, rare letters and languages the letter tables lack
+// included, and each is named: Chinese characters names seldom use (Big5
+// "哢钀" for Greek "Πρωΐ"), or letters more than AlikeBits below chance as
+// words of their script in the one language of the tables that makes them
+// likeliest (1250 "Serţok | Derî", "razanę ronahî" for Kurmanji "Serşok |
+// Derî", "razanê ronahî" in 1254). Beside Chinese characters of which one is
+// one names seldom use, a reading whose words are as a language writes words
+// is named however the tables weigh its letters (Tatar "Йокы" is GB18030
+// "深犒"). Where a single-byte reading is chosen, every Chinese reading of
+// common characters within reach is named too. The guess is said once every
+// reading named is known.
+void Chooser::nameShortNames()
 {
     const Scored &best = *m_best;
-    if (best.weight.withoutVowels == 0 || best.weight.longestWord > ShortWordLetters
-        || best.weight.lettersBeyondAscii == 0)
-        return;
-    const double reach = AlikeBits + BitsPerPoint * best.weight.lettersBeyondAscii;
-    for (const Scored &s : m_scored) {
-        if (&s == &best || s.text == best.text || s.weight.points > 0 || s.weight.atypical > 0 || s.weight.mixed > 0
-            || !near(s, reach) || named(s))
-            continue;
-        name(s);
+    if (best.weight.withoutVowels > 0 && best.weight.shortName()) {
+        for (const Scored &s : m_scored) {
+            if (&s != &best && s.text != best.text && s.weight.points == 0 && s.weight.atypical == 0 && s.weight.mixed == 0
+                && near(s, AlikeBits + BitsPerPoint * best.weight.lettersBeyondAscii))
+                name(s);
+        }
+        m_choice.guess = !m_choice.tiedWith.isEmpty();
     }
-    inOrder(m_choice.tiedWith);
-    m_choice.guess = !m_choice.tiedWith.isEmpty();
-}
-
-// Two to four bytes beyond ASCII are a guess, whatever reads them. Beside
-// the reading chosen, each single-byte reading is named whose letters beyond
-// ASCII are words of one alphabet (no sign, no mixed alphabets; a Latin
-// word with ASCII letters: "Ěđ" is none) and could be words or
-// abbreviations of its script: each word of such letters alone weighed as
-// the likeliest of a word, a cut word and initials, no more than AlikeBits
-// below chance, and within reach of the reading chosen ("Μπ" names 1251
-// beside GB18030 "甜"). Where the reading chosen is itself no words, it is
-// no better a guess than any reading of letters of one alphabet, rare
-// letters and languages the letter tables lack included, and each is named:
-// Chinese characters names seldom use (Big5 "哢钀" for Greek "Πρωΐ"), or
-// letters more than AlikeBits below chance as words of their script in the
-// one language of the tables that makes them likeliest (1250 "Serţok |
-// Derî", "razanę ronahî" for Kurmanji "Serşok | Derî", "razanê ronahî" in
-// 1254). Beside Chinese characters of which one is one names seldom use, a
-// reading whose words are as a language writes words is named however the
-// tables weigh its letters (Tatar "Йокы" is GB18030 "深犒"). Where a
-// single-byte reading is chosen, every Chinese reading of common
-// characters within reach is named too. The guess is said once every
-// reading named is known.
-void Chooser::nameFewBytes()
-{
     if (!m_fewBytes)
         return;
-    const Scored &best = *m_best;
     const double reach = AlikeBits + BitsPerPoint * double(m_beyondAscii);
     const bool uncommonChinese = chinese(best) && best.weight.uncommonHan > 0;
     const bool chosenWords = chinese(best) ? best.weight.points == 0
@@ -2039,7 +2030,6 @@ void Chooser::nameFewBytes()
         if (words)
             name(s);
     }
-    inOrder(m_choice.tiedWith);
 }
 
 // One letter beyond ASCII tells no code page by itself. Where every name a
@@ -2073,7 +2063,6 @@ void Chooser::nameOneLetter()
             m_choice.guess = true;
         }
     }
-    inOrder(m_choice.tiedWith);
 }
 
 // How likely the words the reading chosen makes of the name's characters
@@ -2154,7 +2143,7 @@ double wordBits(const Scored &s, std::u32string_view name, size_t i)
 // hyphen's byte and the letter before it are the character ("Č­IDLO" is
 // GB18030 "拳IDLO"). A Greek or Cyrillic word, which no ASCII letters tell,
 // is one of three letters or more (two are what one Chinese character's
-// bytes make: nameFewBytes() weighs those) whose letters weigh no more than a
+// bytes make: nameShortNames() weighs those) whose letters weigh no more than a
 // point each below chance, as a language's letters do that the tables lack
 // ("Агааржуулалт", 3.3 bits a letter); not "ДЈКЅ" (13.8), what a Chinese
 // name's bytes make.
@@ -2177,15 +2166,6 @@ void Chooser::nameWordsOfOneAlphabet()
         name(s);
         m_choice.guess = m_choice.guess || guess;
     }
-    inOrder(m_choice.tiedWith);
-}
-
-// Valid UTF-8 whose letters read as letters of the words around them is at
-// least named, however its words weigh.
-void Chooser::nameUtf8Letters()
-{
-    if (m_utf8Letters && !m_best->entry->everyScript && !named(*m_utf8))
-        name(*m_utf8);   // the last of codePages()
 }
 
 } // namespace
