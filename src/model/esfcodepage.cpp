@@ -721,8 +721,7 @@ bool accentedGreekCapital(char32_t c)
 
 // Where the next word of a name glued by inner capitals or across alphabets
 // starts; the word's size where none does. After a small letter: one capital
-// ("Su|Giù", "Kü|Licht"; a brand's first letter glued to another alphabet's
-// word is none: "iPad|Зарядка") or capitals to the end ("Baño|LED"); after
+// ("Su|Giù", "Kü|Licht") or capitals to the end ("Baño|LED"); after
 // capitals: the last of three or more, or of two after a small letter, before
 // a small letter ("RDC|Séj", "SàM|Var"); where the alphabet changes
 // ("LED|Κουζίνα", "WC|СВЕТ"). Not "ÜBer", "SchlĂĽssel".
@@ -731,7 +730,6 @@ size_t nextWord(std::u32string_view word)
     const auto upper = [word](size_t k) { return k < word.size() && QChar::isUpper(word[k]); };
     const auto lower = [word](size_t k) { return k < word.size() && QChar::isLower(word[k]); };
     const auto alphabet = [word](size_t k) { return k < word.size() ? alphabetOf(word[k]) : Script::Other; };
-    const bool oneAlphabet = std::all_of(word.cbegin(), word.cend(), [&](char32_t c) { return alphabetOf(c) == alphabet(0); });
     for (size_t k = 1; k < word.size(); ++k) {
         if (alphabet(k) != alphabet(k - 1) && alphabet(k) != Script::Other && alphabet(k - 1) != Script::Other)
             return k;
@@ -741,7 +739,7 @@ size_t nextWord(std::u32string_view word)
         while (upper(run))
             ++run;
         const size_t capitals = run - k;
-        if (lower(k - 1) ? (capitals == 1 && (k >= 2 || oneAlphabet)) || run == word.size()
+        if (lower(k - 1) ? capitals == 1 || run == word.size()
                          : k >= 2 && upper(k - 1) && (upper(k - 2) || lower(k - 2)) && lower(k + 1) && alphabet(k + 1) == alphabet(k))
             return k;
     }
@@ -765,7 +763,7 @@ bool wordOfItsAlphabet(std::u32string_view piece)
 {
     const Script alphabet = alphabetOf(piece.front());
     const auto other = [alphabet](char32_t c) { return isAlphabetic(c) && alphabetOf(c) != alphabet; };
-    return std::none_of(piece.cbegin(), piece.cend(), other) && !capitalAfterSmall(piece.substr(1))
+    return std::none_of(piece.cbegin(), piece.cend(), other) && !capitalAfterSmall(piece)
         && std::none_of(piece.cbegin() + 1, piece.cend(), accentedGreekCapital)
         && std::count_if(piece.cbegin(), piece.cend(), isAlphabetic) >= (alphabet == Script::Latin ? 2 : 3);
 }
