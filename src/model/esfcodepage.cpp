@@ -27,12 +27,12 @@
 // which every reading shares (lettermodel.h). A file valid in
 // UTF-8 weighs against its single-byte readings by its sequences of several
 // bytes, which letters seldom make by chance; a Chinese reading, which no
-// letter counts judge, by its points. Readings alike in weight are told
-// apart by atypical signs (a Chinese character that names seldom use among
-// them), then by weight (a language's words weigh with how much it is
-// written: lettermodel::prior), then by the code page ETS is run on most
-// where they weigh the same, and every other one is reported, so that the
-// import window names it.
+// letter counts judge, by its points. What the shape of a reading's words
+// tells (a word without a vowel, a letter alone among another alphabet's,
+// characters names seldom use) weighs on the same scale; the lightest
+// reading is chosen, the code page ETS is run on most where two weigh the
+// same, and every other one near it is reported, so that the import window
+// names it.
 
 namespace esfcodepage {
 
@@ -81,15 +81,15 @@ constexpr double Utf8SequenceBits = 9.0;
 // An atypical sign ("«" with no other quote on its line, "×—×"): what a
 // Chinese name read in a single-byte code page makes among short words that
 // read well ("·|Ді«З" for "會議室", "TV«×" for "TV度"); a name seldom holds one,
-// so it costs as much as readings alike may differ.
+// so it costs twice what readings alike may differ: a reading alike but for
+// one never goes before one without.
 constexpr double AtypicalBits = 8.0;
 // A name whose words are all this short is made of abbreviations (and short
 // words): where one of them has no vowel, the choice is a guess.
 constexpr int ShortWordLetters = 3;
-// Where the reading chosen of such a name has words without a vowel
-// (Cyrillic "ДЩМ.СПЛ") and another reading of the same bytes has a vowel in
-// every word ("ΔΩΜ.ΡΟΛ"), the other is taken if it weighs at most this
-// many bits more for each of those words: an abbreviation mostly keeps its
+// A word without a vowel (Cyrillic "ДЩМ.СПЛ") costs a reading this many
+// bits where another reading of the same bytes with a vowel in every word
+// ("ΔΩΜ.ΡΟΛ") weighs within that cost: an abbreviation mostly keeps its
 // word's first vowel, and the letters of words this short tell two
 // alphabets apart by little.
 constexpr double WithoutVowelBits = 2.5;
@@ -97,6 +97,10 @@ constexpr double WithoutVowelBits = 2.5;
 // reads it: one to four letters, or one or two Chinese characters ("Μπ" is
 // GB18030 "甜", "Пн" "享", "Διαδ" "拈徜").
 constexpr int FewBytes = 4;
+// A byte the code page lacks (a C1 control, a malformed sequence, a code
+// point Unicode assigns nothing to, a character of a user-defined area): no
+// export holds one, so a reading holding one outweighs no reading of words;
+// at half of it UTF-8's replacement characters part words that weigh well.
 constexpr double LackedBits = 64.0;
 
 // A word weighs once for each copy of it in the sample, up to this many: an
@@ -842,18 +846,15 @@ bool lacked(char32_t c)
         || category == QChar::Other_PrivateUse;
 }
 
-// Bytes the code page lacks (a C1 control, a malformed sequence, a code
-// point Unicode assigns nothing to: no export holds one, so a reading
-// lacking more than another is never chosen),
-// points, atypical signs (which cost bits and, among readings alike, decide
-// first), and the evidence of the words.
+// Bytes the code page lacks (LackedBits), points, atypical signs, and the
+// evidence of the words.
 struct Weight {
     int lacked = 0;   // bytes the code page lacks
     int points = 0;
     int atypical = 0;
     int uncommonHan = 0;   // Chinese characters names seldom use: weighed between two Chinese readings only
     int twoAlphabets = 0;  // words of letters of two alphabets ("rыniюtinк", "ΡΟΛΟSTOP")
-    int letterInside = 0;  // of their letters, those of words with a letter alone among another alphabet's ("rыniюtinк")
+    int letterInside = 0;  // the ASCII letters of those with a letter alone among another alphabet's ("rыniюtinк")
     double evidence = 0;   // of the words in their best language, in bits
     double prior = 0;      // that language's prior, which evidence holds
     int language = -1;     // that language
@@ -1696,6 +1697,31 @@ bool savedInUtf8(const QByteArray &line)
     });
 }
 
+// The lines of the data saved in UTF-8, where it is not UTF-8 as a whole:
+// the same in every single-byte code page.
+std::vector<bool> linesInUtf8(const QByteArray &data)
+{
+    std::vector<bool> lines;
+    if (utf8Sequences(data) == 0) {
+        for (const QByteArray &line : data.split('\n'))
+            lines.push_back(savedInUtf8(line));
+    }
+    return lines;
+}
+
+// The text of the data in the single-byte code page, its lines saved in UTF-8 read so.
+QString decodeLines(const QByteArray &data, QTextCodec *codec, const std::vector<bool> &utf8Lines)
+{
+    if (std::find(utf8Lines.cbegin(), utf8Lines.cend(), true) == utf8Lines.cend())
+        return codec->toUnicode(data);
+    QString text;
+    size_t k = 0;
+    for (const QByteArray &line : data.split('\n'))
+        text += (utf8Lines[k++] ? QString::fromUtf8(line) : codec->toUnicode(line)) + QLatin1Char('\n');
+    text.chop(1);
+    return text;
+}
+
 } // namespace
 
 QString decode(const QByteArray &data, const CodePage &page)
@@ -1710,14 +1736,8 @@ QString decode(const QByteArray &data, const CodePage &page)
     QTextCodec *codec = e != entries().cend() ? e->codecs.front() : QTextCodec::codecForName(page.codec);
     if (page.codec == "GB18030")
         return fromGb18030(data, codec);
-    if (e == entries().cend() || e->han != Han::None || utf8Sequences(data) > 0)
-        return codec->toUnicode(data);
-    // Not UTF-8 as a whole: its lines saved in UTF-8 read so.
-    QString text;
-    for (const QByteArray &line : data.split('\n'))
-        text += (savedInUtf8(line) ? QString::fromUtf8(line) : codec->toUnicode(line)) + QLatin1Char('\n');
-    text.chop(1);
-    return text;
+    return e == entries().cend() || e->han != Han::None ? codec->toUnicode(data)
+                                                        : decodeLines(data, codec, linesInUtf8(data));
 }
 
 QByteArray sample(const QByteArray &data)
@@ -1816,10 +1836,11 @@ private:
 
     QByteArray m_sample;
     int m_sequences = 0;          // of two bytes or more, where the sample is valid UTF-8
+    std::vector<bool> m_utf8Lines;   // its lines saved in UTF-8, where it is not
     qsizetype m_beyondAscii = 0;  // bytes beyond ASCII in the sample
     bool m_fewBytes = false;      // two to FewBytes of them: no code page can be told
     std::vector<Scored> m_scored;
-    const Scored *m_utf8 = nullptr;   // UTF-8's reading, where it is not out
+    const Scored *m_utf8 = nullptr;   // UTF-8's reading, where it lacks no byte
     bool m_utf8Letters = false;       // valid UTF-8 whose characters beyond ASCII are letters of their words
     bool m_utf8AmongAscii = false;    // valid UTF-8 of letters among ASCII ones ("Сад Light", "Bøður")
     const Scored *m_best = nullptr;
@@ -1827,7 +1848,7 @@ private:
 };
 
 Chooser::Chooser(const QByteArray &data)
-    : m_sample(sample(data)), m_sequences(utf8Sequences(m_sample))
+    : m_sample(sample(data)), m_sequences(utf8Sequences(m_sample)), m_utf8Lines(linesInUtf8(m_sample))
 {
     m_beyondAscii = std::count_if(m_sample.cbegin(), m_sample.cend(), [](char c) { return uchar(c) >= 0x80; });
     m_fewBytes = m_beyondAscii >= 2 && m_beyondAscii <= FewBytes;
@@ -1849,13 +1870,13 @@ Choice Chooser::choose()
     return m_choice;
 }
 
-// Each reading weighed; a reading lacking more bytes than another is out,
-// unweighed: no export holds a byte its code page lacks.
+// Each reading weighed, its lines saved in UTF-8 read so (decode()).
 void Chooser::weighReadings()
 {
     m_scored.reserve(entries().size());
     for (const Entry &e : entries()) {
-        QString text = decode(m_sample, e.page);
+        QString text = e.han == Han::None && !e.everyScript ? decodeLines(m_sample, e.codecs.front(), m_utf8Lines)
+                                                            : decode(m_sample, e.page);
         const Unhyphenated t = withoutSoftHyphens(textOf(text));
         Weight weight = Reading(t.text, e, m_sequences, m_beyondAscii <= FewBytes, t.names).weigh();
         weight.softHyphens = t.bits;
