@@ -155,11 +155,8 @@ void readTable(const QString &corpus, const QString &path, const QDir &scratch, 
 {
     for (const codepagecorpus::Entry &e : codepagecorpus::read(path)) {
         for (const QByteArray &page : {e.codePage, QByteArray("UTF-8")}) {
-            const QByteArray bytes = codepagecorpus::exportBytes(e, page);
             groupaddrio::ReadResult r;
-            const Verdict v = bytes.isEmpty()
-                ? Verdict::Refused
-                : codepagecorpus::judgeBytes(scratch, QStringLiteral("corpus.esf"), bytes, e.names, &r);
+            const Verdict v = codepagecorpus::judgeEntry(scratch, e, page, &r);
             verdicts->append({corpus, e.id + ' ' + QString::fromLatin1(page),
                               e.language + ' ' + QString::fromLatin1(page), v, codepagecorpus::describe(r)});
         }

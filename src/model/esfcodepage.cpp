@@ -27,12 +27,12 @@
 // which every reading shares (lettermodel.h). A file valid in
 // UTF-8 weighs against its single-byte readings by its sequences of several
 // bytes, which letters seldom make by chance; a Chinese reading, which no
-// letter counts judge, by its points. Readings alike in weight are told
-// apart by atypical signs (a Chinese character that names seldom use among
-// them), then by weight (a language's words weigh with how much it is
-// written: lettermodel::prior), then by the code page ETS is run on most
-// where they weigh the same, and every other one is reported, so that the
-// import window names it.
+// letter counts judge, by its points. What the shape of a reading's words
+// tells (a word without a vowel, a letter alone among another alphabet's,
+// characters names seldom use) weighs on the same scale; the lightest
+// reading is chosen, the code page ETS is run on most where two weigh the
+// same, and every other one near it is reported, so that the import window
+// names it.
 
 namespace esfcodepage {
 
@@ -81,15 +81,15 @@ constexpr double Utf8SequenceBits = 9.0;
 // An atypical sign ("«" with no other quote on its line, "×—×"): what a
 // Chinese name read in a single-byte code page makes among short words that
 // read well ("·|Ді«З" for "會議室", "TV«×" for "TV度"); a name seldom holds one,
-// so it costs as much as readings alike may differ.
-constexpr double AtypicalBits = 4.0;
+// so it costs twice what readings alike may differ: a reading alike but for
+// one never goes before one without.
+constexpr double AtypicalBits = 8.0;
 // A name whose words are all this short is made of abbreviations (and short
 // words): where one of them has no vowel, the choice is a guess.
 constexpr int ShortWordLetters = 3;
-// Where the reading chosen of such a name has words without a vowel
-// (Cyrillic "ДЩМ.СПЛ") and another reading of the same bytes has a vowel in
-// every word ("ΔΩΜ.ΡΟΛ"), the other is taken if it weighs at most this
-// many bits more for each of those words: an abbreviation mostly keeps its
+// A word without a vowel (Cyrillic "ДЩМ.СПЛ") costs a reading this many
+// bits where another reading of the same bytes with a vowel in every word
+// ("ΔΩΜ.ΡΟΛ") weighs within that cost: an abbreviation mostly keeps its
 // word's first vowel, and the letters of words this short tell two
 // alphabets apart by little.
 constexpr double WithoutVowelBits = 2.5;
@@ -97,6 +97,11 @@ constexpr double WithoutVowelBits = 2.5;
 // reads it: one to four letters, or one or two Chinese characters ("Μπ" is
 // GB18030 "甜", "Пн" "享", "Διαδ" "拈徜").
 constexpr int FewBytes = 4;
+// A byte the code page lacks (a C1 control, a malformed sequence, a code
+// point Unicode assigns nothing to, a character of a user-defined area): no
+// export holds one, so a reading holding one outweighs no reading of words;
+// at half of it UTF-8's replacement characters part words that weigh well.
+constexpr double LackedBits = 64.0;
 
 // A word weighs once for each copy of it in the sample, up to this many: an
 // installer copies the names of one room to the next, and a word copied a
@@ -663,12 +668,6 @@ bool wordsOfOneAlphabet(const Text &t, size_t shortest, bool between, int *greek
     });
 }
 
-// Whether every character beyond ASCII of the text is a letter; and the text holds one.
-bool lettersOnly(const Text &t)
-{
-    return eachWordBeyondAscii(t, [](std::u32string_view, size_t) { return true; });
-}
-
 // Whether the degree sign at i stands before its unit: Celsius,
 // Fahrenheit or Kelvin, in Latin letters or as Cyrillic writes them,
 // ending the word ("°C", "°С", "ºF"), the sign glued after no letter.
@@ -726,9 +725,10 @@ bool accentedGreekCapital(char32_t c)
 
 // Where the next word of a name glued by inner capitals or across alphabets
 // starts; the word's size where none does. After a small letter: one capital
-// ("Su|Giù", "Kü|Licht") or capitals to the end ("Baño|LED"); after capitals:
-// the last of three or more, before a small letter ("RDC|Séj"); where the
-// alphabet changes ("LED|Κουζίνα", "WC|СВЕТ"). Not "ÜBer", "SchlĂĽssel".
+// ("Su|Giù", "Kü|Licht") or capitals to the end ("Baño|LED"); after
+// capitals: the last of three or more, or of two after a small letter, before
+// a small letter ("RDC|Séj", "SàM|Var"); where the alphabet changes
+// ("LED|Κουζίνα", "WC|СВЕТ"). Not "ÜBer", "SchlĂĽssel".
 size_t nextWord(std::u32string_view word)
 {
     const auto upper = [word](size_t k) { return k < word.size() && QChar::isUpper(word[k]); };
@@ -744,7 +744,7 @@ size_t nextWord(std::u32string_view word)
             ++run;
         const size_t capitals = run - k;
         if (lower(k - 1) ? capitals == 1 || run == word.size()
-                         : k >= 2 && upper(k - 1) && upper(k - 2) && lower(k + 1) && alphabet(k + 1) == alphabet(k))
+                         : k >= 2 && upper(k - 1) && (upper(k - 2) || lower(k - 2)) && lower(k + 1) && alphabet(k + 1) == alphabet(k))
             return k;
     }
     return word.size();
@@ -846,18 +846,15 @@ bool lacked(char32_t c)
         || category == QChar::Other_PrivateUse;
 }
 
-// Bytes the code page lacks (a C1 control, a malformed sequence, a code
-// point Unicode assigns nothing to: no export holds one, so a reading
-// lacking more than another is never chosen),
-// points, atypical signs (which cost bits and, among readings alike, decide
-// first), and the evidence of the words.
+// Bytes the code page lacks (LackedBits), points, atypical signs, and the
+// evidence of the words.
 struct Weight {
     int lacked = 0;   // bytes the code page lacks
     int points = 0;
     int atypical = 0;
     int uncommonHan = 0;   // Chinese characters names seldom use: weighed between two Chinese readings only
     int twoAlphabets = 0;  // words of letters of two alphabets ("rыniюtinк", "ΡΟΛΟSTOP")
-    int letterInside = 0;  // of them, those with a letter alone among another alphabet's ("rыniюtinк")
+    int letterInside = 0;  // the ASCII letters of those with a letter alone among another alphabet's ("rыniюtinк")
     double evidence = 0;   // of the words in their best language, in bits
     double prior = 0;      // that language's prior, which evidence holds
     int language = -1;     // that language
@@ -872,6 +869,8 @@ struct Weight {
     // The words weighed that hold a letter beyond ASCII: the longest's
     // letters, how many have no vowel ("Кхн", "Θρμ", "Işk" has one), and
     // their letters beyond ASCII.
+    // Of the evidence, that of the words that hold a letter beyond ASCII.
+    double wordsBeyondAscii = 0;
     int longestWord = 0;
     int withoutVowels = 0;
     int lettersBeyondAscii = 0;
@@ -1101,6 +1100,9 @@ private:
             || c == U'„' || c == U'‚';
         if (quote && c != U'’' && alphabetic(i - 1) && alphabetic(i + 1))
             return true;
+        // An opening quote before a closing sign opens nothing ("2#‚}": code page 936's "倉").
+        if ((c == U'„' || c == U'‚' || c == U'«') && QChar::category(at(i + 1)) == QChar::Punctuation_Close)
+            return true;
         return (alphabetic(i - 1) && !afterLetter) || (alphabetic(i + 1) && !both);
     }
 
@@ -1266,7 +1268,7 @@ private:
             w.points += StraySign * beyondAscii;
             ++w.twoAlphabets;
             // A letter glued to a letter ("kЊ") is none inside a word.
-            w.letterInside += !glued && lone;
+            w.letterInside += !glued && lone ? int(std::count_if(letters.cbegin(), letters.cend(), isAlphabetic)) - beyondAscii : 0;
             return;
         }
         for (qsizetype k = begin; k + 1 < end; ++k) {
@@ -1359,7 +1361,8 @@ private:
     // word or initials: the mean of their chances. Before a point and a blank
     // the likelier of a cut word and initials ("Eßz. Pendel", "Дет. 1"); before
     // one that ends the name a cut word ("Temp."); glued to others a word or
-    // the start of one.
+    // the start of one, or initials too where a capital ends it ("SàM" of
+    // "RDCSàMVar": "salle à manger").
     static double asWord(int language, std::u32string_view word, Kind kind)
     {
         if (kind == AfterNumber)
@@ -1368,7 +1371,7 @@ private:
         if (kind == FullStop || (kind == Plain && !mayBeAbbreviation(letters)))
             return lettermodel::evidence(language, word);
         const double whole = lettermodel::evidence(language, letters), cut = cutEvidence(language, letters);
-        if (kind == Glued)
+        if (kind == Glued && !(letters.size() == 3 && QChar::isLower(letters[1]) && QChar::isUpper(letters[2])))
             return std::log2((std::exp2(whole) + std::exp2(cut)) / 2);
         const double initials = initialsEvidence(language, letters);
         return kind == Abbreviation ? std::max(cut, initials)
@@ -1413,11 +1416,13 @@ private:
         bool asShort = m_fewBytes;
         double best = -std::numeric_limits<double>::infinity(), bestShort = best;
         for (const int language : e.languages) {
-            double bits = 0, shortBits = 0;
+            double bits = 0, shortBits = 0, beyondBits = 0;
             for (int kind = Plain; kind <= Glued; ++kind) {
                 for (const auto &[word, count] : distinct[size_t(kind)]) {
                     const double weight = asWord(language, word, Kind(kind));
                     bits += count * weight;
+                    if (kind != AfterNumber && !std::all_of(word.cbegin(), word.cend(), isAscii))
+                        beyondBits += count * weight;
                     if (!asShort)
                         continue;
                     const std::u32string_view letters = word.back() == U'.' ? word.substr(0, word.size() - 1) : word;
@@ -1430,7 +1435,7 @@ private:
             const double prior = lettermodel::prior(language);
             const double chance = prior - m_utf8Sequences * lettermodel::utf8SequenceBits(language);
             if (bits + chance > best)
-                best = bits + chance, w.prior = prior, w.language = language;
+                best = bits + chance, w.prior = prior, w.language = language, w.wordsBeyondAscii = beyondBits;
             bestShort = std::max(bestShort, shortBits + chance);
         }
         w.evidence = best;
@@ -1627,49 +1632,6 @@ const CodePage *find(const QByteArray &name)
     return nullptr;
 }
 
-QString decode(const QByteArray &data, const CodePage &page)
-{
-    if (page.codec == "UTF-8") {
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        return utf8.decode(data);
-    }
-    const auto e = std::find_if(entries().cbegin(), entries().cend(), [&page](const Entry &k) {
-        return k.page.codec == page.codec;
-    });
-    QTextCodec *codec = e != entries().cend() ? e->codecs.front() : QTextCodec::codecForName(page.codec);
-    return page.codec == "GB18030" ? fromGb18030(data, codec) : codec->toUnicode(data);
-}
-
-QByteArray sample(const QByteArray &data)
-{
-    // No candidate has a line end, a tab or a space inside a character.
-    const char *bytes = data.constData();
-    const qsizetype size = data.size();
-    QByteArray sampled;
-    for (qsizetype start = 0; start < size && sampled.size() < MaxSample;) {
-        qsizetype end = start;
-        bool beyondAscii = false;
-        for (; end < size && bytes[end] != '\n' && bytes[end] != '\r'; ++end)
-            beyondAscii = beyondAscii || uchar(bytes[end]) >= 0x80;
-        if (beyondAscii) {
-            const qsizetype room = qMin(MaxLineSample, MaxSample - sampled.size());
-            qsizetype taken = end - start;
-            if (taken > room) {
-                taken = room;
-                for (qsizetype k = start + room; k > start; --k) {
-                    if (bytes[k] == '\t' || bytes[k] == ' ') {
-                        taken = k - start;
-                        break;
-                    }
-                }
-            }
-            sampled.append(bytes + start, taken).append('\n');
-        }
-        start = end + 1;
-    }
-    return sampled;
-}
-
 // How many sequences of two bytes or more the data holds if it is valid
 // UTF-8; 0 if it is not.
 int utf8Sequences(const QByteArray &data)
@@ -1702,6 +1664,112 @@ int utf8Sequences(const QByteArray &data)
     return sequences;
 }
 
+namespace {
+
+// What a reading's weight comes to, in bits (see weighReadings()).
+double bitsOf(const Weight &w)
+{
+    return BitsPerPoint * w.points + LackedBits * w.lacked + AtypicalBits * w.atypical + w.mixed + w.softHyphens
+        - w.evidence;
+}
+
+// Whether a line of an export in a single-byte code page that is valid UTF-8
+// was saved so, as a text editor does with the lines typed in it: where its
+// UTF-8 reading is letters of its words and weighs less than its reading in
+// each single-byte code page, which pays for making UTF-8 by chance as its
+// languages' running text does ("Área común" is Windows-1252 "Ã\x81rea
+// comÃºn"; Swedish "PÅ ARBETSRUM" with a no-break space, UTF-8's
+// "PŠARBETSRUM", stays).
+bool savedInUtf8(const QByteArray &line)
+{
+    const int sequences = utf8Sequences(line);
+    if (sequences == 0 || !lettersOfTheirWords(textOf(QString::fromUtf8(line))))
+        return false;
+    const auto bits = [&](const Entry &e) {
+        const Unhyphenated t = withoutSoftHyphens(textOf(decode(line, e.page)));
+        Weight w = Reading(t.text, e, sequences, false, t.names).weigh();
+        w.softHyphens = t.bits;
+        return bitsOf(w);
+    };
+    const double utf8 = bits(entries().back());
+    return std::all_of(entries().cbegin(), entries().cend(), [&](const Entry &e) {
+        return e.han != Han::None || e.everyScript || utf8 < bits(e);
+    });
+}
+
+// The lines of the data saved in UTF-8, where it is not UTF-8 as a whole:
+// the same in every single-byte code page.
+std::vector<bool> linesInUtf8(const QByteArray &data)
+{
+    std::vector<bool> lines;
+    if (utf8Sequences(data) == 0) {
+        for (const QByteArray &line : data.split('\n'))
+            lines.push_back(savedInUtf8(line));
+    }
+    return lines;
+}
+
+// The text of the data in the single-byte code page, its lines saved in UTF-8 read so.
+QString decodeLines(const QByteArray &data, QTextCodec *codec, const std::vector<bool> &utf8Lines)
+{
+    if (std::find(utf8Lines.cbegin(), utf8Lines.cend(), true) == utf8Lines.cend())
+        return codec->toUnicode(data);
+    QString text;
+    size_t k = 0;
+    for (const QByteArray &line : data.split('\n'))
+        text += (utf8Lines[k++] ? QString::fromUtf8(line) : codec->toUnicode(line)) + QLatin1Char('\n');
+    text.chop(1);
+    return text;
+}
+
+} // namespace
+
+QString decode(const QByteArray &data, const CodePage &page)
+{
+    if (page.codec == "UTF-8") {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        return utf8.decode(data);
+    }
+    const auto e = std::find_if(entries().cbegin(), entries().cend(), [&page](const Entry &k) {
+        return k.page.codec == page.codec;
+    });
+    QTextCodec *codec = e != entries().cend() ? e->codecs.front() : QTextCodec::codecForName(page.codec);
+    if (page.codec == "GB18030")
+        return fromGb18030(data, codec);
+    return e == entries().cend() || e->han != Han::None ? codec->toUnicode(data)
+                                                        : decodeLines(data, codec, linesInUtf8(data));
+}
+
+QByteArray sample(const QByteArray &data)
+{
+    // No candidate has a line end, a tab or a space inside a character.
+    const char *bytes = data.constData();
+    const qsizetype size = data.size();
+    QByteArray sampled;
+    for (qsizetype start = 0; start < size && sampled.size() < MaxSample;) {
+        qsizetype end = start;
+        bool beyondAscii = false;
+        for (; end < size && bytes[end] != '\n' && bytes[end] != '\r'; ++end)
+            beyondAscii = beyondAscii || uchar(bytes[end]) >= 0x80;
+        if (beyondAscii) {
+            const qsizetype room = qMin(MaxLineSample, MaxSample - sampled.size());
+            qsizetype taken = end - start;
+            if (taken > room) {
+                taken = room;
+                for (qsizetype k = start + room; k > start; --k) {
+                    if (bytes[k] == '\t' || bytes[k] == ' ') {
+                        taken = k - start;
+                        break;
+                    }
+                }
+            }
+            sampled.append(bytes + start, taken).append('\n');
+        }
+        start = end + 1;
+    }
+    return sampled;
+}
+
 // The code pages in the order of codePages().
 void inOrder(QList<const CodePage *> &pages)
 {
@@ -1721,6 +1789,7 @@ struct Scored {
     Text weighed;   // the text as weighed: without the soft hyphens a page left
     bool hyphenated;   // it held such a soft hyphen
     double bits;    // the points in bits and the mixed alphabets' cost, less the evidence
+    double shape = 0;   // of them, what only the shape of its words costs
 };
 
 bool chinese(const Scored &s)
@@ -1732,8 +1801,9 @@ double wordBits(const Scored &s, std::u32string_view name, size_t i);
 
 // The choice among the readings of one sample: each step below is one rule
 // of doc/codepage-chooser.md, applied in its order. The readings are weighed
-// first; then the lightest alike is taken and two preferences may move the
-// choice; then what is named beside it, and whether it is a guess.
+// on one scale and the lightest is taken; then what is named beside it, and
+// whether it is a guess, follow from how near the others come and from what
+// the letters cannot tell.
 class Chooser
 {
 public:
@@ -1742,44 +1812,43 @@ public:
 
 private:
     void weighReadings();
+    void weighShapes();
     void chineseWeighedByTheLetters();
-    void lightestAlike();
-    void oneAlphabetInEachWord();
-    void utf8WordsBeforeChinese();
-    void vowelInEveryWord();
     void nameAlike();
-    void nameAbbreviationsWithoutVowels();
-    void nameFewBytes();
+    void nameShortNames();
     void nameOneLetter();
     double wordsMade(std::u32string_view name) const;
     void nameWordsOfOneAlphabet();
-    void nameUtf8Letters();
 
-    // Among readings alike: the fewest atypical signs; between two Chinese
-    // readings, the fewer characters names seldom use; then the lighter;
-    // then the code page ETS is run on most.
-    bool before(const Scored &a, const Scored &b) const;
-    bool alike(const Scored &s) const { return s.bits <= m_lightest + AlikeBits; }
-    void name(const Scored &s) { m_choice.tiedWith.append(&s.entry->page); }
+    // The lighter; of two that weigh the same, the code page ETS is run on most.
+    static bool before(const Scored &a, const Scored &b);
+    // Whether the reading weighs within reach of the one chosen but for the
+    // shape of its words (weighShapes()): what puts a reading behind by its
+    // shape alone never hides it.
+    bool near(const Scored &s, double reach) const { return s.bits - s.shape <= m_best->bits + reach; }
+    // A reading that lacks bytes the one chosen reads is no reading of the export.
+    void name(const Scored &s)
+    {
+        if (s.weight.lacked <= m_best->weight.lacked && !named(s))
+            m_choice.tiedWith.append(&s.entry->page);
+    }
     bool named(const Scored &s) const { return m_choice.tiedWith.contains(&s.entry->page); }
 
     QByteArray m_sample;
     int m_sequences = 0;          // of two bytes or more, where the sample is valid UTF-8
+    std::vector<bool> m_utf8Lines;   // its lines saved in UTF-8, where it is not
     qsizetype m_beyondAscii = 0;  // bytes beyond ASCII in the sample
     bool m_fewBytes = false;      // two to FewBytes of them: no code page can be told
     std::vector<Scored> m_scored;
-    const Scored *m_utf8 = nullptr;   // UTF-8's reading, where it is not out
+    const Scored *m_utf8 = nullptr;   // UTF-8's reading, where it lacks no byte
     bool m_utf8Letters = false;       // valid UTF-8 whose characters beyond ASCII are letters of their words
     bool m_utf8AmongAscii = false;    // valid UTF-8 of letters among ASCII ones ("Сад Light", "Bøður")
-    double m_lightest = 0;
     const Scored *m_best = nullptr;
-    QList<const Scored *> m_displaced;   // readings a preference went before, named
-    bool m_twoAlphabetsDisplaced = false;   // the lightest reading put letters of two alphabets in a word
     Choice m_choice;
 };
 
 Chooser::Chooser(const QByteArray &data)
-    : m_sample(sample(data)), m_sequences(utf8Sequences(m_sample))
+    : m_sample(sample(data)), m_sequences(utf8Sequences(m_sample)), m_utf8Lines(linesInUtf8(m_sample))
 {
     m_beyondAscii = std::count_if(m_sample.cbegin(), m_sample.cend(), [](char c) { return uchar(c) >= 0x80; });
     m_fewBytes = m_beyondAscii >= 2 && m_beyondAscii <= FewBytes;
@@ -1788,49 +1857,27 @@ Chooser::Chooser(const QByteArray &data)
 Choice Chooser::choose()
 {
     weighReadings();
+    weighShapes();
     chineseWeighedByTheLetters();
-    lightestAlike();
-    oneAlphabetInEachWord();
-    utf8WordsBeforeChinese();
-    vowelInEveryWord();
+    m_best = &*std::min_element(m_scored.cbegin(), m_scored.cend(), before);
     m_choice.page = &m_best->entry->page;
     nameAlike();
-    nameAbbreviationsWithoutVowels();
-    nameFewBytes();
+    nameShortNames();
     nameOneLetter();
     nameWordsOfOneAlphabet();
-    nameUtf8Letters();
+    inOrder(m_choice.tiedWith);
     m_choice.guess = m_choice.guess || (m_fewBytes && !m_choice.tiedWith.isEmpty());
     return m_choice;
 }
 
-// Each reading weighed; a reading lacking more bytes than another is out,
-// unweighed: no export holds a byte its code page lacks.
+// Each reading weighed, its lines saved in UTF-8 read so (decode()).
 void Chooser::weighReadings()
 {
-    struct Decoded {
-        QString text;
-        Text t;
-        qsizetype lacked;
-    };
-    std::vector<Decoded> readings;
-    for (const Entry &e : entries()) {
-        QString text = decode(m_sample, e.page);
-        Text t = textOf(text);
-        const qsizetype lacks = std::count_if(t.cbegin(), t.cend(), [](char32_t c) { return !isAscii(c) && lacked(c); });
-        readings.push_back({std::move(text), std::move(t), lacks});
-    }
-    const qsizetype fewestLacked = std::min_element(readings.cbegin(), readings.cend(), [](const Decoded &a, const Decoded &b) {
-                                       return a.lacked < b.lacked;
-                                   })->lacked;
     m_scored.reserve(entries().size());
     for (const Entry &e : entries()) {
-        const Decoded &reading = readings[size_t(&e - entries().data())];
-        if (reading.lacked > fewestLacked) {
-            qCDebug(lcModel) << "code page" << e.page.codec << "lacks" << reading.lacked << "bytes";
-            continue;
-        }
-        const Unhyphenated t = withoutSoftHyphens(reading.t);
+        QString text = e.han == Han::None && !e.everyScript ? decodeLines(m_sample, e.codecs.front(), m_utf8Lines)
+                                                            : decode(m_sample, e.page);
+        const Unhyphenated t = withoutSoftHyphens(textOf(text));
         Weight weight = Reading(t.text, e, m_sequences, m_beyondAscii <= FewBytes, t.names).weigh();
         weight.softHyphens = t.bits;
         if (e.everyScript && m_sequences > 0) {
@@ -1840,17 +1887,47 @@ void Chooser::weighReadings()
             m_utf8Letters = lettersOfTheirWords(words);
             m_utf8AmongAscii = lettersAmongAscii(t.text);
         }
-        const double bits = BitsPerPoint * weight.points + AtypicalBits * weight.atypical + weight.mixed
-            + weight.softHyphens - weight.evidence;
-        m_scored.push_back({&e, weight, reading.text, t.text, t.runs > 0, bits});
+        m_scored.push_back({&e, weight, std::move(text), t.text, t.runs > 0, bitsOf(weight)});
         qCDebug(lcModel) << "code page" << e.page.codec << "lacked" << weight.lacked << "points" << weight.points
                          << "evidence" << weight.evidence << "weight" << m_scored.back().bits << "atypical"
                          << weight.atypical << "uncommon Chinese" << weight.uncommonHan << "as short words"
                          << weight.asShortWords << "of their script" << weight.ofTheirScript;
     }
     for (const Scored &s : m_scored) {
-        if (s.entry->everyScript)
+        if (s.entry->everyScript && s.weight.lacked == 0)
             m_utf8 = &s;
+    }
+}
+
+// What the shape of a reading's words costs beside its letters and signs,
+// which decides between readings but hides none (near()). A word holding a
+// letter alone among another alphabet's ("rыniюtinк", "RDCSйjPlaf") is no
+// word: each of its letters is a stray sign. A word beyond ASCII without a
+// vowel ("ДЩМ", "Спль") costs WithoutVowelBits where a reading of the same
+// bytes with a vowel in every word, alike in atypical signs, weighs within
+// that cost ("ΔΩΜ.ΡΟΛ", "Ρολό ½"). A Chinese character names seldom use
+// costs a reading alike where the other Chinese reading has fewer.
+void Chooser::weighShapes()
+{
+    std::vector<double> shapes(m_scored.size(), 0.0);
+    int fewestUncommon = std::numeric_limits<int>::max();
+    for (const Scored &s : m_scored) {
+        if ((chinese(s) && s.weight.lacked == 0) || (&s == m_utf8 && m_utf8AmongAscii))
+            fewestUncommon = std::min(fewestUncommon, s.weight.uncommonHan);
+    }
+    for (const Scored &s : m_scored) {
+        double &shape = shapes[size_t(&s - m_scored.data())];
+        const double withoutVowels = WithoutVowelBits * s.weight.withoutVowels;
+        const bool vowelled = std::any_of(m_scored.cbegin(), m_scored.cend(), [&](const Scored &c) {
+            return c.weight.lettersBeyondAscii > 0 && c.weight.withoutVowels == 0
+                && c.weight.atypical == s.weight.atypical && c.bits <= s.bits + withoutVowels;
+        });
+        shape = BitsPerPoint * StraySign * s.weight.letterInside + (s.weight.lettersBeyondAscii > 0 && vowelled ? withoutVowels : 0)
+            + (chinese(s) ? AlikeBits * std::max(0, s.weight.uncommonHan - fewestUncommon) : 0);
+    }
+    for (Scored &s : m_scored) {
+        s.shape = shapes[size_t(&s - m_scored.data())];
+        s.bits += s.shape;
     }
 }
 
@@ -1863,131 +1940,50 @@ void Chooser::weighReadings()
 // Chinese reading, which weighs those bits too, up to AlikeBits.
 void Chooser::chineseWeighedByTheLetters()
 {
-    double evidence = 0;
+    const Scored *lightest = nullptr;   // of the readings of letters
+    for (const Scored &s : m_scored) {
+        if (!s.entry->languages.empty() && (!lightest || before(s, *lightest)))
+            lightest = &s;
+    }
+    double evidence = lightest ? -std::clamp(-lightest->weight.evidence, 0.0, AlikeBits) : 0.0, denied = 0;
     if (m_sequences > 0 && m_utf8) {
         evidence = std::max(m_utf8->weight.evidence, -Utf8SequenceBits * m_sequences);
-    } else {
-        const Scored *lightest = nullptr;
-        for (const Scored &s : m_scored) {
-            if (!s.entry->languages.empty() && (!lightest || s.bits < lightest->bits))
-                lightest = &s;
-        }
-        evidence = lightest ? -std::clamp(-lightest->weight.evidence, 0.0, AlikeBits) : 0.0;
+        if (m_utf8AmongAscii && lightest == m_utf8)
+            denied = evidence - std::min(m_utf8->weight.evidence, 0.0);
     }
     for (Scored &s : m_scored) {
-        if (chinese(s))
-            s.bits -= evidence;
+        if (chinese(s)) {
+            s.bits += denied - evidence;
+            s.shape += denied;
+        }
         qCDebug(lcModel) << "code page" << s.entry->page.codec << "weighs" << s.bits;
     }
 }
 
-bool Chooser::before(const Scored &a, const Scored &b) const
+bool Chooser::before(const Scored &a, const Scored &b)
 {
-    if (a.weight.atypical != b.weight.atypical)
-        return a.weight.atypical < b.weight.atypical;
-    if (chinese(a) && chinese(b) && a.weight.uncommonHan != b.weight.uncommonHan)
-        return a.weight.uncommonHan < b.weight.uncommonHan;
     if (a.bits != b.bits)
         return a.bits < b.bits;
     return a.entry->preference < b.entry->preference;
 }
 
-// The readings within AlikeBits of the lightest are alike; the one that
-// goes before the others of them is taken.
-void Chooser::lightestAlike()
-{
-    m_lightest = std::min_element(m_scored.cbegin(), m_scored.cend(), [](const Scored &a, const Scored &b) {
-                     return a.bits < b.bits;
-                 })->bits;
-    for (const Scored &s : m_scored) {
-        if (alike(s) && (!m_best || before(s, *m_best)))
-            m_best = &s;
-    }
-}
-
-// A reading that puts a letter of another alphabet alone inside a word
-// ("RDCSйjPlaf", "rыniюtinк") goes behind the lightest that puts none so
-// and whose characters beyond ASCII are all letters; it stays named, and so
-// do the others of words of one alphabet (nameWordsOfOneAlphabet()):
-// letters so weak that such a reading was the lightest tell no code page.
-void Chooser::oneAlphabetInEachWord()
-{
-    if (m_best->weight.letterInside == 0)
-        return;
-    const Scored *oneAlphabet = nullptr;
-    for (const Scored &s : m_scored) {
-        if (!chinese(s) && s.weight.letterInside == 0 && lettersOnly(s.weighed)
-            && (!oneAlphabet || s.bits < oneAlphabet->bits))
-            oneAlphabet = &s;
-    }
-    if (!oneAlphabet)
-        return;
-    m_displaced.append(m_best);
-    m_best = oneAlphabet;
-    m_twoAlphabetsDisplaced = true;
-}
-
-// A preference never lifts one reading above a third. Valid UTF-8 of Latin,
-// Cyrillic or Greek words among ASCII ones ("Сад Light", "TV Σαλ", "Bøður")
-// is what it reads as: a Chinese reading of it glues characters to Latin
-// words or between their letters ("小邪写 Light", "B酶冒ur"). UTF-8 goes
-// before the Chinese readings, which stay named, where it is the reading
-// chosen were they not there: the preference changes the order of those two
-// only.
-void Chooser::utf8WordsBeforeChinese()
-{
-    if (!chinese(*m_best) || !m_utf8AmongAscii || !m_utf8)
-        return;
-    const Scored *withoutChinese = nullptr;
-    for (const Scored &s : m_scored) {
-        if (!chinese(s) && (!withoutChinese || before(s, *withoutChinese)))
-            withoutChinese = &s;
-    }
-    if (withoutChinese != m_utf8)
-        return;
-    for (const Scored &s : m_scored) {
-        if (chinese(s) && before(s, *m_utf8))
-            m_displaced.append(&s);
-    }
-    m_best = m_utf8;
-}
-
-// A short name whose reading chosen has words without a vowel: a reading
-// with a vowel in every word, within WithoutVowelBits of it for each such
-// word, is taken instead ("ΔΩΜ.ΡΟΛ", not Cyrillic "ДЩМ.СПЛ"; "ВХ", not
-// Greek "ΒΥ", 2.9 bits heavier). The one it displaces stays named.
-void Chooser::vowelInEveryWord()
-{
-    if (m_best->weight.lettersBeyondAscii == 0 || m_best->weight.withoutVowels == 0)
-        return;
-    const double reach = m_best->bits + WithoutVowelBits * m_best->weight.withoutVowels;
-    const Scored *vowelled = nullptr;
-    for (const Scored &s : m_scored) {
-        if (s.weight.lettersBeyondAscii > 0 && s.weight.withoutVowels == 0 && s.weight.atypical == m_best->weight.atypical
-            && s.bits <= reach && (!vowelled || before(s, *vowelled)))
-            vowelled = &s;
-    }
-    m_best = vowelled ? vowelled : m_best;
-}
-
-// A tie: every other reading alike that makes other names, which only the
-// order of the code pages put behind; alike too where only the priors set it
-// apart (a language less written is no less one a name is written in: "Bað"
-// or "Bağ"). And the Chinese readings UTF-8 went before.
+// A tie: every other reading near the one chosen (within AlikeBits, and
+// further only by the shape of its words: near()) that makes other names;
+// near too where only the priors set it apart (a language less written is no
+// less one a name is written in: "Bað" or "Bağ"). Valid UTF-8 whose letters
+// read as letters of the words around them is named however its words weigh.
 void Chooser::nameAlike()
 {
+    if (m_utf8Letters && !m_best->entry->everyScript)
+        name(*m_utf8);
     const Scored &best = *m_best;
     // Valid UTF-8 of more than a few letters beyond ASCII, which are those
     // of words above chance, is no Chinese text that makes characters names
     // seldom use of them ("Giù" is GB18030's "Gi霉", Big5's "Gi羅").
     const bool utf8Words = &best == m_utf8 && m_sequences > FewBytes && m_utf8Letters && best.weight.evidence > 0;
     for (const Scored &s : m_scored) {
-        if (m_displaced.contains(&s)) {
-            name(s);
-            continue;
-        }
-        const bool alikeButForPriors = s.bits + s.weight.prior <= best.bits + best.weight.prior + AlikeBits;
-        if (&s == &best || !(alike(s) || alikeButForPriors) || s.weight.atypical != best.weight.atypical
+        if (&s == &best || !near(s, AlikeBits + std::max(0.0, best.weight.prior - s.weight.prior))
+            || s.weight.atypical != best.weight.atypical
             || (utf8Words && chinese(s) && s.weight.uncommonHan > 0)
             || s.text == best.text || (chinese(s) && chinese(best) && s.weight.uncommonHan != best.weight.uncommonHan))
             continue;
@@ -1995,55 +1991,45 @@ void Chooser::nameAlike()
     }
 }
 
-// A short name made of abbreviations without vowels ("Кхн.Свт", "υπν",
-// "EG Θρμ Γρφ"): no language writes its words so, and the letters of such a
-// word weigh alike in the alphabets of several code pages ("хрн" in 1251).
-// The choice is a guess: every other reading whose letters the name could be
-// (no stray sign, atypical sign or mixed alphabets) is named, up to what a
-// stray sign costs for each letter beyond ASCII of its words ("Улн.Цщт" for
-// "Σλν.Φως"; not "EG Čńě", far heavier).
-void Chooser::nameAbbreviationsWithoutVowels()
+// A name too short to tell its code page is a guess, and names the readings
+// whose letters it could be. Words of three letters at most, one without a
+// vowel ("Кхн.Свт", "υπν", "EG Θρμ Γρφ"): no language writes its words so,
+// and such letters weigh alike in the alphabets of several code pages
+// ("хрн" in 1251); every other reading with no stray sign, atypical sign or
+// mixed alphabets is named within a stray sign for each letter beyond ASCII
+// ("Улн.Цщт" for "Σλν.Φως"; not "EG Čńě", far heavier). Two to four bytes
+// beyond ASCII, whatever reads them: beside the reading chosen, each
+// single-byte reading is named whose letters beyond ASCII are words of one
+// alphabet (no sign, no mixed alphabets; a Latin word with ASCII letters:
+// "Ěđ" is none) and could be words or abbreviations of its script: each word
+// of such letters alone weighed as the likeliest of a word, a cut word and
+// initials, no more than AlikeBits below chance, and within reach of the
+// reading chosen ("Μπ" names 1251 beside GB18030 "甜"). Where the reading
+// chosen is itself no words, it is no better a guess than any reading of
+// letters of one alphabet, rare letters and languages the letter tables lack
+// included, and each is named: Chinese characters names seldom use (Big5
+// "哢钀" for Greek "Πρωΐ"), or letters more than AlikeBits below chance as
+// words of their script in the one language of the tables that makes them
+// likeliest (1250 "Serţok | Derî", "razanę ronahî" for Kurmanji "Serşok |
+// Derî", "razanê ronahî" in 1254). Beside Chinese characters of which one is
+// one names seldom use, a reading whose words are as a language writes words
+// is named however the tables weigh its letters (Tatar "Йокы" is GB18030
+// "深犒"). Where a single-byte reading is chosen, every Chinese reading of
+// common characters within reach is named too. The guess is said once every
+// reading named is known.
+void Chooser::nameShortNames()
 {
     const Scored &best = *m_best;
-    if (best.weight.withoutVowels == 0 || best.weight.longestWord > ShortWordLetters
-        || best.weight.lettersBeyondAscii == 0)
-        return;
-    const double reach = AlikeBits + BitsPerPoint * best.weight.lettersBeyondAscii;
-    for (const Scored &s : m_scored) {
-        if (&s == &best || s.text == best.text || s.weight.points > 0 || s.weight.atypical > 0 || s.weight.mixed > 0
-            || s.bits > best.bits + reach || named(s))
-            continue;
-        name(s);
+    if (best.weight.withoutVowels > 0 && best.weight.shortName()) {
+        for (const Scored &s : m_scored) {
+            if (&s != &best && s.text != best.text && s.weight.points == 0 && s.weight.atypical == 0 && s.weight.mixed == 0
+                && near(s, AlikeBits + BitsPerPoint * best.weight.lettersBeyondAscii))
+                name(s);
+        }
+        m_choice.guess = !m_choice.tiedWith.isEmpty();
     }
-    inOrder(m_choice.tiedWith);
-    m_choice.guess = !m_choice.tiedWith.isEmpty();
-}
-
-// Two to four bytes beyond ASCII are a guess, whatever reads them. Beside
-// the reading chosen, each single-byte reading is named whose letters beyond
-// ASCII are words of one alphabet (no sign, no mixed alphabets; a Latin
-// word with ASCII letters: "Ěđ" is none) and could be words or
-// abbreviations of its script: each word of such letters alone weighed as
-// the likeliest of a word, a cut word and initials, no more than AlikeBits
-// below chance, and within reach of the reading chosen ("Μπ" names 1251
-// beside GB18030 "甜"). Where the reading chosen is itself no words, it is
-// no better a guess than any reading of letters of one alphabet, rare
-// letters and languages the letter tables lack included, and each is named:
-// Chinese characters names seldom use (Big5 "哢钀" for Greek "Πρωΐ"), or
-// letters more than AlikeBits below chance as words of their script in the
-// one language of the tables that makes them likeliest (1250 "Serţok |
-// Derî", "razanę ronahî" for Kurmanji "Serşok | Derî", "razanê ronahî" in
-// 1254). Beside Chinese characters of which one is one names seldom use, a
-// reading whose words are as a language writes words is named however the
-// tables weigh its letters (Tatar "Йокы" is GB18030 "深犒"). Where a
-// single-byte reading is chosen, every Chinese reading of common
-// characters within reach is named too. The guess is said once every
-// reading named is known.
-void Chooser::nameFewBytes()
-{
     if (!m_fewBytes)
         return;
-    const Scored &best = *m_best;
     const double reach = AlikeBits + BitsPerPoint * double(m_beyondAscii);
     const bool uncommonChinese = chinese(best) && best.weight.uncommonHan > 0;
     const bool chosenWords = chinese(best) ? best.weight.points == 0
@@ -2054,16 +2040,15 @@ void Chooser::nameFewBytes()
             continue;
         int greekOrCyrillic = 0;
         const bool words = chinese(s)
-            ? !chinese(best) && !best.entry->everyScript && s.bits <= best.bits + reach
+            ? !chinese(best) && !best.entry->everyScript && near(s, reach)
             : s.weight.mixed == 0 && wordsOfOneAlphabet(s.weighed, 2, false, &greekOrCyrillic)
                 && (!chosenWords
                     || (uncommonChinese && writtenAsWords(s.weighed, s.entry->languages))
                     || (s.weight.asShortWords >= -AlikeBits
-                        && s.bits + s.weight.evidence - s.weight.asShortWords <= best.bits + reach));
+                        && near(s, reach + s.weight.asShortWords - s.weight.evidence)));
         if (words)
             name(s);
     }
-    inOrder(m_choice.tiedWith);
 }
 
 // One letter beyond ASCII tells no code page by itself. Where every name a
@@ -2097,7 +2082,6 @@ void Chooser::nameOneLetter()
             m_choice.guess = true;
         }
     }
-    inOrder(m_choice.tiedWith);
 }
 
 // How likely the words the reading chosen makes of the name's characters
@@ -2162,45 +2146,45 @@ double wordBits(const Scored &s, std::u32string_view name, size_t i)
     return best;
 }
 
-// A reading chosen that is no words of one alphabet, Chinese characters
-// or words of letters of two alphabets (or taken before such a reading),
-// names beside it every single-byte
-// reading whose letters beyond ASCII are words of one alphabet, with no
-// sign points: a word of a language the letter tables lack ("Bøður" as
-// Big5 "B斸ur", "Trëppen" as GB18030 "Tr雙pen", Mongolian "Агааржуулалт" as
-// GB18030 "楞噜疰篌豚腧", Kurmanji "rûniştinê" as Windows-1251
-// "rыniюtinк"). Beside Chinese characters a Latin word holds its letters
-// beyond ASCII between ASCII ones: a Chinese character's bytes glue to a
-// Latin word's edge ("C暖" is Windows-1250 "CĹŻ"); but where a page left a
-// soft hyphen in it, the hyphen's byte and the letter before it are the
-// character ("Č­IDLO" is GB18030 "拳IDLO"). A Greek or Cyrillic
-// word, which no ASCII letters tell, is one of three letters or more (two
-// are what one Chinese character's bytes make: nameFewBytes() weighs those)
-// whose letters weigh no more than a point each below chance, as a
-// language's letters do that the tables lack ("Агааржуулалт", 3.3 bits a
-// letter); not "ДЈКЅ" (13.8), what a Chinese name's bytes make.
+// A reading chosen that is no words of one language names beside it every
+// single-byte reading whose letters beyond ASCII are words of one alphabet,
+// with no sign points: where it is Chinese characters, words of letters of
+// two alphabets, or lighter than another only by the shape of that one's
+// words ("Bøður" as Big5 "B斸ur", "Trëppen" as GB18030 "Tr雙pen", Mongolian
+// "Агааржуулалт" as GB18030 "楞噜疰篌豚腧", Kurmanji "rûniştinê" taken
+// before 1251 "rыniюtinк"); and, saying the guess, the readings whose words
+// holding letters beyond ASCII weigh more than AlikeBits above its own, so
+// that words both read alike chose it (Turkish "ZK.KiAydıDu-3" as
+// Czech-looking "Aydý", Scottish Gaelic "Cùirtear" as "Cůirtear"). Beside Chinese
+// characters a Latin word holds its letters beyond ASCII between ASCII ones:
+// a Chinese character's bytes glue to a Latin word's edge ("C暖" is
+// Windows-1250 "CĹŻ"); but where a page left a soft hyphen in it, the
+// hyphen's byte and the letter before it are the character ("Č­IDLO" is
+// GB18030 "拳IDLO"). A Greek or Cyrillic word, which no ASCII letters tell,
+// is one of three letters or more (two are what one Chinese character's
+// bytes make: nameShortNames() weighs those) whose letters weigh no more than a
+// point each below chance, as a language's letters do that the tables lack
+// ("Агааржуулалт", 3.3 bits a letter); not "ДЈКЅ" (13.8), what a Chinese
+// name's bytes make.
 void Chooser::nameWordsOfOneAlphabet()
 {
-    if (!chinese(*m_best) && m_best->weight.twoAlphabets == 0 && !m_twoAlphabetsDisplaced)
-        return;
+    const Weight &chosen = m_best->weight;
+    const bool noWords = chinese(*m_best) || chosen.twoAlphabets > 0
+        || std::any_of(m_scored.cbegin(), m_scored.cend(), [this](const Scored &s) {
+               return s.weight.letterInside > 0 && s.bits - s.shape < m_best->bits;
+           });
     for (const Scored &s : m_scored) {
+        const bool guess = !noWords && chosen.lettersBeyondAscii > 0 && s.weight.lettersBeyondAscii > 0
+            && s.weight.atypical == 0 && s.weight.wordsBeyondAscii > chosen.wordsBeyondAscii + AlikeBits;
         int greekOrCyrillic = 0;
-        if (s.entry->languages.empty() || s.entry->everyScript || s.weight.points > 0
+        if (!(noWords || guess) || s.entry->languages.empty() || s.entry->everyScript || s.weight.points > 0
             || !wordsOfOneAlphabet(s.weighed, 3, chinese(*m_best) && !s.hyphenated, &greekOrCyrillic)
-            || (greekOrCyrillic > 0 && s.weight.evidence < -BitsPerPoint * greekOrCyrillic))
+            || (greekOrCyrillic > 0 && s.weight.evidence < -BitsPerPoint * greekOrCyrillic)
+            || &s == m_best || s.text == m_best->text || named(s))
             continue;
-        if (&s != m_best && s.text != m_best->text && !named(s))
-            name(s);
+        name(s);
+        m_choice.guess = m_choice.guess || guess;
     }
-    inOrder(m_choice.tiedWith);
-}
-
-// Valid UTF-8 whose letters read as letters of the words around them is at
-// least named, however its words weigh.
-void Chooser::nameUtf8Letters()
-{
-    if (m_utf8Letters && !m_best->entry->everyScript && !named(*m_utf8))
-        name(*m_utf8);   // the last of codePages()
 }
 
 } // namespace

@@ -11,6 +11,10 @@
 // braces stands for one name each choice, "EG {Kü,Wz} DL{, 2}" for
 // "EG Kü DL", "EG Kü DL 2", "EG Wz DL", "EG Wz DL 2" (the first braces
 // change slowest).
+//
+// A field "&Name" is a name typed in UTF-8 whatever the row's code page, as
+// a text editor saves the lines typed into an export of another code page:
+// read right as typed, or as the row's code page reads its bytes.
 
 #include "model/groupaddrio.h"
 
@@ -33,6 +37,7 @@ struct Entry {
                              // reading is made of that code page's words too; else empty
     QStringList names;
     QStringList groups;      // "Main.Middle" of each name; empty: the groups of a short export
+    QList<bool> typedInUtf8; // of each name: written in UTF-8 whatever the code page; empty: none
 };
 
 // The names a field stands for ("Kü {DL,Jal}": "Kü DL", "Kü Jal"); empty
@@ -68,22 +73,29 @@ inline QList<Entry> read(const QString &path)
         const QStringList fields = QString::fromUtf8(line).split('\t');
         if (fields.size() < 6)
             return {};
-        Entry entry{fields.at(0), fields.at(1), fields.at(2).toLatin1(), fields.at(3), fields.at(4), {}, {}};
+        Entry entry{fields.at(0), fields.at(1), fields.at(2).toLatin1(), fields.at(3), fields.at(4), {}, {}, {}};
         QString group;
-        for (const QString &field : fields.mid(5)) {
+        QList<bool> typed;
+        for (QString field : fields.mid(5)) {
             if (field.startsWith(QLatin1Char('@'))) {
                 group = field.mid(1);
                 continue;
             }
+            const bool inUtf8 = field.startsWith(QLatin1Char('&'));
+            if (inUtf8)
+                field.remove(0, 1);
             const QStringList names = expanded(field);
             if (names.isEmpty())
                 return {};
             entry.names << names;
+            typed << QList<bool>(names.size(), inUtf8);
             if (!group.isEmpty())
                 entry.groups << QStringList(names.size(), group);
         }
         if (entry.names.isEmpty() || (!entry.groups.isEmpty() && entry.groups.size() != entry.names.size()))
             return {};
+        if (typed.contains(true))
+            entry.typedInUtf8 = typed;
         entries.append(entry);
     }
     return entries;
@@ -97,6 +109,7 @@ inline QByteArray exportBytes(const Entry &entry, const QByteArray &codePage)
                                         "EIS 6 'Scaling' (1 Byte)", "EIS 5 'Value' (2 Byte)"};
     static const char *const groups[] = {"Lighting.Floor 1", "Blinds.Floor 1", "Heating.Floor 2"};
     QString text = entry.form == QLatin1String("ets5") ? QString() : "Project " + entry.id + "\r\n";
+    QList<qsizetype> utf8Lines;   // where the lines typed in UTF-8 start and end in text
     const QString end = entry.form == QLatin1String("ets3") ? QStringLiteral("\r\n") : QStringLiteral("\t\r\n");
     // Named groups are numbered as met: main from 1, middle from 0 within
     // its main group, addresses from 1 within the middle group.
@@ -117,9 +130,13 @@ inline QByteArray exportBytes(const Entry &entry, const QByteArray &codePage)
             address = QStringLiteral("%1/%2/%3").arg(mains.indexOf(main) + 1).arg(middle.indexOf(group))
                           .arg(++used[group]);
         }
+        if (entry.typedInUtf8.value(i))
+            utf8Lines << text.size();
         text += QStringLiteral("%1.%2\t%3\t%4\tLow").arg(group, address, entry.names.at(i),
                                                        QLatin1String(types[i % 4]))
             + end;
+        if (entry.typedInUtf8.value(i))
+            utf8Lines << text.size();
     }
     if (codePage == "UTF-8")
         return text.toUtf8();
@@ -129,9 +146,21 @@ inline QByteArray exportBytes(const Entry &entry, const QByteArray &codePage)
     QTextCodec *codec = known != codecs.cend() ? *known : *codecs.insert(codePage, QTextCodec::codecForName(codePage));
     if (!codec)
         return {};
-    QTextCodec::ConverterState state;
-    const QByteArray bytes = codec->fromUnicode(text.constData(), int(text.size()), &state);
-    return state.invalidChars == 0 ? bytes : QByteArray();
+    QByteArray bytes;
+    utf8Lines.prepend(0);
+    utf8Lines << text.size();
+    for (qsizetype k = 0; k + 1 < utf8Lines.size(); ++k) {
+        const QStringView part = QStringView(text).mid(utf8Lines.at(k), utf8Lines.at(k + 1) - utf8Lines.at(k));
+        if (k % 2) {
+            bytes += part.toUtf8();
+            continue;
+        }
+        QTextCodec::ConverterState state;
+        bytes += codec->fromUnicode(part.constData(), int(part.size()), &state);
+        if (state.invalidChars != 0)
+            return {};
+    }
+    return bytes;
 }
 
 enum class Verdict {
@@ -164,21 +193,49 @@ inline QString describe(const groupaddrio::ReadResult &r)
              tie.isEmpty() ? QStringLiteral("none") : tie.join(QLatin1Char(' ')));
 }
 
+// Whether the names read are those expected; where alternative is given, a
+// name may read as it says instead (a name typed in UTF-8 read in the code page).
+inline bool readAs(const QStringList &got, const QStringList &expected, const QStringList &alternative)
+{
+    if (got == expected)
+        return true;
+    if (alternative.size() != expected.size() || got.size() != expected.size())
+        return false;
+    for (qsizetype i = 0; i < got.size(); ++i) {
+        if (got.at(i) != expected.at(i) && got.at(i) != alternative.at(i))
+            return false;
+    }
+    return true;
+}
+
 // Reads the file with the code page the program chooses and judges the reading.
-inline Verdict judge(const QString &path, const QStringList &expected, groupaddrio::ReadResult *result = nullptr)
+inline Verdict judge(const QString &path, const QStringList &expected, groupaddrio::ReadResult *result = nullptr,
+                     const QStringList &alternative = {})
 {
     const groupaddrio::ReadResult r = groupaddrio::importEsf(path);
     if (result)
         *result = r;
     if (!r.ok())
         return Verdict::Refused;
-    if (names(r) == expected)
+    if (readAs(names(r), expected, alternative))
         return Verdict::Right;
     for (const QByteArray &tied : r.tiedWith) {
-        if (names(groupaddrio::importEsf(path, tied)) == expected)
+        if (readAs(names(groupaddrio::importEsf(path, tied)), expected, alternative))
             return Verdict::Tied;
     }
     return Verdict::Wrong;
+}
+
+// The file of the folder the bytes are written to; empty where they cannot be.
+inline QString written(const QDir &dir, const QString &fileName, const QByteArray &bytes)
+{
+    // A new file each time: a file cut to nothing and written again is
+    // flushed to disk as it closes, which costs more than its reading.
+    QFile file(dir.filePath(fileName));
+    file.remove();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return file.fileName();
 }
 
 // Writes the bytes to a file of the folder and judges its reading; Refused
@@ -186,14 +243,23 @@ inline Verdict judge(const QString &path, const QStringList &expected, groupaddr
 inline Verdict judgeBytes(const QDir &dir, const QString &fileName, const QByteArray &bytes,
                           const QStringList &expected, groupaddrio::ReadResult *result = nullptr)
 {
-    // A new file each time: a file cut to nothing and written again is
-    // flushed to disk as it closes, which costs more than its reading.
-    QFile file(dir.filePath(fileName));
-    file.remove();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return Verdict::Refused;
-    file.close();
-    return judge(file.fileName(), expected, result);
+    const QString path = written(dir, fileName, bytes);
+    return path.isEmpty() ? Verdict::Refused : judge(path, expected, result);
+}
+
+// The names of the entry's export in codePage, at path, where those typed in
+// UTF-8 read as the code page reads them; empty where it holds none.
+inline QStringList codePageReading(const QString &path, const Entry &entry, const QByteArray &codePage)
+{
+    if (codePage == "UTF-8" || !entry.typedInUtf8.contains(true))
+        return {};
+    const QStringList read = names(groupaddrio::importEsf(path, codePage));
+    QStringList out = entry.names;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        if (entry.typedInUtf8.value(i))
+            out[i] = read.value(i);
+    }
+    return out;
 }
 
 // Writes the entry's export in codePage to a file of the folder and judges
@@ -211,7 +277,9 @@ inline Verdict judgeEntry(const QDir &dir, const Entry &entry, const QByteArray 
         }
         return Verdict::Refused;
     }
-    return judgeBytes(dir, QStringLiteral("corpus.esf"), bytes, entry.names, result);
+    const QString path = written(dir, QStringLiteral("corpus.esf"), bytes);
+    return path.isEmpty() ? Verdict::Refused
+                          : judge(path, entry.names, result, codePageReading(path, entry, codePage));
 }
 
 // What a test makes of an export of the table read in codePage: passed

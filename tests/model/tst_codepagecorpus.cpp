@@ -112,14 +112,18 @@ private slots:
     // words of languages the letter tables lack, whole exports of buildings
     // and their first names, letters used as marks, one letter that makes no
     // word anywhere in a name, Greek and Cyrillic words glued after Latin
-    // ones, cut words glued by capitals. Each row is an export its code page
-    // and UTF-8 can write, and each reads, right or not.
+    // ones, cut words glued by capitals, Latin brands glued to Cyrillic and
+    // Greek words, exports of a code page with lines typed in UTF-8, terse
+    // flats glued by capitals, whole exports of languages no table holds.
+    // Each row is an export its code page and UTF-8 can write, and each
+    // reads, right or not; a line typed in UTF-8 is written so in the code page.
     void measuringTables_data()
     {
         QTest::addColumn<QString>("table");
         for (const char *table : {"codepageshortnames", "codepagesofthyphensanywhere", "codepageotherlanguages",
                                   "codepagewholeexports", "codepagemarks", "codepageoneletter",
-                                  "codepagegluedalphabets", "codepagecutwords"})
+                                  "codepagegluedalphabets", "codepagecutwords", "codepagegluedbrands",
+                                  "codepageterseglued", "codepagenotablelanguages", "codepageutf8lines"})
             QTest::newRow(table) << QString::fromLatin1(table);
     }
     void measuringTables()
@@ -133,6 +137,10 @@ private slots:
                 const QString what = e.id + ' ' + QString::fromLatin1(page) + ": ";
                 const QByteArray bytes = codepagecorpus::exportBytes(e, page);
                 QVERIFY2(!bytes.isEmpty(), qPrintable(what + "a name the code page cannot write"));
+                for (qsizetype i = 0; i < e.typedInUtf8.size(); ++i) {
+                    if (e.typedInUtf8.at(i))
+                        QVERIFY2(bytes.contains(e.names.at(i).toUtf8()), qPrintable(what + e.names.at(i)));
+                }
                 groupaddrio::ReadResult r;
                 const Verdict verdict =
                     codepagecorpus::judgeBytes(QDir(m_dir.path()), "measured.esf", bytes, e.names, &r);

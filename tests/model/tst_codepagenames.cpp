@@ -685,6 +685,10 @@ private slots:
         // After a number no page leaves one: UTF-8, which reads it as what it
         // is, is named.
         row("UTF-8", "Ab Ankleide 1.1\u00ad", false);
+        // Turkish cut words glued by capitals whose one letter beyond ASCII
+        // is Czech too ("Aydý", "Sýc"): the Czech "ZK" of both readings tells
+        // a language, not the code page.
+        row("windows-1254", "ZK.KiAydıDu-3|ZK.KilSıcGe-4", false);
     }
     void shortNamesNeverSilent()
     {
@@ -794,6 +798,73 @@ private slots:
         QFETCH(QStringList, names);
         const groupaddrio::ReadResult r = readExport(codePage, "Project", groups, names);
         QVERIFY2(codepagecorpus::names(r) == names && r.tiedWith.isEmpty(), qPrintable(codepagecorpus::describe(r)));
+    }
+
+    // Whole exports of the measuring tables that one name or line turned: a
+    // Latin brand glued to a Cyrillic or Greek word, first, inside or last
+    // ("iPadЗарядка", "ΜπάνιοeBike", "eBusρολό"), lines typed in UTF-8 into an
+    // export of another code page ("Área común", "Řízení žaluzií", "Ρολό
+    // Σαλονιού"), a French flat of terse names glued by capitals
+    // ("RDCSàMApplM/A", "RDCCuisT°"). Each reads as written, its typed lines
+    // as typed, nothing named (Irish letters are 1250's too). A whole export
+    // of a language no letter table holds (Scottish Gaelic "Cùirtear" is
+    // Czech-looking "Cůirtear" in 1250) reads so, or says the guess and names
+    // its code page.
+    void oneNameOrLine_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("guessWillDo");
+        const QList<std::pair<const char *, QStringList>> rows = {
+            {"codepagegluedbrands",
+             {"flat-ru", "example-7-bg-6", "example-11-el-10", "el-first-small-1-11", "ru-inside-small-2-7",
+              "ru-last-small-2-7"}},
+            {"codepageutf8lines", {"example-1-es", "example-2-cs", "example-3-el", "example-4-ro", "example-6-ga"}},
+            {"codepageterseglued", {"flat-fr"}},
+            {"codepagenotablelanguages", {"gd-1-24"}}};
+        for (const auto &[table, ids] : rows) {
+            for (const QString &id : ids)
+                QTest::addRow("%s %s", table, qPrintable(id))
+                    << QString::fromLatin1(table) << id << (qstrcmp(table, "codepagenotablelanguages") == 0);
+        }
+    }
+    void oneNameOrLine()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, id);
+        QFETCH(bool, guessWillDo);
+        const QList<codepagecorpus::Entry> entries =
+            codepagecorpus::read(testsupport::sourceDir() + "/tests/model/data/" + table + ".tsv");
+        const auto e = std::find_if(entries.cbegin(), entries.cend(), [&id](const codepagecorpus::Entry &k) { return k.id == id; });
+        QVERIFY(e != entries.cend());
+        const QString path = codepagecorpus::written(QDir(m_dir.path()), "whole.esf", codepagecorpus::exportBytes(*e, e->codePage));
+        const groupaddrio::ReadResult r = groupaddrio::importEsf(path);
+        const bool right = codepagecorpus::names(r) == e->names && r.tiedWith.isEmpty();
+        QVERIFY2(right || (guessWillDo && r.tiedWith.contains(e->codePage) && r.guess),
+                 qPrintable(codepagecorpus::describe(r) + (r.guess ? ", a guess" : "")));
+    }
+
+    // What is named beside the code page chosen is another code page: a
+    // fuzzer's name of six Cyrillic capitals read as Chinese, a Serbian
+    // export whose brand glued last ("ЛустерxBox") once moved the choice
+    // away and back.
+    void chosenNeverNamed_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("fuzzer's name") << QByteArray::fromBase64(
+            "U3CabmcnIFsAAAAAAAD+b29yLjEvMC8xCdPBy8/NyQlFSVMgMSAnU3dpdGNoaW5nJyBbAAAAAAAAAP9xTG93CQ0K");
+        const QList<codepagecorpus::Entry> brands =
+            codepagecorpus::read(testsupport::sourceDir() + "/tests/model/data/codepagegluedbrands.tsv");
+        for (const codepagecorpus::Entry &e : brands) {
+            if (e.id == QLatin1String("sr-last-small-2-11"))
+                QTest::newRow("Serbian, a brand glued last") << codepagecorpus::exportBytes(e, e.codePage);
+        }
+    }
+    void chosenNeverNamed()
+    {
+        QFETCH(QByteArray, bytes);
+        const groupaddrio::ReadResult r = groupaddrio::importEsf(codepagecorpus::written(QDir(m_dir.path()), "named.esf", bytes));
+        QVERIFY2(!r.tiedWith.contains(r.codePage), qPrintable(codepagecorpus::describe(r)));
     }
 
     // One letter beyond ASCII that makes no word where it stands tells no

@@ -16,6 +16,10 @@
     tools/wordlists/makecorpus.py --one-letter [--out tests/model/data/codepageoneletter.tsv] [--rows 2]
     tools/wordlists/makecorpus.py --glued-alphabets [--out tests/model/data/codepagegluedalphabets.tsv] [--rows 2]
     tools/wordlists/makecorpus.py --cut-words [--out tests/model/data/codepagecutwords.tsv] [--rows 2]
+    tools/wordlists/makecorpus.py --glued-brands [--out tests/model/data/codepagegluedbrands.tsv] [--rows 2]
+    tools/wordlists/makecorpus.py --utf8-lines [--out tests/model/data/codepageutf8lines.tsv] [--rows 3]
+    tools/wordlists/makecorpus.py --terse-glued [--out tests/model/data/codepageterseglued.tsv] [--rows 3]
+    tools/wordlists/makecorpus.py --no-table-languages [--out tests/model/data/codepagenotablelanguages.tsv] [--rows 3]
 
 Needs the packages wordlists.py names (wordlists.py --packages), and for
 --names and --english the running text runningtext.py reads (--english
@@ -142,6 +146,34 @@ Cut words (--cut-words): terse names glued by inner capitals, a floor, two
 or three rooms and functions cut, one of them after its one letter beyond
 ASCII, and a number ("ZK.KiAydıDu-3"); one to five an export, in every
 Latin language of the letter tables. A measuring corpus. Needs no package.
+
+Glued brands (--glued-brands): Cyrillic (1251) and Greek (1253) exports of 6
+to 80 names of a room and a function ("Кухня Свет"), holding one to three
+names that glue a Latin brand, code or product to a word of the language, in
+any case: before it, spelled with a small letter first or in capitals
+("iPadЗарядка", "USBЗарядка"), between two words ("СпалняUSBИзкл"), after
+one ("ΜπάνιοeBike"), or apart with a blank ("LEDs Вестибюль Свет"); and
+exports once read wrong. A measuring corpus. Needs no package.
+
+Lines in UTF-8 (--utf8-lines): whole exports of 20 to 120 names in every
+language of the letter tables, in Irish, and in 936 and 950, one to three of
+whose lines beyond ASCII were typed in UTF-8 by a text editor, the others
+left in the code page ("Área común Focos" among Spanish 1252); a field
+"&Name" is such a line (tests/common/codepagecorpus.h writes it in UTF-8
+and takes it read as typed or as the code page reads its bytes). A
+measuring corpus. Needs no package.
+
+Terse glued flats (--terse-glued): flats of 10 to 60 names, a floor, a cut
+room and a function glued by capitals ("RDCSéjPlafM/A", "RDCCuisT°") or by
+a point ("ZK.KiAydıDu-3"), each name with one letter beyond ASCII in a cut
+word or the sign "°" at most, in every Latin language of the letter tables,
+and a flat once read wrong. A measuring corpus. Needs no package.
+
+Languages no table holds (--no-table-languages): whole exports of a room's
+functions in West Frisian and Occitan (namewords.NO_TABLE_LANGUAGES) and in
+the languages of namewords.OTHER_LANGUAGES, each room a main group, and a
+Frisian flat once read wrong ("Kantoar Rolslûter Op/Del"). A measuring
+corpus. Needs no package.
 
 Rows of whole exports are compact: a field "@Main.Middle" puts the names
 after it in those groups, and a name with braces stands for one name each
@@ -1823,6 +1855,360 @@ def make_cut_words_corpus(args):
     return 0
 
 
+def write_checked_table(path, header, rows):
+    """write_table, once every name of the rows ("@Main.Middle" fields aside, "&" before a name typed in
+    UTF-8 taken off) is one its code page writes."""
+    for row in rows:
+        names = [n[1:] if n.startswith("&") else n for n in row[5:] if not n.startswith("@")]
+        if not all(encodable(n, row[2]) for n in names):
+            raise ValueError(f"{row[0]}: {row[2]} cannot write a name of {names}")
+    write_table(path, header, rows)
+
+
+# Latin brands, codes and products glued to Cyrillic and Greek words (--glued-brands).
+
+GLUED_BRANDS_SEED = 20270118
+GLUED_BRANDS_ROWS = 2
+# Brands and products as they are spelled: a small letter first, or capitals first.
+BRANDS = {"small": ("iPad", "iPhone", "eBike", "eBus", "xBox"),
+          "capital": ("LEDs", "USB", "KNX", "DALI", "HDMI", "WiFi", "SmartTV", "TV", "PC")}
+# Where a brand stands in its name: glued before a word, between two, after one, or apart.
+BRAND_PLACES = ("first", "inside", "last", "apart")
+# What a device's charger is called, a word a brand goes with ("iPadЗарядка").
+CHARGER = {"ru": "зарядка", "uk": "зарядка", "be": "зарадка", "bg": "зарядно", "sr": "пуњач", "mk": "полнач",
+           "el": "φόρτιση"}
+# Exports once read wrong: (language, names, the name glued, names the export holds besides).
+BRAND_EXAMPLES = (
+    ("ru", 20, "iPadЗарядка", ("Кухня Свет", "Гостиная Бра")),
+    ("ru", 20, "iPad Зарядка", ("Кухня Свет", "Гостиная Бра")),
+    ("ru", 20, "IPadЗарядка", ("Кухня Свет", "Гостиная Бра")),
+    ("ru", 80, "iPadЗарядка", ()),
+    ("el", 12, "eBusΠύλη", ()),
+    ("el", 30, "iPadΦόρτιση", ()),
+    ("bg", 6, "eBikeЗарядно", ()),
+    ("bg", 40, "eBikeЗарядно", ()),
+    ("ru", 25, "LEDs Вестибюль Свет", ()),
+    ("bg", 15, "СпалняUSBLaderИзкл", ()),
+    ("el", 10, "ΜπάνιοeBike", ()),
+    ("ru", 8, "USBЗарядка", ()),
+    ("el", 40, "LEDΚουζίνα", ()),
+)
+
+
+# A flat once read wrong, as written.
+BRAND_FLAT = ("ru", ("Кухня Свет", "Гостиная Бра", "Спальня Свет", "Детская Свет", "Коридор Свет", "Ванная Свет",
+                     "Кухня Шторы", "Гостиная Шторы", "Спальня Шторы", "Кабинет Свет", "Холл Свет", "Гараж Свет",
+                     "Терраса Свет", "Кухня Розетка", "Гостиная Свет", "iPadЗарядка", "Спальня Бра", "Прихожая Свет",
+                     "Балкон Свет", "Санузел Свет"))
+
+
+def plain_names(rng, lang, count, style):
+    """count names of a room and a function ("Кухня Свет"), most of one word each, some with a
+    number: every word capitalised, the first only, or capitals."""
+    vocab = namewords.VOCABULARY[lang]
+    rooms, functions = ([w for w in words if " " not in w] for words in (vocab.rooms, vocab.functions))
+    names = []
+    while len(names) < count:
+        terse = rng.random() < 0.8
+        words = [rng.choice(rooms if terse else vocab.rooms), rng.choice(functions if terse else vocab.functions)]
+        if rng.random() < 0.15:
+            words.insert(1, str(rng.randint(1, 4)))
+        text = " ".join(words)
+        text = (upper(text, lang) if style == "capitals"
+                else " ".join(capitalised(w, lang) for w in text.split(" ")) if style == "title"
+                else capitalised(text, lang))
+        if text not in names:
+            names.append(text)
+    return names
+
+
+def brand_name(rng, lang, place, kind):
+    """A name of the language's words with a brand of the kind at the place, its words in any case."""
+    vocab = namewords.VOCABULARY[lang]
+    words = [w for w in vocab.rooms + vocab.functions if " " not in w and "-" not in w] + [CHARGER[lang]]
+    case = rng.choice((lambda w: capitalised(w, lang), lambda w: upper(w, lang), lambda w: w))
+    brand = rng.choice(BRANDS[kind])
+    word, other = case(rng.choice(words)), case(rng.choice(words))
+    if place == "first":
+        return brand + word + (" " + other if rng.random() < 0.3 else "")
+    if place == "inside":
+        return word + brand + other
+    if place == "last":
+        return word + brand
+    return brand + " " + capitalised(word, lang) + (" " + other if rng.random() < 0.5 else "")
+
+
+def brand_export(rng, lang, size, glued, holds=(), style=None):
+    """size names, the glued ones among plain names at random places."""
+    style = style or rng.choice(("title", "title", "first", "capitals"))
+    names = list(holds) + plain_names(rng, lang, size - len(glued) - len(holds), style)
+    rng.shuffle(names)
+    for name in glued:
+        names.insert(rng.randint(0, len(names)), name)
+    return names
+
+
+def make_glued_brands_corpus(args):
+    header = ["Cyrillic and Greek exports of 6 to 80 names of rooms and functions (\"Кухня Свет\") holding one to three",
+              "names that glue a Latin brand, code or product to a word of the language, in any case, before it",
+              "(\"iPadЗарядка\", \"USBЗарядка\"), between two words (\"СпалняUSBИзкл\"), after one (\"ΜπάνιοeBike\"), or",
+              "apart with a blank (\"LEDs Вестибюль Свет\"); for the code-page chooser's measures, made by",
+              f"tools/wordlists/makecorpus.py --glued-brands (seed {GLUED_BRANDS_SEED}) from namewords.py."]
+    rows = []
+
+    def add(ident, lang, names):
+        code_page = wordlists.LANGUAGES[lang].code_page
+        rows.append([ident, lang, code_page, FORMS[len(rows) % len(FORMS)], ""] + names)
+
+    add(f"flat-{BRAND_FLAT[0]}", BRAND_FLAT[0], list(BRAND_FLAT[1]))
+    for number, (lang, size, name, holds) in enumerate(BRAND_EXAMPLES, 1):
+        rng = random.Random(f"{GLUED_BRANDS_SEED}-example-{number}")
+        add(f"example-{number}-{lang}-{size}", lang, brand_export(rng, lang, size, [name], holds, "title"))
+    for lang in CHARGER:
+        rng = random.Random(f"{GLUED_BRANDS_SEED}-{lang}")
+        for place in BRAND_PLACES:
+            for kind in BRANDS:
+                for number in range(1, args.rows + 1):
+                    size = int(round(math.exp(rng.uniform(math.log(6), math.log(80)))))
+                    glued = [brand_name(rng, lang, place, kind) for _ in range(rng.choice((1, 1, 2, 3)))]
+                    add(f"{lang}-{place}-{kind}-{number}-{size}", lang, brand_export(rng, lang, size, glued))
+    write_checked_table(args.out, header, rows)
+    return 0
+
+
+# Terse names glued by capitals with one letter beyond ASCII in a cut word or a sign (--terse-glued).
+
+TERSE_GLUED_SEED = 20270120
+TERSE_GLUED_ROWS = 3
+TERSE_SUFFIXES = ("", "", "", "1", "2", "M/A", "-1", "-2")
+# Flats once read wrong: (language, shape, names the flat holds).
+TERSE_EXAMPLES = (
+    ("fr", "glued", ("RDCSéjPlafM/A", "RDCSàMApplM/A", "RDCCuisT°")),
+    ("tr", "dotted", ("ZK.KiAydıDu-3", "ZK.KilSıcGe-4")),
+)
+
+
+# A flat once read wrong, as written: every room with every function, but no temperature at the entrance.
+TERSE_FLAT = ("fr", "RDC", ("Séj", "SàM", "Cuis", "Ch1", "Ch2", "SdB", "Ent", "Bur"),
+              ("PlafM/A", "ApplM/A", "Var", "VoletM/D", "T°"))
+
+
+def terse_pieces(lang):
+    """A language's rooms and functions cut as terse names write them, capitalised
+    ("Séj", "Cuis", "Plaf"), each with at most one letter beyond ASCII: (rooms, functions)."""
+    vocab, building = namewords.VOCABULARY[lang], namewords.BUILDINGS[lang]
+
+    def cuts(words):
+        found = set()
+        for word in words:
+            for cut in ("vowel", "consonant"):
+                piece = glue(cut_room(word, cut), lang)
+                if 2 <= len(piece) and sum(not c.isascii() for c in piece) <= 1 and piece.replace("'", "").isalpha():
+                    found.add(piece)
+        return sorted(found)
+
+    terse = [glue(t, lang) for pairs in (building.light, building.blinds, building.heating) for _, t in pairs]
+    functions = cuts(vocab.functions) + sorted({t for t in terse if t.isascii() and t.isalpha()})
+    return cuts(vocab.rooms), functions + ["T°"]
+
+
+def terse_glued_export(rng, lang, shape, holds=()):
+    """A flat of 10 to 60 names, floor, room and function glued ("RDCSéjPlafM/A", "ZK.KiAydıDu-3"),
+    each name with at most one letter beyond ASCII or the sign "°", one at least in all."""
+    rooms, functions = terse_pieces(lang)
+    floors = [t.replace(" ", "") for _, t in namewords.BUILDINGS[lang].floors if t.isascii()] or ["EG"]
+    floor = rng.choice(floors)
+    plain_functions = [f for f in functions if f.isascii()]
+    for _ in range(200):
+        names = list(holds)
+        for room in rng.sample(rooms, min(len(rooms), rng.randint(4, 9))):
+            funcs = plain_functions if not room.isascii() else functions
+            for function in rng.sample(funcs, min(len(funcs), rng.randint(2, 5))):
+                if shape == "glued":
+                    names.append(floor + room + function + rng.choice(TERSE_SUFFIXES))
+                else:
+                    names.append(f"{floor}.{room}{function}-{rng.randint(1, 9)}")
+        names = list(dict.fromkeys(names))
+        if 10 <= len(names) <= 60 and any(not n.isascii() for n in names[len(holds):] + list(holds)):
+            return names
+    raise ValueError(f"{lang}: no flat of 10 to 60 terse names")
+
+
+def make_terse_glued_corpus(args):
+    header = ["Flats of 10 to 60 terse names glued by capitals, a floor, a cut room and a function (\"RDCSéjPlafM/A\",",
+              "\"RDCCuisT°\", \"ZK.KiAydıDu-3\"), whose only letters beyond ASCII are one letter in a cut word or the",
+              "sign \"°\", in every Latin language of the letter tables; for the code-page chooser's measures, made by",
+              f"tools/wordlists/makecorpus.py --terse-glued (seed {TERSE_GLUED_SEED}) from namewords.py."]
+    rows = []
+
+    def add(ident, lang, names):
+        rows.append([ident, lang, wordlists.LANGUAGES[lang].code_page, FORMS[len(rows) % len(FORMS)], ""] + names)
+
+    lang, floor, rooms, functions = TERSE_FLAT
+    add(f"flat-{lang}", lang, [floor + r + f for r in rooms for f in functions if not (r == "Ent" and f == "T°")])
+    for number, (lang, shape, holds) in enumerate(TERSE_EXAMPLES, 1):
+        rng = random.Random(f"{TERSE_GLUED_SEED}-example-{number}")
+        add(f"example-{number}-{lang}-{shape}", lang, terse_glued_export(rng, lang, shape, holds))
+    for lang, language in wordlists.LANGUAGES.items():
+        if cyrillic_or_greek(lang):
+            continue
+        rng = random.Random(f"{TERSE_GLUED_SEED}-{lang}")
+        for number in range(1, args.rows + 1):
+            for shape in ("glued", "dotted"):
+                names = terse_glued_export(rng, lang, shape)
+                add(f"{lang}-{shape}-{number}-{len(names)}", lang, names)
+    write_checked_table(args.out, header, rows)
+    return 0
+
+
+# Whole exports of languages no letter table holds (--no-table-languages).
+
+NO_TABLE_SEED = 20270121
+NO_TABLE_ROWS = 3
+# A flat once read wrong, as written, and a whole export of the language holding its names.
+NO_TABLE_FLAT = ("fy", (("Ljocht.Grûnferdjipping", ("Grûnferdjipping Ljocht", "Keuken Ljocht", "Wenkeamer Ljocht",
+                                                    "Kantoar Ljocht", "Gong Ljocht")),
+                        ("Rolslûters.Grûnferdjipping", ("Kantoar Rolslûter Op/Del", "Wenkeamer Rolslûter Op/Del",
+                                                        "Keuken Rolslûter Op/Del")),
+                        ("Ljocht.Earste ferdjipping", ("Sliepkeamer Ljocht", "Badkeamer Ljocht", "Souder Ljocht")),
+                        ("Rolslûters.Earste ferdjipping", ("Sliepkeamer Rolslûter Op/Del",))))
+NO_TABLE_EXAMPLES = (("fy", ("Kantoar Rolslûter Op/Del", "Grûnferdjipping Ljocht")),)
+
+
+def other_language_building(rng, lang, size):
+    """size names of a language the letter tables lack, a room's functions ("Keuken ljocht"), each in
+    the room's main group and the function's middle group, in their groups' order."""
+    vocab = namewords.OTHER_LANGUAGES.get(lang, namewords.NO_TABLE_LANGUAGES.get(lang)).words
+    # Main groups from 1 to 15, middle groups from 0 to 7: size names at most.
+    entries = []
+    for room in rng.sample(vocab.rooms, min(len(vocab.rooms), 15)):
+        for function in rng.sample(vocab.functions, rng.randint(2, 5)):
+            group = f"{capitalised(room, lang)}.{capitalised(function, lang)}"
+            name = " ".join((room, function) if rng.random() < 0.7 else (function, room))
+            entries.append((group, capitalised(name, lang)))
+    entries = sorted(entries[:size], key=lambda e: e[0])
+    if rng.random() < 0.12:
+        entries = [(upper(g, lang), upper(n, lang)) for g, n in entries]
+    return entries
+
+
+def grouped_fields(entries, typed=()):
+    """The fields of a row of (group, name): "@group" where it changes, "&" before a name typed in UTF-8."""
+    fields, group = [], None
+    for k, (g, name) in enumerate(entries):
+        if any(c in name or c in g for c in "{},@\t&"):
+            raise ValueError(f"{name!r}: a name a row cannot hold")
+        if g != group:
+            fields.append("@" + g)
+            group = g
+        fields.append(("&" if k in typed else "") + name)
+    return fields
+
+
+def make_no_table_languages_corpus(args):
+    header = ["Whole exports (10 to 80 names, a room's functions) of languages no letter table holds, in the code",
+              "page they are written in: West Frisian and Occitan (namewords.NO_TABLE_LANGUAGES) and the languages",
+              "of namewords.OTHER_LANGUAGES; for the code-page chooser's measures, made by",
+              f"tools/wordlists/makecorpus.py --no-table-languages (seed {NO_TABLE_SEED}) from namewords.py."]
+    rows = []
+
+    def add(ident, lang, code_page, entries):
+        rows.append([ident, lang, code_page, FORMS[len(rows) % len(FORMS)], ""] + grouped_fields(entries))
+
+    languages = {**namewords.NO_TABLE_LANGUAGES, **namewords.OTHER_LANGUAGES}
+    lang, groups = NO_TABLE_FLAT
+    add(f"flat-{lang}", lang, languages[lang].code_page, [(g, n) for g, names in groups for n in names])
+    for number, (lang, holds) in enumerate(NO_TABLE_EXAMPLES, 1):
+        rng = random.Random(f"{NO_TABLE_SEED}-example-{number}")
+        entries = other_language_building(rng, lang, 30)
+        for name in holds:
+            k = rng.randint(1, len(entries))
+            entries.insert(k, (entries[k - 1][0], name))
+        add(f"example-{number}-{lang}", lang, languages[lang].code_page, entries)
+    for lang, language in languages.items():
+        rng = random.Random(f"{NO_TABLE_SEED}-{lang}")
+        for number in range(1, args.rows + 1):
+            for _ in range(100):
+                entries = other_language_building(rng, lang, int(round(math.exp(rng.uniform(math.log(10),
+                                                                                             math.log(80))))))
+                if beyond_ascii([n for _, n in entries], language.code_page):
+                    break
+            add(f"{lang}-{number}-{len(entries)}", lang, language.code_page, entries)
+    write_checked_table(args.out, header, rows)
+    return 0
+
+
+# Whole exports of one code page holding lines typed in UTF-8 (--utf8-lines).
+
+UTF8_LINES_SEED = 20270119
+UTF8_LINES_ROWS = 3
+UTF8_LINES_SIZES = (20, 120)
+# Lines typed into an export of the language's code page, each an export of its own.
+UTF8_LINE_EXAMPLES = (
+    ("es", "Área común Focos"), ("cs", "Řízení žaluzií"), ("el", "Ρολό Σαλονιού"),
+    ("ro", "Iluminat bucătărie"), ("hu", "Fürdőszoba világítás"), ("ga", "Seomra suí solas"),
+)
+
+
+def names_in_groups(blocks):
+    """(group, name) of every name of the blocks."""
+    return [(g, n) for g, names, _ in blocks for n in names]
+
+
+def utf8_lines_export(rng, lang, code_page, lines, typed_name=None):
+    """An export of 20 to 120 names of the code page, and which of them (lines of
+    them, beyond ASCII) are typed in UTF-8, the rest holding letters beyond ASCII too."""
+    for _ in range(200):
+        size = int(round(math.exp(rng.uniform(*map(math.log, UTF8_LINES_SIZES)))))
+        if lang in ("zh-CN", "zh-TW"):
+            style = rng.choice(("spaced", "glued"))
+            entries = names_in_groups(first(chinese_whole_export(rng, code_page, style, "house"), size))
+        elif lang in namewords.OTHER_LANGUAGES:
+            entries = other_language_building(rng, lang, size)
+        else:
+            style = rng.choice(WHOLE_STYLES)
+            entries = names_in_groups(whole_export(rng, lang, style, rng.choice(("flat", "house", "office")), size))
+        if typed_name:
+            k = rng.randint(1, len(entries))
+            entries.insert(k, (entries[k - 1][0], typed_name))
+            typed = {k for k, (_, n) in enumerate(entries) if n == typed_name}
+        else:
+            beyond = [k for k, (_, n) in enumerate(entries) if beyond_ascii([n], code_page)]
+            typed = set(rng.sample(beyond, lines)) if len(beyond) > lines else set()
+        if typed and any(beyond_ascii([n], code_page) for k, (_, n) in enumerate(entries) if k not in typed):
+            return entries, typed
+    raise ValueError(f"{lang}: no export of {lines} lines in UTF-8 among others beyond ASCII")
+
+
+def make_utf8_lines_corpus(args):
+    header = ["Whole exports of one code page (20 to 120 names of buildings, in every language of the letter tables,",
+              "in Irish, and in 936 and 950) holding one to three lines typed in UTF-8 by a text editor, each with",
+              "letters beyond ASCII (a field \"&Name\": tests/common/codepagecorpus.h writes it in UTF-8 in the row's",
+              "code page too); read right where the export's code page is chosen, the typed lines read as typed or",
+              "as the code page reads their bytes, and named where the reading is another; for the code-page",
+              f"chooser's measures, made by tools/wordlists/makecorpus.py --utf8-lines (seed {UTF8_LINES_SEED}) from",
+              "namewords.py."]
+    rows = []
+
+    def add(ident, lang, code_page, entries, typed):
+        rows.append([ident, lang, code_page, FORMS[len(rows) % len(FORMS)], ""] + grouped_fields(entries, typed))
+
+    languages = [(lang, language.code_page) for lang, language in wordlists.LANGUAGES.items()]
+    languages += [("ga", namewords.OTHER_LANGUAGES["ga"].code_page), ("zh-CN", "GB18030"), ("zh-TW", "Big5")]
+    pages = dict(languages)
+    for number, (lang, typed_name) in enumerate(UTF8_LINE_EXAMPLES, 1):
+        rng = random.Random(f"{UTF8_LINES_SEED}-example-{number}")
+        add(f"example-{number}-{lang}", lang, pages[lang], *utf8_lines_export(rng, lang, pages[lang], 1, typed_name))
+    for lang, code_page in languages:
+        rng = random.Random(f"{UTF8_LINES_SEED}-{lang}")
+        for number in range(1, args.rows + 1):
+            lines = (number - 1) % 3 + 1
+            entries, typed = utf8_lines_export(rng, lang, code_page, lines)
+            add(f"{lang}-{number}-{lines}lines-{len(entries)}", lang, code_page, entries, typed)
+    write_checked_table(args.out, header, rows)
+    return 0
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     data = os.path.normpath(os.path.join(here, "..", "..", "tests", "model", "data"))
@@ -1865,6 +2251,16 @@ def main():
                         help="Greek and Cyrillic names glued after Latin ones (codepagegluedalphabets.tsv)")
     parser.add_argument("--cut-words", action="store_true",
                         help="cut words glued by capitals, ending on a letter beyond ASCII (codepagecutwords.tsv)")
+    parser.add_argument("--glued-brands", action="store_true",
+                        help="Latin brands glued to Cyrillic and Greek words in exports of 6 to 80 names "
+                             "(codepagegluedbrands.tsv)")
+    parser.add_argument("--utf8-lines", action="store_true",
+                        help="whole exports of a code page holding lines typed in UTF-8 (codepageutf8lines.tsv)")
+    parser.add_argument("--terse-glued", action="store_true",
+                        help="flats of terse glued names, one letter beyond ASCII in a cut word or a sign "
+                             "(codepageterseglued.tsv)")
+    parser.add_argument("--no-table-languages", action="store_true",
+                        help="whole exports of languages no letter table holds (codepagenotablelanguages.tsv)")
     args = parser.parse_args()
 
     def make(table, rows, maker):
@@ -1890,7 +2286,12 @@ def main():
             (args.marks, "codepagemarks.tsv", WHOLE_BUILDINGS, make_marks_corpus),
             (args.one_letter, "codepageoneletter.tsv", 2, make_one_letter_corpus),
             (args.glued_alphabets, "codepagegluedalphabets.tsv", 2, make_glued_alphabets_corpus),
-            (args.cut_words, "codepagecutwords.tsv", 2, make_cut_words_corpus)):
+            (args.cut_words, "codepagecutwords.tsv", 2, make_cut_words_corpus),
+            (args.glued_brands, "codepagegluedbrands.tsv", GLUED_BRANDS_ROWS, make_glued_brands_corpus),
+            (args.utf8_lines, "codepageutf8lines.tsv", UTF8_LINES_ROWS, make_utf8_lines_corpus),
+            (args.terse_glued, "codepageterseglued.tsv", TERSE_GLUED_ROWS, make_terse_glued_corpus),
+            (args.no_table_languages, "codepagenotablelanguages.tsv", NO_TABLE_ROWS,
+             make_no_table_languages_corpus)):
         if chosen:
             return make(table, rows, maker)
     missing = [lang.package for code, lang in wordlists.LANGUAGES.items() if wordlists.source(code) is None]

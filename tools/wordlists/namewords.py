@@ -346,6 +346,21 @@ OTHER_LANGUAGES = {
         "S.-cadail|Teòth.")),
 }
 
+# Languages no letter table holds, for whole exports of them (makecorpus.py
+# --no-table-languages), beside OTHER_LANGUAGES: West Frisian ("û", "ú", "â")
+# and Occitan ("è", "ò") in 1252; places (floors among them) and functions.
+NO_TABLE_LANGUAGES = {
+    "fy": OtherLanguage("West Frisian", "windows-1252", _v(
+        "wenkeamer|keuken|sliepkeamer|badkeamer|wurkkeamer|kantoar|gong|souder|kelder|tún|skuorre|"
+        "grûnferdjipping|earste ferdjipping",
+        "ljocht|bûtenljocht|lampe|rolslûter|ferwaarming|temperatuer|doar|finster|oan/út|op/del",
+        "Ljocht|Ferw.|Temp.")),
+    "oc": OtherLanguage("Occitan", "windows-1252", _v(
+        "cosina|cambra|sala|salon|sala de banh|corredor|burèu|garatge|jardin|cava|escalièr|terrassa|entrada",
+        "lum|lutz|calfatge|temperatura|pòrta|fenèstra|contravent|dubèrt|tampat",
+        "Cos.|Camb.|Temp.")),
+}
+
 # Whole buildings as installers name their group addresses, per language:
 # each entry "verbose=terse", the terse form as written in terse exports
 # ("EG Kü DL S") and glued ("EGKüLicht"). Floors are the middle groups;
