@@ -869,8 +869,11 @@ struct Weight {
     // The words weighed that hold a letter beyond ASCII: the longest's
     // letters, how many have no vowel ("Кхн", "Θρμ", "Işk" has one), and
     // their letters beyond ASCII.
-    // Of the evidence, that of the words that hold a letter beyond ASCII.
+    // Of the evidence, each word weighed once (one copied to every room is
+    // one): that of the words that hold a letter beyond ASCII; that of the
+    // words of ASCII letters alone, in the language that makes them likeliest.
     double wordsBeyondAscii = 0;
+    double asciiWords = -std::numeric_limits<double>::infinity();
     int longestWord = 0;
     int withoutVowels = 0;
     int lettersBeyondAscii = 0;
@@ -1416,13 +1419,15 @@ private:
         bool asShort = m_fewBytes;
         double best = -std::numeric_limits<double>::infinity(), bestShort = best;
         for (const int language : e.languages) {
-            double bits = 0, shortBits = 0, beyondBits = 0;
+            double bits = 0, shortBits = 0, beyondBits = 0, asciiBits = 0;
             for (int kind = Plain; kind <= Glued; ++kind) {
                 for (const auto &[word, count] : distinct[size_t(kind)]) {
                     const double weight = asWord(language, word, Kind(kind));
                     bits += count * weight;
-                    if (kind != AfterNumber && !std::all_of(word.cbegin(), word.cend(), isAscii))
-                        beyondBits += count * weight;
+                    if (std::all_of(word.cbegin(), word.cend(), isAscii))
+                        asciiBits += weight;
+                    else if (kind != AfterNumber)
+                        beyondBits += weight;
                     if (!asShort)
                         continue;
                     const std::u32string_view letters = word.back() == U'.' ? word.substr(0, word.size() - 1) : word;
@@ -1437,6 +1442,7 @@ private:
             if (bits + chance > best)
                 best = bits + chance, w.prior = prior, w.language = language, w.wordsBeyondAscii = beyondBits;
             bestShort = std::max(bestShort, shortBits + chance);
+            w.asciiWords = std::max(w.asciiWords, asciiBits);
         }
         w.evidence = best;
         if (asShort)
@@ -2155,7 +2161,11 @@ double wordBits(const Scored &s, std::u32string_view name, size_t i)
 // before 1251 "rыniюtinк"); and, saying the guess, the readings whose words
 // holding letters beyond ASCII weigh more than AlikeBits above its own, so
 // that words both read alike chose it (Turkish "ZK.KiAydıDu-3" as
-// Czech-looking "Aydý", Scottish Gaelic "Cùirtear" as "Cůirtear"). Beside Chinese
+// Czech-looking "Aydý", Scottish Gaelic "Cùirtear" as "Cůirtear"), or, where
+// the chosen's make no words, whose languages make the words of ASCII letters
+// likelier by as much, so that letters making no word chose it (Frisian
+// "Grûnferdjipping Ljocht" as "Grűnferdjipping"); each word weighs once, as
+// often as it is copied. Beside Chinese
 // characters a Latin word holds its letters beyond ASCII between ASCII ones:
 // a Chinese character's bytes glue to a Latin word's edge ("C暖" is
 // Windows-1250 "CĹŻ"); but where a page left a soft hyphen in it, the
@@ -2175,7 +2185,9 @@ void Chooser::nameWordsOfOneAlphabet()
            });
     for (const Scored &s : m_scored) {
         const bool guess = !noWords && chosen.lettersBeyondAscii > 0 && s.weight.lettersBeyondAscii > 0
-            && s.weight.atypical == 0 && s.weight.wordsBeyondAscii > chosen.wordsBeyondAscii + AlikeBits;
+            && s.weight.atypical == 0
+            && (s.weight.wordsBeyondAscii > chosen.wordsBeyondAscii + AlikeBits
+                || (chosen.wordsBeyondAscii < 0 && s.weight.asciiWords > chosen.asciiWords + AlikeBits));
         int greekOrCyrillic = 0;
         if (!(noWords || guess) || s.entry->languages.empty() || s.entry->everyScript || s.weight.points > 0
             || !wordsOfOneAlphabet(s.weighed, 3, chinese(*m_best) && !s.hyphenated, &greekOrCyrillic)

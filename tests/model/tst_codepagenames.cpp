@@ -821,7 +821,7 @@ private slots:
               "ru-last-small-2-7"}},
             {"codepageutf8lines", {"example-1-es", "example-2-cs", "example-3-el", "example-4-ro", "example-6-ga"}},
             {"codepageterseglued", {"flat-fr"}},
-            {"codepagenotablelanguages", {"gd-1-24"}}};
+            {"codepagenotablelanguages", {"gd-1-24", "gd-3-26", "flat-fy"}}};
         for (const auto &[table, ids] : rows) {
             for (const QString &id : ids)
                 QTest::addRow("%s %s", table, qPrintable(id))
