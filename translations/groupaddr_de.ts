@@ -86,8 +86,8 @@
         <translation>Die Datei liest sich in jeder dieser Codepages ebenso plausibel: %1. Prüfen Sie die Namen; sehen sie falsch aus, wählen Sie die des PCs, der die Datei geschrieben hat.</translation>
     </message>
     <message>
-        <source>The names are too short to tell their code page: the one chosen is a guess.</source>
-        <translation>Die Namen sind zu kurz, um ihre Codepage zu erkennen: Die gewählte ist geraten.</translation>
+        <source>The names do not tell their code page: the one chosen is a guess.</source>
+        <translation>Die Namen verraten ihre Codepage nicht: Die gewählte ist geraten.</translation>
     </message>
     <message>
         <source>, </source>

@@ -86,8 +86,8 @@
         <translation>按以下每种代码页读出的文件都同样合理：%1。请检查名称；如显示不正确，请选择写出该文件的电脑所用的代码页。</translation>
     </message>
     <message>
-        <source>The names are too short to tell their code page: the one chosen is a guess.</source>
-        <translation>名称太短，无法判断其代码页：所选代码页只是猜测。</translation>
+        <source>The names do not tell their code page: the one chosen is a guess.</source>
+        <translation>这些名称无法判断其代码页：所选代码页只是猜测。</translation>
     </message>
     <message>
         <source>, </source>

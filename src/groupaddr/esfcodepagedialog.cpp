@@ -87,7 +87,7 @@ EsfCodePageDialog::EsfCodePageDialog(const QString &path, File file, const group
                            .arg(others.join(tr(", ", "between code page names"))));
     }
     if (read.guess && !others.isEmpty())
-        m_tie->setText(m_tie->text() + ' ' + tr("The names are too short to tell their code page: the one chosen is a guess."));
+        m_tie->setText(m_tie->text() + ' ' + tr("The names do not tell their code page: the one chosen is a guess."));
     layout->addWidget(m_tie);
 
     layout->addWidget(new QLabel(tr("Names as read in this code page:"), this));

@@ -41,8 +41,9 @@ QByteArray sample(const QByteArray &data);
 struct Choice {
     const CodePage *page = nullptr;       // the reading that makes the most plausible names
     QList<const CodePage *> tiedWith;     // every other whose reading differs but weighs alike, in codePages() order
-    // The names are too short to tell: abbreviations without vowels
-    // ("Кхн.Свт"); tiedWith names every code page whose letters they could be.
+    // The names do not tell: abbreviations without vowels ("Кхн.Свт"), words
+    // of no language the tables hold; tiedWith names every code page whose
+    // letters they could be.
     bool guess = false;
 };
 

@@ -84,7 +84,7 @@ struct ReadResult {
     QByteArray codePage;            // the codec the text was read in ("GB18030", "windows-1251", ...)
     CodePageFrom codePageFrom = Given;
     QList<QByteArray> tiedWith;     // Chosen: every other code page whose reading differs but weighs alike
-    bool guess = false;             // Chosen: the names are too short to tell their code page ("Кхн.Свт");
+    bool guess = false;             // Chosen: the names do not tell their code page ("Кхн.Свт");
                                     // tiedWith names every one whose letters they could be
 
     bool ok() const { return error == None; }

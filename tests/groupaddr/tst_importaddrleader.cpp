@@ -292,7 +292,7 @@ private slots:
         QTest::newRow("a guess, Enter")
             << in("windows-1253", "Spiti\r\nLight.Floor.1/0/1\tυπν\t(1 Bit)\tLow\t\r\n")
             << "reads as plausibly in Greek (1253). Check the names; if they look wrong, choose Greek (1253). The "
-               "names are too short to tell their code page: the one chosen is a guess."
+               "names do not tell their code page: the one chosen is a guess."
             << int(Qt::Key_Return) << QStringList{QString::fromUtf8("1/0/1;хрн;1 Bit")};
         QTest::newRow("no tie") << in("windows-1251", "Haus\r\nLight.Floor.1/0/1\tСвет люстра\t(1 Bit)\tLow\t\r\n")
                                 << "" << int(Qt::Key_Enter)
