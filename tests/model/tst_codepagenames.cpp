@@ -774,6 +774,11 @@ private slots:
              QString::fromUtf8("WCСВЕТ|LEDКУХНЯ|TVЗАЛ|LEDСПАЛЬНЯ|WCКОРИДОР|TVГОСТИНАЯ").split('|')},
             {"Cyrillic, glued after Latin, a word beside", "windows-1251", "Light.GF",
              QString::fromUtf8("LEDКухня|WCСвет|TVЗал|Спальня").split('|')},
+            // A brand's small first letter glued before a word, one name among ten.
+            {"Greek, a brand glued first", "windows-1253", "Light.GF",
+             QString::fromUtf8("Σαλόνι Φως|Κουζίνα Φως|Μπάνιο Ρολό|Υπνοδωμάτιο Φως|Διάδρομος Φως|eBusΠύλη|"
+                               "iPadΦόρτιση|Κουζίνα Πρίζα|Βεράντα Φως|Γραφείο Φως")
+                 .split('|')},
             {"Greek, a house glued after Latin", "windows-1253", "Light.GF",
              building("WC TV LED", "Σαλόνι Κουζίνα Μπάνιο Διάδρομος", "Φως Ρολό", "")},
             // Estonian's "õ" is Hungarian's "ő" in 1250 ("Vőimla").
