@@ -2164,8 +2164,8 @@ double wordBits(const Scored &s, std::u32string_view name, size_t i)
 // Czech-looking "Aydý", Scottish Gaelic "Cùirtear" as "Cůirtear"), or, where
 // the chosen's make no words, whose languages make the words of ASCII letters
 // likelier by as much, so that letters making no word chose it (Frisian
-// "Grûnferdjipping Ljocht" as "Grűnferdjipping"); each word weighs once, as
-// often as it is copied. Beside Chinese
+// "Grûnferdjipping Ljocht" as "Grűnferdjipping"); each word weighs once,
+// however often it is copied. Beside Chinese
 // characters a Latin word holds its letters beyond ASCII between ASCII ones:
 // a Chinese character's bytes glue to a Latin word's edge ("C暖" is
 // Windows-1250 "CĹŻ"); but where a page left a soft hyphen in it, the
